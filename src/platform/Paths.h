@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace deze::platform {
+
+// The system folders the program reads and writes. Nothing here creates a folder; callers that
+// write make the folder they need.
+class Paths {
+public:
+    virtual ~Paths() = default;
+
+    virtual QString home() const = 0;
+    // Where the program keeps its own files (custom icons, favorites layout, caches it must keep).
+    virtual QString applicationSupport() const = 0;
+    // Where the user defaults domains live.
+    virtual QString preferences() const = 0;
+    virtual QString caches() const = 0;
+    virtual QString desktop() const = 0;
+    virtual QString temporary() const = 0;
+    // Per-user runtime folder for sockets; empty when the session has none.
+    virtual QString runtime() const = 0;
+    // The folder the user installs programs into.
+    virtual QString userApplications() const = 0;
+    // Every folder holding application entries, most important first.
+    virtual QStringList applicationFolders() const = 0;
+};
+
+} // namespace deze::platform

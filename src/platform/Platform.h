@@ -1,0 +1,21 @@
+#pragma once
+
+namespace deze::platform {
+
+class Clock;
+class Scheduler;
+class Paths;
+class Defaults;
+class Processes;
+
+// Every door to the operating system, handed to the model and the components at start. A backend
+// (the real desktop, or the simulated one in tests) owns the parts; this only points at them.
+struct Platform {
+    Clock& clock;
+    Scheduler& scheduler;
+    Paths& paths;
+    Defaults& defaults;
+    Processes& processes;
+};
+
+} // namespace deze::platform

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace deze::platform {
+
+// One program run with an argument list. There is no shell: an argument is never re-parsed.
+struct ProcessRequest {
+    QString program;
+    QStringList arguments;
+    QString workingDirectory; // empty: the program's own
+    QMap<QString, QString> environmentOverrides; // added to (or replacing in) the inherited environment
+    QByteArray standardInput;
+    Duration timeout = Duration::zero(); // zero: no limit
+    Duration terminateGrace = seconds(0.25); // after SIGTERM at the time-out, SIGKILL follows this late
+    bool captureStandardError = false; // otherwise it goes to the null device
+};
+
+struct ProcessResult {
+    enum class Status {
+        Exited, // ran to its end; see exitCode
+        FailedToStart, // not found, not executable
+        TimedOut, // stopped by us at the time-out
+        Crashed, // ended by a signal we did not send
+    };
+
+    Status status = Status::FailedToStart;
+    int exitCode = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+
+    bool succeeded() const { return status == Status::Exited && exitCode == 0; }
+};
+
+class ProcessControl {
+public:
+    virtual ~ProcessControl() = default;
+    virtual bool isRunning() const = 0;
+    // SIGTERM now, SIGKILL after the request's grace.
+    virtual void terminate() = 0;
+};
+
+class ProcessHandle {
+public:
+    ProcessHandle() = default;
+    explicit ProcessHandle(std::weak_ptr<ProcessControl> control) : control_(std::move(control)) { }
+    bool isRunning() const
+    {
+        auto c = control_.lock();
+        return c && c->isRunning();
+    }
+    void terminate()
+    {
+        if (auto c = control_.lock())
+            c->terminate();
+    }
+
+private:
+    std::weak_ptr<ProcessControl> control_;
+};
+
+class Processes {
+public:
+    virtual ~Processes() = default;
+
+    // Starts the run; `done` gets the result on the main thread, always exactly once.
+    virtual ProcessHandle start(ProcessRequest request, std::function<void(const ProcessResult&)> done) = 0;
+
+    // Runs to the end or the time-out, blocking the calling thread. For short tools only: never on
+    // the main thread without a time-out.
+    virtual ProcessResult run(const ProcessRequest& request) = 0;
+
+    // Starts a program that outlives us (a new instance of the program, a file opener).
+    virtual bool startDetached(
+        const QString& program, const QStringList& arguments, const QString& workingDirectory = {})
+        = 0;
+
+    // This process's own executable and identifier.
+    virtual QString ownExecutable() const = 0;
+    virtual qint64 ownProcessId() const = 0;
+};
+
+} // namespace deze::platform

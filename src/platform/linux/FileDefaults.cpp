@@ -1,0 +1,196 @@
+#include "platform/linux/FileDefaults.h"
+
+#include "platform/PropertyList.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace deze::native {
+
+Q_LOGGING_CATEGORY(lcDefaults, "deze.defaults")
+
+using platform::DefaultsError;
+
+class FileDefaults::Domain final : public platform::DefaultsDomain {
+public:
+    Domain(QString name, QString path, std::vector<platform::DefaultsLoadIssue>& issues)
+        : name_(std::move(name)), path_(std::move(path))
+    {
+        load(issues);
+    }
+
+    QString name() const override { return name_; }
+
+    std::optional<QVariant> value(const QString& key) const override
+    {
+        auto it = values_.constFind(key);
+        if (it == values_.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+
+    std::expected<void, DefaultsError> setValue(const QString& key, const QVariant& value) override
+    {
+        QVariant normalized = platform::normalizedPropertyListValue(value);
+        if (!normalized.isValid())
+            return std::unexpected(DefaultsError::NotAPropertyListValue);
+        auto it = values_.find(key);
+        if (it != values_.end() && *it == normalized && it->typeId() == normalized.typeId())
+            return {};
+        values_.insert(key, normalized);
+        dirty_ = true;
+        return {};
+    }
+
+    void remove(const QString& key) override
+    {
+        if (values_.remove(key) > 0)
+            dirty_ = true;
+    }
+
+    QVariantMap dictionary() const override { return values_; }
+
+    std::expected<void, DefaultsError> replaceDictionary(const QVariantMap& values) override
+    {
+        QVariant normalized = platform::normalizedPropertyListValue(values);
+        if (!normalized.isValid())
+            return std::unexpected(DefaultsError::NotAPropertyListValue);
+        values_ = normalized.toMap();
+        dirty_ = true;
+        return {};
+    }
+
+    std::expected<void, DefaultsError> synchronize() override
+    {
+        if (!dirty_)
+            return {};
+        if (protected_)
+            return std::unexpected(DefaultsError::FileProtected);
+        if (path_.isEmpty())
+            return std::unexpected(DefaultsError::WriteFailed);
+        auto bytes = platform::PropertyList::serialize(values_, platform::PropertyList::Format::Xml);
+        if (!bytes)
+            return std::unexpected(DefaultsError::NotAPropertyListValue);
+        const QString folder = QFileInfo(path_).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            qCWarning(lcDefaults) << "cannot create" << folder;
+            return std::unexpected(DefaultsError::WriteFailed);
+        }
+        QSaveFile file(path_);
+        if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+            qCWarning(lcDefaults) << "cannot write" << path_ << file.errorString();
+            return std::unexpected(DefaultsError::WriteFailed);
+        }
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+        dirty_ = false;
+        return {};
+    }
+
+    std::expected<void, DefaultsError> removePersistentDomain() override
+    {
+        values_.clear();
+        dirty_ = false;
+        if (protected_)
+            return std::unexpected(DefaultsError::FileProtected);
+        if (!path_.isEmpty() && QFileInfo::exists(path_) && !QFile::remove(path_))
+            return std::unexpected(DefaultsError::WriteFailed);
+        return {};
+    }
+
+private:
+    void load(std::vector<platform::DefaultsLoadIssue>& issues)
+    {
+        if (path_.isEmpty())
+            return;
+        QFileInfo info(path_);
+        if (!info.exists() && !info.isSymLink())
+            return;
+        QString reason;
+        QFile file(path_);
+        if (!info.isFile()) {
+            reason = QStringLiteral("it is not a regular file");
+        } else if (!file.open(QIODevice::ReadOnly)) {
+            reason = file.errorString();
+        } else {
+            auto parsed = platform::PropertyList::parse(file.readAll());
+            if (!parsed)
+                reason = parsed.error();
+            else if (parsed->typeId() != QMetaType::QVariantMap)
+                reason = QStringLiteral("its top level is not a dictionary");
+            else {
+                values_ = parsed->toMap();
+                return;
+            }
+        }
+        file.close();
+        keepAside(reason, issues);
+    }
+
+    void keepAside(const QString& reason, std::vector<platform::DefaultsLoadIssue>& issues)
+    {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString aside = path_ + QStringLiteral(".unreadable-") + stamp;
+        for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+            aside = path_ + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
+        platform::DefaultsLoadIssue issue { name_, path_, {}, reason };
+        if (QFile::rename(path_, aside)) {
+            issue.keptAsidePath = aside;
+            qCWarning(lcDefaults).noquote()
+                << "preferences" << path_ << "could not be read (" << reason << "); kept as" << aside;
+        } else {
+            protected_ = true;
+            qCWarning(lcDefaults).noquote() << "preferences" << path_ << "could not be read (" << reason
+                                            << ") nor moved aside; it will not be written";
+        }
+        issues.push_back(std::move(issue));
+    }
+
+    QString name_;
+    QString path_;
+    QVariantMap values_;
+    bool dirty_ = false;
+    bool protected_ = false;
+};
+
+FileDefaults::FileDefaults(QString folder) : folder_(std::move(folder))
+{ }
+
+FileDefaults::~FileDefaults() = default;
+
+bool FileDefaults::isValidDomainName(const QString& name)
+{
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]{0,200}$"));
+    return valid.match(name).hasMatch() && !name.contains(QStringLiteral(".."));
+}
+
+QString FileDefaults::fileFor(const QString& domainName) const
+{
+    return folder_ + u'/' + domainName + QStringLiteral(".plist");
+}
+
+platform::DefaultsDomain& FileDefaults::domain(const QString& name)
+{
+    auto it = domains_.find(name);
+    if (it != domains_.end())
+        return *it->second;
+    // A name that could leave the folder gets a domain of its own that is never stored.
+    const QString path = isValidDomainName(name) ? fileFor(name) : QString();
+    if (path.isEmpty())
+        qCWarning(lcDefaults) << "refusing to store a domain named" << name;
+    auto domain = std::make_unique<Domain>(name, path, issues_);
+    auto& ref = *domain;
+    domains_.emplace(name, std::move(domain));
+    return ref;
+}
+
+std::vector<platform::DefaultsLoadIssue> FileDefaults::takeLoadIssues()
+{
+    return std::exchange(issues_, {});
+}
+
+} // namespace deze::native

@@ -1,0 +1,225 @@
+#include "platform/linux/QtProcesses.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+#include <unistd.h>
+
+namespace deze::native {
+
+using platform::ProcessRequest;
+using platform::ProcessResult;
+
+namespace {
+
+void configure(QProcess& process, const ProcessRequest& request)
+{
+    process.setProgram(request.program);
+    process.setArguments(request.arguments);
+    if (!request.workingDirectory.isEmpty())
+        process.setWorkingDirectory(request.workingDirectory);
+    if (!request.environmentOverrides.isEmpty()) {
+        auto env = QProcessEnvironment::systemEnvironment();
+        for (auto it = request.environmentOverrides.begin(); it != request.environmentOverrides.end(); ++it)
+            env.insert(it.key(), it.value());
+        process.setProcessEnvironment(env);
+    }
+    if (!request.captureStandardError)
+        process.setStandardErrorFile(QProcess::nullDevice());
+    if (request.standardInput.isEmpty())
+        process.setStandardInputFile(QProcess::nullDevice());
+}
+
+int milliseconds(platform::Duration d)
+{
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(d).count();
+    return static_cast<int>(std::clamp<long long>(ms, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+class QtProcesses::Run final : public platform::ProcessControl {
+public:
+    Run(QtProcesses* owner, ProcessRequest request, std::function<void(const ProcessResult&)> done)
+        : owner_(owner), request_(std::move(request)), done_(std::move(done))
+    { }
+
+    void begin()
+    {
+        configure(process_, request_);
+        QObject::connect(&process_, &QProcess::readyReadStandardOutput, owner_,
+            [this] { result_.standardOutput += process_.readAllStandardOutput(); });
+        if (request_.captureStandardError)
+            QObject::connect(&process_, &QProcess::readyReadStandardError, owner_,
+                [this] { result_.standardError += process_.readAllStandardError(); });
+        QObject::connect(&process_, &QProcess::errorOccurred, owner_, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                result_.status = ProcessResult::Status::FailedToStart;
+                complete();
+            }
+        });
+        QObject::connect(
+            &process_, &QProcess::finished, owner_, [this](int code, QProcess::ExitStatus status) {
+                result_.standardOutput += process_.readAllStandardOutput();
+                if (request_.captureStandardError)
+                    result_.standardError += process_.readAllStandardError();
+                result_.exitCode = code;
+                if (timedOut_)
+                    result_.status = ProcessResult::Status::TimedOut;
+                else if (status == QProcess::CrashExit || terminated_)
+                    result_.status = ProcessResult::Status::Crashed;
+                else
+                    result_.status = ProcessResult::Status::Exited;
+                complete();
+            });
+        process_.start();
+        if (!request_.standardInput.isEmpty()) {
+            process_.write(request_.standardInput);
+            process_.closeWriteChannel();
+        }
+        if (request_.timeout > platform::Duration::zero()) {
+            deadline_.setSingleShot(true);
+            QObject::connect(&deadline_, &QTimer::timeout, owner_, [this] {
+                timedOut_ = true;
+                stop();
+            });
+            deadline_.start(milliseconds(request_.timeout));
+        }
+    }
+
+    bool isRunning() const override { return !completed_ && process_.state() != QProcess::NotRunning; }
+
+    void terminate() override
+    {
+        if (isRunning()) {
+            terminated_ = true;
+            stop();
+        }
+    }
+
+private:
+    void stop()
+    {
+        process_.terminate();
+        grace_.setSingleShot(true);
+        QObject::connect(&grace_, &QTimer::timeout, owner_, [this] {
+            if (process_.state() != QProcess::NotRunning)
+                process_.kill();
+        });
+        grace_.start(milliseconds(request_.terminateGrace));
+    }
+
+    void complete()
+    {
+        if (completed_)
+            return;
+        completed_ = true;
+        deadline_.stop();
+        grace_.stop();
+        // Leave the signal handler before the QProcess goes away.
+        QTimer::singleShot(0, owner_, [owner = owner_, this] {
+            auto done = std::move(done_);
+            auto result = std::move(result_);
+            owner->finish(this);
+            if (done)
+                done(result);
+        });
+    }
+
+    QtProcesses* owner_;
+    ProcessRequest request_;
+    std::function<void(const ProcessResult&)> done_;
+    QProcess process_;
+    QTimer deadline_;
+    QTimer grace_;
+    ProcessResult result_;
+    bool timedOut_ = false;
+    bool terminated_ = false;
+    bool completed_ = false;
+};
+
+QtProcesses::QtProcesses(QObject* parent) : QObject(parent)
+{ }
+
+QtProcesses::~QtProcesses()
+{
+    for (auto& [raw, run] : runs_)
+        run->terminate();
+}
+
+platform::ProcessHandle QtProcesses::start(
+    ProcessRequest request, std::function<void(const ProcessResult&)> done)
+{
+    auto run = std::make_shared<Run>(this, std::move(request), std::move(done));
+    runs_.emplace(run.get(), run);
+    run->begin();
+    return platform::ProcessHandle(run);
+}
+
+void QtProcesses::finish(Run* run)
+{
+    runs_.erase(run);
+}
+
+ProcessResult QtProcesses::run(const ProcessRequest& request)
+{
+    QProcess process;
+    configure(process, request);
+    ProcessResult result;
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        result.status = ProcessResult::Status::FailedToStart;
+        return result;
+    }
+    if (!request.standardInput.isEmpty()) {
+        process.write(request.standardInput);
+        process.closeWriteChannel();
+    }
+    const int limit = request.timeout > platform::Duration::zero() ? milliseconds(request.timeout) : -1;
+    bool timedOut = false;
+    if (!process.waitForFinished(limit)) {
+        timedOut = true;
+        process.terminate();
+        if (!process.waitForFinished(milliseconds(request.terminateGrace))) {
+            process.kill();
+            process.waitForFinished(-1);
+        }
+    }
+    result.standardOutput = process.readAllStandardOutput();
+    if (request.captureStandardError)
+        result.standardError = process.readAllStandardError();
+    result.exitCode = process.exitCode();
+    if (timedOut)
+        result.status = ProcessResult::Status::TimedOut;
+    else if (process.exitStatus() == QProcess::CrashExit)
+        result.status = ProcessResult::Status::Crashed;
+    else
+        result.status = ProcessResult::Status::Exited;
+    return result;
+}
+
+bool QtProcesses::startDetached(
+    const QString& program, const QStringList& arguments, const QString& workingDirectory)
+{
+    return QProcess::startDetached(program, arguments, workingDirectory);
+}
+
+QString QtProcesses::ownExecutable() const
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+}
+
+qint64 QtProcesses::ownProcessId() const
+{
+    return static_cast<qint64>(::getpid());
+}
+
+} // namespace deze::native

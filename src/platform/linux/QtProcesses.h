@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Processes.h"
+
+#include <QObject>
+
+#include <memory>
+#include <unordered_map>
+
+namespace deze::native {
+
+// Child processes through QProcess: explicit program and arguments, never a shell.
+class QtProcesses final : public QObject, public platform::Processes {
+    Q_OBJECT
+public:
+    explicit QtProcesses(QObject* parent = nullptr);
+    ~QtProcesses() override;
+
+    platform::ProcessHandle start(
+        platform::ProcessRequest request, std::function<void(const platform::ProcessResult&)> done) override;
+    platform::ProcessResult run(const platform::ProcessRequest& request) override;
+    bool startDetached(
+        const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
+    QString ownExecutable() const override;
+    qint64 ownProcessId() const override;
+
+private:
+    class Run;
+    void finish(Run* run);
+
+    std::unordered_map<Run*, std::shared_ptr<Run>> runs_;
+};
+
+} // namespace deze::native

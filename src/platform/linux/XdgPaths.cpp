@@ -1,0 +1,102 @@
+#include "platform/linux/XdgPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace deze::native {
+
+namespace {
+const QString appFolder = QStringLiteral("deze");
+
+bool isAbsolute(const QString& path)
+{
+    return path.startsWith(u'/');
+}
+} // namespace
+
+XdgPaths::XdgPaths(QProcessEnvironment environment) : env_(std::move(environment))
+{
+    home_ = env_.value(QStringLiteral("HOME"));
+    if (!isAbsolute(home_))
+        home_ = QDir::homePath();
+}
+
+QString XdgPaths::base(const char* variable, const char* fallbackUnderHome) const
+{
+    // The base directory specification says relative values are to be ignored.
+    const QString value = env_.value(QString::fromLatin1(variable));
+    if (isAbsolute(value))
+        return QDir::cleanPath(value);
+    return home_ + u'/' + QString::fromLatin1(fallbackUnderHome);
+}
+
+QString XdgPaths::applicationSupport() const
+{
+    return base("XDG_DATA_HOME", ".local/share") + u'/' + appFolder;
+}
+
+QString XdgPaths::preferences() const
+{
+    return base("XDG_CONFIG_HOME", ".config") + u'/' + appFolder;
+}
+
+QString XdgPaths::caches() const
+{
+    return base("XDG_CACHE_HOME", ".cache") + u'/' + appFolder;
+}
+
+QString XdgPaths::desktop() const
+{
+    // user-dirs.dirs holds lines like XDG_DESKTOP_DIR="$HOME/Desktop".
+    QFile file(base("XDG_CONFIG_HOME", ".config") + QStringLiteral("/user-dirs.dirs"));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        static const QRegularExpression line(QStringLiteral(R"(^\s*XDG_DESKTOP_DIR\s*=\s*"([^"]*)\")"));
+        while (!file.atEnd()) {
+            const auto match = line.match(QString::fromUtf8(file.readLine()).trimmed());
+            if (!match.hasMatch())
+                continue;
+            QString path = match.captured(1);
+            if (path.startsWith(QStringLiteral("$HOME")))
+                path = home_ + path.mid(5);
+            if (isAbsolute(path) && QDir::cleanPath(path) != QDir::cleanPath(home_))
+                return QDir::cleanPath(path);
+        }
+    }
+    return home_ + QStringLiteral("/Desktop");
+}
+
+QString XdgPaths::temporary() const
+{
+    const QString tmp = env_.value(QStringLiteral("TMPDIR"));
+    return isAbsolute(tmp) ? QDir::cleanPath(tmp) : QStringLiteral("/tmp");
+}
+
+QString XdgPaths::runtime() const
+{
+    const QString dir = env_.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    return isAbsolute(dir) ? QDir::cleanPath(dir) : QString();
+}
+
+QString XdgPaths::userApplications() const
+{
+    return base("XDG_DATA_HOME", ".local/share") + QStringLiteral("/applications");
+}
+
+QStringList XdgPaths::applicationFolders() const
+{
+    QStringList folders { userApplications() };
+    QString dataDirs = env_.value(QStringLiteral("XDG_DATA_DIRS"));
+    if (dataDirs.isEmpty())
+        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const auto& dir : dataDirs.split(u':', Qt::SkipEmptyParts)) {
+        if (!isAbsolute(dir))
+            continue;
+        const QString folder = QDir::cleanPath(dir) + QStringLiteral("/applications");
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    return folders;
+}
+
+} // namespace deze::native

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Paths.h"
+
+#include <QProcessEnvironment>
+
+namespace deze::native {
+
+// The freedesktop base and user directories, read from the environment given at construction.
+class XdgPaths final : public platform::Paths {
+public:
+    explicit XdgPaths(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+
+    QString home() const override { return home_; }
+    QString applicationSupport() const override;
+    QString preferences() const override;
+    QString caches() const override;
+    QString desktop() const override;
+    QString temporary() const override;
+    QString runtime() const override;
+    QString userApplications() const override;
+    QStringList applicationFolders() const override;
+
+private:
+    QString base(const char* variable, const char* fallbackUnderHome) const;
+
+    QProcessEnvironment env_;
+    QString home_;
+};
+
+} // namespace deze::native

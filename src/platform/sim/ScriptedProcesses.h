@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Processes.h"
+#include "platform/Scheduler.h"
+
+#include <map>
+#include <vector>
+
+namespace deze::sim {
+
+// Processes that never run: each program answers from a script, after a scripted time on the
+// manual clock. Every request is recorded for tests to inspect.
+class ScriptedProcesses final : public platform::Processes {
+public:
+    struct Reply {
+        platform::ProcessResult result;
+        platform::Duration takes = platform::Duration::zero(); // past the request's time-out: TimedOut
+    };
+    using Handler = std::function<Reply(const platform::ProcessRequest&)>;
+
+    struct Detached {
+        QString program;
+        QStringList arguments;
+        QString workingDirectory;
+    };
+
+    explicit ScriptedProcesses(platform::Scheduler& scheduler) : scheduler_(scheduler) { }
+
+    // Answers for a program, matched by its full path or its file name. Unscripted programs fail
+    // to start.
+    void on(const QString& program, Handler handler) { handlers_[program] = std::move(handler); }
+    static Handler exits(int code, QByteArray output = {}, platform::Duration takes = {});
+
+    const std::vector<platform::ProcessRequest>& requests() const { return requests_; }
+    const std::vector<Detached>& detached() const { return detached_; }
+    void setDetachedFails(bool fails) { detachedFails_ = fails; }
+
+    platform::ProcessHandle start(
+        platform::ProcessRequest request, std::function<void(const platform::ProcessResult&)> done) override;
+    platform::ProcessResult run(const platform::ProcessRequest& request) override;
+    bool startDetached(
+        const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
+    QString ownExecutable() const override { return QStringLiteral("/opt/deze/bin/deze"); }
+    qint64 ownProcessId() const override { return 4242; }
+
+private:
+    class Run;
+    Reply answer(const platform::ProcessRequest& request) const;
+
+    platform::Scheduler& scheduler_;
+    std::map<QString, Handler> handlers_;
+    std::vector<platform::ProcessRequest> requests_;
+    std::vector<Detached> detached_;
+    std::vector<std::shared_ptr<Run>> runs_;
+    bool detachedFails_ = false;
+};
+
+} // namespace deze::sim

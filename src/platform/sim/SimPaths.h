@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Paths.h"
+
+namespace deze::sim {
+
+// Every folder under one root, laid out like a freedesktop home.
+class SimPaths final : public platform::Paths {
+public:
+    explicit SimPaths(QString root) : root_(std::move(root)) { }
+
+    QString home() const override { return root_; }
+    QString applicationSupport() const override { return root_ + QStringLiteral("/.local/share/deze"); }
+    QString preferences() const override { return root_ + QStringLiteral("/.config/deze"); }
+    QString caches() const override { return root_ + QStringLiteral("/.cache/deze"); }
+    QString desktop() const override { return root_ + QStringLiteral("/Desktop"); }
+    QString temporary() const override { return root_ + QStringLiteral("/tmp"); }
+    QString runtime() const override { return root_ + QStringLiteral("/run"); }
+    QString userApplications() const override { return root_ + QStringLiteral("/.local/share/applications"); }
+    QStringList applicationFolders() const override { return { userApplications() }; }
+
+private:
+    QString root_;
+};
+
+} // namespace deze::sim

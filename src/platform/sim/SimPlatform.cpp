@@ -1,0 +1,9 @@
+#include "platform/sim/SimPlatform.h"
+
+namespace deze::sim {
+
+SimPlatform::SimPlatform(QString homeFolder)
+    : paths(std::move(homeFolder)), processes(clock), platform_ { clock, clock, paths, defaults, processes }
+{ }
+
+} // namespace deze::sim

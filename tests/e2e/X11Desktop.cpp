@@ -1,0 +1,134 @@
+#include "e2e/X11Desktop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+
+namespace deze::e2e {
+
+QString tool(const QString& program, const QStringList& arguments, int* exitCode)
+{
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+namespace {
+QStringList atomsOf(const QString& xpropLine)
+{
+    const int eq = xpropLine.indexOf(u'=');
+    if (eq < 0)
+        return {};
+    QStringList atoms;
+    for (const auto& part : xpropLine.mid(eq + 1).split(u',', Qt::SkipEmptyParts))
+        atoms.append(part.trimmed());
+    return atoms;
+}
+} // namespace
+
+std::vector<X11Window> clientWindows()
+{
+    std::vector<X11Window> windows;
+    const QString list
+        = tool(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST") });
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(list); it.hasNext();) {
+        X11Window w;
+        w.id = it.next().captured(0).toUInt(nullptr, 16);
+        const QString props = tool(QStringLiteral("xprop"),
+            { QStringLiteral("-id"), QString::number(w.id), QStringLiteral("_NET_WM_PID"),
+                QStringLiteral("_NET_WM_NAME"), QStringLiteral("WM_NAME"),
+                QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_STATE") });
+        for (const auto& line : props.split(u'\n')) {
+            if (line.startsWith(QStringLiteral("_NET_WM_PID")))
+                w.pid = line.section(u'=', 1).trimmed().toLongLong();
+            else if (line.startsWith(QStringLiteral("_NET_WM_NAME("))
+                || (w.title.isEmpty() && line.startsWith(QStringLiteral("WM_NAME("))))
+                w.title = line.section(u'=', 1).trimmed().remove(u'"');
+            else if (line.startsWith(QStringLiteral("_NET_WM_WINDOW_TYPE")))
+                w.types = atomsOf(line);
+            else if (line.startsWith(QStringLiteral("_NET_WM_STATE")))
+                w.states = atomsOf(line);
+        }
+        windows.push_back(w);
+    }
+    return windows;
+}
+
+std::optional<X11Window> windowTitled(const QString& title)
+{
+    for (const auto& w : clientWindows())
+        if (w.title == title)
+            return w;
+    return std::nullopt;
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > limit.count())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QString screenshot(const QString& name)
+{
+    const QString folder = QStringLiteral(DEZE_ARTIFACTS);
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + name + QStringLiteral(".png");
+    tool(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), path });
+    return path;
+}
+
+DezeProcess::DezeProcess(QStringList arguments)
+{
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&process_, &QProcess::readyRead, [this] { output_ += process_.readAll(); });
+    process_.start(QStringLiteral(DEZE_BINARY), arguments);
+    process_.waitForStarted(10000);
+}
+
+DezeProcess::~DezeProcess()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool DezeProcess::waitForOutput(const QByteArray& text, std::chrono::milliseconds limit)
+{
+    return waitUntil(
+        [&] {
+            process_.waitForReadyRead(10);
+            output_ += process_.readAll();
+            return output_.contains(text);
+        },
+        limit);
+}
+
+std::optional<int> DezeProcess::terminate(std::chrono::milliseconds limit)
+{
+    ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
+    if (!process_.waitForFinished(static_cast<int>(limit.count())))
+        return std::nullopt;
+    output_ += process_.readAll();
+    if (process_.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return process_.exitCode();
+}
+
+} // namespace deze::e2e

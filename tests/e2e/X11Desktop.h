@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace deze::e2e {
+
+// Reads the X desktop the test runs in through the standard command-line tools, so checks never
+// share code with the program under test.
+struct X11Window {
+    quint32 id = 0;
+    QString title;
+    qint64 pid = -1;
+    QStringList types; // _NET_WM_WINDOW_TYPE atoms
+    QStringList states; // _NET_WM_STATE atoms
+};
+
+QString tool(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
+std::vector<X11Window> clientWindows();
+std::optional<X11Window> windowTitled(const QString& title);
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+// Saves a screenshot of the whole screen under the artifacts folder; returns its path.
+QString screenshot(const QString& name);
+
+// The program under test, started on the test's display.
+class DezeProcess {
+public:
+    explicit DezeProcess(QStringList arguments = {});
+    ~DezeProcess();
+
+    bool waitForOutput(const QByteArray& text, std::chrono::milliseconds limit);
+    qint64 pid() const { return process_.processId(); }
+    bool isRunning() const { return process_.state() == QProcess::Running; }
+    // SIGTERM, then waits; the exit code, or nothing when it did not end in time.
+    std::optional<int> terminate(std::chrono::milliseconds limit);
+    QByteArray output() const { return output_; }
+
+private:
+    QProcess process_;
+    QByteArray output_;
+};
+
+} // namespace deze::e2e
