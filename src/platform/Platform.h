@@ -7,6 +7,9 @@ class Scheduler;
 class Paths;
 class Defaults;
 class Processes;
+class HotKeys;
+class SystemInfo;
+class InstanceChannel;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the parts; this only points at them.
@@ -16,6 +19,9 @@ struct Platform {
     Paths& paths;
     Defaults& defaults;
     Processes& processes;
+    HotKeys& hotKeys;
+    SystemInfo& systemInfo;
+    InstanceChannel& instanceChannel;
 };
 
 } // namespace deze::platform

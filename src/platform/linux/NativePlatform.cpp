@@ -1,10 +1,14 @@
 #include "platform/linux/NativePlatform.h"
 
+#include "BuildConfig.h"
 #include "platform/linux/FileDefaults.h"
+#include "platform/linux/LocalInstanceChannel.h"
+#include "platform/linux/OsReleaseSystemInfo.h"
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/XdgPaths.h"
+#include "platform/x11/X11HotKeys.h"
 
 namespace deze::native {
 
@@ -14,12 +18,17 @@ struct NativePlatform::Parts {
     XdgPaths paths;
     FileDefaults defaults { paths.preferences() };
     QtProcesses processes;
+    x11::X11HotKeys hotKeys { scheduler };
+    OsReleaseSystemInfo systemInfo;
+    LocalInstanceChannel instanceChannel { paths, QString::fromLatin1(build::bundleIdentifier),
+        systemInfo.userId() };
 };
 
 NativePlatform::NativePlatform()
     : parts_(std::make_unique<Parts>()),
-      platform_(std::make_unique<platform::Platform>(platform::Platform {
-          parts_->clock, parts_->scheduler, parts_->paths, parts_->defaults, parts_->processes }))
+      platform_(std::make_unique<platform::Platform>(
+          platform::Platform { parts_->clock, parts_->scheduler, parts_->paths, parts_->defaults,
+              parts_->processes, parts_->hotKeys, parts_->systemInfo, parts_->instanceChannel }))
 { }
 
 NativePlatform::~NativePlatform() = default;

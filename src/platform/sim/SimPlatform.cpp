@@ -1,9 +1,16 @@
 #include "platform/sim/SimPlatform.h"
 
+#include "BuildConfig.h"
+
 namespace deze::sim {
 
 SimPlatform::SimPlatform(QString homeFolder)
-    : paths(std::move(homeFolder)), processes(clock), platform_ { clock, clock, paths, defaults, processes }
+    : paths(std::move(homeFolder)),
+      processes(clock),
+      hotKeys(clock),
+      instanceBus(clock),
+      instanceChannel(instanceBus, QString::fromLatin1(build::bundleIdentifier)),
+      platform_ { clock, clock, paths, defaults, processes, hotKeys, systemInfo, instanceChannel }
 { }
 
 } // namespace deze::sim

@@ -4,7 +4,10 @@
 #include "platform/sim/ManualClock.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "platform/sim/ScriptedProcesses.h"
+#include "platform/sim/SimHotKeys.h"
+#include "platform/sim/SimInstanceChannel.h"
 #include "platform/sim/SimPaths.h"
+#include "platform/sim/SimSystemInfo.h"
 
 #include <memory>
 
@@ -24,6 +27,11 @@ public:
     SimPaths paths;
     MemoryDefaults defaults;
     ScriptedProcesses processes;
+    SimHotKeys hotKeys;
+    SimSystemInfo systemInfo;
+    // The user's instances; this platform's own channel is one of them.
+    SimInstanceBus instanceBus;
+    SimInstanceChannel instanceChannel;
 
 private:
     platform::Platform platform_;

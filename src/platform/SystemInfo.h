@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace deze::platform {
+
+// Facts about the running system and its user.
+class SystemInfo {
+public:
+    virtual ~SystemInfo() = default;
+
+    // The major version of the operating system release, the number the build's version check
+    // compares with. On Linux: the distribution's major release (Debian 12 gives 12), from
+    // VERSION_ID in os-release; nothing when the release names no version (testing, rolling).
+    virtual std::optional<int> platformMajorVersion() const = 0;
+    // The release as people call it ("Debian GNU/Linux 12 (bookworm)"); empty when unknown.
+    virtual QString platformName() const = 0;
+
+    virtual QString userName() const = 0;
+    virtual unsigned userId() const = 0;
+};
+
+} // namespace deze::platform

@@ -1,0 +1,68 @@
+#include "platform/sim/SimHotKeys.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcSimHotKeys, "deze.sim")
+
+namespace deze::sim {
+
+using platform::HotKeyError;
+
+std::expected<platform::HotKeyId, HotKeyError> SimHotKeys::registerHotKey(
+    const platform::KeyCombination& combination, std::function<void()> pressed)
+{
+    auto fail = [&](HotKeyError error) -> std::expected<platform::HotKeyId, HotKeyError> {
+        qCWarning(lcSimHotKeys).noquote()
+            << "hot key" << platform::describe(combination) << "not registered:" << platform::message(error);
+        return std::unexpected(error);
+    };
+    if (!available_)
+        return fail(HotKeyError::NotAvailable);
+    if (combination.key == 0 || combination.key == Qt::Key_unknown)
+        return fail(HotKeyError::UnknownKey);
+    if (std::ranges::find(refused_, combination) != refused_.end())
+        return fail(HotKeyError::AlreadyTaken);
+    if (isRegistered(combination))
+        return fail(HotKeyError::AlreadyRegistered);
+    const auto id = next_++;
+    entries_.emplace(id, Entry { combination, std::move(pressed) });
+    return id;
+}
+
+void SimHotKeys::unregisterHotKey(platform::HotKeyId id)
+{
+    entries_.erase(id);
+}
+
+bool SimHotKeys::press(const platform::KeyCombination& combination)
+{
+    for (const auto& [id, entry] : entries_) {
+        if (entry.combination != combination)
+            continue;
+        const auto registration = id;
+        scheduler_.post([this, registration] {
+            // Unregistered between the press and its delivery: the press is dropped.
+            if (auto it = entries_.find(registration); it != entries_.end() && it->second.pressed)
+                it->second.pressed();
+        });
+        return true;
+    }
+    return false;
+}
+
+bool SimHotKeys::isRegistered(const platform::KeyCombination& combination) const
+{
+    return std::ranges::any_of(entries_, [&](const auto& e) { return e.second.combination == combination; });
+}
+
+std::vector<platform::KeyCombination> SimHotKeys::registered() const
+{
+    std::vector<platform::KeyCombination> list;
+    for (const auto& [id, entry] : entries_)
+        list.push_back(entry.combination);
+    return list;
+}
+
+} // namespace deze::sim

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/HotKeys.h"
+#include "platform/Scheduler.h"
+
+#include <map>
+#include <vector>
+
+namespace deze::sim {
+
+// Hot keys that tests press. A combination can be marked as held by another program, or the
+// whole desktop as without hot keys.
+class SimHotKeys final : public platform::HotKeys {
+public:
+    explicit SimHotKeys(platform::Scheduler& scheduler) : scheduler_(scheduler) { }
+
+    std::expected<platform::HotKeyId, platform::HotKeyError> registerHotKey(
+        const platform::KeyCombination& combination, std::function<void()> pressed) override;
+    void unregisterHotKey(platform::HotKeyId id) override;
+
+    // Another program holds the combination: registering it fails with AlreadyTaken.
+    void refuse(const platform::KeyCombination& combination) { refused_.push_back(combination); }
+    void setAvailable(bool available) { available_ = available; }
+
+    // Presses the combination; the callback runs on the next turn of the (manual) clock. Answers
+    // whether a registration took the press.
+    bool press(const platform::KeyCombination& combination);
+    bool isRegistered(const platform::KeyCombination& combination) const;
+    std::vector<platform::KeyCombination> registered() const;
+
+private:
+    struct Entry {
+        platform::KeyCombination combination;
+        std::function<void()> pressed;
+    };
+    platform::Scheduler& scheduler_;
+    std::map<platform::HotKeyId, Entry> entries_;
+    std::vector<platform::KeyCombination> refused_;
+    platform::HotKeyId next_ = 1;
+    bool available_ = true;
+};
+
+} // namespace deze::sim
