@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace deze::app {
+
+enum class AlertStyle { Informational, Warning, Critical };
+
+struct AlertCheckBox {
+    QString title;
+    bool checked = false;
+};
+
+struct AlertTextField {
+    QString placeholder;
+    QString text;
+    QSize size { 280, 24 };
+};
+
+// One modal question or notice, described as data so any implementation can show it.
+struct Alert {
+    AlertStyle style = AlertStyle::Informational;
+    QString messageText;
+    QString informativeText;
+    QStringList buttons; // in order; none means one "OK"
+    bool showsApplicationIcon = true;
+    std::vector<AlertCheckBox> checkBoxes;
+    std::optional<AlertTextField> textField;
+};
+
+// The modal responses: the first button answers 1000, the second 1001, the third 1002, …
+inline constexpr int alertFirstButton = 1000;
+inline constexpr int alertSecondButton = 1001;
+inline constexpr int alertThirdButton = 1002;
+// Closed without a button (the window's close button, Escape with no "Cancel").
+inline constexpr int alertClosed = -1001;
+
+struct AlertAnswer {
+    int response = alertClosed;
+    std::vector<bool> checkBoxes; // the final state of each check box, in order
+    QString text; // the text field's final text
+};
+
+enum class TaskbarEdge { Bottom, Top, Left, Right };
+
+// Where a taskbar lies on its screen, for placing alerts next to it.
+struct TaskbarFrame {
+    QRect frame;
+    TaskbarEdge edge = TaskbarEdge::Bottom;
+    QRect screen; // the screen's available area
+};
+
+// The taskbar to place alerts by; nothing while there is none (the panels come later in start-up).
+using TaskbarFrameProvider = std::function<std::optional<TaskbarFrame>()>;
+
+// Where the alert's top-left corner goes: on a horizontal taskbar its centre lies at `fraction`
+// of the taskbar's width from its left end, just off the taskbar on the screen's side; on a
+// vertical one at `fraction` of its height. Without a taskbar it is centred at `fraction` of the
+// screen's width. Always kept inside the screen.
+QPoint taskbarAlertOrigin(
+    QSize alertSize, const std::optional<TaskbarFrame>& taskbar, const QRect& screen, double fraction);
+
+// The shared alert, banner and notice helpers. A real one shows dialogs above every window;
+// tests answer from a script.
+class Alerts {
+public:
+    virtual ~Alerts() = default;
+
+    // Runs the alert modally, above every window, placed by the taskbar; returns the answer.
+    virtual AlertAnswer presentTaskbarAlert(const Alert& alert, double positionFraction = 0.5) = 0;
+    // A transient borderless notice with a symbol, removed after `displaySeconds`. Never fails.
+    virtual void showBanner(const QString& message, const QString& symbolName, double displaySeconds) = 0;
+    // A floating modal panel with a title and a message with 20 points of padding.
+    virtual void presentNoticeModal(const QString& title, const QString& message, int width, int height) = 0;
+
+    // The first-button answer, for the many yes/no questions.
+    bool confirm(const Alert& alert, double positionFraction = 0.5)
+    {
+        return presentTaskbarAlert(alert, positionFraction).response == alertFirstButton;
+    }
+};
+
+} // namespace deze::app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace deze::app {
+
+// What the program was started with. Unknown flags and other arguments are ignored; a flag whose
+// values are wrong is ignored too, with a note in `problems`.
+struct CommandLine {
+    struct InstallHandOff {
+        qint32 processId = 0; // the installing copy
+        QString bundlePath;
+    };
+
+    bool unregisterLogin = false; // --unreglogin
+    std::optional<InstallHandOff> installHandOff; // --deze-install-handoff PID PATH
+    bool legacyPermissionReset = false; // --deze-legacy-permission-reset
+    QStringList packagePaths; // .qpak files, absolute
+    QStringList problems;
+
+    // `arguments` starts with the program itself; relative package paths are taken against
+    // `workingDirectory`.
+    static CommandLine parse(const QStringList& arguments, const QString& workingDirectory);
+};
+
+// A decimal 32-bit process identifier of at least 1: an optional sign, digits only, no overflow.
+std::optional<qint32> parseProcessId(const QString& text);
+
+} // namespace deze::app

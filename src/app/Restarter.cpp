@@ -1,0 +1,117 @@
+#include "app/Restarter.h"
+
+#include "BuildConfig.h"
+#include "app/Alerts.h"
+#include "app/VersionText.h"
+#include "platform/Clock.h"
+#include "platform/Defaults.h"
+#include "platform/InstanceChannel.h"
+#include "platform/Processes.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcRestart, "deze.app")
+
+namespace deze::app {
+
+QString message(RestartError error)
+{
+    switch (error) {
+    case RestartError::NoExecutable:
+        return QStringLiteral("The current executable is not running from an application bundle.");
+    case RestartError::StartFailed:
+        return QStringLiteral("The new instance of Deze could not be started.");
+    }
+    return {};
+}
+
+Restarter::Restarter(platform::Platform& platform, Hooks hooks)
+    : platform_(platform), hooks_(std::move(hooks))
+{ }
+
+platform::DefaultsDomain& Restarter::domain()
+{
+    return platform_.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
+}
+
+std::expected<void, RestartError> Restarter::restartDeze(bool restartProgram, bool restartDock)
+{
+    if (restartDock)
+        qCInfo(lcRestart) << "no Dock to restart on this desktop";
+    if (!restartProgram)
+        return {};
+    const QString executable = platform_.processes.ownExecutable();
+    const QFileInfo info(executable);
+    if (executable.isEmpty() || !info.isFile() || !info.isExecutable())
+        return std::unexpected(RestartError::NoExecutable);
+
+    if (hooks_.saveState)
+        hooks_.saveState();
+    auto& defaults = domain();
+    (void)defaults.setValue(restartTimestampKey, platform_.clock.secondsSince1970());
+    (void)defaults.synchronize();
+    // The new instance must find the channel free.
+    const bool wasPrimary = platform_.instanceChannel.isPrimary();
+    platform_.instanceChannel.resign();
+    if (!platform_.processes.startDetached(executable, {})) {
+        qCWarning(lcRestart).noquote() << "could not start" << executable;
+        defaults.remove(restartTimestampKey);
+        (void)defaults.synchronize();
+        if (wasPrimary)
+            (void)platform_.instanceChannel.becomePrimary();
+        return std::unexpected(RestartError::StartFailed);
+    }
+    if (hooks_.quit)
+        hooks_.quit();
+    return {};
+}
+
+bool Restarter::askToRestart(Alerts& alerts)
+{
+    Alert alert;
+    alert.style = AlertStyle::Informational;
+    alert.messageText = QStringLiteral("Restart Deze?");
+    alert.informativeText = QStringLiteral("Deze ") + displayVersionText() + QStringLiteral("  •  Build ")
+        + currentBuild() + QStringLiteral("\n\nDo you want to restart Deze?");
+    alert.buttons = { QStringLiteral("OK"), QStringLiteral("Cancel") };
+    alert.checkBoxes
+        = { { QStringLiteral("Restart Deze"), true }, { QStringLiteral("Restart MacOS Dock"), true } };
+    const AlertAnswer answer = alerts.presentTaskbarAlert(alert, 0.5);
+    if (answer.response != alertFirstButton)
+        return false;
+    const bool program = answer.checkBoxes.size() > 0 ? answer.checkBoxes[0] : true;
+    const bool dock = answer.checkBoxes.size() > 1 ? answer.checkBoxes[1] : true;
+    auto done = restartDeze(program, dock);
+    if (!done) {
+        Alert failure;
+        failure.style = AlertStyle::Warning;
+        failure.messageText = QStringLiteral("Unable to Restart Deze");
+        failure.informativeText = message(done.error());
+        failure.buttons = { QStringLiteral("OK") };
+        alerts.presentTaskbarAlert(failure, 0.5);
+        return false;
+    }
+    return program;
+}
+
+std::optional<double> Restarter::consumeRestartRecord()
+{
+    auto& defaults = domain();
+    if (!defaults.contains(restartTimestampKey))
+        return std::nullopt;
+    const auto recorded = defaults.doubleValue(restartTimestampKey);
+    defaults.remove(restartTimestampKey);
+    (void)defaults.synchronize();
+    return recorded;
+}
+
+bool Restarter::isWithinRestartWindow(std::optional<double> recordedAt, double now)
+{
+    if (!recordedAt)
+        return false;
+    const double age = now - *recordedAt;
+    return age >= 0.0 && age <= restartWindowSeconds;
+}
+
+} // namespace deze::app

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Defaults.h"
+#include "platform/Platform.h"
+
+#include <QString>
+
+#include <expected>
+#include <functional>
+#include <optional>
+
+namespace deze::app {
+
+class Alerts;
+
+enum class RestartError {
+    NoExecutable, // the program cannot find its own executable to start again
+    StartFailed,
+};
+
+QString message(RestartError error);
+
+// The program's restart: records the time, starts a new instance of its own executable and quits
+// the ordinary way. The new instance finds the record (at most 15 s old), removes it and skips the
+// single-instance check; it never ends this one.
+class Restarter {
+public:
+    struct Hooks {
+        std::function<void()> saveState; // settings and the workspace backup, before the new copy starts
+        std::function<void()> quit; // the ordinary quit path
+    };
+
+    static inline const QString restartTimestampKey = QStringLiteral("dezeIntentionalRestartTimestamp");
+    static constexpr double restartWindowSeconds = 15.0;
+
+    Restarter(platform::Platform& platform, Hooks hooks);
+
+    // Restarts the program when `restartProgram`; the Dock restart has nothing to act on here.
+    std::expected<void, RestartError> restartDeze(bool restartProgram, bool restartDock);
+
+    // "Restart Deze?" with its two check boxes; restarts on "OK". Answers whether it restarted.
+    bool askToRestart(Alerts& alerts);
+
+    // Reads and removes the restart record (whatever it holds) and synchronises; the time when it
+    // was a number.
+    std::optional<double> consumeRestartRecord();
+    // Whether a record of `recordedAt` exempts a start at `now` (0 to 15 s, both ends included).
+    static bool isWithinRestartWindow(std::optional<double> recordedAt, double now);
+
+private:
+    platform::DefaultsDomain& domain();
+    platform::Platform& platform_;
+    Hooks hooks_;
+};
+
+} // namespace deze::app

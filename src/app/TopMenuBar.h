@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+namespace deze::platform {
+class DefaultsDomain;
+}
+
+namespace deze::app {
+
+// Whether the system menu bar counts as hidden for a top taskbar. "Auto Detect" (the default)
+// follows the system's menu-bar hiding preference, a missing one counting as hidden; "Manual"
+// follows "topContextMenuManualMode". `systemHidesMenuBar` is nothing where the system has no
+// such preference (X11 desktops have no global menu bar).
+bool topMenuBarIsHidden(const platform::DefaultsDomain& defaults, std::optional<bool> systemHidesMenuBar);
+
+} // namespace deze::app

@@ -1,0 +1,122 @@
+#include "app/views/AlertDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace deze::app {
+
+namespace {
+QStyle::StandardPixmap iconOf(AlertStyle style)
+{
+    switch (style) {
+    case AlertStyle::Informational:
+        return QStyle::SP_MessageBoxInformation;
+    case AlertStyle::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case AlertStyle::Critical:
+        return QStyle::SP_MessageBoxCritical;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+} // namespace
+
+void keepOnTop(QWidget* window)
+{
+    if (!window)
+        return;
+    if (!(window->windowFlags() & Qt::WindowStaysOnTopHint))
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window->raise();
+    window->activateWindow();
+}
+
+AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setModal(true);
+    setWindowTitle(alert.messageText);
+    auto* outer = new QHBoxLayout(this);
+    auto* icon = new QLabel(this);
+    const QIcon image = alert.showsApplicationIcon && !QApplication::windowIcon().isNull()
+        ? QApplication::windowIcon()
+        : style()->standardIcon(iconOf(alert.style));
+    icon->setPixmap(image.pixmap(64, 64));
+    icon->setAlignment(Qt::AlignTop);
+    outer->addWidget(icon);
+
+    auto* column = new QVBoxLayout;
+    outer->addLayout(column, 1);
+    auto* message = new QLabel(alert.messageText, this);
+    QFont bold = message->font();
+    bold.setBold(true);
+    message->setFont(bold);
+    message->setWordWrap(true);
+    message->setObjectName(QStringLiteral("messageText"));
+    column->addWidget(message);
+    if (!alert.informativeText.isEmpty()) {
+        auto* informative = new QLabel(alert.informativeText, this);
+        informative->setWordWrap(true);
+        informative->setObjectName(QStringLiteral("informativeText"));
+        column->addWidget(informative);
+    }
+    if (alert.textField) {
+        textField_ = new QLineEdit(alert.textField->text, this);
+        textField_->setPlaceholderText(alert.textField->placeholder);
+        textField_->setMinimumSize(alert.textField->size);
+        column->addWidget(textField_);
+    }
+    for (const auto& box : alert.checkBoxes) {
+        auto* check = new QCheckBox(box.title, this);
+        check->setChecked(box.checked);
+        checkBoxes_.push_back(check);
+        column->addWidget(check);
+    }
+
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    const QStringList titles = alert.buttons.isEmpty() ? QStringList { QStringLiteral("OK") } : alert.buttons;
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        auto* button = new QPushButton(titles.at(i), this);
+        button->setAutoDefault(false);
+        const int response = alertFirstButton + static_cast<int>(i);
+        connect(button, &QPushButton::clicked, this, [this, response] {
+            response_ = response;
+            done(QDialog::Accepted);
+        });
+        buttons_.push_back(button);
+    }
+    buttons_.front()->setDefault(true);
+    // The first button sits rightmost, the others leftwards from it.
+    for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it)
+        row->addWidget(*it);
+    column->addLayout(row);
+}
+
+void AlertDialog::reject()
+{
+    response_ = alertClosed;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i]->text() == QStringLiteral("Cancel"))
+            response_ = alertFirstButton + static_cast<int>(i);
+    }
+    QDialog::reject();
+}
+
+AlertAnswer AlertDialog::answer() const
+{
+    AlertAnswer answer;
+    answer.response = response_;
+    for (const auto* check : checkBoxes_)
+        answer.checkBoxes.push_back(check->isChecked());
+    if (textField_)
+        answer.text = textField_->text();
+    return answer;
+}
+
+} // namespace deze::app

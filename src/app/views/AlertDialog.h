@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Alerts.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace deze::app {
+
+// The dialog of one alert: icon, bold message, informative text, optional text field and check
+// boxes, and the buttons (the first one the default, rightmost). It stays above other windows.
+class AlertDialog final : public QDialog {
+    Q_OBJECT
+public:
+    explicit AlertDialog(const Alert& alert, QWidget* parent = nullptr);
+
+    const std::vector<QPushButton*>& buttons() const { return buttons_; }
+    // The answer once the dialog ended: 1000 + the button's index, or the "Cancel" button's
+    // response (else alertClosed) when closed another way.
+    AlertAnswer answer() const;
+
+    void reject() override;
+
+private:
+    std::vector<QPushButton*> buttons_;
+    std::vector<QCheckBox*> checkBoxes_;
+    QLineEdit* textField_ = nullptr;
+    int response_ = alertClosed;
+};
+
+// Puts a window above every other one and brings it to the front.
+void keepOnTop(QWidget* window);
+
+} // namespace deze::app

@@ -1,0 +1,69 @@
+#include "app/views/WidgetAlerts.h"
+
+#include "app/views/AlertDialog.h"
+#include "app/views/ContentModals.h"
+#include "platform/Scheduler.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+
+namespace deze::app {
+
+WidgetAlerts::WidgetAlerts(
+    platform::Scheduler& scheduler, ContentModals& modals, TaskbarFrameProvider taskbar)
+    : scheduler_(scheduler), modals_(modals), taskbar_(std::move(taskbar))
+{ }
+
+AlertAnswer WidgetAlerts::presentTaskbarAlert(const Alert& alert, double positionFraction)
+{
+    AlertDialog dialog(alert);
+    dialog.adjustSize();
+    const auto taskbar = taskbar_ ? taskbar_() : std::nullopt;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    dialog.move(taskbarAlertOrigin(dialog.size(), taskbar, area, positionFraction));
+    keepOnTop(&dialog);
+    dialog.exec();
+    return dialog.answer();
+}
+
+void WidgetAlerts::showBanner(const QString& message, const QString& symbolName, double displaySeconds)
+{
+    auto* banner = new QWidget(nullptr,
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    banner->setAttribute(Qt::WA_ShowWithoutActivating);
+    banner->setAttribute(Qt::WA_DeleteOnClose);
+    banner->setObjectName(QStringLiteral("banner"));
+    // The glyph table comes with the appearance assets; the name travels with the banner.
+    banner->setProperty("symbolName", symbolName);
+    auto* layout = new QHBoxLayout(banner);
+    layout->setContentsMargins(16, 10, 16, 10);
+    layout->addWidget(new QLabel(message, banner));
+    banner->adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        banner->move(area.center().x() - banner->width() / 2, area.top() + 48);
+    }
+    banner->show();
+    QPointer<QWidget> guard = banner;
+    scheduler_.singleShot(platform::seconds(std::max(0.0, displaySeconds)), [guard] {
+        if (guard)
+            guard->close();
+    });
+}
+
+void WidgetAlerts::presentNoticeModal(const QString& title, const QString& message, int width, int height)
+{
+    auto* content = new QWidget;
+    auto* layout = new QHBoxLayout(content);
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto* label = new QLabel(message, content);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    modals_.present(title, content, QSize(width, height));
+}
+
+} // namespace deze::app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/Alerts.h"
+
+namespace deze::platform {
+class Scheduler;
+}
+
+namespace deze::app {
+
+class ContentModals;
+
+// The alerts as Qt dialogs, modal and above every window, placed by the taskbar the provider
+// names (centred on the primary screen while there is none).
+class WidgetAlerts final : public Alerts {
+public:
+    WidgetAlerts(platform::Scheduler& scheduler, ContentModals& modals, TaskbarFrameProvider taskbar = {});
+
+    void setTaskbarFrameProvider(TaskbarFrameProvider taskbar) { taskbar_ = std::move(taskbar); }
+
+    AlertAnswer presentTaskbarAlert(const Alert& alert, double positionFraction = 0.5) override;
+    void showBanner(const QString& message, const QString& symbolName, double displaySeconds) override;
+    void presentNoticeModal(const QString& title, const QString& message, int width, int height) override;
+
+private:
+    platform::Scheduler& scheduler_;
+    ContentModals& modals_;
+    TaskbarFrameProvider taskbar_;
+};
+
+} // namespace deze::app
