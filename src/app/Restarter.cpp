@@ -8,7 +8,6 @@
 #include "platform/InstanceChannel.h"
 #include "platform/Processes.h"
 
-#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcRestart, "deze.app")
@@ -42,8 +41,7 @@ std::expected<void, RestartError> Restarter::restartDeze(bool restartProgram, bo
     if (!restartProgram)
         return {};
     const QString executable = platform_.processes.ownExecutable();
-    const QFileInfo info(executable);
-    if (executable.isEmpty() || !info.isFile() || !info.isExecutable())
+    if (executable.isEmpty())
         return std::unexpected(RestartError::NoExecutable);
 
     if (hooks_.saveState)

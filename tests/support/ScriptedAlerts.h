@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/Alerts.h"
+
+#include <deque>
+#include <vector>
+
+namespace deze::test {
+
+// Alerts that never block: each presented alert takes the next queued answer (or `unanswered`)
+// and is recorded with its placement fraction.
+class ScriptedAlerts final : public app::Alerts {
+public:
+    struct Shown {
+        app::Alert alert;
+        double positionFraction = 0.5;
+    };
+    struct Banner {
+        QString message;
+        QString symbolName;
+        double displaySeconds = 0;
+    };
+    struct Notice {
+        QString title;
+        QString message;
+        int width = 0;
+        int height = 0;
+    };
+
+    void answer(int response) { answers_.push_back({ response, {}, {} }); }
+    void answer(app::AlertAnswer full) { answers_.push_back(std::move(full)); }
+    app::AlertAnswer unanswered { app::alertClosed, {}, {} };
+
+    app::AlertAnswer presentTaskbarAlert(const app::Alert& alert, double positionFraction = 0.5) override
+    {
+        shown.push_back({ alert, positionFraction });
+        app::AlertAnswer given = unanswered;
+        if (!answers_.empty()) {
+            given = answers_.front();
+            answers_.pop_front();
+        }
+        // Check boxes left unmentioned keep the state they were shown with.
+        for (std::size_t i = given.checkBoxes.size(); i < alert.checkBoxes.size(); ++i)
+            given.checkBoxes.push_back(alert.checkBoxes[i].checked);
+        return given;
+    }
+    void showBanner(const QString& message, const QString& symbolName, double displaySeconds) override
+    {
+        banners.push_back({ message, symbolName, displaySeconds });
+    }
+    void presentNoticeModal(const QString& title, const QString& message, int width, int height) override
+    {
+        notices.push_back({ title, message, width, height });
+    }
+
+    std::size_t pendingAnswers() const { return answers_.size(); }
+
+    std::vector<Shown> shown;
+    std::vector<Banner> banners;
+    std::vector<Notice> notices;
+
+private:
+    std::deque<app::AlertAnswer> answers_;
+};
+
+} // namespace deze::test
