@@ -1,0 +1,138 @@
+#include "platform/linux/LocalInstanceChannel.h"
+#include "platform/linux/XdgPaths.h"
+#include "support/Printers.h"
+#include "support/TempHome.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using deze::native::LocalInstanceChannel;
+using deze::native::XdgPaths;
+using deze::platform::InstanceChannelError;
+
+namespace {
+
+const QString bundle = QStringLiteral("com.dezesoftware.deze.test");
+
+class LocalInstanceChannelTest : public ::testing::Test {
+protected:
+    deze::test::TempHome home;
+    QString runtime = home.path() + QStringLiteral("/run");
+    QProcessEnvironment environment = [this] {
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        return env;
+    }();
+    XdgPaths paths { environment };
+    LocalInstanceChannel first { paths, bundle, ::getuid() };
+
+    // Runs the second instance to its end, serving this one's events meanwhile.
+    int runSecondInstance(const QStringList& arguments)
+    {
+        QProcess helper;
+        helper.setProcessEnvironment(environment);
+        helper.start(QStringLiteral(DEZE_INSTANCE_HELPER), QStringList { bundle } + arguments);
+        const QDeadlineTimer deadline(20000);
+        while (helper.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            helper.waitForFinished(5);
+        }
+        QCoreApplication::processEvents();
+        return helper.exitStatus() == QProcess::NormalExit ? helper.exitCode() : -1;
+    }
+};
+
+TEST_F(LocalInstanceChannelTest, SecondInstanceHandsOverExactlyItsExistingFiles)
+{
+    ASSERT_TRUE(first.becomePrimary());
+    std::vector<QStringList> received;
+    QObject::connect(&first, &deze::platform::InstanceChannel::packagesReceived,
+        [&](const QStringList& list) { received.push_back(list); });
+    const QString a = home.writeFile(QStringLiteral("a.qpak"), "zip");
+    const QString b = home.writeFile(QStringLiteral("with space ü.qpak"), "zip");
+    QDir().mkpath(home.path() + QStringLiteral("/dir.qpak"));
+
+    EXPECT_EQ(runSecondInstance({ QStringLiteral("send"), a, home.path() + QStringLiteral("/missing.qpak"),
+                  home.path() + QStringLiteral("/dir.qpak"), b }),
+        0);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received.front(), (QStringList { a, b }));
+}
+
+TEST_F(LocalInstanceChannelTest, QuitRequestReachesThePrimary)
+{
+    ASSERT_TRUE(first.becomePrimary());
+    int quits = 0;
+    QObject::connect(&first, &deze::platform::InstanceChannel::quitRequested, [&] { ++quits; });
+    EXPECT_EQ(runSecondInstance({ QStringLiteral("quit") }), 0);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(LocalInstanceChannelTest, WithoutAPrimaryNothingIsRunning)
+{
+    EXPECT_EQ(runSecondInstance({ QStringLiteral("send"), home.writeFile(QStringLiteral("a.qpak"), "z") }), 3);
+    EXPECT_FALSE(first.isAnotherRunning());
+    EXPECT_EQ(first.sendOpenPackages({ home.writeFile(QStringLiteral("b.qpak"), "z") }).error(),
+        InstanceChannelError::NoPrimary);
+}
+
+TEST_F(LocalInstanceChannelTest, OnePrimaryAtATimeAndAStaleSocketIsTakenOver)
+{
+    ASSERT_TRUE(first.becomePrimary());
+    EXPECT_EQ(QFileInfo(first.socketPath()).absolutePath(), runtime + QStringLiteral("/deze"));
+    LocalInstanceChannel second { paths, bundle, ::getuid() };
+    EXPECT_TRUE(second.isAnotherRunning());
+    EXPECT_EQ(second.becomePrimary().error(), InstanceChannelError::AlreadyInUse);
+
+    first.resign();
+    EXPECT_FALSE(second.isAnotherRunning());
+    // A socket file nobody listens on, as a crashed instance leaves it.
+    QFile stale(first.socketPath());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    EXPECT_TRUE(second.becomePrimary());
+    EXPECT_TRUE(second.isPrimary());
+}
+
+TEST_F(LocalInstanceChannelTest, AFolderThatIsNotOursAloneIsRefused)
+{
+    const QString elsewhere = home.path() + QStringLiteral("/elsewhere");
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QFile::link(elsewhere, runtime + QStringLiteral("/deze")));
+    EXPECT_EQ(first.becomePrimary().error(), InstanceChannelError::UnsafeFolder);
+}
+
+TEST_F(LocalInstanceChannelTest, WithoutARuntimeFolderAPrivateTemporaryOneIsUsed)
+{
+    auto env = environment;
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), home.path() + QStringLiteral("/tmp"));
+    XdgPaths noRuntime { env };
+    LocalInstanceChannel channel { noRuntime, bundle, ::getuid() };
+    ASSERT_TRUE(channel.becomePrimary());
+    const QString folder = QFileInfo(channel.socketPath()).absolutePath();
+    EXPECT_EQ(folder, home.path() + QStringLiteral("/tmp/deze-") + QString::number(::getuid()));
+    const auto permissions = QFile::permissions(folder);
+    EXPECT_FALSE(permissions & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+}
+
+TEST(PeerCheck, OnlyTheSameUserGetsThrough)
+{
+    EXPECT_TRUE(LocalInstanceChannel::peerAllowed(1000u, 1000u));
+    EXPECT_FALSE(LocalInstanceChannel::peerAllowed(1001u, 1000u));
+    EXPECT_FALSE(LocalInstanceChannel::peerAllowed(0u, 1000u)) << "not even root";
+    EXPECT_FALSE(LocalInstanceChannel::peerAllowed(std::nullopt, 1000u)) << "an unknown peer";
+}
+
+} // namespace
