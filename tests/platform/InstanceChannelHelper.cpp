@@ -20,6 +20,6 @@ int main(int argc, char* argv[])
     if (!channel.isAnotherRunning())
         return 3;
     const auto sent = arguments.at(2) == QStringLiteral("quit") ? channel.requestQuit()
-                                                                 : channel.sendOpenPackages(arguments.mid(3));
+                                                                : channel.sendOpenPackages(arguments.mid(3));
     return sent ? 0 : 4;
 }

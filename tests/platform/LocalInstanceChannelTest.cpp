@@ -81,7 +81,8 @@ TEST_F(LocalInstanceChannelTest, QuitRequestReachesThePrimary)
 
 TEST_F(LocalInstanceChannelTest, WithoutAPrimaryNothingIsRunning)
 {
-    EXPECT_EQ(runSecondInstance({ QStringLiteral("send"), home.writeFile(QStringLiteral("a.qpak"), "z") }), 3);
+    EXPECT_EQ(
+        runSecondInstance({ QStringLiteral("send"), home.writeFile(QStringLiteral("a.qpak"), "z") }), 3);
     EXPECT_FALSE(first.isAnotherRunning());
     EXPECT_EQ(first.sendOpenPackages({ home.writeFile(QStringLiteral("b.qpak"), "z") }).error(),
         InstanceChannelError::NoPrimary);

@@ -29,7 +29,8 @@ TEST(OsRelease, MajorVersionIsTheLeadingNumberOfVersionId)
     };
     for (const auto& [text, major] : cases)
         EXPECT_EQ(native::OsReleaseSystemInfo::majorVersionOf(text), major) << text;
-    const native::OsReleaseSystemInfo info(QByteArray("PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nVERSION_ID=\"12\"\n"));
+    const native::OsReleaseSystemInfo info(
+        QByteArray("PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nVERSION_ID=\"12\"\n"));
     EXPECT_EQ(info.platformName(), QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
     EXPECT_FALSE(info.userName().isEmpty());
 }
@@ -39,8 +40,8 @@ TEST(PrivateFolder, IsCreatedNarrowedOrRefused)
     test::TempHome home;
     const QString fresh = home.path() + QStringLiteral("/a/b/private");
     ASSERT_TRUE(platform::ensurePrivateFolder(fresh));
-    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
-        | QFile::ExeOther;
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
     EXPECT_FALSE(QFile::permissions(fresh) & others);
 
     const QString wide = home.path() + QStringLiteral("/wide");
@@ -72,9 +73,9 @@ TEST(SimHotKeys, RegistersPressesAndRefuses)
     clock.runDue();
     EXPECT_EQ(pressed, 1);
 
-    EXPECT_EQ(keys.registerHotKey(controlEscape, [] { }).error(), HotKeyError::AlreadyRegistered);
+    EXPECT_EQ(keys.registerHotKey(controlEscape, [] {}).error(), HotKeyError::AlreadyRegistered);
     keys.refuse(controlShiftEscape);
-    EXPECT_EQ(keys.registerHotKey(controlShiftEscape, [] { }).error(), HotKeyError::AlreadyTaken);
+    EXPECT_EQ(keys.registerHotKey(controlShiftEscape, [] {}).error(), HotKeyError::AlreadyTaken);
 
     keys.press(controlEscape);
     keys.unregisterHotKey(*id);
@@ -83,7 +84,7 @@ TEST(SimHotKeys, RegistersPressesAndRefuses)
     EXPECT_FALSE(keys.press(controlEscape));
 
     keys.setAvailable(false);
-    EXPECT_EQ(keys.registerHotKey(controlEscape, [] { }).error(), HotKeyError::NotAvailable);
+    EXPECT_EQ(keys.registerHotKey(controlEscape, [] {}).error(), HotKeyError::NotAvailable);
 }
 
 TEST(X11HotKeys, WithoutAnX11DisplayReportsNotAvailable)
@@ -91,7 +92,7 @@ TEST(X11HotKeys, WithoutAnX11DisplayReportsNotAvailable)
     // The unit tests run on the offscreen platform.
     sim::ManualClock clock;
     x11::X11HotKeys keys(clock);
-    EXPECT_EQ(keys.registerHotKey(controlEscape, [] { }).error(), HotKeyError::NotAvailable);
+    EXPECT_EQ(keys.registerHotKey(controlEscape, [] {}).error(), HotKeyError::NotAvailable);
 }
 
 TEST(X11HotKeys, MapsKeysAndModifiers)
