@@ -109,6 +109,7 @@ public:
     // The stored form of every setting that save-all writes, by key (presets, packages).
     QVariantMap settingsDictionary() const;
     QVariant storedForm(SettingId id) const;
+    static QVariant defaultStoredForm(SettingId id);
     // Sets one setting from a stored form; false when the value is not usable for it.
     bool applyStoredForm(SettingId id, const QVariant& value);
     // Runs the writes that are waiting for the next turn of the event loop.

@@ -16,7 +16,17 @@ struct AppModel::SettingOps {
     QVariant (AppModel::*storedForm)() const;
     bool (AppModel::*apply)(const QVariant&);
     void (AppModel::*reset)();
+    QVariant (*defaultForm)();
 };
+
+namespace {
+
+template<SettingId I> QVariant defaultFormOf()
+{
+    return SettingCodec<typename SettingTraits<I>::Type>::write(SettingTraits<I>::defaultValue());
+}
+
+} // namespace
 
 template<SettingId I> void AppModel::loadSetting()
 {
@@ -66,7 +76,8 @@ const std::array<AppModel::SettingOps, settingCount>& AppModel::settingOps()
     static const std::array<SettingOps, settingCount> ops { {
 #define DEZE_SETTING(type, name, key, def, normaliser, writer)                                               \
     { &AppModel::loadSetting<SettingId::name>, &AppModel::storedFormOf<SettingId::name>,                     \
-        &AppModel::applyStoredFormOf<SettingId::name>, &AppModel::resetSetting<SettingId::name> },
+        &AppModel::applyStoredFormOf<SettingId::name>, &AppModel::resetSetting<SettingId::name>,             \
+        &defaultFormOf<SettingId::name> },
 #include "model/SettingsAll.inc"
 #undef DEZE_SETTING
     } };
@@ -82,6 +93,11 @@ void AppModel::loadAllSettings()
 QVariant AppModel::storedForm(SettingId id) const
 {
     return (this->*settingOps()[static_cast<std::size_t>(id)].storedForm)();
+}
+
+QVariant AppModel::defaultStoredForm(SettingId id)
+{
+    return settingOps()[static_cast<std::size_t>(id)].defaultForm();
 }
 
 bool AppModel::applyStoredForm(SettingId id, const QVariant& value)

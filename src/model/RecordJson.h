@@ -31,6 +31,7 @@ struct RecordIssue {
     QString key; // the key at fault, when there is one
 
     QString describe() const;
+    friend bool operator==(const RecordIssue&, const RecordIssue&) = default;
 };
 
 template<typename T> using RecordResult = std::expected<T, RecordIssue>;
