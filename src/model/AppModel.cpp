@@ -1,0 +1,264 @@
+#include "model/AppModel.h"
+
+#include "BuildConfig.h"
+#include "model/ModelLog.h"
+#include "platform/Defaults.h"
+#include "platform/Platform.h"
+
+#include <QThread>
+
+namespace deze {
+
+using namespace Qt::Literals::StringLiterals;
+
+AppModel::AppModel(platform::Platform& platform, QObject* parent)
+    : QObject(parent),
+      platform_(platform),
+      scheduler_(platform.scheduler),
+      domain_(platform.defaults.domain(QString::fromLatin1(build::bundleIdentifier)))
+{
+    for (const auto& issue : platform.defaults.takeLoadIssues()) {
+        QString text = u"The preferences file \"%1\" could not be read (%2)."_s.arg(issue.path, issue.reason);
+        if (!issue.keptAsidePath.isEmpty())
+            text += u" It was kept as \"%1\"; Deze starts with its default settings."_s.arg(
+                issue.keptAsidePath);
+        else
+            text
+                += u" It was left untouched; Deze starts with its default settings and will not overwrite it."_s;
+        startupIssues_.append(text);
+    }
+    loadAllSettings();
+    migrateOlderSettings();
+    speedOverrides_ = SpeedOverrideTable(domain_, machineSpeedLevel());
+    for (const auto& issue : std::as_const(startupIssues_))
+        qCWarning(lcModel).noquote() << issue;
+    constructing_ = false;
+}
+
+AppModel::~AppModel()
+{
+    flushPendingWrites();
+}
+
+void AppModel::recordIssue(const QString& message)
+{
+    qCWarning(lcModel).noquote() << message;
+    if (constructing_)
+        startupIssues_.append(message);
+    else
+        emit runtimeIssue(message);
+}
+
+void AppModel::announceChange()
+{
+    if (pendingChanged_.isActive())
+        return;
+    pendingChanged_ = scheduler_.singleShot(platform::Duration::zero(), [this] {
+        pendingChanged_ = {};
+        emit changed();
+    });
+}
+
+void AppModel::stateWasSet(StateId id, bool published)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    switch (id) {
+    case StateId::settingsWindowVisible:
+        // A new showing of the settings task starts from fresh anchors; hiding it ends the hold.
+        state_.settingsTabAnchorIDs.reset();
+        if (!state_.settingsWindowVisible) {
+            set(state::settingsImageHoldOpen, false);
+            set(state::settingsWindowFocused, false);
+        }
+        break;
+    case StateId::settingsImageHoldOpen:
+        if (state_.settingsImageHoldOpen && settingsImageHoldHandler)
+            settingsImageHoldHandler();
+        break;
+    default:
+        break;
+    }
+    if (!published)
+        return;
+    emit stateChanged(id);
+    announceChange();
+}
+
+void AppModel::settingWasSet(SettingId id)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    // The user's new value replaces a stored value that could not be read.
+    keptStored_.erase(id);
+    switch (settingInfo(id).writer) {
+    case SettingWriter::SaveAll:
+        scheduleSaveAll();
+        break;
+    case SettingWriter::OwnKey:
+    case SettingWriter::QuicklyLaunch:
+        writeKey(id);
+        scheduleSync();
+        break;
+    case SettingWriter::Separate:
+        break;
+    }
+    switch (id) {
+    case SettingId::taskbarMagnificationMode:
+        // Older versions read only the switch.
+        (void)domain_.setValue(u"taskbarSwellEnabled"_s, taskbarMagnificationMode() != "None"_L1);
+        break;
+    case SettingId::machineSpeedLevel:
+        if (!constructing_)
+            rebuildSpeedOverrides();
+        break;
+    default:
+        break;
+    }
+    emit settingChanged(id);
+    announceChange();
+}
+
+void AppModel::writeKey(SettingId id)
+{
+    const auto& info = settingInfo(id);
+    const auto kept = keptStored_.find(id);
+    const QVariant value = kept != keptStored_.end() ? kept->second : storedForm(id);
+    if (auto written = domain_.setValue(QString(info.key), value); !written)
+        qCWarning(lcModel) << "Could not store" << info.key << message(written.error());
+}
+
+void AppModel::persist(SettingId id)
+{
+    writeKey(id);
+    scheduleSync();
+}
+
+void AppModel::scheduleSaveAll()
+{
+    if (pendingSave_.isActive())
+        return;
+    pendingSave_ = scheduler_.singleShot(platform::Duration::zero(), [this] {
+        pendingSave_ = {};
+        saveAllSettings();
+    });
+}
+
+void AppModel::scheduleSync()
+{
+    if (pendingSync_.isActive() || pendingSave_.isActive())
+        return;
+    pendingSync_ = scheduler_.singleShot(platform::Duration::zero(), [this] {
+        pendingSync_ = {};
+        synchronize();
+    });
+}
+
+void AppModel::synchronize()
+{
+    auto result = domain_.synchronize();
+    if (result) {
+        saveFailureReported_ = false;
+        return;
+    }
+    // Said once until a save works again, so a broken disk does not flood the user.
+    if (!saveFailureReported_) {
+        saveFailureReported_ = true;
+        recordIssue(message(result.error()));
+    } else {
+        qCWarning(lcModel) << "Settings not saved:" << message(result.error());
+    }
+}
+
+void AppModel::flushPendingWrites()
+{
+    if (pendingSave_.isActive()) {
+        pendingSave_.cancel();
+        saveAllSettings();
+    } else if (pendingSync_.isActive()) {
+        pendingSync_.cancel();
+        synchronize();
+    }
+}
+
+void AppModel::saveAllSettings()
+{
+    pendingSave_.cancel();
+    pendingSync_.cancel();
+    for (const auto& info : settingTable) {
+        if (info.writer != SettingWriter::Separate)
+            writeKey(info.id);
+    }
+    synchronize();
+}
+
+void AppModel::saveQuicklyLaunchSettings()
+{
+    for (const auto& info : settingTable) {
+        if (info.writer == SettingWriter::QuicklyLaunch)
+            writeKey(info.id);
+    }
+    pendingSync_.cancel();
+    if (!pendingSave_.isActive())
+        synchronize();
+    announceChange();
+}
+
+void AppModel::moveApplicationsContainerImage(QStringView direction)
+{
+    int x = appContainerImageRight() - appContainerImageLeft();
+    int y = appContainerImageDown() - appContainerImageUp();
+    if (direction == u"up")
+        --y;
+    else if (direction == u"down")
+        ++y;
+    else if (direction == u"left")
+        --x;
+    else if (direction == u"right")
+        ++x;
+    else
+        return;
+    set(setting::appContainerImageLeft, std::max(-x, 0));
+    set(setting::appContainerImageRight, std::max(x, 0));
+    set(setting::appContainerImageUp, std::max(-y, 0));
+    set(setting::appContainerImageDown, std::max(y, 0));
+}
+
+QVariantMap AppModel::resolveGlassSettings(const QVariantMap& preset)
+{
+    static const std::array glassKeys { u"glassEffectEnabled"_s, u"glassEffectStyle"_s,
+        u"glassEffectStrength"_s, u"menuGlassEffectStrength"_s, u"menuGlassTintStrength"_s,
+        u"taskGlassTintStrength"_s, u"glassGroupPopups"_s, u"groupGlassEffectStrength"_s,
+        u"wsGlassEffectStrength"_s, u"wsGlassTintStrength"_s, u"applicationColorsUseGlass"_s,
+        u"applicationColorsGlassTinted"_s, u"dockGlassSurfaces"_s };
+    for (const auto& key : glassKeys) {
+        if (preset.contains(key))
+            return preset;
+    }
+    QVariantMap out = preset;
+    // Floating-point values are copied; any number counts for the "fully opaque" tests.
+    auto value = [&preset](const QString& key, bool floatingOnly) -> std::optional<double> {
+        const auto it = preset.constFind(key);
+        if (it == preset.constEnd())
+            return std::nullopt;
+        if (it->typeId() == QMetaType::Double || (!floatingOnly && it->typeId() == QMetaType::LongLong))
+            return it->toDouble();
+        return std::nullopt;
+    };
+    const std::array<std::pair<QString, QString>, 3> copies { {
+        { u"barOpacity"_s, u"glassEffectStrength"_s },
+        { u"menuOpacity"_s, u"menuGlassEffectStrength"_s },
+        { u"groupPopupOpacity"_s, u"groupGlassEffectStrength"_s },
+    } };
+    for (const auto& [from, to] : copies) {
+        if (auto v = value(from, true))
+            out.insert(to, *v);
+    }
+    if (auto group = value(u"groupPopupOpacity"_s, false); group && *group >= 0.999)
+        out.insert(u"glassGroupPopups"_s, false);
+    const auto bar = value(u"barOpacity"_s, false);
+    const auto menu = value(u"menuOpacity"_s, false);
+    if (bar && menu && *bar >= 0.999 && *menu >= 0.999)
+        out.insert(u"glassEffectEnabled"_s, false);
+    return out;
+}
+
+} // namespace deze

@@ -1,0 +1,117 @@
+// Machine speed, heavy-load switches, icon quality and work priority.
+
+#include "model/AppModel.h"
+
+#include "platform/Defaults.h"
+
+#include <algorithm>
+
+namespace deze {
+
+using namespace Qt::Literals::StringLiterals;
+
+bool AppModel::speedOverriddenBool(QStringView item, bool own) const
+{
+    return speedOverrides_.boolValue(item).value_or(own);
+}
+
+int AppModel::speedOverriddenInt(QStringView item, int own) const
+{
+    if (auto v = speedOverrides_.intValue(item))
+        return static_cast<int>(
+            std::clamp<qint64>(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return own;
+}
+
+double AppModel::speedOverriddenDouble(QStringView item, double own) const
+{
+    return speedOverrides_.doubleValue(item).value_or(own);
+}
+
+QString AppModel::speedOverriddenString(QStringView item, const QString& own) const
+{
+    return speedOverrides_.stringValue(item).value_or(own);
+}
+
+bool AppModel::isSpeedOverrideOn(QStringView item, int level) const
+{
+    return deze::isSpeedOverrideOn(domain_, item, level);
+}
+
+void AppModel::rebuildSpeedOverrides()
+{
+    speedOverrides_ = SpeedOverrideTable(domain_, machineSpeedLevel());
+    modify(state::machineSpeedRevision, [](int& revision) { ++revision; });
+}
+
+void AppModel::applyMachineSpeedChange()
+{
+    // The slider writes the level straight into the user defaults.
+    const auto stored = domain_.intValue(u"machineSpeedLevel"_s).value_or(2);
+    if (!set(setting::machineSpeedLevel, static_cast<int>(std::clamp<qint64>(stored, 0, 2))))
+        rebuildSpeedOverrides();
+}
+
+void AppModel::restoreSpeedOverrideDefaults()
+{
+    removeStoredSpeedOverrides(domain_);
+    scheduleSync();
+    applyMachineSpeedChange();
+}
+
+int AppModel::effectiveIconQuality() const
+{
+    auto quality = domain_.intValue(u"iconQuality"_s);
+    const int own = quality ? static_cast<int>(std::clamp<qint64>(*quality, 0, 1 << 20)) : 128;
+    return speedOverriddenInt(u"iconQuality", own);
+}
+
+bool AppModel::heavyLoadOptimizationEnabled() const
+{
+    return domain_.boolValue(u"expertOptimizeHeavyLoads"_s).value_or(false);
+}
+
+bool AppModel::heavyLoadMethodTwoEnabled() const
+{
+    if (heavyLoadOptimizationEnabled())
+        return false;
+    return domain_.boolValue(u"expertHeavyLoadMethodTwo"_s).value_or(true);
+}
+
+bool AppModel::heavyLoadRevealFreshEnabled() const
+{
+    if (!heavyLoadOptimizationEnabled())
+        return false;
+    return domain_.boolValue(u"expertHeavyLoadRevealFresh"_s).value_or(true);
+}
+
+bool AppModel::heavyLoadSkipAnimationsEnabled() const
+{
+    if (!heavyLoadMethodTwoEnabled())
+        return false;
+    return domain_.boolValue(u"expertHeavyLoadSkipAnimations"_s).value_or(true);
+}
+
+bool AppModel::rememberAppKindsEnabled() const
+{
+    if (!heavyLoadMethodTwoEnabled())
+        return false;
+    return domain_.boolValue(u"expertHeavyLoadRememberAppKinds"_s).value_or(true);
+}
+
+DezeWorkPriority AppModel::effectiveWorkPriority() const
+{
+    const auto stored = domain_.stringValue(u"workSchedulingPriority"_s);
+    const DezeWorkPriority own
+        = stored ? workPriorityFromStoredName(*stored).value_or(DezeWorkPriority::ui) : DezeWorkPriority::ui;
+    // A slower machine may only lower the priority, never raise it.
+    const auto lowered = workPriorityFromStoredName(speedOverriddenString(u"priority", storedName(own)));
+    return lowered ? std::min(own, *lowered) : own;
+}
+
+void AppModel::dispatchBackgroundWork(DezeWorkPriority priority, std::function<void()> work)
+{
+    backgroundWork_.dispatch(priority, std::move(work));
+}
+
+} // namespace deze

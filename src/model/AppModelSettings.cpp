@@ -1,0 +1,223 @@
+// Reading, writing, restoring and applying the settings table.
+
+#include "model/AppModel.h"
+
+#include "model/ModelLog.h"
+#include "platform/Defaults.h"
+
+#include <algorithm>
+
+namespace deze {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct AppModel::SettingOps {
+    void (AppModel::*load)();
+    QVariant (AppModel::*storedForm)() const;
+    bool (AppModel::*apply)(const QVariant&);
+    void (AppModel::*reset)();
+    QVariant (*defaultForm)();
+};
+
+namespace {
+
+template<SettingId I> QVariant defaultFormOf()
+{
+    return SettingCodec<typename SettingTraits<I>::Type>::write(SettingTraits<I>::defaultValue());
+}
+
+} // namespace
+
+template<SettingId I> void AppModel::loadSetting()
+{
+    using Traits = SettingTraits<I>;
+    const QString key(Traits::key);
+    const auto stored = domain_.value(key);
+    if (!stored)
+        return; // stays at its default
+    ReadNotes notes;
+    auto value = readSetting<typename Traits::Type>(*stored, notes, key);
+    if (value)
+        slotOf<I>(settings_) = Traits::normalise(std::move(*value));
+    if (notes.keepStored)
+        keptStored_[I] = *stored;
+    for (const auto& problem : std::as_const(notes.problems))
+        recordIssue(problem);
+}
+
+template<SettingId I> QVariant AppModel::storedFormOf() const
+{
+    return SettingCodec<typename SettingTraits<I>::Type>::write(slotOf<I>(settings_));
+}
+
+template<SettingId I> bool AppModel::applyStoredFormOf(const QVariant& stored)
+{
+    using Traits = SettingTraits<I>;
+    ReadNotes notes;
+    auto value = readSetting<typename Traits::Type>(stored, notes, QString(Traits::key));
+    // Only a value read whole replaces the current one.
+    if (!value || notes.keepStored)
+        return false;
+    if constexpr (Traits::hasAllowedSet) {
+        if (Traits::normalise(*value) != *value)
+            return false;
+    }
+    set(SettingKey<I> {}, std::move(*value));
+    return true;
+}
+
+template<SettingId I> void AppModel::resetSetting()
+{
+    set(SettingKey<I> {}, SettingTraits<I>::defaultValue());
+}
+
+const std::array<AppModel::SettingOps, settingCount>& AppModel::settingOps()
+{
+    static const std::array<SettingOps, settingCount> ops { {
+#define DEZE_SETTING(type, name, key, def, normaliser, writer)                                               \
+    { &AppModel::loadSetting<SettingId::name>, &AppModel::storedFormOf<SettingId::name>,                     \
+        &AppModel::applyStoredFormOf<SettingId::name>, &AppModel::resetSetting<SettingId::name>,             \
+        &defaultFormOf<SettingId::name> },
+#include "model/SettingsAll.inc"
+#undef DEZE_SETTING
+    } };
+    return ops;
+}
+
+void AppModel::loadAllSettings()
+{
+    for (const auto& op : settingOps())
+        (this->*op.load)();
+}
+
+QVariant AppModel::storedForm(SettingId id) const
+{
+    return (this->*settingOps()[static_cast<std::size_t>(id)].storedForm)();
+}
+
+QVariant AppModel::defaultStoredForm(SettingId id)
+{
+    return settingOps()[static_cast<std::size_t>(id)].defaultForm();
+}
+
+bool AppModel::applyStoredForm(SettingId id, const QVariant& value)
+{
+    return (this->*settingOps()[static_cast<std::size_t>(id)].apply)(value);
+}
+
+QVariantMap AppModel::settingsDictionary() const
+{
+    QVariantMap out;
+    for (const auto& info : settingTable) {
+        if (info.writer == SettingWriter::Separate)
+            continue;
+        const auto kept = keptStored_.find(info.id);
+        out.insert(QString(info.key), kept != keptStored_.end() ? kept->second : storedForm(info.id));
+    }
+    return out;
+}
+
+void AppModel::applySettingsDictionary(const QVariantMap& values)
+{
+    for (const auto& info : settingTable) {
+        const auto it = values.constFind(QString(info.key));
+        if (it != values.constEnd())
+            applyStoredForm(info.id, *it);
+    }
+    saveAllSettings();
+}
+
+namespace {
+
+// The user's own content: restoring the preferences leaves it alone.
+bool isUserContent(SettingId id)
+{
+    switch (id) {
+    case SettingId::startFavorites:
+    case SettingId::customWebLaunchers:
+    case SettingId::customNewWindowLaunchers:
+    case SettingId::quicklyLaunchFolders:
+    case SettingId::customQuicklyLaunchPaths:
+    case SettingId::customQuicklyLaunchIconPaths:
+    case SettingId::quicklyLaunchLocalIcons:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void AppModel::restoreDefaultSettings()
+{
+    const auto& ops = settingOps();
+    for (const auto& info : settingTable) {
+        if (info.writer == SettingWriter::Separate || isUserContent(info.id))
+            continue;
+        (this->*ops[static_cast<std::size_t>(info.id)].reset)();
+        // A value kept because it could not be read is replaced by the default as well.
+        if (keptStored_.erase(info.id) > 0)
+            writeKey(info.id);
+    }
+    saveAllSettings();
+    emit settingsRestored();
+}
+
+void AppModel::migrateOlderSettings()
+{
+    // Grouping was a switch before it had modes.
+    if (!domain_.contains(u"groupingMode"_s)) {
+        if (auto grouped = domain_.boolValue(u"groupTabsEnabled"_s))
+            settings_.groupingMode = *grouped ? u"always"_s : u"never"_s;
+    }
+
+    // Badges: a switch once turned them off; "full" and "line" were styles of their own.
+    const auto badgeStyle = domain_.stringValue(u"notificationBadgeStyle"_s);
+    if (!badgeStyle) {
+        if (domain_.boolValue(u"notificationIndicatorsEnabled"_s) == false)
+            settings_.notificationBadgeStyle = u"none"_s;
+    } else if (*badgeStyle == "full"_L1 || *badgeStyle == "line"_L1) {
+        settings_.notificationBadgeStyle = u"dot"_s;
+        settings_.notificationBadgeFull = true;
+    }
+
+    // Magnification was the Swell switch alone.
+    const auto mode = domain_.stringValue(u"taskbarMagnificationMode"_s);
+    if (!mode || (*mode != "None"_L1 && *mode != "Swell"_L1 && *mode != "Zoom"_L1))
+        settings_.taskbarMagnificationMode
+            = domain_.boolValue(u"taskbarSwellEnabled"_s).value_or(false) ? u"Swell"_s : u"None"_s;
+
+    // One application joined the alternate-identifier list after it was first seeded.
+    const QString claude = u"com.anthropic.claudefordesktop"_s;
+    if (!domain_.boolValue(u"alternateAXIdentifierAppsAddedClaude"_s).value_or(false)) {
+        if (domain_.contains(u"alternateAXIdentifierApps"_s)
+            && !settings_.alternateAXIdentifierApps.contains(claude)) {
+            settings_.alternateAXIdentifierApps.append(claude);
+            settings_.alternateAXIdentifierApps.sort();
+            keptStored_.erase(SettingId::alternateAXIdentifierApps);
+            writeKey(SettingId::alternateAXIdentifierApps);
+        }
+        (void)domain_.setValue(u"alternateAXIdentifierAppsAddedClaude"_s, true);
+    }
+
+    // The built-in application colours, installed once.
+    if (!domain_.contains(u"defaultAppColors"_s)
+        && !domain_.boolValue(u"didSeedDefaultAppColors"_s).value_or(false)) {
+        settings_.defaultAppColors = {
+            { u"com.apple.finder"_s, u"Custom:#0D1F36"_s },
+            { u"com.apple.Safari"_s, u"Custom:#183965"_s },
+        };
+        writeKey(SettingId::defaultAppColors);
+        (void)domain_.setValue(u"didSeedDefaultAppColors"_s, true);
+    }
+
+    // The badge colour was once a system colour name.
+    const auto badgeColor = domain_.stringValue(u"notificationBadgeColor"_s);
+    if (!badgeColor || *badgeColor == "SystemRed"_L1)
+        (void)domain_.setValue(u"notificationBadgeColor"_s, u"#FF3B30"_s);
+
+    // Migrations write to memory at once and to disk on the next turn.
+    scheduleSync();
+}
+
+} // namespace deze

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/SettingTypes.h"
+#include "model/StartMenuSavedCommand.h"
+#include "model/TaskRecords.h"
+#include "platform/Clock.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QSet>
+#include <QUuid>
+
+#include <optional>
+
+namespace deze {
+
+using TaskList = QList<RunningAppItem>;
+using OptionalTaskList = std::optional<TaskList>;
+using AttentionList = QList<AttentionAppItem>;
+using WorkspaceList = QList<ManagedWorkspaceTask>;
+using OptionalString = std::optional<QString>;
+using OptionalStringSet = std::optional<StringSet>;
+using BoolMap = QMap<QString, bool>;
+using DoubleMap = QMap<QString, double>;
+using DateMap = QMap<QString, QDateTime>;
+using PidSet = QSet<qint32>;
+using PidTaskMap = QMap<qint32, TaskList>;
+using WindowNumberMap = QMap<QString, quint32>;
+using ColorTables = QMap<QString, StringMap>;
+using OptionalCommand = std::optional<StartMenuSavedCommand>;
+using OptionalUuid = std::optional<QUuid>;
+
+// Whether views hear about a change of a state property.
+enum class StateVisibility : std::uint8_t { Published, Plain };
+
+} // namespace deze

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace deze {
+
+// One task: a window on the taskbar.
+struct RunningAppItem {
+    QString id;
+    qint32 processIdentifier = 0;
+    int windowIndex = 0;
+    QString name; // the window title
+    QString appName;
+    QImage icon;
+    std::optional<QString> bundleIdentifier;
+    bool isActive = false;
+    bool hasNotificationBadge = false;
+
+    // Only what a redraw depends on: the process, index, application, icon and bundle are
+    // derived from the identity and would only cause needless publishing.
+    friend bool operator==(const RunningAppItem& a, const RunningAppItem& b)
+    {
+        return a.id == b.id && a.name == b.name && a.isActive == b.isActive
+            && a.hasNotificationBadge == b.hasNotificationBadge;
+    }
+};
+
+// One group tab ("auto:", "custom:", "single:", "zudizov:" or "pid:" identifiers).
+struct RunningAppGroup {
+    QString id;
+    QString appName;
+    QImage icon;
+    QList<RunningAppItem> windows;
+    bool isCustom = false;
+    std::optional<QString> customIconGlyph;
+
+    friend bool operator==(const RunningAppGroup& a, const RunningAppGroup& b)
+    {
+        return a.id == b.id && a.appName == b.appName && a.icon.cacheKey() == b.icon.cacheKey()
+            && a.windows == b.windows && a.isCustom == b.isCustom && a.customIconGlyph == b.customIconGlyph;
+    }
+};
+
+// One Space or full-screen workspace shown as a task.
+struct ManagedWorkspaceTask {
+    QString id;
+    std::uint64_t spaceID = 0;
+    QString displayIdentifier;
+    QString name;
+    bool isDesktopSpace = false;
+    bool isCurrent = false;
+    bool isArtificialDesktop = false;
+
+    friend bool operator==(const ManagedWorkspaceTask&, const ManagedWorkspaceTask&) = default;
+};
+
+// An application that asks for attention or shows a badge.
+struct AttentionAppItem {
+    QString id;
+    qint32 processIdentifier = 0;
+    QString name;
+    QImage icon;
+    std::optional<QString> bundleIdentifier;
+
+    friend bool operator==(const AttentionAppItem& a, const AttentionAppItem& b)
+    {
+        return a.id == b.id && a.processIdentifier == b.processIdentifier && a.name == b.name
+            && a.icon.cacheKey() == b.icon.cacheKey() && a.bundleIdentifier == b.bundleIdentifier;
+    }
+};
+
+// The entry that holds every workspace.
+struct WorkspaceGroup {
+    QList<ManagedWorkspaceTask> workspaces;
+    friend bool operator==(const WorkspaceGroup&, const WorkspaceGroup&) = default;
+};
+
+// One slot of the task row: exactly one of a window, a group, a workspace or the workspaces.
+struct TaskbarEntry {
+    using Content = std::variant<RunningAppItem, RunningAppGroup, ManagedWorkspaceTask, WorkspaceGroup>;
+
+    QString id;
+    Content content;
+
+    QString displayTitle() const;
+
+    friend bool operator==(const TaskbarEntry&, const TaskbarEntry&) = default;
+};
+
+} // namespace deze
