@@ -15,7 +15,7 @@ namespace {
 void writeFullDomain(const QString& folder, sim::SimPlatform& sim)
 {
     native::FileDefaults defaults(folder);
-    platform::Platform bundle { sim.clock, sim.clock, sim.paths, defaults, sim.processes };
+    platform::Platform bundle = sim.platform().withDefaults(defaults);
     AppModel model(bundle);
     model.set(setting::barOpacity, 0.5);
     model.set(setting::blacklist, QStringList { QStringLiteral("Mail"), QStringLiteral("Notes") });
@@ -31,7 +31,7 @@ void CreateModelReadingEverySetting(benchmark::State& state)
     writeFullDomain(dir.path(), sim);
     for (auto _ : state) {
         native::FileDefaults defaults(dir.path());
-        platform::Platform bundle { sim.clock, sim.clock, sim.paths, defaults, sim.processes };
+        platform::Platform bundle = sim.platform().withDefaults(defaults);
         AppModel model(bundle);
         benchmark::DoNotOptimize(model.barOpacity());
     }
@@ -44,7 +44,7 @@ void SaveAllSettings(benchmark::State& state)
     QTemporaryDir dir;
     sim::SimPlatform sim(dir.path());
     native::FileDefaults defaults(dir.path());
-    platform::Platform bundle { sim.clock, sim.clock, sim.paths, defaults, sim.processes };
+    platform::Platform bundle = sim.platform().withDefaults(defaults);
     AppModel model(bundle);
     double opacity = 0.1;
     for (auto _ : state) {

@@ -22,6 +22,12 @@ struct Platform {
     HotKeys& hotKeys;
     SystemInfo& systemInfo;
     InstanceChannel& instanceChannel;
+
+    // The same doors with another defaults store (tests that read and write a real file).
+    Platform withDefaults(Defaults& other) const
+    {
+        return Platform{clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel};
+    }
 };
 
 } // namespace deze::platform

@@ -47,7 +47,7 @@ protected:
     AppModel& open()
     {
         bundle = std::make_unique<platform::Platform>(
-            platform::Platform { sim.clock, sim.clock, sim.paths, *defaults, sim.processes });
+            sim.platform().withDefaults(*defaults));
         model = std::make_unique<AppModel>(*bundle);
         return *model;
     }
