@@ -4,6 +4,7 @@
 #include "platform/sim/ManualClock.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "platform/sim/ScriptedProcesses.h"
+#include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPaths.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ public:
     SimPaths paths;
     MemoryDefaults defaults;
     ScriptedProcesses processes;
+    SimDesktop desktop { clock };
 
 private:
     platform::Platform platform_;
