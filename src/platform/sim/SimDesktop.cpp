@@ -82,6 +82,9 @@ void SimDesktop::setActivePid(std::int32_t pid)
         return;
     activePid_ = pid;
     if (auto* app = application(pid)) {
+        // Its focused window becomes the key window.
+        if (app->focusedWindow)
+            notifyFocusChanged(pid);
         const auto snap = snapshot(*app);
         postWorkspaceSignal([snap](platform::Workspace& w) { Q_EMIT w.applicationActivated(snap); });
     }
