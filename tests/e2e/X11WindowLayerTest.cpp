@@ -256,4 +256,37 @@ TEST_F(X11WindowLayer, DesktopsAreSpacesAndControlArrowSwitchesThem)
     EXPECT_TRUE(waitFor([&] { return server.currentSpaceId() == *before; }, 10));
 }
 
+TEST_F(X11WindowLayer, AClientThatStopsAnsweringPingsTimesOutInsteadOfBlocking)
+{
+    auto process = std::make_unique<QProcess>();
+    process->start(QStringLiteral(DEZE_PINGER), { QStringLiteral("pinger") });
+    ASSERT_TRUE(process->waitForStarted(5000));
+    const auto pid = static_cast<pid_t>(process->processId());
+    xterms.push_back(std::move(process));
+    auto window = test::waitForWindow(*this, QStringLiteral("pinger"));
+    ASSERT_TRUE(window);
+    window->setMessagingTimeout(0.25);
+    const auto answers = [&] { return ax.copyAttributeValue(*window, ax::Title).has_value(); };
+    EXPECT_TRUE(waitFor(answers, 1)) << "a client that answers its pings answers";
+
+    ::kill(pid, SIGSTOP);
+    AXError error = AXError::Success;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto title = ax.copyAttributeValue(*window, ax::Title);
+            error = title ? AXError::Success : title.error();
+            return error == AXError::CannotComplete;
+        },
+        10))
+        << "a stopped client counts as not answering";
+    auto application = ax.applicationElement(pid);
+    application.setMessagingTimeout(0.25);
+    const auto app = ax.copyMultipleAttributeValues(application, { ax::Windows, ax::FocusedWindow });
+    ASSERT_FALSE(app.has_value());
+    EXPECT_EQ(app.error(), AXError::CannotComplete);
+
+    ::kill(pid, SIGCONT);
+    EXPECT_TRUE(waitFor(answers, 10)) << "it answers again once it runs";
+}
+
 } // namespace
