@@ -189,6 +189,7 @@ SimWindow& SimDesktop::addWindow(SimWindow window)
     if (window.space == 0 && !window.fullScreen)
         window.space = lastDesktopSpace_;
     windows_.push_front(std::move(window));
+    byNumber_[windows_.front().number] = windows_.begin();
     SimWindow& added = windows_.front();
     if (auto* app = application(added.pid)) {
         notifyWindowCreated(added);
@@ -217,9 +218,8 @@ SimWindow& SimDesktop::addSheet(std::uint32_t parent, const QString& title)
 
 SimWindow* SimDesktop::window(std::uint32_t number)
 {
-    auto it
-        = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w.number == number; });
-    return it == windows_.end() ? nullptr : &*it;
+    auto it = byNumber_.find(number);
+    return it == byNumber_.end() ? nullptr : &*it->second;
 }
 
 SimWindow* SimDesktop::windowTitled(const QString& title)
@@ -309,7 +309,10 @@ void SimDesktop::closeWindow(std::uint32_t number)
     const SimWindow gone = *w;
     if (gone.fullScreen)
         setFullScreen(number, false);
-    std::erase_if(windows_, [&](const auto& x) { return x.number == number; });
+    if (auto it = byNumber_.find(number); it != byNumber_.end()) {
+        windows_.erase(it->second);
+        byNumber_.erase(it);
+    }
     const auto element = windowElement(gone);
     notifyObservers(gone.pid, element, ax::ElementDestroyed, element);
     if (auto* app = application(gone.pid); app && app->focusedWindow == number) {
@@ -321,11 +324,10 @@ void SimDesktop::closeWindow(std::uint32_t number)
 
 void SimDesktop::raiseToFront(std::uint32_t number)
 {
-    auto it
-        = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w.number == number; });
-    if (it == windows_.end())
+    auto found = byNumber_.find(number);
+    if (found == byNumber_.end())
         return;
-    windows_.splice(windows_.begin(), windows_, it);
+    windows_.splice(windows_.begin(), windows_, found->second);
     // Sheets stay in front of their window.
     for (auto s = windows_.begin(); s != windows_.end(); ++s)
         if (s->sheetOf == number) {

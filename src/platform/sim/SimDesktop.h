@@ -16,6 +16,7 @@
 
 #include <list>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace deze::sim {
@@ -218,6 +219,7 @@ private:
     std::map<std::int32_t, SimApplication> apps_;
     std::vector<std::int32_t> launchOrder_;
     std::list<SimWindow> windows_; // front to back
+    std::unordered_map<std::uint32_t, std::list<SimWindow>::iterator> byNumber_;
     std::vector<SimSpace> spaces_;
     std::uint64_t currentSpace_ = 0;
     std::uint64_t lastDesktopSpace_ = 0;

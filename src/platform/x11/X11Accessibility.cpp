@@ -13,6 +13,12 @@ namespace ax = platform::ax;
 namespace {
 constexpr std::uint64_t kCloseButtonPart = 1ULL << 32;
 
+bool needsActiveWindow(const AXElement& element, const QStringList& attributes)
+{
+    return element.kind() == AXElement::Kind::Application || attributes.contains(ax::Main)
+        || attributes.contains(ax::Focused);
+}
+
 bool needsEveryClient(const AXElement& element, const QStringList& attributes)
 {
     if (element.kind() == AXElement::Kind::Application)
@@ -112,7 +118,8 @@ AXError X11Accessibility::responsiveness(std::int32_t, const std::vector<ClientI
     return AXError::Success;
 }
 
-AXResult<X11Accessibility::Context> X11Accessibility::context(const AXElement& element, bool needAll)
+AXResult<X11Accessibility::Context> X11Accessibility::context(
+    const AXElement& element, bool needAll, bool needActive)
 {
     if (!clients_.isValid())
         return std::unexpected(AXError::APIDisabled);
@@ -141,7 +148,8 @@ AXResult<X11Accessibility::Context> X11Accessibility::context(const AXElement& e
         if (!c.self || c.self->pid != pid)
             return std::unexpected(AXError::InvalidElement);
     }
-    c.active = clients_.desktopState().active;
+    if (needActive)
+        c.active = clients_.desktopState().active;
     double timeout = element.messagingTimeout();
     if (timeout <= 0) {
         std::lock_guard lock(mutex_);
@@ -250,7 +258,8 @@ AXResult<AXValue> X11Accessibility::read(const AXElement& element, const Context
 
 AXResult<AXValue> X11Accessibility::copyAttributeValue(const AXElement& element, const QString& attribute)
 {
-    auto c = context(element, needsEveryClient(element, { attribute }));
+    auto c = context(
+        element, needsEveryClient(element, { attribute }), needsActiveWindow(element, { attribute }));
     if (!c)
         return std::unexpected(c.error());
     return read(element, *c, attribute);
@@ -259,7 +268,7 @@ AXResult<AXValue> X11Accessibility::copyAttributeValue(const AXElement& element,
 AXResult<QList<AXResult<AXValue>>> X11Accessibility::copyMultipleAttributeValues(
     const AXElement& element, const QStringList& attributes)
 {
-    auto c = context(element, needsEveryClient(element, attributes));
+    auto c = context(element, needsEveryClient(element, attributes), needsActiveWindow(element, attributes));
     if (!c)
         return std::unexpected(c.error());
     QList<AXResult<AXValue>> values;
@@ -271,7 +280,7 @@ AXResult<QList<AXResult<AXValue>>> X11Accessibility::copyMultipleAttributeValues
 AXError X11Accessibility::setAttributeValue(
     const AXElement& element, const QString& attribute, const AXValue& value)
 {
-    auto c = context(element, false);
+    auto c = context(element, false, true);
     if (!c)
         return c.error();
     const auto* b = std::get_if<bool>(&value);
@@ -324,7 +333,7 @@ AXError X11Accessibility::setAttributeValue(
 
 AXError X11Accessibility::performAction(const AXElement& element, const QString& action)
 {
-    auto c = context(element, false);
+    auto c = context(element, false, false);
     if (!c)
         return c.error();
     if (element.kind() == AXElement::Kind::Window && action == ax::RaiseAction) {

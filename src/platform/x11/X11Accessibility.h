@@ -54,7 +54,7 @@ private:
         std::optional<ClientInfo> self; // the window the element is (or belongs to)
         xcb_window_t active = XCB_NONE;
     };
-    platform::AXResult<Context> context(const platform::AXElement& element, bool needAll);
+    platform::AXResult<Context> context(const platform::AXElement& element, bool needAll, bool needActive);
     platform::AXError responsiveness(
         std::int32_t pid, const std::vector<ClientInfo>& windows, double timeout);
     platform::AXResult<platform::AXValue> read(
