@@ -36,7 +36,9 @@ protected:
     void TearDown() override
     {
         for (auto& p : xterms) {
-            ::kill(static_cast<pid_t>(p->processId()), SIGCONT);
+            // Never pid 0: that would reach the whole process group.
+            if (const auto pid = static_cast<pid_t>(p->processId()); pid > 0)
+                ::kill(pid, SIGCONT);
             p->kill();
             p->waitForFinished(3000);
         }
@@ -269,7 +271,7 @@ TEST_F(X11WindowLayer, AClientThatStopsAnsweringPingsTimesOutInsteadOfBlocking)
     const auto answers = [&] { return ax.copyAttributeValue(*window, ax::Title).has_value(); };
     EXPECT_TRUE(waitFor(answers, 1)) << "a client that answers its pings answers";
 
-    ::kill(pid, SIGSTOP);
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
     AXError error = AXError::Success;
     EXPECT_TRUE(waitFor(
         [&] {
@@ -278,7 +280,7 @@ TEST_F(X11WindowLayer, AClientThatStopsAnsweringPingsTimesOutInsteadOfBlocking)
             return error == AXError::CannotComplete;
         },
         10))
-        << "a stopped client counts as not answering";
+        << "a stopped client counts as not answering; last answer " << static_cast<int>(error);
     auto application = ax.applicationElement(pid);
     application.setMessagingTimeout(0.25);
     const auto app = ax.copyMultipleAttributeValues(application, { ax::Windows, ax::FocusedWindow });

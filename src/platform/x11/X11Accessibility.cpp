@@ -85,10 +85,12 @@ AXElement X11Accessibility::windowElement(const ClientInfo& client) const
     return { AXElement::Kind::Window, client.pid, client.window };
 }
 
-void X11Accessibility::onPong(quint32 window)
+void X11Accessibility::onPong(quint32 window, quint32 token)
 {
+    // Only the answer to our own ping counts: the window manager pings clients too, and a late
+    // answer to an older ping says nothing about now.
     std::lock_guard lock(mutex_);
-    if (auto it = pings_.find(window); it != pings_.end())
+    if (auto it = pings_.find(window); it != pings_.end() && it->second.token == token)
         it->second.outstanding = false;
 }
 
@@ -110,9 +112,12 @@ AXError X11Accessibility::responsiveness(std::int32_t, const std::vector<ClientI
         auto& ping = pings_[toPing->window];
         ping.outstanding = true;
         ping.sentAt = now;
+        ping.token = nextToken_++;
+        if (nextToken_ == 0)
+            nextToken_ = 1;
         auto& connection = clients_.connection();
         connection.sendClientMessage(toPing->window, connection.atom(Atom::WmProtocols),
-            { connection.atom(Atom::NetWmPing), XCB_CURRENT_TIME, toPing->window, 0, 0 }, toPing->window,
+            { connection.atom(Atom::NetWmPing), ping.token, toPing->window, 0, 0 }, toPing->window,
             XCB_EVENT_MASK_NO_EVENT);
     }
     return AXError::Success;

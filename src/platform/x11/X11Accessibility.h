@@ -62,7 +62,7 @@ private:
     platform::AXElement windowElement(const ClientInfo& client) const;
     void deliver(std::int32_t pid, const platform::AXElement& registeredOn, const QString& notification,
         const platform::AXElement& delivered);
-    void onPong(quint32 window);
+    void onPong(quint32 window, quint32 token);
 
     X11Clients& clients_;
     platform::Clock& clock_;
@@ -71,7 +71,9 @@ private:
     struct Ping {
         platform::MonotonicTime sentAt {};
         bool outstanding = false;
+        std::uint32_t token = 0; // sent as the timestamp; the answer echoes it
     };
+    std::uint32_t nextToken_ = 1;
     std::mutex mutex_;
     std::map<xcb_window_t, Ping> pings_;
     double globalTimeout_ = 6.0;

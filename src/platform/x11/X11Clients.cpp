@@ -466,9 +466,10 @@ void X11Clients::handle(const xcb_generic_event_t& event)
         }
     } else if (type == XCB_CLIENT_MESSAGE) {
         const auto& e = reinterpret_cast<const xcb_client_message_event_t&>(event);
-        if (e.type == connection_.atom(Atom::WmProtocols) && e.format == 32
+        // A pong is the ping sent back to the root window; the ping itself names the client.
+        if (e.type == connection_.atom(Atom::WmProtocols) && e.format == 32 && e.window == connection_.root()
             && e.data.data32[0] == connection_.atom(Atom::NetWmPing))
-            Q_EMIT pong(e.data.data32[2]);
+            Q_EMIT pong(e.data.data32[2], e.data.data32[1]);
     }
 }
 

@@ -108,7 +108,7 @@ Q_SIGNALS:
     void stateChanged(quint32 window, qint32 pid);
     void currentDesktopChanged();
     void showingDesktopChanged();
-    void pong(quint32 window);
+    void pong(quint32 window, quint32 timestamp);
 
 private:
     void handle(const xcb_generic_event_t& event);
