@@ -10,6 +10,11 @@ class Processes;
 class HotKeys;
 class SystemInfo;
 class InstanceChannel;
+class Accessibility;
+class WindowServer;
+class Workspace;
+class InputEvents;
+class Screens;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the parts; this only points at them.
@@ -22,11 +27,17 @@ struct Platform {
     HotKeys& hotKeys;
     SystemInfo& systemInfo;
     InstanceChannel& instanceChannel;
+    Accessibility& accessibility;
+    WindowServer& windowServer;
+    Workspace& workspace;
+    InputEvents& inputEvents;
+    Screens& screens;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
     {
-        return Platform{clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel};
+        return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
+            accessibility, windowServer, workspace, inputEvents, screens };
     }
 };
 

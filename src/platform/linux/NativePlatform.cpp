@@ -6,9 +6,16 @@
 #include "platform/linux/OsReleaseSystemInfo.h"
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtScheduler.h"
+#include "platform/linux/QtScreens.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/XdgPaths.h"
+#include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11Clients.h"
+#include "platform/x11/X11Connection.h"
 #include "platform/x11/X11HotKeys.h"
+#include "platform/x11/X11InputEvents.h"
+#include "platform/x11/X11WindowServer.h"
+#include "platform/x11/X11Workspace.h"
 
 namespace deze::native {
 
@@ -22,13 +29,22 @@ struct NativePlatform::Parts {
     OsReleaseSystemInfo systemInfo;
     LocalInstanceChannel instanceChannel { paths, QString::fromLatin1(build::bundleIdentifier),
         systemInfo.userId() };
+    // The window layer; without an X display every part answers "not available".
+    x11::X11Connection x11;
+    x11::X11Clients clients { x11 };
+    x11::X11Accessibility accessibility { clients, clock, scheduler };
+    x11::X11WindowServer windowServer { clients };
+    x11::X11Workspace workspace { clients, paths, scheduler };
+    x11::X11InputEvents inputEvents { clients };
+    QtScreens screens;
 };
 
 NativePlatform::NativePlatform()
     : parts_(std::make_unique<Parts>()),
-      platform_(std::make_unique<platform::Platform>(
-          platform::Platform { parts_->clock, parts_->scheduler, parts_->paths, parts_->defaults,
-              parts_->processes, parts_->hotKeys, parts_->systemInfo, parts_->instanceChannel }))
+      platform_(std::make_unique<platform::Platform>(platform::Platform { parts_->clock, parts_->scheduler,
+          parts_->paths, parts_->defaults, parts_->processes, parts_->hotKeys, parts_->systemInfo,
+          parts_->instanceChannel, parts_->accessibility, parts_->windowServer, parts_->workspace,
+          parts_->inputEvents, parts_->screens }))
 { }
 
 NativePlatform::~NativePlatform() = default;

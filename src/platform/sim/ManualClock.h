@@ -31,6 +31,9 @@ public:
     // Moves time forward, firing what falls due on the way (and at the end point).
     void advance(platform::Duration by);
     void advanceSeconds(double s) { advance(platform::seconds(s)); }
+    // Moves time forward without firing anything, as a call that blocks the main thread does;
+    // what fell due fires at the next advance() or runDue(), late.
+    void spend(platform::Duration by) { now_ += std::max(by, platform::Duration::zero()); }
     // Fires what is due now (posted callbacks, zero delays) without moving time.
     void runDue() { advance(platform::Duration::zero()); }
     // Time since the clock was made.

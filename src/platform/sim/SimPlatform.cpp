@@ -10,7 +10,9 @@ SimPlatform::SimPlatform(QString homeFolder)
       hotKeys(clock),
       instanceBus(clock),
       instanceChannel(instanceBus, QString::fromLatin1(build::bundleIdentifier)),
-      platform_ { clock, clock, paths, defaults, processes, hotKeys, systemInfo, instanceChannel }
+      platform_ { clock, clock, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
+          desktop.accessibility(), desktop.windowServer(), desktop.workspace(), desktop.inputEvents(),
+          desktop.screens() }
 { }
 
 } // namespace deze::sim

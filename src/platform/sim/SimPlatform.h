@@ -6,6 +6,7 @@
 #include "platform/sim/ScriptedProcesses.h"
 #include "platform/sim/SimHotKeys.h"
 #include "platform/sim/SimInstanceChannel.h"
+#include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPaths.h"
 #include "platform/sim/SimSystemInfo.h"
 
@@ -32,6 +33,7 @@ public:
     // The user's instances; this platform's own channel is one of them.
     SimInstanceBus instanceBus;
     SimInstanceChannel instanceChannel;
+    SimDesktop desktop { clock };
 
 private:
     platform::Platform platform_;

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDateTime>
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace deze::platform {
+
+enum class ActivationPolicy { Regular, Accessory, Prohibited };
+
+// A snapshot of one running application.
+struct RunningApplication {
+    std::int32_t pid = 0;
+    QString bundleIdentifier; // empty when it has none
+    QString localizedName;
+    QIcon icon;
+    ActivationPolicy activationPolicy = ActivationPolicy::Regular;
+    bool isActive = false;
+    bool isHidden = false;
+    bool isTerminated = false;
+    QDateTime launchDate; // invalid when unknown
+    QString executablePath;
+    QString bundlePath; // the application's bundle (on Linux its desktop entry); empty when none
+};
+
+enum class ActivationOption : std::uint32_t { None = 0, AllWindows = 1 };
+
+struct OpenConfiguration {
+    bool activates = true;
+    bool createsNewApplicationInstance = false;
+    QStringList arguments;
+};
+
+// Running applications and what the system does with them. Actions answer whether the request
+// was made; their effect shows later in the notifications. Notifications arrive on the main thread
+// on a later turn of the event loop.
+class Workspace : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // In the system's order (launch order).
+    virtual QList<RunningApplication> runningApplications() = 0;
+    virtual std::optional<RunningApplication> runningApplication(std::int32_t pid) = 0;
+    QList<RunningApplication> runningApplications(const QString& bundleIdentifier);
+    std::optional<RunningApplication> frontmostApplication();
+    virtual std::int32_t ownPid() const = 0;
+
+    virtual bool activate(std::int32_t pid, ActivationOption options) = 0;
+    virtual bool hide(std::int32_t pid) = 0;
+    virtual bool unhide(std::int32_t pid) = 0;
+    // Asks politely; forceTerminate does not ask. Only the user's own processes.
+    virtual bool terminate(std::int32_t pid) = 0;
+    virtual bool forceTerminate(std::int32_t pid) = 0;
+
+    // Where an application is installed (its bundle path), when it is.
+    virtual std::optional<QString> urlForApplication(const QString& bundleIdentifier) = 0;
+    // Starts an application from its bundle path; `done` gets the new process (nothing on
+    // failure) on the main thread.
+    using OpenCompletion = std::function<void(std::optional<std::int32_t> pid)>;
+    virtual void openApplication(
+        const QString& bundlePath, const OpenConfiguration& configuration, OpenCompletion done = {})
+        = 0;
+    void launchApplication(
+        const QString& bundleIdentifier, const OpenConfiguration& configuration, OpenCompletion done = {});
+    virtual bool openUrl(const QUrl& url) = 0;
+    // Opens files with their default application, or with the application at `withApplication`.
+    virtual bool openFiles(const QStringList& paths, const QString& withApplication = {}) = 0;
+
+Q_SIGNALS:
+    void applicationLaunched(const deze::platform::RunningApplication& application);
+    // The snapshot of the application as it was; isTerminated set.
+    void applicationTerminated(const deze::platform::RunningApplication& application);
+    void applicationActivated(const deze::platform::RunningApplication& application);
+    void applicationHidden(const deze::platform::RunningApplication& application);
+    void applicationUnhidden(const deze::platform::RunningApplication& application);
+    void activeSpaceChanged();
+    void screensDidSleep();
+    void screensDidWake();
+    void sessionDidBecomeActive();
+    void sessionDidResignActive();
+    void screenSaverStarted();
+    void screenSaverStopped();
+};
+
+} // namespace deze::platform
+
+Q_DECLARE_METATYPE(deze::platform::RunningApplication)

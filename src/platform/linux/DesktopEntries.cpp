@@ -1,0 +1,142 @@
+#include "platform/linux/DesktopEntries.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+
+namespace deze::native {
+
+std::optional<DesktopEntry> DesktopEntries::parse(const QString& path, const QString& id)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    DesktopEntry entry;
+    entry.id = id;
+    entry.path = path;
+    bool inMain = false;
+    bool application = false;
+    bool hidden = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            inMain = line == QStringLiteral("[Desktop Entry]");
+            continue;
+        }
+        if (!inMain)
+            continue;
+        const auto eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QStringLiteral("Type"))
+            application = value == QStringLiteral("Application");
+        else if (key == QStringLiteral("Name"))
+            entry.name = value;
+        else if (key == QStringLiteral("Icon"))
+            entry.icon = value;
+        else if (key == QStringLiteral("Exec"))
+            entry.exec = value;
+        else if (key == QStringLiteral("StartupWMClass"))
+            entry.startupWmClass = value;
+        else if (key == QStringLiteral("NoDisplay"))
+            entry.noDisplay = value == QStringLiteral("true");
+        else if (key == QStringLiteral("Hidden"))
+            hidden = value == QStringLiteral("true");
+    }
+    if (!application || hidden)
+        return std::nullopt;
+    return entry;
+}
+
+void DesktopEntries::refreshIfChanged()
+{
+    std::vector<QDateTime> stamps;
+    for (const auto& folder : folders_)
+        stamps.push_back(QFileInfo(folder).lastModified());
+    if (loaded_ && stamps == stamps_)
+        return;
+    loaded_ = true;
+    stamps_ = stamps;
+    entries_.clear();
+    QSet<QString> seen;
+    for (const auto& folder : folders_) {
+        const QString base = QFileInfo(folder).absoluteFilePath() + u'/';
+        QDirIterator it(folder, { QStringLiteral("*.desktop") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            // The desktop-file id: the path below the folder with "/" turned into "-".
+            QString id = QFileInfo(path).absoluteFilePath().mid(base.size());
+            id.chop(8);
+            id.replace(u'/', u'-');
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            if (auto entry = parse(path, id))
+                entries_.push_back(std::move(*entry));
+        }
+    }
+}
+
+const DesktopEntry* DesktopEntries::byId(const QString& id)
+{
+    refreshIfChanged();
+    for (const auto& e : entries_)
+        if (e.id == id)
+            return &e;
+    return nullptr;
+}
+
+const DesktopEntry* DesktopEntries::match(const QString& gtkApplicationId, const QString& wmClass,
+    const QString& wmInstance, const QString& executable)
+{
+    refreshIfChanged();
+    if (!gtkApplicationId.isEmpty())
+        if (const auto* e = byId(gtkApplicationId))
+            return e;
+    const auto same = [](const QString& a, const QString& b) {
+        return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    for (const auto& e : entries_)
+        if (same(e.startupWmClass, wmClass) || (!wmInstance.isEmpty() && same(e.startupWmClass, wmInstance)))
+            return &e;
+    for (const auto& e : entries_)
+        if (same(e.id, wmClass) || same(e.id, wmInstance))
+            return &e;
+    const QString exeName = QFileInfo(executable).fileName();
+    for (const auto& e : entries_) {
+        const auto command = commandLine(e.exec, {});
+        if (!command.isEmpty() && !exeName.isEmpty() && QFileInfo(command.first()).fileName() == exeName)
+            return &e;
+    }
+    return nullptr;
+}
+
+QStringList DesktopEntries::commandLine(const QString& exec, const QStringList& arguments)
+{
+    QStringList result;
+    for (const auto& part : QProcess::splitCommand(exec)) {
+        if (part == QStringLiteral("%f") || part == QStringLiteral("%u")) {
+            if (!arguments.isEmpty())
+                result.append(arguments.first());
+            continue;
+        }
+        if (part == QStringLiteral("%F") || part == QStringLiteral("%U")) {
+            result.append(arguments);
+            continue;
+        }
+        if (part.size() == 2 && part.startsWith(u'%'))
+            continue; // %i, %c, %k and the deprecated codes
+        QString cleaned = part;
+        cleaned.replace(QStringLiteral("%%"), QStringLiteral("%"));
+        result.append(cleaned);
+    }
+    return result;
+}
+
+} // namespace deze::native

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace deze::native {
+
+// One application entry of the XDG applications folders.
+struct DesktopEntry {
+    QString id; // the desktop-file id without ".desktop": the application's bundle identifier
+    QString path;
+    QString name;
+    QString icon;
+    QString exec;
+    QString startupWmClass;
+    bool noDisplay = false;
+};
+
+// The application entries of a list of folders, most important folder first (an id found in an
+// earlier folder hides the same id later). Read on first use and again when a folder changed.
+class DesktopEntries {
+public:
+    explicit DesktopEntries(QStringList folders) : folders_(std::move(folders)) { }
+
+    const DesktopEntry* byId(const QString& id);
+    // The entry a window belongs to: by GTK application id, StartupWMClass, then the id against
+    // the WM_CLASS class and instance, then Exec against the executable's file name.
+    const DesktopEntry* match(const QString& gtkApplicationId, const QString& wmClass,
+        const QString& wmInstance, const QString& executable);
+
+    // The program and arguments of an entry's Exec line; field codes are dropped, %f/%F/%u/%U take
+    // `arguments`.
+    static QStringList commandLine(const QString& exec, const QStringList& arguments);
+    static std::optional<DesktopEntry> parse(const QString& path, const QString& id);
+
+private:
+    void refreshIfChanged();
+
+    QStringList folders_;
+    std::vector<DesktopEntry> entries_;
+    std::vector<QDateTime> stamps_;
+    bool loaded_ = false;
+};
+
+} // namespace deze::native

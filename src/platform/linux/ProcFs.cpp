@@ -1,0 +1,92 @@
+#include "platform/linux/ProcFs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace deze::native::procfs {
+
+namespace {
+QString folder(std::int32_t pid)
+{
+    return QStringLiteral("/proc/%1").arg(pid);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+} // namespace
+
+bool exists(std::int32_t pid)
+{
+    if (pid <= 0)
+        return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+QString name(std::int32_t pid)
+{
+    if (pid <= 0)
+        return {};
+    return QString::fromUtf8(readFile(folder(pid) + QStringLiteral("/comm"))).trimmed();
+}
+
+QString executable(std::int32_t pid)
+{
+    if (pid <= 0)
+        return {};
+    return QFileInfo(folder(pid) + QStringLiteral("/exe")).symLinkTarget();
+}
+
+std::optional<std::uint32_t> ownerUid(std::int32_t pid)
+{
+    if (pid <= 0)
+        return std::nullopt;
+    struct stat info { };
+    if (::stat(folder(pid).toLocal8Bit().constData(), &info) != 0)
+        return std::nullopt;
+    return info.st_uid;
+}
+
+QDateTime startTime(std::int32_t pid)
+{
+    if (pid <= 0)
+        return {};
+    // Field 22 of stat counts clock ticks since boot; the command name (field 2) may hold spaces.
+    const QByteArray stat = readFile(folder(pid) + QStringLiteral("/stat"));
+    const auto close = stat.lastIndexOf(')');
+    if (close < 0)
+        return {};
+    const auto fields = stat.mid(close + 2).split(' ');
+    if (fields.size() < 20)
+        return {};
+    bool ok = false;
+    const double ticks = fields[19].toDouble(&ok);
+    if (!ok)
+        return {};
+    qint64 bootTime = 0;
+    for (const auto& line : readFile(QStringLiteral("/proc/stat")).split('\n'))
+        if (line.startsWith("btime "))
+            bootTime = line.mid(6).trimmed().toLongLong();
+    if (bootTime == 0)
+        return {};
+    const double seconds = ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    return QDateTime::fromMSecsSinceEpoch(bootTime * 1000 + static_cast<qint64>(seconds * 1000), Qt::UTC);
+}
+
+bool ownedByCurrentUser(std::int32_t pid)
+{
+    const auto uid = ownerUid(pid);
+    return uid && *uid == ::getuid();
+}
+
+} // namespace deze::native::procfs

@@ -1,0 +1,123 @@
+#include "platform/sim/SimWorkspace.h"
+
+#include "platform/sim/ManualClock.h"
+#include "platform/sim/SimDesktop.h"
+
+namespace deze::sim {
+
+using namespace platform;
+
+QList<RunningApplication> SimWorkspace::runningApplications()
+{
+    QList<RunningApplication> list;
+    for (auto pid : desktop_.launchOrder_)
+        if (const auto* app = desktop_.application(pid))
+            list.append(desktop_.snapshot(*app));
+    return list;
+}
+
+std::optional<RunningApplication> SimWorkspace::runningApplication(std::int32_t pid)
+{
+    if (const auto* app = desktop_.application(pid))
+        return desktop_.snapshot(*app);
+    return std::nullopt;
+}
+
+bool SimWorkspace::activate(std::int32_t pid, ActivationOption options)
+{
+    const bool all = options == ActivationOption::AllWindows;
+    desktop_.record(
+        QStringLiteral("activate %1%2").arg(pid).arg(all ? QStringLiteral(" all-windows") : QString()));
+    if (!desktop_.application(pid))
+        return false;
+    desktop_.activateApplication(pid, all);
+    return true;
+}
+
+bool SimWorkspace::hide(std::int32_t pid)
+{
+    desktop_.record(QStringLiteral("hide %1").arg(pid));
+    if (!desktop_.application(pid))
+        return false;
+    desktop_.setHidden(pid, true);
+    return true;
+}
+
+bool SimWorkspace::unhide(std::int32_t pid)
+{
+    desktop_.record(QStringLiteral("unhide %1").arg(pid));
+    if (!desktop_.application(pid))
+        return false;
+    desktop_.setHidden(pid, false);
+    return true;
+}
+
+bool SimWorkspace::terminate(std::int32_t pid)
+{
+    desktop_.record(QStringLiteral("terminate %1").arg(pid));
+    const auto* app = desktop_.application(pid);
+    if (!app)
+        return false;
+    if (app->quitsWhenAsked)
+        desktop_.quitApplication(pid);
+    return true;
+}
+
+bool SimWorkspace::forceTerminate(std::int32_t pid)
+{
+    desktop_.record(QStringLiteral("force-terminate %1").arg(pid));
+    if (!desktop_.application(pid))
+        return false;
+    desktop_.quitApplication(pid);
+    return true;
+}
+
+std::optional<QString> SimWorkspace::urlForApplication(const QString& bundleIdentifier)
+{
+    for (const auto& [path, app] : desktop_.installed_)
+        if (app.bundleIdentifier == bundleIdentifier)
+            return path;
+    return std::nullopt;
+}
+
+void SimWorkspace::openApplication(
+    const QString& bundlePath, const OpenConfiguration& configuration, OpenCompletion done)
+{
+    QString line = QStringLiteral("open-application ") + bundlePath;
+    if (!configuration.activates)
+        line += QStringLiteral(" no-activation");
+    if (configuration.createsNewApplicationInstance)
+        line += QStringLiteral(" new-instance");
+    if (!configuration.arguments.isEmpty())
+        line += QStringLiteral(" -- ") + configuration.arguments.join(u' ');
+    desktop_.record(line);
+    std::optional<std::int32_t> pid;
+    if (auto it = desktop_.installed_.find(bundlePath); it != desktop_.installed_.end()) {
+        // A running instance is reused unless a new one is asked for.
+        if (!configuration.createsNewApplicationInstance)
+            for (auto p : desktop_.launchOrder_)
+                if (const auto* app = desktop_.application(p); app && app->bundlePath == bundlePath)
+                    pid = p;
+        if (!pid)
+            pid = desktop_.addApplication(it->second).pid;
+        if (configuration.activates)
+            desktop_.activateApplication(*pid);
+    }
+    if (done)
+        desktop_.clock().post([done = std::move(done), pid] { done(pid); });
+}
+
+bool SimWorkspace::openUrl(const QUrl& url)
+{
+    desktop_.record(QStringLiteral("open-url ") + url.toString());
+    return openUrlSucceeds;
+}
+
+bool SimWorkspace::openFiles(const QStringList& paths, const QString& withApplication)
+{
+    desktop_.record(QStringLiteral("open-files ") + paths.join(u' ')
+        + (withApplication.isEmpty() ? QString() : QStringLiteral(" with ") + withApplication));
+    return openUrlSucceeds;
+}
+
+} // namespace deze::sim

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Workspace.h"
+
+namespace deze::sim {
+
+class SimDesktop;
+
+// Running applications of the simulated desktop; actions are recorded and carried out on it.
+class SimWorkspace final : public platform::Workspace {
+    Q_OBJECT
+public:
+    explicit SimWorkspace(SimDesktop& desktop) : desktop_(desktop) { }
+
+    QList<platform::RunningApplication> runningApplications() override;
+    std::optional<platform::RunningApplication> runningApplication(std::int32_t pid) override;
+    using platform::Workspace::runningApplications;
+    std::int32_t ownPid() const override { return ownPid_; }
+    void setOwnPid(std::int32_t pid) { ownPid_ = pid; }
+
+    bool activate(std::int32_t pid, platform::ActivationOption options) override;
+    bool hide(std::int32_t pid) override;
+    bool unhide(std::int32_t pid) override;
+    bool terminate(std::int32_t pid) override;
+    bool forceTerminate(std::int32_t pid) override;
+
+    std::optional<QString> urlForApplication(const QString& bundleIdentifier) override;
+    void openApplication(const QString& bundlePath, const platform::OpenConfiguration& configuration,
+        OpenCompletion done) override;
+    bool openUrl(const QUrl& url) override;
+    bool openFiles(const QStringList& paths, const QString& withApplication) override;
+
+    bool openUrlSucceeds = true;
+
+private:
+    SimDesktop& desktop_;
+    std::int32_t ownPid_ = 1;
+};
+
+} // namespace deze::sim

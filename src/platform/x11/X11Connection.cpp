@@ -1,0 +1,253 @@
+#include "platform/x11/X11Connection.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcX11, "deze.x11")
+
+namespace deze::x11 {
+
+namespace {
+
+constexpr const char* kAtomNames[] = {
+    "_NET_SUPPORTED",
+    "_NET_CLIENT_LIST",
+    "_NET_CLIENT_LIST_STACKING",
+    "_NET_ACTIVE_WINDOW",
+    "_NET_WM_PID",
+    "_NET_WM_NAME",
+    "UTF8_STRING",
+    "_GTK_APPLICATION_ID",
+    "WM_WINDOW_ROLE",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_NORMAL",
+    "_NET_WM_WINDOW_TYPE_DIALOG",
+    "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_WM_WINDOW_TYPE_DESKTOP",
+    "_NET_WM_WINDOW_TYPE_UTILITY",
+    "_NET_WM_WINDOW_TYPE_TOOLBAR",
+    "_NET_WM_WINDOW_TYPE_MENU",
+    "_NET_WM_WINDOW_TYPE_SPLASH",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_HIDDEN",
+    "_NET_WM_STATE_FULLSCREEN",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_STATE_MODAL",
+    "_NET_WM_STATE_STICKY",
+    "_NET_WM_STATE_DEMANDS_ATTENTION",
+    "_NET_WM_DESKTOP",
+    "_NET_FRAME_EXTENTS",
+    "WM_PROTOCOLS",
+    "WM_DELETE_WINDOW",
+    "_NET_WM_PING",
+    "_NET_WM_WINDOW_OPACITY",
+    "_NET_CLOSE_WINDOW",
+    "WM_CHANGE_STATE",
+    "WM_STATE",
+    "_NET_NUMBER_OF_DESKTOPS",
+    "_NET_CURRENT_DESKTOP",
+    "_NET_DESKTOP_NAMES",
+    "_NET_SHOWING_DESKTOP",
+    "_NET_MOVERESIZE_WINDOW",
+    "_NET_RESTACK_WINDOW",
+    "_NET_WM_ICON",
+};
+static_assert(std::size(kAtomNames) == static_cast<std::size_t>(Atom::Count));
+
+template<class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+} // namespace
+
+std::vector<std::uint32_t> Property::cardinals() const
+{
+    std::vector<std::uint32_t> values;
+    if (!exists || format != 32)
+        return values;
+    values.resize(static_cast<std::size_t>(value.size()) / 4);
+    std::memcpy(values.data(), value.constData(), values.size() * 4);
+    return values;
+}
+
+std::optional<std::uint32_t> Property::cardinal() const
+{
+    auto values = cardinals();
+    if (values.empty())
+        return std::nullopt;
+    return values.front();
+}
+
+QString Property::text() const
+{
+    if (!exists || format != 8)
+        return {};
+    QByteArray bytes = value;
+    if (const auto nul = bytes.indexOf('\0'); nul >= 0)
+        bytes.truncate(nul);
+    // STRING is Latin-1 by the ICCCM; everything else we read is UTF-8.
+    return type == XCB_ATOM_STRING ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+}
+
+QStringList Property::texts() const
+{
+    QStringList list;
+    if (!exists || format != 8)
+        return list;
+    QByteArray bytes = value;
+    if (bytes.endsWith('\0'))
+        bytes.chop(1);
+    for (const auto& part : bytes.split('\0'))
+        list.append(type == XCB_ATOM_STRING ? QString::fromLatin1(part) : QString::fromUtf8(part));
+    return list;
+}
+
+X11Connection::X11Connection()
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* native = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = native ? native->connection() : nullptr;
+    if (!c || xcb_connection_has_error(c)) {
+        qCInfo(lcX11) << "no X display: the window layer answers \"not available\"";
+        return;
+    }
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    auto screens = xcb_setup_roots_iterator(setup);
+    if (!screens.rem)
+        return;
+    connection_ = c;
+    root_ = screens.data->root;
+
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    for (const char* name : kAtomNames)
+        cookies.push_back(xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr), &std::free);
+        atoms_[i] = reply ? reply->atom : XCB_NONE;
+    }
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11Connection::~X11Connection()
+{
+    if (connection_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+int X11Connection::subscribe(Handler handler)
+{
+    const int id = nextHandler_++;
+    handlers_.emplace(id, std::move(handler));
+    return id;
+}
+
+void X11Connection::unsubscribe(int id)
+{
+    handlers_.erase(id);
+}
+
+bool X11Connection::selectEvents(xcb_window_t window, std::uint32_t mask)
+{
+    if (!connection_)
+        return false;
+    // Replacing the mask would take away what Qt selected on its own windows and the root.
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr),
+        &std::free);
+    if (!attributes)
+        return false;
+    const std::uint32_t combined = attributes->your_event_mask | mask;
+    if (combined == attributes->your_event_mask)
+        return true;
+    // Checked, so a window that vanished meanwhile gives us the error instead of Qt's log.
+    auto cookie = xcb_change_window_attributes_checked(connection_, window, XCB_CW_EVENT_MASK, &combined);
+    Reply<xcb_generic_error_t> error(xcb_request_check(connection_, cookie), &std::free);
+    return !error;
+}
+
+std::vector<Property> X11Connection::properties(
+    std::span<const std::pair<xcb_window_t, xcb_atom_t>> requests, std::uint32_t maxLongs) const
+{
+    std::vector<Property> result(requests.size());
+    if (!connection_)
+        return result;
+    std::vector<xcb_get_property_cookie_t> cookies;
+    cookies.reserve(requests.size());
+    for (const auto& [window, atom] : requests)
+        cookies.push_back(
+            xcb_get_property(connection_, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, maxLongs));
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        xcb_generic_error_t* rawError = nullptr;
+        Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection_, cookies[i], &rawError), &std::free);
+        std::free(rawError);
+        if (!reply || reply->type == XCB_NONE)
+            continue;
+        auto& p = result[i];
+        p.exists = true;
+        p.type = reply->type;
+        p.format = reply->format;
+        const int length = xcb_get_property_value_length(reply.get());
+        p.value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
+    }
+    return result;
+}
+
+Property X11Connection::property(xcb_window_t window, xcb_atom_t atom, std::uint32_t maxLongs) const
+{
+    const std::pair<xcb_window_t, xcb_atom_t> request { window, atom };
+    return properties(std::span(&request, 1), maxLongs).front();
+}
+
+void X11Connection::sendClientMessage(xcb_window_t about, xcb_atom_t type, std::array<std::uint32_t, 5> data,
+    xcb_window_t to, std::uint32_t mask) const
+{
+    if (!connection_)
+        return;
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = about;
+    event.type = type;
+    for (std::size_t i = 0; i < data.size(); ++i)
+        event.data.data32[i] = data[i];
+    const xcb_window_t destination = to == XCB_NONE ? root_ : to;
+    const std::uint32_t eventMask
+        = to == XCB_NONE ? (XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) : mask;
+    auto cookie = xcb_send_event_checked(
+        connection_, 0, destination, eventMask, reinterpret_cast<const char*>(&event));
+    xcb_discard_reply(connection_, cookie.sequence);
+    xcb_flush(connection_);
+}
+
+void X11Connection::flush() const
+{
+    if (connection_)
+        xcb_flush(connection_);
+}
+
+bool X11Connection::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t" || !message || dispatching_)
+        return false;
+    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+    dispatching_ = true;
+    // A handler may unsubscribe (or subscribe) while we walk: iterate over the ids of now.
+    std::vector<int> ids;
+    ids.reserve(handlers_.size());
+    for (const auto& [id, handler] : handlers_)
+        ids.push_back(id);
+    for (int id : ids)
+        if (auto it = handlers_.find(id); it != handlers_.end()) {
+            auto handler = it->second;
+            handler(event);
+        }
+    dispatching_ = false;
+    // Qt sees every event as well.
+    return false;
+}
+
+} // namespace deze::x11

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace deze::x11 {
+
+// The atoms the backend speaks, interned once in one batch.
+enum class Atom : int {
+    NetSupported,
+    NetClientList,
+    NetClientListStacking,
+    NetActiveWindow,
+    NetWmPid,
+    NetWmName,
+    Utf8String,
+    GtkApplicationId,
+    WmWindowRole,
+    NetWmWindowType,
+    TypeNormal,
+    TypeDialog,
+    TypeDock,
+    TypeDesktop,
+    TypeUtility,
+    TypeToolbar,
+    TypeMenu,
+    TypeSplash,
+    NetWmState,
+    StateHidden,
+    StateFullscreen,
+    StateSkipTaskbar,
+    StateModal,
+    StateSticky,
+    StateDemandsAttention,
+    NetWmDesktop,
+    NetFrameExtents,
+    WmProtocols,
+    WmDeleteWindow,
+    NetWmPing,
+    NetWmWindowOpacity,
+    NetCloseWindow,
+    WmChangeState,
+    WmState,
+    NetNumberOfDesktops,
+    NetCurrentDesktop,
+    NetDesktopNames,
+    NetShowingDesktop,
+    NetMoveresizeWindow,
+    NetRestackWindow,
+    NetWmIcon,
+    Count
+};
+
+// One property as read: absent when the window has no such property (or is gone).
+struct Property {
+    bool exists = false;
+    xcb_atom_t type = XCB_NONE;
+    std::uint8_t format = 0;
+    QByteArray value;
+
+    std::vector<std::uint32_t> cardinals() const; // format 32 values
+    std::optional<std::uint32_t> cardinal() const;
+    QString text() const; // UTF-8 or Latin-1 by type, up to the first NUL
+    QStringList texts() const; // NUL-separated list
+};
+
+// Qt's own xcb connection, with the atoms, the root window and event dispatch to subscribers.
+// Invalid (every call a no-op answering nothing) when the program does not run on an X display.
+// Requests and replies may be made from any thread (xcb is thread-safe); subscribers run on the
+// main thread, from Qt's event processing.
+class X11Connection final : public QAbstractNativeEventFilter {
+public:
+    X11Connection();
+    ~X11Connection() override;
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
+
+    bool isValid() const { return connection_ != nullptr; }
+    xcb_connection_t* xcb() const { return connection_; }
+    xcb_window_t root() const { return root_; }
+    xcb_atom_t atom(Atom a) const { return atoms_[static_cast<std::size_t>(a)]; }
+
+    using Handler = std::function<void(const xcb_generic_event_t& event)>;
+    int subscribe(Handler handler);
+    void unsubscribe(int id);
+
+    // Adds to the events this connection selects on a window (Qt has its own mask on the root).
+    bool selectEvents(xcb_window_t window, std::uint32_t mask);
+
+    // Every request is sent before the first reply is awaited: one round trip for the batch.
+    std::vector<Property> properties(
+        std::span<const std::pair<xcb_window_t, xcb_atom_t>> requests, std::uint32_t maxLongs = 1024) const;
+    Property property(xcb_window_t window, xcb_atom_t atom, std::uint32_t maxLongs = 1024) const;
+
+    // An EWMH client message, sent to the root with the redirect masks unless `to` is given.
+    void sendClientMessage(xcb_window_t about, xcb_atom_t type, std::array<std::uint32_t, 5> data,
+        xcb_window_t to = XCB_NONE, std::uint32_t mask = 0) const;
+    void flush() const;
+
+protected:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_NONE;
+    std::array<xcb_atom_t, static_cast<std::size_t>(Atom::Count)> atoms_ {};
+    std::map<int, Handler> handlers_;
+    int nextHandler_ = 1;
+    bool dispatching_ = false;
+};
+
+} // namespace deze::x11

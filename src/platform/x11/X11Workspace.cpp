@@ -1,0 +1,345 @@
+#include "platform/x11/X11Workspace.h"
+
+#include "platform/linux/ProcFs.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QProcess>
+
+#include <algorithm>
+#include <csignal>
+
+namespace deze::x11 {
+
+using namespace platform;
+
+namespace {
+// A process whose last window closed is looked at again this late, and then at this interval
+// while it keeps running without windows.
+constexpr double kEndCheckSeconds = 0.3;
+constexpr double kWindowlessCheckSeconds = 2.0;
+} // namespace
+
+X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& scheduler)
+    : clients_(clients), scheduler_(scheduler), entries_(paths.applicationFolders())
+{
+    if (!clients_.isValid())
+        return;
+    connect(&clients_, &X11Clients::clientAdded, this,
+        [this](quint32 window, qint32 pid) { addClient(window, pid, true); });
+    connect(&clients_, &X11Clients::clientRemoved, this, &X11Workspace::removeClient);
+    connect(&clients_, &X11Clients::activeWindowChanged, this,
+        [this](quint32, quint32 current) { onActiveWindowChanged(current); });
+    connect(&clients_, &X11Clients::currentDesktopChanged, this, [this] {
+        const auto now = clients_.desktopState().current;
+        if (now != std::exchange(currentDesktop_, now))
+            post([this] { Q_EMIT activeSpaceChanged(); });
+    });
+    connect(&clients_, &X11Clients::stateChanged, this, [this](quint32 window, qint32 pid) {
+        // A window can become a task window (or stop being one) after it was mapped.
+        auto it = apps_.find(pid);
+        if (it == apps_.end())
+            return;
+        const auto info = clients_.read(window);
+        if (info && clients_.isTaskWindow(*info))
+            it->second.taskWindows.insert(window);
+        else
+            it->second.taskWindows.remove(window);
+    });
+
+    const auto desktop = clients_.desktopState();
+    currentDesktop_ = desktop.current;
+    if (auto all = clients_.readAll()) {
+        for (const auto& c : *all)
+            addClient(c.window, c.pid, false);
+    }
+    // The system's order is launch order.
+    std::vector<App*> byStart;
+    for (auto& [pid, app] : apps_)
+        byStart.push_back(&app);
+    std::stable_sort(
+        byStart.begin(), byStart.end(), [](App* a, App* b) { return a->launchDate < b->launchDate; });
+    for (auto* app : byStart)
+        app->order = nextOrder_++;
+    onActiveWindowChanged(desktop.active);
+}
+
+void X11Workspace::post(std::function<void()> emitter)
+{
+    scheduler_.post(std::move(emitter));
+}
+
+void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announce)
+{
+    if (pid <= 0)
+        return;
+    const auto info = clients_.read(window);
+    if (!info)
+        return;
+    auto [it, isNew] = apps_.try_emplace(pid);
+    App& app = it->second;
+    if (isNew) {
+        app.pid = pid;
+        app.executable = native::procfs::executable(pid);
+        app.launchDate = native::procfs::startTime(pid);
+        app.order = nextOrder_++;
+        if (const auto* entry
+            = entries_.match(info->gtkApplicationId, info->wmClass, info->wmInstance, app.executable)) {
+            app.bundleIdentifier = entry->id;
+            app.bundlePath = entry->path;
+            app.name = entry->name;
+            app.iconName = entry->icon;
+        }
+        if (app.name.isEmpty())
+            app.name = !info->wmClass.isEmpty() ? info->wmClass : native::procfs::name(pid);
+    }
+    app.windows.insert(window);
+    if (clients_.isTaskWindow(*info))
+        app.taskWindows.insert(window);
+    if (isNew && announce) {
+        const auto snap = snapshot(app);
+        post([this, snap] { Q_EMIT applicationLaunched(snap); });
+    }
+}
+
+void X11Workspace::removeClient(xcb_window_t window, std::int32_t pid)
+{
+    auto it = apps_.find(pid);
+    if (it == apps_.end())
+        return;
+    it->second.windows.remove(window);
+    it->second.taskWindows.remove(window);
+    if (it->second.windows.isEmpty()) {
+        checkEnded(pid);
+        scheduler_.singleShot(seconds(kEndCheckSeconds), [this, pid] { checkEnded(pid); });
+    }
+}
+
+void X11Workspace::checkEnded(std::int32_t pid)
+{
+    auto it = apps_.find(pid);
+    if (it == apps_.end() || !it->second.windows.isEmpty())
+        return;
+    if (native::procfs::exists(pid)) {
+        scheduler_.singleShot(seconds(kWindowlessCheckSeconds), [this, pid] { checkEnded(pid); });
+        return;
+    }
+    auto snap = snapshot(it->second);
+    snap.isTerminated = true;
+    snap.isActive = false;
+    apps_.erase(it);
+    clients_.setHidden(pid, false);
+    if (activePid_ == pid)
+        activePid_ = 0;
+    post([this, snap] { Q_EMIT applicationTerminated(snap); });
+}
+
+void X11Workspace::onActiveWindowChanged(quint32 current)
+{
+    std::int32_t owner = 0;
+    for (const auto& [pid, app] : apps_)
+        if (app.windows.contains(current))
+            owner = pid;
+    if (owner == activePid_)
+        return;
+    activePid_ = owner;
+    if (auto it = apps_.find(owner); it != apps_.end()) {
+        const auto snap = snapshot(it->second);
+        post([this, snap] { Q_EMIT applicationActivated(snap); });
+    }
+}
+
+RunningApplication X11Workspace::snapshot(App& app)
+{
+    if (!app.iconLoaded) {
+        app.iconLoaded = true;
+        if (!app.iconName.isEmpty())
+            app.icon
+                = QFileInfo(app.iconName).isAbsolute() ? QIcon(app.iconName) : QIcon::fromTheme(app.iconName);
+        if (app.icon.isNull() && !app.windows.isEmpty()) {
+            const QImage image = clients_.icon(*app.windows.begin());
+            if (!image.isNull())
+                app.icon = QIcon(QPixmap::fromImage(image));
+        }
+    }
+    RunningApplication r;
+    r.pid = app.pid;
+    r.bundleIdentifier = app.bundleIdentifier;
+    r.localizedName = app.name;
+    r.icon = app.icon;
+    r.activationPolicy = app.pid == clients_.ownPid() || app.taskWindows.isEmpty()
+        ? ActivationPolicy::Accessory
+        : ActivationPolicy::Regular;
+    r.isActive = app.pid == activePid_;
+    r.isHidden = clients_.isHidden(app.pid);
+    r.launchDate = app.launchDate;
+    r.executablePath = app.executable;
+    r.bundlePath = app.bundlePath;
+    return r;
+}
+
+QList<RunningApplication> X11Workspace::runningApplications()
+{
+    std::vector<App*> ordered;
+    std::vector<std::int32_t> ended;
+    for (auto& [pid, app] : apps_) {
+        if (app.windows.isEmpty() && !native::procfs::exists(pid))
+            ended.push_back(pid);
+        else
+            ordered.push_back(&app);
+    }
+    for (auto pid : ended)
+        checkEnded(pid);
+    std::sort(ordered.begin(), ordered.end(), [](App* a, App* b) { return a->order < b->order; });
+    QList<RunningApplication> list;
+    for (auto* app : ordered)
+        list.append(snapshot(*app));
+    return list;
+}
+
+std::optional<RunningApplication> X11Workspace::runningApplication(std::int32_t pid)
+{
+    auto it = apps_.find(pid);
+    if (it == apps_.end())
+        return std::nullopt;
+    return snapshot(it->second);
+}
+
+bool X11Workspace::activate(std::int32_t pid, ActivationOption options)
+{
+    if (!apps_.contains(pid))
+        return false;
+    if (clients_.isHidden(pid))
+        unhide(pid);
+    const auto windows = clients_.taskWindowsOf(pid);
+    if (windows.empty())
+        return false;
+    const auto& connection = clients_.connection();
+    const auto minimized
+        = [&](const ClientInfo& c) { return c.iconic || c.hasState(connection.atom(Atom::StateHidden)); };
+    const auto last = clients_.lastFocused(pid);
+    const ClientInfo* target = nullptr;
+    for (const auto& w : windows)
+        if (w.window == last && !minimized(w))
+            target = &w;
+    for (const auto& w : windows)
+        if (!target && !minimized(w))
+            target = &w;
+    if (!target)
+        target = &windows.front();
+    if (options == ActivationOption::AllWindows)
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            if (&*it != target && !minimized(*it))
+                clients_.activate(it->window);
+    clients_.activate(target->window);
+    return true;
+}
+
+bool X11Workspace::hide(std::int32_t pid)
+{
+    auto it = apps_.find(pid);
+    if (it == apps_.end() || clients_.isHidden(pid))
+        return it != apps_.end();
+    if (!clients_.hideApplication(pid))
+        return false;
+    const auto snap = snapshot(it->second);
+    post([this, snap] { Q_EMIT applicationHidden(snap); });
+    return true;
+}
+
+bool X11Workspace::unhide(std::int32_t pid)
+{
+    auto it = apps_.find(pid);
+    if (it == apps_.end())
+        return false;
+    if (!clients_.isHidden(pid))
+        return true;
+    clients_.unhideApplication(pid);
+    const auto snap = snapshot(it->second);
+    post([this, snap] { Q_EMIT applicationUnhidden(snap); });
+    return true;
+}
+
+bool X11Workspace::terminate(std::int32_t pid)
+{
+    // Only running applications of this user, never ourselves.
+    if (!apps_.contains(pid) || pid == clients_.ownPid() || !native::procfs::ownedByCurrentUser(pid))
+        return false;
+    return ::kill(pid, SIGTERM) == 0;
+}
+
+bool X11Workspace::forceTerminate(std::int32_t pid)
+{
+    if (!apps_.contains(pid) || pid == clients_.ownPid() || !native::procfs::ownedByCurrentUser(pid))
+        return false;
+    return ::kill(pid, SIGKILL) == 0;
+}
+
+std::optional<QString> X11Workspace::urlForApplication(const QString& bundleIdentifier)
+{
+    if (const auto* entry = entries_.byId(bundleIdentifier))
+        return entry->path;
+    return std::nullopt;
+}
+
+void X11Workspace::openApplication(
+    const QString& bundlePath, const OpenConfiguration& configuration, OpenCompletion done)
+{
+    auto finish = [this, done = std::move(done)](std::optional<std::int32_t> pid) mutable {
+        if (done)
+            post([done = std::move(done), pid] { done(pid); });
+    };
+    QString id = QFileInfo(bundlePath).completeBaseName();
+    const auto entry = native::DesktopEntries::parse(bundlePath, id);
+    if (!entry || entry->exec.isEmpty()) {
+        finish(std::nullopt);
+        return;
+    }
+    if (!configuration.createsNewApplicationInstance) {
+        for (const auto& [pid, app] : apps_)
+            if (app.bundlePath == bundlePath) {
+                if (configuration.activates)
+                    activate(pid, ActivationOption::None);
+                finish(pid);
+                return;
+            }
+    }
+    static const QStringList fileCodes { QStringLiteral("%f"), QStringLiteral("%F"), QStringLiteral("%u"),
+        QStringLiteral("%U") };
+    QStringList command = native::DesktopEntries::commandLine(entry->exec, configuration.arguments);
+    const bool takesFiles = std::any_of(
+        fileCodes.begin(), fileCodes.end(), [&](const QString& code) { return entry->exec.contains(code); });
+    if (!takesFiles)
+        command.append(configuration.arguments);
+    if (command.isEmpty()) {
+        finish(std::nullopt);
+        return;
+    }
+    qint64 pid = 0;
+    const QString program = command.takeFirst();
+    if (!QProcess::startDetached(program, command, QString(), &pid)) {
+        finish(std::nullopt);
+        return;
+    }
+    finish(static_cast<std::int32_t>(pid));
+}
+
+bool X11Workspace::openUrl(const QUrl& url)
+{
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+bool X11Workspace::openFiles(const QStringList& paths, const QString& withApplication)
+{
+    if (!withApplication.isEmpty()) {
+        openApplication(withApplication, OpenConfiguration { .arguments = paths }, {});
+        return true;
+    }
+    bool ok = !paths.isEmpty();
+    for (const auto& path : paths)
+        ok &= QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return ok;
+}
+
+} // namespace deze::x11

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/Paths.h"
+#include "platform/Scheduler.h"
+#include "platform/Workspace.h"
+#include "platform/linux/DesktopEntries.h"
+#include "platform/x11/X11Clients.h"
+
+#include <map>
+
+namespace deze::x11 {
+
+// Running applications on X11: the processes behind the managed clients (by _NET_WM_PID), named
+// and identified through their desktop entries. Launch, termination, activation and Space changes
+// come from the client list, the active window and the current desktop; hiding is ours (X11 has
+// none). Screen sleep and session notifications are not sent.
+class X11Workspace final : public platform::Workspace {
+    Q_OBJECT
+public:
+    X11Workspace(X11Clients& clients, platform::Paths& paths, platform::Scheduler& scheduler);
+
+    QList<platform::RunningApplication> runningApplications() override;
+    std::optional<platform::RunningApplication> runningApplication(std::int32_t pid) override;
+    using platform::Workspace::runningApplications;
+    std::int32_t ownPid() const override { return clients_.ownPid(); }
+
+    bool activate(std::int32_t pid, platform::ActivationOption options) override;
+    bool hide(std::int32_t pid) override;
+    bool unhide(std::int32_t pid) override;
+    bool terminate(std::int32_t pid) override;
+    bool forceTerminate(std::int32_t pid) override;
+
+    std::optional<QString> urlForApplication(const QString& bundleIdentifier) override;
+    void openApplication(const QString& bundlePath, const platform::OpenConfiguration& configuration,
+        OpenCompletion done) override;
+    bool openUrl(const QUrl& url) override;
+    bool openFiles(const QStringList& paths, const QString& withApplication) override;
+
+private:
+    struct App {
+        std::int32_t pid = 0;
+        QString bundleIdentifier;
+        QString name;
+        QString iconName;
+        QIcon icon;
+        bool iconLoaded = false;
+        QString executable;
+        QString bundlePath;
+        QDateTime launchDate;
+        std::uint64_t order = 0;
+        QSet<xcb_window_t> windows; // all clients of the process
+        QSet<xcb_window_t> taskWindows;
+    };
+
+    void addClient(xcb_window_t window, std::int32_t pid, bool announce);
+    void removeClient(xcb_window_t window, std::int32_t pid);
+    void checkEnded(std::int32_t pid);
+    void onActiveWindowChanged(quint32 current);
+    platform::RunningApplication snapshot(App& app);
+    void post(std::function<void()> emitter);
+
+    X11Clients& clients_;
+    platform::Scheduler& scheduler_;
+    native::DesktopEntries entries_;
+    std::map<std::int32_t, App> apps_;
+    std::uint64_t nextOrder_ = 0;
+    std::int32_t activePid_ = 0;
+    std::uint32_t currentDesktop_ = 0;
+};
+
+} // namespace deze::x11

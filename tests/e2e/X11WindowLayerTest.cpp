@@ -1,0 +1,294 @@
+#include "e2e/X11Desktop.h"
+#include "platform/linux/QtScheduler.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/linux/XdgPaths.h"
+#include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11Clients.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11InputEvents.h"
+#include "platform/x11/X11WindowServer.h"
+#include "platform/x11/X11Workspace.h"
+#include "support/WindowLayerContract.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+using namespace deze;
+using namespace deze::platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The window layer on the test's own X desktop, with xterm windows as the other applications.
+class X11WindowLayer : public ::testing::Test, public test::WindowLayerDriver {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "needs an X display";
+        ASSERT_TRUE(connection.isValid());
+    }
+
+    void TearDown() override
+    {
+        for (auto& p : xterms) {
+            // Never pid 0: that would reach the whole process group.
+            if (const auto pid = static_cast<pid_t>(p->processId()); pid > 0)
+                ::kill(pid, SIGCONT);
+            p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+
+    Accessibility& accessibility() override { return ax; }
+    WindowServer& windowServer() override { return server; }
+    Workspace& workspace() override { return apps; }
+
+    void openWindow(const QString& title, const QString& retitleTo) override
+    {
+        QStringList arguments { QStringLiteral("-T"), title };
+        // An xterm retitles itself with the OSC 0 sequence.
+        const QString script = retitleTo.isEmpty()
+            ? QStringLiteral("sleep 120")
+            : QStringLiteral("sleep 1; printf '\\033]0;%1\\007'; sleep 120").arg(retitleTo);
+        arguments << QStringLiteral("-e") << QStringLiteral("sh") << QStringLiteral("-c") << script;
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral("xterm"), arguments);
+        process->waitForStarted(5000);
+        xterms.push_back(std::move(process));
+    }
+
+    bool waitFor(const std::function<bool()>& condition, double seconds) override
+    {
+        return e2e::waitUntil(condition, std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+    }
+
+    QString xprop(quint32 window, const QString& property)
+    {
+        return e2e::tool(
+            QStringLiteral("xprop"), { QStringLiteral("-id"), QString::number(window), property });
+    }
+
+    native::SystemClock clock;
+    native::QtScheduler scheduler;
+    native::XdgPaths paths;
+    x11::X11Connection connection;
+    x11::X11Clients clients { connection };
+    x11::X11Accessibility ax { clients, clock, scheduler };
+    x11::X11WindowServer server { clients };
+    x11::X11Workspace apps { clients, paths, scheduler };
+    x11::X11InputEvents input { clients };
+    std::vector<std::unique_ptr<QProcess>> xterms;
+};
+
+TEST_F(X11WindowLayer, ContractWindowIsListedByAccessibilityAndTheWindowServer)
+{
+    test::windowIsListedByAccessibilityAndTheWindowServer(*this);
+}
+TEST_F(X11WindowLayer, ContractMinimizingAndRestoring)
+{
+    test::minimizingAndRestoringIsSeenEverywhere(*this);
+}
+TEST_F(X11WindowLayer, ContractRaisingFocuses)
+{
+    test::raisingFocusesTheWindowAndTellsTheObserver(*this);
+}
+TEST_F(X11WindowLayer, ContractRetitling)
+{
+    test::retitlingIsReadAndObserved(*this);
+}
+TEST_F(X11WindowLayer, ContractClosing)
+{
+    test::closingThroughTheCloseButtonDestroysTheElement(*this);
+}
+TEST_F(X11WindowLayer, ContractSpaces)
+{
+    test::desktopSpacesAreListedWithACurrentOne(*this);
+}
+
+// The same changes as the desktop's own tools see them.
+TEST_F(X11WindowLayer, ChangesMadeThroughTheBackendAreSeenByWmctrlAndXprop)
+{
+    const auto alpha = test::waitForWindow(*this, QStringLiteral("alpha"));
+    const auto beta = test::waitForWindow(*this, QStringLiteral("beta"));
+    ASSERT_TRUE(alpha && beta) << "the session's xterms are listed";
+    const auto alphaId = static_cast<quint32>(alpha->object());
+    EXPECT_EQ(e2e::windowTitled(QStringLiteral("alpha"))->id, alphaId)
+        << "the window number is the X window id";
+
+    ASSERT_EQ(ax.setAttributeValue(*alpha, ax::Minimized, true), AXError::Success);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return xprop(alphaId, QStringLiteral("_NET_WM_STATE"))
+                .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+        },
+        10));
+
+    ASSERT_EQ(ax.performAction(*alpha, ax::RaiseAction), AXError::Success);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return e2e::tool(
+                QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW") })
+                .contains(QStringLiteral("0x%1").arg(alphaId, 0, 16));
+        },
+        10));
+    EXPECT_FALSE(
+        xprop(alphaId, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+
+    // Hiding an application iconifies its windows and keeps the flag.
+    ASSERT_TRUE(apps.hide(beta->pid()));
+    const auto betaId = static_cast<quint32>(beta->object());
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return xprop(betaId, QStringLiteral("_NET_WM_STATE"))
+                .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+        },
+        10));
+    EXPECT_TRUE(apps.runningApplication(beta->pid())->isHidden);
+    ASSERT_TRUE(apps.unhide(beta->pid()));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return !xprop(betaId, QStringLiteral("_NET_WM_STATE"))
+                        .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+        },
+        10));
+
+    ASSERT_EQ(ax.setAttributeValue(*alpha, ax::FullScreen, true), AXError::Success);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return xprop(alphaId, QStringLiteral("_NET_WM_STATE"))
+                .contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
+        },
+        10));
+    ASSERT_EQ(ax.setAttributeValue(*alpha, ax::FullScreen, false), AXError::Success);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return !xprop(alphaId, QStringLiteral("_NET_WM_STATE"))
+                        .contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
+        },
+        10));
+
+    ASSERT_EQ(ax.setAttributeValue(*alpha, ax::Position, QPointF(100, 80)), AXError::Success);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            auto pos = ax.copyAttributeValue(*alpha, ax::Position);
+            return axAs<QPointF>(pos) && *axAs<QPointF>(pos) == QPointF(100, 80);
+        },
+        10));
+
+    const auto button = ax.copyAttributeValue(*alpha, ax::CloseButton);
+    ASSERT_TRUE(axAs<AXElement>(button));
+    ax.performAction(*axAs<AXElement>(button), ax::PressAction);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return !e2e::tool(QStringLiteral("wmctrl"), { QStringLiteral("-l") })
+                        .contains(QStringLiteral(" alpha"));
+        },
+        10));
+    e2e::screenshot(QStringLiteral("window-layer"));
+}
+
+TEST_F(X11WindowLayer, WorkspaceReportsLaunchesActivationAndTerminations)
+{
+    std::vector<RunningApplication> launched, terminated, activated;
+    QObject::connect(
+        &apps, &Workspace::applicationLaunched, [&](const RunningApplication& a) { launched.push_back(a); });
+    QObject::connect(&apps, &Workspace::applicationTerminated,
+        [&](const RunningApplication& a) { terminated.push_back(a); });
+    QObject::connect(&apps, &Workspace::applicationActivated,
+        [&](const RunningApplication& a) { activated.push_back(a); });
+
+    openWindow(QStringLiteral("gamma"), {});
+    ASSERT_TRUE(waitFor([&] { return !launched.empty(); }, 10));
+    const auto gamma = launched.front();
+    EXPECT_EQ(gamma.pid, xterms.back()->processId());
+    EXPECT_EQ(gamma.bundleIdentifier, QStringLiteral("debian-xterm"))
+        << "matched by WM_CLASS to its desktop entry";
+    EXPECT_EQ(gamma.localizedName, QStringLiteral("XTerm"));
+    EXPECT_EQ(gamma.activationPolicy, ActivationPolicy::Regular);
+    EXPECT_TRUE(gamma.executablePath.endsWith(QStringLiteral("xterm")));
+    EXPECT_TRUE(gamma.launchDate.isValid());
+
+    ASSERT_TRUE(apps.activate(gamma.pid, ActivationOption::None));
+    EXPECT_TRUE(waitFor([&] { return !activated.empty() && activated.back().pid == gamma.pid; }, 10));
+    EXPECT_TRUE(apps.runningApplication(gamma.pid)->isActive);
+
+    // Deze's own process is never signalled, nor a process it does not list.
+    EXPECT_FALSE(apps.terminate(apps.ownPid()));
+    EXPECT_FALSE(apps.terminate(1));
+    ASSERT_TRUE(apps.terminate(gamma.pid));
+    EXPECT_TRUE(waitFor([&] { return !terminated.empty(); }, 10));
+    EXPECT_EQ(terminated.front().pid, gamma.pid);
+    EXPECT_FALSE(apps.runningApplication(gamma.pid));
+}
+
+TEST_F(X11WindowLayer, DesktopsAreSpacesAndControlArrowSwitchesThem)
+{
+    const auto before = server.currentSpaceId();
+    ASSERT_TRUE(before);
+    int changes = 0;
+    QObject::connect(&apps, &Workspace::activeSpaceChanged, [&] { ++changes; });
+    auto down = *input.createKeyboardEvent(keys::RightArrow, true);
+    auto up = *input.createKeyboardEvent(keys::RightArrow, false);
+    down.flags = up.flags = keys::ControlFlag | keys::SecondaryFnFlag;
+    input.post(down, EventTap::Hid);
+    input.post(up, EventTap::Hid);
+    EXPECT_TRUE(waitFor([&] { return server.currentSpaceId() == *before + 1; }, 10));
+    EXPECT_TRUE(waitFor([&] { return changes == 1; }, 10));
+    EXPECT_TRUE(e2e::tool(
+        QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_CURRENT_DESKTOP") })
+                    .contains(QStringLiteral("= %1").arg(*before)));
+
+    // The alpha window lives on the first desktop: not on screen now, and not in this Space.
+    const auto alpha = test::findWindow(*this, QStringLiteral("alpha"));
+    ASSERT_TRUE(alpha);
+    EXPECT_FALSE(test::onScreenEntry(*this, static_cast<std::uint32_t>(alpha->object())));
+    EXPECT_FALSE(server.windowsInSpace(*before + 1)->contains(static_cast<std::uint32_t>(alpha->object())));
+    EXPECT_TRUE(server.windowsInSpace(*before)->contains(static_cast<std::uint32_t>(alpha->object())));
+
+    // A finished legacy Dock swipe backwards.
+    auto gesture = *input.createEvent();
+    gesture.integerFields = { { 55, 30 }, { 110, 23 }, { 132, 4 } };
+    gesture.doubleFields = { { 129, -400.0 } };
+    input.post(gesture, EventTap::Session);
+    EXPECT_TRUE(waitFor([&] { return server.currentSpaceId() == *before; }, 10));
+}
+
+TEST_F(X11WindowLayer, AClientThatStopsAnsweringPingsTimesOutInsteadOfBlocking)
+{
+    auto process = std::make_unique<QProcess>();
+    process->start(QStringLiteral(DEZE_PINGER), { QStringLiteral("pinger") });
+    ASSERT_TRUE(process->waitForStarted(5000));
+    const auto pid = static_cast<pid_t>(process->processId());
+    xterms.push_back(std::move(process));
+    auto window = test::waitForWindow(*this, QStringLiteral("pinger"));
+    ASSERT_TRUE(window);
+    window->setMessagingTimeout(0.25);
+    const auto answers = [&] { return ax.copyAttributeValue(*window, ax::Title).has_value(); };
+    EXPECT_TRUE(waitFor(answers, 1)) << "a client that answers its pings answers";
+
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    AXError error = AXError::Success;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto title = ax.copyAttributeValue(*window, ax::Title);
+            error = title ? AXError::Success : title.error();
+            return error == AXError::CannotComplete;
+        },
+        10))
+        << "a stopped client counts as not answering; last answer " << static_cast<int>(error);
+    auto application = ax.applicationElement(pid);
+    application.setMessagingTimeout(0.25);
+    const auto app = ax.copyMultipleAttributeValues(application, { ax::Windows, ax::FocusedWindow });
+    ASSERT_FALSE(app.has_value());
+    EXPECT_EQ(app.error(), AXError::CannotComplete);
+
+    ::kill(pid, SIGCONT);
+    EXPECT_TRUE(waitFor(answers, 10)) << "it answers again once it runs";
+}
+
+} // namespace
