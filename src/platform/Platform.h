@@ -10,6 +10,9 @@ class Processes;
 class HotKeys;
 class SystemInfo;
 class InstanceChannel;
+class LoginItems;
+class PanelWindows;
+class ProcessScheduling;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the parts; this only points at them.
@@ -22,11 +25,15 @@ struct Platform {
     HotKeys& hotKeys;
     SystemInfo& systemInfo;
     InstanceChannel& instanceChannel;
+    LoginItems& loginItems;
+    PanelWindows& panelWindows;
+    ProcessScheduling& processScheduling;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
     {
-        return Platform{clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel};
+        return Platform{clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
+            loginItems, panelWindows, processScheduling};
     }
 };
 

@@ -10,7 +10,8 @@ SimPlatform::SimPlatform(QString homeFolder)
       hotKeys(clock),
       instanceBus(clock),
       instanceChannel(instanceBus, QString::fromLatin1(build::bundleIdentifier)),
-      platform_ { clock, clock, paths, defaults, processes, hotKeys, systemInfo, instanceChannel }
+      platform_ { clock, clock, paths, defaults, processes, hotKeys, systemInfo, instanceChannel, loginItems,
+          panelWindows, processScheduling }
 { }
 
 } // namespace deze::sim

@@ -6,6 +6,9 @@
 #include "platform/sim/ScriptedProcesses.h"
 #include "platform/sim/SimHotKeys.h"
 #include "platform/sim/SimInstanceChannel.h"
+#include "platform/sim/SimLoginItems.h"
+#include "platform/sim/SimPanelWindows.h"
+#include "platform/sim/SimProcessScheduling.h"
 #include "platform/sim/SimPaths.h"
 #include "platform/sim/SimSystemInfo.h"
 
@@ -32,6 +35,9 @@ public:
     // The user's instances; this platform's own channel is one of them.
     SimInstanceBus instanceBus;
     SimInstanceChannel instanceChannel;
+    SimLoginItems loginItems;
+    SimPanelWindows panelWindows;
+    SimProcessScheduling processScheduling;
 
 private:
     platform::Platform platform_;
