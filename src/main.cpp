@@ -1,15 +1,20 @@
 #include "BuildConfig.h"
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/views/ContentModals.h"
+#include "app/views/WidgetAlerts.h"
 #include "platform/linux/NativePlatform.h"
 #include "platform/linux/QuitOnSignals.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcMain, "deze.app")
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(deze::build::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(deze::build::version));
     QApplication::setOrganizationDomain(QStringLiteral("dezesoftware.com"));
@@ -18,10 +23,22 @@ int main(int argc, char* argv[])
 
     deze::native::QuitOnSignals quitOnSignals;
     deze::native::NativePlatform native;
+    auto& platform = native.platform();
+    deze::app::ContentModals modals(platform.scheduler, &platform.panelWindows);
+    deze::app::WidgetAlerts alerts(platform.scheduler, modals, {}, &platform.panelWindows);
+
+    deze::app::Application::Options options;
+    options.commandLine = deze::app::CommandLine::parse(QApplication::arguments(), QDir::currentPath());
+    options.closeContentPanels = [&modals] { modals.closeAll(); };
+    deze::app::Application app(platform, alerts, std::move(options));
+    // A termination signal takes the ordinary quit path.
+    QObject::connect(&quitOnSignals, &deze::native::QuitOnSignals::received, [&app] { app.terminate(); });
 
     qCInfo(lcMain).noquote() << deze::build::displayName << deze::build::version << "running on"
                              << QGuiApplication::platformName();
+    app.start();
     const int status = QApplication::exec();
+    app.finish();
     qCInfo(lcMain) << "stopped";
     return status;
 }

@@ -5,6 +5,7 @@
 #include "model/Settings.h"
 #include "model/State.h"
 #endif
+#include "model/NotificationCenter.h"
 #include "model/SpeedOverrides.h"
 #include "model/WorkPriority.h"
 #include "platform/Scheduler.h"
@@ -173,6 +174,17 @@ public:
     std::function<void()> settingsCloseHandler;
     std::function<void(bool)> taskResizePauseHandler;
     std::function<void()> settingsImageHoldHandler;
+    // Actions the start-up installs: open the switcher, the custom launcher window, the Start
+    // Menu's running-applications options. Empty until then.
+    std::function<void()> openPivoHandler;
+    std::function<void()> openCustomLaunchersHandler;
+    std::function<void()> runningApplicationsOptionsHandler;
+
+    // The notifications that components post to each other.
+    NotificationCenter& notificationCenter()
+    {
+        return notifications_;
+    }
 
     platform::DefaultsDomain& defaultsDomain()
     {
@@ -233,6 +245,7 @@ private:
     platform::ScopedTimer pendingSync_;
     platform::ScopedTimer pendingChanged_;
     BackgroundWork backgroundWork_;
+    NotificationCenter notifications_;
 };
 
 template<SettingId I> bool AppModel::set(SettingKey<I>, typename SettingTraits<I>::Type value)

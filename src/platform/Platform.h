@@ -15,6 +15,9 @@ class WindowServer;
 class Workspace;
 class InputEvents;
 class Screens;
+class LoginItems;
+class PanelWindows;
+class ProcessScheduling;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the parts; this only points at them.
@@ -32,12 +35,16 @@ struct Platform {
     Workspace& workspace;
     InputEvents& inputEvents;
     Screens& screens;
+    LoginItems& loginItems;
+    PanelWindows& panelWindows;
+    ProcessScheduling& processScheduling;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
     {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
-            accessibility, windowServer, workspace, inputEvents, screens };
+            accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
+            processScheduling };
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/views/ContentModals.h"
 
 #include "app/views/AlertDialog.h"
+#include "app/views/PanelWindow.h"
 #include "platform/Scheduler.h"
 
 #include <QApplication>
@@ -59,6 +60,8 @@ QUuid ContentModals::present(const QString& title, QWidget* content, QSize size)
     auto* panel = new QDialog(
         nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     panel->setWindowTitle(title);
+    if (panels_)
+        makePanelWindow(*panel, platform::PanelKind::Utility, *panels_);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     content->setParent(panel);

@@ -11,8 +11,9 @@
 class QDialog;
 
 namespace deze::platform {
+class PanelWindows;
 class Scheduler;
-}
+} // namespace deze::platform
 
 namespace deze::app {
 
@@ -21,7 +22,10 @@ namespace deze::app {
 // close, does nothing.
 class ContentModals {
 public:
-    explicit ContentModals(platform::Scheduler& scheduler) : scheduler_(scheduler) { }
+    // With `panels`, every modal is marked as a panel of the program.
+    explicit ContentModals(platform::Scheduler& scheduler, platform::PanelWindows* panels = nullptr)
+        : scheduler_(scheduler), panels_(panels)
+    { }
     ~ContentModals();
     ContentModals(const ContentModals&) = delete;
     ContentModals& operator=(const ContentModals&) = delete;
@@ -46,6 +50,7 @@ private:
         bool closed = false;
     };
     platform::Scheduler& scheduler_;
+    platform::PanelWindows* panels_ = nullptr;
     QHash<QUuid, Target> targets_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/views/AlertDialog.h"
 #include "app/views/ContentModals.h"
+#include "app/views/PanelWindow.h"
 #include "platform/Scheduler.h"
 
 #include <QGuiApplication>
@@ -12,14 +13,16 @@
 
 namespace deze::app {
 
-WidgetAlerts::WidgetAlerts(
-    platform::Scheduler& scheduler, ContentModals& modals, TaskbarFrameProvider taskbar)
-    : scheduler_(scheduler), modals_(modals), taskbar_(std::move(taskbar))
+WidgetAlerts::WidgetAlerts(platform::Scheduler& scheduler, ContentModals& modals,
+    TaskbarFrameProvider taskbar, platform::PanelWindows* panels)
+    : scheduler_(scheduler), modals_(modals), taskbar_(std::move(taskbar)), panels_(panels)
 { }
 
 AlertAnswer WidgetAlerts::presentTaskbarAlert(const Alert& alert, double positionFraction)
 {
     AlertDialog dialog(alert);
+    if (panels_)
+        makePanelWindow(dialog, platform::PanelKind::Utility, *panels_);
     dialog.adjustSize();
     const auto taskbar = taskbar_ ? taskbar_() : std::nullopt;
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -37,6 +40,8 @@ void WidgetAlerts::showBanner(const QString& message, const QString& symbolName,
     banner->setAttribute(Qt::WA_ShowWithoutActivating);
     banner->setAttribute(Qt::WA_DeleteOnClose);
     banner->setObjectName(QStringLiteral("banner"));
+    if (panels_)
+        makePanelWindow(*banner, platform::PanelKind::Notification, *panels_);
     // The glyph table comes with the appearance assets; the name travels with the banner.
     banner->setProperty("symbolName", symbolName);
     auto* layout = new QHBoxLayout(banner);

@@ -3,8 +3,9 @@
 #include "app/Alerts.h"
 
 namespace deze::platform {
+class PanelWindows;
 class Scheduler;
-}
+} // namespace deze::platform
 
 namespace deze::app {
 
@@ -14,7 +15,9 @@ class ContentModals;
 // names (centred on the primary screen while there is none).
 class WidgetAlerts final : public Alerts {
 public:
-    WidgetAlerts(platform::Scheduler& scheduler, ContentModals& modals, TaskbarFrameProvider taskbar = {});
+    // With `panels`, every alert and banner is marked as a panel of the program.
+    WidgetAlerts(platform::Scheduler& scheduler, ContentModals& modals, TaskbarFrameProvider taskbar = {},
+        platform::PanelWindows* panels = nullptr);
 
     void setTaskbarFrameProvider(TaskbarFrameProvider taskbar) { taskbar_ = std::move(taskbar); }
 
@@ -26,6 +29,7 @@ private:
     platform::Scheduler& scheduler_;
     ContentModals& modals_;
     TaskbarFrameProvider taskbar_;
+    platform::PanelWindows* panels_ = nullptr;
 };
 
 } // namespace deze::app

@@ -2,18 +2,21 @@
 
 #include "BuildConfig.h"
 #include "platform/linux/FileDefaults.h"
+#include "platform/linux/LinuxProcessScheduling.h"
 #include "platform/linux/LocalInstanceChannel.h"
 #include "platform/linux/OsReleaseSystemInfo.h"
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/linux/XdgLoginItems.h"
 #include "platform/linux/XdgPaths.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11HotKeys.h"
 #include "platform/x11/X11InputEvents.h"
+#include "platform/x11/X11PanelWindows.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
 
@@ -37,6 +40,11 @@ struct NativePlatform::Parts {
     x11::X11Workspace workspace { clients, paths, scheduler };
     x11::X11InputEvents inputEvents { clients };
     QtScreens screens;
+    XdgLoginItems loginItems { XdgLoginItems::autostartFolderOf(QProcessEnvironment::systemEnvironment()),
+        QString::fromLatin1(build::bundleIdentifier), QString::fromLatin1(build::displayName),
+        [this] { return processes.ownExecutable(); } };
+    x11::X11PanelWindows panelWindows;
+    LinuxProcessScheduling processScheduling;
 };
 
 NativePlatform::NativePlatform()
@@ -44,7 +52,8 @@ NativePlatform::NativePlatform()
       platform_(std::make_unique<platform::Platform>(platform::Platform { parts_->clock, parts_->scheduler,
           parts_->paths, parts_->defaults, parts_->processes, parts_->hotKeys, parts_->systemInfo,
           parts_->instanceChannel, parts_->accessibility, parts_->windowServer, parts_->workspace,
-          parts_->inputEvents, parts_->screens }))
+          parts_->inputEvents, parts_->screens, parts_->loginItems, parts_->panelWindows,
+          parts_->processScheduling }))
 { }
 
 NativePlatform::~NativePlatform() = default;

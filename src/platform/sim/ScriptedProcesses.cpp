@@ -93,7 +93,7 @@ bool ScriptedProcesses::startDetached(
     const QString& program, const QStringList& arguments, const QString& workingDirectory)
 {
     detached_.push_back({ program, arguments, workingDirectory });
-    return !detachedFails_;
+    return !detachedFails_ && !missing_.contains(program);
 }
 
 } // namespace deze::sim

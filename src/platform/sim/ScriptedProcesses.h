@@ -34,6 +34,8 @@ public:
     const std::vector<platform::ProcessRequest>& requests() const { return requests_; }
     const std::vector<Detached>& detached() const { return detached_; }
     void setDetachedFails(bool fails) { detachedFails_ = fails; }
+    // A program that is not installed: starting it detached fails.
+    void setMissing(const QString& program) { missing_.push_back(program); }
 
     platform::ProcessHandle start(
         platform::ProcessRequest request, std::function<void(const platform::ProcessResult&)> done) override;
@@ -53,6 +55,7 @@ private:
     std::vector<Detached> detached_;
     std::vector<std::shared_ptr<Run>> runs_;
     bool detachedFails_ = false;
+    QStringList missing_;
 };
 
 } // namespace deze::sim

@@ -7,6 +7,9 @@
 #include "platform/sim/SimHotKeys.h"
 #include "platform/sim/SimInstanceChannel.h"
 #include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimLoginItems.h"
+#include "platform/sim/SimPanelWindows.h"
+#include "platform/sim/SimProcessScheduling.h"
 #include "platform/sim/SimPaths.h"
 #include "platform/sim/SimSystemInfo.h"
 
@@ -34,6 +37,9 @@ public:
     SimInstanceBus instanceBus;
     SimInstanceChannel instanceChannel;
     SimDesktop desktop { clock };
+    SimLoginItems loginItems;
+    SimPanelWindows panelWindows;
+    SimProcessScheduling processScheduling;
 
 private:
     platform::Platform platform_;

@@ -1,0 +1,47 @@
+#include "app/views/PanelWindow.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace deze::app {
+
+namespace {
+
+// The show event comes after the native window exists and before it is mapped: the one moment
+// the window manager has not read its type and states yet.
+class PanelMarker final : public QObject {
+public:
+    PanelMarker(QWidget& window, platform::PanelKind kind, platform::PanelWindows& panels)
+        : QObject(&window), kind_(kind), panels_(panels)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (QWindow* handle = widget->windowHandle(); handle && widget->isWindow())
+                panels_.markAsPanel(*handle, kind_);
+        }
+        return false;
+    }
+
+private:
+    platform::PanelKind kind_;
+    platform::PanelWindows& panels_;
+};
+
+} // namespace
+
+void makePanelWindow(QWidget& window, platform::PanelKind kind, platform::PanelWindows& panels)
+{
+    // A dialog keeps its kind for Qt (modality, default buttons); everything else is a tool window.
+    if (!(window.windowFlags() & Qt::Window) || window.windowType() == Qt::Window)
+        window.setWindowFlag(Qt::Tool, true);
+    window.winId();
+    new PanelMarker(window, kind, panels);
+}
+
+} // namespace deze::app

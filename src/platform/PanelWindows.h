@@ -1,0 +1,24 @@
+#pragma once
+
+class QWindow;
+
+namespace deze::platform {
+
+// What kind of floating panel a window is. None of them gets a taskbar or pager entry.
+enum class PanelKind {
+    Dock, // taskbars and strips along a screen edge
+    Utility, // alerts, content modals, the settings window
+    Notification, // banners
+};
+
+// The program owns no ordinary window: every window it shows is a panel.
+class PanelWindows {
+public:
+    virtual ~PanelWindows() = default;
+
+    // Marks the native window; call it each time before the window is shown (window managers
+    // drop the states of a window that was hidden).
+    virtual void markAsPanel(QWindow& window, PanelKind kind) = 0;
+};
+
+} // namespace deze::platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace deze::platform {
+
+// How the system schedules this process.
+class ProcessScheduling {
+public:
+    virtual ~ProcessScheduling() = default;
+
+    // Asks for the scheduling of an application the user works with. The result is not
+    // examined: a system that refuses leaves things as they were.
+    virtual void useForegroundRole() = 0;
+    // Marks the process as latency-critical until the activity ends; one activity at a time.
+    virtual void beginLatencyCriticalActivity(const QString& reason) = 0;
+    virtual void endLatencyCriticalActivity() = 0;
+};
+
+} // namespace deze::platform

@@ -1,0 +1,43 @@
+#include "platform/linux/LinuxProcessScheduling.h"
+
+#include <QLoggingCategory>
+
+#include <cerrno>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
+Q_LOGGING_CATEGORY(lcScheduling, "deze.linux")
+
+namespace deze::native {
+
+void LinuxProcessScheduling::useForegroundRole()
+{
+    errno = 0;
+    const int current = ::getpriority(PRIO_PROCESS, 0);
+    if (errno != 0 || current <= foregroundNice)
+        return;
+    if (::setpriority(PRIO_PROCESS, 0, foregroundNice) != 0)
+        qCDebug(lcScheduling) << "priority stays at nice" << current << "(not permitted)";
+}
+
+void LinuxProcessScheduling::beginLatencyCriticalActivity(const QString& reason)
+{
+    if (active_)
+        return;
+    // One nanosecond of slack: timers fire when they are due.
+    if (::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0) {
+        active_ = true;
+        qCDebug(lcScheduling).noquote() << "latency-critical:" << reason;
+    }
+}
+
+void LinuxProcessScheduling::endLatencyCriticalActivity()
+{
+    if (!active_)
+        return;
+    // Zero restores the thread's default slack.
+    ::prctl(PR_SET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);
+    active_ = false;
+}
+
+} // namespace deze::native

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ProcessScheduling.h"
+
+namespace deze::native {
+
+// Linux has no application roles: the foreground role is a higher priority (a lower nice value,
+// which the system grants only within the user's limits), and a latency-critical activity is the
+// smallest timer slack, so the kernel stops batching our wake-ups.
+class LinuxProcessScheduling final : public platform::ProcessScheduling {
+public:
+    static constexpr int foregroundNice = -5;
+
+    void useForegroundRole() override;
+    void beginLatencyCriticalActivity(const QString& reason) override;
+    void endLatencyCriticalActivity() override;
+
+private:
+    bool active_ = false;
+};
+
+} // namespace deze::native

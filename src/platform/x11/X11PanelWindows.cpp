@@ -1,0 +1,73 @@
+#include "platform/x11/X11PanelWindows.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace deze::x11 {
+
+X11PanelWindows::X11PanelWindows()
+{
+    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (app)
+        connection_ = app->connection();
+}
+
+std::uint32_t X11PanelWindows::atom(const char* name)
+{
+    auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, cookie, nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const std::uint32_t value = reply->atom;
+    std::free(reply);
+    return value;
+}
+
+void X11PanelWindows::markAsPanel(QWindow& window, platform::PanelKind kind)
+{
+    if (!connection_)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const char* typeName = "_NET_WM_WINDOW_TYPE_UTILITY";
+    switch (kind) {
+    case platform::PanelKind::Dock:
+        typeName = "_NET_WM_WINDOW_TYPE_DOCK";
+        break;
+    case platform::PanelKind::Utility:
+        break;
+    case platform::PanelKind::Notification:
+        typeName = "_NET_WM_WINDOW_TYPE_NOTIFICATION";
+        break;
+    }
+    const xcb_atom_t type = atom(typeName);
+    const xcb_atom_t typeProperty = atom("_NET_WM_WINDOW_TYPE");
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, typeProperty, XCB_ATOM_ATOM, 32, 1, &type);
+
+    // Keep what is there (Qt's own states), add ours once.
+    const xcb_atom_t stateProperty = atom("_NET_WM_STATE");
+    std::vector<xcb_atom_t> states;
+    auto cookie = xcb_get_property(connection_, 0, id, stateProperty, XCB_ATOM_ATOM, 0, 64);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr)) {
+        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
+        states.assign(values, values + std::max(count, 0));
+        std::free(reply);
+    }
+    for (const char* name : { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER" }) {
+        const xcb_atom_t state = atom(name);
+        if (std::find(states.begin(), states.end(), state) == states.end())
+            states.push_back(state);
+    }
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, stateProperty, XCB_ATOM_ATOM, 32,
+        static_cast<std::uint32_t>(states.size()), states.data());
+    xcb_flush(connection_);
+}
+
+} // namespace deze::x11
