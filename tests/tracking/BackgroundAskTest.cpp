@@ -77,6 +77,21 @@ TEST_F(BackgroundAskTest, AnswerOfAProcessThatQuitIsDroppedNotDelivered)
     EXPECT_FALSE(ask().hasAnswerFor(a.pid)) << "a new process with the same number must not inherit it";
 }
 
+// A number that comes back for another process must not be answered with the old windows.
+TEST_F(BackgroundAskTest, RefreshDropsAnswersOfProcessesThatNoLongerRun)
+{
+    defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), true);
+    auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
+    auto& b = app(QStringLiteral("B"), { QStringLiteral("Uno") });
+    fullRefresh();
+    runJobs();
+    ASSERT_TRUE(ask().hasAnswerFor(a.pid));
+    desktop().quitApplication(a.pid);
+    fullRefresh();
+    EXPECT_FALSE(ask().hasAnswerFor(a.pid));
+    EXPECT_TRUE(ask().hasAnswerFor(b.pid));
+}
+
 TEST_F(BackgroundAskTest, ForgottenProcessStartsAfresh)
 {
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });

@@ -117,4 +117,54 @@ TEST_F(WindowScanTest, BackgroundAnswersReachTheTaskListThroughADirtyRefresh)
     (void)a;
 }
 
+TEST_F(WindowScanTest, FirstStaleProcessAnnouncesTheLoadingDotsOnce)
+{
+    defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), true);
+    int posts = 0;
+    QObject context;
+    model().notificationCenter().observe(
+        QStringLiteral("dezeHeavyLoadDotsDrawn"), &context, [&] { ++posts; });
+    model().set(state::revealStalePIDs, PidSet { 10 });
+    model().set(state::revealStalePIDs, PidSet { 10, 11 });
+    EXPECT_EQ(posts, 1);
+    model().set(state::revealStalePIDs, PidSet {});
+    defaults().setValue(QStringLiteral("expertHeavyLoadSkipAnimations"), false);
+    model().set(state::revealStalePIDs, PidSet { 12 });
+    EXPECT_EQ(posts, 1);
+}
+
+// Under method two, a timed-out answer of a stale process marks it dirty and keeps its tasks; a
+// failed read takes it out of the stale set.
+TEST_F(WindowScanTest, StaleProcessUnderMethodTwo)
+{
+    defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), true);
+    auto& a = app(QStringLiteral("Slow"), { QStringLiteral("Doc") });
+    tracking().scanApplicationWindows(running(a.pid), false, false);
+    runJobs();
+    ASSERT_EQ(titles(tracking().scanApplicationWindows(running(a.pid), false, false)),
+        QStringList { QStringLiteral("Doc") });
+    advance(0.1); // the delivery of that answer, and its refresh
+
+    a.ax.hung = true;
+    advance(3.1);
+    tracking().scanApplicationWindows(running(a.pid), false, false);
+    runJobs();
+    model().set(state::revealStalePIDs, PidSet { a.pid });
+    model().set(state::dirtyApplicationPIDs, PidSet {});
+    EXPECT_EQ(titles(tracking().scanApplicationWindows(running(a.pid), false, false)),
+        QStringList { QStringLiteral("Doc") });
+    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
+    EXPECT_TRUE(model().revealStalePIDs().contains(a.pid));
+
+    a.ax.hung = false;
+    a.ax.combinedReadError = platform::AXError::Failure;
+    a.ax.windowsError = platform::AXError::Failure;
+    advance(3.1);
+    tracking().scanApplicationWindows(running(a.pid), false, false);
+    runJobs();
+    EXPECT_EQ(titles(tracking().scanApplicationWindows(running(a.pid), false, false)),
+        QStringList { QStringLiteral("Doc") });
+    EXPECT_FALSE(model().revealStalePIDs().contains(a.pid));
+}
+
 } // namespace
