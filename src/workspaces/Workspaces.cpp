@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/UnwiredNeighbours.h"
 #include "workspaces/entries/WorkspaceEntries.h"
 #include "workspaces/list/WorkspaceTaskList.h"
@@ -131,10 +132,7 @@ void Workspaces::removeTasksOfProcess(qint32 pid)
 
 bool Workspaces::isCurrentWorkspaceNonDesktop() const
 {
-    if (model_.workspaceTaskbarBehavior() != QStringLiteral("desktop"))
-        return false;
-    const auto current = currentWorkspace();
-    return current && !current->isDesktopSpace;
+    return tracking::isCurrentWorkspaceNonDesktop(model_);
 }
 
 void Workspaces::updateInactiveReason(const QString& reason, bool inactive)

@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
+#include "tracking/RefreshCycle.h"
 #include "workspaces/Neighbours.h"
 
 #include <QObject>
@@ -46,7 +47,7 @@ struct WorkspacesOptions {
 // the Spaces and the workspace list, per-workspace taskbar state, placement, switching Spaces and
 // opening workspaces. Each area lives in its own class; this holds them and carries their
 // operations under their names. Main thread only.
-class Workspaces final : public QObject {
+class Workspaces final : public QObject, public tracking::RefreshCycle {
     Q_OBJECT
 public:
     using Options = WorkspacesOptions;
@@ -106,8 +107,8 @@ public:
     // --- switching and opening -----------------------------------------------------------------
     void switchToManagedWorkspace(const ManagedWorkspaceTask& target);
     void switchToWorkspace(const ManagedWorkspaceTask& target);
-    void desktopScanDidRefresh();
-    void completePendingWorkspaceSwitch();
+    void desktopScanDidRefresh() override;
+    void completePendingWorkspaceSwitch() override;
     std::optional<platform::AXElement> activateWindowOnWorkspace(const ManagedWorkspaceTask& workspace);
     void confirmQuitWorkspaceApplications(const ManagedWorkspaceTask& workspace);
     void quitWorkspaceApplications(const ManagedWorkspaceTask& workspace);
