@@ -37,7 +37,9 @@ public:
     virtual void scheduleActionRefresh() = 0;
     virtual QString customLauncherID(const QString& path) = 0;
     // The Dock gesture rebuilt with its HID record; nothing when it cannot be built.
-    virtual std::optional<platform::SyntheticEvent> attachDockSwipeHIDPayload(const platform::SyntheticEvent& event) = 0;
+    virtual std::optional<platform::SyntheticEvent> attachDockSwipeHIDPayload(
+        const platform::SyntheticEvent& event)
+        = 0;
     // The launchers' local icon store.
     virtual void saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key) = 0;
 };

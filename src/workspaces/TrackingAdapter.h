@@ -22,7 +22,10 @@ public:
     {
         return unwired_.makeWorkspaceTaskItem(task);
     }
-    void reconcileWorkspaceTaskState(const WorkspaceList& tasks) override { unwired_.reconcileWorkspaceTaskState(tasks); }
+    void reconcileWorkspaceTaskState(const WorkspaceList& tasks) override
+    {
+        unwired_.reconcileWorkspaceTaskState(tasks);
+    }
     QStringList orderedTaskEntryIDs() override { return unwired_.orderedTaskEntryIDs(); }
     StringSet currentWorkspaceScopeIDs() override { return unwired_.currentWorkspaceScopeIDs(); }
     void pruneEmptyCustomGroups() override { unwired_.pruneEmptyCustomGroups(); }
@@ -33,10 +36,14 @@ public:
     PidSet observedApplicationPIDs() override;
     void refreshOnTaskbarShow() override { unwired_.refreshOnTaskbarShow(); }
     void revealFreshRefresh() override { unwired_.revealFreshRefresh(); }
-    void postHeavyLoadDotsDrawnIfNeeded(const PidSet& pids) override { unwired_.postHeavyLoadDotsDrawnIfNeeded(pids); }
+    void postHeavyLoadDotsDrawnIfNeeded(const PidSet& pids) override
+    {
+        unwired_.postHeavyLoadDotsDrawnIfNeeded(pids);
+    }
     void scheduleActionRefresh() override { unwired_.scheduleActionRefresh(); }
     QString customLauncherID(const QString& path) override { return unwired_.customLauncherID(path); }
-    std::optional<platform::SyntheticEvent> attachDockSwipeHIDPayload(const platform::SyntheticEvent& event) override
+    std::optional<platform::SyntheticEvent> attachDockSwipeHIDPayload(
+        const platform::SyntheticEvent& event) override
     {
         return unwired_.attachDockSwipeHIDPayload(event);
     }

@@ -98,7 +98,8 @@ QString UnwiredTracking::customLauncherID(const QString& path)
     unwired("customLauncherID");
     return QStringLiteral("path:") + path;
 }
-std::optional<platform::SyntheticEvent> UnwiredTracking::attachDockSwipeHIDPayload(const platform::SyntheticEvent&)
+std::optional<platform::SyntheticEvent> UnwiredTracking::attachDockSwipeHIDPayload(
+    const platform::SyntheticEvent&)
 {
     unwired("attachDockSwipeHIDPayload");
     return std::nullopt;

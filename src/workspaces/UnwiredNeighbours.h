@@ -32,7 +32,8 @@ public:
     void postHeavyLoadDotsDrawnIfNeeded(const PidSet&) override;
     void scheduleActionRefresh() override;
     QString customLauncherID(const QString& path) override;
-    std::optional<platform::SyntheticEvent> attachDockSwipeHIDPayload(const platform::SyntheticEvent&) override;
+    std::optional<platform::SyntheticEvent> attachDockSwipeHIDPayload(
+        const platform::SyntheticEvent&) override;
     void saveQuicklyLaunchLocalIcon(const QImage&, const QString&) override;
 
 private:

@@ -25,8 +25,8 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, Options op
       options_(options),
       unwiredTracking_(std::make_unique<UnwiredTracking>()),
       unwiredHooks_(std::make_unique<UnwiredTaskbarHooks>()),
-      defaultOnboarding_(
-          std::make_unique<DefaultsPermissionOnboarding>(model.defaultsDomain(), options.legacyPermissionReset)),
+      defaultOnboarding_(std::make_unique<DefaultsPermissionOnboarding>(
+          model.defaultsDomain(), options.legacyPermissionReset)),
       tracking_(unwiredTracking_.get()),
       hooks_(unwiredHooks_.get()),
       onboarding_(defaultOnboarding_.get())
@@ -72,8 +72,8 @@ void Workspaces::setAlerts(app::Alerts* alerts)
 
 platform::TimerHandle Workspaces::after(double seconds, std::function<void()> step)
 {
-    return platform_.scheduler.singleShot(platform::seconds(seconds),
-        [alive = std::weak_ptr<int>(alive_), step = std::move(step)] {
+    return platform_.scheduler.singleShot(
+        platform::seconds(seconds), [alive = std::weak_ptr<int>(alive_), step = std::move(step)] {
             if (!alive.expired())
                 step();
         });
@@ -254,7 +254,8 @@ void Workspaces::completePendingWorkspaceSwitch()
 {
     switcher_->completePendingWorkspaceSwitch();
 }
-std::optional<platform::AXElement> Workspaces::activateWindowOnWorkspace(const ManagedWorkspaceTask& workspace)
+std::optional<platform::AXElement> Workspaces::activateWindowOnWorkspace(
+    const ManagedWorkspaceTask& workspace)
 {
     return windowActions_->activateWindowOnWorkspace(workspace);
 }

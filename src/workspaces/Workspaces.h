@@ -52,7 +52,8 @@ class Workspaces final : public QObject, public tracking::RefreshCycle {
 public:
     using Options = WorkspacesOptions;
 
-    Workspaces(AppModel& model, platform::Platform& platform, Options options = {}, QObject* parent = nullptr);
+    Workspaces(
+        AppModel& model, platform::Platform& platform, Options options = {}, QObject* parent = nullptr);
     ~Workspaces() override;
 
     // Neighbours; each may be set once the component that provides it exists. Unset, a stand-in
@@ -88,7 +89,8 @@ public:
     void resolveWorkspaceTitle(const ManagedWorkspaceTask& workspace);
     std::optional<QSet<quint32>> windowNumbersInSpace(const ManagedWorkspaceTask& workspace);
     PidSet processIDsInWorkspace(const ManagedWorkspaceTask& workspace);
-    std::optional<platform::RunningApplication> runningApplicationForWorkspace(const ManagedWorkspaceTask& workspace);
+    std::optional<platform::RunningApplication> runningApplicationForWorkspace(
+        const ManagedWorkspaceTask& workspace);
 
     // --- per-workspace taskbar state -----------------------------------------------------------
     void saveCurrentWorkspaceColorTable();

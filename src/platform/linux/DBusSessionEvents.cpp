@@ -24,11 +24,12 @@ const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 } // namespace
 
 DBusSessionEvents::DBusSessionEvents()
-    : DBusSessionEvents(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
-          static_cast<quint32>(::getpid()))
+    : DBusSessionEvents(
+        QDBusConnection::systemBus(), QDBusConnection::sessionBus(), static_cast<quint32>(::getpid()))
 { }
 
-DBusSessionEvents::DBusSessionEvents(QDBusConnection systemBus, QDBusConnection sessionBus, quint32 sessionOfPid)
+DBusSessionEvents::DBusSessionEvents(
+    QDBusConnection systemBus, QDBusConnection sessionBus, quint32 sessionOfPid)
     : system_(std::move(systemBus)), session_(std::move(sessionBus))
 {
     // Connected without a service so that every sender reaches the slots, which then check it:
@@ -41,7 +42,8 @@ DBusSessionEvents::DBusSessionEvents(QDBusConnection systemBus, QDBusConnection 
         qCDebug(lcSession) << "no system bus: sleep and session changes are not reported";
     }
     if (session_.isConnected()) {
-        for (const auto& path : { QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("/ScreenSaver") })
+        for (const auto& path :
+            { QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("/ScreenSaver") })
             session_.connect({}, path, screenSaver, QStringLiteral("ActiveChanged"), this,
                 SLOT(screenSaverActiveChanged(QDBusMessage)));
     } else {
@@ -51,7 +53,8 @@ DBusSessionEvents::DBusSessionEvents(QDBusConnection systemBus, QDBusConnection 
 
 void DBusSessionEvents::watchSessionOf(quint32 pid)
 {
-    auto call = QDBusMessage::createMethodCall(login1, login1Path, managerInterface, QStringLiteral("GetSessionByPID"));
+    auto call = QDBusMessage::createMethodCall(
+        login1, login1Path, managerInterface, QStringLiteral("GetSessionByPID"));
     call << pid;
     auto* watcher = new QDBusPendingCallWatcher(system_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {

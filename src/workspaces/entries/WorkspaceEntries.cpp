@@ -17,7 +17,8 @@ QList<TaskbarEntry> WorkspaceEntries::workspaceGroupEntries() const
     const auto& model = ws_.model();
     if (!model.displayFullWSMenuByQuicklyLaunch() || model.managedWorkspaceTasks().size() < 2)
         return {};
-    return { TaskbarEntry { QStringLiteral("workspace-group"), WorkspaceGroup { model.managedWorkspaceTasks() } } };
+    return { TaskbarEntry {
+        QStringLiteral("workspace-group"), WorkspaceGroup { model.managedWorkspaceTasks() } } };
 }
 
 WorkspaceList WorkspaceEntries::workspaceTasksForSwitcher() const
@@ -59,7 +60,8 @@ QList<TaskbarEntry> WorkspaceEntries::sortTaskbarEntriesByTaskOrder(const QList<
             others.append({ taskOrderPosition(entry, ids), entry });
     }
     // Stable: equal positions keep their input order.
-    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(
+        others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [position, entry] : others)
         groups.append(entry);
     return groups;

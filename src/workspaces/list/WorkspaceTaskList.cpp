@@ -48,7 +48,8 @@ void WorkspaceTaskList::refreshManagedWorkspaceTasks()
         const auto desktopIDs = model.forcedDesktopWorkspaceIDs() & newIDs;
         model.set(setting::forcedDesktopWorkspaceIDs, desktopIDs);
         auto hosts = model.forcedWorkspacePlacementHosts();
-        hosts.removeIf([&](const auto& e) { return !newIDs.contains(e.key()) || !newIDs.contains(e.value()); });
+        hosts.removeIf(
+            [&](const auto& e) { return !newIDs.contains(e.key()) || !newIDs.contains(e.value()); });
         model.set(setting::forcedWorkspacePlacementHosts, hosts);
     }
 
@@ -168,7 +169,8 @@ void WorkspaceTaskList::resolveWorkspaceTitle(const ManagedWorkspaceTask& worksp
             if (!text || text->trimmed().isEmpty())
                 continue;
             if (model.workspaceCustomTitles().value(workspace.id) != *text)
-                model.modify(state::workspaceCustomTitles, [&](StringMap& m) { m.insert(workspace.id, *text); });
+                model.modify(
+                    state::workspaceCustomTitles, [&](StringMap& m) { m.insert(workspace.id, *text); });
             return;
         }
     }

@@ -9,8 +9,8 @@ void WorkspaceOpener::openWorkspace(const ManagedWorkspaceTask& target)
 {
     auto& model = ws_.model();
     const auto desktop = ws_.desktopWorkspace();
-    if (model.workspaceTaskbarBehavior() != QStringLiteral("desktop") || !model.workspaceChildAutoRefresh() || !desktop
-        || desktop->id == target.id) {
+    if (model.workspaceTaskbarBehavior() != QStringLiteral("desktop") || !model.workspaceChildAutoRefresh()
+        || !desktop || desktop->id == target.id) {
         ws_.switchToManagedWorkspace(target);
         return;
     }

@@ -7,7 +7,8 @@
 
 namespace deze::workspaces {
 
-void WorkspacePlacement::placeWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host)
+void WorkspacePlacement::placeWorkspaceTask(
+    const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host)
 {
     if (task.id == host.id)
         return;

@@ -48,10 +48,12 @@ std::optional<WorkspaceList> ManagedSpacesReader::readManagedWorkspaceTasks()
         task.displayIdentifier = displayIdentifier;
         task.isDesktopSpace = isDesktop;
         task.isCurrent = (!uuid.isEmpty() && markerUuid && uuid == *markerUuid)
-            || (markerId64 && task.spaceID == *markerId64) || (markerManaged && task.spaceID == *markerManaged);
+            || (markerId64 && task.spaceID == *markerId64)
+            || (markerManaged && task.spaceID == *markerManaged);
 
         // "name" is read only when "Name" is missing altogether.
-        const QString own = (space.nameUpper ? *space.nameUpper : space.nameLower.value_or(QString())).trimmed();
+        const QString own
+            = (space.nameUpper ? *space.nameUpper : space.nameLower.value_or(QString())).trimmed();
         if (!own.isEmpty()) {
             task.name = own;
         } else if (isDesktop) {
@@ -64,7 +66,8 @@ std::optional<WorkspaceList> ManagedSpacesReader::readManagedWorkspaceTasks()
                     names.append(name);
             }
             if (names.isEmpty() && space.pid) {
-                if (const auto app = workspace_.runningApplication(*space.pid); app && !app->localizedName.isEmpty())
+                if (const auto app = workspace_.runningApplication(*space.pid);
+                    app && !app->localizedName.isEmpty())
                     names.append(app->localizedName);
             }
             task.name = names.isEmpty() ? QStringLiteral("Full Screen") : names.join(QStringLiteral(" + "));

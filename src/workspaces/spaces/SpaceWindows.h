@@ -25,7 +25,8 @@ public:
     // The regular applications (never this program) that own windows on the Space.
     PidSet processIDsInWorkspace(const ManagedWorkspaceTask& workspace);
     // The application named like a full-screen workspace.
-    std::optional<platform::RunningApplication> runningApplicationForWorkspace(const ManagedWorkspaceTask& workspace);
+    std::optional<platform::RunningApplication> runningApplicationForWorkspace(
+        const ManagedWorkspaceTask& workspace);
 
 private:
     platform::WindowServer& windowServer_;

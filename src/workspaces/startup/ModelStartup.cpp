@@ -65,8 +65,8 @@ void ModelStartup::registerObservers()
         };
     };
     observers_.push_back(QObject::connect(&workspace, &Workspace::applicationLaunched, &ws_, plain(false)));
-    observers_.push_back(
-        QObject::connect(&workspace, &Workspace::applicationTerminated, &ws_, [this](const RunningApplication& app) {
+    observers_.push_back(QObject::connect(
+        &workspace, &Workspace::applicationTerminated, &ws_, [this](const RunningApplication& app) {
             const std::optional<qint32> pid = app.pid > 0 ? std::optional<qint32>(app.pid) : std::nullopt;
             ws_.later([this, pid] { handleWorkspaceApplicationNotification(false, pid); });
         }));

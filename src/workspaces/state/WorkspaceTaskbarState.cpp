@@ -72,20 +72,23 @@ QJsonObject WorkspaceTaskbarState::toJson() const
 
 std::expected<WorkspaceTaskbarState, QString> WorkspaceTaskbarState::fromJson(const QJsonObject& object)
 {
-    for (const auto* key : { "taskOrder", "customGroupMembers", "forcedUngroupedWindows", "forcedParentGroupPIDs",
-             "taskWidthOverrides", "overflowReturnLocked", "lockedMainWindowIDs" })
+    for (const auto* key : { "taskOrder", "customGroupMembers", "forcedUngroupedWindows",
+             "forcedParentGroupPIDs", "taskWidthOverrides", "overflowReturnLocked", "lockedMainWindowIDs" })
         if (!object.contains(QLatin1StringView(key)))
-            return std::unexpected(QStringLiteral("the taskbar state lacks \"%1\"").arg(QLatin1StringView(key)));
+            return std::unexpected(
+                QStringLiteral("the taskbar state lacks \"%1\"").arg(QLatin1StringView(key)));
     WorkspaceTaskbarState state;
     auto order = readStrings(object.value(QStringLiteral("taskOrder")), QStringLiteral("taskOrder"));
     if (!order)
         return std::unexpected(order.error());
     state.taskOrder = *order;
-    auto members = readStringMap(object.value(QStringLiteral("customGroupMembers")), QStringLiteral("customGroupMembers"));
+    auto members = readStringMap(
+        object.value(QStringLiteral("customGroupMembers")), QStringLiteral("customGroupMembers"));
     if (!members)
         return std::unexpected(members.error());
     state.customGroupMembers = *members;
-    auto ungrouped = readStrings(object.value(QStringLiteral("forcedUngroupedWindows")), QStringLiteral("forcedUngroupedWindows"));
+    auto ungrouped = readStrings(
+        object.value(QStringLiteral("forcedUngroupedWindows")), QStringLiteral("forcedUngroupedWindows"));
     if (!ungrouped)
         return std::unexpected(ungrouped.error());
     state.forcedUngroupedWindows = StringSet(ungrouped->cbegin(), ungrouped->cend());
@@ -110,7 +113,8 @@ std::expected<WorkspaceTaskbarState, QString> WorkspaceTaskbarState::fromJson(co
     if (!locked.isBool())
         return std::unexpected(u"\"overflowReturnLocked\" is not a Boolean"_qs);
     state.overflowReturnLocked = locked.toBool();
-    auto mains = readStrings(object.value(QStringLiteral("lockedMainWindowIDs")), QStringLiteral("lockedMainWindowIDs"));
+    auto mains = readStrings(
+        object.value(QStringLiteral("lockedMainWindowIDs")), QStringLiteral("lockedMainWindowIDs"));
     if (!mains)
         return std::unexpected(mains.error());
     state.lockedMainWindowIDs = StringSet(mains->cbegin(), mains->cend());

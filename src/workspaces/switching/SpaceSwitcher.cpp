@@ -226,8 +226,8 @@ void SpaceSwitcher::switchTo(const ManagedWorkspaceTask& target, bool snapshotAl
     const auto current = ws_.currentWorkspace();
     const bool completeScans = model.expertAttemptCompleteScansWhenSwitchingToWS();
     if (snapshotAllowed && completeScans && !model.workspaceSnapshotSwitchRefreshInProgress()
-        && model.workspaceTaskbarBehavior() == QStringLiteral("desktop") && current && !current->isDesktopSpace
-        && !target.isDesktopSpace && current->id != target.id) {
+        && model.workspaceTaskbarBehavior() == QStringLiteral("desktop") && current
+        && !current->isDesktopSpace && !target.isDesktopSpace && current->id != target.id) {
         if (const auto desktop = ws_.desktopWorkspace()) {
             model.set(state::workspaceSnapshotSwitchRefreshInProgress, true);
             switchToWorkspace(*desktop);

@@ -37,9 +37,10 @@ void RefreshTimers::rescheduleRefreshTimers()
 void RefreshTimers::restartWindowScanTimer(bool fireNow)
 {
     auto& model = ws_.model();
-    const double interval
-        = std::min(std::max(model.speedOverriddenDouble(u"windowScan", model.windowCheckScanSeconds()), 0.5), 3.0);
-    windowScan_.start(seconds(interval), seconds(interval * 0.1), std::nullopt, [this] { windowScanTimerTick(); });
+    const double interval = std::min(
+        std::max(model.speedOverriddenDouble(u"windowScan", model.windowCheckScanSeconds()), 0.5), 3.0);
+    windowScan_.start(
+        seconds(interval), seconds(interval * 0.1), std::nullopt, [this] { windowScanTimerTick(); });
     if (fireNow)
         windowScan_.fire();
 }
@@ -62,7 +63,8 @@ void RefreshTimers::restartBackgroundTaskbarRefreshTimer()
     if (!(wanted > 0))
         return;
     const double interval = std::max(wanted, 1.0);
-    background_.start(seconds(interval), seconds(interval * 0.1), std::nullopt, [this] { backgroundRefreshTick(); });
+    background_.start(
+        seconds(interval), seconds(interval * 0.1), std::nullopt, [this] { backgroundRefreshTick(); });
 }
 
 bool RefreshTimers::pausedForInactivity() const

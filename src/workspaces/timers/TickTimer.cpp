@@ -18,11 +18,13 @@ void TickTimer::start(platform::Duration interval, platform::Duration tolerance,
                 if (alive.expired())
                     return;
                 handOver();
-                timer_ = scheduler_.repeating(interval_, [this] { handOver(); }, tolerance_);
+                timer_ = scheduler_.repeating(
+                    interval_, [this] { handOver(); }, tolerance_);
             },
             tolerance_);
     } else {
-        timer_ = scheduler_.repeating(interval_, [this] { handOver(); }, tolerance_);
+        timer_ = scheduler_.repeating(
+            interval_, [this] { handOver(); }, tolerance_);
     }
 }
 

@@ -15,8 +15,8 @@ public:
 
     // Replaces a running timer. With `firstFire` the first tick comes after that delay, then every
     // `interval`; without it the first comes after one interval.
-    void start(platform::Duration interval, platform::Duration tolerance, std::optional<platform::Duration> firstFire,
-        std::function<void()> tick);
+    void start(platform::Duration interval, platform::Duration tolerance,
+        std::optional<platform::Duration> firstFire, std::function<void()> tick);
     // One tick now (on the next turn), then the regular schedule.
     void fire();
     void stop();
