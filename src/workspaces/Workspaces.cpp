@@ -2,8 +2,11 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "tracking/Tracking.h"
 #include "tracking/spaces/CurrentWorkspace.h"
+#include "workspaces/TrackingAdapter.h"
 #include "workspaces/UnwiredNeighbours.h"
+#include "workspaces/WorkspaceRefreshStages.h"
 #include "workspaces/entries/WorkspaceEntries.h"
 #include "workspaces/list/WorkspaceTaskList.h"
 #include "workspaces/opening/WorkspaceOpener.h"
@@ -48,11 +51,25 @@ Workspaces::~Workspaces()
 {
     alive_.reset();
     stopModel();
+    if (attached_) {
+        attached_->setRefreshCycle(nullptr);
+        attached_->setRefreshStages(nullptr);
+    }
 }
 
 void Workspaces::setTracking(TrackingCalls* tracking)
 {
     tracking_ = tracking ? tracking : unwiredTracking_.get();
+}
+
+void Workspaces::attachTracking(tracking::Tracking& tracking)
+{
+    trackingAdapter_ = std::make_unique<TrackingAdapter>(tracking);
+    tracking_ = trackingAdapter_.get();
+    refreshStages_ = std::make_unique<WorkspaceRefreshStages>(*this, tracking.refreshStages());
+    tracking.setRefreshStages(refreshStages_.get());
+    tracking.setRefreshCycle(this);
+    attached_ = &tracking;
 }
 
 void Workspaces::setTaskbarHooks(TaskbarHooks* hooks)

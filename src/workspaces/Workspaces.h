@@ -9,6 +9,7 @@
 #include "workspaces/Neighbours.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,10 @@ class AppModel;
 namespace deze::app {
 class Alerts;
 }
+namespace deze::tracking {
+class Tracking;
+class RefreshStages;
+} // namespace deze::tracking
 namespace deze::platform {
 struct Platform;
 class DefaultsDomain;
@@ -62,6 +67,9 @@ public:
     void setTaskbarHooks(TaskbarHooks* hooks);
     void setPermissionOnboarding(PermissionOnboarding* onboarding);
     void setAlerts(app::Alerts* alerts);
+    // Plugs into window tracking both ways: its operations for ours, our refresh cycle and refresh
+    // stages for its central refresh. Call once, after Tracking exists.
+    void attachTracking(tracking::Tracking& tracking);
 
     // --- start-up and system observers ---------------------------------------------------------
     void startModelObservers();
@@ -148,6 +156,9 @@ private:
     platform::Platform& platform_;
     Options options_;
     std::unique_ptr<TrackingCalls> unwiredTracking_;
+    std::unique_ptr<TrackingCalls> trackingAdapter_;
+    std::unique_ptr<tracking::RefreshStages> refreshStages_;
+    QPointer<tracking::Tracking> attached_;
     std::unique_ptr<TaskbarHooks> unwiredHooks_;
     std::unique_ptr<PermissionOnboarding> defaultOnboarding_;
     TrackingCalls* tracking_;

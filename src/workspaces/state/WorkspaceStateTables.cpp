@@ -106,52 +106,65 @@ void WorkspaceStateTables::clearForcedUngroupedWindows()
 
 void WorkspaceStateTables::restorePendingWorkspaceState()
 {
+    restorePendingTaskbarState(ws_.model().runningApps());
+    restorePendingColors(ws_.model().runningApps());
+}
+
+void WorkspaceStateTables::restorePendingColors(const TaskList& existingTasks)
+{
     auto& model = ws_.model();
     const auto current = ws_.currentWorkspace();
-    if (!current)
+    if (!current || model.pendingWorkspaceColorRestoreID() != current->id)
+        return;
+    StringSet existing;
+    for (const auto& item : existingTasks)
+        existing.insert(item.id);
+    const auto table = model.workspaceTemporaryColorTables().value(current->id);
+    model.modify(state::liveTabColors, [&](StringMap& colors) {
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            if (existing.contains(it.key()))
+                colors.insert(it.key(), it.value());
+    });
+    model.modify(state::manualLiveColorIDs, [&](StringSet& manual) {
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            if (existing.contains(it.key()))
+                manual.insert(it.key());
+    });
+    model.modify(state::workspaceTemporaryColorTables, [&](ColorTables& t) { t.remove(current->id); });
+    model.set(state::pendingWorkspaceColorRestoreID, std::nullopt);
+}
+
+void WorkspaceStateTables::restorePendingTaskbarState(const TaskList& existingTasks)
+{
+    auto& model = ws_.model();
+    const auto current = ws_.currentWorkspace();
+    if (!current || model.pendingWorkspaceTaskbarRestoreID() != current->id || !tables_.contains(current->id))
         return;
     StringSet existing;
     PidSet pids;
-    for (const auto& item : model.runningApps()) {
+    for (const auto& item : existingTasks) {
         existing.insert(item.id);
         pids.insert(item.processIdentifier);
     }
-    if (model.pendingWorkspaceColorRestoreID() == current->id) {
-        const auto table = model.workspaceTemporaryColorTables().value(current->id);
-        model.modify(state::liveTabColors, [&](StringMap& colors) {
-            for (auto it = table.cbegin(); it != table.cend(); ++it)
-                if (existing.contains(it.key()))
-                    colors.insert(it.key(), it.value());
-        });
-        model.modify(state::manualLiveColorIDs, [&](StringSet& manual) {
-            for (auto it = table.cbegin(); it != table.cend(); ++it)
-                if (existing.contains(it.key()))
-                    manual.insert(it.key());
-        });
-        model.modify(state::workspaceTemporaryColorTables, [&](ColorTables& t) { t.remove(current->id); });
-        model.set(state::pendingWorkspaceColorRestoreID, std::nullopt);
-    }
-    if (model.pendingWorkspaceTaskbarRestoreID() == current->id && tables_.contains(current->id)) {
-        const auto saved = tables_.take(current->id);
-        QStringList order;
-        for (const auto& id : saved.taskOrder)
-            if (existing.contains(id) || id.startsWith(QStringLiteral("workspace:")))
-                order.append(id);
-        model.set(setting::taskOrder, order);
-        StringMap members;
-        for (auto it = saved.customGroupMembers.cbegin(); it != saved.customGroupMembers.cend(); ++it)
-            if (existing.contains(it.key()))
-                members.insert(it.key(), it.value());
-        model.set(setting::customGroupMembers, members);
-        model.set(setting::forcedUngroupedWindows, saved.forcedUngroupedWindows & existing);
-        model.set(state::forcedParentGroupPIDs, saved.forcedParentGroupPIDs & pids);
-        model.set(state::taskWidthOverrides, saved.taskWidthOverrides);
-        model.set(state::taskbarOverflowReturnLocked, saved.overflowReturnLocked);
-        model.set(state::taskbarLockedMainWindowIDs, saved.lockedMainWindowIDs);
-        model.set(state::pendingWorkspaceTaskbarRestoreID, std::nullopt);
-        model.persist(SettingId::taskOrder);
-        ws_.tracking().saveCustomGroups();
-    }
+    const auto saved = tables_.take(current->id);
+    QStringList order;
+    for (const auto& id : saved.taskOrder)
+        if (existing.contains(id) || id.startsWith(QStringLiteral("workspace:")))
+            order.append(id);
+    model.set(setting::taskOrder, order);
+    StringMap members;
+    for (auto it = saved.customGroupMembers.cbegin(); it != saved.customGroupMembers.cend(); ++it)
+        if (existing.contains(it.key()))
+            members.insert(it.key(), it.value());
+    model.set(setting::customGroupMembers, members);
+    model.set(setting::forcedUngroupedWindows, saved.forcedUngroupedWindows & existing);
+    model.set(state::forcedParentGroupPIDs, saved.forcedParentGroupPIDs & pids);
+    model.set(state::taskWidthOverrides, saved.taskWidthOverrides);
+    model.set(state::taskbarOverflowReturnLocked, saved.overflowReturnLocked);
+    model.set(state::taskbarLockedMainWindowIDs, saved.lockedMainWindowIDs);
+    model.set(state::pendingWorkspaceTaskbarRestoreID, std::nullopt);
+    model.persist(SettingId::taskOrder);
+    ws_.tracking().saveCustomGroups();
 }
 
 void WorkspaceStateTables::saveRestartWorkspaceBackup()

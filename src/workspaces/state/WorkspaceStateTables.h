@@ -16,6 +16,9 @@ public:
     void saveCurrentWorkspaceTaskbarState();
     void clearForcedUngroupedWindows();
     void restorePendingWorkspaceState();
+    // The two halves of the restore, for the tasks that exist.
+    void restorePendingColors(const TaskList& existing);
+    void restorePendingTaskbarState(const TaskList& existing);
     void saveRestartWorkspaceBackup();
 
     bool hasTaskbarState(const QString& workspaceID) const { return tables_.contains(workspaceID); }
