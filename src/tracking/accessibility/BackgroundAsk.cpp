@@ -118,6 +118,19 @@ void BackgroundAsk::forget(qint32 pid)
     shared_->fresh.remove(pid);
 }
 
+void BackgroundAsk::retainOnly(const PidSet& livePIDs)
+{
+    std::lock_guard guard(shared_->lock);
+    for (auto it = shared_->answers.begin(); it != shared_->answers.end();) {
+        if (livePIDs.contains(it.key())) {
+            ++it;
+        } else {
+            shared_->fresh.remove(it.key());
+            it = shared_->answers.erase(it);
+        }
+    }
+}
+
 bool BackgroundAsk::hasAnswerFor(qint32 pid) const
 {
     std::lock_guard guard(shared_->lock);

@@ -54,6 +54,8 @@ public:
     platform::MonotonicTime heavyLoadRevealDeadline() const { return revealDeadline_; }
     // Drops what is known of a process (it quit; its number may come back for another one).
     void forget(qint32 pid);
+    // Drops what is known of every process not in the set.
+    void retainOnly(const PidSet& livePIDs);
     bool hasAnswerFor(qint32 pid) const;
     // The delivery on the main thread; normally run 0.05 s after the first new answer.
     void deliverAnswers();
