@@ -45,6 +45,39 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, Options op
     windowActions_ = std::make_unique<WorkspaceWindowActions>(*this);
     opener_ = std::make_unique<WorkspaceOpener>(*this);
     entries_ = std::make_unique<WorkspaceEntries>(*this);
+    watchSettings();
+}
+
+void Workspaces::watchSettings()
+{
+    // The setters' follow-ups; the timers only exist once the model has started.
+    auto reschedule = [this] {
+        if (started_ && !model_.taskbarIsHidden() && !model_.taskResizeSuspended())
+            rescheduleRefreshTimers();
+    };
+    model_.onChange(setting::staggerWindowAndTaskbarRefreshes, this, reschedule);
+    model_.onChange(setting::windowCheckScanSeconds, this, reschedule);
+    model_.onChange(setting::taskbarRefreshSeconds, this, reschedule);
+    model_.onChange(state::machineSpeedRevision, this, reschedule);
+    model_.onChange(setting::backgroundTaskbarRefreshSeconds, this, [this] {
+        if (started_ && model_.taskbarIsHidden())
+            restartBackgroundTaskbarRefreshTimer();
+    });
+    auto titles = [this] {
+        if (started_)
+            updateWorkspaceTitleResolveTimer();
+    };
+    model_.onChange(setting::expertAttemptResolveWorkspaceTitles, this, titles);
+    model_.onChange(setting::expertWorkspaceTitleBackgroundScan, this, titles);
+    model_.onChange(setting::expertWorkspaceTitleResolveInterval, this, titles);
+    model_.onChange(setting::workspaceTaskbarBehavior, this, [this] { placeWorkspacesForDesktopBehavior(); });
+    connect(&model_, &AppModel::settingsRestored, this, [this] {
+        if (!started_)
+            return;
+        rescheduleRefreshTimers();
+        restartBackgroundTaskbarRefreshTimer();
+        updateWorkspaceTitleResolveTimer();
+    });
 }
 
 Workspaces::~Workspaces()
@@ -128,11 +161,13 @@ std::optional<ManagedWorkspaceTask> Workspaces::desktopWorkspace() const
 // Start-up and observers.
 void Workspaces::startModelObservers()
 {
+    started_ = true;
     startup_->startModelObservers();
 }
 
 void Workspaces::stopModel()
 {
+    started_ = false;
     startup_->stop();
     timers_->stop();
 }

@@ -152,6 +152,8 @@ public:
     void runPermissionFlow();
 
 private:
+    void watchSettings();
+
     AppModel& model_;
     platform::Platform& platform_;
     Options options_;
@@ -166,6 +168,7 @@ private:
     PermissionOnboarding* onboarding_;
     app::Alerts* alerts_ = nullptr;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    bool started_ = false;
 
     std::unique_ptr<ModelStartup> startup_;
     std::unique_ptr<RefreshTimers> timers_;

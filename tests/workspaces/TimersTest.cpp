@@ -218,3 +218,23 @@ TEST_F(Timers, DelayedActionRefreshFollowsTheMode)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Timers, SettingChangesRescheduleOnlyOnceTheModelRuns)
+{
+    model().set(setting::taskbarRefreshSeconds, 1.5);
+    EXPECT_FALSE(timers().refreshTimer().isRunning());
+    ws().startModelObservers();
+    model().set(setting::taskbarRefreshSeconds, 1.5 + 0.25);
+    EXPECT_EQ(timers().refreshTimer().interval(), seconds(1.75));
+    model().set(setting::windowCheckScanSeconds, 2.0);
+    EXPECT_EQ(timers().windowScanTimer().interval(), seconds(2.0));
+    ws().setTaskbarHidden(true);
+    model().set(setting::backgroundTaskbarRefreshSeconds, 4.0);
+    EXPECT_EQ(timers().backgroundTimer().interval(), seconds(4.0));
+    model().set(setting::taskbarRefreshSeconds, 0.5);
+    EXPECT_FALSE(timers().refreshTimer().isRunning());
+}
+
+} // namespace
