@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/WindowServer.h"
 #include "platform/linux/NativePlatform.h"
+#include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 
 #include <QGuiApplication>
@@ -109,6 +110,37 @@ TEST_F(X11Workspaces, WindowsMovedBetweenDesktopsFollow)
     e2e::tool(QStringLiteral("wmctrl"),
         { QStringLiteral("-r"), QStringLiteral("beta"), QStringLiteral("-t"), QStringLiteral("0") });
     EXPECT_TRUE(e2e::waitUntil([&] { return inSpace(QStringLiteral("Mail")); }, 5s));
+}
+
+TEST_F(X11Workspaces, TheTicksKeepTheTaskListCurrent)
+{
+    tracking::Tracking windowTracking(*model, native->platform(), [](const QString&) {});
+    workspaces->attachTracking(windowTracking);
+    workspaces->startModelObservers();
+    auto titles = [&] {
+        QStringList list;
+        for (const auto& t : model->runningApps())
+            list.append(t.name);
+        list.sort();
+        return list;
+    };
+    ASSERT_TRUE(e2e::waitUntil(
+        [&] {
+            return titles() == QStringList({ QStringLiteral("alpha"), QStringLiteral("beta") });
+        },
+        15s))
+        << titles().join(u' ').toStdString();
+
+    // A retitled window reaches its application's observer; the next scan tick rescans it and the
+    // next refresh tick publishes it.
+    const auto beta = e2e::windowTitled(QStringLiteral("beta"));
+    ASSERT_TRUE(beta);
+    e2e::tool(QStringLiteral("xdotool"),
+        { QStringLiteral("set_window"), QStringLiteral("--name"), QStringLiteral("beta renamed"),
+            QString::number(beta->id) });
+    EXPECT_TRUE(e2e::waitUntil([&] { return titles().contains(QStringLiteral("beta renamed")); }, 15s))
+        << titles().join(u' ').toStdString();
+    workspaces.reset();
 }
 
 } // namespace
