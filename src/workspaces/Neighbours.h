@@ -31,7 +31,8 @@ public:
     virtual void setAXObserverDeliverySuspended(bool suspended) = 0;
     // The processes that have an Accessibility observer.
     virtual PidSet observedApplicationPIDs() = 0;
-    virtual void refreshOnTaskbarShow() = 0;
+    // The scan of the taskbar-show refresh, as its settings say.
+    virtual void runTaskbarShowScan() = 0;
     virtual void revealFreshRefresh() = 0;
     virtual void postHeavyLoadDotsDrawnIfNeeded(const PidSet& pids) = 0;
     virtual void scheduleActionRefresh() = 0;

@@ -34,7 +34,7 @@ public:
     void showPermissionSetup(bool reset) override { unwired_.showPermissionSetup(reset); }
     void setAXObserverDeliverySuspended(bool suspended) override;
     PidSet observedApplicationPIDs() override;
-    void refreshOnTaskbarShow() override { unwired_.refreshOnTaskbarShow(); }
+    void runTaskbarShowScan() override { unwired_.runTaskbarShowScan(); }
     void revealFreshRefresh() override { unwired_.revealFreshRefresh(); }
     void postHeavyLoadDotsDrawnIfNeeded(const PidSet& pids) override
     {

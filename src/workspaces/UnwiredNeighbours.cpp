@@ -77,9 +77,9 @@ PidSet UnwiredTracking::observedApplicationPIDs()
     unwired("observedApplicationPIDs");
     return {};
 }
-void UnwiredTracking::refreshOnTaskbarShow()
+void UnwiredTracking::runTaskbarShowScan()
 {
-    unwired("refreshOnTaskbarShow");
+    unwired("runTaskbarShowScan");
 }
 void UnwiredTracking::revealFreshRefresh()
 {

@@ -27,7 +27,7 @@ public:
     void showPermissionSetup(bool) override;
     void setAXObserverDeliverySuspended(bool) override;
     PidSet observedApplicationPIDs() override;
-    void refreshOnTaskbarShow() override;
+    void runTaskbarShowScan() override;
     void revealFreshRefresh() override;
     void postHeavyLoadDotsDrawnIfNeeded(const PidSet&) override;
     void scheduleActionRefresh() override;

@@ -163,7 +163,11 @@ TEST_F(Timers, HidingStopsTheMainTimersAndRunsTheBackgroundOne)
     EXPECT_EQ(model().taskbarPopupDismissGeneration(), generation + 1);
 
     ws().setTaskbarHidden(false);
-    EXPECT_TRUE(tracking.calls.contains(u"refreshOnTaskbarShow"_s));
+    EXPECT_TRUE(tracking.calls.contains(u"runTaskbarShowScan"_s));
+    // The show refresh stops the background timer and restarts the main ones.
+    EXPECT_FALSE(timers().backgroundTimer().isRunning());
+    EXPECT_TRUE(timers().windowScanTimer().isRunning());
+    EXPECT_TRUE(timers().refreshTimer().isRunning());
     EXPECT_TRUE(tracking.calls.contains(u"suspend off"_s));
 }
 

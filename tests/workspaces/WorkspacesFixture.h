@@ -58,7 +58,7 @@ public:
         calls.append(QStringLiteral("suspend %1").arg(s ? u"on"_s : u"off"_s));
     }
     PidSet observedApplicationPIDs() override { return {}; }
-    void refreshOnTaskbarShow() override { calls.append(QStringLiteral("refreshOnTaskbarShow")); }
+    void runTaskbarShowScan() override { calls.append(QStringLiteral("runTaskbarShowScan")); }
     void revealFreshRefresh() override { }
     void postHeavyLoadDotsDrawnIfNeeded(const PidSet&) override { }
     void scheduleActionRefresh() override { calls.append(QStringLiteral("scheduleActionRefresh")); }

@@ -202,12 +202,12 @@ void RefreshTimers::setTaskbarHidden(bool hidden)
                     [&](PidSet& dirty) { dirty |= ws_.tracking().observedApplicationPIDs(); });
             if (model.heavyLoadMethodTwoEnabled()) {
                 model.set(state::backgroundAskQuietUntil, ws_.platform().clock.monotonicNow() + seconds(1.0));
-                ws_.tracking().refreshOnTaskbarShow();
+                refreshOnTaskbarShow();
             } else if (model.heavyLoadRevealFreshEnabled()) {
                 model.set(state::revealBlank, true);
                 ws_.later([this] { ws_.tracking().revealFreshRefresh(); });
             } else {
-                ws_.tracking().refreshOnTaskbarShow();
+                refreshOnTaskbarShow();
             }
         }
     } else if (hidden) {
@@ -217,6 +217,14 @@ void RefreshTimers::setTaskbarHidden(bool hidden)
             restartBackgroundTaskbarRefreshTimer();
     }
     updateWorkspaceTitleResolveTimer();
+}
+
+void RefreshTimers::refreshOnTaskbarShow()
+{
+    background_.stop();
+    ws_.refreshManagedWorkspaceTasks();
+    ws_.tracking().runTaskbarShowScan();
+    rescheduleRefreshTimers();
 }
 
 void RefreshTimers::stop()

@@ -20,6 +20,9 @@ public:
     void restartBackgroundTaskbarRefreshTimer();
     void updateWorkspaceTitleResolveTimer();
     void setTaskbarHidden(bool hidden);
+    // The refresh when the taskbar is shown: background timer off, workspaces read, the show scan,
+    // the main timers rescheduled.
+    void refreshOnTaskbarShow();
     platform::TimerHandle startDelayedActionRefresh();
     void stop();
 
