@@ -173,4 +173,20 @@ TEST_F(TrackingOnX11, XtermWindowsBecomeTasksThatFollowTheirWindows)
     e2e::screenshot(QStringLiteral("tracking"));
 }
 
+// The default heavy-load path: window lists read off the main thread, answers marked dirty and
+// published by the next pass, without a single main-thread wait on an xterm.
+TEST_F(TrackingOnX11, BackgroundReadsOfRealWindowsReachTheTaskList)
+{
+    defaults.domain(QString::fromLatin1(build::bundleIdentifier)).remove(QStringLiteral("expertHeavyLoadMethodTwo"));
+    ASSERT_TRUE(model->heavyLoadMethodTwoEnabled());
+    ASSERT_TRUE(wait([&] {
+        return listed(QStringLiteral("alpha")) && listed(QStringLiteral("beta")) && listed(QStringLiteral("gamma"));
+    }));
+    tracking->refreshRunningApps(true, false, false, true);
+    EXPECT_TRUE(titles().isEmpty()) << "the first answers are still being read";
+    ASSERT_TRUE(wait([&] { return titles().size() == 3; }));
+    EXPECT_EQ(titles(), (QStringList { QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma") }));
+    model->backgroundWork().waitForDone();
+}
+
 } // namespace

@@ -7,7 +7,7 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -36,7 +36,7 @@ public:
     using AnswersArrived = std::function<void(const PidSet& answered, const PidSet& stale)>;
     using IsRunning = std::function<bool(qint32 pid)>;
 
-    // `mainThread` is an object of the main thread: answers hop to it with a queued call.
+    // `mainThread` is an object of the main thread: answers hop to its thread with a queued call.
     BackgroundAsk(platform::Accessibility& ax, const platform::Clock& clock, platform::Scheduler& scheduler,
         QObject* mainThread, Executor executor, IsRunning isRunning);
     ~BackgroundAsk();
@@ -67,7 +67,7 @@ private:
     platform::Accessibility& ax_;
     const platform::Clock& clock_;
     platform::Scheduler& scheduler_;
-    QPointer<QObject> mainThread_;
+    QThread* mainThread_;
     Executor executor_;
     IsRunning isRunning_;
     std::shared_ptr<Shared> shared_;
