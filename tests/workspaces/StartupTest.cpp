@@ -188,3 +188,17 @@ TEST_F(Startup, ASpaceChangeRebuildsTheListAndPublishes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Startup, OlderLocalIconKeysMoveToTheLauncherKeysUnlessTheNewKeyExists)
+{
+    model().set(setting::quicklyLaunchLocalIcons,
+        StringMap { { u"custom:/apps/a"_s, u"a.png"_s }, { u"custom:/apps/b"_s, u"old-b.png"_s },
+            { u"path:/apps/b"_s, u"b.png"_s } });
+    ws().startModelObservers();
+    EXPECT_EQ(model().quicklyLaunchLocalIcons(),
+        (StringMap { { u"path:/apps/a"_s, u"a.png"_s }, { u"path:/apps/b"_s, u"b.png"_s } }));
+}
+
+} // namespace
