@@ -88,6 +88,14 @@ public:
 
     // The current Space of the main display, when known.
     virtual std::optional<std::uint64_t> currentSpaceId() = 0;
+
+    // Makes a Space current where the system lets a program do so (a request; the change shows in
+    // the active-Space notification). False where only the user's keys and gestures can.
+    virtual bool switchToSpace(std::uint64_t spaceId)
+    {
+        (void)spaceId;
+        return false;
+    }
 };
 
 } // namespace deze::platform

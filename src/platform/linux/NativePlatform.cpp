@@ -1,6 +1,7 @@
 #include "platform/linux/NativePlatform.h"
 
 #include "BuildConfig.h"
+#include "platform/linux/DBusSessionEvents.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LinuxProcessScheduling.h"
 #include "platform/linux/LocalInstanceChannel.h"
@@ -45,6 +46,7 @@ struct NativePlatform::Parts {
         [this] { return processes.ownExecutable(); } };
     x11::X11PanelWindows panelWindows;
     LinuxProcessScheduling processScheduling;
+    DBusSessionEvents sessionEvents;
 };
 
 NativePlatform::NativePlatform()
@@ -53,7 +55,7 @@ NativePlatform::NativePlatform()
           parts_->paths, parts_->defaults, parts_->processes, parts_->hotKeys, parts_->systemInfo,
           parts_->instanceChannel, parts_->accessibility, parts_->windowServer, parts_->workspace,
           parts_->inputEvents, parts_->screens, parts_->loginItems, parts_->panelWindows,
-          parts_->processScheduling }))
+          parts_->processScheduling, parts_->sessionEvents }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -152,6 +152,7 @@ public:
     void switchToSpace(std::uint64_t id);
     bool spacesAvailable = true; // false: the Spaces calls answer "cannot tell"
     double spaceSwitchDelaySeconds = 0.1; // key and gesture switches take effect this late
+    bool directSpaceSwitching = false; // the window server switches Spaces when asked (EWMH)
 
     // Dock items (the Dock application appears with the first item).
     void addDockItem(const SimDockItem& item);

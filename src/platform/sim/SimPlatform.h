@@ -10,6 +10,7 @@
 #include "platform/sim/SimLoginItems.h"
 #include "platform/sim/SimPanelWindows.h"
 #include "platform/sim/SimProcessScheduling.h"
+#include "platform/sim/SimSessionEvents.h"
 #include "platform/sim/SimPaths.h"
 #include "platform/sim/SimSystemInfo.h"
 
@@ -40,6 +41,7 @@ public:
     SimLoginItems loginItems;
     SimPanelWindows panelWindows;
     SimProcessScheduling processScheduling;
+    SimSessionEvents sessionEvents;
 
 private:
     platform::Platform platform_;

@@ -97,4 +97,13 @@ std::optional<std::uint64_t> SimWindowServer::currentSpaceId()
     return desktop_.currentSpace_;
 }
 
+bool SimWindowServer::switchToSpace(std::uint64_t spaceId)
+{
+    if (!desktop_.directSpaceSwitching || !desktop_.space(spaceId))
+        return false;
+    desktop_.record(QStringLiteral("switch space %1").arg(spaceId));
+    desktop_.switchToSpace(spaceId);
+    return true;
+}
+
 } // namespace deze::sim

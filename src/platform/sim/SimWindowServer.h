@@ -16,6 +16,8 @@ public:
     std::optional<QList<std::uint32_t>> windowsInSpace(std::uint64_t spaceId) override;
     std::optional<QList<platform::DisplaySpaces>> managedDisplaySpaces() override;
     std::optional<std::uint64_t> currentSpaceId() override;
+    // Only with SimDesktop::directSpaceSwitching, as on a desktop that lets pagers switch.
+    bool switchToSpace(std::uint64_t spaceId) override;
 
 private:
     SimDesktop& desktop_;

@@ -121,4 +121,15 @@ std::optional<std::uint64_t> X11WindowServer::currentSpaceId()
     return desktop.current + 1;
 }
 
+bool X11WindowServer::switchToSpace(std::uint64_t spaceId)
+{
+    if (!clients_.isValid())
+        return false;
+    const auto desktop = clients_.desktopState();
+    if (spaceId == 0 || spaceId > desktop.count)
+        return false;
+    clients_.switchDesktop(static_cast<std::uint32_t>(spaceId - 1));
+    return true;
+}
+
 } // namespace deze::x11

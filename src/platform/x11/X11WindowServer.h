@@ -17,6 +17,8 @@ public:
     std::optional<QList<std::uint32_t>> windowsInSpace(std::uint64_t spaceId) override;
     std::optional<QList<platform::DisplaySpaces>> managedDisplaySpaces() override;
     std::optional<std::uint64_t> currentSpaceId() override;
+    // _NET_CURRENT_DESKTOP, as a pager asks for it.
+    bool switchToSpace(std::uint64_t spaceId) override;
 
     static constexpr std::int64_t dockLayer = 20;
     static constexpr std::int64_t desktopLayer = -2147483623;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "workspaces/UnwiredNeighbours.h"
+
+namespace deze::tracking {
+class Tracking;
+}
+
+namespace deze::workspaces {
+
+// Window tracking's operations for the workspaces: what the tracking component carries goes to it,
+// the rest is still unwired.
+class TrackingAdapter final : public TrackingCalls {
+public:
+    explicit TrackingAdapter(tracking::Tracking& tracking) : tracking_(tracking) { }
+
+    void refreshRunningApps(
+        bool forceBadgeRescan, bool allowSkipUnchanged, bool returnEarlyWhenClean, bool publish) override;
+    void refreshTabTimestamps() override;
+    void updateTabTimestamps(const TaskList& items) override { unwired_.updateTabTimestamps(items); }
+    RunningAppItem makeWorkspaceTaskItem(const ManagedWorkspaceTask& task) override
+    {
+        return unwired_.makeWorkspaceTaskItem(task);
+    }
+    void reconcileWorkspaceTaskState(const WorkspaceList& tasks) override
+    {
+        unwired_.reconcileWorkspaceTaskState(tasks);
+    }
+    QStringList orderedTaskEntryIDs() override { return unwired_.orderedTaskEntryIDs(); }
+    StringSet currentWorkspaceScopeIDs() override { return unwired_.currentWorkspaceScopeIDs(); }
+    void pruneEmptyCustomGroups() override { unwired_.pruneEmptyCustomGroups(); }
+    void saveCustomGroups() override { unwired_.saveCustomGroups(); }
+    void checkAccessibilityTrust() override { unwired_.checkAccessibilityTrust(); }
+    void showPermissionSetup(bool reset) override { unwired_.showPermissionSetup(reset); }
+    void setAXObserverDeliverySuspended(bool suspended) override;
+    PidSet observedApplicationPIDs() override;
+    void runTaskbarShowScan() override { unwired_.runTaskbarShowScan(); }
+    void revealFreshRefresh() override { unwired_.revealFreshRefresh(); }
+    void postHeavyLoadDotsDrawnIfNeeded(const PidSet& pids) override
+    {
+        unwired_.postHeavyLoadDotsDrawnIfNeeded(pids);
+    }
+    void scheduleActionRefresh() override { unwired_.scheduleActionRefresh(); }
+    QString customLauncherID(const QString& path) override { return unwired_.customLauncherID(path); }
+    std::optional<platform::SyntheticEvent> attachDockSwipeHIDPayload(
+        const platform::SyntheticEvent& event) override
+    {
+        return unwired_.attachDockSwipeHIDPayload(event);
+    }
+    void saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key) override
+    {
+        unwired_.saveQuicklyLaunchLocalIcon(image, key);
+    }
+
+private:
+    tracking::Tracking& tracking_;
+    UnwiredTracking unwired_;
+};
+
+} // namespace deze::workspaces

@@ -1,0 +1,341 @@
+#include "workspaces/Workspaces.h"
+
+#include "model/AppModel.h"
+#include "platform/Platform.h"
+#include "tracking/Tracking.h"
+#include "tracking/spaces/CurrentWorkspace.h"
+#include "workspaces/TrackingAdapter.h"
+#include "workspaces/UnwiredNeighbours.h"
+#include "workspaces/WorkspaceRefreshStages.h"
+#include "workspaces/entries/WorkspaceEntries.h"
+#include "workspaces/list/WorkspaceTaskList.h"
+#include "workspaces/opening/WorkspaceOpener.h"
+#include "workspaces/placement/WorkspacePlacement.h"
+#include "workspaces/spaces/ManagedSpacesReader.h"
+#include "workspaces/spaces/SpaceWindows.h"
+#include "workspaces/startup/ModelStartup.h"
+#include "workspaces/state/WorkspaceStateTables.h"
+#include "workspaces/switching/SpaceSwitcher.h"
+#include "workspaces/switching/WorkspaceWindowActions.h"
+#include "workspaces/timers/RefreshTimers.h"
+
+namespace deze::workspaces {
+
+Workspaces::Workspaces(AppModel& model, platform::Platform& platform, Options options, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      platform_(platform),
+      options_(options),
+      unwiredTracking_(std::make_unique<UnwiredTracking>()),
+      unwiredHooks_(std::make_unique<UnwiredTaskbarHooks>()),
+      defaultOnboarding_(std::make_unique<DefaultsPermissionOnboarding>(
+          model.defaultsDomain(), options.legacyPermissionReset)),
+      tracking_(unwiredTracking_.get()),
+      hooks_(unwiredHooks_.get()),
+      onboarding_(defaultOnboarding_.get())
+{
+    startup_ = std::make_unique<ModelStartup>(*this);
+    timers_ = std::make_unique<RefreshTimers>(*this);
+    spaces_ = std::make_unique<ManagedSpacesReader>(platform.windowServer, platform.workspace);
+    spaceWindows_ = std::make_unique<SpaceWindows>(platform.windowServer, platform.workspace);
+    list_ = std::make_unique<WorkspaceTaskList>(*this);
+    placement_ = std::make_unique<WorkspacePlacement>(*this);
+    states_ = std::make_unique<WorkspaceStateTables>(*this);
+    switcher_ = std::make_unique<SpaceSwitcher>(*this);
+    windowActions_ = std::make_unique<WorkspaceWindowActions>(*this);
+    opener_ = std::make_unique<WorkspaceOpener>(*this);
+    entries_ = std::make_unique<WorkspaceEntries>(*this);
+    watchSettings();
+}
+
+void Workspaces::watchSettings()
+{
+    // The setters' follow-ups; the timers only exist once the model has started.
+    auto reschedule = [this] {
+        if (started_ && !model_.taskbarIsHidden() && !model_.taskResizeSuspended())
+            rescheduleRefreshTimers();
+    };
+    model_.onChange(setting::staggerWindowAndTaskbarRefreshes, this, reschedule);
+    model_.onChange(setting::windowCheckScanSeconds, this, reschedule);
+    model_.onChange(setting::taskbarRefreshSeconds, this, reschedule);
+    model_.onChange(state::machineSpeedRevision, this, reschedule);
+    model_.onChange(setting::backgroundTaskbarRefreshSeconds, this, [this] {
+        if (started_ && model_.taskbarIsHidden())
+            restartBackgroundTaskbarRefreshTimer();
+    });
+    auto titles = [this] {
+        if (started_)
+            updateWorkspaceTitleResolveTimer();
+    };
+    model_.onChange(setting::expertAttemptResolveWorkspaceTitles, this, titles);
+    model_.onChange(setting::expertWorkspaceTitleBackgroundScan, this, titles);
+    model_.onChange(setting::expertWorkspaceTitleResolveInterval, this, titles);
+    model_.onChange(setting::workspaceTaskbarBehavior, this, [this] { placeWorkspacesForDesktopBehavior(); });
+    connect(&model_, &AppModel::settingsRestored, this, [this] {
+        if (!started_)
+            return;
+        rescheduleRefreshTimers();
+        restartBackgroundTaskbarRefreshTimer();
+        updateWorkspaceTitleResolveTimer();
+    });
+}
+
+Workspaces::~Workspaces()
+{
+    alive_.reset();
+    stopModel();
+    if (attached_) {
+        attached_->setRefreshCycle(nullptr);
+        attached_->setRefreshStages(nullptr);
+    }
+}
+
+void Workspaces::setTracking(TrackingCalls* tracking)
+{
+    tracking_ = tracking ? tracking : unwiredTracking_.get();
+}
+
+void Workspaces::attachTracking(tracking::Tracking& tracking)
+{
+    trackingAdapter_ = std::make_unique<TrackingAdapter>(tracking);
+    tracking_ = trackingAdapter_.get();
+    refreshStages_ = std::make_unique<WorkspaceRefreshStages>(*this, tracking.refreshStages());
+    tracking.setRefreshStages(refreshStages_.get());
+    tracking.setRefreshCycle(this);
+    attached_ = &tracking;
+}
+
+void Workspaces::setTaskbarHooks(TaskbarHooks* hooks)
+{
+    hooks_ = hooks ? hooks : unwiredHooks_.get();
+}
+
+void Workspaces::setPermissionOnboarding(PermissionOnboarding* onboarding)
+{
+    onboarding_ = onboarding ? onboarding : defaultOnboarding_.get();
+}
+
+void Workspaces::setAlerts(app::Alerts* alerts)
+{
+    alerts_ = alerts;
+}
+
+platform::TimerHandle Workspaces::after(double seconds, std::function<void()> step)
+{
+    return platform_.scheduler.singleShot(
+        platform::seconds(seconds), [alive = std::weak_ptr<int>(alive_), step = std::move(step)] {
+            if (!alive.expired())
+                step();
+        });
+}
+
+void Workspaces::later(std::function<void()> step)
+{
+    after(0, std::move(step));
+}
+
+void Workspaces::runPermissionFlow()
+{
+    if (options_.legacyPermissionReset || !onboarding_->usesNewPermissionOnboarding())
+        tracking_->checkAccessibilityTrust();
+    else
+        tracking_->showPermissionSetup(false);
+}
+
+std::optional<ManagedWorkspaceTask> Workspaces::currentWorkspace() const
+{
+    for (const auto& task : model_.managedWorkspaceTasks())
+        if (task.isCurrent)
+            return task;
+    return std::nullopt;
+}
+
+std::optional<ManagedWorkspaceTask> Workspaces::desktopWorkspace() const
+{
+    for (const auto& task : model_.managedWorkspaceTasks())
+        if (task.isDesktopSpace)
+            return task;
+    return std::nullopt;
+}
+
+// Start-up and observers.
+void Workspaces::startModelObservers()
+{
+    started_ = true;
+    startup_->startModelObservers();
+}
+
+void Workspaces::stopModel()
+{
+    started_ = false;
+    startup_->stop();
+    timers_->stop();
+}
+
+bool Workspaces::observersRegistered() const
+{
+    return startup_->observersRegistered();
+}
+
+void Workspaces::removeTasksOfProcess(qint32 pid)
+{
+    startup_->removeTasksOfProcess(pid);
+}
+
+bool Workspaces::isCurrentWorkspaceNonDesktop() const
+{
+    return tracking::isCurrentWorkspaceNonDesktop(model_);
+}
+
+void Workspaces::updateInactiveReason(const QString& reason, bool inactive)
+{
+    startup_->updateInactiveReason(reason, inactive);
+}
+
+// Timers.
+void Workspaces::rescheduleRefreshTimers()
+{
+    timers_->rescheduleRefreshTimers();
+}
+void Workspaces::restartWindowScanTimer(bool fireNow)
+{
+    timers_->restartWindowScanTimer(fireNow);
+}
+void Workspaces::restartRefreshTimer(std::optional<double> firstFireDelay)
+{
+    timers_->restartRefreshTimer(firstFireDelay);
+}
+void Workspaces::restartBackgroundTaskbarRefreshTimer()
+{
+    timers_->restartBackgroundTaskbarRefreshTimer();
+}
+void Workspaces::updateWorkspaceTitleResolveTimer()
+{
+    timers_->updateWorkspaceTitleResolveTimer();
+}
+void Workspaces::setTaskbarHidden(bool hidden)
+{
+    timers_->setTaskbarHidden(hidden);
+}
+platform::TimerHandle Workspaces::startDelayedActionRefresh()
+{
+    return timers_->startDelayedActionRefresh();
+}
+
+// Spaces and the list.
+std::optional<WorkspaceList> Workspaces::readManagedWorkspaceTasks()
+{
+    return spaces_->readManagedWorkspaceTasks();
+}
+bool Workspaces::isFullScreenTileEntry(const platform::SpaceTile& tile)
+{
+    return ManagedSpacesReader::isFullScreenTileEntry(tile);
+}
+void Workspaces::refreshManagedWorkspaceTasks()
+{
+    list_->refreshManagedWorkspaceTasks();
+}
+void Workspaces::resolveWorkspaceTitle(const ManagedWorkspaceTask& workspace)
+{
+    list_->resolveWorkspaceTitle(workspace);
+}
+std::optional<QSet<quint32>> Workspaces::windowNumbersInSpace(const ManagedWorkspaceTask& workspace)
+{
+    return spaceWindows_->windowNumbersInSpace(workspace);
+}
+PidSet Workspaces::processIDsInWorkspace(const ManagedWorkspaceTask& workspace)
+{
+    return spaceWindows_->processIDsInWorkspace(workspace);
+}
+std::optional<platform::RunningApplication> Workspaces::runningApplicationForWorkspace(
+    const ManagedWorkspaceTask& workspace)
+{
+    return spaceWindows_->runningApplicationForWorkspace(workspace);
+}
+
+// Per-workspace state.
+void Workspaces::saveCurrentWorkspaceColorTable()
+{
+    states_->saveCurrentWorkspaceColorTable();
+}
+void Workspaces::saveCurrentWorkspaceTaskbarState()
+{
+    states_->saveCurrentWorkspaceTaskbarState();
+}
+void Workspaces::clearForcedUngroupedWindows()
+{
+    states_->clearForcedUngroupedWindows();
+}
+void Workspaces::restorePendingWorkspaceState()
+{
+    states_->restorePendingWorkspaceState();
+}
+void Workspaces::saveRestartWorkspaceBackup()
+{
+    states_->saveRestartWorkspaceBackup();
+}
+
+// Placement.
+void Workspaces::placeWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host)
+{
+    placement_->placeWorkspaceTask(task, host);
+}
+void Workspaces::placeWorkspacesForDesktopBehavior()
+{
+    placement_->placeWorkspacesForDesktopBehavior();
+}
+void Workspaces::moveWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host)
+{
+    placement_->moveWorkspaceTask(task, host);
+}
+
+// Switching and opening.
+void Workspaces::switchToManagedWorkspace(const ManagedWorkspaceTask& target)
+{
+    switcher_->switchToManagedWorkspace(target);
+}
+void Workspaces::switchToWorkspace(const ManagedWorkspaceTask& target)
+{
+    switcher_->switchToWorkspace(target);
+}
+void Workspaces::desktopScanDidRefresh()
+{
+    switcher_->desktopScanDidRefresh();
+}
+void Workspaces::completePendingWorkspaceSwitch()
+{
+    switcher_->completePendingWorkspaceSwitch();
+}
+std::optional<platform::AXElement> Workspaces::activateWindowOnWorkspace(
+    const ManagedWorkspaceTask& workspace)
+{
+    return windowActions_->activateWindowOnWorkspace(workspace);
+}
+void Workspaces::confirmQuitWorkspaceApplications(const ManagedWorkspaceTask& workspace)
+{
+    windowActions_->confirmQuitWorkspaceApplications(workspace);
+}
+void Workspaces::quitWorkspaceApplications(const ManagedWorkspaceTask& workspace)
+{
+    windowActions_->quitWorkspaceApplications(workspace);
+}
+void Workspaces::openWorkspace(const ManagedWorkspaceTask& target)
+{
+    opener_->openWorkspace(target);
+}
+
+// Entries.
+QList<TaskbarEntry> Workspaces::workspaceGroupEntries() const
+{
+    return entries_->workspaceGroupEntries();
+}
+WorkspaceList Workspaces::workspaceTasksForSwitcher() const
+{
+    return entries_->workspaceTasksForSwitcher();
+}
+QList<TaskbarEntry> Workspaces::sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries)
+{
+    return entries_->sortTaskbarEntriesByTaskOrder(entries);
+}
+
+} // namespace deze::workspaces

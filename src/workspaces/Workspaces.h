@@ -1,0 +1,186 @@
+#pragma once
+
+#include "model/StateTypes.h"
+#include "platform/Accessibility.h"
+#include "platform/Scheduler.h"
+#include "platform/WindowServer.h"
+#include "platform/Workspace.h"
+#include "tracking/RefreshCycle.h"
+#include "workspaces/Neighbours.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::app {
+class Alerts;
+}
+namespace deze::tracking {
+class Tracking;
+class RefreshStages;
+} // namespace deze::tracking
+namespace deze::platform {
+struct Platform;
+class DefaultsDomain;
+} // namespace deze::platform
+
+namespace deze::workspaces {
+
+class ModelStartup;
+class RefreshTimers;
+class ManagedSpacesReader;
+class SpaceWindows;
+class WorkspaceTaskList;
+class WorkspacePlacement;
+class WorkspaceStateTables;
+class SpaceSwitcher;
+class WorkspaceWindowActions;
+class WorkspaceOpener;
+class WorkspaceEntries;
+
+struct WorkspacesOptions {
+    // "--deze-legacy-permission-reset" was on the command line.
+    bool legacyPermissionReset = false;
+};
+
+// The refresh cycle and the workspaces: the model's start-up and observers, its refresh timers,
+// the Spaces and the workspace list, per-workspace taskbar state, placement, switching Spaces and
+// opening workspaces. Each area lives in its own class; this holds them and carries their
+// operations under their names. Main thread only.
+class Workspaces final : public QObject, public tracking::RefreshCycle {
+    Q_OBJECT
+public:
+    using Options = WorkspacesOptions;
+
+    Workspaces(
+        AppModel& model, platform::Platform& platform, Options options = {}, QObject* parent = nullptr);
+    ~Workspaces() override;
+
+    // Neighbours; each may be set once the component that provides it exists. Unset, a stand-in
+    // does nothing.
+    void setTracking(TrackingCalls* tracking);
+    void setTaskbarHooks(TaskbarHooks* hooks);
+    void setPermissionOnboarding(PermissionOnboarding* onboarding);
+    void setAlerts(app::Alerts* alerts);
+    // Plugs into window tracking both ways: its operations for ours, our refresh cycle and refresh
+    // stages for its central refresh. Call once, after Tracking exists.
+    void attachTracking(tracking::Tracking& tracking);
+
+    // --- start-up and system observers ---------------------------------------------------------
+    void startModelObservers();
+    // The model's teardown at quit: observers off, timers stopped, pending tasks cancelled.
+    void stopModel();
+    void removeTasksOfProcess(qint32 pid);
+    bool isCurrentWorkspaceNonDesktop() const;
+    void updateInactiveReason(const QString& reason, bool inactive);
+
+    // --- refresh timers ------------------------------------------------------------------------
+    void rescheduleRefreshTimers();
+    void restartWindowScanTimer(bool fireNow);
+    void restartRefreshTimer(std::optional<double> firstFireDelay = std::nullopt);
+    void restartBackgroundTaskbarRefreshTimer();
+    void updateWorkspaceTitleResolveTimer();
+    void setTaskbarHidden(bool hidden);
+    // The delayed action refresh: waits `actionRefreshDelayMS`, then runs what `actionRefreshMode`
+    // says. Cancelling the handle before it runs drops it.
+    platform::TimerHandle startDelayedActionRefresh();
+
+    // --- Spaces and the workspace list ---------------------------------------------------------
+    std::optional<WorkspaceList> readManagedWorkspaceTasks();
+    static bool isFullScreenTileEntry(const platform::SpaceTile& tile);
+    void refreshManagedWorkspaceTasks();
+    void resolveWorkspaceTitle(const ManagedWorkspaceTask& workspace);
+    std::optional<QSet<quint32>> windowNumbersInSpace(const ManagedWorkspaceTask& workspace);
+    PidSet processIDsInWorkspace(const ManagedWorkspaceTask& workspace);
+    std::optional<platform::RunningApplication> runningApplicationForWorkspace(
+        const ManagedWorkspaceTask& workspace);
+
+    // --- per-workspace taskbar state -----------------------------------------------------------
+    void saveCurrentWorkspaceColorTable();
+    void saveCurrentWorkspaceTaskbarState();
+    void clearForcedUngroupedWindows();
+    // Puts the saved colours and arrangement of the current workspace back when it is pending
+    // (the central refresh calls it).
+    void restorePendingWorkspaceState();
+    void saveRestartWorkspaceBackup();
+
+    // --- placement -----------------------------------------------------------------------------
+    void placeWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host);
+    void placeWorkspacesForDesktopBehavior();
+    void moveWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host);
+
+    // --- switching and opening -----------------------------------------------------------------
+    void switchToManagedWorkspace(const ManagedWorkspaceTask& target);
+    void switchToWorkspace(const ManagedWorkspaceTask& target);
+    void desktopScanDidRefresh() override;
+    void completePendingWorkspaceSwitch() override;
+    std::optional<platform::AXElement> activateWindowOnWorkspace(const ManagedWorkspaceTask& workspace);
+    void confirmQuitWorkspaceApplications(const ManagedWorkspaceTask& workspace);
+    void quitWorkspaceApplications(const ManagedWorkspaceTask& workspace);
+    void openWorkspace(const ManagedWorkspaceTask& target);
+
+    // --- entries for the taskbar and the switcher ----------------------------------------------
+    QList<TaskbarEntry> workspaceGroupEntries() const;
+    WorkspaceList workspaceTasksForSwitcher() const;
+    QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries);
+
+    // The first current and the first desktop entry of the list.
+    std::optional<ManagedWorkspaceTask> currentWorkspace() const;
+    std::optional<ManagedWorkspaceTask> desktopWorkspace() const;
+
+    // Shared by the parts.
+    AppModel& model() { return model_; }
+    platform::Platform& platform() { return platform_; }
+    TrackingCalls& tracking() { return *tracking_; }
+    TaskbarHooks& taskbarHooks() { return *hooks_; }
+    PermissionOnboarding& onboarding() { return *onboarding_; }
+    app::Alerts* alerts() { return alerts_; }
+    WorkspaceStateTables& stateTables() { return *states_; }
+    RefreshTimers& refreshTimers() { return *timers_; }
+    bool observersRegistered() const;
+    const Options& options() const { return options_; }
+    // Runs `step` after `seconds` on the main loop unless this component is gone by then.
+    platform::TimerHandle after(double seconds, std::function<void()> step);
+    // Runs `step` on a later turn of the main loop unless this component is gone by then.
+    void later(std::function<void()> step);
+    // Accessibility permission flow of the switch and the gate.
+    void runPermissionFlow();
+
+private:
+    void watchSettings();
+
+    AppModel& model_;
+    platform::Platform& platform_;
+    Options options_;
+    std::unique_ptr<TrackingCalls> unwiredTracking_;
+    std::unique_ptr<TrackingCalls> trackingAdapter_;
+    std::unique_ptr<tracking::RefreshStages> refreshStages_;
+    QPointer<tracking::Tracking> attached_;
+    std::unique_ptr<TaskbarHooks> unwiredHooks_;
+    std::unique_ptr<PermissionOnboarding> defaultOnboarding_;
+    TrackingCalls* tracking_;
+    TaskbarHooks* hooks_;
+    PermissionOnboarding* onboarding_;
+    app::Alerts* alerts_ = nullptr;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    bool started_ = false;
+
+    std::unique_ptr<ModelStartup> startup_;
+    std::unique_ptr<RefreshTimers> timers_;
+    std::unique_ptr<ManagedSpacesReader> spaces_;
+    std::unique_ptr<SpaceWindows> spaceWindows_;
+    std::unique_ptr<WorkspaceTaskList> list_;
+    std::unique_ptr<WorkspacePlacement> placement_;
+    std::unique_ptr<WorkspaceStateTables> states_;
+    std::unique_ptr<SpaceSwitcher> switcher_;
+    std::unique_ptr<WorkspaceWindowActions> windowActions_;
+    std::unique_ptr<WorkspaceOpener> opener_;
+    std::unique_ptr<WorkspaceEntries> entries_;
+};
+
+} // namespace deze::workspaces

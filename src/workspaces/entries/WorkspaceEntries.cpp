@@ -1,0 +1,70 @@
+#include "workspaces/entries/WorkspaceEntries.h"
+
+#include "model/AppModel.h"
+#include "workspaces/Workspaces.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace deze::workspaces {
+
+namespace {
+constexpr qsizetype notInOrder = std::numeric_limits<qsizetype>::max();
+}
+
+QList<TaskbarEntry> WorkspaceEntries::workspaceGroupEntries() const
+{
+    const auto& model = ws_.model();
+    if (!model.displayFullWSMenuByQuicklyLaunch() || model.managedWorkspaceTasks().size() < 2)
+        return {};
+    return { TaskbarEntry {
+        QStringLiteral("workspace-group"), WorkspaceGroup { model.managedWorkspaceTasks() } } };
+}
+
+WorkspaceList WorkspaceEntries::workspaceTasksForSwitcher() const
+{
+    const auto& list = ws_.model().managedWorkspaceTasks();
+    return list.size() >= 2 ? list : WorkspaceList();
+}
+
+qsizetype WorkspaceEntries::taskOrderPosition(const TaskbarEntry& entry, const QStringList& ids)
+{
+    auto indexOf = [&ids](const QString& key) {
+        const auto i = ids.indexOf(key);
+        return i < 0 ? notInOrder : i;
+    };
+    if (std::holds_alternative<ManagedWorkspaceTask>(entry.content))
+        return indexOf(entry.id);
+    if (const auto* item = std::get_if<RunningAppItem>(&entry.content))
+        return indexOf(item->id);
+    if (const auto* group = std::get_if<RunningAppGroup>(&entry.content)) {
+        if (group->isCustom)
+            return group->windows.isEmpty() ? notInOrder : indexOf(group->windows.first().id);
+        qsizetype best = notInOrder;
+        for (const auto& window : group->windows)
+            best = std::min(best, indexOf(window.id));
+        return best;
+    }
+    return notInOrder;
+}
+
+QList<TaskbarEntry> WorkspaceEntries::sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const
+{
+    const auto ids = ws_.tracking().orderedTaskEntryIDs();
+    QList<TaskbarEntry> groups;
+    QList<std::pair<qsizetype, TaskbarEntry>> others;
+    for (const auto& entry : entries) {
+        if (std::holds_alternative<WorkspaceGroup>(entry.content))
+            groups.append(entry);
+        else
+            others.append({ taskOrderPosition(entry, ids), entry });
+    }
+    // Stable: equal positions keep their input order.
+    std::stable_sort(
+        others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [position, entry] : others)
+        groups.append(entry);
+    return groups;
+}
+
+} // namespace deze::workspaces

@@ -1,0 +1,304 @@
+#include "workspaces/switching/SpaceSwitcher.h"
+
+#include "model/AppModel.h"
+#include "platform/Accessibility.h"
+#include "platform/Defaults.h"
+#include "platform/InputEvents.h"
+#include "platform/Platform.h"
+#include "platform/SystemInfo.h"
+#include "platform/WindowServer.h"
+#include "platform/Workspace.h"
+#include "workspaces/Workspaces.h"
+
+#include <cstdlib>
+
+namespace deze::workspaces {
+
+using platform::EventTap;
+using platform::SyntheticEvent;
+
+namespace {
+qsizetype positionOf(const WorkspaceList& list, auto&& predicate)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (predicate(list.at(i)))
+            return i;
+    return -1;
+}
+} // namespace
+
+void SpaceSwitcher::switchToWorkspace(const ManagedWorkspaceTask& target)
+{
+    auto& model = ws_.model();
+    auto& platform = ws_.platform();
+    const auto list = model.managedWorkspaceTasks();
+    const auto from = positionOf(list, [](const auto& t) { return t.isCurrent; });
+    if (from < 0)
+        return;
+    const auto to = positionOf(list, [&](const auto& t) { return t.id == target.id; });
+    if (to < 0)
+        return;
+    if (from == to) {
+        noteRecentWorkspace(target);
+        return;
+    }
+    if (!model.accessibilityTrusted()) {
+        ws_.runPermissionFlow();
+        return;
+    }
+    model.set(state::previousManagedWorkspaceID, list.at(from).id);
+    const auto steps = std::abs(to - from);
+    const bool forward = to > from;
+    const auto mode = model.wsSelectionMode();
+
+    if (mode == QStringLiteral("Window Activation")) {
+        activateWorkspaceWindow(target);
+        noteRecentWorkspace(target);
+        return;
+    }
+    // Where the system lets a program change the Space itself, the keys and gestures of the
+    // other ways are not needed (and may be bound to something else).
+    if (platform.windowServer.switchToSpace(target.spaceID)) {
+        refreshWorkspacesAfterDelay(0.3);
+        noteRecentWorkspace(target);
+        return;
+    }
+    if (mode == QStringLiteral("Control + Arrow (HID)")) {
+        auto& input = platform.inputEvents;
+        for (qsizetype i = 0; i < steps; ++i) {
+            if (!platform.accessibility.isProcessTrusted()) {
+                ws_.runPermissionFlow();
+                return;
+            }
+            if (!input.canCreateEventSource())
+                return;
+            const auto key = forward ? platform::keys::RightArrow : platform::keys::LeftArrow;
+            auto down = input.createKeyboardEvent(key, true);
+            auto up = input.createKeyboardEvent(key, false);
+            if (!down || !up)
+                return;
+            down->flags = platform::keys::ControlFlag | platform::keys::SecondaryFnFlag;
+            up->flags = down->flags;
+            input.post(*down, EventTap::Hid);
+            input.post(*up, EventTap::Hid);
+        }
+    } else if (mode == QStringLiteral("Legacy Dock Swipe")) {
+        for (qsizetype i = 0; i < steps; ++i)
+            if (!postLegacyDockSwipe(forward))
+                return;
+    } else {
+        const int major = platform.systemInfo.platformMajorVersion().value_or(0);
+        for (qsizetype i = 0; i < steps; ++i) {
+            if (major < 27) {
+                if (!postLegacyDockSwipe(forward))
+                    return;
+            } else if (!postDockSwipe(forward)) {
+                activateWorkspaceWindow(target);
+                return;
+            }
+        }
+    }
+    refreshWorkspacesAfterDelay(0.3);
+    noteRecentWorkspace(target);
+}
+
+bool SpaceSwitcher::postLegacyDockSwipe(bool forward)
+{
+    auto& platform = ws_.platform();
+    if (!platform.accessibility.isProcessTrusted()) {
+        ws_.runPermissionFlow();
+        return false;
+    }
+    auto& input = platform.inputEvents;
+    for (const int phase : { 1, 2, 4 }) {
+        auto gesture = input.createEvent();
+        auto companion = input.createEvent();
+        if (!gesture || !companion)
+            return false;
+        gesture->integerFields[55] = 30;
+        gesture->integerFields[110] = 23;
+        gesture->integerFields[132] = phase;
+        gesture->integerFields[135] = forward ? 1 : -2147483647;
+        gesture->integerFields[123] = 1;
+        gesture->doubleFields[119] = 0.0;
+        gesture->doubleFields[139] = 1.401298464324817e-45;
+        if (phase == 4) {
+            gesture->doubleFields[129] = forward ? 400.0 : -400.0;
+            gesture->doubleFields[130] = 0.0;
+        }
+        companion->integerFields[55] = 29;
+        input.post(*gesture, EventTap::Session);
+        input.post(*companion, EventTap::Session);
+    }
+    return true;
+}
+
+double SpaceSwitcher::swipeDirectionFactor()
+{
+    const auto natural = ws_.platform()
+                             .defaults.domain(QStringLiteral("NSGlobalDomain"))
+                             .boolValue(QStringLiteral("com.apple.swipescrolldirection"));
+    return natural.value_or(true) ? 1.0 : -1.0;
+}
+
+bool SpaceSwitcher::postDockSwipe(bool forward)
+{
+    auto& platform = ws_.platform();
+    if (!platform.accessibility.isProcessTrusted()) {
+        ws_.runPermissionFlow();
+        return false;
+    }
+    auto& input = platform.inputEvents;
+    QList<SyntheticEvent> built;
+    for (const int phase : { 1, 2, 4 }) {
+        auto gesture = input.createEvent();
+        if (!gesture)
+            return false;
+        const double factor = swipeDirectionFactor();
+        gesture->integerFields[55] = 30;
+        gesture->integerFields[110] = 23;
+        gesture->integerFields[132] = phase;
+        gesture->integerFields[123] = 1;
+        gesture->doubleFields[124] = (forward ? -0.0001 : 0.0001) * factor;
+        gesture->doubleFields[125] = 0.1;
+        if (phase == 4)
+            gesture->doubleFields[129] = (forward ? -9999.0 : 9999.0) * factor;
+        auto rebuilt = ws_.tracking().attachDockSwipeHIDPayload(*gesture);
+        if (!rebuilt)
+            return false;
+        built.append(*rebuilt);
+    }
+    for (const auto& event : built) {
+        auto companion = input.createEvent();
+        if (!companion)
+            return false;
+        companion->integerFields[55] = 29;
+        input.post(event, EventTap::Session);
+        input.post(*companion, EventTap::Session);
+    }
+    return true;
+}
+
+void SpaceSwitcher::activateWorkspaceWindow(const ManagedWorkspaceTask& target)
+{
+    auto& workspace = ws_.platform().workspace;
+    if (!ws_.activateWindowOnWorkspace(target)) {
+        bool done = false;
+        if (target.isDesktopSpace) {
+            const auto finders = workspace.runningApplications(QStringLiteral("com.apple.finder"));
+            if (!finders.isEmpty()) {
+                workspace.unhide(finders.first().pid);
+                workspace.activate(finders.first().pid, platform::ActivationOption::None);
+                done = true;
+            }
+        }
+        if (!done) {
+            if (const auto app = ws_.runningApplicationForWorkspace(target)) {
+                workspace.unhide(app->pid);
+                workspace.activate(app->pid, platform::ActivationOption::None);
+            }
+        }
+    }
+    refreshWorkspacesAfterDelay(0.2);
+}
+
+void SpaceSwitcher::refreshWorkspacesAfterDelay(double seconds)
+{
+    ws_.after(seconds, [this] { ws_.refreshManagedWorkspaceTasks(); });
+}
+
+void SpaceSwitcher::noteRecentWorkspace(const ManagedWorkspaceTask& target)
+{
+    auto& model = ws_.model();
+    const QString id = QStringLiteral("workspace:") + target.id;
+    auto recent = model.recentWindowIDs();
+    recent.removeAll(id);
+    recent.prepend(id);
+    if (recent.size() >= 9)
+        recent = recent.mid(0, 8);
+    model.set(setting::recentWindowIDs, recent);
+    model.persist(SettingId::recentWindowIDs);
+}
+
+void SpaceSwitcher::switchTo(const ManagedWorkspaceTask& target, bool snapshotAllowed)
+{
+    auto& model = ws_.model();
+    const auto current = ws_.currentWorkspace();
+    const bool completeScans = model.expertAttemptCompleteScansWhenSwitchingToWS();
+    if (snapshotAllowed && completeScans && !model.workspaceSnapshotSwitchRefreshInProgress()
+        && model.workspaceTaskbarBehavior() == QStringLiteral("desktop") && current
+        && !current->isDesktopSpace && !target.isDesktopSpace && current->id != target.id) {
+        if (const auto desktop = ws_.desktopWorkspace()) {
+            model.set(state::workspaceSnapshotSwitchRefreshInProgress, true);
+            switchToWorkspace(*desktop);
+            ws_.after(0.15, [this, target] { finishSnapshotSwitch(target); });
+            return;
+        }
+    }
+    if (completeScans && current && current->isDesktopSpace && !target.isDesktopSpace
+        && model.desktopScanCycleInProgress()) {
+        bool ended = false;
+        if (model.desktopScanAwaitingRedraw()) {
+            desktopScanDidRefresh();
+            ended = !model.desktopScanCycleInProgress();
+        }
+        if (!ended) {
+            model.set(state::pendingWorkspaceSwitchID, target.id);
+            return;
+        }
+    }
+    switchToWorkspace(target);
+}
+
+void SpaceSwitcher::finishSnapshotSwitch(const ManagedWorkspaceTask& target)
+{
+    auto& model = ws_.model();
+    ws_.refreshManagedWorkspaceTasks();
+    ws_.tracking().refreshRunningApps(false, false, false, true);
+    desktopScanDidRefresh();
+    model.set(state::workspaceSnapshotSwitchRefreshInProgress, false);
+    // One pass through the desktop: when the desktop never became current, switch directly
+    // rather than start the detour over and over.
+    switchTo(target, false);
+}
+
+void SpaceSwitcher::desktopScanDidRefresh()
+{
+    auto& model = ws_.model();
+    if (model.taskbarDragInProgress())
+        return;
+    if (model.workspaceTaskbarBehavior() == QStringLiteral("desktop")) {
+        if (const auto current = ws_.currentWorkspace(); current && !current->isDesktopSpace)
+            return;
+    }
+    if (!model.scannedRunningApps())
+        return;
+    const auto scanned = *model.scannedRunningApps();
+    if (!(model.expertSkipUnchangedRefreshes() && model.runningApps() == scanned)) {
+        model.set(state::runningApps, scanned);
+        ws_.tracking().refreshTabTimestamps();
+    }
+    if (model.expertAttemptCompleteScansWhenSwitchingToWS() && model.desktopScanCycleInProgress()) {
+        model.set(state::lastGoodDesktopRunningApps, model.runningApps());
+        model.set(state::desktopScanAwaitingRedraw, false);
+        model.set(state::desktopScanCycleInProgress, false);
+        completePendingWorkspaceSwitch();
+    }
+}
+
+void SpaceSwitcher::completePendingWorkspaceSwitch()
+{
+    auto& model = ws_.model();
+    if (!model.expertAttemptCompleteScansWhenSwitchingToWS() || !model.pendingWorkspaceSwitchID())
+        return;
+    const auto id = *model.pendingWorkspaceSwitchID();
+    for (const auto& task : model.managedWorkspaceTasks()) {
+        if (task.id == id) {
+            model.set(state::pendingWorkspaceSwitchID, std::nullopt);
+            switchToWorkspace(task);
+            return;
+        }
+    }
+}
+
+} // namespace deze::workspaces

@@ -1,0 +1,204 @@
+#include "workspaces/WorkspacesFixture.h"
+
+#include "platform/Workspace.h"
+
+using namespace deze;
+using namespace deze::test;
+
+namespace {
+
+class Startup : public WorkspacesFixture { };
+
+TEST_F(Startup, WithoutPermissionPollsEveryTwoSecondsThenRefreshesHalfASecondAfterTheGrant)
+{
+    desktop().setTrusted(false);
+    model().set(state::runningApps, TaskList { task(u"ax:1:a"_s, 1) });
+    ws().startModelObservers();
+    EXPECT_TRUE(model().runningApps().isEmpty());
+    EXPECT_FALSE(model().initialWindowListReady());
+    EXPECT_FALSE(model().accessibilityTrusted());
+    EXPECT_TRUE(model().accessibilityWasMissingAtStartup());
+
+    advance(5.0);
+    EXPECT_FALSE(model().initialWindowListReady());
+    EXPECT_TRUE(tracking.refreshes().isEmpty());
+
+    // Polls fall at 0, 2, 4, 6 s: the grant is seen at 6 s, the list is ready at 6.5 s.
+    desktop().setTrusted(true);
+    advance(1.4);
+    EXPECT_TRUE(model().accessibilityTrusted());
+    EXPECT_FALSE(model().initialWindowListReady());
+    advance(0.1);
+    EXPECT_TRUE(model().initialWindowListReady());
+    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(true, false, false, true) });
+    EXPECT_FALSE(model().accessibilityGrantRestartRequested());
+}
+
+TEST_F(Startup, OlderFlowPostsOneRestartRequestAndLeavesTheListNotReady)
+{
+    options.legacyPermissionReset = true;
+    desktop().setTrusted(false);
+    int posts = 0;
+    model().notificationCenter().observe(
+        u"dezeAccessibilityGrantedRestartRequested"_s, &model(), [&](const QVariantMap&) { ++posts; });
+    ws().startModelObservers();
+    EXPECT_TRUE(tracking.calls.contains(u"checkAccessibilityTrust"_s));
+    advance(2.5);
+    desktop().setTrusted(true);
+    advance(10.0);
+    EXPECT_EQ(posts, 1);
+    EXPECT_TRUE(model().accessibilityGrantRestartRequested());
+    EXPECT_FALSE(model().initialWindowListReady());
+    EXPECT_TRUE(tracking.refreshes().isEmpty());
+}
+
+TEST_F(Startup, NewerFlowOpensThePermissionWindowInsteadOfThePrompt)
+{
+    desktop().setTrusted(false);
+    ws().startModelObservers();
+    EXPECT_TRUE(tracking.calls.contains(u"showPermissionSetup"_s));
+    EXPECT_FALSE(tracking.calls.contains(u"checkAccessibilityTrust"_s));
+}
+
+TEST_F(Startup, TrustedStartRefreshesHalfASecondLaterUnlessARefreshCompletedFirst)
+{
+    ws().startModelObservers();
+    advance(0.49);
+    EXPECT_FALSE(model().initialWindowListReady());
+    advance(0.02);
+    EXPECT_TRUE(model().initialWindowListReady());
+    EXPECT_EQ(tracking.refreshes().first(), RecordingTracking::flags(true, false, false, true));
+
+    resetAll();
+    model().set(state::hasCompletedInitialRefresh, true);
+    ws().startModelObservers();
+    advance(1.0);
+    EXPECT_FALSE(model().initialWindowListReady());
+}
+
+TEST_F(Startup, ASecondStartKeepsOneSetOfObservers)
+{
+    ready();
+    ws().startModelObservers();
+    ws().startModelObservers();
+    advance(1.0);
+    tracking.take();
+    desktop().addApplication(u"org.example.editor"_s, u"Editor"_s);
+    advance(0.01);
+    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(false, true, true, false) });
+}
+
+TEST_F(Startup, TerminationRemovesTheProcessTasksEverywhereBeforeAnyRefresh)
+{
+    ready();
+    auto& app = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s);
+    const auto pid = app.pid;
+    ws().startModelObservers();
+    advance(1.0);
+    const QString gone = u"ax:%1:a"_s.arg(pid);
+    model().set(state::runningApps, TaskList { task(gone, pid), task(u"ax:9:b"_s, 9) });
+    model().set(state::scannedRunningApps, TaskList { task(gone, pid) });
+    model().set(setting::taskOrder, QStringList { u"ax:9:b"_s, gone });
+    model().set(setting::customGroupMembers, StringMap { { gone, u"g"_s }, { u"ax:9:b"_s, u"g"_s } });
+    model().set(setting::forcedUngroupedWindows, StringSet { gone });
+    model().set(state::liveTabColors, StringMap { { gone, u"red"_s } });
+    model().set(state::manualLiveColorIDs, StringSet { gone });
+    tracking.take();
+
+    desktop().quitApplication(pid);
+    advance(0.01);
+    EXPECT_EQ(model().runningApps().size(), 1);
+    EXPECT_TRUE(model().scannedRunningApps()->isEmpty());
+    EXPECT_EQ(model().taskOrder(), QStringList { u"ax:9:b"_s });
+    EXPECT_EQ(defaults().stringArrayValue(u"taskOrder"_s), QStringList { u"ax:9:b"_s });
+    EXPECT_EQ(model().customGroupMembers().keys(), QStringList { u"ax:9:b"_s });
+    EXPECT_TRUE(model().forcedUngroupedWindows().isEmpty());
+    EXPECT_TRUE(model().liveTabColors().isEmpty());
+    EXPECT_TRUE(model().manualLiveColorIDs().isEmpty());
+    EXPECT_EQ(tracking.calls.first(), u"saveCustomGroups"_s);
+}
+
+TEST_F(Startup, TerminationOfAProcessWithoutTasksChangesNothing)
+{
+    ready();
+    model().set(state::runningApps, TaskList { task(u"ax:9:b"_s, 9) });
+    model().set(setting::taskOrder, QStringList { u"ax:9:b"_s });
+    ws().removeTasksOfProcess(42);
+    EXPECT_EQ(model().runningApps().size(), 1);
+    EXPECT_FALSE(defaults().contains(u"taskOrder"_s));
+}
+
+TEST_F(Startup, InactivityReasonsAreIndependentAndOnlyTheReturnRefreshes)
+{
+    ready();
+    ws().startModelObservers();
+    advance(1.0);
+    tracking.take();
+    sim.sessionEvents.sleepScreens();
+    sim.sessionEvents.startScreenSaver();
+    runDue();
+    EXPECT_TRUE(model().systemIsInactive());
+    sim.sessionEvents.wakeScreens();
+    runDue();
+    EXPECT_TRUE(model().systemIsInactive());
+    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    sim.sessionEvents.stopScreenSaver();
+    runDue();
+    EXPECT_FALSE(model().systemIsInactive());
+    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(true, false, false, true) });
+
+    tracking.take();
+    sim.sessionEvents.resignSession();
+    runDue();
+    EXPECT_EQ(model().inactiveReasons(), StringSet { u"session"_s });
+    sim.sessionEvents.activateSession();
+    runDue();
+    EXPECT_EQ(tracking.refreshes().size(), 1);
+}
+
+TEST_F(Startup, NotificationsWhileHiddenOrBlockedRunNoRefresh)
+{
+    ready();
+    ws().startModelObservers();
+    advance(1.0);
+    model().set(state::actionRefreshScanBlockedUntil, sim.clock.monotonicNow() + platform::seconds(1.0));
+    tracking.take();
+    desktop().addApplication(u"org.example.a"_s, u"A"_s);
+    advance(0.01);
+    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    advance(1.0);
+    tracking.take();
+    model().set(state::taskbarIsHidden, true);
+    desktop().addApplication(u"org.example.b"_s, u"B"_s);
+    advance(0.01);
+    EXPECT_TRUE(tracking.refreshes().isEmpty());
+}
+
+TEST_F(Startup, ASpaceChangeRebuildsTheListAndPublishes)
+{
+    ready();
+    desktop().addDesktopSpace(u"Two"_s);
+    ws().startModelObservers();
+    advance(1.0);
+    tracking.take();
+    desktop().switchToSpace(desktop().spaces().at(1).id);
+    advance(0.01);
+    EXPECT_EQ(workspaceNames(), (QStringList { u"Desktop 1"_s, u"Two*"_s }));
+    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(false, true, false, true) });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Startup, OlderLocalIconKeysMoveToTheLauncherKeysUnlessTheNewKeyExists)
+{
+    model().set(setting::quicklyLaunchLocalIcons,
+        StringMap { { u"custom:/apps/a"_s, u"a.png"_s }, { u"custom:/apps/b"_s, u"old-b.png"_s },
+            { u"path:/apps/b"_s, u"b.png"_s } });
+    ws().startModelObservers();
+    EXPECT_EQ(model().quicklyLaunchLocalIcons(),
+        (StringMap { { u"path:/apps/a"_s, u"a.png"_s }, { u"path:/apps/b"_s, u"b.png"_s } }));
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "workspaces/WorkspacesFixture.h"
+
+#include "workspaces/timers/RefreshTimers.h"
+
+using namespace deze;
+using namespace deze::test;
+using platform::seconds;
+
+namespace {
+
+// The scheduler of the sim, recording the repeating timers that are made.
+class RecordingScheduler final : public platform::Scheduler {
+public:
+    explicit RecordingScheduler(platform::Scheduler& inner) : inner_(inner) { }
+    platform::TimerHandle singleShot(
+        platform::Duration delay, std::function<void()> callback, platform::Duration tolerance) override
+    {
+        return inner_.singleShot(delay, std::move(callback), tolerance);
+    }
+    platform::TimerHandle repeating(
+        platform::Duration interval, std::function<void()> callback, platform::Duration tolerance) override
+    {
+        made.push_back({ interval, tolerance });
+        return inner_.repeating(interval, std::move(callback), tolerance);
+    }
+    std::vector<std::pair<platform::Duration, platform::Duration>> made;
+
+private:
+    platform::Scheduler& inner_;
+};
+
+class Timers : public WorkspacesFixture {
+protected:
+    const workspaces::RefreshTimers& timers() { return ws().refreshTimers(); }
+    // Publishes what a scan put in the buffer.
+    void scanInto(TaskList list) { model().set(state::scannedRunningApps, std::move(list)); }
+};
+
+struct IntervalCase {
+    double taskbarRefreshSeconds;
+    double windowCheckScanSeconds;
+    double refreshInterval;
+    double firstRefresh;
+    double scanInterval;
+};
+
+class TimerIntervals : public Timers, public ::testing::WithParamInterface<IntervalCase> { };
+
+TEST_P(TimerIntervals, AreClampedAndStaggered)
+{
+    const auto c = GetParam();
+    model().set(setting::taskbarRefreshSeconds, c.taskbarRefreshSeconds);
+    model().set(setting::windowCheckScanSeconds, c.windowCheckScanSeconds);
+    ws().rescheduleRefreshTimers();
+    EXPECT_EQ(timers().refreshTimer().interval(), seconds(c.refreshInterval));
+    EXPECT_EQ(timers().refreshTimer().tolerance(), seconds(c.refreshInterval * 0.1));
+    EXPECT_EQ(timers().windowScanTimer().interval(), seconds(c.scanInterval));
+    EXPECT_EQ(timers().windowScanTimer().tolerance(), seconds(c.scanInterval * 0.1));
+
+    // The scan ticks at once, the first publish half a refresh interval later.
+    ready();
+    model().set(state::scannedRunningApps, TaskList { task(u"ax:1:a"_s, 1) });
+    runDue();
+    EXPECT_EQ(tracking.refreshes().size(), 1);
+    advance(c.firstRefresh - 0.001);
+    EXPECT_TRUE(model().runningApps().isEmpty());
+    advance(0.002);
+    EXPECT_EQ(model().runningApps().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, TimerIntervals,
+    ::testing::Values(IntervalCase { 0.2, 1.0, 0.5, 0.25, 1.0 }, IntervalCase { 5.0, 10.0, 2.0, 1.0, 3.0 },
+        IntervalCase { 1.0, 0.0, 1.0, 0.5, 0.5 }));
+
+TEST_F(Timers, TheSchedulerGetsTheIntervalsAndTolerances)
+{
+    RecordingScheduler scheduler(sim.clock);
+    auto& p = platform();
+    platform::Platform bundle { p.clock, scheduler, p.paths, p.defaults, p.processes, p.hotKeys, p.systemInfo,
+        p.instanceChannel, p.accessibility, p.windowServer, p.workspace, p.inputEvents, p.screens,
+        p.loginItems, p.panelWindows, p.processScheduling, p.sessionEvents };
+    AppModel m(bundle);
+    m.set(setting::taskbarRefreshSeconds, 5.0);
+    m.set(setting::staggerWindowAndTaskbarRefreshes, false);
+    m.set(setting::backgroundTaskbarRefreshSeconds, 0.3);
+    workspaces::Workspaces w(m, bundle);
+    w.rescheduleRefreshTimers();
+    w.restartBackgroundTaskbarRefreshTimer();
+    ASSERT_EQ(scheduler.made.size(), 3u);
+    EXPECT_EQ(scheduler.made[0], std::make_pair(seconds(1.0), seconds(0.1)));
+    EXPECT_EQ(scheduler.made[1], std::make_pair(seconds(2.0), seconds(0.2)));
+    EXPECT_EQ(scheduler.made[2], std::make_pair(seconds(1.0), seconds(0.1)));
+}
+
+TEST_F(Timers, ScanTicksFillTheBufferAndRefreshTicksPublishIt)
+{
+    ready();
+    model().set(setting::staggerWindowAndTaskbarRefreshes, false);
+    model().set(setting::taskbarRefreshSeconds, 2.0);
+    tracking.onRefresh = [&](bool publish) {
+        EXPECT_FALSE(publish);
+        scanInto({ task(u"ax:1:a"_s, 1) });
+    };
+    ws().rescheduleRefreshTimers();
+    advance(1.0);
+    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(false, true, true, false) });
+    EXPECT_TRUE(model().runningApps().isEmpty());
+    advance(1.0);
+    EXPECT_EQ(model().runningApps().size(), 1);
+}
+
+TEST_F(Timers, AScanBlockHoldsTheScanButNotThePublish)
+{
+    ready();
+    ws().rescheduleRefreshTimers();
+    runDue();
+    tracking.take();
+    scanInto({ task(u"ax:1:a"_s, 1) });
+    model().set(state::actionRefreshScanBlockedUntil, sim.clock.monotonicNow() + seconds(10));
+    advance(3.0);
+    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_EQ(model().runningApps().size(), 1);
+}
+
+TEST_F(Timers, TicksPauseWhileInactiveAndBeforeTheListIsReady)
+{
+    ws().rescheduleRefreshTimers();
+    scanInto({ task(u"ax:1:a"_s, 1) });
+    advance(3.0);
+    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(model().runningApps().isEmpty());
+    ready();
+    model().set(state::systemIsInactive, true);
+    advance(3.0);
+    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(model().runningApps().isEmpty());
+    model().set(setting::expertPauseWhenDisplaySleeps, false);
+    advance(1.0);
+    EXPECT_FALSE(tracking.refreshes().isEmpty());
+    EXPECT_EQ(model().runningApps().size(), 1);
+}
+
+TEST_F(Timers, HidingStopsTheMainTimersAndRunsTheBackgroundOne)
+{
+    ready();
+    model().set(setting::backgroundTaskbarRefreshSeconds, 0.3);
+    ws().rescheduleRefreshTimers();
+    ws().setTaskbarHidden(true);
+    EXPECT_FALSE(timers().windowScanTimer().isRunning());
+    EXPECT_FALSE(timers().refreshTimer().isRunning());
+    EXPECT_TRUE(timers().backgroundTimer().isRunning());
+    EXPECT_EQ(timers().backgroundTimer().interval(), seconds(1.0));
+    EXPECT_TRUE(tracking.calls.contains(u"suspend on"_s));
+    tracking.take();
+    advance(1.0);
+    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(false, true, false, false) });
+
+    // Rescheduling while hidden leaves them stopped; hiding again closes pop-ups again.
+    ws().rescheduleRefreshTimers();
+    EXPECT_FALSE(timers().windowScanTimer().isRunning());
+    const int generation = model().taskbarPopupDismissGeneration();
+    ws().setTaskbarHidden(true);
+    EXPECT_EQ(model().taskbarPopupDismissGeneration(), generation + 1);
+
+    ws().setTaskbarHidden(false);
+    EXPECT_TRUE(tracking.calls.contains(u"runTaskbarShowScan"_s));
+    // The show refresh stops the background timer and restarts the main ones.
+    EXPECT_FALSE(timers().backgroundTimer().isRunning());
+    EXPECT_TRUE(timers().windowScanTimer().isRunning());
+    EXPECT_TRUE(timers().refreshTimer().isRunning());
+    EXPECT_TRUE(tracking.calls.contains(u"suspend off"_s));
+}
+
+TEST_F(Timers, BackgroundTimerNeedsAPositiveInterval)
+{
+    ws().restartBackgroundTaskbarRefreshTimer();
+    EXPECT_FALSE(timers().backgroundTimer().isRunning());
+}
+
+TEST_F(Timers, ResizeOrDragKeepsTheMainTimersStopped)
+{
+    model().set(state::taskResizeSuspended, true);
+    ws().rescheduleRefreshTimers();
+    EXPECT_FALSE(timers().refreshTimer().isRunning());
+    model().set(state::taskResizeSuspended, false);
+    model().set(state::taskbarDragInProgress, true);
+    ws().rescheduleRefreshTimers();
+    EXPECT_FALSE(timers().windowScanTimer().isRunning());
+}
+
+TEST_F(Timers, DelayedActionRefreshFollowsTheMode)
+{
+    ready();
+    const std::vector<std::pair<QString, QString>> cases {
+        { u"Scan Only"_s, RecordingTracking::flags(false, false, false, false) },
+        { u"Scan & Publish"_s, RecordingTracking::flags(false, false, false, true) },
+        { u"Something else"_s, RecordingTracking::flags(false, false, false, true) },
+    };
+    for (const auto& [mode, expected] : cases) {
+        model().set(setting::actionRefreshMode, mode);
+        tracking.take();
+        ws().startDelayedActionRefresh();
+        runDue();
+        EXPECT_EQ(tracking.refreshes(), QStringList { expected }) << mode.toStdString();
+    }
+
+    model().set(setting::actionRefreshMode, u"Publish Only"_s);
+    scanInto({ task(u"ax:1:a"_s, 1) });
+    tracking.take();
+    ws().startDelayedActionRefresh();
+    runDue();
+    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_EQ(model().runningApps().size(), 1);
+
+    model().set(setting::actionRefreshMode, u"Scan Only"_s);
+    model().set(setting::actionRefreshDelayMS, 200);
+    auto pending = ws().startDelayedActionRefresh();
+    advance(0.1);
+    pending.cancel();
+    advance(0.5);
+    EXPECT_TRUE(tracking.refreshes().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Timers, SettingChangesRescheduleOnlyOnceTheModelRuns)
+{
+    model().set(setting::taskbarRefreshSeconds, 1.5);
+    EXPECT_FALSE(timers().refreshTimer().isRunning());
+    ws().startModelObservers();
+    model().set(setting::taskbarRefreshSeconds, 1.5 + 0.25);
+    EXPECT_EQ(timers().refreshTimer().interval(), seconds(1.75));
+    model().set(setting::windowCheckScanSeconds, 2.0);
+    EXPECT_EQ(timers().windowScanTimer().interval(), seconds(2.0));
+    ws().setTaskbarHidden(true);
+    model().set(setting::backgroundTaskbarRefreshSeconds, 4.0);
+    EXPECT_EQ(timers().backgroundTimer().interval(), seconds(4.0));
+    model().set(setting::taskbarRefreshSeconds, 0.5);
+    EXPECT_FALSE(timers().refreshTimer().isRunning());
+}
+
+} // namespace

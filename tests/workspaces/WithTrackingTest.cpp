@@ -1,0 +1,97 @@
+#include "workspaces/WorkspacesFixture.h"
+
+#include "tracking/Tracking.h"
+#include "tracking/accessibility/BackgroundAsk.h"
+#include "workspaces/state/WorkspaceStateTables.h"
+
+using namespace deze;
+using namespace deze::test;
+
+namespace {
+
+// The workspaces plugged into the real window tracking.
+class WithTracking : public WorkspacesFixture {
+protected:
+    void SetUp() override
+    {
+        defaults().setValue(u"expertHeavyLoadMethodTwo"_s, false);
+        realTracking = std::make_unique<tracking::Tracking>(model(), platform(), [](const QString&) {});
+        realTracking->backgroundAsk().setExecutor([](std::function<void()> job) { job(); });
+        ws().attachTracking(*realTracking);
+        ready();
+        editor = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s).pid;
+        desktop().addWindow(editor, u"One"_s);
+        desktop().addWindow(editor, u"Two"_s);
+        runDue();
+    }
+    void TearDown() override
+    {
+        ws_.reset();
+        realTracking.reset();
+    }
+    QStringList publishedTitles()
+    {
+        QStringList t;
+        for (const auto& i : model().runningApps())
+            t.append(i.name);
+        return t;
+    }
+
+    std::unique_ptr<tracking::Tracking> realTracking;
+    qint32 editor = 0;
+};
+
+TEST_F(WithTracking, APublishingRefreshOnTheDesktopClosesTheScanCycle)
+{
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps(false, false, false, false);
+    EXPECT_TRUE(model().desktopScanCycleInProgress());
+    EXPECT_TRUE(model().desktopScanAwaitingRedraw());
+    EXPECT_TRUE(model().runningApps().isEmpty());
+
+    ws().desktopScanDidRefresh();
+    EXPECT_FALSE(model().desktopScanCycleInProgress());
+    EXPECT_EQ(model().runningApps().size(), 2);
+
+    realTracking->refreshRunningApps(true, false, false, true);
+    EXPECT_FALSE(model().desktopScanCycleInProgress());
+    EXPECT_EQ(model().lastGoodDesktopRunningApps().size(), 2);
+}
+
+TEST_F(WithTracking, TheTaskbarRefreshTickPublishesThroughTheRefreshCycle)
+{
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps(false, false, false, false);
+    ASSERT_TRUE(model().runningApps().isEmpty());
+    realTracking->desktopScanDidRefresh();
+    EXPECT_EQ(model().runningApps().size(), 2);
+    EXPECT_FALSE(model().desktopScanAwaitingRedraw());
+}
+
+TEST_F(WithTracking, ComingBackToAWorkspaceRestoresItsSavedArrangement)
+{
+    model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
+    desktop().addDesktopSpace(u"Other"_s);
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps(true, false, false, true);
+    ASSERT_EQ(model().runningApps().size(), 2);
+    const auto first = model().runningApps().at(0).id;
+    const auto second = model().runningApps().at(1).id;
+    model().set(state::taskWidthOverrides, DoubleMap { { first, 120.0 } });
+    ws().saveCurrentWorkspaceTaskbarState();
+    const auto homeSpace = model().managedWorkspaceTasks().at(0).id;
+    ASSERT_TRUE(ws().stateTables().hasTaskbarState(homeSpace));
+
+    desktop().switchToSpace(desktop().spaces().at(1).id);
+    ws().refreshManagedWorkspaceTasks();
+    model().set(state::taskWidthOverrides, DoubleMap());
+    desktop().switchToSpace(desktop().spaces().at(0).id);
+    ws().refreshManagedWorkspaceTasks();
+    EXPECT_EQ(model().pendingWorkspaceTaskbarRestoreID(), homeSpace);
+    realTracking->refreshRunningApps(false, false, false, true);
+    EXPECT_FALSE(model().pendingWorkspaceTaskbarRestoreID());
+    EXPECT_EQ(model().taskWidthOverrides().value(first), 120.0);
+    (void)second;
+}
+
+} // namespace
