@@ -1,6 +1,7 @@
 #include "BuildConfig.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/views/ComponentSteps.h"
 #include "app/views/ContentModals.h"
 #include "app/views/WidgetAlerts.h"
 #include "platform/linux/NativePlatform.h"
@@ -30,7 +31,10 @@ int main(int argc, char* argv[])
     deze::app::Application::Options options;
     options.commandLine = deze::app::CommandLine::parse(QApplication::arguments(), QDir::currentPath());
     options.closeContentPanels = [&modals] { modals.closeAll(); };
+    deze::app::ComponentSteps steps(platform, alerts, options.commandLine);
+    options.steps = &steps;
     deze::app::Application app(platform, alerts, std::move(options));
+    steps.setRuntimeIssues(&app.runtimeIssues());
     // A termination signal takes the ordinary quit path.
     QObject::connect(&quitOnSignals, &deze::native::QuitOnSignals::received, [&app] { app.terminate(); });
 
