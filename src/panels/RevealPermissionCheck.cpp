@@ -5,7 +5,8 @@
 
 namespace deze::panels {
 
-void recheckAccessibilityOnReveal(AppModel& model, platform::Accessibility& accessibility, const PermissionSetupHooks& hooks)
+void recheckAccessibilityOnReveal(
+    AppModel& model, platform::Accessibility& accessibility, const PermissionSetupHooks& hooks)
 {
     if (!model.expertCheckPermissionsOnTaskbarReveal())
         return;

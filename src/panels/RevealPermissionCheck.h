@@ -20,6 +20,7 @@ struct PermissionSetupHooks {
 // After a reveal of the taskbar, when `expertCheckPermissionsOnTaskbarReveal` is on: asks the
 // system for the Accessibility trust, publishes it, and opens the permission set-up (without a
 // reset) when the trust is gone and its window is not already open.
-void recheckAccessibilityOnReveal(AppModel& model, platform::Accessibility& accessibility, const PermissionSetupHooks& hooks);
+void recheckAccessibilityOnReveal(
+    AppModel& model, platform::Accessibility& accessibility, const PermissionSetupHooks& hooks);
 
 } // namespace deze::panels

@@ -6,7 +6,8 @@
 
 namespace deze::panels {
 
-SideTaskbarHost::SideTaskbarHost(taskbar::TaskbarView* content, double degrees) : content_(content), degrees_(degrees)
+SideTaskbarHost::SideTaskbarHost(taskbar::TaskbarView* content, double degrees)
+    : content_(content), degrees_(degrees)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     content_->setParent(this);

@@ -26,38 +26,43 @@ platform::MouseButtons maskOf(Qt::MouseButtons buttons)
 
 TaskbarInputPanel::TaskbarInputPanel(Services services)
     : QWidget(nullptr,
-        Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint)
-    , services_(services)
-    , tracker_(*this, services.scheduler)
+        Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
+      services_(services),
+      tracker_(*this, services.scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
     setMouseTracking(true);
-    services_.notifications.observe(notification::taskbarMouseMonitorVisibility, this, [this](const QVariantMap& info) {
-        const QVariant hidden = info.value(QStringLiteral("hidden"));
-        // Only a Bool counts.
-        if (hidden.typeId() != QMetaType::Bool)
-            return;
-        tracker_.setTaskbarHiddenForMonitoring(hidden.toBool());
-    });
+    services_.notifications.observe(
+        notification::taskbarMouseMonitorVisibility, this, [this](const QVariantMap& info) {
+            const QVariant hidden = info.value(QStringLiteral("hidden"));
+            // Only a Bool counts.
+            if (hidden.typeId() != QMetaType::Bool)
+                return;
+            tracker_.setTaskbarHiddenForMonitoring(hidden.toBool());
+        });
 }
 
 TaskbarInputPanel::~TaskbarInputPanel()
 {
     tracker_.stopMouseMonitoring();
+    // The content goes first, while the tracker its regions leave is still here.
+    const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(children);
 }
 
 void TaskbarInputPanel::setIgnoresMouseEvents(bool ignore)
 {
-    tracker_.setRequestedIgnore(ignore, services_.inputEvents.pressedMouseButtons(), services_.inputEvents.pointerPosition());
+    tracker_.setRequestedIgnore(
+        ignore, services_.inputEvents.pressedMouseButtons(), services_.inputEvents.pointerPosition());
     applyInputRegion();
 }
 
 bool TaskbarInputPanel::refreshMouseHandling()
 {
-    const bool over
-        = tracker_.refreshMouseHandling(services_.inputEvents.pressedMouseButtons(), services_.inputEvents.pointerPosition());
+    const bool over = tracker_.refreshMouseHandling(
+        services_.inputEvents.pressedMouseButtons(), services_.inputEvents.pointerPosition());
     applyInputRegion();
     return over;
 }
@@ -140,8 +145,8 @@ void TaskbarInputPanel::mouseReleaseEvent(QMouseEvent* event)
 void TaskbarInputPanel::mouseMoveEvent(QMouseEvent* event)
 {
     const MouseEventType type = (event->buttons() & Qt::LeftButton) ? MouseEventType::LeftDragged
-        : (event->buttons() & Qt::RightButton)                     ? MouseEventType::RightDragged
-                                                                   : MouseEventType::Moved;
+        : (event->buttons() & Qt::RightButton)                      ? MouseEventType::RightDragged
+                                                                    : MouseEventType::Moved;
     monitored(type, event->globalPosition(), event->buttons());
 }
 

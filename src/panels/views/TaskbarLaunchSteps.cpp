@@ -4,11 +4,13 @@
 
 namespace deze::panels {
 
-TaskbarLaunchSteps::TaskbarLaunchSteps(platform::Platform& platform) : platform_(platform) { }
+TaskbarLaunchSteps::TaskbarLaunchSteps(platform::Platform& platform) : platform_(platform)
+{ }
 
 TaskbarLaunchSteps::~TaskbarLaunchSteps() = default;
 
-void TaskbarLaunchSteps::createTaskbarController(AppModel& model, const app::TaskbarControllerActions& actions)
+void TaskbarLaunchSteps::createTaskbarController(
+    AppModel& model, const app::TaskbarControllerActions& actions)
 {
     controller_ = std::make_unique<TaskbarPanelController>(model, platform_, actions);
 }

@@ -39,7 +39,7 @@ TaskbarPanelController::TaskbarPanelController(
     auto& notifications = model_.notificationCenter();
     // The heavy-load refresh drew its progress dots: the reveals waiting on them belong to the
     // hide and show road.
-    notifications.observe(notification::heavyLoadDotsDrawn, this, [] { });
+    notifications.observe(notification::heavyLoadDotsDrawn, this, [] {});
     notifications.observe(notification::macOSMenuBarSettingChanged, this,
         [this] { queue(&TaskbarPanelController::rebuildTaskbarPanels); });
     observeModel();
@@ -53,7 +53,8 @@ TaskbarPanelController::~TaskbarPanelController()
 void TaskbarPanelController::queue(void (TaskbarPanelController::*step)())
 {
     // After the current event, like a new main-actor task; nothing once the controller is gone.
-    QMetaObject::invokeMethod(this, [this, step] { (this->*step)(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, step] { (this->*step)(); }, Qt::QueuedConnection);
 }
 
 bool TaskbarPanelController::effectiveAutoHide() const
@@ -96,13 +97,16 @@ void TaskbarPanelController::observeModel()
         if (model_.autoHideEnabled() == lastAutoHide_)
             return;
         lastAutoHide_ = model_.autoHideEnabled();
-        QMetaObject::invokeMethod(this, [this] { applyAutoHideMode(effectiveAutoHide()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { applyAutoHideMode(effectiveAutoHide()); }, Qt::QueuedConnection);
     });
     model_.onChange(state::machineSpeedRevision, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { applyAutoHideMode(effectiveAutoHide()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { applyAutoHideMode(effectiveAutoHide()); }, Qt::QueuedConnection);
     });
     // 6: display sleep pauses the taskbar's timers when the expert setting says so.
-    const auto sleepPair = [this] { return std::pair(model_.systemIsInactive(), model_.expertPauseWhenDisplaySleeps()); };
+    const auto sleepPair
+        = [this] { return std::pair(model_.systemIsInactive(), model_.expertPauseWhenDisplaySleeps()); };
     const auto onSleep = [this, sleepPair] {
         const auto pair = sleepPair();
         if (lastSleep_ == pair)
@@ -201,7 +205,8 @@ void TaskbarPanelController::applyTaskbarShadow(TaskbarInputPanel& panel) const
     panel.setHasShadow(!glass && !noSeparator);
 }
 
-void TaskbarPanelController::layoutTaskbarPanel(TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen)
+void TaskbarPanelController::layoutTaskbarPanel(
+    TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen)
 {
     applyTaskbarShadow(panel);
     const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
@@ -217,20 +222,21 @@ void TaskbarPanelController::layoutTaskbarPanel(TaskbarInputPanel& panel, double
     const auto began = platform_.clock.monotonicNow();
     QPointer<TaskbarInputPanel> guard(&panel);
     auto timer = std::make_shared<platform::TimerHandle>();
-    *timer = platform_.scheduler.repeating(platform::seconds(1.0 / 60.0), [this, guard, start, target, began, timer] {
-        TaskbarInputPanel* p = guard.data();
-        if (!p) {
-            timer->cancel();
-            return;
-        }
-        const double t = std::min(platform::toSeconds(platform_.clock.monotonicNow() - began) / 0.1, 1.0);
-        const double e = 1.0 - (1.0 - t) * (1.0 - t);
-        const auto mix = [e](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * e)); };
-        p->setGeometry(mix(start.x(), target.x()), mix(start.y(), target.y()), mix(start.width(), target.width()),
-            mix(start.height(), target.height()));
-        if (t >= 1.0)
-            timer->cancel();
-    });
+    *timer = platform_.scheduler.repeating(
+        platform::seconds(1.0 / 60.0), [this, guard, start, target, began, timer] {
+            TaskbarInputPanel* p = guard.data();
+            if (!p) {
+                timer->cancel();
+                return;
+            }
+            const double t = std::min(platform::toSeconds(platform_.clock.monotonicNow() - began) / 0.1, 1.0);
+            const double e = 1.0 - (1.0 - t) * (1.0 - t);
+            const auto mix = [e](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * e)); };
+            p->setGeometry(mix(start.x(), target.x()), mix(start.y(), target.y()),
+                mix(start.width(), target.width()), mix(start.height(), target.height()));
+            if (t >= 1.0)
+                timer->cancel();
+        });
 }
 
 // Building -------------------------------------------------------------------------------------
@@ -246,7 +252,8 @@ void TaskbarPanelController::showPanel(QWidget& window, bool dock)
     window.show();
 }
 
-std::unique_ptr<TaskbarInputPanel> TaskbarPanelController::makeTaskbarPanel(const platform::ScreenInfo& screen)
+std::unique_ptr<TaskbarInputPanel> TaskbarPanelController::makeTaskbarPanel(
+    const platform::ScreenInfo& screen)
 {
     const QString& loc = model_.taskbarLocation();
     const double thickness = initialPanelThickness(loc, menuBarHidden());
@@ -322,7 +329,8 @@ void TaskbarPanelController::installContent(TaskbarInputPanel& panel, const plat
     layout->addWidget(tracking);
 }
 
-std::unique_ptr<TaskbarTriggerPanel> TaskbarPanelController::makeEdgeTriggerPanel(const platform::ScreenInfo& screen)
+std::unique_ptr<TaskbarTriggerPanel> TaskbarPanelController::makeEdgeTriggerPanel(
+    const platform::ScreenInfo& screen)
 {
     QPointer<TaskbarPanelController> self(this);
     auto panel = std::make_unique<TaskbarTriggerPanel>(
@@ -350,7 +358,7 @@ std::unique_ptr<TaskbarTriggerPanel> TaskbarPanelController::makeCornerPanel(
             if (TaskbarPanelController* controller = self.data())
                 controller->cornerTriggerEntered(screen, left);
         },
-        [] { });
+        [] {});
     panel->setObjectName(left ? u"topLeftCornerPanel"_s : u"topRightCornerPanel"_s);
     panel->setGeometry(toWindowRect(frame));
     return panel;
@@ -390,7 +398,8 @@ void TaskbarPanelController::rebuildTaskbarPanels()
                 topCornerTriggerPanels_.push_back(std::move(corner));
     } else if (loc == location::leftAlt) {
         for (const platform::ScreenInfo& screen : screens_)
-            topCornerTriggerPanels_.push_back(makeCornerPanel(topLeftCornerFrame(framesOf(screen).frame), screen, true));
+            topCornerTriggerPanels_.push_back(
+                makeCornerPanel(topLeftCornerFrame(framesOf(screen).frame), screen, true));
     }
     panelsAreFullyHidden_ = false;
     popupsDismissedForCurrentHide_ = false;
@@ -417,7 +426,8 @@ taskbar::TaskbarView* TaskbarPanelController::taskbarView(std::size_t index) con
     return index < views_.size() ? views_[index] : nullptr;
 }
 
-std::optional<platform::MonotonicTime> TaskbarPanelController::lastPointerInside(const TaskbarInputPanel* panel) const
+std::optional<platform::MonotonicTime> TaskbarPanelController::lastPointerInside(
+    const TaskbarInputPanel* panel) const
 {
     auto it = lastPointerInside_.constFind(panel);
     if (it == lastPointerInside_.cend())
@@ -473,9 +483,11 @@ void TaskbarPanelController::edgeTriggerEntered()
         Qt::QueuedConnection);
 }
 
-void TaskbarPanelController::edgeTriggerExited() { }
+void TaskbarPanelController::edgeTriggerExited()
+{ }
 
-void TaskbarPanelController::cornerTriggerEntered(const platform::ScreenInfo&, bool) { }
+void TaskbarPanelController::cornerTriggerEntered(const platform::ScreenInfo&, bool)
+{ }
 
 void TaskbarPanelController::setConserveCPUResizePaused(bool paused)
 {
@@ -488,7 +500,7 @@ void TaskbarPanelController::restartAutoHideDelayTimer()
 {
     // The delay after which the auto-hide tick may hide the taskbar; the tick decides.
     autoHideDelayTimer_
-        = platform_.scheduler.singleShot(platform::seconds(model_.autoHideDelayMS() / 1000.0), [] { });
+        = platform_.scheduler.singleShot(platform::seconds(model_.autoHideDelayMS() / 1000.0), [] {});
 }
 
 void TaskbarPanelController::applyAutoHideMode(bool autoHide)
@@ -511,7 +523,8 @@ void TaskbarPanelController::applyDisplaySleepPause(bool paused)
         restartAutoHideDelayTimer();
 }
 
-void TaskbarPanelController::updateConserveCPUHideTimer() { }
+void TaskbarPanelController::updateConserveCPUHideTimer()
+{ }
 
 void TaskbarPanelController::activateHiddenEdgeTriggers()
 {

@@ -39,7 +39,8 @@ class TaskbarTriggerPanel;
 class TaskbarPanelController : public QObject {
     Q_OBJECT
 public:
-    TaskbarPanelController(AppModel& model, platform::Platform& platform, app::TaskbarControllerActions actions);
+    TaskbarPanelController(
+        AppModel& model, platform::Platform& platform, app::TaskbarControllerActions actions);
     ~TaskbarPanelController() override;
 
     // Closes the shared workspace pop-up; the views call it when the full workspace menu is
@@ -72,7 +73,8 @@ public:
 
     // What the panels' callbacks reach.
     void handleBlankTaskbarClick();
-    void startButtonAnchor(TaskbarInputPanel* panel, QRect buttonInWindow, const std::function<void(QRect)>& callback);
+    void startButtonAnchor(
+        TaskbarInputPanel* panel, QRect buttonInWindow, const std::function<void(QRect)>& callback);
     void pointerEnteredPanel(TaskbarInputPanel* panel);
     void pointerExitedPanel(TaskbarInputPanel* panel);
     void edgeTriggerEntered();
@@ -81,7 +83,10 @@ public:
     void setConserveCPUResizePaused(bool paused);
 
     const std::vector<std::unique_ptr<TaskbarInputPanel>>& panels() const { return panels_; }
-    const std::vector<std::unique_ptr<TaskbarTriggerPanel>>& edgeTriggerPanels() const { return edgeTriggerPanels_; }
+    const std::vector<std::unique_ptr<TaskbarTriggerPanel>>& edgeTriggerPanels() const
+    {
+        return edgeTriggerPanels_;
+    }
     const std::vector<std::unique_ptr<TaskbarTriggerPanel>>& topCornerTriggerPanels() const
     {
         return topCornerTriggerPanels_;
@@ -96,8 +101,10 @@ public:
 private:
     std::unique_ptr<TaskbarInputPanel> makeTaskbarPanel(const platform::ScreenInfo& screen);
     std::unique_ptr<TaskbarTriggerPanel> makeEdgeTriggerPanel(const platform::ScreenInfo& screen);
-    std::vector<std::unique_ptr<TaskbarTriggerPanel>> makeTopCornerTriggerPanels(const platform::ScreenInfo& screen);
-    std::unique_ptr<TaskbarTriggerPanel> makeCornerPanel(const QRectF& frame, const platform::ScreenInfo& screen, bool left);
+    std::vector<std::unique_ptr<TaskbarTriggerPanel>> makeTopCornerTriggerPanels(
+        const platform::ScreenInfo& screen);
+    std::unique_ptr<TaskbarTriggerPanel> makeCornerPanel(
+        const QRectF& frame, const platform::ScreenInfo& screen, bool left);
     void installContent(TaskbarInputPanel& panel, const platform::ScreenInfo& screen);
     void showPanel(QWidget& window, bool dock);
     bool menuBarHidden() const;

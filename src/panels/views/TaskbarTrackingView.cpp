@@ -4,7 +4,8 @@
 
 namespace deze::panels {
 
-TaskbarTrackingView::TaskbarTrackingView(QWidget* hosted, std::function<void()> onEnter, std::function<void()> onExit)
+TaskbarTrackingView::TaskbarTrackingView(
+    QWidget* hosted, std::function<void()> onEnter, std::function<void()> onExit)
     : hosted_(hosted), onEnter_(std::move(onEnter)), onExit_(std::move(onExit))
 {
     setAttribute(Qt::WA_TranslucentBackground);

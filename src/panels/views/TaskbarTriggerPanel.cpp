@@ -4,12 +4,13 @@
 
 namespace deze::panels {
 
-TaskbarTriggerPanel::TaskbarTriggerPanel(int level, std::function<void()> onEnter, std::function<void()> onExit)
+TaskbarTriggerPanel::TaskbarTriggerPanel(
+    int level, std::function<void()> onEnter, std::function<void()> onExit)
     : QWidget(nullptr,
         Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint
-            | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
-    , level_(level)
-    , view_(new TaskbarEdgeTriggerView(std::move(onEnter), std::move(onExit)))
+            | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint),
+      level_(level),
+      view_(new TaskbarEdgeTriggerView(std::move(onEnter), std::move(onExit)))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);

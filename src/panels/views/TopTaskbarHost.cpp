@@ -33,7 +33,11 @@ QFont systemFont(int pointSize, QFont::Weight weight)
 
 TopTaskbarHost::TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, bool showBuffer,
     std::function<void()> hideDeze, QWidget* content)
-    : model_(model), scheduler_(scheduler), showBuffer_(showBuffer), hideDeze_(std::move(hideDeze)), content_(content)
+    : model_(model),
+      scheduler_(scheduler),
+      showBuffer_(showBuffer),
+      hideDeze_(std::move(hideDeze)),
+      content_(content)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     content_->setParent(this);
@@ -92,13 +96,15 @@ void TopTaskbarHost::paintEvent(QPaintEvent*)
         appearance::GlyphWeight::Semibold, ink);
     painter.setFont(systemFont(8, QFont::Normal));
     painter.setPen(ink);
-    painter.drawText(QRect(menu.x() + 15, 0, menu.width() - 15, menu.height()), Qt::AlignVCenter | Qt::AlignLeft, menuLabel);
+    painter.drawText(QRect(menu.x() + 15, 0, menu.width() - 15, menu.height()),
+        Qt::AlignVCenter | Qt::AlignLeft, menuLabel);
 
     const QRect chevron = hideButtonRect();
     appearance::Glyphs::draw(painter, chevron, u"chevron.up", 10, appearance::GlyphWeight::Semibold, ink);
     const QFontMetrics small(painter.font());
     const int textWidth = small.horizontalAdvance(hideLabel);
-    painter.drawText(QRect(chevron.x() - 3 - textWidth, 0, textWidth, chevron.height()), Qt::AlignVCenter, hideLabel);
+    painter.drawText(
+        QRect(chevron.x() - 3 - textWidth, 0, textWidth, chevron.height()), Qt::AlignVCenter, hideLabel);
 }
 
 void TopTaskbarHost::mousePressEvent(QMouseEvent* event)

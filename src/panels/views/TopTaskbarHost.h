@@ -21,8 +21,8 @@ class TaskbarInputProbeView;
 class TopTaskbarHost final : public QWidget {
     Q_OBJECT
 public:
-    TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, bool showBuffer, std::function<void()> hideDeze,
-        QWidget* content);
+    TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, bool showBuffer,
+        std::function<void()> hideDeze, QWidget* content);
 
     bool showsBuffer() const { return showBuffer_; }
     QWidget* content() const { return content_; }

@@ -97,8 +97,8 @@ void X11PanelWindows::setInputRegion(QWindow& window, const std::optional<QList<
         rects.push_back({ static_cast<std::int16_t>(r.x() * ratio), static_cast<std::int16_t>(r.y() * ratio),
             static_cast<std::uint16_t>(r.width() * ratio), static_cast<std::uint16_t>(r.height() * ratio) });
     }
-    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
-        static_cast<std::uint32_t>(rects.size()), rects.data());
+    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id, 0,
+        0, static_cast<std::uint32_t>(rects.size()), rects.data());
     xcb_flush(connection_);
 }
 
@@ -112,7 +112,8 @@ void X11PanelWindows::changeState(std::uint32_t window, bool add, const char* st
     event.data.data32[0] = add ? 1 : 0;
     event.data.data32[1] = atom(state);
     event.data.data32[3] = 1; // a normal application
-    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(connection_, 0, root_,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char*>(&event));
 }
 
@@ -125,7 +126,8 @@ void X11PanelWindows::setPanelPlacement(QWindow& window, bool allDesktops, bool 
     if (!window.isVisible()) {
         if (allDesktops) {
             const std::uint32_t all = 0xFFFFFFFF;
-            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, desktopProperty, XCB_ATOM_CARDINAL, 32, 1, &all);
+            xcb_change_property(
+                connection_, XCB_PROP_MODE_REPLACE, id, desktopProperty, XCB_ATOM_CARDINAL, 32, 1, &all);
         }
         const xcb_atom_t stateProperty = atom("_NET_WM_STATE");
         std::vector<xcb_atom_t> states;

@@ -4,7 +4,8 @@
 
 namespace deze::taskbar {
 
-TaskbarContentPlan TaskbarContentPlan::forLocation(const QString& location, double measuredWidth, double savedWidth)
+TaskbarContentPlan TaskbarContentPlan::forLocation(
+    const QString& location, double measuredWidth, double savedWidth)
 {
     TaskbarContentPlan plan;
     plan.topStyle = panels::isTopStyleLocation(location);

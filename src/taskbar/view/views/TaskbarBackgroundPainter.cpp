@@ -29,8 +29,8 @@ QPainterPath unevenRoundedRect(const QRectF& r, double tl, double tr, double bl,
     return path;
 }
 
-void paintTaskbarBackgroundLayers(
-    QPainter& painter, const QRectF& rect, const AppModel& model, bool flipVertical, const QPainterPath* shape)
+void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const AppModel& model,
+    bool flipVertical, const QPainterPath* shape)
 {
     painter.save();
     if (shape) {
@@ -38,7 +38,8 @@ void paintTaskbarBackgroundLayers(
         painter.setClipPath(*shape);
     }
     const QString& mode = model.interfaceBaseColorMode();
-    const bool baseMode = mode == "Custom"_L1 || mode == "Modern"_L1 || mode == "Deze"_L1 || mode == "Light"_L1;
+    const bool baseMode
+        = mode == "Custom"_L1 || mode == "Modern"_L1 || mode == "Deze"_L1 || mode == "Light"_L1;
     const bool gradient = model.defaultsDomain().boolValue(u"useTaskbarGradient"_s).value_or(true);
     QColor stops[3];
     if (baseMode) {
@@ -61,7 +62,8 @@ void paintTaskbarBackgroundLayers(
     }
     painter.setOpacity(1.0);
     // The edge colour's layer covers the same extent; drawn as its outline so the base shows.
-    if (const auto layer = edgeLayerColor(model, TaskbarPalette::fromModel(model)); layer && layer->alpha() > 0) {
+    if (const auto layer = edgeLayerColor(model, TaskbarPalette::fromModel(model));
+        layer && layer->alpha() > 0) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(*layer, 1.0));
         painter.setBrush(Qt::NoBrush);

@@ -27,7 +27,7 @@ TaskbarView::TaskbarView(AppModel& model, platform::Scheduler& scheduler, Action
     mainRowRegion_->mainTaskbar = true;
     // The overflow rows collapse when the pointer comes back to the main row; with no overflow
     // rows built yet there is nothing to collapse.
-    mainRowRegion_->hover = [](bool) { };
+    mainRowRegion_->hover = [](bool) {};
     barRowSlot_ = new QWidget(this);
     barRowSlot_->setObjectName(u"barRowSlot"_s);
     barRowSlot_->setAttribute(Qt::WA_TranslucentBackground);
@@ -97,7 +97,8 @@ QRectF TaskbarView::appContainerBumpRect() const
 
 void TaskbarView::rebuildPlan()
 {
-    plan_ = TaskbarContentPlan::forLocation(model_.taskbarLocation(), barSize().width(), savedTaskbarScreenWidth);
+    plan_ = TaskbarContentPlan::forLocation(
+        model_.taskbarLocation(), barSize().width(), savedTaskbarScreenWidth);
 }
 
 void TaskbarView::publishPlan(bool first)
@@ -126,7 +127,8 @@ void TaskbarView::placeChildren()
     const QRectF row = toWidget(mainRowRect());
     mainRowRegion_->setGeometry(row.toAlignedRect());
     // The bar row's content: leading padding 5, vertical padding 3.
-    const QRectF content = mainRowRect().adjusted(plan_.rightVariant ? 0 : 5, 3, plan_.rightVariant ? -5 : 0, -3);
+    const QRectF content
+        = mainRowRect().adjusted(plan_.rightVariant ? 0 : 5, 3, plan_.rightVariant ? -5 : 0, -3);
     barRowSlot_->setGeometry(toWidget(content).toAlignedRect());
     barRowSlot_->setLayoutDirection(plan_.rightVariant ? Qt::RightToLeft : Qt::LeftToRight);
 }
@@ -290,8 +292,9 @@ void TaskbarView::paintEvent(QPaintEvent*)
         const bool bottom = loc == u"bottomL"_s || loc == u"bottomR"_s;
         const double r = 8;
         const QPainterPath shape = topLocation ? unevenRoundedRect(shapeRect, 0, 0, r, r)
-            : bottom ? unevenRoundedRect(shapeRect, plan_.rightVariant ? r : 0, plan_.rightVariant ? 0 : r, 0, 0)
-                     : unevenRoundedRect(shapeRect, 0, 0, 0, 0);
+            : bottom
+            ? unevenRoundedRect(shapeRect, plan_.rightVariant ? r : 0, plan_.rightVariant ? 0 : r, 0, 0)
+            : unevenRoundedRect(shapeRect, 0, 0, 0, 0);
         painter.save();
         painter.setClipRect(bump, Qt::IntersectClip);
         paintTaskbarBackgroundLayers(painter, shapeRect, model_, topLocation, topLocation ? nullptr : &shape);
