@@ -318,6 +318,23 @@ TEST_F(PanelController, LaunchStepsAndTargets)
     const auto frame = targets.showTaskbarPanels();
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->height(), 34);
+    // The last quit step takes the panels down while the model is still there.
+    steps.stopModel();
+    EXPECT_EQ(steps.controller(), nullptr);
+    EXPECT_FALSE(static_cast<bool>(model.taskResizePauseHandler));
+}
+
+TEST(PanelControllerLifetime, AControllerThatOutlivesTheModelLetsItGo)
+{
+    test::TempHome home;
+    sim::SimPlatform sim { home.path() };
+    auto model = std::make_unique<AppModel>(sim.platform());
+    auto controller
+        = std::make_unique<TaskbarPanelController>(*model, sim.platform(), app::TaskbarControllerActions {});
+    controller->rebuildTaskbarPanels();
+    controller->taskbarView(0)->setDraggedTaskID(u"w1"_s);
+    model.reset();
+    controller.reset();
 }
 
 } // namespace
