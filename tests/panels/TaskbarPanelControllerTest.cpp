@@ -1,6 +1,7 @@
 #include "panels/views/TaskbarPanelController.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "panels/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "panels/views/TaskbarEdgeTriggerView.h"
 #include "panels/views/TaskbarInputPanel.h"
@@ -243,6 +244,20 @@ TEST_F(PanelController, BlankClickHidesAndTheEdgeStripBringsItBack)
     EXPECT_TRUE(controller->panels()[0]->isVisible());
     EXPECT_FALSE(controller->edgeTriggerPanels()[0]->isVisible());
     EXPECT_TRUE(controller->panels()[0]->tracker().isMonitoring());
+}
+
+TEST_F(PanelController, MonitorVisibilityNeedsABool)
+{
+    build();
+    auto& tracker = controller->panels()[0]->tracker();
+    ASSERT_TRUE(tracker.isMonitoring());
+    model.notificationCenter().post(
+        notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, u"yes"_s } });
+    EXPECT_TRUE(tracker.isMonitoring());
+    model.notificationCenter().post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, true } });
+    EXPECT_FALSE(tracker.isMonitoring());
+    model.notificationCenter().post(notification::taskbarMouseMonitorVisibility, {});
+    EXPECT_FALSE(tracker.isMonitoring());
 }
 
 TEST_F(PanelController, EdgeStripTakesOnlyFilesLinksTextAndImages)

@@ -224,3 +224,32 @@ TEST_F(TaskbarViewFixture, RevealRechecksTheAccessibilityTrustWhenAsked)
 
 } // namespace
 } // namespace deze::taskbar
+
+#include "platform/Defaults.h"
+#include "taskbar/view/views/CenterArrowGlyphMenu.h"
+
+namespace deze::taskbar {
+namespace {
+
+TEST_F(TaskbarViewFixture, CenterArrowGlyphMenuChecksAndStoresTheChoice)
+{
+    CenterArrowGlyphMenu menu(model);
+    QList<QAction*> items;
+    int separators = 0;
+    for (QAction* a : menu.actions())
+        a->isSeparator() ? void(++separators) : items.push_back(a);
+    ASSERT_EQ(items.size(), 29);
+    EXPECT_EQ(separators, 2) << "every listed symbol has a glyph here";
+    QAction* checked = nullptr;
+    for (QAction* a : items)
+        if (a->isChecked())
+            checked = a;
+    ASSERT_NE(checked, nullptr);
+    EXPECT_EQ(checked->text(), u"Neon Chevrons"_s);
+    EXPECT_FALSE(items[25]->icon().isNull());
+    items[1]->trigger();
+    EXPECT_EQ(model.defaultsDomain().stringValue(u"centerArrowGlyph"_s), u"chevron.right"_s);
+}
+
+} // namespace
+} // namespace deze::taskbar
