@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/LaunchSteps.h"
+
+#include <memory>
+
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class Tracking;
+}
+namespace deze::workspaces {
+class Workspaces;
+}
+
+namespace deze::app {
+
+class Alerts;
+class RuntimeIssues;
+struct CommandLine;
+
+// The launch and quit steps of the components the program is made of: window tracking, the
+// refresh cycle with the workspaces, and the taskbar's panels. Steps of parts not in this build
+// keep the base class's do-nothing answer.
+class ComponentSteps final : public LaunchSteps {
+public:
+    ComponentSteps(platform::Platform& platform, Alerts& alerts, const CommandLine& commandLine);
+    ~ComponentSteps() override;
+
+    // The record that components report runtime issues to; set before launch.
+    void setRuntimeIssues(RuntimeIssues* issues) { runtimeIssues_ = issues; }
+
+    tracking::Tracking* tracking() const { return tracking_.get(); }
+    workspaces::Workspaces* workspaces() const { return workspaces_.get(); }
+
+    void setAccessibilityMessagingTimeout(double seconds) override;
+    void startModelObservers(AppModel& model) override;
+    void saveWorkspaceBackup() override;
+    void removeObserversAndMonitors() override;
+    void stopModel() override;
+
+private:
+    void createModelComponents(AppModel& model);
+
+    platform::Platform& platform_;
+    Alerts& alerts_;
+    bool legacyPermissionReset_ = false;
+    RuntimeIssues* runtimeIssues_ = nullptr;
+    std::unique_ptr<tracking::Tracking> tracking_;
+    std::unique_ptr<workspaces::Workspaces> workspaces_;
+};
+
+} // namespace deze::app
