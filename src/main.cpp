@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
     options.closeContentPanels = [&modals] { modals.closeAll(); };
     deze::app::ComponentSteps steps(platform, alerts, options.commandLine);
     options.steps = &steps;
+    options.targets = &steps.targets();
     deze::app::Application app(platform, alerts, std::move(options));
     steps.setRuntimeIssues(&app.runtimeIssues());
     // A termination signal takes the ordinary quit path.

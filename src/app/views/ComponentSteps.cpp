@@ -2,6 +2,9 @@
 
 #include "app/CommandLine.h"
 #include "app/RuntimeIssues.h"
+#include "model/AppModel.h"
+#include "panels/views/TaskbarLaunchSteps.h"
+#include "panels/views/TaskbarPanelController.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
@@ -10,14 +13,25 @@
 namespace deze::app {
 
 ComponentSteps::ComponentSteps(platform::Platform& platform, Alerts& alerts, const CommandLine& commandLine)
-    : platform_(platform), alerts_(alerts), legacyPermissionReset_(commandLine.legacyPermissionReset)
+    : platform_(platform),
+      alerts_(alerts),
+      legacyPermissionReset_(commandLine.legacyPermissionReset),
+      taskbar_(std::make_unique<panels::TaskbarLaunchSteps>(platform)),
+      taskbarTargets_(std::make_unique<panels::TaskbarControllerTargets>(*taskbar_))
 { }
 
 ComponentSteps::~ComponentSteps()
 {
-    // The workspaces hold on to tracking; they go first.
+    // The panels show what the workspaces keep current, and the workspaces hold on to tracking.
+    taskbarTargets_.reset();
+    taskbar_.reset();
     workspaces_.reset();
     tracking_.reset();
+}
+
+ControllerTargets& ComponentSteps::targets()
+{
+    return *taskbarTargets_;
 }
 
 void ComponentSteps::setAccessibilityMessagingTimeout(double seconds)
@@ -39,6 +53,25 @@ void ComponentSteps::createModelComponents(AppModel& model)
         model, platform_, workspaces::WorkspacesOptions { .legacyPermissionReset = legacyPermissionReset_ });
     workspaces_->attachTracking(*tracking_);
     workspaces_->setAlerts(&alerts_);
+}
+
+void ComponentSteps::createTaskbarController(AppModel& model, const TaskbarControllerActions& actions)
+{
+    taskbar_->createTaskbarController(model, actions);
+    if (auto* controller = taskbar_->controller()) {
+        // Hiding and showing switch the refresh cycle's regime once it runs.
+        controller->setTaskbarHidden = [this, &model](bool hidden) {
+            if (workspaces_)
+                workspaces_->setTaskbarHidden(hidden);
+            else
+                model.set(state::taskbarIsHidden, hidden);
+        };
+    }
+}
+
+void ComponentSteps::rebuildTaskbarPanels()
+{
+    taskbar_->rebuildTaskbarPanels();
 }
 
 void ComponentSteps::startModelObservers(AppModel& model)
@@ -63,6 +96,7 @@ void ComponentSteps::removeObserversAndMonitors()
 
 void ComponentSteps::stopModel()
 {
+    taskbar_->stopModel();
     if (workspaces_)
         workspaces_->stopModel();
     // Gone while the model they work on still exists.

@@ -7,6 +7,10 @@
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::panels {
+class TaskbarLaunchSteps;
+class TaskbarControllerTargets;
+} // namespace deze::panels
 namespace deze::tracking {
 class Tracking;
 }
@@ -31,10 +35,15 @@ public:
     // The record that components report runtime issues to; set before launch.
     void setRuntimeIssues(RuntimeIssues* issues) { runtimeIssues_ = issues; }
 
+    // What the delegate's actions drive: the taskbar's show, hide and hold.
+    ControllerTargets& targets();
+
     tracking::Tracking* tracking() const { return tracking_.get(); }
     workspaces::Workspaces* workspaces() const { return workspaces_.get(); }
 
     void setAccessibilityMessagingTimeout(double seconds) override;
+    void createTaskbarController(AppModel& model, const TaskbarControllerActions& actions) override;
+    void rebuildTaskbarPanels() override;
     void startModelObservers(AppModel& model) override;
     void saveWorkspaceBackup() override;
     void removeObserversAndMonitors() override;
@@ -47,6 +56,8 @@ private:
     Alerts& alerts_;
     bool legacyPermissionReset_ = false;
     RuntimeIssues* runtimeIssues_ = nullptr;
+    std::unique_ptr<panels::TaskbarLaunchSteps> taskbar_;
+    std::unique_ptr<panels::TaskbarControllerTargets> taskbarTargets_;
     std::unique_ptr<tracking::Tracking> tracking_;
     std::unique_ptr<workspaces::Workspaces> workspaces_;
 };

@@ -408,7 +408,7 @@ void TaskbarPanelController::rebuildTaskbarPanels()
     panelsAreFullyHidden_ = false;
     popupsDismissedForCurrentHide_ = false;
     if (model_.taskbarIsHidden())
-        model_.set(state::taskbarIsHidden, false);
+        noteTaskbarHidden(false);
     if (effectiveAutoHide())
         restartAutoHideDelayTimer();
 }
@@ -557,6 +557,14 @@ void TaskbarPanelController::deactivateHiddenEdgeTriggers()
         corner->hide();
 }
 
+void TaskbarPanelController::noteTaskbarHidden(bool hidden)
+{
+    if (setTaskbarHidden)
+        setTaskbarHidden(hidden);
+    else
+        model_.set(state::taskbarIsHidden, hidden);
+}
+
 void TaskbarPanelController::hideTaskbarPanels()
 {
     if (startupInteractionHoldOpen_ || model_.settingsImageHoldOpen() || panels_.empty())
@@ -566,7 +574,7 @@ void TaskbarPanelController::hideTaskbarPanels()
         panel->hide();
     panelsAreFullyHidden_ = true;
     model_.notificationCenter().post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, true } });
-    model_.set(state::taskbarIsHidden, true);
+    noteTaskbarHidden(true);
     activateHiddenEdgeTriggers();
 }
 
@@ -583,7 +591,7 @@ std::optional<QRect> TaskbarPanelController::showTaskbarPanels()
     panelsAreFullyHidden_ = false;
     popupsDismissedForCurrentHide_ = false;
     model_.notificationCenter().post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, false } });
-    model_.set(state::taskbarIsHidden, false);
+    noteTaskbarHidden(false);
     if (effectiveAutoHide())
         restartAutoHideDelayTimer();
     return panels_.front()->geometry();

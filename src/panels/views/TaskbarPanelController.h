@@ -47,6 +47,9 @@ public:
     // Closes the shared workspace pop-up; the views call it when the full workspace menu is
     // switched off. Set before the panels are built.
     std::function<void()> closeWorkspacePopup;
+    // Tells the model the taskbar was hidden or shown; the refresh cycle installs its switch
+    // (timers, observers). Unset, only the model's flag changes.
+    std::function<void(bool hidden)> setTaskbarHidden;
 
     void rebuildTaskbarPanels();
     void updateTaskbarPanelLevels();
@@ -100,6 +103,7 @@ public:
     std::optional<platform::MonotonicTime> lastPointerInside(const TaskbarInputPanel* panel) const;
 
 private:
+    void noteTaskbarHidden(bool hidden);
     std::unique_ptr<TaskbarInputPanel> makeTaskbarPanel(const platform::ScreenInfo& screen);
     std::unique_ptr<TaskbarTriggerPanel> makeEdgeTriggerPanel(const platform::ScreenInfo& screen);
     std::vector<std::unique_ptr<TaskbarTriggerPanel>> makeTopCornerTriggerPanels(
