@@ -22,7 +22,10 @@ public:
         marked.push_back({ &window, kind });
     }
 
+    bool compositingAvailable() override { return compositing; }
+
     std::vector<Marked> marked;
+    bool compositing = true;
 };
 
 } // namespace deze::sim

@@ -16,6 +16,8 @@ public:
     X11PanelWindows();
 
     void markAsPanel(QWindow& window, platform::PanelKind kind) override;
+    // The _NET_WM_CM_Sn selection of the default screen has an owner.
+    bool compositingAvailable() override;
 
 private:
     std::uint32_t atom(const char* name);
