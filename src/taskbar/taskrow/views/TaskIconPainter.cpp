@@ -3,12 +3,27 @@
 #include "appearance/Glyphs.h"
 #include "taskbar/taskrow/WorkspaceAwareTaskIcon.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace deze {
 
 namespace {
+
+// Icons change rarely and are drawn often: keep their scaled copies (main thread only).
+QImage prescaled(const QImage& icon, QSize pixels)
+{
+    static QCache<QString, QImage> cache(400);
+    const QString key = QString::number(icon.cacheKey()) + u':' + QString::number(pixels.width()) + u'x'
+        + QString::number(pixels.height());
+    if (const QImage* hit = cache.object(key))
+        return *hit;
+    auto* scaled = new QImage(icon.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QImage result = *scaled;
+    cache.insert(key, scaled);
+    return result;
+}
 
 void drawFitted(QPainter& painter, const QRectF& square, const QImage& icon)
 {
@@ -20,7 +35,7 @@ void drawFitted(QPainter& painter, const QRectF& square, const QImage& icon)
     const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels = (fitted * dpr).toSize();
     if (icon.width() > pixels.width() * 2 && !pixels.isEmpty())
-        painter.drawImage(target, icon.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        painter.drawImage(target, prescaled(icon, pixels));
     else
         painter.drawImage(target, icon);
 }
