@@ -1,4 +1,6 @@
 #include "TaskbarFixture.h"
+#include "taskbar/magnification/views/SwellEngineSwitch.h"
+#include "taskbar/magnification/views/SwellOverlay.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 
@@ -125,6 +127,52 @@ TEST_F(SwellCoordinatorTest, HidingAndSwitchingOffStopTheEngine)
     coordinator->stopMonitoring();
     coordinator->startMonitoring();
     EXPECT_FALSE(coordinator->isMonitoring()) << "no monitor with the method off";
+}
+
+TEST_F(SwellCoordinatorTest, TheModelSwitchesTheEngine)
+{
+    model().set(setting::taskbarMagnificationMode, u"Swell"_s);
+    SwellEngineSwitch engineSwitch(model(), *coordinator);
+    pointAt(160, 880);
+    ASSERT_EQ(coordinator->surfaceCount(), 1);
+    model().set(state::taskbarIsHidden, true);
+    EXPECT_EQ(coordinator->surfaceCount(), 0);
+    EXPECT_FALSE(coordinator->isMonitoring());
+    EXPECT_FALSE(covered[1]);
+    model().set(state::taskbarIsHidden, false);
+    EXPECT_TRUE(coordinator->isMonitoring());
+    advance(0.05);
+    EXPECT_EQ(coordinator->surfaceCount(), 1) << "showing the taskbar runs an update";
+
+    model().set(setting::taskbarMagnificationMode, u"None"_s);
+    EXPECT_FALSE(coordinator->magnificationEnabled());
+    EXPECT_EQ(coordinator->surfaceCount(), 0);
+    EXPECT_FALSE(coordinator->isMonitoring());
+    model().set(setting::taskbarMagnificationMode, u"Zoom"_s);
+    EXPECT_TRUE(coordinator->isMonitoring());
+}
+
+TEST_F(SwellCoordinatorTest, WithoutACompositorCopiesStayInsideTheTaskbar)
+{
+    sim.panelWindows.compositing = false;
+    TaskbarSwellCoordinator inside(model(), platform());
+    EXPECT_FALSE(inside.overlaysAreWindows());
+    inside.setMagnificationEnabled(true);
+    auto* item = new QWidget(&taskbar);
+    item->setGeometry(600, 0, 40, 40);
+    item->show();
+    SwellProbe probe(inside, *item, [](bool) {});
+    SwellProbeValues v;
+    v.mode = u"Swell"_s;
+    v.profile = { 60, 85, 30, 100 };
+    probe.apply(v);
+    inside.update(0, QPointF(620, 20));
+    ASSERT_TRUE(inside.copyOf(probe));
+    EXPECT_EQ(inside.overlayFrameFor(probe), QRectF(0, 0, 1440, 40)) << "the taskbar's own frame";
+    auto* surface = taskbar.findChild<SwellOverlay*>();
+    ASSERT_TRUE(surface);
+    EXPECT_FALSE(surface->isWindow());
+    inside.removeAllSurfaces();
 }
 
 TEST_F(SwellCoordinatorTest, ATransparentTaskbarGetsNoCopies)

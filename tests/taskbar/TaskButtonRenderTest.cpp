@@ -2,9 +2,11 @@
 #include "taskbar/TaskActions.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/magnification/views/SwellOverlay.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QWidget>
@@ -203,6 +205,58 @@ TEST_F(TaskButtonHost, MagnifiedButtonsRegisterAndCoverTheirLabel)
     model().set(state::taskbarIsHidden, true);
     button.setConfig(button.config());
     EXPECT_FALSE(button.isMagnified()) << "no magnification while the taskbar is hidden";
+}
+
+// The taskbar with the Swell copies above it, as the overlay draws them, for people to look at.
+TEST_F(TaskButtonHost, RendersAMagnificationFrame)
+{
+    for (const QString& location : { u"bottomL"_s, u"topL"_s }) {
+        model().set(setting::taskbarMagnificationMode, u"Swell"_s);
+        model().set(setting::taskbarLocation, location);
+        TaskbarSwellCoordinator swell(model(), platform());
+        swell.setMagnificationEnabled(true);
+        QWidget bar;
+        bar.setAutoFillBackground(true);
+        QPalette palette = bar.palette();
+        palette.setColor(QPalette::Window, QColor(0x26, 0x29, 0x30));
+        bar.setPalette(palette);
+        const int y = location.startsWith(u"top"_s) ? 100 : 800;
+        bar.setGeometry(0, y, 7 * 154 + 4, 40);
+        auto s = services();
+        s.swell = &swell;
+        const auto tasks = sampleTasks(location);
+        for (int i = 0; i < 7; ++i) {
+            auto c = tasks[i];
+            c.zoomTaskbarTexts = i % 2 == 0;
+            auto* b = new RunningAppButton(s, c, &bar);
+            b->move(4 + 154 * i, 6);
+        }
+        bar.show();
+        sim.clock.runDue();
+        const int target = location.startsWith(u"top"_s) ? 2 : 3; // a label copy, an icon copy
+        sim.desktop.pointer = QPointF(4 + 154 * target + 40, y + 20);
+        swell.scheduleUpdate();
+        advance(0.05);
+        advance(0.2);
+        SwellOverlay* overlay = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* o = qobject_cast<SwellOverlay*>(w); o && o->isVisible())
+                overlay = o;
+        }
+        ASSERT_TRUE(overlay) << location.toStdString();
+        const QRect area = overlay->geometry().united(bar.geometry());
+        QImage image(area.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(QColor(0x80, 0x88, 0x90));
+        bar.render(&image, bar.geometry().topLeft() - area.topLeft());
+        QImage copies(overlay->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        copies.setDevicePixelRatio(2);
+        copies.fill(Qt::transparent);
+        overlay->render(&copies, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPainter(&image).drawImage(overlay->geometry().topLeft() - area.topLeft(), copies);
+        image.save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/task-buttons-swell-"_s + location + u".png"_s);
+        swell.removeAllSurfaces();
+    }
 }
 
 } // namespace

@@ -24,10 +24,8 @@ SwellOverlay::SwellOverlay(QWidget& taskbarWindow, bool topLevel, std::function<
 
 void SwellOverlay::paintEvent(QPaintEvent*)
 {
+    // A translucent window starts cleared; a child surface draws over the taskbar itself.
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (paint_)
         paint_(painter);
 }
