@@ -175,6 +175,29 @@ TEST_F(SwellCoordinatorTest, WithoutACompositorCopiesStayInsideTheTaskbar)
     inside.removeAllSurfaces();
 }
 
+TEST_F(SwellCoordinatorTest, OverflowItemsUnderTheMainRowGetNoCopy)
+{
+    SwellProbeValues v = probes[1]->values();
+    v.overflow = true;
+    probes[1]->apply(v);
+    pointAt(160, 880);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    QRectF asked;
+    coordinator->mainTaskbarCovers = [&](const QWidget&, const QRectF& rect) {
+        asked = rect;
+        return true;
+    };
+    pointAt(161, 880);
+    EXPECT_FALSE(coordinator->copyOf(*probes[1])) << "removed at once";
+    EXPECT_EQ(asked, QRectF(140, 860, 40, 40));
+    EXPECT_TRUE(coordinator->copyOf(*probes[0]) || coordinator->copyOf(*probes[2]));
+
+    coordinator->windowIgnoresAllInput = [](const QWidget&) { return true; };
+    pointAt(160, 880);
+    advance(0.15);
+    EXPECT_EQ(coordinator->surfaceCount(), 0) << "a panel asked to ignore the mouse takes no part";
+}
+
 TEST_F(SwellCoordinatorTest, ATransparentTaskbarGetsNoCopies)
 {
     taskbar.setWindowOpacity(0.95);

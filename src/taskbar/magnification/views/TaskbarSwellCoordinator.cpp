@@ -109,6 +109,16 @@ void TaskbarSwellCoordinator::unregisterProbe(SwellProbe& probe)
         stopMonitoring();
 }
 
+void TaskbarSwellCoordinator::setCachedRate(double rate)
+{
+    if (rate == cachedRate_)
+        return;
+    cachedRate_ = rate;
+    if (monitoring_)
+        pointerPoll_ = platform_.scheduler.repeating(
+            platform::seconds(1.0 / std::max(cachedRate_, 1.0)), [this] { pollPointer(); });
+}
+
 void TaskbarSwellCoordinator::startMonitoring()
 {
     if (!taskbarVisible_ || !magnificationEnabled_ || probes_.empty() || monitoring_)
@@ -205,15 +215,23 @@ std::optional<TaskbarSwellCoordinator::Candidate> TaskbarSwellCoordinator::candi
     if (!v.allowed || !item || !window || !window->isVisible() || window->windowOpacity() <= 0.95)
         return std::nullopt;
     if (window->testAttribute(Qt::WA_TransparentForMouseEvents)
-        || window->windowFlags().testFlag(Qt::WindowTransparentForInput))
+        || window->windowFlags().testFlag(Qt::WindowTransparentForInput)
+        || (windowIgnoresAllInput && windowIgnoresAllInput(*window)))
         return std::nullopt;
     if (!item->isVisible() || item->width() <= 0)
         return std::nullopt;
     const auto points = ScreenPoints::of(platform_.screens);
     Candidate c { &probe, window, points.widgetRect(*item, QRectF(item->rect())), {} };
     c.visualFrame = v.visualRect ? points.widgetRect(*item, *v.visualRect) : c.frame;
-    if (v.overflow && !windowFrame(window).adjusted(-1, -1, 1, 1).contains(c.frame))
-        return std::nullopt;
+    if (v.overflow) {
+        if (!windowFrame(window).adjusted(-1, -1, 1, 1).contains(c.frame))
+            return std::nullopt;
+        // An overflow item tucked under the main row is not seen: no copy, and none left.
+        if (mainTaskbarCovers && mainTaskbarCovers(*window, points.toLayer(c.frame))) {
+            detach(probe);
+            return std::nullopt;
+        }
+    }
     return c;
 }
 

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,7 +56,13 @@ public:
     // The probes' side.
     void registerProbe(SwellProbe& probe);
     void unregisterProbe(SwellProbe& probe);
-    void setCachedRate(double rate) { cachedRate_ = rate; }
+    void setCachedRate(double rate);
+
+    // What only the taskbar's panels know, installed by the composition root: the window was
+    // asked to ignore every mouse event (not just clicks outside its regions), and the main task
+    // row's regions cover a rectangle (layer coordinates). Unset: neither.
+    std::function<bool(const QWidget& window)> windowIgnoresAllInput;
+    std::function<bool(const QWidget& window, const QRectF& layerRect)> mainTaskbarCovers;
 
     // What a copy looks like now, for the overlay and for tests.
     struct CopyState {

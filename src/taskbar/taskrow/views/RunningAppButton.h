@@ -55,10 +55,22 @@ public:
         bool allWindows = false;
         QImage customBadgeImage; // the custom badge image slot, null when empty
 
-        std::function<void()> action;
+        std::function<void()> action; // what a click does
         std::function<void()> close;
         std::function<void(bool)> setPivoPriority;
-        std::function<void()> rescan;
+        std::function<void()> rescan; // a stale task asks for a rescan on hover
+        // For the context menu and the colour menus; bound by the task row.
+        std::function<void()> setFirst, setLast, moveLeft, moveRight, moveToOverflow;
+        std::function<bool()> isWorkspaceWindow;
+        std::function<void()> maximize, unMaximize, minimizeWindow, fullscreenToggle, quit, newGroup;
+        QList<RunningAppGroup> existingGroups;
+        std::function<void(const RunningAppGroup&)> addToExistingGroup;
+        std::function<void()> moveToParentGroup, parentGroup, addFavorite;
+        std::function<void(const std::optional<QString>&)> setCustomColor, setTemporaryAppColor,
+            setDefaultColor;
+        std::function<void()> setRecommendedColor;
+        std::function<void(double)> setColorOpacity;
+        std::function<void()> openColorSettings, openGroupSettings, openWorkspaceSettings, armResize;
         // Fills the context menu (the window's menu, or the Styles menu for "deze-styles").
         std::function<void(QMenu&)> fillContextMenu;
     };
