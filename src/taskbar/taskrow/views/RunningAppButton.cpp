@@ -179,12 +179,22 @@ void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width)
     QFont font = painter.font();
     font.setPixelSize(12);
     font.setBold(model.boldTaskbarText());
+    if (title_.name != config_.item.name || title_.width != titleBox.width() || title_.bold != font.bold()) {
+        title_.name = config_.item.name;
+        title_.width = titleBox.width();
+        title_.bold = font.bold();
+        title_.text = QStaticText(
+            QFontMetricsF(font).elidedText(config_.item.name, Qt::ElideRight, titleBox.width()));
+        title_.text.setTextFormat(Qt::PlainText);
+        title_.text.prepare(QTransform(), font);
+    }
     painter.save();
     painter.setFont(font);
     painter.setPen(inkColor);
     painter.setOpacity(painter.opacity() * model.textItemOpacity());
-    const QString text = QFontMetricsF(font).elidedText(config_.item.name, Qt::ElideRight, titleBox.width());
-    painter.drawText(titleBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), text);
+    const QSizeF size = title_.text.size();
+    const double x = rtl ? titleBox.right() - size.width() : titleBox.left();
+    painter.drawStaticText(QPointF(x, titleBox.center().y() - size.height() / 2), title_.text);
     painter.restore();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QStaticText>
 
 #include <functional>
 #include <memory>
@@ -129,6 +130,14 @@ private:
     std::unique_ptr<StripGrow> strip_;
     std::unique_ptr<BadgeLightning> lightning_;
     SwellProbe* probe_ = nullptr;
+    // The laid-out title, kept while its text, room and weight stay.
+    struct TitleLayout {
+        QString name;
+        double width = -1;
+        bool bold = false;
+        QStaticText text;
+    };
+    mutable TitleLayout title_;
 };
 
 } // namespace deze
