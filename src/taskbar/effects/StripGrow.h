@@ -24,6 +24,7 @@ public:
         QObject* parent = nullptr);
 
     bool grown() const { return grown_; }
+    double restingHeight() const { return height_; }
     // The strip's height and side padding at this moment (they animate with `grown`).
     double height() const;
     double sidePadding() const;

@@ -81,7 +81,7 @@ void RunningAppButton::refresh()
         { &config_.item, config_.buttonWidth, config_.zoomTaskbarTexts, alwaysZoomTitle,
             layoutDirection() == Qt::RightToLeft });
     const double h = windowStripHeight(config_.taskbarLocation);
-    if (!strip_ || strip_->height() != h) {
+    if (!strip_ || strip_->restingHeight() != h) {
         strip_ = std::make_unique<StripGrow>(h, services_.pulse, model, services_.platform);
         connect(strip_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
     }
