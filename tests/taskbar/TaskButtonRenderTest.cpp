@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -205,6 +206,90 @@ TEST_F(TaskButtonHost, MagnifiedButtonsRegisterAndCoverTheirLabel)
     model().set(state::taskbarIsHidden, true);
     button.setConfig(button.config());
     EXPECT_FALSE(button.isMagnified()) << "no magnification while the taskbar is hidden";
+}
+
+// The colour at the bottom centre of a button's tab, where the strips lie.
+QColor stripPixel(RunningAppButton& button)
+{
+    QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    button.paintTab(painter, false);
+    painter.end();
+    return image.pixelColor(button.width() / 2, button.height() - 1);
+}
+
+TEST_F(TaskButtonHost, StripsFollowTheTasksState)
+{
+    const QColor current(0, 0, 255);
+    const QColor previous(255, 0, 0);
+    struct Case {
+        const char* name;
+        bool active, suppress, previousWindow, stripsOn;
+        std::optional<QColor> expected;
+    };
+    const Case cases[] = {
+        { "current", true, false, false, true, current },
+        { "suppressed current, previous", true, true, true, true, previous },
+        { "suppressed current", true, true, false, true, std::nullopt },
+        { "previous", false, false, true, true, previous },
+        { "strips off", true, false, true, false, std::nullopt },
+    };
+    for (const Case& c : cases) {
+        auto config_ = config(u"w1"_s, u"Terminal"_s, Qt::darkGray, u"bottomL"_s);
+        config_.item.isActive = c.active;
+        config_.suppressActiveHighlight = c.suppress;
+        config_.isPreviousWindow = c.previousWindow;
+        config_.blueStripEnabled = c.stripsOn;
+        config_.activeWindowStripColor = current;
+        config_.lastWindowStripColor = previous;
+        RunningAppButton button(services(), config_);
+        const QColor pixel = stripPixel(button);
+        if (!c.expected) {
+            EXPECT_LT(std::max({ pixel.red(), pixel.blue() }), 60) << c.name;
+        } else if (*c.expected == current) {
+            EXPECT_GT(pixel.blue(), 200) << c.name;
+            EXPECT_LT(pixel.red(), 60) << c.name;
+        } else {
+            EXPECT_GT(pixel.red(), 120) << c.name;
+            EXPECT_LT(pixel.blue(), 60) << c.name;
+        }
+    }
+}
+
+TEST_F(TaskButtonHost, AStaleTaskIsNearlyInvisibleButOutlined)
+{
+    auto c = config(u"w1"_s, u"Terminal"_s, QColor(0, 200, 0), u"bottomL"_s);
+    c.stale = true;
+    int rescans = 0;
+    c.rescan = [&] { ++rescans; };
+    RunningAppButton button(services(), c);
+    auto draw = [&] {
+        QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        button.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    auto outlined = [](const QImage& image) {
+        int lit = 0;
+        for (int x = 10; x < 140; ++x)
+            lit += image.pixelColor(x, 3).red() > 60 ? 1 : 0;
+        return lit > 40; // dashes of 3 on, 3 off
+    };
+    setDefault(u"expertHeavyLoadMethodTwo"_s, false);
+    QImage image = draw();
+    EXPECT_LT(image.pixelColor(7 + 3, 14).green(), 10) << "the icon at 1 %";
+    EXPECT_TRUE(outlined(image)) << "the dashed outline along the top";
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(rescans, 0);
+
+    setDefault(u"expertHeavyLoadMethodTwo"_s, true);
+    image = draw();
+    EXPECT_GT(image.pixelColor(7 + 3, 14).green(), 150) << "method two keeps it visible";
+    EXPECT_TRUE(outlined(image));
+    QCoreApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(rescans, 1) << "and rescans on hover";
 }
 
 // The taskbar with the Swell copies above it, as the overlay draws them, for people to look at.
