@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace deze::sim {
@@ -24,7 +26,24 @@ public:
 
     bool compositingAvailable() override { return compositing; }
 
+    void setInputRegion(QWindow& window, const std::optional<QList<QRect>>& region) override
+    {
+        inputRegions[&window] = region;
+    }
+
+    void setPanelPlacement(QWindow& window, bool allDesktops, bool above) override
+    {
+        placements[&window] = { allDesktops, above };
+    }
+
     std::vector<Marked> marked;
+    // The last input region and placement of each window (keyed by identity only).
+    std::map<const QWindow*, std::optional<QList<QRect>>> inputRegions;
+    struct Placement {
+        bool allDesktops = false;
+        bool above = false;
+    };
+    std::map<const QWindow*, Placement> placements;
     bool compositing = true;
 };
 
