@@ -70,6 +70,8 @@ TEST_F(SwellCoordinatorTest, CopiesFollowThePointerAndRetire)
     pointAt(162.5, 880);
     advance(0.2);
     EXPECT_NEAR(coordinator->copyOf(*probes[0])->scaleY, 1.3, 1e-9) << "42.5 points away";
+    ASSERT_FALSE(sim.panelWindows.placements.empty());
+    EXPECT_TRUE(sim.panelWindows.placements.begin()->second.above) << "kept above the taskbar";
     // The overlay reaches 36 points beyond the taskbar on both sides (bottom-left origin).
     EXPECT_EQ(coordinator->overlayFrameFor(*probes[1]), QRectF(0, -36, 1440, 112));
 

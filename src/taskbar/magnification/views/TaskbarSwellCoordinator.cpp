@@ -269,8 +269,11 @@ TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* w
                       painter.restore();
                   }
               });
-        if (overlayWindows_ && surface->panel->windowHandle())
-            platform_.panelWindows.markAsPanel(*surface->panel->windowHandle(), platform::PanelKind::Dock);
+        if (QWindow* handle = surface->panel->windowHandle(); overlayWindows_ && handle) {
+            // With the taskbar on every desktop, and above it.
+            platform_.panelWindows.markAsPanel(*handle, platform::PanelKind::Dock);
+            platform_.panelWindows.setPanelPlacement(*handle, true, true);
+        }
     }
     return *slot;
 }
