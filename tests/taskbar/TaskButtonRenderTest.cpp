@@ -292,6 +292,50 @@ TEST_F(TaskButtonHost, AStaleTaskIsNearlyInvisibleButOutlined)
     EXPECT_EQ(rescans, 1) << "and rescans on hover";
 }
 
+double brightness(const QImage& image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += image.pixelColor(x, y).lightnessF();
+    return sum / (image.width() * image.height());
+}
+
+TEST_F(TaskButtonHost, ARevealFlashesABadgedTaskAndGrowsTheCurrentStrip)
+{
+    auto c = config(u"w1"_s, u"Terminal"_s, QColor(0x30, 0x60, 0x90), u"bottomL"_s);
+    c.item.isActive = true;
+    c.activeWindowStripColor = QColor(0, 0, 255);
+    RunningAppButton plain(services(), c);
+    c.item.hasNotificationBadge = true;
+    RunningAppButton badged(services(), c);
+    auto draw = [](RunningAppButton& button) {
+        QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        button.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    auto stripRows = [](const QImage& image) {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor p = image.pixelColor(image.width() / 2, y);
+            rows += p.blue() > 200 && p.red() < 80 ? 1 : 0;
+        }
+        return rows;
+    };
+    const QImage before = draw(badged);
+    EXPECT_EQ(stripRows(draw(plain)), 2);
+    reveal();
+    advance(0.09);
+    EXPECT_GT(brightness(draw(badged)), brightness(before) + 0.1) << "burst";
+    EXPECT_NEAR(brightness(draw(plain)), brightness(before), 0.05) << "only badged tasks flash";
+    advance(0.09);
+    EXPECT_EQ(stripRows(draw(plain)), 6) << "the strip three times its height";
+    advance(1.0);
+    EXPECT_NEAR(brightness(draw(badged)), brightness(before), 0.01);
+    EXPECT_EQ(stripRows(draw(plain)), 2);
+}
+
 // The taskbar with the Swell copies above it, as the overlay draws them, for people to look at.
 TEST_F(TaskButtonHost, RendersAMagnificationFrame)
 {
