@@ -24,6 +24,8 @@ public:
     // Marks the native window; call it each time before the window is shown (window managers
     // drop the states of a window that was hidden).
     virtual void markAsPanel(QWindow& window, PanelKind kind) = 0;
+    // A compositing manager runs, so translucent top-level windows blend with what lies below.
+    virtual bool compositingAvailable() = 0;
 
     // Where the window takes pointer input, in its own coordinates: nothing for the whole
     // window, an empty list to let every press through to the windows beneath. A press that

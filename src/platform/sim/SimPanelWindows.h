@@ -24,6 +24,8 @@ public:
         marked.push_back({ &window, kind });
     }
 
+    bool compositingAvailable() override { return compositing; }
+
     void setInputRegion(QWindow& window, const std::optional<QList<QRect>>& region) override
     {
         inputRegions[&window] = region;
@@ -42,6 +44,7 @@ public:
         bool above = false;
     };
     std::map<const QWindow*, Placement> placements;
+    bool compositing = true;
 };
 
 } // namespace deze::sim

@@ -37,6 +37,23 @@ std::uint32_t X11PanelWindows::atom(const char* name)
     return value;
 }
 
+bool X11PanelWindows::compositingAvailable()
+{
+    if (!connection_)
+        return false;
+    // Qt draws on the display's default screen, 0 on every desktop we run on.
+    const xcb_atom_t selection = atom("_NET_WM_CM_S0");
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    auto cookie = xcb_get_selection_owner(connection_, selection);
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(connection_, cookie, nullptr);
+    if (!reply)
+        return false;
+    const bool owned = reply->owner != XCB_NONE;
+    std::free(reply);
+    return owned;
+}
+
 void X11PanelWindows::markAsPanel(QWindow& window, platform::PanelKind kind)
 {
     if (!connection_)

@@ -16,6 +16,8 @@ public:
     X11PanelWindows();
 
     void markAsPanel(QWindow& window, platform::PanelKind kind) override;
+    // The _NET_WM_CM_Sn selection of the default screen has an owner.
+    bool compositingAvailable() override;
     // An X Shape input region (SK_INPUT); the X server's implicit grab keeps a press going.
     void setInputRegion(QWindow& window, const std::optional<QList<QRect>>& region) override;
     // _NET_WM_DESKTOP 0xFFFFFFFF and _NET_WM_STATE_STICKY / _ABOVE: as properties before the

@@ -1,0 +1,127 @@
+#include "model/AppModel.h"
+#include "platform/sim/SimPlatform.h"
+#include "taskbar/TaskActions.h"
+#include "taskbar/effects/RevealPulse.h"
+#include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/magnification/views/SwellOverlay.h"
+#include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
+#include "taskbar/taskrow/views/RunningAppButton.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace deze;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage icon(int i)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor::fromHsv((i * 37) % 360, 180, 200));
+    return image;
+}
+
+// A simulated desktop with a model, and a taskbar window of buttons for simulated tasks.
+struct Bar {
+    QTemporaryDir dir;
+    sim::SimPlatform sim { dir.path() };
+    AppModel model { sim.platform() };
+    UnwiredTaskActions actions;
+    RevealPulse pulse { model, sim.clock };
+    TaskbarSwellCoordinator swell { model, sim.platform() };
+    QWidget window;
+    std::vector<RunningAppButton*> buttons;
+
+    explicit Bar(int count, bool magnified)
+    {
+        if (magnified) {
+            model.set(setting::taskbarMagnificationMode, u"Swell"_s);
+            swell.setMagnificationEnabled(true);
+        }
+        window.setGeometry(0, 860, 8 + count * 124, 40);
+        for (int i = 0; i < count; ++i) {
+            RunningAppButton::Config c;
+            c.item = RunningAppItem { .id = u"w%1"_s.arg(i),
+                .name = u"Window number %1 of a busy desktop"_s.arg(i),
+                .icon = icon(i),
+                .isActive = i == 3,
+                .hasNotificationBadge = i % 5 == 0 };
+            c.buttonWidth = 120;
+            c.isPreviousWindow = i == 4;
+            c.activeWindowStripColor = QColor(0x09, 0x3D, 0x91);
+            c.lastWindowStripColor = QColor(0x76, 0x11, 0x5C);
+            c.customColorName = i % 7 == 0 ? std::optional(u"Blue"_s) : std::nullopt;
+            c.notificationBadgeStyle = i % 2 ? u"dot"_s : u"stripe"_s;
+            c.zoomTaskbarTexts = true;
+            auto* b = new RunningAppButton(
+                { model, sim.platform(), actions, pulse, magnified ? &swell : nullptr }, c, &window);
+            b->move(4 + i * 124, 6);
+            buttons.push_back(b);
+        }
+        window.show();
+        sim.clock.runDue();
+    }
+};
+
+void PaintWindowTaskButtons(benchmark::State& state)
+{
+    Bar bar(100, false);
+    QImage target(bar.window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        target.fill(Qt::transparent);
+        QPainter painter(&target);
+        for (auto* b : bar.buttons) {
+            painter.save();
+            painter.translate(b->pos());
+            b->paintTab(painter, false);
+            painter.restore();
+        }
+    }
+    state.counters["buttons"] = double(bar.buttons.size());
+}
+BENCHMARK(PaintWindowTaskButtons)->Unit(benchmark::kMicrosecond);
+
+// One pass of the engine over 50 probes with the pointer on the middle one, then the overlay's
+// paint of every copy near it.
+void MagnificationFrame(benchmark::State& state)
+{
+    Bar bar(50, true);
+    const double middle = 4 + 25 * 124 + 60;
+    // A first pass builds the copies; the measured passes reuse them, as the pointer moves.
+    bar.swell.update(0, QPointF(middle, 900 - 880));
+    SwellOverlay* overlay = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* o = qobject_cast<SwellOverlay*>(w))
+            overlay = o;
+    }
+    QImage target(overlay ? overlay->size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    double dx = 0;
+    for (auto _ : state) {
+        dx = dx > 30 ? 0 : dx + 1;
+        bar.swell.update(0, QPointF(middle + dx, 900 - 880));
+        if (overlay) {
+            target.fill(Qt::transparent);
+            overlay->render(&target);
+        }
+    }
+    state.counters["probes"] = 50;
+}
+BENCHMARK(MagnificationFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "taskbar/effects/views/BulkCloseMenuBuilder.h"
+
+#include "appearance/Glyphs.h"
+#include "taskbar/TaskActions.h"
+#include "taskbar/effects/BulkCloseMenu.h"
+
+#include <QMenu>
+#include <QPalette>
+
+namespace deze {
+
+void addBulkCloseMenu(QMenu& menu, TaskActions& actions,
+    const std::optional<QSet<qint32>>& processIdentifiers, bool isStartMenu)
+{
+    const QColor ink = menu.palette().color(QPalette::WindowText);
+    for (const BulkCloseMenuEntry& entry : bulkCloseMenuEntries(isStartMenu)) {
+        if (entry.isDivider()) {
+            menu.addSeparator();
+            continue;
+        }
+        const QIcon icon(QPixmap::fromImage(appearance::Glyphs::image(
+            entry.symbol, 13, appearance::GlyphWeight::Regular, ink, menu.devicePixelRatioF())));
+        const int scope = entry.scope;
+        menu.addAction(
+            icon, QMenu::tr(entry.title.toUtf8().constData()), [&actions, scope, processIdentifiers] {
+                actions.confirmBulkCloseOperation(scope, processIdentifiers);
+            });
+    }
+}
+
+} // namespace deze

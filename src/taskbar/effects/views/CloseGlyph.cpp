@@ -1,0 +1,46 @@
+#include "taskbar/effects/views/CloseGlyph.h"
+
+#include "appearance/Glyphs.h"
+#include "taskbar/effects/views/BulkCloseMenuBuilder.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+
+namespace deze {
+
+CloseGlyph::CloseGlyph(
+    TaskbarPalette ink, TaskActions& actions, std::function<void()> action, QWidget* parent)
+    : QAbstractButton(parent), ink_(std::move(ink)), actions_(actions)
+{
+    setFixedSize(11, 11);
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+}
+
+void CloseGlyph::setInk(TaskbarPalette ink)
+{
+    ink_ = std::move(ink);
+    update();
+}
+
+void CloseGlyph::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QColor c = ink_.color();
+    c.setAlphaF(c.alphaF() * 0.55f);
+    appearance::Glyphs::draw(painter, QRectF(rect()), u"xmark", 5, appearance::GlyphWeight::Bold, c);
+}
+
+void CloseGlyph::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    addBulkCloseMenu(menu, actions_, std::nullopt, false);
+    menu.exec(event->globalPos());
+}
+
+} // namespace deze

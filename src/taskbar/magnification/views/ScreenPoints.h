@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+
+class QWidget;
+
+namespace deze::platform {
+class Screens;
+}
+
+namespace deze {
+
+// The one place where the window layer's coordinates (global, top-left origin) become the screen
+// points of the magnification maths (bottom-left origin, y up) and back.
+class ScreenPoints {
+public:
+    explicit ScreenPoints(double referenceHeight) : height_(referenceHeight) { }
+    static ScreenPoints of(platform::Screens& screens);
+
+    QRectF fromLayer(const QRectF& rect) const
+    {
+        return { rect.left(), height_ - rect.bottom(), rect.width(), rect.height() };
+    }
+    QPointF fromLayer(QPointF p) const { return { p.x(), height_ - p.y() }; }
+    QRectF toLayer(const QRectF& rect) const
+    {
+        return { rect.left(), height_ - rect.bottom(), rect.width(), rect.height() };
+    }
+
+    // A widget's rectangle (in its own coordinates) on screen. Goes through the global mapping so a
+    // widget inside an offset panel, or on a second screen, lands where it is seen.
+    QRectF widgetRect(const QWidget& widget, const QRectF& local) const;
+
+private:
+    double height_;
+};
+
+} // namespace deze

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "platform/InputEvents.h"
+#include "platform/Scheduler.h"
+#include "taskbar/effects/AnimatedValue.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QTransform>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace deze::platform {
+struct Platform;
+}
+
+namespace deze {
+
+class AppModel;
+class SwellOverlay;
+class SwellProbe;
+
+// The one magnification engine: finds the probes near the pointer and draws an enlarged copy of
+// each in a click-through overlay above its taskbar window, while the item itself is covered.
+// Idle while the taskbar is hidden, the method is "None" or no probe is registered.
+class TaskbarSwellCoordinator final : public QObject {
+    Q_OBJECT
+public:
+    // Without a compositor the copies are drawn inside the taskbar window instead of above it.
+    TaskbarSwellCoordinator(AppModel& model, platform::Platform& platform, QObject* parent = nullptr);
+    ~TaskbarSwellCoordinator() override;
+
+    void setTaskbarVisible(bool visible) { taskbarVisible_ = visible; }
+    void setMagnificationEnabled(bool enabled) { magnificationEnabled_ = enabled; }
+    bool taskbarVisible() const { return taskbarVisible_; }
+    bool magnificationEnabled() const { return magnificationEnabled_; }
+
+    void startMonitoring();
+    void stopMonitoring();
+    void scheduleUpdate();
+    void removeAllSurfaces();
+    // Drops the probe's copies at once; the item shows itself again on the next turn.
+    void detach(SwellProbe& probe);
+
+    // One pass with the pressed buttons and the pointer in screen points (bottom-left origin).
+    void update(platform::MouseButtons pressed, QPointF pointer);
+
+    // The probes' side.
+    void registerProbe(SwellProbe& probe);
+    void unregisterProbe(SwellProbe& probe);
+    void setCachedRate(double rate);
+
+    // What only the taskbar's panels know, installed by the composition root: the window was
+    // asked to ignore every mouse event (not just clicks outside its regions), and the main task
+    // row's regions cover a rectangle (layer coordinates). Unset: neither.
+    std::function<bool(const QWidget& window)> windowIgnoresAllInput;
+    std::function<bool(const QWidget& window, const QRectF& layerRect)> mainTaskbarCovers;
+
+    // What a copy looks like now, for the overlay and for tests.
+    struct CopyState {
+        QSizeF bounds;
+        QPointF anchor;
+        QPointF position; // of the anchor in the overlay, bottom-left origin
+        double z = 1;
+        double opacity = 1;
+        double scaleX = 1, scaleY = 1, tilt = 0;
+        bool retiring = false;
+    };
+    bool isMonitoring() const { return monitoring_; }
+    int surfaceCount() const { return int(surfaces_.size()); }
+    std::optional<CopyState> copyOf(const SwellProbe& probe) const;
+    // The overlay's frame in screen points, for the taskbar window that holds the probe.
+    std::optional<QRectF> overlayFrameFor(const SwellProbe& probe) const;
+    bool overlaysAreWindows() const { return overlayWindows_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Item;
+    struct Surface;
+    friend class SwellOverlay;
+
+    struct Candidate {
+        SwellProbe* probe;
+        QWidget* window;
+        QRectF frame;
+        QRectF visualFrame;
+    };
+    std::optional<Candidate> candidate(SwellProbe& probe);
+    Surface& surfaceFor(QWidget* window);
+    void retire(Surface& surface, const void* key, Item& item);
+    void finish(Surface& surface, const void* key);
+    void pruneSurfaces();
+    void tearDown(Surface& surface);
+    void runUpdate();
+    void pollPointer();
+    void keepRepainting();
+    QRectF windowFrame(QWidget* window) const;
+    CopyState stateOf(const Item& item) const;
+
+    AppModel& model_;
+    platform::Platform& platform_;
+    bool overlayWindows_;
+    std::vector<QPointer<SwellProbe>> probes_;
+    bool monitoring_ = false;
+    bool queued_ = false;
+    platform::MonotonicTime lastUpdate_ {};
+    double cachedRate_ = 30;
+    bool taskbarVisible_ = true;
+    bool magnificationEnabled_;
+    std::map<const QWidget*, std::unique_ptr<Surface>> surfaces_;
+    platform::ScopedTimer pendingUpdate_;
+    platform::ScopedTimer pointerPoll_;
+    platform::ScopedTimer repaint_;
+    std::optional<QPointF> lastPolledPointer_;
+};
+
+} // namespace deze

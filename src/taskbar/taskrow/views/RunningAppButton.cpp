@@ -1,0 +1,401 @@
+#include "taskbar/taskrow/views/RunningAppButton.h"
+
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+#include "platform/Platform.h"
+#include "taskbar/effects/BadgeLightning.h"
+#include "taskbar/effects/NotificationBadge.h"
+#include "taskbar/effects/StripGrow.h"
+#include "taskbar/effects/views/CloseGlyph.h"
+#include "taskbar/effects/views/NotificationBadgePainter.h"
+#include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/magnification/views/ScreenPoints.h"
+#include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/taskrow/views/TaskIconPainter.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+namespace {
+
+constexpr double tabHeight = 28;
+constexpr double padding = 7;
+constexpr double iconEdge = 25;
+
+QRectF mirrored(const QRectF& r, double width, bool rtl)
+{
+    return rtl ? QRectF(width - r.right(), r.top(), r.width(), r.height()) : r;
+}
+
+} // namespace
+
+RunningAppButton::RunningAppButton(Services services, Config config, QWidget* parent)
+    : QAbstractButton(parent), services_(services), config_(std::move(config))
+{
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (config_.action)
+            config_.action();
+    });
+    closeGlyph_ = new CloseGlyph(
+        TaskbarPalette::fromModel(services_.model), services_.actions,
+        [this] {
+            if (config_.close)
+                config_.close();
+        },
+        this);
+    lightning_ = std::make_unique<BadgeLightning>(
+        services_.model, services_.platform, config_.item.hasNotificationBadge, config_.allWindows);
+    connect(lightning_.get(), &BadgeLightning::changed, this, qOverload<>(&QWidget::update));
+    refresh();
+}
+
+RunningAppButton::~RunningAppButton()
+{
+    delete probe_;
+}
+
+void RunningAppButton::setConfig(Config config)
+{
+    config_ = std::move(config);
+    lightning_->setBadged(config_.item.hasNotificationBadge);
+    refresh();
+}
+
+void RunningAppButton::refresh()
+{
+    AppModel& model = services_.model;
+    ink_ = TaskbarPalette::fromModel(model);
+    const bool alwaysZoomTitle = model.defaultsDomain().boolValue(u"zoomAlwaysTitle"_s).value_or(false);
+    rules_ = RunningAppButtonRules::decide(model,
+        { &config_.item, config_.buttonWidth, config_.zoomTaskbarTexts, alwaysZoomTitle,
+            layoutDirection() == Qt::RightToLeft });
+    const double h = windowStripHeight(config_.taskbarLocation);
+    if (!strip_ || strip_->restingHeight() != h) {
+        strip_ = std::make_unique<StripGrow>(h, services_.pulse, model, services_.platform);
+        connect(strip_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
+    }
+    setFixedSize(int(std::round(config_.buttonWidth)), int(tabHeight));
+    closeGlyph_->setInk(ink_);
+    closeGlyph_->move(layoutDirection() == Qt::RightToLeft ? 0 : width() - closeGlyph_->width(), 0);
+    updateMagnification();
+    update();
+}
+
+QSize RunningAppButton::sizeHint() const
+{
+    return { int(std::round(config_.buttonWidth)), int(tabHeight) };
+}
+
+QRectF RunningAppButton::anchorFrameOnScreen() const
+{
+    return ScreenPoints::of(services_.platform.screens).widgetRect(*this, QRectF(rect()));
+}
+
+void RunningAppButton::updateMagnification()
+{
+    if (!services_.swell || !rules_.magnificationOn) {
+        delete probe_;
+        probe_ = nullptr;
+        covered_ = false;
+        return;
+    }
+    AppModel& model = services_.model;
+    SwellProbeValues v;
+    v.image = config_.item.icon;
+    v.location = model.taskbarLocation();
+    v.workspace = config_.item.id.startsWith(u"workspace:"_s);
+    v.lightColorMode = model.useLightColorMode();
+    v.lightTextColor = model.lightModeTextColor();
+    v.boldText = model.boldTaskbarText();
+    v.mode = rules_.magnificationMode;
+    const auto options = loadMagnificationOptions(
+        model.defaultsDomain().stringValue(u"taskbarMagnificationOptions"_s).value_or(QString()));
+    v.profile = magnificationProfile(options, v.mode);
+    v.visualRect = rules_.visualRect;
+    v.coverContent = rules_.coverContent;
+    v.smoothMinification = rules_.originalIcon;
+    v.labelIconRect = rules_.zoomLabelIconRect;
+    v.labelExtraWidth = rules_.labelExtraWidth;
+    if (rules_.hasZoomLabel)
+        v.render = [self = QPointer(this)](QSizeF size, double ratio) {
+            return self ? self->renderZoomLabel(size, ratio) : QImage();
+        };
+    if (!probe_)
+        probe_ = new SwellProbe(*services_.swell, *this, [this](bool covered) {
+            covered_ = covered;
+            update();
+        });
+    probe_->apply(v);
+}
+
+double RunningAppButton::tiltFor(bool forZoom) const
+{
+    const auto& d = services_.model.defaultsDomain();
+    TiltIconsArea area = TiltIconsArea::taskbar;
+    if (forZoom)
+        area = rules_.magnificationMode == u"Zoom"_s ? TiltIconsArea::zoom : TiltIconsArea::swell;
+    else if (config_.item.id.startsWith(u"workspace:"_s))
+        area = TiltIconsArea::workspaces;
+    const bool areaOn = d.boolValue(u"tiltIcons"_s + areaName(area)).value_or(true);
+    return iconTiltRotation(d.boolValue(u"tiltIconsEnabled"_s).value_or(false),
+        d.stringValue(u"tiltIconsDirection"_s).value_or(u"left"_s),
+        d.doubleValue(u"tiltIconsDegrees"_s).value_or(10.0), areaOn, layoutDirection() == Qt::RightToLeft);
+}
+
+void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width) const
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const double inset = forZoom ? 0.0 : rules_.stretchToFitInset.value_or(0.0);
+    const QRectF iconBox
+        = mirrored(QRectF(padding + inset, (tabHeight - iconEdge) / 2, iconEdge, iconEdge), width, rtl);
+    AppModel& model = services_.model;
+    const QColor inkColor = ink_.color();
+    if (rules_.originalIcon) {
+        if (!forZoom)
+            paintOriginalIcon(
+                painter, iconBox, config_.item.icon, model.iconElementOpacity(), tiltFor(false));
+    } else {
+        paintWorkspaceAwareTaskIcon(painter, iconBox, config_.item.icon,
+            config_.item.id.startsWith(u"workspace:"_s), model.iconElementOpacity(), inkColor,
+            tiltFor(forZoom));
+    }
+    const bool showTitle = rules_.titleVisible || (forZoom && rules_.zoomRevealsHiddenTitle);
+    if (!showTitle)
+        return;
+    const double left = padding + inset + iconEdge + 7;
+    const QRectF titleBox
+        = mirrored(QRectF(left, 0, std::max(width - left - padding, 0.0), tabHeight), width, rtl);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    font.setBold(model.boldTaskbarText());
+    if (title_.name != config_.item.name || title_.width != titleBox.width() || title_.bold != font.bold()) {
+        title_.name = config_.item.name;
+        title_.width = titleBox.width();
+        title_.bold = font.bold();
+        title_.text = QStaticText(
+            QFontMetricsF(font).elidedText(config_.item.name, Qt::ElideRight, titleBox.width()));
+        title_.text.setTextFormat(Qt::PlainText);
+        title_.text.prepare(QTransform(), font);
+    }
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(inkColor);
+    painter.setOpacity(painter.opacity() * model.textItemOpacity());
+    const QSizeF size = title_.text.size();
+    const double x = rtl ? titleBox.right() - size.width() : titleBox.left();
+    painter.drawStaticText(QPointF(x, titleBox.center().y() - size.height() / 2), title_.text);
+    painter.restore();
+}
+
+void RunningAppButton::paintStrip(QPainter& painter) const
+{
+    if (!config_.blueStripEnabled)
+        return;
+    const bool current = config_.item.isActive && !config_.suppressActiveHighlight;
+    double h = windowStripHeight(config_.taskbarLocation);
+    double side = padding;
+    QColor color;
+    if (current) {
+        h = strip_->height();
+        side = strip_->sidePadding();
+        color = config_.activeWindowStripColor;
+        color.setAlphaF(color.alphaF() * (config_.blueStripAtTop ? 1.0f : 0.95f));
+    } else if (config_.isPreviousWindow) {
+        color = config_.lastWindowStripColor;
+        color.setAlphaF(color.alphaF() * (config_.blueStripAtTop ? 0.95f : 0.72f));
+    } else {
+        return;
+    }
+    const double w = width();
+    const QRectF capsule(side, config_.blueStripAtTop ? 0.0 : tabHeight - h, std::max(w - 2 * side, 0.0), h);
+    QPainterPath path;
+    path.addRoundedRect(capsule, h / 2, h / 2);
+    painter.fillPath(path, color);
+}
+
+void RunningAppButton::paintBadge(QPainter& painter) const
+{
+    if (!config_.item.hasNotificationBadge)
+        return;
+    const auto& d = services_.model.defaultsDomain();
+    const QString& style = config_.notificationBadgeStyle;
+    const auto layout = notificationBadgeLayout(style, 13, true, true, false,
+        !config_.customBadgeImage.isNull(), d.doubleValue(u"notificationBadgeImageOpacity"_s).value_or(1.0));
+    if (layout.drawsNothing())
+        return;
+    const bool bottom = isTopLocation(config_.taskbarLocation);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    QRectF frame(QPointF(0, bottom ? tabHeight - layout.frame.height() : 0), layout.frame);
+    frame.translate(layout.offset);
+    frame = mirrored(frame, width(), rtl);
+    painter.save();
+    const QPointF c = frame.center();
+    switch (badgeTurn(style, config_.taskbarLocation)) {
+    case BadgeTurn::none:
+        break;
+    case BadgeTurn::flipVertically:
+        painter.translate(c);
+        painter.scale(1, -1);
+        painter.translate(-c);
+        break;
+    case BadgeTurn::quarterTurnBack:
+        painter.translate(c);
+        painter.rotate(-90);
+        painter.translate(-c);
+        break;
+    }
+    const NotificationBadgeLook look { badgeColorFromSetting(
+                                           d.stringValue(u"notificationBadgeColor"_s).value_or(u"#FF3B30"_s)),
+        d.doubleValue(u"iconElementOpacity"_s).value_or(1.0), ink_.color(), config_.customBadgeImage };
+    paintNotificationBadge(painter, frame, layout, look);
+    painter.restore();
+}
+
+void RunningAppButton::paintTab(QPainter& painter, bool forZoom) const
+{
+    AppModel& model = services_.model;
+    const QRectF box(0, 0, width(), tabHeight);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!forZoom) {
+        // Hover highlight, behind everything.
+        if (hovered_ && model.defaultsDomain().boolValue(u"dezeHoverHighlights"_s).value_or(true)) {
+            QColor c = ink_.color();
+            c.setAlphaF(c.alphaF() * 0.05f);
+            QPainterPath hover;
+            hover.addRoundedRect(box, 4, 4);
+            painter.fillPath(hover, c);
+        }
+        // The tab background: the highlight of the active state, then the tab colour.
+        const bool active = config_.item.isActive && !config_.suppressActiveHighlight;
+        const bool lit = active != config_.invertHighlight;
+        QColor base = ink_.color();
+        base.setAlphaF(float(lit ? model.activeHighlightOpacity() : model.inactiveHighlightOpacity()));
+        QPainterPath tab;
+        tab.addRoundedRect(box.adjusted(1, 1, -1, -1), 5, 5);
+        painter.fillPath(tab, base);
+        if (const auto custom = colorForTabColorName(config_.customColorName)) {
+            QColor c = *custom;
+            c.setAlphaF(float(std::clamp(config_.customColorOpacity, 0.0, 1.0)));
+            painter.fillPath(tab, c);
+        }
+        paintStrip(painter);
+    }
+    const bool hideLabel = !forZoom && covered_ && rules_.coverContent
+        && (rules_.magnificationMode == u"Swell"_s || rules_.hasZoomLabel
+            || (rules_.magnificationMode == u"Zoom"_s && !rules_.visualRect && tiltFor(true) != 0.0));
+    if (!hideLabel)
+        paintLabel(painter, forZoom, forZoom ? rules_.zoomLabelWidth : width());
+    if (!forZoom)
+        paintBadge(painter);
+}
+
+QImage RunningAppButton::renderZoomLabel(QSizeF size, double ratio) const
+{
+    QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintLabel(painter, true, size.width());
+    return image;
+}
+
+void RunningAppButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const StalePlaceholder stale { config_.stale, services_.model.heavyLoadMethodTwoEnabled() };
+    const double scale = lightning_->scale();
+    const double flash = lightning_->flash();
+    painter.translate(0, lightning_->bounceOffset());
+    if (scale != 1.0) {
+        const QPointF c = QRectF(rect()).center();
+        painter.translate(c);
+        painter.scale(scale, scale);
+        painter.translate(-c);
+    }
+    painter.setOpacity(stale.contentOpacity());
+    if (flash > 0.0) {
+        // Brightening adds light to what is drawn and nowhere else.
+        const double dpr = devicePixelRatioF();
+        QImage layer((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(dpr);
+        layer.fill(Qt::transparent);
+        {
+            QPainter p(&layer);
+            paintTab(p, false);
+            QImage light = layer;
+            QPainter lp(&light);
+            lp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            lp.fillRect(QRectF(QPointF(0, 0), QSizeF(size())),
+                QColor::fromRgbF(1, 1, 1, float(std::min(flash, 1.0))));
+            lp.end();
+            p.setCompositionMode(QPainter::CompositionMode_Plus);
+            p.drawImage(QPointF(0, 0), light);
+        }
+        painter.drawImage(QPointF(0, 0), layer);
+    } else {
+        paintTab(painter, false);
+    }
+    if (stale.drawsOutline()) {
+        painter.setOpacity(1.0);
+        QPen pen(QColor::fromRgbF(1, 1, 1, 0.4f), 1);
+        pen.setDashPattern({ 3, 3 });
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 3.5, -2.5, -3.5), 5, 5);
+    }
+}
+
+void RunningAppButton::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    const StalePlaceholder stale { config_.stale, services_.model.heavyLoadMethodTwoEnabled() };
+    if (stale.rescansOnHover() && config_.rescan)
+        config_.rescan();
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void RunningAppButton::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void RunningAppButton::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!config_.fillContextMenu)
+        return;
+    QMenu menu(this);
+    config_.fillContextMenu(menu);
+    if (!menu.isEmpty())
+        menu.exec(event->globalPos());
+}
+
+void RunningAppButton::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    closeGlyph_->move(layoutDirection() == Qt::RightToLeft ? 0 : width() - closeGlyph_->width(), 0);
+}
+
+void RunningAppButton::changeEvent(QEvent* event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        refresh();
+}
+
+} // namespace deze

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "model/TaskRecords.h"
+#include "taskbar/effects/StalePlaceholder.h"
+#include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/taskrow/RunningAppButtonRules.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QStaticText>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QMenu;
+
+namespace deze::platform {
+struct Platform;
+}
+
+namespace deze {
+
+class BadgeLightning;
+class CloseGlyph;
+class RevealPulse;
+class StripGrow;
+class SwellProbe;
+class TaskActions;
+class TaskbarSwellCoordinator;
+
+// The tab of one window on the taskbar: icon, title, strips, tab colour, badge, close glyph, hover
+// highlight and magnification. It decides nothing about windows: a click runs `action`, a
+// right-click asks for the context menu, and every other choice is a callback of the task row.
+class RunningAppButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    struct Config {
+        RunningAppItem item;
+        double buttonWidth = 120;
+        bool zoomTaskbarTexts = false;
+        bool blueStripEnabled = true;
+        bool isPreviousWindow = false;
+        QColor activeWindowStripColor;
+        QColor lastWindowStripColor;
+        bool blueStripAtTop = false;
+        QString notificationBadgeStyle = QStringLiteral("dot");
+        QString taskbarLocation = QStringLiteral("bottomL");
+        bool allowNewGroup = true;
+        bool invertHighlight = false;
+        bool suppressActiveHighlight = false;
+        std::optional<QString> customColorName;
+        double customColorOpacity = 0.5;
+        // Worn for the task row: the stale mark and the badge indication of the All Windows tab.
+        bool stale = false;
+        bool allWindows = false;
+        QImage customBadgeImage; // the custom badge image slot, null when empty
+
+        std::function<void()> action; // what a click does
+        std::function<void()> close;
+        std::function<void(bool)> setPivoPriority;
+        std::function<void()> rescan; // a stale task asks for a rescan on hover
+        // For the context menu and the colour menus; bound by the task row.
+        std::function<void()> setFirst, setLast, moveLeft, moveRight, moveToOverflow;
+        std::function<bool()> isWorkspaceWindow;
+        std::function<void()> maximize, unMaximize, minimizeWindow, fullscreenToggle, quit, newGroup;
+        QList<RunningAppGroup> existingGroups;
+        std::function<void(const RunningAppGroup&)> addToExistingGroup;
+        std::function<void()> moveToParentGroup, parentGroup, addFavorite;
+        std::function<void(const std::optional<QString>&)> setCustomColor, setTemporaryAppColor,
+            setDefaultColor;
+        std::function<void()> setRecommendedColor;
+        std::function<void(double)> setColorOpacity;
+        std::function<void()> openColorSettings, openGroupSettings, openWorkspaceSettings, armResize;
+        // Fills the context menu (the window's menu, or the Styles menu for "deze-styles").
+        std::function<void(QMenu&)> fillContextMenu;
+    };
+
+    struct Services {
+        AppModel& model;
+        platform::Platform& platform;
+        TaskActions& actions;
+        RevealPulse& pulse;
+        TaskbarSwellCoordinator* swell = nullptr; // none: never magnified
+    };
+
+    RunningAppButton(Services services, Config config, QWidget* parent = nullptr);
+    ~RunningAppButton() override;
+
+    // The row rebuilds its buttons' values whenever the model publishes.
+    void setConfig(Config config);
+    const Config& config() const { return config_; }
+    const RunningAppButtonRules& rules() const { return rules_; }
+
+    // The button's frame in screen points (bottom-left origin) for whatever opens beside it,
+    // converted from its place inside its window, however that window is offset.
+    QRectF anchorFrameOnScreen() const;
+
+    bool isCoveredByMagnification() const { return covered_; }
+    bool isMagnified() const { return probe_ != nullptr; }
+    QSize sizeHint() const override;
+
+    // Paints the tab as it stands into `painter` (used by the magnified copy and by tests).
+    void paintTab(QPainter& painter, bool forZoom) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refresh();
+    void updateMagnification();
+    void paintLabel(QPainter& painter, bool forZoom, double width) const;
+    void paintStrip(QPainter& painter) const;
+    void paintBadge(QPainter& painter) const;
+    QImage renderZoomLabel(QSizeF size, double ratio) const;
+    double tiltFor(bool forZoom) const;
+
+    Services services_;
+    Config config_;
+    RunningAppButtonRules rules_;
+    TaskbarPalette ink_;
+    bool hovered_ = false;
+    bool covered_ = false;
+    CloseGlyph* closeGlyph_ = nullptr;
+    std::unique_ptr<StripGrow> strip_;
+    std::unique_ptr<BadgeLightning> lightning_;
+    SwellProbe* probe_ = nullptr;
+    // The laid-out title, kept while its text, room and weight stay.
+    struct TitleLayout {
+        QString name;
+        double width = -1;
+        bool bold = false;
+        QStaticText text;
+    };
+    mutable TitleLayout title_;
+};
+
+} // namespace deze

@@ -1,0 +1,250 @@
+#include "TaskbarFixture.h"
+#include "taskbar/magnification/views/SwellEngineSwitch.h"
+#include "taskbar/magnification/views/SwellOverlay.h"
+#include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+namespace {
+
+// A bottom taskbar on the simulated 1440 × 900 screen with three 40-point items, each with a
+// Swell probe; the pointer is in the layer's coordinates (top-left origin).
+class SwellCoordinatorTest : public test::TaskbarFixture {
+protected:
+    void SetUp() override
+    {
+        taskbar.setGeometry(0, 860, 1440, 40);
+        coordinator = std::make_unique<TaskbarSwellCoordinator>(model(), platform());
+        coordinator->setMagnificationEnabled(true);
+        for (int i = 0; i < 3; ++i) {
+            auto* item = new QWidget(&taskbar);
+            item->setGeometry(100 + 40 * i, 0, 40, 40);
+            auto probe
+                = std::make_unique<SwellProbe>(*coordinator, *item, [this, i](bool c) { covered[i] = c; });
+            SwellProbeValues v;
+            v.mode = u"Swell"_s;
+            v.profile = { 60, 85, 30, 100 };
+            v.location = u"bottomL"_s;
+            probe->apply(v);
+            probes.push_back(probe.release());
+        }
+        taskbar.show();
+        sim.clock.runDue();
+    }
+    void TearDown() override
+    {
+        coordinator->removeAllSurfaces();
+        for (auto* p : probes)
+            delete p;
+    }
+    void pointAt(double x, double y)
+    {
+        sim.desktop.pointer = QPointF(x, y);
+        coordinator->scheduleUpdate();
+        advance(0.05);
+    }
+
+    QWidget taskbar;
+    std::unique_ptr<TaskbarSwellCoordinator> coordinator;
+    std::vector<SwellProbe*> probes;
+    bool covered[3] = { false, false, false };
+};
+
+TEST_F(SwellCoordinatorTest, CopiesFollowThePointerAndRetire)
+{
+    ASSERT_TRUE(coordinator->isMonitoring());
+    pointAt(160, 880); // the middle item's centre
+    auto middle = coordinator->copyOf(*probes[1]);
+    ASSERT_TRUE(middle);
+    EXPECT_TRUE(covered[1]);
+    EXPECT_NEAR(middle->z, 1.6, 1e-9);
+    EXPECT_EQ(middle->anchor, QPointF(0.5, 0));
+    advance(0.2);
+    EXPECT_NEAR(coordinator->copyOf(*probes[1])->scaleY, 1.6, 1e-9);
+    pointAt(162.5, 880);
+    advance(0.2);
+    EXPECT_NEAR(coordinator->copyOf(*probes[0])->scaleY, 1.3, 1e-9) << "42.5 points away";
+    ASSERT_FALSE(sim.panelWindows.placements.empty());
+    EXPECT_TRUE(sim.panelWindows.placements.begin()->second.above) << "kept above the taskbar";
+    // The overlay reaches 36 points beyond the taskbar on both sides (bottom-left origin).
+    EXPECT_EQ(coordinator->overlayFrameFor(*probes[1]), QRectF(0, -36, 1440, 112));
+
+    // Leaving upwards: every copy shrinks back and the items show again.
+    pointAt(160, 700);
+    EXPECT_TRUE(coordinator->copyOf(*probes[1])->retiring);
+    advance(0.15);
+    EXPECT_FALSE(coordinator->copyOf(*probes[1]));
+    EXPECT_FALSE(covered[1]);
+    EXPECT_EQ(coordinator->surfaceCount(), 0);
+}
+
+TEST_F(SwellCoordinatorTest, ComingBackWithinTheShrinkKeepsTheCopy)
+{
+    pointAt(160, 880);
+    pointAt(160, 700);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1])->retiring);
+    pointAt(160, 880);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    EXPECT_FALSE(coordinator->copyOf(*probes[1])->retiring);
+    advance(0.3);
+    EXPECT_TRUE(coordinator->copyOf(*probes[1])) << "the old completion did nothing";
+    EXPECT_TRUE(covered[1]);
+}
+
+TEST_F(SwellCoordinatorTest, APressedButtonRemovesEveryCopyAtOnce)
+{
+    pointAt(160, 880);
+    ASSERT_EQ(coordinator->surfaceCount(), 1);
+    sim.desktop.mouseButtons = 1;
+    coordinator->scheduleUpdate();
+    EXPECT_EQ(coordinator->surfaceCount(), 0);
+    EXPECT_FALSE(covered[1]);
+    sim.desktop.mouseButtons = 0;
+    pointAt(161, 880);
+    EXPECT_TRUE(coordinator->copyOf(*probes[1]));
+}
+
+TEST_F(SwellCoordinatorTest, HidingAndSwitchingOffStopTheEngine)
+{
+    pointAt(160, 880);
+    coordinator->setTaskbarVisible(false);
+    coordinator->removeAllSurfaces();
+    coordinator->stopMonitoring();
+    pointAt(160, 880);
+    EXPECT_EQ(coordinator->surfaceCount(), 0);
+    EXPECT_FALSE(coordinator->isMonitoring());
+    coordinator->setTaskbarVisible(true);
+    coordinator->startMonitoring();
+    pointAt(161, 880);
+    EXPECT_EQ(coordinator->surfaceCount(), 1);
+
+    coordinator->setMagnificationEnabled(false);
+    coordinator->removeAllSurfaces();
+    coordinator->stopMonitoring();
+    coordinator->startMonitoring();
+    EXPECT_FALSE(coordinator->isMonitoring()) << "no monitor with the method off";
+}
+
+TEST_F(SwellCoordinatorTest, TheModelSwitchesTheEngine)
+{
+    model().set(setting::taskbarMagnificationMode, u"Swell"_s);
+    SwellEngineSwitch engineSwitch(model(), *coordinator);
+    pointAt(160, 880);
+    ASSERT_EQ(coordinator->surfaceCount(), 1);
+    model().set(state::taskbarIsHidden, true);
+    EXPECT_EQ(coordinator->surfaceCount(), 0);
+    EXPECT_FALSE(coordinator->isMonitoring());
+    EXPECT_FALSE(covered[1]);
+    model().set(state::taskbarIsHidden, false);
+    EXPECT_TRUE(coordinator->isMonitoring());
+    advance(0.05);
+    EXPECT_EQ(coordinator->surfaceCount(), 1) << "showing the taskbar runs an update";
+
+    model().set(setting::taskbarMagnificationMode, u"None"_s);
+    EXPECT_FALSE(coordinator->magnificationEnabled());
+    EXPECT_EQ(coordinator->surfaceCount(), 0);
+    EXPECT_FALSE(coordinator->isMonitoring());
+    model().set(setting::taskbarMagnificationMode, u"Zoom"_s);
+    EXPECT_TRUE(coordinator->isMonitoring());
+}
+
+TEST_F(SwellCoordinatorTest, WithoutACompositorCopiesStayInsideTheTaskbar)
+{
+    sim.panelWindows.compositing = false;
+    TaskbarSwellCoordinator inside(model(), platform());
+    EXPECT_FALSE(inside.overlaysAreWindows());
+    inside.setMagnificationEnabled(true);
+    auto* item = new QWidget(&taskbar);
+    item->setGeometry(600, 0, 40, 40);
+    item->show();
+    SwellProbe probe(inside, *item, [](bool) {});
+    SwellProbeValues v;
+    v.mode = u"Swell"_s;
+    v.profile = { 60, 85, 30, 100 };
+    probe.apply(v);
+    inside.update(0, QPointF(620, 20));
+    ASSERT_TRUE(inside.copyOf(probe));
+    EXPECT_EQ(inside.overlayFrameFor(probe), QRectF(0, 0, 1440, 40)) << "the taskbar's own frame";
+    auto* surface = taskbar.findChild<SwellOverlay*>();
+    ASSERT_TRUE(surface);
+    EXPECT_FALSE(surface->isWindow());
+    inside.removeAllSurfaces();
+}
+
+TEST_F(SwellCoordinatorTest, OverflowItemsUnderTheMainRowGetNoCopy)
+{
+    SwellProbeValues v = probes[1]->values();
+    v.overflow = true;
+    probes[1]->apply(v);
+    pointAt(160, 880);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    QRectF asked;
+    coordinator->mainTaskbarCovers = [&](const QWidget&, const QRectF& rect) {
+        asked = rect;
+        return true;
+    };
+    pointAt(161, 880);
+    EXPECT_FALSE(coordinator->copyOf(*probes[1])) << "removed at once";
+    EXPECT_EQ(asked, QRectF(140, 860, 40, 40));
+    EXPECT_TRUE(coordinator->copyOf(*probes[0]) || coordinator->copyOf(*probes[2]));
+
+    coordinator->windowIgnoresAllInput = [](const QWidget&) { return true; };
+    pointAt(160, 880);
+    advance(0.15);
+    EXPECT_EQ(coordinator->surfaceCount(), 0) << "a panel asked to ignore the mouse takes no part";
+}
+
+TEST_F(SwellCoordinatorTest, ATransparentTaskbarGetsNoCopies)
+{
+    taskbar.setWindowOpacity(0.95);
+    pointAt(160, 880);
+    EXPECT_EQ(coordinator->surfaceCount(), 0);
+}
+
+TEST_F(SwellCoordinatorTest, ChangingTheVisualRectangleDropsTheCopyAtOnce)
+{
+    pointAt(160, 880);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    SwellProbeValues v = probes[1]->values();
+    v.visualRect = QRectF(7, 1.5, 25, 25);
+    probes[1]->apply(v);
+    EXPECT_FALSE(coordinator->copyOf(*probes[1]));
+    sim.clock.runDue();
+    EXPECT_FALSE(covered[1]);
+    advance(0.05);
+    auto rebuilt = coordinator->copyOf(*probes[1]);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->bounds, QSizeF(25, 25));
+}
+
+TEST_F(SwellCoordinatorTest, TheLastProbeLeavingStopsMonitoring)
+{
+    for (auto* p : probes)
+        p->item()->hide();
+    EXPECT_FALSE(coordinator->isMonitoring());
+    probes[0]->item()->show();
+    EXPECT_TRUE(coordinator->isMonitoring());
+}
+
+TEST_F(SwellCoordinatorTest, UpdatesAreThrottledToTheRate)
+{
+    pointAt(160, 880);
+    // One pending update at most: a burst of events costs one pass.
+    sim.desktop.pointer = QPointF(200, 880);
+    coordinator->scheduleUpdate();
+    coordinator->scheduleUpdate();
+    const double before = coordinator->copyOf(*probes[2])->z;
+    advance(0.01);
+    EXPECT_EQ(coordinator->copyOf(*probes[2])->z, before) << "not yet a thirtieth of a second";
+    advance(0.03);
+    EXPECT_NEAR(coordinator->copyOf(*probes[2])->z, 1.6, 1e-9);
+}
+
+} // namespace
+} // namespace deze

@@ -1,0 +1,90 @@
+#include "taskbar/effects/TaskbarRoutines.h"
+#include "platform/sim/MemoryDefaults.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+namespace {
+
+TEST(TaskbarRoutines, TabColourNamesMatchExactly)
+{
+    EXPECT_EQ(liveTabColorFromRawValue(u"Default"_s), LiveTabColor::defaultColor);
+    EXPECT_EQ(liveTabColorFromRawValue(u"Gray"_s), LiveTabColor::gray);
+    for (const QString& text : { u"default"_s, u"red"_s, u" Red"_s, u""_s })
+        EXPECT_FALSE(liveTabColorFromRawValue(text)) << text.toStdString();
+    EXPECT_FALSE(color(LiveTabColor::defaultColor));
+    EXPECT_EQ(colorForTabColorName(u"Custom:#12ab34"_s)->rgb(), QColor(0x12, 0xAB, 0x34).rgb());
+    EXPECT_FALSE(colorForTabColorName(u"Default"_s));
+    EXPECT_FALSE(colorForTabColorName(u"Custom:#12ab3"_s));
+    EXPECT_FALSE(colorForTabColorName(u"Teal"_s));
+    EXPECT_FALSE(colorForTabColorName(std::nullopt));
+}
+
+TEST(TaskbarRoutines, HexTextRoundsHalvesUp)
+{
+    EXPECT_EQ(hexStringFromColor(QColor::fromRgbF(0.5f, 0.5f, 0.5f)), u"#808080"_s);
+    EXPECT_EQ(hexStringFromColor(QColor::fromRgbF(1.0f, 0.0f, 0.2f, 0.3f)), u"#FF0033"_s);
+    EXPECT_EQ(hexStringFromColor(QColor()), u"#D3D3D3"_s);
+}
+
+TEST(TaskbarRoutines, TiltAnglePerArea)
+{
+    sim::MemoryDefaults::Domain d(u"test"_s);
+    EXPECT_EQ(tiltIconsAngle(d, TiltIconsArea::taskbar), 0.0);
+    (void)d.setValue(u"tiltIconsEnabled"_s, true);
+    for (auto area : { TiltIconsArea::taskbar, TiltIconsArea::startMenu, TiltIconsArea::quicklyLaunch,
+             TiltIconsArea::workspaces, TiltIconsArea::zoom, TiltIconsArea::swell })
+        EXPECT_EQ(tiltIconsAngle(d, area), -10.0);
+    (void)d.setValue(u"tiltIconsDirection"_s, u"right"_s);
+    EXPECT_EQ(tiltIconsAngle(d, TiltIconsArea::swell), 10.0);
+    (void)d.setValue(u"tiltIconsZoom"_s, false);
+    (void)d.setValue(u"tiltIconsSwell"_s, u"no"_s); // not a Bool: the area still tilts
+    (void)d.setValue(u"tiltIconsDegrees"_s, u"lots"_s);
+    EXPECT_EQ(tiltIconsAngle(d, TiltIconsArea::zoom), 0.0);
+    EXPECT_EQ(tiltIconsAngle(d, TiltIconsArea::swell), 10.0);
+}
+
+TEST(TaskbarRoutines, TopEdgeSideTaskbarListsLastItemFirst)
+{
+    const QRectF bounds(10, 20, 40, 500);
+    const auto placed = placeVerticalSubviews(bounds, { 30, 40, 50 }, true, 4);
+    EXPECT_EQ(placed[2], QRectF(10, 20, 40, 50));
+    EXPECT_EQ(placed[1], QRectF(10, 74, 40, 40));
+    EXPECT_EQ(placed[0], QRectF(10, 118, 40, 30));
+    const auto down = placeVerticalSubviews(bounds, { 30, 40 }, false, 4);
+    EXPECT_EQ(down[0].top(), 20);
+    EXPECT_EQ(down[1].top(), 54);
+}
+
+TaskbarEntry window(const QString& id)
+{
+    return { id, RunningAppItem { .id = id } };
+}
+
+TEST(TaskbarRoutines, StretchedWidths)
+{
+    QList<TaskbarEntry> five;
+    for (int i = 0; i < 5; ++i)
+        five << window(u"w%1"_s.arg(i));
+    const QList<double> hundreds(5, 100.0);
+    EXPECT_EQ(stretchedTaskWidths(hundreds, five, 700), QList<double>(5, 136.0));
+
+    QList<double> oneWide = hundreds;
+    oneWide[2] = 140;
+    EXPECT_EQ(stretchedTaskWidths(oneWide, five, 700), oneWide);
+
+    // Workspaces and the All Windows tab keep their width and count as fixed.
+    QList<TaskbarEntry> mixed { window(u"a"_s), TaskbarEntry { u"workspace:1"_s, ManagedWorkspaceTask {} },
+        TaskbarEntry { u"deze-all-windows"_s, RunningAppGroup {} } };
+    EXPECT_EQ(stretchedTaskWidths({ 100, 50, 60 }, mixed, 500), (QList<double> { 382, 50, 60 }));
+
+    QList<TaskbarEntry> workspaces { TaskbarEntry { u"workspace:1"_s, ManagedWorkspaceTask {} },
+        TaskbarEntry { u"workspace-group"_s, WorkspaceGroup {} } };
+    EXPECT_EQ(stretchedTaskWidths({ 50, 50 }, workspaces, 900), (QList<double> { 50, 50 }));
+    EXPECT_EQ(stretchedTaskWidths({ 50 }, five, 900), QList<double> { 50 });
+}
+
+} // namespace
+} // namespace deze
