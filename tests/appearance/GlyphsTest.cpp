@@ -1,0 +1,97 @@
+#include "appearance/Glyphs.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace deze::appearance {
+namespace {
+
+int inkedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 40 ? 1 : 0;
+    return count;
+}
+
+// A ligature the font does not know shapes as its letters: many glyphs instead of one.
+int shapedGlyphCount(const QString& ligature)
+{
+    QFont font(QStringLiteral("Material Icons"));
+    font.setPixelSize(24);
+    QTextLayout layout(ligature, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        glyphs += static_cast<int>(run.glyphIndexes().size());
+    return glyphs;
+}
+
+TEST(Glyphs, EveryNameThePartsUseShapesAsOneMaterialGlyph)
+{
+    ASSERT_TRUE(Glyphs::fontAvailable()) << "fonts-material-design-icons-iconfont is not installed";
+    const char* names[] = { "chevron.down", "chevron.up", "chevron.right", "chevron.right.2", "arrow.right",
+        "arrowtriangle.right.fill", "play.fill", "forward.fill", "arrow.right.circle.fill", "paperplane.fill",
+        "bolt.fill", "sparkle", "star.fill", "circle.fill", "lock.fill", "lock.open", "xmark", "arrow.down",
+        "circle.grid.3x3.fill", "speaker.wave.2.fill", "battery.75percent", "sun.max.fill", "gearshape.fill",
+        "magnifyingglass", "trash", "folder", "terminal", "command", "power", "keyboard" };
+    for (const char* name : names) {
+        const auto ligature = Glyphs::materialName(QString::fromLatin1(name));
+        ASSERT_TRUE(ligature.has_value()) << name;
+        EXPECT_EQ(shapedGlyphCount(*ligature), 1) << name << " -> " << ligature->toStdString();
+        EXPECT_TRUE(Glyphs::isAvailable(QString::fromLatin1(name))) << name;
+    }
+    // The rest of the table too: a ligature the installed font lacks would draw as letters.
+    for (const QString& name : Glyphs::knownNames())
+        EXPECT_EQ(shapedGlyphCount(*Glyphs::materialName(name)), 1) << name.toStdString();
+}
+
+TEST(Glyphs, DrawsTintedAtTheAskedSize)
+{
+    const QImage small = Glyphs::image(u"star.fill", 10, GlyphWeight::Regular, QColor(255, 0, 0));
+    const QImage large = Glyphs::image(u"star.fill", 40, GlyphWeight::Regular, QColor(255, 0, 0));
+    EXPECT_EQ(small.width(), 12);
+    EXPECT_EQ(large.width(), 48);
+    EXPECT_GT(inkedPixels(large), inkedPixels(small) * 8);
+    // Tinted like a template: every inked pixel carries the colour only.
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x) {
+            const QRgb pixel = large.pixel(x, y);
+            if (qAlpha(pixel) > 200) {
+                EXPECT_EQ(qGreen(pixel), 0);
+                EXPECT_EQ(qBlue(pixel), 0);
+            }
+        }
+}
+
+TEST(Glyphs, HeavierWeightsInkMore)
+{
+    const QImage regular = Glyphs::image(u"xmark", 30, GlyphWeight::Regular, Qt::black);
+    const QImage bold = Glyphs::image(u"xmark", 30, GlyphWeight::Bold, Qt::black);
+    EXPECT_GT(inkedPixels(bold), inkedPixels(regular));
+}
+
+TEST(Glyphs, UnknownNamesDrawAVisibleFallbackAndAreNeverPaths)
+{
+    for (const char* name :
+        { "no.such.symbol", "/usr/share/icons/hicolor/48x48/apps/xterm.png", "../../etc/passwd", "" }) {
+        EXPECT_FALSE(Glyphs::materialName(QString::fromLatin1(name)).has_value()) << name;
+        EXPECT_FALSE(Glyphs::isAvailable(QString::fromLatin1(name))) << name;
+        const QImage image = Glyphs::image(QString::fromLatin1(name), 20, GlyphWeight::Regular, Qt::black);
+        EXPECT_GT(inkedPixels(image), 20) << name;
+    }
+    // The fallback differs from any real glyph.
+    EXPECT_NE(Glyphs::image(u"nope", 20, GlyphWeight::Regular, Qt::black),
+        Glyphs::image(u"star.fill", 20, GlyphWeight::Regular, Qt::black));
+}
+
+} // namespace
+} // namespace deze::appearance
