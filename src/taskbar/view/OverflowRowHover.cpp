@@ -35,13 +35,17 @@ bool OverflowRowHover::nearStartEdge()
     const auto flags = locationFlags(model_.taskbarLocation());
     if (flags.sideLocation)
         return false;
-    // Only x matters here, and x is the same in both screen conventions.
-    const QPointF pointer = platform_.inputEvents.pointerPosition();
-    for (const auto& screen : platform_.screens.screens()) {
-        if (!screen.frame.contains(pointer))
+    // The guard is measured in screen points (origin bottom-left), as the pointer is reported
+    // there; the layer's top-left positions are converted here and nowhere else.
+    const auto screens = platform_.screens.screens();
+    const double reference = platform::bottomLeftReferenceHeight(screens);
+    const QPointF layerPointer = platform_.inputEvents.pointerPosition();
+    const QPointF pointer = platform::toBottomLeft(QRectF(layerPointer, QSizeF(0, 0)), reference).topLeft();
+    for (const auto& screen : screens) {
+        const QRectF frame = platform::toBottomLeft(screen.frame, reference);
+        if (!frame.contains(pointer))
             continue;
-        const double distance
-            = flags.rightVariant ? screen.frame.right() - pointer.x() : pointer.x() - screen.frame.left();
+        const double distance = flags.rightVariant ? frame.right() - pointer.x() : pointer.x() - frame.left();
         return distance < startEdgeGuard;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "taskbar/view/TaskbarContentPlan.h"
 
 #include "model/AppModel.h"
+#include "panels/TaskbarLocation.h"
 #include "taskbar/view/TaskbarEntrySource.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
@@ -30,10 +31,8 @@ bool holdsWorkspaceGroup(const TaskbarEntry& entry)
 
 LocationFlags locationFlags(const QString& location)
 {
-    static const QStringList top { u"topL"_s, u"topR"_s, u"topOnTop"_s, u"topOnTopR"_s, u"leftAlt"_s };
-    static const QStringList right { u"bottomR"_s, u"topR"_s, u"topOnTopR"_s };
-    static const QStringList side { u"leftSide"_s, u"rightSide"_s, u"leftAlt"_s };
-    return { top.contains(location), right.contains(location), side.contains(location) };
+    return { panels::isTopStyleLocation(location), panels::isRightVariantLocation(location),
+        panels::isSideTaskbarLocation(location) };
 }
 
 QSet<QString> entryWindowIdentifiers(const TaskbarEntry& entry)
