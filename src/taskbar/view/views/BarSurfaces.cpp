@@ -1,0 +1,259 @@
+#include "taskbar/view/views/BarSurfaces.h"
+
+#include "model/AppModel.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace deze::taskbar {
+
+QColor BarSurfaces::colorFromHex(const QString& text, double brightness)
+{
+    QString digits = text;
+    while (digits.startsWith(u'#'))
+        digits.remove(0, 1);
+    while (digits.endsWith(u'#'))
+        digits.chop(1);
+    bool ok = false;
+    const qlonglong value = digits.size() == 6 ? digits.toLongLong(&ok, 16) : 0;
+    if (!ok) {
+        QColor fallback;
+        fallback.setRgbF(float(0.1 * brightness), float(0.11 * brightness), float(0.13 * brightness), 1.0f);
+        return fallback;
+    }
+    const auto part = [&](int shift) {
+        return float(std::min(brightness * double((value >> shift) & 0xFF) / 255.0, 1.0));
+    };
+    QColor c;
+    c.setRgbF(part(16), part(8), part(0), 1.0f);
+    return c;
+}
+
+QColor BarSurfaces::inkColor(const AppModel& model)
+{
+    QColor ink = Qt::white;
+    if (model.useLightColorMode()) {
+        QString stored = model.lightModeTextColor();
+        if (stored.startsWith(u"Custom:"))
+            stored = stored.mid(7);
+        const bool valid = stored.size() == 7 && stored.startsWith(u'#');
+        ink = valid ? colorFromHex(stored) : QColor(Qt::black);
+    }
+    ink.setAlphaF(float(ink.alphaF() * model.textItemOpacity()));
+    return ink;
+}
+
+QColor BarSurfaces::edgeLineColor(const AppModel& model)
+{
+    const QString& mode = model.edgeColorMode();
+    QColor defaultEdge;
+    defaultEdge.setRgbF(0.025f, 0.028f, 0.035f, 0.2f);
+    const auto grey = [](double level) {
+        QColor c;
+        c.setRgbF(float(level), float(level), float(level), 1.0f);
+        return c;
+    };
+    if (mode == u"Glass")
+        return model.speedOverriddenBool(u"glass", model.glassEffectEnabled()) ? QColor(Qt::transparent)
+                                                                               : defaultEdge;
+    if (mode == u"Default")
+        return defaultEdge;
+    if (mode == u"Black")
+        return Qt::black;
+    if (mode == u"Dark Gray")
+        return grey(0.19);
+    if (mode == u"Gray")
+        return grey(0.5);
+    if (mode == u"Light Gray")
+        return grey(0.72);
+    if (mode == u"White") {
+        if (!model.useLightColorMode())
+            return Qt::white;
+        QColor c = inkColor(model);
+        c.setAlphaF(1.0f);
+        return c;
+    }
+    return colorFromHex(model.edgeColor());
+}
+
+QColor BarSurfaces::taskbarEdgeColor(const AppModel& model)
+{
+    const QString& mode = model.edgeColorMode();
+    QColor base = inkColor(model);
+    base.setAlphaF(base.alphaF() * 0.3f);
+    if (mode == u"Glass")
+        return model.speedOverriddenBool(u"glass", model.glassEffectEnabled()) ? QColor(Qt::transparent)
+                                                                               : base;
+    if (mode == u"Default")
+        return base;
+    if (mode == u"White" && model.useLightColorMode())
+        return inkColor(model);
+    return edgeLineColor(model);
+}
+
+bool BarSurfaces::overflowSeparatorLineHidden(const AppModel& model, bool noOverflowSeparatorLine)
+{
+    return model.speedOverriddenBool(u"glass", model.glassEffectEnabled()) || noOverflowSeparatorLine;
+}
+
+QPainterPath BarSurfaces::unevenRoundedRect(const QRectF& r, const CornerRadii& radii)
+{
+    const double limit = std::min(r.width(), r.height()) / 2;
+    const double tl = std::clamp(radii.topLeading, 0.0, limit);
+    const double bl = std::clamp(radii.bottomLeading, 0.0, limit);
+    const double br = std::clamp(radii.bottomTrailing, 0.0, limit);
+    const double tr = std::clamp(radii.topTrailing, 0.0, limit);
+    QPainterPath p;
+    p.moveTo(r.left() + tl, r.top());
+    p.lineTo(r.right() - tr, r.top());
+    p.quadTo(r.right(), r.top(), r.right(), r.top() + tr);
+    p.lineTo(r.right(), r.bottom() - br);
+    p.quadTo(r.right(), r.bottom(), r.right() - br, r.bottom());
+    p.lineTo(r.left() + bl, r.bottom());
+    p.quadTo(r.left(), r.bottom(), r.left(), r.bottom() - bl);
+    p.lineTo(r.left(), r.top() + tl);
+    p.quadTo(r.left(), r.top(), r.left() + tl, r.top());
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath BarSurfaces::collapsedOverflowInternalCorner(
+    const QRectF& r, double leading, double radius, bool roundTop)
+{
+    const double x0 = std::clamp(leading, r.left(), r.right());
+    const double rad = std::clamp(radius, 0.0, std::min(r.height(), r.right() - x0));
+    QPainterPath p;
+    if (rad <= 0) {
+        p.addRect(QRectF(QPointF(x0, r.top()), QPointF(r.right(), r.bottom())));
+        return p;
+    }
+    if (roundTop) {
+        p.moveTo(x0, r.bottom());
+        p.lineTo(x0, r.top() + rad);
+        p.quadTo(x0, r.top(), x0 + rad, r.top());
+        p.lineTo(r.right(), r.top());
+        p.lineTo(r.right(), r.bottom());
+    } else {
+        p.moveTo(x0, r.top());
+        p.lineTo(r.right(), r.top());
+        p.lineTo(r.right(), r.bottom());
+        p.lineTo(x0 + rad, r.bottom());
+        p.quadTo(x0, r.bottom(), x0, r.bottom() - rad);
+    }
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath BarSurfaces::edgeLinePath(const QRectF& r, bool topEdge, bool fullOutline)
+{
+    QPainterPath p;
+    if (fullOutline) {
+        p.addRect(r);
+        return p;
+    }
+    // topEdge: the line along y = 0 (the screen side of a top bar in the view's y-down space);
+    // otherwise along y = H. The side toward the overflow rows stays open.
+    const double y = topEdge ? r.top() : r.bottom();
+    p.moveTo(r.left(), y);
+    p.lineTo(r.right(), y);
+    p.moveTo(r.left(), r.top());
+    p.lineTo(r.left(), r.bottom());
+    p.moveTo(r.right(), r.top());
+    p.lineTo(r.right(), r.bottom());
+    return p;
+}
+
+void BarSurfaces::paintTaskbarBackground(
+    QPainter& painter, const QPainterPath& area, const AppModel& model, bool flipVertical, bool useGradient)
+{
+    const QColor base = colorFromHex(model.interfaceBaseColor());
+    const QRectF bounds = area.boundingRect();
+    painter.save();
+    painter.setOpacity(painter.opacity() * model.barOpacity());
+    if (useGradient) {
+        QLinearGradient gradient(bounds.topLeft(), bounds.bottomLeft());
+        const QColor light = base.lighter(112);
+        const QColor dark = base.darker(112);
+        gradient.setColorAt(0, flipVertical ? dark : light);
+        gradient.setColorAt(1, flipVertical ? light : dark);
+        painter.fillPath(area, gradient);
+    } else {
+        painter.fillPath(area, base);
+    }
+    painter.restore();
+}
+
+double BarSurfaces::imageLayerOpacity(double transparency)
+{
+    return std::max(0.0, std::min(1.0, 1.0 - transparency));
+}
+
+void BarSurfaces::paintBackgroundLayers(QPainter& painter, const QRectF& rect, const AppModel& model,
+    bool flipVertical, bool sideImage, bool useGradient, const std::optional<QImage>& image)
+{
+    const auto colour = [&] {
+        QPainterPath area;
+        area.addRect(rect);
+        paintTaskbarBackground(painter, area, model, flipVertical, useGradient);
+    };
+    const auto picture = [&] {
+        if (!image || image->isNull())
+            return;
+        painter.save();
+        painter.setOpacity(painter.opacity() * imageLayerOpacity(model.taskbarImageTransparency()));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRect(rect, Qt::IntersectClip);
+        if (!sideImage) {
+            painter.drawImage(rect, *image);
+        } else {
+            // Drawn into the turned frame (height × width) and turned about its centre.
+            painter.translate(rect.center());
+            painter.rotate(model.taskbarLocation() == u"rightSide" ? -90 : 90);
+            painter.drawImage(
+                QRectF(-rect.height() / 2, -rect.width() / 2, rect.height(), rect.width()), *image);
+        }
+        painter.restore();
+    };
+    if (model.swapHighlightAndAppColorLayers()) {
+        colour();
+        picture();
+    } else {
+        picture();
+        colour();
+    }
+}
+
+void BarSurfaces::paintEdgeLine(
+    QPainter& painter, const QRectF& rect, const AppModel& model, bool topEdge, bool noOverflowSeparatorLine)
+{
+    const bool full = !overflowSeparatorLineHidden(model, noOverflowSeparatorLine);
+    QPen pen(edgeLineColor(model), 0.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(edgeLinePath(rect, topEdge, full));
+    painter.restore();
+}
+
+void BarSurfaces::paintOverflowBackdrop(QPainter& painter, const AppModel& model,
+    const QList<OverflowRow>& rows, bool flipVertical, double trailingX, double leadingX, double height,
+    double topY, bool useGradient)
+{
+    if (!model.overflowBackgroundEnabled() || rows.size() <= 1)
+        return;
+    QPainterPath area;
+    area.addRoundedRect(QRectF(leadingX, topY, std::max(0.0, trailingX - leadingX), height), 8, 8);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintTaskbarBackground(painter, area, model, flipVertical, useGradient);
+    painter.restore();
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,87 @@
+#include "taskbar/view/views/TaskRowAreaView.h"
+
+#include "model/AppModel.h"
+#include "taskbar/view/views/BarSurfaces.h"
+#include "taskbar/view/views/TaskPlaceholderFace.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+
+namespace deze::taskbar {
+
+namespace {
+constexpr double tabHeight = 28;
+
+bool stretchToFitIsActive(const AppModel& model, bool stretchSetting)
+{
+    return model.zudizovDovrinMode() && model.speedOverriddenBool(u"stretchToFit", stretchSetting);
+}
+} // namespace
+
+TaskRowAreaView::TaskRowAreaView(TaskbarRowsContext& context, const TaskbarContentPlan& plan, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      entries_(plan.displayEntries.mid(0, plan.fitCount)),
+      widths_(plan.entryWidths.mid(0, plan.fitCount)),
+      hasOverflowRows_(plan.hasOverflowRows),
+      sideLocation_(plan.sideLocation),
+      rightToLeft_(plan.rightVariant),
+      barWidth_(plan.screenWidth)
+{
+    setObjectName(QStringLiteral("taskArea"));
+    const QColor ink = BarSurfaces::inkColor(context.model);
+    for (const auto& entry : std::as_const(entries_)) {
+        const bool titled = widths_.value(faces_.size()) > 48;
+        faces_.append(new TaskPlaceholderFace(entry, ink, titled, this));
+    }
+}
+
+void TaskRowAreaView::layoutTabs(const QRectF& barFrame, const QRectF& areaFrame)
+{
+    const AppModel& model = context_.model;
+    TaskRowPlacementInputs in;
+    in.entries = entries_;
+    in.widths = widths_;
+    in.taskAreaWidth = areaFrame.width();
+    in.tabLocation = context_.settings.tabLocation;
+    in.centerAutoShift = context_.settings.centerAutoShift;
+    in.centerArrowsEnabled
+        = model.speedOverriddenBool(u"centerArrows", context_.settings.storedCenterArrowsEnabled);
+    in.sideLocation = sideLocation_;
+    in.rightVariant = rightToLeft_;
+    in.hasOverflowRows = hasOverflowRows_;
+    in.stretchToFitActive = stretchToFitIsActive(model, context_.settings.stretchToFit);
+    in.barFrame = barFrame;
+    in.taskAreaFrame = areaFrame;
+    in.armedResizeID = context_.armedResizeID;
+    in.tabShiftDuringResize = context_.tabShiftDuringResize;
+    in.stretch = context_.stretch;
+    placement_ = placeTaskRow(in);
+
+    // The centre arrows are drawn by their own host once it exists; the placement is known here.
+    double x = placement_.shift;
+    const double y = (height() - tabHeight) / 2;
+    for (qsizetype i = 0; i < faces_.size(); ++i) {
+        const double w = placement_.widths.value(i);
+        place(faces_[i], QRectF(x, y, w, tabHeight), areaFrame.width(), rightToLeft_);
+        x += w + 4;
+    }
+}
+
+void TaskRowAreaView::capture()
+{
+    captureLayoutWidths(context_.capture, barWidth_, width());
+}
+
+void TaskRowAreaView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        capture();
+}
+
+void TaskRowAreaView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    capture();
+}
+
+} // namespace deze::taskbar
