@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
+
+#include <optional>
+
 class QWindow;
 
 namespace deze::platform {
@@ -19,6 +24,15 @@ public:
     // Marks the native window; call it each time before the window is shown (window managers
     // drop the states of a window that was hidden).
     virtual void markAsPanel(QWindow& window, PanelKind kind) = 0;
+
+    // Where the window takes pointer input, in its own coordinates: nothing for the whole
+    // window, an empty list to let every press through to the windows beneath. A press that
+    // began inside keeps the pointer until it is released.
+    virtual void setInputRegion(QWindow& window, const std::optional<QList<QRect>>& region) = 0;
+
+    // On every desktop, and above normal windows while `above`; call it before the window is
+    // shown, and again to change a shown one.
+    virtual void setPanelPlacement(QWindow& window, bool allDesktops, bool above) = 0;
 };
 
 } // namespace deze::platform

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace deze::sim {
@@ -22,7 +24,24 @@ public:
         marked.push_back({ &window, kind });
     }
 
+    void setInputRegion(QWindow& window, const std::optional<QList<QRect>>& region) override
+    {
+        inputRegions[&window] = region;
+    }
+
+    void setPanelPlacement(QWindow& window, bool allDesktops, bool above) override
+    {
+        placements[&window] = { allDesktops, above };
+    }
+
     std::vector<Marked> marked;
+    // The last input region and placement of each window (keyed by identity only).
+    std::map<const QWindow*, std::optional<QList<QRect>>> inputRegions;
+    struct Placement {
+        bool allDesktops = false;
+        bool above = false;
+    };
+    std::map<const QWindow*, Placement> placements;
 };
 
 } // namespace deze::sim

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -17,6 +18,12 @@ X11PanelWindows::X11PanelWindows()
     auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (app)
         connection_ = app->connection();
+    if (connection_)
+        if (const xcb_setup_t* setup = xcb_get_setup(connection_)) {
+            xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+            if (it.rem > 0)
+                root_ = it.data->root;
+        }
 }
 
 std::uint32_t X11PanelWindows::atom(const char* name)
@@ -67,6 +74,97 @@ void X11PanelWindows::markAsPanel(QWindow& window, platform::PanelKind kind)
     }
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, stateProperty, XCB_ATOM_ATOM, 32,
         static_cast<std::uint32_t>(states.size()), states.data());
+    xcb_flush(connection_);
+}
+
+void X11PanelWindows::setInputRegion(QWindow& window, const std::optional<QList<QRect>>& region)
+{
+    if (!connection_)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (!region) {
+        // No mask: the input shape is the whole window again.
+        xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_NONE);
+        xcb_flush(connection_);
+        return;
+    }
+    const double ratio = window.devicePixelRatio();
+    std::vector<xcb_rectangle_t> rects;
+    rects.reserve(static_cast<std::size_t>(region->size()));
+    for (const QRect& r : *region) {
+        if (r.isEmpty())
+            continue;
+        rects.push_back({ static_cast<std::int16_t>(r.x() * ratio), static_cast<std::int16_t>(r.y() * ratio),
+            static_cast<std::uint16_t>(r.width() * ratio), static_cast<std::uint16_t>(r.height() * ratio) });
+    }
+    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id, 0,
+        0, static_cast<std::uint32_t>(rects.size()), rects.data());
+    xcb_flush(connection_);
+}
+
+void X11PanelWindows::changeState(std::uint32_t window, bool add, const char* state)
+{
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("_NET_WM_STATE");
+    event.data.data32[0] = add ? 1 : 0;
+    event.data.data32[1] = atom(state);
+    event.data.data32[3] = 1; // a normal application
+    xcb_send_event(connection_, 0, root_,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&event));
+}
+
+void X11PanelWindows::setPanelPlacement(QWindow& window, bool allDesktops, bool above)
+{
+    if (!connection_)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t desktopProperty = atom("_NET_WM_DESKTOP");
+    if (!window.isVisible()) {
+        if (allDesktops) {
+            const std::uint32_t all = 0xFFFFFFFF;
+            xcb_change_property(
+                connection_, XCB_PROP_MODE_REPLACE, id, desktopProperty, XCB_ATOM_CARDINAL, 32, 1, &all);
+        }
+        const xcb_atom_t stateProperty = atom("_NET_WM_STATE");
+        std::vector<xcb_atom_t> states;
+        auto cookie = xcb_get_property(connection_, 0, id, stateProperty, XCB_ATOM_ATOM, 0, 64);
+        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr)) {
+            const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
+            states.assign(values, values + std::max(count, 0));
+            std::free(reply);
+        }
+        const auto setState = [&](const char* name, bool on) {
+            const xcb_atom_t state = atom(name);
+            const auto it = std::find(states.begin(), states.end(), state);
+            if (on && it == states.end())
+                states.push_back(state);
+            else if (!on && it != states.end())
+                states.erase(it);
+        };
+        setState("_NET_WM_STATE_STICKY", allDesktops);
+        setState("_NET_WM_STATE_ABOVE", above);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, stateProperty, XCB_ATOM_ATOM, 32,
+            static_cast<std::uint32_t>(states.size()), states.data());
+    } else if (root_) {
+        xcb_client_message_event_t event {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = id;
+        event.type = desktopProperty;
+        event.data.data32[0] = allDesktops ? 0xFFFFFFFF : 0;
+        event.data.data32[1] = 1;
+        if (allDesktops)
+            xcb_send_event(connection_, 0, root_,
+                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                reinterpret_cast<const char*>(&event));
+        changeState(id, allDesktops, "_NET_WM_STATE_STICKY");
+        changeState(id, above, "_NET_WM_STATE_ABOVE");
+    }
     xcb_flush(connection_);
 }
 

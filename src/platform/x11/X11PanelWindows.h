@@ -16,9 +16,16 @@ public:
     X11PanelWindows();
 
     void markAsPanel(QWindow& window, platform::PanelKind kind) override;
+    // An X Shape input region (SK_INPUT); the X server's implicit grab keeps a press going.
+    void setInputRegion(QWindow& window, const std::optional<QList<QRect>>& region) override;
+    // _NET_WM_DESKTOP 0xFFFFFFFF and _NET_WM_STATE_STICKY / _ABOVE: as properties before the
+    // window is mapped, as client messages to the window manager after.
+    void setPanelPlacement(QWindow& window, bool allDesktops, bool above) override;
 
 private:
     std::uint32_t atom(const char* name);
+    void changeState(std::uint32_t window, bool add, const char* state);
+    std::uint32_t root_ = 0;
 
     xcb_connection_t* connection_ = nullptr;
 };

@@ -35,6 +35,20 @@ LocationFlags locationFlags(const QString& location)
         panels::isSideTaskbarLocation(location) };
 }
 
+TaskbarContentPlan TaskbarContentPlan::forLocation(const QString& location, double measuredWidth, double savedWidth)
+{
+    TaskbarContentPlan plan;
+    const auto flags = locationFlags(location);
+    plan.topStyle = flags.topStyle;
+    plan.rightVariant = flags.rightVariant;
+    plan.sideLocation = flags.sideLocation;
+    plan.screenWidth = savedWidth > 0 ? savedWidth : measuredWidth;
+    plan.layoutRowCount = 0;
+    plan.overflowLeadingEdge = plan.screenWidth;
+    plan.upperRowsLeading = plan.screenWidth;
+    return plan;
+}
+
 QSet<QString> entryWindowIdentifiers(const TaskbarEntry& entry)
 {
     QSet<QString> ids;

@@ -84,6 +84,10 @@ struct TaskbarContentPlan {
     double upperRowsLeading = 0;
     double stackExtraHeight = 0;
     bool snapshotNoticeHidden = true;
+
+    // The location flags and the width alone, for a view that builds no entries yet (no rows);
+    // `savedWidth` wins while above 0.
+    static TaskbarContentPlan forLocation(const QString& location, double measuredWidth, double savedWidth);
 };
 
 struct LocationFlags {

@@ -1,0 +1,160 @@
+#include "panels/views/TaskbarInputPanel.h"
+
+#include "model/NotificationCenter.h"
+#include "panels/TaskbarNotifications.h"
+#include "platform/InputEvents.h"
+#include "platform/PanelWindows.h"
+
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace deze::panels {
+
+namespace {
+platform::MouseButtons maskOf(Qt::MouseButtons buttons)
+{
+    platform::MouseButtons mask = 0;
+    if (buttons & Qt::LeftButton)
+        mask |= 1;
+    if (buttons & Qt::RightButton)
+        mask |= 2;
+    if (buttons & ~(Qt::LeftButton | Qt::RightButton))
+        mask |= 4;
+    return mask;
+}
+} // namespace
+
+TaskbarInputPanel::TaskbarInputPanel(Services services)
+    : QWidget(nullptr,
+        Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
+      services_(services),
+      tracker_(*this, services.scheduler)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    setMouseTracking(true);
+    services_.notifications.observe(
+        notification::taskbarMouseMonitorVisibility, this, [this](const QVariantMap& info) {
+            const QVariant hidden = info.value(QStringLiteral("hidden"));
+            // Only a Bool counts.
+            if (hidden.typeId() != QMetaType::Bool)
+                return;
+            tracker_.setTaskbarHiddenForMonitoring(hidden.toBool());
+        });
+}
+
+TaskbarInputPanel::~TaskbarInputPanel()
+{
+    tracker_.stopMouseMonitoring();
+    // The content goes first, while the tracker its regions leave is still here.
+    const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(children);
+}
+
+void TaskbarInputPanel::setIgnoresMouseEvents(bool ignore)
+{
+    tracker_.setRequestedIgnore(
+        ignore, services_.inputEvents.pressedMouseButtons(), services_.inputEvents.pointerPosition());
+    applyInputRegion();
+}
+
+bool TaskbarInputPanel::refreshMouseHandling()
+{
+    const bool over = tracker_.refreshMouseHandling(
+        services_.inputEvents.pressedMouseButtons(), services_.inputEvents.pointerPosition());
+    applyInputRegion();
+    return over;
+}
+
+bool TaskbarInputPanel::mainTaskbarRegionIntersects(const QRectF& screenRect) const
+{
+    return tracker_.mainTaskbarRegionIntersects(screenRect);
+}
+
+void TaskbarInputPanel::setWindowIgnoresMouse(bool ignores)
+{
+    if (ignores_ == ignores)
+        return;
+    ignores_ = ignores;
+    applyInputRegion();
+}
+
+void TaskbarInputPanel::applyInputRegion()
+{
+    std::optional<QList<QRect>> region;
+    if (tracker_.requestedIgnore()) {
+        region = QList<QRect>();
+    } else if (ignores_) {
+        QList<QRect> rects;
+        const QPoint origin = geometry().topLeft();
+        for (const QRectF& r : tracker_.interactiveRects())
+            rects.push_back(r.translated(-origin).toAlignedRect());
+        region = rects;
+    }
+    if (regionApplied_ && region == appliedRegion_)
+        return;
+    appliedRegion_ = region;
+    if (!windowHandle())
+        return;
+    regionApplied_ = true;
+    services_.panelWindows.setInputRegion(*windowHandle(), region);
+}
+
+void TaskbarInputPanel::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    refreshMouseHandling();
+}
+
+void TaskbarInputPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    refreshMouseHandling();
+}
+
+void TaskbarInputPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    regionApplied_ = false;
+    refreshMouseHandling();
+    applyInputRegion();
+}
+
+void TaskbarInputPanel::monitored(MouseEventType type, const QPointF& global, Qt::MouseButtons buttons)
+{
+    // Events of the panel itself: the window-system delivery this panel takes part in.
+    tracker_.handleMonitoredEvent(type, maskOf(buttons), global, false, false);
+    applyInputRegion();
+}
+
+void TaskbarInputPanel::mousePressEvent(QMouseEvent* event)
+{
+    const MouseEventType type = event->button() == Qt::LeftButton ? MouseEventType::LeftDown
+        : event->button() == Qt::RightButton                      ? MouseEventType::RightDown
+                                                                  : MouseEventType::OtherDown;
+    monitored(type, event->globalPosition(), event->buttons());
+}
+
+void TaskbarInputPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    monitored(event->button() == Qt::RightButton ? MouseEventType::RightUp : MouseEventType::LeftUp,
+        event->globalPosition(), event->buttons());
+}
+
+void TaskbarInputPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    const MouseEventType type = (event->buttons() & Qt::LeftButton) ? MouseEventType::LeftDragged
+        : (event->buttons() & Qt::RightButton)                      ? MouseEventType::RightDragged
+                                                                    : MouseEventType::Moved;
+    monitored(type, event->globalPosition(), event->buttons());
+}
+
+void TaskbarInputPanel::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    // Left through a region's edge: what lies there now decides.
+    monitored(MouseEventType::Moved, services_.inputEvents.pointerPosition(), Qt::NoButton);
+}
+
+} // namespace deze::panels

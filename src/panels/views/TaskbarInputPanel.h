@@ -1,0 +1,90 @@
+#pragma once
+
+#include "panels/InputRegionTracker.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace deze {
+class NotificationCenter;
+}
+namespace deze::platform {
+class InputEvents;
+class PanelWindows;
+class Scheduler;
+} // namespace deze::platform
+
+namespace deze::panels {
+
+// A taskbar panel that lets clicks through everywhere except over the regions its content
+// marks (TaskbarInputProbeView). On X11 the rule becomes the window's input shape: the
+// interactive rectangles while the window ignores the mouse, the whole window while a press
+// that began on a region is held, nothing while the owner asks it to ignore everything. The
+// panel sees the pointer only where it takes input, so hover, clicks and blank clicks come from
+// its own events. Main thread.
+class TaskbarInputPanel : public QWidget, public InputSurface {
+    Q_OBJECT
+public:
+    struct Services {
+        platform::Scheduler& scheduler;
+        platform::InputEvents& inputEvents;
+        platform::PanelWindows& panelWindows;
+        NotificationCenter& notifications;
+    };
+
+    explicit TaskbarInputPanel(Services services);
+    ~TaskbarInputPanel() override;
+
+    InputRegionTracker& tracker() { return tracker_; }
+    std::function<void()>& onBlankClick() { return tracker_.onBlankClick; }
+
+    // What the owner asks for; the window follows the regions unless this is true.
+    void setIgnoresMouseEvents(bool ignore);
+    bool ignoresMouseEvents() const { return ignores_; }
+    bool requestedIgnore() const { return tracker_.requestedIgnore(); }
+    // Re-evaluates with the current pointer.
+    bool refreshMouseHandling();
+    bool mainTaskbarRegionIntersects(const QRectF& screenRect) const;
+
+    // The window level the layout rules gave it; X11 has only the dock layer, so it is kept for
+    // ordering among the program's own panels.
+    int level() const { return level_; }
+    void setLevel(int level) { level_ = level; }
+    bool hasShadow() const { return shadow_; }
+    void setHasShadow(bool shadow) { shadow_ = shadow; }
+    double alpha() const { return windowOpacity(); }
+
+    // InputSurface
+    bool surfaceVisible() const override { return isVisible(); }
+    double surfaceAlpha() const override { return windowOpacity(); }
+    QRectF surfaceFrame() const override { return QRectF(geometry()); }
+    bool windowIgnoresMouse() const override { return ignores_; }
+    void setWindowIgnoresMouse(bool ignores) override;
+
+    // The input shape last handed to the window system (nothing: the whole window).
+    const std::optional<QList<QRect>>& appliedInputRegion() const { return appliedRegion_; }
+    void applyInputRegion();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void monitored(MouseEventType type, const QPointF& global, Qt::MouseButtons buttons);
+
+    Services services_;
+    InputRegionTracker tracker_;
+    bool ignores_ = true;
+    int level_ = 0;
+    bool shadow_ = false;
+    std::optional<QList<QRect>> appliedRegion_;
+    bool regionApplied_ = false;
+};
+
+} // namespace deze::panels

@@ -1,0 +1,91 @@
+#include "panels/views/TaskbarInputProbeView.h"
+
+#include "panels/views/TaskbarInputPanel.h"
+
+#include <QEvent>
+#include <QMetaObject>
+
+namespace deze::panels {
+
+TaskbarInputProbeView::TaskbarInputProbeView(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    attach();
+}
+
+TaskbarInputProbeView::~TaskbarInputProbeView()
+{
+    detach();
+}
+
+bool TaskbarInputProbeView::hasWindow() const
+{
+    return !panel_.isNull();
+}
+
+QRectF TaskbarInputProbeView::boundsOnScreen() const
+{
+    return QRectF(mapToGlobal(QPoint(0, 0)), QSizeF(size()));
+}
+
+void TaskbarInputProbeView::attach()
+{
+    auto* panel = qobject_cast<TaskbarInputPanel*>(window());
+    if (panel == panel_)
+        return;
+    detach();
+    panel_ = panel;
+    if (panel_) {
+        panel_->tracker().registerProbe(*this, 0, QPointF(-1e9, -1e9));
+        panel_->refreshMouseHandling();
+    }
+}
+
+void TaskbarInputProbeView::detach()
+{
+    if (!panel_)
+        return;
+    TaskbarInputPanel* panel = panel_;
+    panel_ = nullptr;
+    panel->tracker().unregisterProbe(*this, 0, QPointF(-1e9, -1e9));
+    panel->refreshMouseHandling();
+}
+
+void TaskbarInputProbeView::update()
+{
+    // On the next turn, with the pointer of that moment.
+    QPointer<TaskbarInputPanel> panel = panel_;
+    QMetaObject::invokeMethod(
+        this,
+        [panel] {
+            if (panel)
+                panel->refreshMouseHandling();
+        },
+        Qt::QueuedConnection);
+}
+
+bool TaskbarInputProbeView::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::Show:
+        // An ancestor may have moved into a panel since.
+        attach();
+        if (panel_)
+            panel_->refreshMouseHandling();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Hide:
+        if (panel_)
+            panel_->refreshMouseHandling();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+} // namespace deze::panels

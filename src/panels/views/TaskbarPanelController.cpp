@@ -1,0 +1,607 @@
+#include "panels/views/TaskbarPanelController.h"
+
+#include "app/TopMenuBar.h"
+#include "model/AppModel.h"
+#include "panels/RevealPermissionCheck.h"
+#include "panels/TaskbarLocation.h"
+#include "panels/TaskbarNotifications.h"
+#include "panels/views/SideTaskbarHost.h"
+#include "panels/views/TaskbarInputPanel.h"
+#include "panels/views/TaskbarTrackingView.h"
+#include "panels/views/TaskbarTriggerPanel.h"
+#include "panels/views/TopTaskbarHost.h"
+#include "platform/Defaults.h"
+#include "platform/InputEvents.h"
+#include "platform/PanelWindows.h"
+#include "platform/Platform.h"
+#include "taskbar/view/views/TaskbarView.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace deze::panels {
+
+using namespace Qt::StringLiterals;
+
+TaskbarPanelController::TaskbarPanelController(
+    AppModel& model, platform::Platform& platform, app::TaskbarControllerActions actions)
+    : model_(model), platform_(platform), actions_(std::move(actions))
+{
+    QPointer<TaskbarPanelController> self(this);
+    model_.taskResizePauseHandler = [self](bool paused) {
+        if (TaskbarPanelController* controller = self.data())
+            controller->setConserveCPUResizePaused(paused);
+    };
+    connect(&platform_.screens, &platform::Screens::screensChanged, this,
+        [this] { queue(&TaskbarPanelController::rebuildTaskbarPanels); });
+    auto& notifications = model_.notificationCenter();
+    // The heavy-load refresh drew its progress dots: the reveals waiting on them belong to the
+    // hide and show road.
+    notifications.observe(notification::heavyLoadDotsDrawn, this, [] {});
+    notifications.observe(notification::macOSMenuBarSettingChanged, this,
+        [this] { queue(&TaskbarPanelController::rebuildTaskbarPanels); });
+    observeModel();
+}
+
+TaskbarPanelController::~TaskbarPanelController()
+{
+    model_.taskResizePauseHandler = nullptr;
+}
+
+void TaskbarPanelController::queue(void (TaskbarPanelController::*step)())
+{
+    // After the current event, like a new main-actor task; nothing once the controller is gone.
+    QMetaObject::invokeMethod(
+        this, [this, step] { (this->*step)(); }, Qt::QueuedConnection);
+}
+
+bool TaskbarPanelController::effectiveAutoHide() const
+{
+    return model_.speedOverriddenBool(u"autoHide", model_.autoHideEnabled());
+}
+
+bool TaskbarPanelController::fullScreenSpaceIsCurrent() const
+{
+    for (const ManagedWorkspaceTask& task : model_.managedWorkspaceTasks())
+        if (task.isCurrent && !task.isDesktopSpace)
+            return true;
+    return false;
+}
+
+void TaskbarPanelController::observeModel()
+{
+    // 1: a full-screen Space became current or stopped being current; the current value at once.
+    lastFullScreen_ = fullScreenSpaceIsCurrent();
+    queue(&TaskbarPanelController::updateTaskbarPanelLevels);
+    model_.onChange(state::managedWorkspaceTasks, this, [this] {
+        const bool fullScreen = fullScreenSpaceIsCurrent();
+        if (lastFullScreen_ == fullScreen)
+            return;
+        lastFullScreen_ = fullScreen;
+        queue(&TaskbarPanelController::updateTaskbarPanelLevels);
+    });
+    // 2: the refresh rate reaches the auto-hide tick, which the hide road runs.
+    // 3: a new location rebuilds everything.
+    lastLocation_ = model_.taskbarLocation();
+    model_.onChange(setting::taskbarLocation, this, [this] {
+        if (model_.taskbarLocation() == lastLocation_)
+            return;
+        lastLocation_ = model_.taskbarLocation();
+        queue(&TaskbarPanelController::rebuildTaskbarPanels);
+    });
+    // 4 and 5: the auto-hide switch, also when only the machine speed changed it.
+    lastAutoHide_ = model_.autoHideEnabled();
+    model_.onChange(setting::autoHideEnabled, this, [this] {
+        if (model_.autoHideEnabled() == lastAutoHide_)
+            return;
+        lastAutoHide_ = model_.autoHideEnabled();
+        QMetaObject::invokeMethod(
+            this, [this] { applyAutoHideMode(effectiveAutoHide()); }, Qt::QueuedConnection);
+    });
+    model_.onChange(state::machineSpeedRevision, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { applyAutoHideMode(effectiveAutoHide()); }, Qt::QueuedConnection);
+    });
+    // 6: display sleep pauses the taskbar's timers when the expert setting says so.
+    const auto sleepPair
+        = [this] { return std::pair(model_.systemIsInactive(), model_.expertPauseWhenDisplaySleeps()); };
+    const auto onSleep = [this, sleepPair] {
+        const auto pair = sleepPair();
+        if (lastSleep_ == pair)
+            return;
+        lastSleep_ = pair;
+        QMetaObject::invokeMethod(
+            this, [this, pair] { applyDisplaySleepPause(pair.first && pair.second); }, Qt::QueuedConnection);
+    };
+    onSleep();
+    model_.onChange(state::systemIsInactive, this, onSleep);
+    model_.onChange(setting::expertPauseWhenDisplaySleeps, this, onSleep);
+    // 7: the conserve-CPU hide follows the hidden state and its settings, synchronously.
+    model_.onChange(state::taskbarIsHidden, this, [this] { updateConserveCPUHideTimer(); });
+    model_.onChange(setting::autoHideEnabled, this, [this] { updateConserveCPUHideTimer(); });
+    model_.onChange(setting::expertConserveCPUHideEnabled, this, [this] { updateConserveCPUHideTimer(); });
+    model_.onChange(setting::expertConserveCPUHideMinutes, this, [this] { updateConserveCPUHideTimer(); });
+    updateConserveCPUHideTimer();
+    // 8: an open group list keeps the taskbar up.
+    lastGroupListsOpen_ = !model_.openGroupedLists().isEmpty();
+    model_.onChange(state::openGroupedLists, this, [this] {
+        const bool open = !model_.openGroupedLists().isEmpty();
+        if (open == lastGroupListsOpen_)
+            return;
+        lastGroupListsOpen_ = open;
+        QMetaObject::invokeMethod(
+            this,
+            [this, open] {
+                if (open)
+                    autoHideDelayTimer_.cancel();
+                else if (effectiveAutoHide())
+                    restartAutoHideDelayTimer();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// Geometry -------------------------------------------------------------------------------------
+
+QRect TaskbarPanelController::toWindowRect(const QRectF& bottomLeftRect) const
+{
+    return platform::fromBottomLeft(bottomLeftRect, referenceHeight_).toAlignedRect();
+}
+
+QRectF TaskbarPanelController::toBottomLeftRect(const QRect& windowRect) const
+{
+    return platform::toBottomLeft(QRectF(windowRect), referenceHeight_);
+}
+
+ScreenFrames TaskbarPanelController::framesOf(const platform::ScreenInfo& screen) const
+{
+    return { platform::toBottomLeft(screen.frame, referenceHeight_),
+        platform::toBottomLeft(screen.visibleFrame, referenceHeight_) };
+}
+
+bool TaskbarPanelController::menuBarHidden() const
+{
+    // This desktop has no system menu bar preference; "Manual" still decides.
+    return app::topMenuBarIsHidden(model_.defaultsDomain(), std::nullopt);
+}
+
+bool TaskbarPanelController::isSideTaskbarLocation() const
+{
+    return panels::isSideTaskbarLocation(model_.taskbarLocation());
+}
+
+bool TaskbarPanelController::isTopTaskbarLocation() const
+{
+    return panels::isTopTaskbarLocation(model_.taskbarLocation());
+}
+
+bool TaskbarPanelController::showsTopBuffer() const
+{
+    return panels::showsTopBuffer(model_.taskbarLocation(), menuBarHidden());
+}
+
+QRectF TaskbarPanelController::taskbarPanelFrame(double thickness, const platform::ScreenInfo& screen) const
+{
+    return panels::taskbarPanelFrame(model_.taskbarLocation(), thickness, framesOf(screen), showsTopBuffer());
+}
+
+OverflowGeometry TaskbarPanelController::overflowGeometry()
+{
+    return geometryCache_.get(model_.taskOverflowRowCount(), model_.tuckAwayOverflowPixels(),
+        model_.overflowCardOverlapPixels(), model_.autoHideOverflow(), model_.taskRowsExpanded());
+}
+
+int TaskbarPanelController::taskbarPanelLevel() const
+{
+    return panels::taskbarPanelLevel(model_.taskbarLocation(), fullScreenSpaceIsCurrent());
+}
+
+void TaskbarPanelController::applyTaskbarShadow(TaskbarInputPanel& panel) const
+{
+    const bool glass = model_.speedOverriddenBool(u"glass", model_.glassEffectEnabled());
+    const bool noSeparator = model_.defaultsDomain().boolValue(u"noOverflowSeparatorLine"_s).value_or(false);
+    panel.setHasShadow(!glass && !noSeparator);
+}
+
+void TaskbarPanelController::layoutTaskbarPanel(
+    TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen)
+{
+    applyTaskbarShadow(panel);
+    const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
+    const QRect target = toWindowRect(taskbarPanelFrame(thickness + buffer, screen));
+    const bool animate = model_.appRefreshRate() > 0 && model_.animationDurationMS() > 0
+        && model_.speedOverriddenString(u"animation", model_.animationStyle()) != "Instant Hide"_L1;
+    if (!animate || panel.geometry() == target) {
+        panel.setGeometry(target);
+        return;
+    }
+    // 0.1 s, ease-out, one step per frame of the refresh rate.
+    const QRect start = panel.geometry();
+    const auto began = platform_.clock.monotonicNow();
+    QPointer<TaskbarInputPanel> guard(&panel);
+    auto timer = std::make_shared<platform::TimerHandle>();
+    *timer = platform_.scheduler.repeating(
+        platform::seconds(1.0 / 60.0), [this, guard, start, target, began, timer] {
+            TaskbarInputPanel* p = guard.data();
+            if (!p) {
+                timer->cancel();
+                return;
+            }
+            const double t = std::min(platform::toSeconds(platform_.clock.monotonicNow() - began) / 0.1, 1.0);
+            const double e = 1.0 - (1.0 - t) * (1.0 - t);
+            const auto mix = [e](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * e)); };
+            p->setGeometry(mix(start.x(), target.x()), mix(start.y(), target.y()),
+                mix(start.width(), target.width()), mix(start.height(), target.height()));
+            if (t >= 1.0)
+                timer->cancel();
+        });
+}
+
+// Building -------------------------------------------------------------------------------------
+
+void TaskbarPanelController::showPanel(QWidget& window, bool dock)
+{
+    window.winId();
+    if (QWindow* handle = window.windowHandle()) {
+        platform_.panelWindows.markAsPanel(*handle, platform::PanelKind::Dock);
+        if (dock)
+            platform_.panelWindows.setPanelPlacement(*handle, true, true);
+    }
+    window.show();
+}
+
+std::unique_ptr<TaskbarInputPanel> TaskbarPanelController::makeTaskbarPanel(
+    const platform::ScreenInfo& screen)
+{
+    const QString& loc = model_.taskbarLocation();
+    const double thickness = initialPanelThickness(loc, menuBarHidden());
+    auto panel = std::make_unique<TaskbarInputPanel>(TaskbarInputPanel::Services {
+        platform_.scheduler, platform_.inputEvents, platform_.panelWindows, model_.notificationCenter() });
+    panel->setObjectName(u"taskbarPanel"_s);
+    panel->setGeometry(toWindowRect(taskbarPanelFrame(thickness, screen)));
+    QPointer<TaskbarPanelController> self(this);
+    panel->onBlankClick() = [self] {
+        if (TaskbarPanelController* controller = self.data())
+            controller->handleBlankTaskbarClick();
+    };
+    panel->setLevel(taskbarPanelLevel());
+    applyTaskbarShadow(*panel);
+    panel->setIgnoresMouseEvents(false);
+    installContent(*panel, screen);
+    lastPointerInside_[panel.get()] = platform_.clock.monotonicNow();
+    showPanel(*panel, true);
+    // Side panels go behind the program's other panels; the rest in front.
+    if (panels::isSideTaskbarLocation(loc))
+        panel->lower();
+    else
+        panel->raise();
+    panel->refreshMouseHandling();
+    return panel;
+}
+
+void TaskbarPanelController::installContent(TaskbarInputPanel& panel, const platform::ScreenInfo&)
+{
+    const QString& loc = model_.taskbarLocation();
+    QPointer<TaskbarPanelController> self(this);
+    QPointer<TaskbarInputPanel> panelRef(&panel);
+    const auto hide = [self] {
+        if (TaskbarPanelController* controller = self.data())
+            controller->hideTaskbarPanels();
+    };
+    taskbar::TaskbarView::Actions actions;
+    actions.onStart = [self, panelRef](QRect button) {
+        if (TaskbarPanelController* controller = self.data())
+            controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStart);
+    };
+    actions.onStartHover = [self, panelRef](QRect button) {
+        if (TaskbarPanelController* controller = self.data())
+            controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStartHover);
+    };
+    actions.showSettings = actions_.showSettings;
+    actions.openPivo = actions_.openPivo;
+    actions.hideTaskbar = hide;
+    actions.closeWorkspacePopup = closeWorkspacePopup;
+    auto* view = new taskbar::TaskbarView(model_, platform_.scheduler, std::move(actions));
+    views_.push_back(view);
+
+    QWidget* content = view;
+    if (loc == location::rightSide)
+        content = new SideTaskbarHost(view, -90);
+    else if (loc == location::leftSide)
+        content = new SideTaskbarHost(view, 90);
+    else if (panels::isTopTaskbarLocation(loc))
+        content = new TopTaskbarHost(model_, platform_.scheduler, showsTopBuffer(), hide, view);
+
+    auto* tracking = new TaskbarTrackingView(
+        content,
+        [self, panelRef] {
+            if (TaskbarPanelController* controller = self.data())
+                controller->pointerEnteredPanel(panelRef.data());
+        },
+        [self, panelRef] {
+            if (TaskbarPanelController* controller = self.data())
+                controller->pointerExitedPanel(panelRef.data());
+        });
+    auto* layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tracking);
+}
+
+std::unique_ptr<TaskbarTriggerPanel> TaskbarPanelController::makeEdgeTriggerPanel(
+    const platform::ScreenInfo& screen)
+{
+    QPointer<TaskbarPanelController> self(this);
+    auto panel = std::make_unique<TaskbarTriggerPanel>(
+        level::edgeStrip,
+        [self] {
+            if (TaskbarPanelController* controller = self.data())
+                controller->edgeTriggerEntered();
+        },
+        [self] {
+            if (TaskbarPanelController* controller = self.data())
+                controller->edgeTriggerExited();
+        });
+    panel->setObjectName(u"edgeTriggerPanel"_s);
+    panel->setGeometry(toWindowRect(edgeTriggerFrame(model_.taskbarLocation(), framesOf(screen).frame)));
+    return panel;
+}
+
+std::unique_ptr<TaskbarTriggerPanel> TaskbarPanelController::makeCornerPanel(
+    const QRectF& frame, const platform::ScreenInfo& screen, bool left)
+{
+    QPointer<TaskbarPanelController> self(this);
+    auto panel = std::make_unique<TaskbarTriggerPanel>(
+        level::cornerSquare,
+        [self, screen, left] {
+            if (TaskbarPanelController* controller = self.data())
+                controller->cornerTriggerEntered(screen, left);
+        },
+        [] {});
+    panel->setObjectName(left ? u"topLeftCornerPanel"_s : u"topRightCornerPanel"_s);
+    panel->setGeometry(toWindowRect(frame));
+    return panel;
+}
+
+std::vector<std::unique_ptr<TaskbarTriggerPanel>> TaskbarPanelController::makeTopCornerTriggerPanels(
+    const platform::ScreenInfo& screen)
+{
+    const QRectF f = framesOf(screen).frame;
+    std::vector<std::unique_ptr<TaskbarTriggerPanel>> pair;
+    pair.push_back(makeCornerPanel(topLeftCornerFrame(f), screen, true));
+    pair.push_back(makeCornerPanel(topRightCornerFrame(f), screen, false));
+    return pair;
+}
+
+void TaskbarPanelController::rebuildTaskbarPanels()
+{
+    ++rebuildCount_;
+    autoHideDelayTimer_.cancel();
+    views_.clear();
+    panels_.clear();
+    edgeTriggerPanels_.clear();
+    topCornerTriggerPanels_.clear();
+    lastPointerInside_.clear();
+    hiddenEdgeTriggersActive_ = false;
+
+    screens_ = platform_.screens.screens();
+    referenceHeight_ = platform::bottomLeftReferenceHeight(screens_);
+    for (const platform::ScreenInfo& screen : screens_)
+        panels_.push_back(makeTaskbarPanel(screen));
+    for (const platform::ScreenInfo& screen : screens_)
+        edgeTriggerPanels_.push_back(makeEdgeTriggerPanel(screen));
+    const QString& loc = model_.taskbarLocation();
+    if (loc == location::topL || loc == location::topOnTop) {
+        for (const platform::ScreenInfo& screen : screens_)
+            for (auto& corner : makeTopCornerTriggerPanels(screen))
+                topCornerTriggerPanels_.push_back(std::move(corner));
+    } else if (loc == location::leftAlt) {
+        for (const platform::ScreenInfo& screen : screens_)
+            topCornerTriggerPanels_.push_back(
+                makeCornerPanel(topLeftCornerFrame(framesOf(screen).frame), screen, true));
+    }
+    panelsAreFullyHidden_ = false;
+    popupsDismissedForCurrentHide_ = false;
+    if (model_.taskbarIsHidden())
+        model_.set(state::taskbarIsHidden, false);
+    if (effectiveAutoHide())
+        restartAutoHideDelayTimer();
+}
+
+void TaskbarPanelController::updateTaskbarPanelLevels()
+{
+    const int levelNow = taskbarPanelLevel();
+    for (auto& panel : panels_) {
+        if (panel->level() == levelNow)
+            continue;
+        panel->setLevel(levelNow);
+        if (panel->isVisible())
+            panel->raise();
+    }
+}
+
+taskbar::TaskbarView* TaskbarPanelController::taskbarView(std::size_t index) const
+{
+    return index < views_.size() ? views_[index] : nullptr;
+}
+
+std::optional<platform::MonotonicTime> TaskbarPanelController::lastPointerInside(
+    const TaskbarInputPanel* panel) const
+{
+    auto it = lastPointerInside_.constFind(panel);
+    if (it == lastPointerInside_.cend())
+        return std::nullopt;
+    return *it;
+}
+
+// Callbacks ------------------------------------------------------------------------------------
+
+void TaskbarPanelController::startButtonAnchor(
+    TaskbarInputPanel* panel, QRect buttonInWindow, const std::function<void(QRect)>& callback)
+{
+    if (!panel || !callback)
+        return;
+    const QRectF p = toBottomLeftRect(panel->geometry());
+    const QRect onScreen = buttonInWindow.translated(panel->geometry().topLeft());
+    const QRectF anchor = panels::startButtonAnchor(model_.taskbarLocation(), p, toBottomLeftRect(onScreen));
+    callback(toWindowRect(anchor));
+}
+
+void TaskbarPanelController::handleBlankTaskbarClick()
+{
+    endStartupInteractionHold();
+    popupsDismissedForCurrentHide_ = false;
+    model_.notificationCenter().post(notification::hideTaskbarPopupsRequested);
+    hideTaskbarPanels();
+}
+
+void TaskbarPanelController::pointerEnteredPanel(TaskbarInputPanel* panel)
+{
+    if (panel)
+        lastPointerInside_[panel] = platform_.clock.monotonicNow();
+}
+
+void TaskbarPanelController::pointerExitedPanel(TaskbarInputPanel* panel)
+{
+    if (panel)
+        lastPointerInside_[panel] = platform_.clock.monotonicNow();
+}
+
+void TaskbarPanelController::edgeTriggerEntered()
+{
+    if (!panelsAreFullyHidden_)
+        return;
+    showTaskbarPanels();
+    QPointer<AppModel> model(&model_);
+    QMetaObject::invokeMethod(
+        this,
+        [this, model] {
+            if (AppModel* m = model.data())
+                recheckAccessibilityOnReveal(*m, platform_.accessibility, {});
+        },
+        Qt::QueuedConnection);
+}
+
+void TaskbarPanelController::edgeTriggerExited()
+{ }
+
+void TaskbarPanelController::cornerTriggerEntered(const platform::ScreenInfo&, bool)
+{ }
+
+void TaskbarPanelController::setConserveCPUResizePaused(bool paused)
+{
+    conserveCPUResizePaused_ = paused;
+}
+
+// The hide and show road ------------------------------------------------------------------------
+
+void TaskbarPanelController::restartAutoHideDelayTimer()
+{
+    // The delay after which the auto-hide tick may hide the taskbar; the tick decides.
+    autoHideDelayTimer_
+        = platform_.scheduler.singleShot(platform::seconds(model_.autoHideDelayMS() / 1000.0), [] {});
+}
+
+void TaskbarPanelController::applyAutoHideMode(bool autoHide)
+{
+    if (autoHide) {
+        restartAutoHideDelayTimer();
+    } else {
+        autoHideDelayTimer_.cancel();
+        if (panelsAreFullyHidden_)
+            showTaskbarPanels();
+    }
+}
+
+void TaskbarPanelController::applyDisplaySleepPause(bool paused)
+{
+    displaySleepPaused_ = paused;
+    if (paused)
+        autoHideDelayTimer_.cancel();
+    else if (effectiveAutoHide() && !panelsAreFullyHidden_)
+        restartAutoHideDelayTimer();
+}
+
+void TaskbarPanelController::updateConserveCPUHideTimer()
+{ }
+
+void TaskbarPanelController::activateHiddenEdgeTriggers()
+{
+    if (hiddenEdgeTriggersActive_)
+        return;
+    hiddenEdgeTriggersActive_ = true;
+    for (auto& strip : edgeTriggerPanels_) {
+        showPanel(*strip, false);
+        strip->raise();
+    }
+    if (model_.enableTaskbarCornerActions())
+        for (auto& corner : topCornerTriggerPanels_) {
+            showPanel(*corner, false);
+            corner->raise();
+        }
+}
+
+void TaskbarPanelController::deactivateHiddenEdgeTriggers()
+{
+    if (!hiddenEdgeTriggersActive_)
+        return;
+    hiddenEdgeTriggersActive_ = false;
+    for (auto& strip : edgeTriggerPanels_)
+        strip->hide();
+    for (auto& corner : topCornerTriggerPanels_)
+        corner->hide();
+}
+
+void TaskbarPanelController::hideTaskbarPanels()
+{
+    if (startupInteractionHoldOpen_ || model_.settingsImageHoldOpen() || panels_.empty())
+        return;
+    autoHideDelayTimer_.cancel();
+    for (auto& panel : panels_)
+        panel->hide();
+    panelsAreFullyHidden_ = true;
+    model_.notificationCenter().post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, true } });
+    model_.set(state::taskbarIsHidden, true);
+    activateHiddenEdgeTriggers();
+}
+
+std::optional<QRect> TaskbarPanelController::showTaskbarPanels()
+{
+    if (panels_.empty())
+        return std::nullopt;
+    deactivateHiddenEdgeTriggers();
+    for (auto& panel : panels_) {
+        if (!panel->isVisible())
+            showPanel(*panel, true);
+        panel->refreshMouseHandling();
+    }
+    panelsAreFullyHidden_ = false;
+    popupsDismissedForCurrentHide_ = false;
+    model_.notificationCenter().post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, false } });
+    model_.set(state::taskbarIsHidden, false);
+    if (effectiveAutoHide())
+        restartAutoHideDelayTimer();
+    return panels_.front()->geometry();
+}
+
+void TaskbarPanelController::holdTaskbarOpenForInteraction()
+{
+    showTaskbarPanels();
+}
+
+void TaskbarPanelController::holdTaskbarOpenAtStartup()
+{
+    startupInteractionHoldOpen_ = true;
+    showTaskbarPanels();
+}
+
+void TaskbarPanelController::endStartupInteractionHold()
+{
+    if (!startupInteractionHoldOpen_)
+        return;
+    startupInteractionHoldOpen_ = false;
+    model_.set(state::initialSetupForceOverflowOpen, false);
+}
+
+} // namespace deze::panels

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "app/LaunchSteps.h"
+#include "panels/PanelGeometry.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "platform/Screens.h"
+
+#include <QHash>
+#include <QObject>
+#include <QRect>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::taskbar {
+class TaskbarView;
+}
+
+namespace deze::panels {
+
+class TaskbarInputPanel;
+class TaskbarTriggerPanel;
+
+// Owns the taskbar's windows: per screen a click-through taskbar panel hosting the taskbar view,
+// a one-point edge strip that brings a hidden taskbar back and, for "topL", "topOnTop" and
+// "leftAlt", corner squares. It follows the model (location, Spaces, auto-hide, display sleep,
+// open group lists) and rebuilds its panels when the screens or the location change.
+//
+// Geometry is worked out in screen points with the origin at the bottom left (PanelGeometry);
+// `toWindowRect` is the one place that turns it into window coordinates. Main thread.
+class TaskbarPanelController : public QObject {
+    Q_OBJECT
+public:
+    TaskbarPanelController(
+        AppModel& model, platform::Platform& platform, app::TaskbarControllerActions actions);
+    ~TaskbarPanelController() override;
+
+    // Closes the shared workspace pop-up; the views call it when the full workspace menu is
+    // switched off. Set before the panels are built.
+    std::function<void()> closeWorkspacePopup;
+
+    void rebuildTaskbarPanels();
+    void updateTaskbarPanelLevels();
+
+    // The hide and show road in its plain form: the panels go out of sight or come back, the
+    // edge strips stand in while hidden, and the model hears `taskbarIsHidden`.
+    void hideTaskbarPanels();
+    // The frame of the main screen's taskbar panel (window coordinates), when there is one.
+    std::optional<QRect> showTaskbarPanels();
+    void holdTaskbarOpenForInteraction();
+    void holdTaskbarOpenAtStartup();
+    void endStartupInteractionHold();
+
+    // Layout.
+    bool isSideTaskbarLocation() const;
+    bool isTopTaskbarLocation() const;
+    bool showsTopBuffer() const;
+    QRectF taskbarPanelFrame(double thickness, const platform::ScreenInfo& screen) const;
+    OverflowGeometry overflowGeometry();
+    void layoutTaskbarPanel(TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen);
+    int taskbarPanelLevel() const;
+    void applyTaskbarShadow(TaskbarInputPanel& panel) const;
+    QRect toWindowRect(const QRectF& bottomLeftRect) const;
+    QRectF toBottomLeftRect(const QRect& windowRect) const;
+
+    // What the panels' callbacks reach.
+    void handleBlankTaskbarClick();
+    void startButtonAnchor(
+        TaskbarInputPanel* panel, QRect buttonInWindow, const std::function<void(QRect)>& callback);
+    void pointerEnteredPanel(TaskbarInputPanel* panel);
+    void pointerExitedPanel(TaskbarInputPanel* panel);
+    void edgeTriggerEntered();
+    void edgeTriggerExited();
+    void cornerTriggerEntered(const platform::ScreenInfo& screen, bool leftCorner);
+    void setConserveCPUResizePaused(bool paused);
+
+    const std::vector<std::unique_ptr<TaskbarInputPanel>>& panels() const { return panels_; }
+    const std::vector<std::unique_ptr<TaskbarTriggerPanel>>& edgeTriggerPanels() const
+    {
+        return edgeTriggerPanels_;
+    }
+    const std::vector<std::unique_ptr<TaskbarTriggerPanel>>& topCornerTriggerPanels() const
+    {
+        return topCornerTriggerPanels_;
+    }
+    taskbar::TaskbarView* taskbarView(std::size_t index) const;
+    bool panelsAreFullyHidden() const { return panelsAreFullyHidden_; }
+    bool hiddenEdgeTriggersActive() const { return hiddenEdgeTriggersActive_; }
+    int rebuildCount() const { return rebuildCount_; }
+    const OverflowGeometryCache& geometryCache() const { return geometryCache_; }
+    std::optional<platform::MonotonicTime> lastPointerInside(const TaskbarInputPanel* panel) const;
+
+private:
+    std::unique_ptr<TaskbarInputPanel> makeTaskbarPanel(const platform::ScreenInfo& screen);
+    std::unique_ptr<TaskbarTriggerPanel> makeEdgeTriggerPanel(const platform::ScreenInfo& screen);
+    std::vector<std::unique_ptr<TaskbarTriggerPanel>> makeTopCornerTriggerPanels(
+        const platform::ScreenInfo& screen);
+    std::unique_ptr<TaskbarTriggerPanel> makeCornerPanel(
+        const QRectF& frame, const platform::ScreenInfo& screen, bool left);
+    void installContent(TaskbarInputPanel& panel, const platform::ScreenInfo& screen);
+    void showPanel(QWidget& window, bool dock);
+    bool menuBarHidden() const;
+    bool fullScreenSpaceIsCurrent() const;
+    ScreenFrames framesOf(const platform::ScreenInfo& screen) const;
+    bool effectiveAutoHide() const;
+    void restartAutoHideDelayTimer();
+    void applyAutoHideMode(bool autoHide);
+    void applyDisplaySleepPause(bool paused);
+    void updateConserveCPUHideTimer();
+    void activateHiddenEdgeTriggers();
+    void deactivateHiddenEdgeTriggers();
+    void queue(void (TaskbarPanelController::*step)());
+    void observeModel();
+
+    AppModel& model_;
+    platform::Platform& platform_;
+    app::TaskbarControllerActions actions_;
+    std::vector<std::unique_ptr<TaskbarInputPanel>> panels_;
+    std::vector<std::unique_ptr<TaskbarTriggerPanel>> edgeTriggerPanels_;
+    std::vector<std::unique_ptr<TaskbarTriggerPanel>> topCornerTriggerPanels_;
+    std::vector<taskbar::TaskbarView*> views_;
+    QList<platform::ScreenInfo> screens_;
+    double referenceHeight_ = 0;
+    platform::ScopedTimer autoHideDelayTimer_;
+    bool panelsAreFullyHidden_ = false;
+    bool popupsDismissedForCurrentHide_ = false;
+    bool hiddenEdgeTriggersActive_ = false;
+    bool startupInteractionHoldOpen_ = false;
+    bool conserveCPUResizePaused_ = false;
+    bool displaySleepPaused_ = false;
+    QHash<const TaskbarInputPanel*, platform::MonotonicTime> lastPointerInside_;
+    OverflowGeometryCache geometryCache_;
+    int rebuildCount_ = 0;
+    // Last values seen by the subscriptions, so repeats do nothing.
+    std::optional<bool> lastFullScreen_;
+    QString lastLocation_;
+    bool lastAutoHide_ = true;
+    std::optional<std::pair<bool, bool>> lastSleep_;
+    bool lastGroupListsOpen_ = false;
+};
+
+} // namespace deze::panels

@@ -1,0 +1,131 @@
+#include "panels/views/TopTaskbarHost.h"
+
+#include "appearance/Glyphs.h"
+#include "model/AppModel.h"
+#include "panels/PanelGeometry.h"
+#include "panels/views/TaskbarInputProbeView.h"
+#include "platform/Scheduler.h"
+#include "taskbar/view/TaskbarPalette.h"
+#include "taskbar/view/views/TaskbarBackgroundPainter.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace deze::panels {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString menuLabel = u" MacOS Menu"_s;
+const QString hideLabel = u"Hide Deze. "_s;
+
+QFont systemFont(int pointSize, QFont::Weight weight)
+{
+    QFont font;
+    font.setPointSizeF(pointSize);
+    font.setWeight(weight);
+    return font;
+}
+} // namespace
+
+TopTaskbarHost::TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, bool showBuffer,
+    std::function<void()> hideDeze, QWidget* content)
+    : model_(model),
+      scheduler_(scheduler),
+      showBuffer_(showBuffer),
+      hideDeze_(std::move(hideDeze)),
+      content_(content)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    content_->setParent(this);
+    if (showBuffer_) {
+        // The whole strip takes the mouse.
+        bufferRegion_ = new TaskbarInputProbeView(this);
+        bufferRegion_->interactive = true;
+        setToolTip(QString());
+    }
+    connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
+}
+
+QRect TopTaskbarHost::bufferRect() const
+{
+    if (!showBuffer_)
+        return {};
+    return { 0, 0, width(), static_cast<int>(geometry::topBuffer) };
+}
+
+QRect TopTaskbarHost::macOSMenuButtonRect() const
+{
+    const QFontMetrics small(systemFont(8, QFont::Normal));
+    const int width = 12 + 3 + small.horizontalAdvance(menuLabel);
+    return { 12, 0, width, static_cast<int>(geometry::topBuffer) };
+}
+
+QRect TopTaskbarHost::hideButtonRect() const
+{
+    return { width() - 8 - 18, 0, 18, static_cast<int>(geometry::topBuffer) };
+}
+
+void TopTaskbarHost::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int buffer = showBuffer_ ? static_cast<int>(geometry::topBuffer) : 0;
+    // A taskbar never gets less than 34 points of height.
+    const int contentHeight = std::max(height() - buffer, static_cast<int>(geometry::barThickness));
+    content_->setGeometry(0, buffer, width(), contentHeight);
+    if (bufferRegion_)
+        bufferRegion_->setGeometry(bufferRect());
+}
+
+void TopTaskbarHost::paintEvent(QPaintEvent*)
+{
+    if (!showBuffer_)
+        return;
+    QPainter painter(this);
+    const QRectF strip = bufferRect();
+    // The continuation background always runs top to bottom.
+    taskbar::paintTaskbarBackgroundLayers(painter, strip, model_, false);
+    const auto palette = taskbar::TaskbarPalette::fromModel(model_);
+    const QColor ink = palette.ink(QColor(142, 142, 147));
+
+    const QRect menu = macOSMenuButtonRect();
+    appearance::Glyphs::draw(painter, QRectF(menu.x(), 0, 12, strip.height()), u"chevron.down", 10,
+        appearance::GlyphWeight::Semibold, ink);
+    painter.setFont(systemFont(8, QFont::Normal));
+    painter.setPen(ink);
+    painter.drawText(QRect(menu.x() + 15, 0, menu.width() - 15, menu.height()),
+        Qt::AlignVCenter | Qt::AlignLeft, menuLabel);
+
+    const QRect chevron = hideButtonRect();
+    appearance::Glyphs::draw(painter, chevron, u"chevron.up", 10, appearance::GlyphWeight::Semibold, ink);
+    const QFontMetrics small(painter.font());
+    const int textWidth = small.horizontalAdvance(hideLabel);
+    painter.drawText(
+        QRect(chevron.x() - 3 - textWidth, 0, textWidth, chevron.height()), Qt::AlignVCenter, hideLabel);
+}
+
+void TopTaskbarHost::mousePressEvent(QMouseEvent* event)
+{
+    if (!showBuffer_ || !bufferRect().contains(event->position().toPoint())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (macOSMenuButtonRect().contains(event->position().toPoint()))
+        openMacOSMenu();
+    else if (hideDeze_)
+        hideDeze_(); // the background and the chevron
+}
+
+void TopTaskbarHost::openMacOSMenu()
+{
+    QPointer<TopTaskbarHost> self(this);
+    scheduler_.singleShot(platform::seconds(0.05), [self] {
+        if (TopTaskbarHost* host = self.data(); host && host->hideDeze_)
+            host->hideDeze_();
+    });
+}
+
+} // namespace deze::panels

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+class Scheduler;
+}
+
+namespace deze::panels {
+
+class TaskbarInputProbeView;
+
+// Serves the top locations: the taskbar content below, and, when asked, the 28-point top buffer
+// strip above it where the system menu bar would be. The strip continues the taskbar's
+// background; a click on it hides the taskbar, except on its " MacOS Menu" button.
+class TopTaskbarHost final : public QWidget {
+    Q_OBJECT
+public:
+    TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, bool showBuffer,
+        std::function<void()> hideDeze, QWidget* content);
+
+    bool showsBuffer() const { return showBuffer_; }
+    QWidget* content() const { return content_; }
+    QRect bufferRect() const;
+    QRect macOSMenuButtonRect() const;
+    QRect hideButtonRect() const;
+    TaskbarInputProbeView* bufferRegion() const { return bufferRegion_; }
+
+    // The Apple menu of the frontmost application: this desktop has none, so only the taskbar
+    // gets out of the way, 0.05 s later.
+    void openMacOSMenu();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    AppModel& model_;
+    platform::Scheduler& scheduler_;
+    bool showBuffer_;
+    std::function<void()> hideDeze_;
+    QWidget* content_;
+    TaskbarInputProbeView* bufferRegion_ = nullptr;
+};
+
+} // namespace deze::panels

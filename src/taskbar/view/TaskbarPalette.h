@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::taskbar {
+
+// The ink every taskbar view colours its text with: in the light text-colour mode the stored
+// light-mode colour, otherwise the view's own colour (white, gray), times the text opacity.
+struct TaskbarPalette {
+    bool light = false;
+    QString storedColor = QStringLiteral("#000000");
+    double opacity = 1.0;
+    bool bold = false;
+
+    static TaskbarPalette fromModel(const AppModel& model);
+    // The ink for a view whose own colour is `own`.
+    QColor ink(const QColor& own = Qt::white) const;
+};
+
+// The colour of the taskbar's edge as `edgeColorMode` chooses it.
+QColor taskbarEdgeColor(const AppModel& model, const TaskbarPalette& palette);
+// The colour layer that the background builders put over the background: none for "Default",
+// clear for "Glass" (glass active or not), else the mode's colour.
+std::optional<QColor> edgeLayerColor(const AppModel& model, const TaskbarPalette& palette);
+// Whether glass is in effect after the machine-speed override.
+bool glassIsActive(const AppModel& model);
+
+} // namespace deze::taskbar

@@ -1,0 +1,186 @@
+#include "taskbar/view/TaskbarViewRoutines.h"
+
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+#include "taskbar/view/TaskbarPalette.h"
+
+#include <QPointer>
+
+namespace deze::taskbar {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+bool viewBool(const AppModel& model, const QString& key, bool fallback)
+{
+    return model.defaultsDomain().boolValue(key).value_or(fallback);
+}
+} // namespace
+
+std::optional<QString> settingsWindowTaskID(const AppModel& model)
+{
+    if (model.settingsWindowVisible())
+        return settingsTaskID;
+    return std::nullopt;
+}
+
+bool overflowSeparatorLineHidden(const AppModel& model)
+{
+    return glassIsActive(model) || viewBool(model, u"noOverflowSeparatorLine"_s, false);
+}
+
+bool stretchToFitIsActive(const AppModel& model)
+{
+    if (!model.zudizovDovrinMode())
+        return false;
+    return model.speedOverriddenBool(u"stretchToFit", viewBool(model, u"taskbarStretchToFit"_s, false));
+}
+
+bool taskbarMagnificationIsActive(const AppModel& model)
+{
+    if (!viewBool(model, u"zoomMediaOverflowClock"_s, true))
+        return false;
+    if (model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode()) == "None"_L1)
+        return false;
+    return !model.taskbarIsHidden();
+}
+
+QPointF overflowControlOffset(const AppModel& model)
+{
+    if (model.mediaSliderDisplay() != "Overflow"_L1)
+        return { 0, 0 };
+    const QString& loc = model.taskbarLocation();
+    if (loc == "topL"_L1 || loc == "topOnTop"_L1 || loc == "bottomL"_L1)
+        return { -1, 0 };
+    if (loc == "topR"_L1 || loc == "topOnTopR"_L1 || loc == "bottomR"_L1)
+        return { 1, 0 };
+    if (loc == "rightSide"_L1)
+        return { 0, 1 };
+    if (loc == "leftSide"_L1)
+        return { 0, -1 };
+    return { 0, 0 };
+}
+
+StringSet entryIdentifierSet(const TaskbarEntry& entry)
+{
+    StringSet ids;
+    if (const auto* window = std::get_if<RunningAppItem>(&entry.content))
+        ids.insert(window->id);
+    else if (const auto* group = std::get_if<RunningAppGroup>(&entry.content))
+        for (const RunningAppItem& w : group->windows)
+            ids.insert(w.id);
+    else if (std::holds_alternative<ManagedWorkspaceTask>(entry.content))
+        ids.insert(entry.id);
+    return ids;
+}
+
+StringSet taskIdentifierSet(std::span<const TaskbarEntry> entries)
+{
+    StringSet ids;
+    for (const TaskbarEntry& e : entries)
+        ids.unite(entryIdentifierSet(e));
+    return ids;
+}
+
+void pruneTaskWidthOverrides(AppModel& model)
+{
+    StringSet valid;
+    for (const RunningAppItem& task : model.runningApps()) {
+        valid.insert(task.id);
+        valid.insert(u"auto:"_s + QString::number(task.processIdentifier));
+    }
+    for (const QString& group : model.customGroupMembers())
+        valid.insert(u"custom:"_s + group);
+    if (const auto settings = settingsWindowTaskID(model))
+        valid.insert(*settings);
+    valid.insert(allWindowsTaskID);
+    if (model.managedWorkspaceTasks().size() >= 2)
+        valid.insert(workspaceGroupID);
+    for (const QString& e : model.forcedDesktopWorkspaceIDs())
+        valid.insert(u"workspace:"_s + e);
+    model.modify(state::taskWidthOverrides, [&valid](DoubleMap& widths) {
+        for (auto it = widths.begin(); it != widths.end();)
+            it = valid.contains(it.key()) ? std::next(it) : widths.erase(it);
+    });
+}
+
+void pruneLockedMainWindowIDs(AppModel& model)
+{
+    if (!model.taskbarOverflowReturnLocked())
+        return;
+    StringSet valid;
+    for (const RunningAppItem& task : model.runningApps())
+        valid.insert(task.id);
+    for (const QString& e : model.forcedDesktopWorkspaceIDs())
+        valid.insert(u"workspace:"_s + e);
+    if (const auto settings = settingsWindowTaskID(model))
+        valid.insert(*settings);
+    model.modify(state::taskbarLockedMainWindowIDs, [&valid](StringSet& ids) { ids.intersect(valid); });
+}
+
+void lockGroupEntryIdentifiers(AppModel& model, std::span<const TaskbarEntry> entries)
+{
+    if (!model.taskbarOverflowReturnLocked())
+        return;
+    StringSet add;
+    for (const TaskbarEntry& e : entries)
+        if (std::holds_alternative<RunningAppGroup>(e.content))
+            add.unite(entryIdentifierSet(e));
+    model.modify(state::taskbarLockedMainWindowIDs, [&add](StringSet& ids) { ids.unite(add); });
+}
+
+void unlockOverflowingEntries(AppModel& model, std::span<const TaskbarEntry> entries, int fitCount)
+{
+    if (!model.taskbarOverflowReturnLocked() || fitCount < 0
+        || static_cast<std::size_t>(fitCount) >= entries.size())
+        return;
+    const StringSet leaving = taskIdentifierSet(entries.subspan(static_cast<std::size_t>(fitCount)));
+    model.modify(state::taskbarLockedMainWindowIDs, [&leaving](StringSet& ids) { ids.subtract(leaving); });
+}
+
+void showSettingsHighlighting(
+    AppModel& model, const std::function<void()>& showSettings, const QString& target)
+{
+    if (showSettings)
+        showSettings();
+    model.set(state::settingsContextHighlightTarget, target);
+    model.set(state::settingsContextHighlightRequestID, model.settingsContextHighlightRequestID() + 1);
+}
+
+void openSettingsAt(AppModel& model, platform::Scheduler& scheduler, std::function<void()> showSettings,
+    const QString& target)
+{
+    if (model.settingsWindowVisible() && model.settingsCloseHandler)
+        model.settingsCloseHandler();
+    QPointer<AppModel> guard(&model);
+    scheduler.singleShot(platform::Duration::zero(), [guard, showSettings = std::move(showSettings), target] {
+        if (guard)
+            showSettingsHighlighting(*guard, showSettings, target);
+    });
+}
+
+void OverflowArrowHover::setHover(bool hovering)
+{
+    const quint64 token = ++token_;
+    if (!hovering) {
+        pending_.cancel();
+        if (hovered_) {
+            hovered_ = false;
+            if (onChange)
+                onChange();
+        }
+        return;
+    }
+    pending_ = scheduler_.singleShot(platform::seconds(0.6), [this, token] { commit(token); });
+}
+
+void OverflowArrowHover::commit(quint64 token)
+{
+    if (token != token_ || hovered_)
+        return;
+    hovered_ = true;
+    if (onChange)
+        onChange();
+}
+
+} // namespace deze::taskbar

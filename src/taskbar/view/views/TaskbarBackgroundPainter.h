@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::taskbar {
+
+// The taskbar's background as its colour mode draws it: the base colour (or the fixed dark
+// colours) as a gradient or a solid fill, at the bar's opacity, with the edge colour's layer over
+// it; clipped to `shape` when one is given.
+void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const AppModel& model,
+    bool flipVertical, const QPainterPath* shape = nullptr);
+
+// A rounded rectangle with its own radius at each corner.
+QPainterPath unevenRoundedRect(
+    const QRectF& r, double topLeft, double topRight, double bottomLeft, double bottomRight);
+
+} // namespace deze::taskbar

@@ -1,0 +1,324 @@
+#include "panels/views/TaskbarPanelController.h"
+#include "model/AppModel.h"
+#include "model/NotificationCenter.h"
+#include "panels/views/SideTaskbarHost.h"
+#include "panels/views/TaskbarEdgeTriggerView.h"
+#include "panels/views/TaskbarInputPanel.h"
+#include "panels/views/TaskbarLaunchSteps.h"
+#include "panels/views/TaskbarTrackingView.h"
+#include "panels/views/TaskbarTriggerPanel.h"
+#include "panels/views/TopTaskbarHost.h"
+#include "platform/sim/SimScreens.h"
+#include "support/SimFixture.h"
+#include "taskbar/view/views/TaskbarView.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace deze::panels {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class PanelController : public test::SimFixture {
+protected:
+    AppModel model { platform() };
+    app::TaskbarControllerActions actions;
+    std::unique_ptr<TaskbarPanelController> controller;
+
+    sim::SimScreens& screens() { return static_cast<sim::SimScreens&>(sim.desktop.screens()); }
+    void turn()
+    {
+        QCoreApplication::processEvents();
+        sim.clock.runDue();
+        QCoreApplication::processEvents();
+    }
+    void build()
+    {
+        controller = std::make_unique<TaskbarPanelController>(model, platform(), actions);
+        controller->rebuildTaskbarPanels();
+        turn();
+    }
+    // Two screens side by side, the primary 1920 x 1080 with a 25-point menu bar.
+    void twoScreens()
+    {
+        noBuffer();
+        screens().setScreens({
+            platform::ScreenInfo {
+                u"one"_s, QRectF(0, 0, 1920, 1080), QRectF(0, 25, 1920, 1055), 1.0, QSize(1920, 1080) },
+            platform::ScreenInfo {
+                u"two"_s, QRectF(1920, 0, 1280, 1024), QRectF(1920, 0, 1280, 1024), 1.0, QSize(1280, 1024) },
+        });
+        turn();
+    }
+    // This desktop has no menu-bar preference, which counts as a hidden menu bar: the top
+    // buffer shows unless the user says otherwise.
+    void noBuffer()
+    {
+        ASSERT_TRUE(
+            model.defaultsDomain().setValue(u"topContextMenuDetectionMode"_s, u"Manual"_s).has_value());
+        ASSERT_TRUE(
+            model.defaultsDomain().setValue(u"topContextMenuManualMode"_s, u"No Buffer"_s).has_value());
+    }
+    QRectF bottomLeft(const QWidget& w) const { return controller->toBottomLeftRect(w.geometry()); }
+};
+
+TEST_F(PanelController, PanelsAndStripsPerScreenForEveryLocation)
+{
+    twoScreens();
+    struct Row {
+        const char* location;
+        QRectF panel1, panel2, strip1;
+        int corners;
+        int level;
+    };
+    // In screen points, origin bottom left (the primary screen's bottom edge at y = 0).
+    const Row rows[] = {
+        { "bottomL", { 0, 0, 1920, 34 }, { 1920, 56, 1280, 34 }, { 0, 0, 1920, 1 }, 0, 25 },
+        { "bottomR", { 0, 0, 1920, 34 }, { 1920, 56, 1280, 34 }, { 0, 0, 1920, 1 }, 0, 25 },
+        { "topL", { 0, 1021, 1920, 34 }, { 1920, 1046, 1280, 34 }, { 0, 1079, 1920, 1 }, 4, 23 },
+        { "topR", { 0, 1021, 1920, 34 }, { 1920, 1046, 1280, 34 }, { 0, 1079, 1920, 1 }, 0, 23 },
+        { "topOnTop", { 0, 1046, 1920, 34 }, { 1920, 1046, 1280, 34 }, { 0, 1079, 1920, 1 }, 4, 25 },
+        { "topOnTopR", { 0, 1046, 1920, 34 }, { 1920, 1046, 1280, 34 }, { 0, 1079, 1920, 1 }, 0, 25 },
+        { "leftSide", { 0, 0, 34, 1080 }, { 1920, 56, 34, 1024 }, { 0, 0, 1, 1080 }, 0, 24 },
+        { "rightSide", { 1886, 0, 34, 1080 }, { 3166, 56, 34, 1024 }, { 1919, 0, 1, 1080 }, 0, 24 },
+        { "leftAlt", { 0, 0, 400, 1080 }, { 1920, 56, 400, 1024 }, { 0, 0, 1, 1080 }, 2, 24 },
+    };
+    for (const Row& r : rows) {
+        model.set(setting::taskbarLocation, QString::fromLatin1(r.location));
+        build();
+        ASSERT_EQ(controller->panels().size(), 2u) << r.location;
+        ASSERT_EQ(controller->edgeTriggerPanels().size(), 2u) << r.location;
+        EXPECT_EQ(bottomLeft(*controller->panels()[0]), r.panel1) << r.location;
+        EXPECT_EQ(bottomLeft(*controller->panels()[1]), r.panel2) << r.location;
+        EXPECT_EQ(bottomLeft(*controller->edgeTriggerPanels()[0]), r.strip1) << r.location;
+        EXPECT_EQ(static_cast<int>(controller->topCornerTriggerPanels().size()), r.corners) << r.location;
+        EXPECT_EQ(controller->panels()[0]->level(), r.level) << r.location;
+        EXPECT_TRUE(controller->panels()[0]->isVisible()) << r.location;
+        EXPECT_FALSE(controller->edgeTriggerPanels()[0]->isVisible()) << "strips wait for a hidden taskbar";
+    }
+}
+
+TEST_F(PanelController, CornerSquaresPerLocation)
+{
+    twoScreens();
+    model.set(setting::taskbarLocation, u"leftAlt"_s);
+    build();
+    ASSERT_EQ(controller->topCornerTriggerPanels().size(), 2u);
+    EXPECT_EQ(bottomLeft(*controller->topCornerTriggerPanels()[0]), QRectF(0, 1062, 18, 18));
+    EXPECT_EQ(bottomLeft(*controller->topCornerTriggerPanels()[1]), QRectF(1920, 1062, 18, 18));
+    model.set(setting::taskbarLocation, u"topL"_s);
+    build();
+    ASSERT_EQ(controller->topCornerTriggerPanels().size(), 4u);
+    EXPECT_EQ(bottomLeft(*controller->topCornerTriggerPanels()[1]), QRectF(1914, 1074, 6, 6));
+    EXPECT_EQ(controller->topCornerTriggerPanels()[0]->level(), 1000);
+}
+
+TEST_F(PanelController, PanelsAreDockPanelsOnEveryDesktopAboveOthers)
+{
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    sim.desktop.pointer = QPointF(700, 300);
+    build();
+    ASSERT_EQ(controller->panels().size(), 1u);
+    QWindow* handle = controller->panels()[0]->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    ASSERT_FALSE(sim.panelWindows.marked.empty());
+    EXPECT_EQ(sim.panelWindows.marked.back().kind, platform::PanelKind::Dock);
+    EXPECT_TRUE(sim.panelWindows.placements[handle].allDesktops);
+    EXPECT_TRUE(sim.panelWindows.placements[handle].above);
+    EXPECT_TRUE(controller->panels()[0]->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    // Click-through: the input shape holds the main row only, not the whole panel.
+    const auto& region = sim.panelWindows.inputRegions[handle];
+    ASSERT_TRUE(region.has_value());
+    ASSERT_EQ(region->size(), 1);
+    EXPECT_EQ(region->front().height(), 34);
+}
+
+TEST_F(PanelController, SameLocationDoesNothingAndANewOneRebuildsOnce)
+{
+    build();
+    const int before = controller->rebuildCount();
+    model.set(setting::taskbarLocation, u"topL"_s);
+    turn();
+    EXPECT_EQ(controller->rebuildCount(), before);
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    turn();
+    EXPECT_EQ(controller->rebuildCount(), before + 1);
+}
+
+TEST_F(PanelController, ASecondDisplayRebuildsEverything)
+{
+    build();
+    EXPECT_EQ(controller->panels().size(), 1u);
+    twoScreens();
+    EXPECT_EQ(controller->panels().size(), 2u);
+    EXPECT_EQ(controller->edgeTriggerPanels().size(), 2u);
+    screens().setScreens({});
+    turn();
+    EXPECT_TRUE(controller->panels().empty());
+    EXPECT_FALSE(controller->showTaskbarPanels().has_value());
+}
+
+TEST_F(PanelController, FullScreenSpacesRaiseTheLevelWithoutARebuild)
+{
+    build();
+    const int before = controller->rebuildCount();
+    ManagedWorkspaceTask fullScreen { u"fs"_s };
+    fullScreen.isCurrent = true;
+    model.set(state::managedWorkspaceTasks, WorkspaceList({ fullScreen }));
+    turn();
+    EXPECT_EQ(controller->panels()[0]->level(), 1001);
+    fullScreen.isDesktopSpace = true;
+    model.set(state::managedWorkspaceTasks, WorkspaceList({ fullScreen }));
+    turn();
+    EXPECT_EQ(controller->panels()[0]->level(), 23);
+    EXPECT_EQ(controller->rebuildCount(), before);
+}
+
+TEST_F(PanelController, TopBufferWhenTheMenuBarCountsAsHidden)
+{
+    build();
+    // 34 + 28 hanging from the very top of the 1440 x 900 screen.
+    EXPECT_EQ(bottomLeft(*controller->panels()[0]), QRectF(0, 838, 1440, 62));
+    auto* host = controller->panels()[0]->findChild<TopTaskbarHost*>();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->showsBuffer());
+    EXPECT_EQ(host->content()->geometry(), QRect(0, 28, 1440, 34));
+    model.set(setting::taskbarLocation, u"topOnTop"_s);
+    turn();
+    EXPECT_EQ(bottomLeft(*controller->panels()[0]), QRectF(0, 866, 1440, 34));
+    EXPECT_FALSE(controller->panels()[0]->findChild<TopTaskbarHost*>()->showsBuffer());
+}
+
+TEST_F(PanelController, SidePanelsHostTheBarTurned)
+{
+    model.set(setting::taskbarLocation, u"leftSide"_s);
+    build();
+    auto* host = controller->panels()[0]->findChild<SideTaskbarHost*>();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->degrees(), 90);
+    auto* view = controller->taskbarView(0);
+    EXPECT_EQ(view->barSize(), QSizeF(900, 34));
+    // The main row, 900 long, stands along the panel's height.
+    EXPECT_EQ(view->toWidget(view->mainRowRect()).size(), QSizeF(34, 900));
+    model.set(setting::taskbarLocation, u"rightSide"_s);
+    turn();
+    EXPECT_EQ(controller->panels()[0]->findChild<SideTaskbarHost*>()->degrees(), -90);
+    model.set(setting::taskbarLocation, u"leftAlt"_s);
+    turn();
+    EXPECT_EQ(controller->panels()[0]->findChild<SideTaskbarHost*>(), nullptr);
+    EXPECT_EQ(controller->panels()[0]->width(), 400);
+}
+
+TEST_F(PanelController, BlankClickHidesAndTheEdgeStripBringsItBack)
+{
+    int popupRequests = 0;
+    model.notificationCenter().observe(
+        notification::hideTaskbarPopupsRequested, &model, [&] { ++popupRequests; });
+    build();
+    controller->handleBlankTaskbarClick();
+    EXPECT_EQ(popupRequests, 1);
+    EXPECT_TRUE(model.taskbarIsHidden());
+    EXPECT_FALSE(controller->panels()[0]->isVisible());
+    EXPECT_TRUE(controller->edgeTriggerPanels()[0]->isVisible());
+    EXPECT_FALSE(controller->panels()[0]->tracker().isMonitoring());
+
+    // Dragging a file onto the strip reveals the taskbar; the drop itself is refused.
+    auto* strip = controller->edgeTriggerPanels()[0]->triggerView();
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(u"/tmp/report.pdf"_s) });
+    QDragEnterEvent enter(QPoint(1, 0), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(strip, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "taken, so the moves over the strip keep coming";
+    EXPECT_FALSE(model.taskbarIsHidden()) << "the drag reached the strip: the taskbar is back";
+    controller->hideTaskbarPanels();
+    QDropEvent drop(QPointF(1, 0), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(strip, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_FALSE(model.taskbarIsHidden());
+    EXPECT_TRUE(controller->panels()[0]->isVisible());
+    EXPECT_FALSE(controller->edgeTriggerPanels()[0]->isVisible());
+    EXPECT_TRUE(controller->panels()[0]->tracker().isMonitoring());
+}
+
+TEST_F(PanelController, EdgeStripTakesOnlyFilesLinksTextAndImages)
+{
+    QMimeData colour;
+    colour.setColorData(QColor(Qt::red));
+    EXPECT_FALSE(TaskbarEdgeTriggerView::acceptsDragOf(colour));
+    QMimeData text;
+    text.setText(u"hello"_s);
+    EXPECT_TRUE(TaskbarEdgeTriggerView::acceptsDragOf(text));
+    QMimeData png;
+    png.setData(u"image/png"_s, QByteArray("x"));
+    EXPECT_TRUE(TaskbarEdgeTriggerView::acceptsDragOf(png));
+}
+
+TEST_F(PanelController, StartButtonAnchors)
+{
+    QRect received;
+    actions.onStart = [&received](QRect r) { received = r; };
+    model.set(setting::taskbarLocation, u"rightSide"_s);
+    build();
+    controller->startButtonAnchor(controller->panels()[0].get(), QRect(3, 3, 40, 28), actions.onStart);
+    // The 34 x 50 rectangle at the panel's bottom-left corner.
+    EXPECT_EQ(controller->toBottomLeftRect(received), QRectF(1406, 0, 34, 50));
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    turn();
+    controller->startButtonAnchor(controller->panels()[0].get(), QRect(5, 3, 40, 28), actions.onStart);
+    EXPECT_EQ(received, QRect(5, 869, 40, 28));
+}
+
+TEST_F(PanelController, ResizePauseHandlerAndFirstShowPublishesTheOverflowGeometry)
+{
+    build();
+    EXPECT_TRUE(static_cast<bool>(model.taskResizePauseHandler));
+    EXPECT_EQ(model.taskOverflowRowCount(), 1);
+    EXPECT_EQ(model.primaryOverflowLeftEdge(), 1440);
+    EXPECT_EQ(controller->overflowGeometry(), (OverflowGeometry { 34, 39 }));
+    controller.reset();
+    EXPECT_FALSE(static_cast<bool>(model.taskResizePauseHandler));
+}
+
+TEST_F(PanelController, RelayoutJumpsWithInstantHideAndAnimatesOtherwise)
+{
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    build();
+    auto& panel = *controller->panels()[0];
+    const auto screen = sim.desktop.screens().screens().front();
+    model.set(setting::animationStyle, u"Instant Hide"_s);
+    controller->layoutTaskbarPanel(panel, 39, screen);
+    EXPECT_EQ(bottomLeft(panel), QRectF(0, 0, 1440, 39));
+    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+    controller->layoutTaskbarPanel(panel, 92, screen);
+    EXPECT_EQ(bottomLeft(panel).height(), 39) << "moves over 0.1 s";
+    advance(0.05);
+    EXPECT_GT(bottomLeft(panel).height(), 39);
+    EXPECT_LT(bottomLeft(panel).height(), 92);
+    advance(0.1);
+    EXPECT_EQ(bottomLeft(panel), QRectF(0, 0, 1440, 92));
+}
+
+TEST_F(PanelController, LaunchStepsAndTargets)
+{
+    noBuffer();
+    TaskbarLaunchSteps steps(platform());
+    TaskbarControllerTargets targets(steps);
+    EXPECT_FALSE(targets.showTaskbarPanels().has_value());
+    steps.createTaskbarController(model, actions);
+    steps.rebuildTaskbarPanels();
+    turn();
+    ASSERT_NE(steps.controller(), nullptr);
+    targets.hideTaskbarPanels();
+    EXPECT_TRUE(model.taskbarIsHidden());
+    const auto frame = targets.showTaskbarPanels();
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->height(), 34);
+}
+
+} // namespace
+} // namespace deze::panels
