@@ -317,14 +317,4 @@ TEST_F(TaskbarRowsRenderTest, FirstRowControlsRefreshAndLock)
     EXPECT_EQ(model.taskbarLockedMainWindowIDs(), (StringSet { u"w1"_s, u"w2"_s, u"w3"_s }));
 }
 
-TEST(OverflowControlOffset, ByLocationWhileMediaSitInTheRows)
-{
-    EXPECT_EQ(overflowControlOffset(u"Taskbar"_s, u"bottomL"_s), QPointF(0, 0));
-    EXPECT_EQ(overflowControlOffset(u"Overflow"_s, u"bottomL"_s), QPointF(-1, 0));
-    EXPECT_EQ(overflowControlOffset(u"Overflow"_s, u"topOnTopR"_s), QPointF(1, 0));
-    EXPECT_EQ(overflowControlOffset(u"Overflow"_s, u"rightSide"_s), QPointF(0, 1));
-    EXPECT_EQ(overflowControlOffset(u"Overflow"_s, u"leftSide"_s), QPointF(0, -1));
-    EXPECT_EQ(overflowControlOffset(u"Overflow"_s, u"leftAlt"_s), QPointF(0, 0));
-}
-
 } // namespace

@@ -1,27 +1,27 @@
 #include "taskbar/view/MainRowLock.h"
 
 #include "model/AppModel.h"
-#include "taskbar/view/TaskbarContentPlan.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
 
 #include <algorithm>
 
 namespace deze::taskbar {
 
-QSet<QString> taskIdentifiersOf(const QList<TaskbarEntry>& entries, int from, int count)
+namespace {
+// The identifiers of the first `count` entries.
+StringSet leadingIdentifiers(const QList<TaskbarEntry>& entries, int count)
 {
-    QSet<QString> ids;
-    const int end = std::min(int(entries.size()), from + std::max(count, 0));
-    for (int i = std::max(from, 0); i < end; ++i)
-        ids.unite(entryWindowIdentifiers(entries[i]));
-    return ids;
+    const auto n = static_cast<std::size_t>(std::clamp(count, 0, int(entries.size())));
+    return taskIdentifierSet(std::span<const TaskbarEntry>(entries.constData(), n));
 }
+} // namespace
 
 void lockMainRow(
     AppModel& model, const QList<TaskbarEntry>& displayEntries, int fitCount, QSet<QString>& draggedWindowIDs)
 {
     if (!model.taskbarOverflowReturnLocked()) {
         model.set(state::taskbarLockedMainWindowIDs,
-            taskIdentifiersOf(displayEntries, 0, fitCount) + draggedWindowIDs);
+            leadingIdentifiers(displayEntries, fitCount) + draggedWindowIDs);
         model.set(state::taskbarOverflowReturnLocked, true);
     } else {
         model.modify(state::taskbarLockedMainWindowIDs, [&](StringSet& ids) { ids.unite(draggedWindowIDs); });
@@ -44,7 +44,7 @@ void toggleMainRowLock(AppModel& model, const QList<TaskbarEntry>& displayEntrie
         model.set(state::taskbarLockedMainWindowIDs, StringSet());
         return;
     }
-    model.set(state::taskbarLockedMainWindowIDs, taskIdentifiersOf(displayEntries, 0, fitCount));
+    model.set(state::taskbarLockedMainWindowIDs, leadingIdentifiers(displayEntries, fitCount));
     model.set(state::taskbarOverflowReturnLocked, true);
 }
 

@@ -12,9 +12,6 @@ class AppModel;
 
 namespace deze::taskbar {
 
-// The identifiers of a slice of entries: every window of each entry, a workspace by itself.
-QSet<QString> taskIdentifiersOf(const QList<TaskbarEntry>& entries, int from, int count);
-
 // A task dropped on an empty overflow row: lock the main row with what it holds now plus the
 // dragged windows (only those when it is locked already).
 void lockMainRow(AppModel& model, const QList<TaskbarEntry>& displayEntries, int fitCount,

@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "panels/TaskbarLocation.h"
 #include "taskbar/view/TaskbarEntrySource.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ LocationFlags locationFlags(const QString& location)
         panels::isSideTaskbarLocation(location) };
 }
 
-TaskbarContentPlan TaskbarContentPlan::forLocation(const QString& location, double measuredWidth, double savedWidth)
+TaskbarContentPlan TaskbarContentPlan::forLocation(
+    const QString& location, double measuredWidth, double savedWidth)
 {
     TaskbarContentPlan plan;
     const auto flags = locationFlags(location);
@@ -47,20 +49,6 @@ TaskbarContentPlan TaskbarContentPlan::forLocation(const QString& location, doub
     plan.overflowLeadingEdge = plan.screenWidth;
     plan.upperRowsLeading = plan.screenWidth;
     return plan;
-}
-
-QSet<QString> entryWindowIdentifiers(const TaskbarEntry& entry)
-{
-    QSet<QString> ids;
-    if (const auto* item = std::get_if<RunningAppItem>(&entry.content)) {
-        ids.insert(item->id);
-    } else if (const auto* group = std::get_if<RunningAppGroup>(&entry.content)) {
-        for (const auto& window : group->windows)
-            ids.insert(window.id);
-    } else if (std::holds_alternative<ManagedWorkspaceTask>(entry.content)) {
-        ids.insert(entry.id);
-    }
-    return ids;
 }
 
 TaskbarContentPlanner::TaskbarContentPlanner(
@@ -156,7 +144,7 @@ std::pair<QList<TaskbarEntry>, QList<TaskbarEntry>> TaskbarContentPlanner::parti
     QList<TaskbarEntry> kept;
     QList<TaskbarEntry> returned;
     for (const auto& entry : entries) {
-        const auto ids = entryWindowIdentifiers(entry);
+        const auto ids = entryIdentifierSet(entry);
         const bool keep = entry.id == entryid::styles || holdsWorkspaceGroup(entry)
             || (!ids.isEmpty() && ids.intersects(locked));
         (keep ? kept : returned).append(entry);

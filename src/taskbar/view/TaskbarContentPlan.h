@@ -127,7 +127,4 @@ private:
     TitleMeasurer& measurer_;
 };
 
-// The window identifiers of an entry; a workspace entry stands for itself.
-QSet<QString> entryWindowIdentifiers(const TaskbarEntry& entry);
-
 } // namespace deze::taskbar

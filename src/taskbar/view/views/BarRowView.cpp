@@ -155,8 +155,7 @@ void BarRowView::paintEvent(QPaintEvent*)
         painter.fillRect(line, system);
         painter.fillRect(line, overlay);
     }
-    BarSurfaces::paintEdgeLine(painter, frame.adjusted(0.25, 0.25, -0.25, -0.25), model, topStyle_,
-        context_.settings.noOverflowSeparatorLine);
+    BarSurfaces::paintEdgeLine(painter, frame.adjusted(0.25, 0.25, -0.25, -0.25), model, topStyle_);
 }
 
 } // namespace deze::taskbar

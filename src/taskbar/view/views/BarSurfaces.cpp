@@ -1,6 +1,9 @@
 #include "taskbar/view/views/BarSurfaces.h"
 
 #include "model/AppModel.h"
+#include "taskbar/view/HexColors.h"
+#include "taskbar/view/TaskbarPalette.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,40 +15,9 @@
 
 namespace deze::taskbar {
 
-QColor BarSurfaces::colorFromHex(const QString& text, double brightness)
-{
-    QString digits = text;
-    while (digits.startsWith(u'#'))
-        digits.remove(0, 1);
-    while (digits.endsWith(u'#'))
-        digits.chop(1);
-    bool ok = false;
-    const qlonglong value = digits.size() == 6 ? digits.toLongLong(&ok, 16) : 0;
-    if (!ok) {
-        QColor fallback;
-        fallback.setRgbF(float(0.1 * brightness), float(0.11 * brightness), float(0.13 * brightness), 1.0f);
-        return fallback;
-    }
-    const auto part = [&](int shift) {
-        return float(std::min(brightness * double((value >> shift) & 0xFF) / 255.0, 1.0));
-    };
-    QColor c;
-    c.setRgbF(part(16), part(8), part(0), 1.0f);
-    return c;
-}
-
 QColor BarSurfaces::inkColor(const AppModel& model)
 {
-    QColor ink = Qt::white;
-    if (model.useLightColorMode()) {
-        QString stored = model.lightModeTextColor();
-        if (stored.startsWith(u"Custom:"))
-            stored = stored.mid(7);
-        const bool valid = stored.size() == 7 && stored.startsWith(u'#');
-        ink = valid ? colorFromHex(stored) : QColor(Qt::black);
-    }
-    ink.setAlphaF(float(ink.alphaF() * model.textItemOpacity()));
-    return ink;
+    return TaskbarPalette::fromModel(model).ink();
 }
 
 QColor BarSurfaces::edgeLineColor(const AppModel& model)
@@ -74,52 +46,10 @@ QColor BarSurfaces::edgeLineColor(const AppModel& model)
     if (mode == u"White") {
         if (!model.useLightColorMode())
             return Qt::white;
-        QColor c = inkColor(model);
-        c.setAlphaF(1.0f);
-        return c;
+        // The stored text colour, without the text-item opacity.
+        return textItemColor(model.lightModeTextColor(), 1.0);
     }
-    return colorFromHex(model.edgeColor());
-}
-
-QColor BarSurfaces::taskbarEdgeColor(const AppModel& model)
-{
-    const QString& mode = model.edgeColorMode();
-    QColor base = inkColor(model);
-    base.setAlphaF(base.alphaF() * 0.3f);
-    if (mode == u"Glass")
-        return model.speedOverriddenBool(u"glass", model.glassEffectEnabled()) ? QColor(Qt::transparent)
-                                                                               : base;
-    if (mode == u"Default")
-        return base;
-    if (mode == u"White" && model.useLightColorMode())
-        return inkColor(model);
-    return edgeLineColor(model);
-}
-
-bool BarSurfaces::overflowSeparatorLineHidden(const AppModel& model, bool noOverflowSeparatorLine)
-{
-    return model.speedOverriddenBool(u"glass", model.glassEffectEnabled()) || noOverflowSeparatorLine;
-}
-
-QPainterPath BarSurfaces::unevenRoundedRect(const QRectF& r, const CornerRadii& radii)
-{
-    const double limit = std::min(r.width(), r.height()) / 2;
-    const double tl = std::clamp(radii.topLeading, 0.0, limit);
-    const double bl = std::clamp(radii.bottomLeading, 0.0, limit);
-    const double br = std::clamp(radii.bottomTrailing, 0.0, limit);
-    const double tr = std::clamp(radii.topTrailing, 0.0, limit);
-    QPainterPath p;
-    p.moveTo(r.left() + tl, r.top());
-    p.lineTo(r.right() - tr, r.top());
-    p.quadTo(r.right(), r.top(), r.right(), r.top() + tr);
-    p.lineTo(r.right(), r.bottom() - br);
-    p.quadTo(r.right(), r.bottom(), r.right() - br, r.bottom());
-    p.lineTo(r.left() + bl, r.bottom());
-    p.quadTo(r.left(), r.bottom(), r.left(), r.bottom() - bl);
-    p.lineTo(r.left(), r.top() + tl);
-    p.quadTo(r.left(), r.top(), r.left() + tl, r.top());
-    p.closeSubpath();
-    return p;
+    return colorFromHex(model.edgeColor(), 1.0);
 }
 
 QPainterPath BarSurfaces::collapsedOverflowInternalCorner(
@@ -171,7 +101,7 @@ QPainterPath BarSurfaces::edgeLinePath(const QRectF& r, bool topEdge, bool fullO
 void BarSurfaces::paintTaskbarBackground(
     QPainter& painter, const QPainterPath& area, const AppModel& model, bool flipVertical, bool useGradient)
 {
-    const QColor base = colorFromHex(model.interfaceBaseColor());
+    const QColor base = colorFromHex(model.interfaceBaseColor(), 1.0);
     const QRectF bounds = area.boundingRect();
     painter.save();
     painter.setOpacity(painter.opacity() * model.barOpacity());
@@ -228,10 +158,9 @@ void BarSurfaces::paintBackgroundLayers(QPainter& painter, const QRectF& rect, c
     }
 }
 
-void BarSurfaces::paintEdgeLine(
-    QPainter& painter, const QRectF& rect, const AppModel& model, bool topEdge, bool noOverflowSeparatorLine)
+void BarSurfaces::paintEdgeLine(QPainter& painter, const QRectF& rect, const AppModel& model, bool topEdge)
 {
-    const bool full = !overflowSeparatorLineHidden(model, noOverflowSeparatorLine);
+    const bool full = !overflowSeparatorLineHidden(model);
     QPen pen(edgeLineColor(model), 0.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     painter.save();

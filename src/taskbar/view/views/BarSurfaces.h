@@ -18,32 +18,15 @@ class AppModel;
 
 namespace deze::taskbar {
 
-// Corner radii of an uneven rounded rectangle, in the view's own orientation (y down).
-struct CornerRadii {
-    double topLeading = 0;
-    double bottomLeading = 0;
-    double bottomTrailing = 0;
-    double topTrailing = 0;
-};
-
 // The bar's surroundings: its colours, background layers, edge line, the overflow backdrop and
 // the shapes the rows are clipped to. Coordinates are the widget's (origin top-left, y down);
 // mirrored bars flip their x themselves.
 class BarSurfaces {
 public:
-    // The ink of the taskbar's labels: the light-mode text colour while that mode is on, else
-    // white; times the text-item opacity.
+    // The ink of the taskbar's labels (the palette's white).
     static QColor inkColor(const AppModel& model);
-    // "#RRGGBB" with "#" trimmed from both ends; the dark fallback for anything else.
-    static QColor colorFromHex(const QString& text, double brightness = 1.0);
     // The colour of the bar's 0.5-point edge line, by `edgeColorMode`.
     static QColor edgeLineColor(const AppModel& model);
-    // The colour of an overflow row's separator line (the taskbar edge colour).
-    static QColor taskbarEdgeColor(const AppModel& model);
-    // Glass is on after the machine-speed lookup, or the separator is switched off.
-    static bool overflowSeparatorLineHidden(const AppModel& model, bool noOverflowSeparatorLine);
-
-    static QPainterPath unevenRoundedRect(const QRectF& rect, const CornerRadii& radii);
     // Everything right of `leading`, the corner at `leading` rounded by `radius` (top or bottom).
     static QPainterPath collapsedOverflowInternalCorner(
         const QRectF& rect, double leading, double radius, bool roundTop);
@@ -59,8 +42,7 @@ public:
     static void paintBackgroundLayers(QPainter& painter, const QRectF& rect, const AppModel& model,
         bool flipVertical, bool sideImage, bool useGradient, const std::optional<QImage>& image);
     static double imageLayerOpacity(double taskbarImageTransparency);
-    static void paintEdgeLine(QPainter& painter, const QRectF& rect, const AppModel& model, bool topEdge,
-        bool noOverflowSeparatorLine);
+    static void paintEdgeLine(QPainter& painter, const QRectF& rect, const AppModel& model, bool topEdge);
     // Behind the overflow rows, when switched on and there is more than one row.
     static void paintOverflowBackdrop(QPainter& painter, const AppModel& model,
         const QList<OverflowRow>& rows, bool flipVertical, double trailingX, double leadingX, double height,

@@ -4,10 +4,13 @@
 #include "taskbar/view/MainRowLock.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/TaskWidthFitting.h"
+#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarRowActions.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/HoverZoomButton.h"
 #include "taskbar/view/views/TaskPlaceholderFace.h"
+#include "taskbar/view/views/TaskbarBackgroundPainter.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
 #include <QContextMenuEvent>
@@ -131,21 +134,6 @@ private:
 
 } // namespace
 
-QPointF overflowControlOffset(const QString& mediaSliderDisplay, const QString& location)
-{
-    if (mediaSliderDisplay != u"Overflow")
-        return {};
-    if (location == u"topL" || location == u"topOnTop" || location == u"bottomL")
-        return { -1, 0 };
-    if (location == u"topR" || location == u"topOnTopR" || location == u"bottomR")
-        return { 1, 0 };
-    if (location == u"rightSide")
-        return { 0, 1 };
-    if (location == u"leftSide")
-        return { 0, -1 };
-    return {};
-}
-
 OverflowRowView::OverflowRowView(
     TaskbarRowsContext& context, const TaskbarContentPlan& plan, const OverflowRow& row, QWidget* parent)
     : QWidget(parent),
@@ -215,7 +203,7 @@ void OverflowRowView::buildBufferArea()
     if (row_.id == 1) {
         // The battery, brightness and volume controls belong here while the media sliders sit in
         // the overflow rows; they come with the status controls.
-        const QPointF offset = overflowControlOffset(model.mediaSliderDisplay(), model.taskbarLocation());
+        const QPointF offset = overflowControlOffset(model);
         const bool locked = model.taskbarOverflowReturnLocked();
         const double end = bufferX + row_.bufferWidth - bufferTrailingPadding;
         HoverZoomButton::Style style { ink, context_.settings.hoverHighlights, false, 1,
@@ -327,12 +315,12 @@ void OverflowRowView::paintEvent(QPaintEvent*)
         mirrored(BarSurfaces::collapsedOverflowInternalCorner(frame, row_.leading, stepRadius_, topStyle_)));
 
     const QRectF body = bodyRect();
-    const QPainterPath outline = mirrored(
-        BarSurfaces::unevenRoundedRect(body, CornerRadii { 8, 8, (topStyle_ && lastRow_) ? 8.0 : 0.0, 0 }));
+    const QPainterPath outline
+        = mirrored(unevenRoundedRect(body, 8, 0, 8, (topStyle_ && lastRow_) ? 8.0 : 0.0));
     BarSurfaces::paintTaskbarBackground(
         painter, outline, model, topStyle_, context_.settings.useTaskbarGradient);
 
-    if (!BarSurfaces::overflowSeparatorLineHidden(model, context_.settings.noOverflowSeparatorLine)) {
+    if (!overflowSeparatorLineHidden(model)) {
         const double width
             = std::max(0.0, screenWidth_ - row_.leading - 12 - ((topStyle_ && lastRow_) ? 10.0 : 0.0));
         const double height = model.topOverflowBorderHeight();
@@ -340,7 +328,7 @@ void OverflowRowView::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipPath(outline, Qt::IntersectClip);
         painter.fillRect(directed(QRectF(row_.leading + 12, y, width, height), screenWidth_, rightToLeft_),
-            BarSurfaces::taskbarEdgeColor(model));
+            taskbarEdgeColor(model, TaskbarPalette::fromModel(model)));
         painter.restore();
     }
 }

@@ -64,7 +64,4 @@ private:
     QWidget* revealStrip_ = nullptr;
 };
 
-// The offset the overflow rows add to their controls while the media sliders sit there.
-QPointF overflowControlOffset(const QString& mediaSliderDisplay, const QString& taskbarLocation);
-
 } // namespace deze::taskbar
