@@ -241,8 +241,10 @@ void TaskbarView::observeModel()
         pruneTaskWidthOverrides(model_, plan_.displayEntries);
         pruneLockedMainWindowIDs(model_, plan_.displayEntries);
     });
-    model_.onChange(state::settingsWindowVisible, this, [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
-    model_.onChange(state::packageEditorWindowVisible, this, [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
+    model_.onChange(state::settingsWindowVisible, this,
+        [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
+    model_.onChange(state::packageEditorWindowVisible, this,
+        [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
     connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
     for (const auto& item : model_.runningApps())
         lastRunningIDs_.push_back(item.id);
