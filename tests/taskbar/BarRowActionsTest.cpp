@@ -1,3 +1,4 @@
+#include "RecordingRowActions.h"
 #include "model/AppModel.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/OverflowRowHover.h"
@@ -15,20 +16,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class CountingActions final : public TaskbarRowActions {
-public:
-    int reapplied = 0;
-    void reapplyTaskbarState() override { ++reapplied; }
-    void rebuildTaskbarState() override { }
-    void hideAllWindows() override { }
-    void closeAllWindows() override { }
-};
-
 class StartButtonActionsTest : public test::SimFixture {
 protected:
     AppModel model { platform() };
     OverflowRowHover hover { model, platform() };
-    CountingActions actions;
+    test::RecordingRowActions actions;
     QStringList calls;
     StartButtonActions start { model, platform().scheduler, hover, &actions,
         { [this](QRect r) { calls << u"start %1"_s.arg(r.width()); }, [this] { calls << u"settings"_s; },
@@ -68,7 +60,7 @@ TEST_F(StartButtonActionsTest, LockKeepsTheStartMenuAndReappliesTheTaskbar)
 {
     start.lockApplicationsContainer();
     EXPECT_TRUE(model.lockApplicationsContainerToTaskbar());
-    EXPECT_EQ(actions.reapplied, 1);
+    EXPECT_EQ(actions.calls, QStringList { u"reapply"_s });
 }
 
 class BarSurfacesTest : public test::SimFixture {

@@ -1,9 +1,11 @@
+#include "RecordingRowActions.h"
 #include "SimTaskbarEntries.h"
 #include "model/AppModel.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/SystemFontMeasurer.h"
+#include "taskbar/view/TaskDrops.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 #include "taskbar/view/TaskbarRowActions.h"
 #include "taskbar/view/views/BarRowView.h"
@@ -15,7 +17,10 @@
 #include "taskbar/view/views/TaskRowAreaView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -27,15 +32,6 @@ using namespace deze::taskbar;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-class RecordingActions final : public TaskbarRowActions {
-public:
-    QStringList calls;
-    void reapplyTaskbarState() override { calls << u"reapply"_s; }
-    void rebuildTaskbarState() override { calls << u"rebuild"_s; }
-    void hideAllWindows() override { calls << u"hideAll"_s; }
-    void closeAllWindows() override { calls << u"closeAll"_s; }
-};
 
 // The rows as the taskbar's main content stacks them: the overflow rows beyond the bar's own
 // row (above a bottom bar, below a top one), overlapping by the card overlap, nearer rows in
@@ -94,7 +90,7 @@ protected:
     // Real title widths, so the pictures show what the bar would.
     SystemFontMeasurer measurer;
     TaskbarContentPlanner planner { model, source, measurer };
-    RecordingActions actions;
+    test::RecordingRowActions actions;
     test::ScriptedAlerts alerts;
     TaskbarRowsContext context { model, platform(), hover };
     TaskbarPlanInputs inputs;
@@ -315,6 +311,136 @@ TEST_F(TaskbarRowsRenderTest, FirstRowControlsRefreshAndLock)
     row->lockButton()->click();
     EXPECT_TRUE(model.taskbarOverflowReturnLocked());
     EXPECT_EQ(model.taskbarLockedMainWindowIDs(), (StringSet { u"w1"_s, u"w2"_s, u"w3"_s }));
+}
+
+TEST_F(TaskbarRowsRenderTest, DropsOnTheTabsMoveTheTaskAndRestartTheTimers)
+{
+    test::RecordingRowActions recorded;
+    TaskDragState drag;
+    TaskDrops drops(model, &recorded, drag);
+    drag.taskDropCue = u"cue"_s;
+    EXPECT_FALSE(drops.dropOnTaskRow(std::nullopt, false, {})); // nothing dragged, no target
+    EXPECT_FALSE(drag.taskDropCue);
+
+    drag.draggedTaskID = u"w9"_s;
+    model.set(state::taskbarDragInProgress, true);
+    QStringList committed;
+    EXPECT_TRUE(drops.dropOnTaskRow(u"w1"_s, true, [&](const QString& id) { committed << id; }));
+    EXPECT_EQ(recorded.calls, (QStringList { u"move w9 w1 after"_s, u"timers"_s }));
+    EXPECT_EQ(committed, QStringList { u"w9"_s });
+    EXPECT_FALSE(drag.draggedTaskID);
+    EXPECT_FALSE(model.taskbarDragInProgress());
+
+    recorded.calls.clear();
+    drag.draggedTaskID = u"w9"_s;
+    model.set(state::taskbarDragInProgress, true);
+    model.set(state::taskbarIsHidden, true);
+    EXPECT_TRUE(drops.dropOnEmptyRow(u"w3"_s, {}));
+    EXPECT_EQ(recorded.calls, (QStringList { u"drop w9 w3"_s, u"background timer"_s }));
+
+    recorded.calls.clear();
+    drag.draggedTaskID = u"w9"_s;
+    model.set(state::taskbarDragInProgress, true);
+    model.set(state::taskbarIsHidden, false);
+    model.set(state::taskResizeSuspended, true);
+    EXPECT_TRUE(drops.dropOnEdge(u"w3"_s, false, {}));
+    EXPECT_EQ(recorded.calls, (QStringList { u"move w9 w3 before"_s })); // resizing: no timers
+
+    EXPECT_FALSE(drops.dropOnEdge(u"w3"_s, false, {})); // nothing dragged any more
+    drops.enterEdge(u"overflow-edge-left:4"_s);
+    EXPECT_EQ(drag.taskDropCue, u"overflow-edge-left:4"_s);
+    drops.leaveEdge(u"overflow-edge-right:4"_s);
+    EXPECT_TRUE(drag.taskDropCue);
+    drops.leaveEdge(u"overflow-edge-left:4"_s);
+    EXPECT_FALSE(drag.taskDropCue);
+}
+
+TEST_F(TaskbarRowsRenderTest, EmptyRowDropLocksTheMainRowWithTheDraggedWindows)
+{
+    addTasks(3);
+    context.drag.draggedTaskID = u"w2"_s;
+    context.draggedWindowIDs = { u"w2"_s };
+    auto column = build();
+    auto* row = column->rows.front();
+    ASSERT_EQ(row->row().count, 0);
+    // The empty-row zone: buffer 94 + 38 = 132 wide at the row's trailing end, 34 high.
+    const double right = row->bodyRect().right();
+    EXPECT_EQ(row->dropZoneAt(QPointF(right - 131, 17)), OverflowRowView::DropZone::EmptyRow);
+    EXPECT_EQ(row->dropZoneAt(QPointF(right - 133, 17)), OverflowRowView::DropZone::None);
+    EXPECT_TRUE(row->dropAt(QPointF(right - 20, 17)));
+    EXPECT_EQ(actions.calls, (QStringList { u"drop w2 w3"_s }));
+    EXPECT_TRUE(model.taskbarOverflowReturnLocked());
+    EXPECT_EQ(model.taskbarLockedMainWindowIDs(), (StringSet { u"w1"_s, u"w2"_s, u"w3"_s }));
+    EXPECT_TRUE(context.draggedWindowIDs.isEmpty());
+}
+
+TEST_F(TaskbarRowsRenderTest, EdgeZonesAndStripOfAFilledRow)
+{
+    addTasks(40);
+    render(u"warm"_s);
+    context.drag.draggedTaskID = u"w1"_s;
+    context.draggedWindowIDs = { u"w1"_s };
+    auto column = build();
+    auto* row = column->rows.front();
+    ASSERT_GT(row->row().count, 1);
+    const QRectF body = row->bodyRect();
+    const double middle = body.top() + body.height() / 2;
+    EXPECT_EQ(row->dropZoneAt(QPointF(body.left() + 3, middle)), OverflowRowView::DropZone::EdgeA);
+    EXPECT_EQ(row->dropZoneAt(QPointF(body.left() + 40, middle)), OverflowRowView::DropZone::Strip);
+
+    // Zone A of a left-to-right row: before its first draggable entry (the row is reversed).
+    const int lower = row->row().lower;
+    const QString first = u"w%1"_s.arg(lower + row->row().count);
+    EXPECT_TRUE(row->dropAt(QPointF(body.left() + 3, middle)));
+    EXPECT_EQ(actions.calls, (QStringList { u"move w1 %1 after"_s.arg(first) }));
+    EXPECT_FALSE(model.taskbarOverflowReturnLocked()); // a drop on the tabs leaves the lock alone
+    EXPECT_EQ(context.draggedWindowIDs, (QSet<QString> { u"w1"_s }));
+}
+
+TEST_F(TaskbarRowsRenderTest, DragOverACollapsedRowOpensTheRows)
+{
+    model.set(setting::autoHideOverflow, true);
+    addTasks(40);
+    context.drag.draggedTaskID = u"w1"_s;
+    int revealed = 0;
+    context.overflowDragRevealed = [&] { ++revealed; };
+    auto column = build();
+    auto* row = column->rows.front();
+    QMimeData text;
+    text.setText(u"w1"_s);
+    QDragEnterEvent enter(
+        QPoint(int(row->bodyRect().left()) + 30, 3), Qt::MoveAction, &text, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(row, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(revealed, 1);
+    EXPECT_EQ(
+        row->dropZoneAt(QPointF(row->bodyRect().left() + 30, 3)), OverflowRowView::DropZone::RevealCover);
+    // A drop on a collapsed row with tabs while unlocked ends the drag without moving anything.
+    EXPECT_TRUE(row->dropAt(QPointF(row->bodyRect().left() + 30, 3)));
+    EXPECT_TRUE(actions.calls.isEmpty());
+    EXPECT_FALSE(context.drag.draggedTaskID);
+}
+
+TEST_F(TaskbarRowsRenderTest, DropOnTheEmptyRestOfTheRowGoesAfterItsLastDraggableEntry)
+{
+    addTasks(3);
+    source.styles = test::SimTaskbarEntries::window(u"deze-styles"_s, u"Styles"_s);
+    context.drag.draggedTaskID = u"w9"_s;
+    context.settings.storedMediaShowCPU = true;
+    auto column = build();
+    auto* area = column->bar->taskArea();
+    const QRectF zone = area->trailingZone();
+    ASSERT_GT(zone.width(), 4);
+    EXPECT_TRUE(area->dropAt(zone.center()));
+    EXPECT_EQ(actions.calls, (QStringList { u"move w9 w3 after"_s }));
+
+    context.drag.draggedTaskID = u"w8"_s;
+    EXPECT_TRUE(area->dropAt(QPointF(5, 14))); // on the tabs: before the first draggable (not Styles)
+    EXPECT_EQ(actions.calls.back(), u"move w8 w1 before"_s);
+
+    context.drag.draggedTaskID = u"w7"_s;
+    EXPECT_TRUE(column->bar->dropOnStatusArea());
+    EXPECT_EQ(actions.calls.back(), u"move w7 w3 after"_s);
 }
 
 } // namespace

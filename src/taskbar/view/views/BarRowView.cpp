@@ -1,11 +1,16 @@
 #include "taskbar/view/views/BarRowView.h"
 
 #include "model/AppModel.h"
+#include "taskbar/view/DropAnchors.h"
+#include "taskbar/view/MainRowLock.h"
+#include "taskbar/view/TaskDrops.h"
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/EndCapView.h"
 #include "taskbar/view/views/TaskRowAreaView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QPainter>
 
 namespace deze::taskbar {
@@ -29,6 +34,8 @@ BarRowView::BarRowView(TaskbarRowsContext& context, const TaskbarContentPlan& pl
     setObjectName(QStringLiteral("barRow"));
     setFixedHeight(int(rowHeight));
     setMinimumWidth(int(plan.screenWidth));
+    displayEntries_ = plan.displayEntries;
+    fitCount_ = plan.fitCount;
     const AppModel& model = context.model;
 
     addSlot(QStringLiteral("startButton"), 0);
@@ -56,6 +63,45 @@ BarRowView::BarRowView(TaskbarRowsContext& context, const TaskbarContentPlan& pl
 
     taskArea_ = new TaskRowAreaView(context, plan, this);
     endCap_ = new EndCapView(context, topStyle_, plan.snapshotNoticeHidden, this);
+    setAcceptDrops(statusShown_ && context.drag.draggedTaskID.has_value());
+}
+
+bool BarRowView::dropOnStatusArea()
+{
+    const auto last = lastDraggableEntryID(displayEntries_, 0, fitCount_, false);
+    if (!context_.drag.draggedTaskID || !last)
+        return false;
+    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    const bool accepted = drops.dropOnEdge(*last, true,
+        [this](const QString&) { releaseDraggedWindows(context_.model, context_.draggedWindowIDs); });
+    if (context_.dragStateChanged)
+        context_.dragStateChanged();
+    return accepted;
+}
+
+void BarRowView::dragEnterEvent(QDragEnterEvent* event)
+{
+    const bool over = statusArea_.contains(event->position());
+    if (over && event->mimeData()->hasText() && context_.drag.draggedTaskID)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void BarRowView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (statusArea_.contains(event->position()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void BarRowView::dropEvent(QDropEvent* event)
+{
+    if (statusArea_.contains(event->position()) && dropOnStatusArea())
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 QWidget* BarRowView::addSlot(const QString& name, int width)
@@ -116,10 +162,14 @@ void BarRowView::layoutRow()
     place(taskArea_, area, w, rightToLeft_);
     x += areaWidth + spacing;
 
+    statusArea_ = QRectF();
     if (statusShown_) {
         divider(-10);
         for (const auto& item : std::as_const(statusItems_))
             place(slot(item), QRectF(x - 2, y, 0, contentHeight), w, rightToLeft_);
+        // The status stack itself is empty until its controls exist; the drop target spans the
+        // gap between the divider and the attention column.
+        statusArea_ = directed(QRectF(x - 2 - spacing, y, spacing, contentHeight), w, rightToLeft_);
         x += spacing;
     }
     put(slot(QStringLiteral("attention")), attentionWidth);

@@ -25,10 +25,16 @@ public:
     // Whether the status area (its divider and stack) is part of the row.
     bool showsStatusArea() const { return statusShown_; }
     QStringList statusItems() const { return statusItems_; }
+    // The status area's rectangle; a task dropped there goes after the row's last draggable entry.
+    QRectF statusArea() const { return statusArea_; }
+    bool dropOnStatusArea();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void layoutRow();
@@ -43,6 +49,9 @@ private:
     QStringList statusItems_;
     QList<QWidget*> slots_;
     QList<double> dividerXs_;
+    QRectF statusArea_;
+    QList<TaskbarEntry> displayEntries_;
+    int fitCount_ = 0;
     TaskRowAreaView* taskArea_ = nullptr;
     EndCapView* endCap_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "taskbar/view/views/OverflowRowView.h"
 
 #include "model/AppModel.h"
+#include "taskbar/view/DropAnchors.h"
 #include "taskbar/view/MainRowLock.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/TaskWidthFitting.h"
@@ -14,7 +15,9 @@
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -166,6 +169,151 @@ OverflowRowView::OverflowRowView(
     buildTabs();
     buildBufferArea();
     buildRevealStrip();
+    setAcceptDrops(context.drag.draggedTaskID.has_value());
+}
+
+bool OverflowRowView::rightAnchored() const
+{
+    return rightToLeft_;
+}
+
+QRectF OverflowRowView::stripRect() const
+{
+    return QRectF(
+        row_.leading, bodyTop_, stripLeadingPadding + tabsWidth() + stripTrailingPadding, row_.height);
+}
+
+// Zone A sits at the strip's physical left end and zone B at its right end, whatever the
+// direction of the row.
+QRectF OverflowRowView::edgeRect(bool a) const
+{
+    const QRectF strip = directed(stripRect(), screenWidth_, rightToLeft_);
+    const double y = strip.top() + (strip.height() - 30) / 2;
+    return a ? QRectF(strip.left(), y, 12, 30) : QRectF(strip.right() - 12, y, 12, 30);
+}
+
+std::optional<QString> OverflowRowView::edgeTarget(bool a) const
+{
+    const bool first = a != rightAnchored();
+    return first ? firstDraggableEntryID(displayEntries_, row_.lower, row_.count, row_.reversed)
+                 : lastDraggableEntryID(displayEntries_, row_.lower, row_.count, row_.reversed);
+}
+
+QString OverflowRowView::edgeCue(bool a) const
+{
+    return a ? overflowEdgeLeftCue(row_.lower) : overflowEdgeRightCue(row_.lower);
+}
+
+OverflowRowView::DropZone OverflowRowView::dropZoneAt(QPointF point) const
+{
+    const AppModel& model = context_.model;
+    if (!context_.drag.draggedTaskID)
+        return DropZone::None;
+    if (model.autoHideOverflow() && !overflowOpen_)
+        return DropZone::RevealCover;
+    for (const bool a : { true, false })
+        if (edgeTarget(a) && edgeRect(a).contains(point))
+            return a ? DropZone::EdgeA : DropZone::EdgeB;
+    const QRectF body = directed(bodyRect(), screenWidth_, rightToLeft_);
+    if (row_.count == 0) {
+        const double width = row_.bufferWidth + 38;
+        const QRectF zone = directed(
+            QRectF(bodyRect().right() - width, bodyTop_, width, row_.height), screenWidth_, rightToLeft_);
+        if (zone.contains(point) && lastDraggableEntryID(displayEntries_, 0, row_.lower, false))
+            return DropZone::EmptyRow;
+        return DropZone::None;
+    }
+    if (directed(stripRect(), screenWidth_, rightToLeft_).contains(point))
+        return DropZone::Strip;
+    if (body.contains(point))
+        return DropZone::PopulatedBuffer;
+    return DropZone::None;
+}
+
+bool OverflowRowView::dropAt(QPointF point)
+{
+    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    const auto release
+        = [this](const QString&) { releaseDraggedWindows(context_.model, context_.draggedWindowIDs); };
+    bool accepted = false;
+    switch (dropZoneAt(point)) {
+    case DropZone::None:
+        break;
+    case DropZone::RevealCover:
+        // A drop on a collapsed row that holds tabs, with the main row unlocked, just ends the drag.
+        if (row_.count > 0 && !context_.model.taskbarOverflowReturnLocked())
+            accepted = drops.dropOnPopulatedBuffer();
+        break;
+    case DropZone::EdgeA:
+    case DropZone::EdgeB: {
+        const bool a = dropZoneAt(point) == DropZone::EdgeA;
+        accepted = drops.dropOnEdge(*edgeTarget(a), a ? !rightAnchored() : rightAnchored(), release);
+        break;
+    }
+    case DropZone::EmptyRow:
+        accepted = drops.dropOnEmptyRow(
+            *lastDraggableEntryID(displayEntries_, 0, row_.lower, false), [this](const QString&) {
+                lockMainRow(context_.model, displayEntries_, fitCount_, context_.draggedWindowIDs);
+            });
+        break;
+    case DropZone::Strip:
+        accepted = drops.dropOnTaskRow(
+            firstDraggableEntryID(displayEntries_, row_.lower, row_.count, !rightAnchored()),
+            !rightAnchored(), release);
+        break;
+    case DropZone::PopulatedBuffer:
+        accepted = drops.dropOnPopulatedBuffer();
+        break;
+    }
+    if (context_.dragStateChanged)
+        context_.dragStateChanged();
+    return accepted;
+}
+
+void OverflowRowView::hoverDrag(QPointF point)
+{
+    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    const auto zone = dropZoneAt(point);
+    if (zone == DropZone::RevealCover && context_.overflowDragRevealed)
+        context_.overflowDragRevealed();
+    for (const bool a : { true, false }) {
+        const bool over = zone == (a ? DropZone::EdgeA : DropZone::EdgeB);
+        if (over)
+            drops.enterEdge(edgeCue(a));
+        else
+            drops.leaveEdge(edgeCue(a));
+    }
+    update();
+}
+
+void OverflowRowView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!event->mimeData()->hasText() || !context_.drag.draggedTaskID)
+        return event->ignore();
+    event->acceptProposedAction();
+    hoverDrag(event->position());
+}
+
+void OverflowRowView::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+    hoverDrag(event->position());
+}
+
+void OverflowRowView::dragLeaveEvent(QDragLeaveEvent*)
+{
+    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    drops.leaveEdge(edgeCue(true));
+    drops.leaveEdge(edgeCue(false));
+    update();
+}
+
+void OverflowRowView::dropEvent(QDropEvent* event)
+{
+    if (dropAt(event->position()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 double OverflowRowView::tabsWidth() const
@@ -330,6 +478,18 @@ void OverflowRowView::paintEvent(QPaintEvent*)
         painter.fillRect(directed(QRectF(row_.leading + 12, y, width, height), screenWidth_, rightToLeft_),
             taskbarEdgeColor(model, TaskbarPalette::fromModel(model)));
         painter.restore();
+    }
+
+    // The blue drop cue of the edge zone the drag is over.
+    painter.setClipping(false);
+    for (const bool a : { true, false }) {
+        if (context_.drag.taskDropCue != edgeCue(a) || !edgeTarget(a))
+            continue;
+        const QRectF zone = edgeRect(a);
+        const QRectF capsule(a ? zone.left() : zone.right() - 3, zone.top(), 3, 30);
+        QPainterPath path;
+        path.addRoundedRect(capsule, 1.5, 1.5);
+        painter.fillPath(path, QColor(0, 122, 255));
     }
 }
 

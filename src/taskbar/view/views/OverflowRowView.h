@@ -32,17 +32,33 @@ public:
     // The refresh button and "Refresh Tasks": measure the bar again and re-apply the taskbar.
     void refreshTaskbarLayout();
 
+    // The drop zones while a task is dragged, by what a drop there does.
+    enum class DropZone { None, RevealCover, EdgeA, EdgeB, EmptyRow, Strip, PopulatedBuffer };
+    DropZone dropZoneAt(QPointF point) const;
+    // Runs the drop of the zone under `point`; false when it is refused.
+    bool dropAt(QPointF point);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildTabs();
     void buildBufferArea();
     void buildRevealStrip();
     double tabsWidth() const;
+    QRectF stripRect() const;
+    QRectF edgeRect(bool a) const;
+    std::optional<QString> edgeTarget(bool a) const;
+    QString edgeCue(bool a) const;
+    bool rightAnchored() const;
+    void hoverDrag(QPointF point);
 
     TaskbarRowsContext& context_;
     OverflowRow row_;

@@ -1,9 +1,15 @@
 #include "taskbar/view/views/TaskRowAreaView.h"
 
 #include "model/AppModel.h"
+#include "taskbar/view/DropAnchors.h"
+#include "taskbar/view/MainRowLock.h"
+#include "taskbar/view/TaskDrops.h"
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/TaskPlaceholderFace.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
 
 namespace deze::taskbar {
 
@@ -26,6 +32,9 @@ TaskRowAreaView::TaskRowAreaView(TaskbarRowsContext& context, const TaskbarConte
       rightToLeft_(plan.rightVariant),
       barWidth_(plan.screenWidth)
 {
+    displayEntries_ = plan.displayEntries;
+    fitCount_ = plan.fitCount;
+    setAcceptDrops(context.drag.draggedTaskID.has_value());
     setObjectName(QStringLiteral("taskArea"));
     const QColor ink = BarSurfaces::inkColor(context.model);
     for (const auto& entry : std::as_const(entries_)) {
@@ -64,6 +73,53 @@ void TaskRowAreaView::layoutTabs(const QRectF& barFrame, const QRectF& areaFrame
         place(faces_[i], QRectF(x, y, w, tabHeight), areaFrame.width(), rightToLeft_);
         x += w + 4;
     }
+}
+
+QRectF TaskRowAreaView::trailingZone() const
+{
+    const QRectF zone(placement_.trailingZoneX, (height() - 28) / 2.0, placement_.trailingZoneWidth, 28);
+    return directed(zone, width(), rightToLeft_);
+}
+
+bool TaskRowAreaView::dropAt(QPointF point)
+{
+    if (!context_.drag.draggedTaskID)
+        return false;
+    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    const auto release
+        = [this](const QString&) { releaseDraggedWindows(context_.model, context_.draggedWindowIDs); };
+    bool accepted = false;
+    if (const auto last = lastDraggableEntryID(displayEntries_, 0, fitCount_, false);
+        last && trailingZone().contains(point)) {
+        accepted = drops.dropOnEdge(*last, true, release);
+    } else {
+        accepted = drops.dropOnTaskRow(
+            firstDraggableEntryID(displayEntries_, 0, fitCount_, rightToLeft_), rightToLeft_, release);
+    }
+    if (context_.dragStateChanged)
+        context_.dragStateChanged();
+    return accepted;
+}
+
+void TaskRowAreaView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText() && context_.drag.draggedTaskID)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TaskRowAreaView::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void TaskRowAreaView::dropEvent(QDropEvent* event)
+{
+    if (dropAt(event->position()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TaskRowAreaView::capture()

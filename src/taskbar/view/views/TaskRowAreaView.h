@@ -21,15 +21,26 @@ public:
     // coordinates.
     void layoutTabs(const QRectF& barFrame, const QRectF& areaFrame);
 
+    // While a task is dragged: a drop on the tabs goes beside the row's first draggable entry
+    // (its last one when the row runs right to left); on the empty rest, after the last one.
+    bool dropAt(QPointF point);
+    // The empty part of the row behind the last tab, in this widget's coordinates.
+    QRectF trailingZone() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void capture();
 
     TaskbarRowsContext& context_;
     QList<TaskbarEntry> entries_;
+    QList<TaskbarEntry> displayEntries_;
+    int fitCount_ = 0;
     QList<double> widths_;
     bool hasOverflowRows_ = false;
     bool sideLocation_ = false;

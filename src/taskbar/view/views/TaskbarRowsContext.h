@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taskbar/view/RowViewSettings.h"
+#include "taskbar/view/TaskDrops.h"
 #include "taskbar/view/TaskRowPlacement.h"
 
 #include <QImage>
@@ -37,7 +38,7 @@ struct TaskbarRowsContext {
     TaskbarRowActions* actions = nullptr;
     app::Alerts* alerts = nullptr;
 
-    std::optional<QString> draggedTaskID;
+    TaskDragState drag;
     std::optional<QString> armedResizeID;
     std::optional<double> tabShiftDuringResize;
     QSet<QString> draggedWindowIDs;
@@ -50,6 +51,10 @@ struct TaskbarRowsContext {
     std::function<void()> requestLayoutCapture;
     // The snapshot notice was acknowledged (the host redraws).
     std::function<void()> snapshotAcknowledged;
+    // A drag reached a collapsed row: the rows open for it.
+    std::function<void()> overflowDragRevealed;
+    // A drop changed the drag state or the cue (the host redraws).
+    std::function<void()> dragStateChanged;
 };
 
 // The one place where the right-hand locations are mirrored: a rectangle laid out left to right
