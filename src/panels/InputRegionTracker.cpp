@@ -194,6 +194,19 @@ bool InputRegionTracker::mainTaskbarRegionIntersects(const QRectF& rect) const
     return false;
 }
 
+QList<QRectF> InputRegionTracker::regionRects() const
+{
+    QList<QRectF> rects;
+    for (InputProbe* probe : liveProbes()) {
+        if (!probe->hasWindow() || probe->isHiddenInTree())
+            continue;
+        const QRectF r = layoutRect(*probe);
+        if (!r.isEmpty())
+            rects.push_back(r);
+    }
+    return rects;
+}
+
 QList<QRectF> InputRegionTracker::interactiveRects() const
 {
     QList<QRectF> rects;

@@ -108,6 +108,8 @@ public:
     // The layout rectangles of the probes that take events now, for a window system that cuts
     // the panel's input shape.
     QList<QRectF> interactiveRects() const;
+    // Every shown region, interactive or not, cut to the panel.
+    QList<QRectF> regionRects() const;
 
 private:
     QRectF layoutRect(const InputProbe& probe) const;

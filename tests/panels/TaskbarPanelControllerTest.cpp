@@ -1,6 +1,7 @@
 #include "panels/views/TaskbarPanelController.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "panels/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "panels/views/TaskbarEdgeTriggerView.h"
 #include "panels/views/TaskbarInputPanel.h"
@@ -245,6 +246,20 @@ TEST_F(PanelController, BlankClickHidesAndTheEdgeStripBringsItBack)
     EXPECT_TRUE(controller->panels()[0]->tracker().isMonitoring());
 }
 
+TEST_F(PanelController, MonitorVisibilityNeedsABool)
+{
+    build();
+    auto& tracker = controller->panels()[0]->tracker();
+    ASSERT_TRUE(tracker.isMonitoring());
+    model.notificationCenter().post(
+        notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, u"yes"_s } });
+    EXPECT_TRUE(tracker.isMonitoring());
+    model.notificationCenter().post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, true } });
+    EXPECT_FALSE(tracker.isMonitoring());
+    model.notificationCenter().post(notification::taskbarMouseMonitorVisibility, {});
+    EXPECT_FALSE(tracker.isMonitoring());
+}
+
 TEST_F(PanelController, EdgeStripTakesOnlyFilesLinksTextAndImages)
 {
     QMimeData colour;
@@ -318,6 +333,23 @@ TEST_F(PanelController, LaunchStepsAndTargets)
     const auto frame = targets.showTaskbarPanels();
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->height(), 34);
+    // The last quit step takes the panels down while the model is still there.
+    steps.stopModel();
+    EXPECT_EQ(steps.controller(), nullptr);
+    EXPECT_FALSE(static_cast<bool>(model.taskResizePauseHandler));
+}
+
+TEST(PanelControllerLifetime, AControllerThatOutlivesTheModelLetsItGo)
+{
+    test::TempHome home;
+    sim::SimPlatform sim { home.path() };
+    auto model = std::make_unique<AppModel>(sim.platform());
+    auto controller
+        = std::make_unique<TaskbarPanelController>(*model, sim.platform(), app::TaskbarControllerActions {});
+    controller->rebuildTaskbarPanels();
+    controller->taskbarView(0)->setDraggedTaskID(u"w1"_s);
+    model.reset();
+    controller.reset();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/PanelWindows.h"
 
 #include <QMouseEvent>
+#include <QRegion>
 #include <QWindow>
 
 namespace deze::panels {
@@ -80,8 +81,25 @@ void TaskbarInputPanel::setWindowIgnoresMouse(bool ignores)
     applyInputRegion();
 }
 
+void TaskbarInputPanel::applyVisibleShape()
+{
+    // Without a compositor clear pixels show black over the windows beneath, so the window is
+    // cut to what its content marks; with one the cut changes nothing that is drawn.
+    QRegion shape;
+    const QPoint origin = geometry().topLeft();
+    for (const QRectF& r : tracker_.regionRects())
+        shape += r.translated(-origin).toAlignedRect();
+    if (shape == mask())
+        return;
+    if (shape.isEmpty())
+        clearMask();
+    else
+        setMask(shape);
+}
+
 void TaskbarInputPanel::applyInputRegion()
 {
+    applyVisibleShape();
     std::optional<QList<QRect>> region;
     if (tracker_.requestedIgnore()) {
         region = QList<QRect>();

@@ -65,6 +65,7 @@ public:
     // The input shape last handed to the window system (nothing: the whole window).
     const std::optional<QList<QRect>>& appliedInputRegion() const { return appliedRegion_; }
     void applyInputRegion();
+    void applyVisibleShape();
 
 protected:
     void moveEvent(QMoveEvent* event) override;

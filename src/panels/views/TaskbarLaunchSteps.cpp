@@ -21,6 +21,12 @@ void TaskbarLaunchSteps::rebuildTaskbarPanels()
         controller_->rebuildTaskbarPanels();
 }
 
+void TaskbarLaunchSteps::stopModel()
+{
+    app::LaunchSteps::stopModel();
+    controller_.reset();
+}
+
 std::optional<QRect> TaskbarControllerTargets::showTaskbarPanels()
 {
     if (auto* controller = steps_.controller())

@@ -22,6 +22,8 @@ public:
 
     void createTaskbarController(AppModel& model, const app::TaskbarControllerActions& actions) override;
     void rebuildTaskbarPanels() override;
+    // The last quit step: the panels go while the model they show is still there.
+    void stopModel() override;
 
     TaskbarPanelController* controller() const { return controller_.get(); }
 

@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 TaskbarPanelController::TaskbarPanelController(
     AppModel& model, platform::Platform& platform, app::TaskbarControllerActions actions)
-    : model_(model), platform_(platform), actions_(std::move(actions))
+    : model_(model), modelAlive_(&model), platform_(platform), actions_(std::move(actions))
 {
     QPointer<TaskbarPanelController> self(this);
     model_.taskResizePauseHandler = [self](bool paused) {
@@ -47,6 +47,10 @@ TaskbarPanelController::TaskbarPanelController(
 
 TaskbarPanelController::~TaskbarPanelController()
 {
+    if (!modelAlive_)
+        return;
+    views_.clear();
+    panels_.clear();
     model_.taskResizePauseHandler = nullptr;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 #include <memory>
@@ -121,6 +122,8 @@ private:
     void observeModel();
 
     AppModel& model_;
+    // Cleared when the model goes; a controller that outlives it touches it no more.
+    QPointer<AppModel> modelAlive_;
     platform::Platform& platform_;
     app::TaskbarControllerActions actions_;
     std::vector<std::unique_ptr<TaskbarInputPanel>> panels_;

@@ -9,8 +9,10 @@
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -45,7 +47,6 @@ TopTaskbarHost::TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, 
         // The whole strip takes the mouse.
         bufferRegion_ = new TaskbarInputProbeView(this);
         bufferRegion_->interactive = true;
-        setToolTip(QString());
     }
     connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
 }
@@ -105,6 +106,19 @@ void TopTaskbarHost::paintEvent(QPaintEvent*)
     const int textWidth = small.horizontalAdvance(hideLabel);
     painter.drawText(
         QRect(chevron.x() - 3 - textWidth, 0, textWidth, chevron.height()), Qt::AlignVCenter, hideLabel);
+}
+
+bool TopTaskbarHost::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (showBuffer_ && macOSMenuButtonRect().contains(help->pos()))
+            QToolTip::showText(help->globalPos(), u"Apple Menu"_s, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TopTaskbarHost::mousePressEvent(QMouseEvent* event)

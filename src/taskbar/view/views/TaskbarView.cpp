@@ -19,7 +19,7 @@ constexpr double bumpStrip = 3;
 } // namespace
 
 TaskbarView::TaskbarView(AppModel& model, platform::Scheduler& scheduler, Actions actions, QWidget* parent)
-    : QWidget(parent), model_(model), scheduler_(scheduler), actions_(std::move(actions))
+    : QWidget(parent), model_(model), modelAlive_(&model), scheduler_(scheduler), actions_(std::move(actions))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     mainRowRegion_ = new panels::TaskbarInputProbeView(this);
@@ -160,6 +160,8 @@ void TaskbarView::setDraggedTaskID(std::optional<QString> id)
 
 void TaskbarView::dragEnded()
 {
+    if (!modelAlive_)
+        return;
     // Clearing the flag lets the refresh cycle restart its timers (only the background one while
     // the taskbar is hidden).
     if (model_.taskbarDragInProgress())

@@ -96,6 +96,7 @@ private:
     QRectF mirrored(const QRectF& r) const;
 
     AppModel& model_;
+    QPointer<AppModel> modelAlive_;
     platform::Scheduler& scheduler_;
     Actions actions_;
     int degrees_ = 0;

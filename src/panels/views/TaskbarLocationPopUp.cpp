@@ -1,0 +1,82 @@
+#include "panels/views/TaskbarLocationPopUp.h"
+
+#include "panels/TaskbarLocation.h"
+
+#include <QMenu>
+#include <QMetaObject>
+#include <QPointer>
+
+namespace deze::panels {
+
+TaskbarLocationPopUp::TaskbarLocationPopUp(QString selection, TopOptions options, QWidget* parent)
+    : QPushButton(parent),
+      selection_(std::move(selection)),
+      options_(std::move(options)),
+      menu_(new QMenu(this))
+{
+    for (const LocationMenuEntry& entry : locationMenuEntries()) {
+        if (entry.separator) {
+            menu_->addSeparator();
+            continue;
+        }
+        if (entry.isSubmenu()) {
+            QMenu* sub = menu_->addMenu(entry.title);
+            sub->addAction(topOptionsItems().at(0), this, [this] { runTopOption(&TopOptions::topBuffer); });
+            sub->addAction(topOptionsItems().at(1), this, [this] { runTopOption(&TopOptions::topNoBuffer); });
+            sub->addSeparator();
+            sub->addAction(topOptionsItems().at(3), this, [this] { runTopOption(&TopOptions::topSettings); });
+            continue;
+        }
+        QAction* action = menu_->addAction(entry.title);
+        action->setData(entry.value);
+        action->setEnabled(entry.enabled());
+        connect(action, &QAction::triggered, this, [this, action] {
+            const QVariant value = action->data();
+            if (value.typeId() != QMetaType::QString)
+                return;
+            selection_ = value.toString();
+            selectCurrent();
+            Q_EMIT selectionChosen(selection_);
+        });
+    }
+    setMenu(menu_);
+    selectCurrent();
+}
+
+void TaskbarLocationPopUp::setSelection(const QString& value)
+{
+    selection_ = value;
+    selectCurrent();
+}
+
+void TaskbarLocationPopUp::selectCurrent()
+{
+    // The first top-level item with the value; with none the button keeps what it showed.
+    for (QAction* action : menu_->actions()) {
+        if (action->data().typeId() == QMetaType::QString && action->data().toString() == selection_) {
+            setText(action->text());
+            for (QAction* other : menu_->actions())
+                other->setCheckable(!other->data().isNull());
+            action->setChecked(true);
+            return;
+        }
+    }
+}
+
+void TaskbarLocationPopUp::runTopOption(std::function<void()> TopOptions::*which)
+{
+    // After the menu has closed: the button goes back to the location first.
+    QPointer<TaskbarLocationPopUp> self(this);
+    auto run = options_.*which;
+    QMetaObject::invokeMethod(
+        this,
+        [self, run] {
+            if (TaskbarLocationPopUp* popup = self.data())
+                popup->selectCurrent();
+            if (run)
+                run();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace deze::panels

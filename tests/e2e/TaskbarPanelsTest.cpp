@@ -1,0 +1,104 @@
+#include "e2e/X11Desktop.h"
+
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Shown {
+    QString windowId;
+    QRect geometry;
+};
+
+// The first panel that the showcase reports, once it is up.
+std::optional<Shown> showTaskbar(QProcess& process, const QString& location, QByteArray& output)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(DEZE_TASKBAR_SHOWCASE), { location });
+    if (!process.waitForStarted(10000))
+        return std::nullopt;
+    const bool ready = waitUntil(
+        [&] {
+            process.waitForReadyRead(20);
+            output += process.readAll();
+            return output.contains("taskbar ready");
+        },
+        15s);
+    if (!ready)
+        return std::nullopt;
+    static const QRegularExpression panel(
+        QStringLiteral(R"(taskbar ready (\d+):(-?\d+),(-?\d+),(\d+),(\d+))"));
+    const auto match = panel.match(QString::fromUtf8(output));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return Shown { QString::number(match.captured(1).toULongLong(), 16).prepend(QStringLiteral("0x")),
+        QRect(match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt(),
+            match.captured(5).toInt()) };
+}
+
+// A dock panel on every desktop, above normal windows, at the place the location rules give,
+// for each of the nine locations; a screenshot of each for people to look at.
+TEST(TaskbarPanels, EveryLocationShowsADockPanelWhereItBelongs)
+{
+    const QString screen = tool(QStringLiteral("xdpyinfo"), {});
+    static const QRegularExpression dimensions(QStringLiteral(R"(dimensions:\s+(\d+)x(\d+))"));
+    const auto size = dimensions.match(screen);
+    ASSERT_TRUE(size.hasMatch()) << screen.toStdString();
+    const int width = size.captured(1).toInt();
+    const int height = size.captured(2).toInt();
+
+    struct Row {
+        const char* location;
+        QRect expected; // window coordinates; top locations with the 28-point buffer
+    };
+    const Row rows[] = {
+        { "bottomL", { 0, height - 34, width, 34 } },
+        { "bottomR", { 0, height - 34, width, 34 } },
+        { "topL", { 0, 0, width, 62 } },
+        { "topR", { 0, 0, width, 62 } },
+        { "topOnTop", { 0, 0, width, 34 } },
+        { "topOnTopR", { 0, 0, width, 34 } },
+        { "leftSide", { 0, 0, 34, height } },
+        { "rightSide", { width - 34, 0, 34, height } },
+        { "leftAlt", { 0, 0, 400, height } },
+    };
+    for (const Row& row : rows) {
+        const QString location = QString::fromLatin1(row.location);
+        QProcess process;
+        QByteArray output;
+        const auto shown = showTaskbar(process, location, output);
+        ASSERT_TRUE(shown.has_value()) << row.location << ": " << output.toStdString();
+        EXPECT_EQ(shown->geometry, row.expected) << row.location;
+
+        const QString props = tool(QStringLiteral("xprop"), { QStringLiteral("-id"), shown->windowId });
+        EXPECT_TRUE(props.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK")))
+            << row.location << props.toStdString();
+        EXPECT_TRUE(props.contains(QStringLiteral("_NET_WM_DESKTOP(CARDINAL) = 4294967295")))
+            << row.location << props.toStdString();
+        EXPECT_TRUE(props.contains(QStringLiteral("_NET_WM_STATE_ABOVE"))) << row.location;
+
+        // Where the window manager put it.
+        const QString info = tool(QStringLiteral("xwininfo"), { QStringLiteral("-id"), shown->windowId });
+        static const QRegularExpression origin(
+            QStringLiteral(R"(Absolute upper-left X:\s+(-?\d+)\s+Absolute upper-left Y:\s+(-?\d+))"));
+        const auto at = origin.match(info);
+        ASSERT_TRUE(at.hasMatch()) << info.toStdString();
+        EXPECT_EQ(QPoint(at.captured(1).toInt(), at.captured(2).toInt()), row.expected.topLeft())
+            << row.location;
+
+        screenshot(QStringLiteral("taskbar-") + location);
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished(2000);
+    }
+}
+
+} // namespace

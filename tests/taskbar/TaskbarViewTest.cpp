@@ -1,0 +1,255 @@
+#include "taskbar/view/views/TaskbarView.h"
+#include "model/AppModel.h"
+#include "model/NotificationCenter.h"
+#include "panels/RevealPermissionCheck.h"
+#include "panels/TaskbarNotifications.h"
+#include "panels/views/SideTaskbarHost.h"
+#include "panels/views/TaskbarInputProbeView.h"
+#include "panels/views/TopTaskbarHost.h"
+#include "support/SimFixture.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace deze::taskbar {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class TaskbarViewFixture : public test::SimFixture {
+protected:
+    AppModel model { platform() };
+    std::unique_ptr<TaskbarView> view;
+
+    void make(const QString& location, QSize size = { 1440, 39 })
+    {
+        model.set(setting::taskbarLocation, location);
+        view = std::make_unique<TaskbarView>(model, platform().scheduler, TaskbarView::Actions {});
+        view->resize(size);
+        view->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(TaskbarViewFixture, MainRowAndBumpPerLocation)
+{
+    model.set(setting::appContainerBumpWidth, 59.0);
+    struct Row {
+        const char* location;
+        QRectF mainRow, bump;
+    };
+    // Bar coordinates, y down, in a 1440 x 39 view.
+    const Row rows[] = {
+        // On top of the main row at its left end.
+        { "bottomL", { 0, 5, 1440, 34 }, { 0, 2, 59, 3 } },
+        // Mirrored: at the right end.
+        { "bottomR", { 0, 5, 1440, 34 }, { 1381, 2, 59, 3 } },
+        // Below the main row, shifted 2 points, its trailing point masked.
+        { "topL", { 0, 0, 1440, 34 }, { -2, 34, 58, 3 } },
+        { "topOnTop", { 0, 0, 1440, 34 }, { -2, 34, 58, 3 } },
+        { "topR", { 0, 0, 1440, 34 }, { 1384, 34, 58, 3 } },
+    };
+    for (const Row& r : rows) {
+        make(QString::fromLatin1(r.location));
+        EXPECT_EQ(view->mainRowRect(), r.mainRow) << r.location;
+        EXPECT_EQ(view->appContainerBumpRect(), r.bump) << r.location;
+        EXPECT_EQ(view->mainRowRegion()->geometry(), r.mainRow.toAlignedRect()) << r.location;
+        EXPECT_TRUE(view->mainRowRegion()->mainTaskbar);
+        EXPECT_TRUE(view->mainRowRegion()->interactive);
+        EXPECT_EQ(view->barRowSlot()->layoutDirection(),
+            view->plan().rightVariant ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+}
+
+TEST_F(TaskbarViewFixture, FirstShowPublishesTheOverflowGeometry)
+{
+    model.set(state::taskOverflowRowCount, 7);
+    make(u"bottomL"_s);
+    EXPECT_EQ(model.taskOverflowRowCount(), 1);
+    EXPECT_EQ(model.primaryOverflowLeftEdge(), 1440);
+}
+
+TEST_F(TaskbarViewFixture, GroupingModeUnlocksAndHidePopupsClearsTheOverflowState)
+{
+    make(u"bottomL"_s);
+    model.set(state::taskbarOverflowReturnLocked, true);
+    model.set(state::taskbarLockedMainWindowIDs, StringSet({ u"w1"_s }));
+    model.set(setting::groupingMode, u"asNeeded"_s);
+    EXPECT_FALSE(model.taskbarOverflowReturnLocked());
+    EXPECT_TRUE(model.taskbarLockedMainWindowIDs().isEmpty());
+
+    model.notificationCenter().post(notification::openTaskbarOverflowFromCorner);
+    EXPECT_TRUE(view->overflowLatchedOpen);
+    view->hoveredOverflowRows = { 1, 2 };
+    model.set(state::taskOverflowRowsVisible, true);
+    model.notificationCenter().post(notification::hideTaskbarPopupsRequested);
+    EXPECT_FALSE(view->overflowLatchedOpen);
+    EXPECT_TRUE(view->hoveredOverflowRows.isEmpty());
+    EXPECT_FALSE(model.taskOverflowRowsVisible());
+
+    model.set(state::taskRowsExpanded, false);
+    model.set(setting::autoHideOverflow, false);
+    model.set(setting::autoHideOverflow, true);
+    EXPECT_TRUE(model.taskRowsExpanded());
+}
+
+TEST_F(TaskbarViewFixture, CaptureRequests)
+{
+    make(u"bottomL"_s);
+    const int start = view->taskbarLayoutCaptureGeneration;
+    model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
+    EXPECT_EQ(view->taskbarLayoutCaptureGeneration, start + 1);
+    EXPECT_TRUE(view->taskbarLayoutCapturePending);
+    // Five icon-size changes 0.2 s apart: one capture, 1 s after the last.
+    for (int i = 0; i < 5; ++i) {
+        model.set(setting::quicklyLaunchIconSize, 20.0 + i);
+        advance(0.2);
+    }
+    EXPECT_EQ(view->taskbarLayoutCaptureGeneration, start + 1);
+    advance(0.85);
+    EXPECT_EQ(view->taskbarLayoutCaptureGeneration, start + 2);
+    advance(5);
+    EXPECT_EQ(view->taskbarLayoutCaptureGeneration, start + 2);
+}
+
+TEST_F(TaskbarViewFixture, ADragHoldsTheRefreshUntilItEndsOrTheViewGoes)
+{
+    make(u"bottomL"_s);
+    view->setDraggedTaskID(u"w1"_s);
+    EXPECT_TRUE(model.taskbarDragInProgress());
+    view->draggedWindowIDs = { u"w1"_s };
+    view->setDraggedTaskID(std::nullopt);
+    EXPECT_FALSE(model.taskbarDragInProgress());
+    EXPECT_TRUE(view->draggedWindowIDs.isEmpty());
+    view->setDraggedTaskID(u"w2"_s);
+    view->hide();
+    EXPECT_FALSE(model.taskbarDragInProgress()) << "the view disappeared mid-drag";
+}
+
+TEST_F(TaskbarViewFixture, RunningAppsChangesPruneWidths)
+{
+    make(u"bottomL"_s);
+    model.set(state::taskWidthOverrides, DoubleMap({ { u"gone"_s, 90 } }));
+    RunningAppItem w;
+    w.id = u"w1"_s;
+    model.set(state::runningApps, TaskList({ w }));
+    EXPECT_TRUE(model.taskWidthOverrides().isEmpty());
+}
+
+TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)
+{
+    model.set(setting::taskbarLocation, u"leftSide"_s);
+    auto* content = new TaskbarView(model, platform().scheduler, {});
+    panels::SideTaskbarHost host(content, 90);
+    host.resize(60, 900);
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->barSize(), QSizeF(900, 60));
+    // The main row runs along the panel's height, at the edge the bar's bottom turns to.
+    EXPECT_EQ(content->toWidget(content->mainRowRect()), QRectF(0, 0, 34, 900));
+    EXPECT_EQ(content->mainRowRegion()->geometry(), QRect(0, 0, 34, 900));
+}
+
+class TopHost : public TaskbarViewFixture {
+protected:
+    int hides = 0;
+};
+
+TEST_F(TopHost, ContentHeightsAndBufferClicks)
+{
+    auto* content = new QWidget;
+    panels::TopTaskbarHost host(
+        model, platform().scheduler, true, [this] { ++hides; }, content);
+    host.resize(1440, 64);
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->geometry(), QRect(0, 28, 1440, 36));
+    host.resize(1440, 50);
+    EXPECT_EQ(content->geometry().height(), 34);
+    EXPECT_EQ(host.bufferRegion()->geometry(), QRect(0, 0, 1440, 28));
+    EXPECT_TRUE(host.bufferRegion()->interactive);
+
+    const auto click = [&host](QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, host.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(&host, &press);
+    };
+    click({ 700, 10 });
+    EXPECT_EQ(hides, 1) << "the empty strip hides";
+    click(host.hideButtonRect().center());
+    EXPECT_EQ(hides, 2) << "the chevron hides";
+    click(host.macOSMenuButtonRect().center());
+    EXPECT_EQ(hides, 2);
+    advance(0.06);
+    EXPECT_EQ(hides, 3) << "the menu button gets the taskbar out of the way 0.05 s later";
+}
+
+TEST_F(TopHost, NoBufferGivesTheContentThePanel)
+{
+    auto* content = new QWidget;
+    panels::TopTaskbarHost host(model, platform().scheduler, false, {}, content);
+    host.resize(1440, 34);
+    host.show();
+    EXPECT_EQ(content->geometry(), QRect(0, 0, 1440, 34));
+    EXPECT_EQ(host.bufferRegion(), nullptr);
+}
+
+TEST_F(TaskbarViewFixture, RevealRechecksTheAccessibilityTrustWhenAsked)
+{
+    int setups = 0;
+    bool windowOpen = false;
+    const panels::PermissionSetupHooks hooks { [&windowOpen] { return windowOpen; },
+        [&setups](bool reset) {
+            EXPECT_FALSE(reset);
+            ++setups;
+        } };
+    model.set(state::accessibilityTrusted, true);
+    sim.desktop.setTrusted(false);
+    model.set(setting::expertCheckPermissionsOnTaskbarReveal, false);
+    panels::recheckAccessibilityOnReveal(model, platform().accessibility, hooks);
+    EXPECT_TRUE(model.accessibilityTrusted()) << "not asked";
+    model.set(setting::expertCheckPermissionsOnTaskbarReveal, true);
+    panels::recheckAccessibilityOnReveal(model, platform().accessibility, hooks);
+    EXPECT_FALSE(model.accessibilityTrusted());
+    EXPECT_EQ(setups, 1);
+    windowOpen = true;
+    panels::recheckAccessibilityOnReveal(model, platform().accessibility, hooks);
+    EXPECT_EQ(setups, 1);
+    sim.desktop.setTrusted(true);
+    panels::recheckAccessibilityOnReveal(model, platform().accessibility, hooks);
+    EXPECT_TRUE(model.accessibilityTrusted());
+}
+
+} // namespace
+} // namespace deze::taskbar
+
+#include "platform/Defaults.h"
+#include "taskbar/view/views/CenterArrowGlyphMenu.h"
+
+namespace deze::taskbar {
+namespace {
+
+TEST_F(TaskbarViewFixture, CenterArrowGlyphMenuChecksAndStoresTheChoice)
+{
+    CenterArrowGlyphMenu menu(model);
+    QList<QAction*> items;
+    int separators = 0;
+    for (QAction* a : menu.actions())
+        a->isSeparator() ? void(++separators) : items.push_back(a);
+    ASSERT_EQ(items.size(), 29);
+    EXPECT_EQ(separators, 2) << "every listed symbol has a glyph here";
+    QAction* checked = nullptr;
+    for (QAction* a : items)
+        if (a->isChecked())
+            checked = a;
+    ASSERT_NE(checked, nullptr);
+    EXPECT_EQ(checked->text(), u"Neon Chevrons"_s);
+    EXPECT_FALSE(items[25]->icon().isNull());
+    items[1]->trigger();
+    EXPECT_EQ(model.defaultsDomain().stringValue(u"centerArrowGlyph"_s), u"chevron.right"_s);
+}
+
+} // namespace
+} // namespace deze::taskbar
