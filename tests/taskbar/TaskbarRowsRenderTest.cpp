@@ -443,4 +443,21 @@ TEST_F(TaskbarRowsRenderTest, DropOnTheEmptyRestOfTheRowGoesAfterItsLastDraggabl
     EXPECT_EQ(actions.calls.back(), u"move w7 w3 after"_s);
 }
 
+TEST_F(TaskbarRowsRenderTest, SnapshotGlyphAndLockIndicatorAreDrawn)
+{
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    ManagedWorkspaceTask full { .id = u"f"_s, .isDesktopSpace = false, .isCurrent = true };
+    model.set(state::managedWorkspaceTasks, WorkspaceList { full });
+    addTasks(30);
+    model.set(state::taskbarOverflowReturnLocked, true);
+    model.set(state::taskbarLockedMainWindowIDs, StringSet { u"w1"_s, u"w2"_s, u"w3"_s });
+    auto column = render(u"bottomL-30-locked-snapshot"_s);
+    auto* cap = column->bar->endCap();
+    ASSERT_NE(cap->snapshotButton(), nullptr);
+    EXPECT_FALSE(cap->hideAllButton()->isEnabled());
+    EXPECT_EQ(
+        column->bar->taskArea()->findChildren<TaskPlaceholderFace*>().size(), 3); // only the locked ones
+    EXPECT_EQ(column->rows.front()->lockButton()->objectName(), u"mainRowLock"_s);
+}
+
 } // namespace
