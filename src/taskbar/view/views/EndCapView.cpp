@@ -4,10 +4,13 @@
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "taskbar/view/TaskbarRowActions.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/HoverZoomButton.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,8 +28,8 @@ EndCapView::EndCapView(TaskbarRowsContext& context, bool topStyle, bool snapshot
     setObjectName(QStringLiteral("endCap"));
     setFixedSize(capWidth, capHeight);
     const QColor ink = BarSurfaces::inkColor(context.model);
-    HoverZoomButton::Style style { ink, context.settings.hoverHighlights, false, 1,
-        context.model.textItemOpacity() };
+    HoverZoomButton::Style style { ink, context.settings.hoverHighlights,
+        taskbarMagnificationIsActive(context.model), context.zoomScale, context.model.textItemOpacity() };
 
     hideAll_ = new HoverZoomButton(QStringLiteral("arrow.down"), 9, appearance::GlyphWeight::Semibold, this);
     hideAll_->setObjectName(QStringLiteral("hideAll"));
@@ -89,6 +92,18 @@ void EndCapView::showSnapshotModeInfo()
     context_.snapshotBulkControlsAcknowledged = true;
     if (context_.snapshotAcknowledged)
         context_.snapshotAcknowledged();
+}
+
+void EndCapView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool onHideAll = hideAll_->geometry().contains(event->pos());
+    const auto& fill = onHideAll ? context_.fillHideAllMenu : context_.fillBulkCloseMenu;
+    if (!fill)
+        return QWidget::contextMenuEvent(event);
+    QMenu menu(this);
+    fill(menu);
+    if (!menu.isEmpty())
+        menu.exec(event->globalPos());
 }
 
 void EndCapView::paintEvent(QPaintEvent*)

@@ -25,6 +25,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The buttons' menus stay attached while the buttons are dimmed.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TaskbarRowsContext& context_;

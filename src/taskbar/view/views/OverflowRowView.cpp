@@ -354,8 +354,8 @@ void OverflowRowView::buildBufferArea()
         const QPointF offset = overflowControlOffset(model);
         const bool locked = model.taskbarOverflowReturnLocked();
         const double end = bufferX + row_.bufferWidth - bufferTrailingPadding;
-        HoverZoomButton::Style style { ink, context_.settings.hoverHighlights, false, 1,
-            model.textItemOpacity() };
+        HoverZoomButton::Style style { ink, context_.settings.hoverHighlights,
+            taskbarMagnificationIsActive(context_.model), context_.zoomScale, model.textItemOpacity() };
 
         refresh_ = new HoverZoomButton(
             QStringLiteral("arrow.clockwise"), 9, appearance::GlyphWeight::Medium, this);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+class QMenu;
+
 #include <functional>
 #include <optional>
 
@@ -46,6 +48,15 @@ struct TaskbarRowsContext {
     LayoutCapture capture;
     StretchTaskWidths stretch;
     std::optional<QImage> backgroundImage;
+
+    // The "Zoom" profile's scale (1 + amount / 100) and duration in seconds, from the
+    // magnification options; zoom itself is on while the taskbar's magnification is active.
+    double zoomScale = 1;
+    double zoomDuration = 0;
+    // The menus of the end cap's buttons, filled by the task buttons' subsystem; no menu while
+    // none is installed.
+    std::function<void(QMenu&)> fillHideAllMenu;
+    std::function<void(QMenu&)> fillBulkCloseMenu;
 
     // refreshTaskbarLayout's request for a new capture (pending, generation + 1).
     std::function<void()> requestLayoutCapture;
