@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <optional>
@@ -73,6 +74,14 @@ struct AttentionAppItem {
         return a.id == b.id && a.processIdentifier == b.processIdentifier && a.name == b.name
             && a.icon.cacheKey() == b.icon.cacheKey() && a.bundleIdentifier == b.bundleIdentifier;
     }
+};
+
+// One badged application item of the Dock.
+struct DockBadgedAppInfo {
+    QString name;
+    std::optional<QUrl> url;
+
+    friend bool operator==(const DockBadgedAppInfo&, const DockBadgedAppInfo&) = default;
 };
 
 // The entry that holds every workspace.
