@@ -96,6 +96,8 @@ struct TaskbarEntry {
 
     QString id;
     Content content;
+    // For a workspace task item (content is the item): the workspace it stands for.
+    std::optional<ManagedWorkspaceTask> workspace;
 
     QString displayTitle() const;
 
