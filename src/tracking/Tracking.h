@@ -7,6 +7,7 @@
 #include "platform/Workspace.h"
 #include "tracking/accessibility/WindowCache.h"
 #include "tracking/icons/AppMetadata.h"
+#include "tracking/refresh/DefaultRefreshStages.h"
 
 #include <QImage>
 #include <QObject>
@@ -45,7 +46,8 @@ class Tracking final : public QObject {
 public:
     using IssueRecorder = std::function<void(const QString& message)>;
 
-    Tracking(AppModel& model, platform::Platform& platform, IssueRecorder recordIssue, QObject* parent = nullptr);
+    Tracking(
+        AppModel& model, platform::Platform& platform, IssueRecorder recordIssue, QObject* parent = nullptr);
     ~Tracking() override;
 
     AppModel& model() { return model_; }
@@ -57,18 +59,26 @@ public:
     // The stages of the central refresh that other areas own; nullptr restores the defaults.
     void setRefreshStages(RefreshStages* stages);
     RefreshStages& refreshStages();
-    // Records a runtime issue (the composition root passes the application's issue record).
-    void recordIssue(const QString& message) const;
+    // Records a runtime issue. Without a detailed recorder, title and message go to the
+    // one-text recorder of the constructor.
+    void recordIssue(const RuntimeIssue& issue) const;
+    void setRuntimeIssueRecorder(std::function<void(const RuntimeIssue&)> recorder);
     // Asks the taskbar's magnification for one update (installed by the taskbar).
     std::function<void()> swellUpdateHandler;
 
     // The central refresh.
     void refreshRunningApps(bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish);
+    // The publishing pass: the refresh cycle's when one is set, else the plain copy of the
+    // scanned list to the published one.
+    void desktopScanDidRefresh();
+    // Drops the per-process state of processes that no longer run (or are no longer listed).
+    void pruneToLiveProcesses(const PidSet& livePIDs);
 
     // Accessibility access.
     std::optional<platform::AXElementList> copyAXWindows(qint32 pid);
     AXWindowsAnswer copyAXWindowsWithinBusyLimit(qint32 pid);
-    std::optional<platform::AXElement> axWindowForItem(const RunningAppItem& item, const platform::AXElementList& windows);
+    std::optional<platform::AXElement> axWindowForItem(
+        const RunningAppItem& item, const platform::AXElementList& windows);
     bool isAXWindowMinimized(const platform::AXElement& window);
     std::optional<QString> axWindowTitle(const platform::AXElement& element);
     bool isStandardSizedWindow(const platform::AXElement& element);
@@ -76,7 +86,8 @@ public:
     AccessibilityAccess& accessibilityAccess() { return *access_; }
 
     // Window scan and cache.
-    TaskList scanApplicationWindows(const platform::RunningApplication& app, bool hasBadge, bool skipUnchanged);
+    TaskList scanApplicationWindows(
+        const platform::RunningApplication& app, bool hasBadge, bool skipUnchanged);
     std::optional<TaskList> cachedApplicationTaskItems(qint32 pid, bool hasBadge);
     const AXWindowCacheMap& axApplicationWindowCache() const;
     // Replaces the cached tasks of a process (actions that mark a task active at once).
@@ -126,9 +137,11 @@ private:
     AppModel& model_;
     platform::Platform& platform_;
     IssueRecorder recordIssue_;
+    std::function<void(const RuntimeIssue&)> detailedIssueRecorder_;
     RefreshCycle* refreshCycle_ = nullptr;
     RefreshStages* stages_ = nullptr;
     std::unique_ptr<DefaultRefreshStages> defaultStages_;
+    AXWindowCacheMap windowCache_;
     std::unique_ptr<AccessibilityAccess> access_;
     std::unique_ptr<AlternateIdentifiers> alternate_;
     std::unique_ptr<AppIcons> icons_;

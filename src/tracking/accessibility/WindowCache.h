@@ -42,7 +42,8 @@ struct AlternateAXIdentifierCandidate {
     QString name;
     QString reason;
 
-    friend bool operator==(const AlternateAXIdentifierCandidate&, const AlternateAXIdentifierCandidate&) = default;
+    friend bool operator==(const AlternateAXIdentifierCandidate&, const AlternateAXIdentifierCandidate&)
+        = default;
 };
 
 } // namespace deze::tracking

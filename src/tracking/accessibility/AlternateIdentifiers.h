@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tracking/accessibility/WindowCache.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+class Workspace;
+}
+
+namespace deze::tracking {
+
+class AccessibilityAccess;
+
+// Which applications name their windows by window-server number instead of the Accessibility
+// identity, and which running applications the settings page can propose for it.
+class AlternateIdentifiers {
+public:
+    AlternateIdentifiers(AppModel& model, platform::Workspace& workspace);
+    void setAccess(AccessibilityAccess* access) { access_ = access; }
+
+    bool usesAlternateAXIdentifiers(const std::optional<QString>& bundleIdentifier);
+    bool isEmbeddedWebApplication(const QString& bundleIdentifier);
+    std::optional<QString> otherFrameworkIdentifierReason(const QString& bundleIdentifier);
+    QList<AlternateAXIdentifierCandidate> alternateAXIdentifierCandidates();
+
+private:
+    std::optional<QString> bundleLocation(const QString& bundleIdentifier);
+
+    AppModel& model_;
+    platform::Workspace& workspace_;
+    AccessibilityAccess* access_ = nullptr;
+    // Kept for the whole run: an application's frameworks do not change under it often enough
+    // to look again on every scan.
+    QHash<QString, bool> embeddedWebApplicationCache_;
+    QHash<QString, QString> otherFrameworkReasonCache_;
+};
+
+} // namespace deze::tracking

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/StateTypes.h"
+#include "platform/Accessibility.h"
+#include "platform/Workspace.h"
+#include "tracking/accessibility/WindowCache.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::tracking {
+
+// One Accessibility observer per running application: a notification only marks its application
+// dirty, and the next refresh rescans it. Applications that refuse observers are polled. Also
+// the per-window notifications of the scanned windows, and the dirty marks of background answers.
+class ApplicationObservers {
+public:
+    struct Hooks {
+        std::function<void()> refreshDirty; // the dirty-only scan of the central refresh
+        std::function<void()> desktopScanDidRefresh; // the publishing pass
+        std::function<void()> scheduleSwellUpdate; // one magnification update, queued
+        std::function<void(qint32 pid)> forgotten; // a process left: drop what others keep of it
+    };
+
+    ApplicationObservers(
+        AppModel& model, platform::Accessibility& ax, AXWindowCacheMap& windowCache, Hooks hooks);
+    ~ApplicationObservers();
+
+    void registerApplicationObservers(const QList<platform::RunningApplication>& apps);
+    void removeAllApplicationObservers();
+    void setAXObserverDeliverySuspended(bool suspended);
+    void markApplicationsDirty(const PidSet& answered, const PidSet& stale);
+    platform::AXElementList mergeObservedWindows(const platform::AXElementList& fresh, qint32 pid);
+    void observeApplicationWindows(const platform::AXElementList& windows, qint32 pid);
+
+    // The observer callback: runs on the main thread for a notification of process pid.
+    void observerCallback(qint32 pid, const platform::AXElement& element, const QString& notification);
+
+    PidSet observedPIDs() const;
+    const QHash<qint32, platform::AXElementList>& observedAXWindowsByPID() const { return observedWindows_; }
+    bool hasObserver(qint32 pid) const { return observers_.contains(pid); }
+
+private:
+    void forget(qint32 pid);
+
+    AppModel& model_;
+    platform::Accessibility& ax_;
+    AXWindowCacheMap& windowCache_;
+    Hooks hooks_;
+    QHash<qint32, platform::AXObserverId> observers_;
+    QHash<qint32, platform::AXElementList> observedWindows_;
+    // The callbacks hold this weakly: a notification that arrives after we are gone is dropped.
+    std::shared_ptr<ApplicationObservers*> alive_;
+};
+
+} // namespace deze::tracking

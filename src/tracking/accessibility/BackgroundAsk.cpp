@@ -1,0 +1,165 @@
+#include "tracking/accessibility/BackgroundAsk.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace deze::tracking {
+
+using platform::AXError;
+namespace ax = platform::ax;
+
+namespace {
+constexpr double answerReuseSeconds = 3.0;
+constexpr double deliveryDelaySeconds = 0.05;
+} // namespace
+
+struct BackgroundAsk::Shared {
+    struct Entry {
+        Answer answer;
+        platform::MonotonicTime at;
+    };
+    std::mutex lock;
+    QHash<qint32, Entry> answers;
+    PidSet asking;
+    // Stored since the last delivery: only these are reported, so a process is dirtied once per
+    // answer, not at every later delivery.
+    PidSet fresh;
+    bool notifyScheduled = false;
+};
+
+BackgroundAsk::BackgroundAsk(platform::Accessibility& ax, const platform::Clock& clock,
+    platform::Scheduler& scheduler, QObject* mainThread, Executor executor, IsRunning isRunning)
+    : ax_(ax),
+      clock_(clock),
+      scheduler_(scheduler),
+      mainThread_(mainThread),
+      executor_(std::move(executor)),
+      isRunning_(std::move(isRunning)),
+      shared_(std::make_shared<Shared>())
+{ }
+
+BackgroundAsk::~BackgroundAsk() = default;
+
+BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
+{
+    const auto now = clock_.monotonicNow();
+    {
+        std::lock_guard guard(shared_->lock);
+        if (const auto it = shared_->answers.constFind(pid);
+            it != shared_->answers.cend() && now - it->at < platform::seconds(answerReuseSeconds))
+            return it->answer;
+        if (shared_->asking.contains(pid))
+            return Pending {};
+        shared_->asking.insert(pid);
+    }
+    // The job holds the shared tables and a guarded pointer only: it may outlive this object.
+    auto shared = shared_;
+    auto& ax = ax_;
+    const auto& clock = clock_;
+    QPointer<QObject> mainThread = mainThread_;
+    auto* self = this;
+    executor_([shared, &ax, &clock, mainThread, self, pid, busyLimitMS] {
+        Answer answer = readWindowsSnapshot(ax, pid, busyLimitMS);
+        bool wasScheduled = false;
+        {
+            std::lock_guard guard(shared->lock);
+            shared->asking.remove(pid);
+            shared->answers.insert(pid, { std::move(answer), clock.monotonicNow() });
+            shared->fresh.insert(pid);
+            wasScheduled = std::exchange(shared->notifyScheduled, true);
+        }
+        if (wasScheduled || !mainThread)
+            return;
+        if (QThread::currentThread() == mainThread->thread()) {
+            self->answerStored();
+            return;
+        }
+        QMetaObject::invokeMethod(
+            mainThread.data(),
+            [mainThread, self] {
+                if (mainThread)
+                    self->answerStored();
+            },
+            Qt::QueuedConnection);
+    });
+    return Pending {};
+}
+
+void BackgroundAsk::answerStored()
+{
+    delivery_ = scheduler_.singleShot(platform::seconds(deliveryDelaySeconds), [this] { deliverAnswers(); });
+}
+
+BackgroundAsk::Answer BackgroundAsk::readWindowsSnapshot(
+    platform::Accessibility& ax, qint32 pid, int busyLimitMS)
+{
+    auto application = ax.applicationElement(pid);
+    application.setMessagingTimeout(std::max(busyLimitMS, 50) / 1000.0);
+    const auto values = ax.copyMultipleAttributeValues(application, { ax::Windows, ax::FocusedWindow });
+    if (!values)
+        return values.error() == AXError::CannotComplete ? Answer(TimedOut {}) : Answer(Failed {});
+    if (values->isEmpty())
+        return Failed {};
+    const auto* windows = platform::axAs<platform::AXElementList>(values->at(0));
+    if (!windows)
+        return Failed {};
+    Snapshot snapshot { *windows, std::nullopt };
+    if (values->size() > 1)
+        if (const auto* focused = platform::axAs<platform::AXElement>(values->at(1)))
+            snapshot.focusedWindow = *focused;
+    return snapshot;
+}
+
+void BackgroundAsk::forget(qint32 pid)
+{
+    std::lock_guard guard(shared_->lock);
+    shared_->answers.remove(pid);
+    shared_->fresh.remove(pid);
+}
+
+bool BackgroundAsk::hasAnswerFor(qint32 pid) const
+{
+    std::lock_guard guard(shared_->lock);
+    return shared_->answers.contains(pid);
+}
+
+void BackgroundAsk::deliverAnswers()
+{
+    PidSet answered;
+    PidSet stale;
+    const bool beforeDeadline = clock_.monotonicNow() < revealDeadline_;
+    PidSet fresh;
+    {
+        std::lock_guard guard(shared_->lock);
+        shared_->notifyScheduled = false;
+        fresh = std::exchange(shared_->fresh, {});
+    }
+    // Asked outside the lock: the workspace is main-thread only.
+    PidSet gone;
+    for (const qint32 pid : fresh)
+        if (isRunning_ && !isRunning_(pid))
+            gone.insert(pid);
+    {
+        std::lock_guard guard(shared_->lock);
+        for (const qint32 pid : gone)
+            shared_->answers.remove(pid);
+        for (const qint32 pid : fresh) {
+            if (gone.contains(pid))
+                continue;
+            const auto it = shared_->answers.constFind(pid);
+            if (it == shared_->answers.cend())
+                continue;
+            if (std::holds_alternative<Snapshot>(it->answer) || std::holds_alternative<Failed>(it->answer))
+                answered.insert(pid);
+            else if (std::holds_alternative<TimedOut>(it->answer) && beforeDeadline)
+                stale.insert(pid);
+        }
+    }
+    if (answered.isEmpty() && stale.isEmpty())
+        return;
+    if (answersArrived)
+        answersArrived(answered, stale);
+}
+
+} // namespace deze::tracking

@@ -1,0 +1,197 @@
+#include "tracking/accessibility/WindowScanner.h"
+
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+#include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/accessibility/AlternateIdentifiers.h"
+#include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/accessibility/BackgroundAsk.h"
+#include "tracking/icons/AppIcons.h"
+
+#include <limits>
+
+namespace deze::tracking {
+
+using platform::AXElement;
+using platform::AXElementList;
+
+WindowScanner::WindowScanner(AppModel& model, AccessibilityAccess& access, AlternateIdentifiers& alternate,
+    ApplicationObservers& observers, AppIcons& icons, BackgroundAsk& backgroundAsk, AXWindowCacheMap& cache)
+    : model_(model),
+      access_(access),
+      alternate_(alternate),
+      observers_(observers),
+      icons_(icons),
+      backgroundAsk_(backgroundAsk),
+      cache_(cache)
+{ }
+
+std::optional<TaskList> WindowScanner::cachedApplicationTaskItems(qint32 pid, bool hasBadge)
+{
+    const auto it = cache_.find(pid);
+    if (it == cache_.end())
+        return std::nullopt;
+    if (it->snapshot.hasBadge == hasBadge)
+        return it->items;
+    for (auto& item : it->items)
+        item.hasNotificationBadge = hasBadge;
+    it->snapshot.hasBadge = hasBadge;
+    return it->items;
+}
+
+TaskList WindowScanner::noWindowList(qint32 pid, bool hasBadge, bool fromFailedRead)
+{
+    if (!fromFailedRead && showRefreshStalePIDs_)
+        showRefreshStalePIDs_->insert(pid);
+    if (model_.revealStalePIDs().contains(pid)) {
+        if (fromFailedRead) {
+            PidSet without = model_.revealStalePIDs();
+            without.remove(pid);
+            model_.set(state::revealStalePIDs, without);
+        } else {
+            model_.modify(state::dirtyApplicationPIDs, [pid](PidSet& s) { s.insert(pid); });
+        }
+    }
+    return cachedApplicationTaskItems(pid, hasBadge).value_or(TaskList {});
+}
+
+TaskList WindowScanner::leftoverWindow(const platform::RunningApplication& app, bool hasBadge)
+{
+    observers_.observeApplicationWindows({}, app.pid);
+    AXApplicationSnapshot snapshot;
+    snapshot.isActive = app.isActive;
+    snapshot.hasBadge = hasBadge;
+    cache_.insert(app.pid, { snapshot, {} });
+    return {};
+}
+
+TaskList WindowScanner::scanApplicationWindows(
+    const platform::RunningApplication& app, bool hasBadge, bool skipUnchanged)
+{
+    const qint32 pid = app.pid;
+    if (model_.heavyLoadMethodTwoEnabled()) {
+        if (!backgroundAsk_.answersArrived && answersArrivedHandler)
+            backgroundAsk_.answersArrived = answersArrivedHandler;
+        const qint64 stored = model_.defaultsDomain().intValue(QStringLiteral("axBusyLimitMS")).value_or(250);
+        const int limit = static_cast<int>(std::clamp<qint64>(stored, 0, std::numeric_limits<int>::max()));
+        const auto answer = backgroundAsk_.ask(pid, limit);
+        if (std::holds_alternative<BackgroundAsk::Pending>(answer)) {
+            model_.modify(state::backgroundPendingPIDs, [pid](PidSet& s) { s.insert(pid); });
+            if (auto cached = cachedApplicationTaskItems(pid, hasBadge); cached && !cached->isEmpty())
+                return *cached;
+            return model_.backgroundFallbackItems().value(pid);
+        }
+        if (std::holds_alternative<BackgroundAsk::TimedOut>(answer))
+            return noWindowList(pid, hasBadge, false);
+        if (const auto* snapshot = std::get_if<BackgroundAsk::Snapshot>(&answer))
+            return scanWindows(app, hasBadge, skipUnchanged, snapshot->windows, snapshot->focusedWindow);
+        // A failed background read: ask on the main thread under the busy limit.
+    }
+    const auto read = access_.copyAXWindowsWithinBusyLimit(pid);
+    if (!read.windows)
+        return noWindowList(pid, hasBadge, model_.heavyLoadMethodTwoEnabled());
+    return scanWindows(app, hasBadge, skipUnchanged, *read.windows, read.focused);
+}
+
+TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, bool hasBadge,
+    bool skipUnchanged, AXElementList windows, const std::optional<AXElement>& focused)
+{
+    const qint32 pid = app.pid;
+    const std::optional<QString> bundleIdentifier
+        = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
+    const bool alt = alternate_.usesAlternateAXIdentifiers(bundleIdentifier);
+
+    if (model_.revealStalePIDs().contains(pid)) {
+        PidSet without = model_.revealStalePIDs();
+        without.remove(pid);
+        model_.set(state::revealStalePIDs, without);
+    }
+    windows = AccessibilityAccess::uniqueAXWindows(windows);
+
+    if (model_.closeArtifactSuppressionPIDs().contains(pid)) {
+        if (windows.size() == 1 && !access_.windowTitleAndIdentityKey(windows.first(), alt).first
+            && !access_.isGenuineWindow(windows.first(), pid))
+            return leftoverWindow(app, hasBadge);
+        model_.modify(state::closeArtifactSuppressionPIDs, [pid](PidSet& s) { s.remove(pid); });
+    }
+
+    if (const auto cached = cache_.constFind(pid);
+        cached != cache_.cend() && !cached->items.isEmpty() && windows.size() == 1) {
+        const auto [title, key] = access_.windowTitleAndIdentityKey(windows.first(), alt);
+        const QString id = QStringLiteral("ax:") + QString::number(pid) + QLatin1Char(':') + key;
+        const bool known = std::any_of(cached->items.cbegin(), cached->items.cend(),
+            [&](const RunningAppItem& item) { return item.id == id; });
+        if (!title && !known && !access_.isGenuineWindow(windows.first(), pid)) {
+            model_.modify(state::closeArtifactSuppressionPIDs, [pid](PidSet& s) { s.insert(pid); });
+            return leftoverWindow(app, hasBadge);
+        }
+    }
+
+    windows = observers_.mergeObservedWindows(windows, pid);
+    observers_.observeApplicationWindows(windows, pid);
+
+    const bool isActive = app.isActive;
+    AXApplicationSnapshot snapshot;
+    snapshot.windowHashes.reserve(windows.size());
+    for (const auto& window : windows)
+        snapshot.windowHashes.append(window.hash());
+    if (focused)
+        snapshot.focusedWindowHash = focused->hash();
+    snapshot.isActive = isActive;
+    if (isActive && focused)
+        snapshot.focusedTitle = access_.axWindowTitle(*focused);
+    snapshot.hasBadge = hasBadge;
+
+    if (skipUnchanged)
+        if (const auto cached = cache_.constFind(pid);
+            cached != cache_.cend() && cached->snapshot == snapshot)
+            return cached->items;
+
+    QList<std::pair<std::optional<QString>, QString>> titled;
+    titled.reserve(windows.size());
+    bool untitledOnly = true;
+    for (const auto& window : windows) {
+        titled.append(access_.windowTitleAndIdentityKey(window, alt));
+        if (titled.last().first)
+            untitledOnly = false;
+    }
+
+    const AppMetadata metadata = icons_.runningApplicationMetadata(app);
+    TaskList items;
+    WindowNumberMap known = model_.knownWindowIDByTaskID();
+    bool knownChanged = false;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const auto& window = windows.at(i);
+        const auto& [title, key] = titled.at(i);
+        QString name;
+        if (title)
+            name = *title;
+        else if (untitledOnly && access_.isStandardSizedWindow(window))
+            name = metadata.name;
+        else
+            continue;
+        RunningAppItem item;
+        item.id = QStringLiteral("ax:") + QString::number(pid) + QLatin1Char(':') + key;
+        item.processIdentifier = pid;
+        item.windowIndex = static_cast<int>(i);
+        item.name = name;
+        item.appName = metadata.name;
+        item.icon = metadata.icon;
+        item.bundleIdentifier = metadata.bundleIdentifier;
+        item.isActive = isActive && focused && window == *focused;
+        item.hasNotificationBadge = hasBadge;
+        if (const auto number = access_.windowNumber(window)) {
+            if (known.value(item.id) != *number) {
+                known.insert(item.id, *number);
+                knownChanged = true;
+            }
+        }
+        items.append(std::move(item));
+    }
+    if (knownChanged)
+        model_.set(state::knownWindowIDByTaskID, known);
+    cache_.insert(pid, { snapshot, items });
+    return items;
+}
+
+} // namespace deze::tracking

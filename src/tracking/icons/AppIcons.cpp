@@ -1,0 +1,210 @@
+#include "tracking/icons/AppIcons.h"
+
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace deze::tracking {
+
+namespace {
+
+constexpr int pointSize = 64;
+
+QString desktopFileIdentifier(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.suffix() == QLatin1String("desktop"))
+        return info.completeBaseName();
+    return {};
+}
+
+} // namespace
+
+AppIcons::AppIcons(AppModel& model, QString supportFolder) : model_(model), custom_(std::move(supportFolder))
+{
+    cache_.setMaxCost(model_.appIconCacheCountLimit());
+}
+
+QString AppIcons::iconLook() const
+{
+    const auto dark = model_.defaultsDomain().boolValue(QStringLiteral("useDarkIcons"));
+    return dark && *dark ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+int AppIcons::iconPixelSize() const
+{
+    const int quality = model_.effectiveIconQuality();
+    switch (quality) {
+    case 64:
+    case 128:
+    case 256:
+    case 320:
+    case 512:
+    case 1024:
+        return quality;
+    default:
+        return 128;
+    }
+}
+
+std::optional<QImage> AppIcons::cached(const QString& key)
+{
+    cache_.setMaxCost(model_.appIconCacheCountLimit());
+    if (const QImage* image = cache_.object(key))
+        return *image;
+    return std::nullopt;
+}
+
+void AppIcons::store(const QString& key, const QImage& image)
+{
+    cache_.setMaxCost(model_.appIconCacheCountLimit());
+    cache_.insert(key, new QImage(image), 1);
+}
+
+void AppIcons::clear()
+{
+    cache_.clear();
+    metadata_.clear();
+}
+
+int AppIcons::iconPixelExtent(const QIcon& icon)
+{
+    int extent = 0;
+    for (const QSize& size : icon.availableSizes())
+        extent = std::max({ extent, size.width(), size.height() });
+    return extent;
+}
+
+QImage AppIcons::renderImageBitmap(const QIcon& icon, int pixelSize)
+{
+    const int target = std::max(pixelSize, 64);
+    QList<QSize> sizes;
+    for (const QSize& size : icon.availableSizes())
+        if (size.width() >= 1 && size.height() >= 1)
+            sizes.append(size);
+    std::stable_sort(sizes.begin(), sizes.end(), [](const QSize& a, const QSize& b) {
+        return std::max(a.width(), a.height()) < std::max(b.width(), b.height());
+    });
+    int pixels = target;
+    std::optional<QSize> chosen;
+    if (!sizes.isEmpty()) {
+        chosen = sizes.last();
+        for (const QSize& size : sizes)
+            if (std::max(size.width(), size.height()) >= target) {
+                chosen = size;
+                break;
+            }
+        pixels = std::min(std::max(chosen->width(), chosen->height()), target);
+    }
+    QImage bitmap(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    if (bitmap.isNull()) {
+        QImage empty(pointSize, pointSize, QImage::Format_ARGB32_Premultiplied);
+        empty.fill(Qt::transparent);
+        return empty;
+    }
+    bitmap.fill(Qt::transparent);
+    // Vector icons without listed sizes are drawn at the target size.
+    const QPixmap source = icon.pixmap(chosen.value_or(QSize(target, target)));
+    if (!source.isNull()) {
+        QPainter painter(&bitmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(0, 0, pixels, pixels), source);
+    }
+    bitmap.setDevicePixelRatio(static_cast<double>(pixels) / pointSize);
+    return bitmap;
+}
+
+QImage AppIcons::renderImageBitmap(const QImage& image, int pixelSize)
+{
+    return renderImageBitmap(QIcon(QPixmap::fromImage(image)), pixelSize);
+}
+
+QImage AppIcons::genericApplicationSymbol(int pixelSize)
+{
+    const QString key = QStringLiteral("symbol-app-q") + QString::number(pixelSize);
+    if (auto image = cached(key))
+        return *image;
+    const QImage image
+        = renderImageBitmap(QIcon::fromTheme(QStringLiteral("application-x-executable")), pixelSize);
+    store(key, image);
+    return image;
+}
+
+QImage AppIcons::applicationIconForURL(const QString& bundlePath,
+    const std::optional<QString>& bundleIdentifier, const std::optional<QIcon>& fallbackIcon)
+{
+    const QFileInfo info(bundlePath);
+    const QString canonical = info.canonicalFilePath();
+    const QString resolved = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+
+    std::optional<QString> identifier = bundleIdentifier;
+    if (!identifier || identifier->isEmpty()) {
+        const QString fromFile = desktopFileIdentifier(resolved);
+        identifier = fromFile.isEmpty() ? std::nullopt : std::optional<QString>(fromFile);
+    }
+    const QString look = iconLook();
+    const int pixels = iconPixelSize();
+    const QString sizePart = look + QStringLiteral("-q") + QString::number(pixels) + QLatin1Char(':');
+    const QString baseKey = identifier ? QStringLiteral("bundle-native-v9-") + sizePart + *identifier
+                                       : QStringLiteral("path-native-v9-") + sizePart + resolved;
+
+    const QString displayName = QFileInfo(resolved).completeBaseName();
+    if (const auto pack = custom_.customAppIconImage(displayName, identifier)) {
+        const QString packKey = QStringLiteral("pack-override-v1:") + baseKey;
+        if (auto image = cached(packKey))
+            return *image;
+        const QImage image = renderImageBitmap(*pack, pixels);
+        store(packKey, image);
+        return image;
+    }
+    if (auto image = cached(baseKey))
+        return *image;
+
+    // The window layer has already looked in the icon theme and the window's own icon; an
+    // application entry carries no icon file of its own beyond that.
+    QImage image;
+    if (fallbackIcon && !fallbackIcon->isNull())
+        image = renderImageBitmap(*fallbackIcon, pixels);
+    else
+        image = genericApplicationSymbol(pixels);
+    store(baseKey, image);
+    return image;
+}
+
+AppMetadata AppIcons::runningApplicationMetadata(const platform::RunningApplication& app)
+{
+    if (const auto it = metadata_.constFind(app.pid); it != metadata_.cend())
+        return *it;
+    const std::optional<QString> bundleIdentifier
+        = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
+    const int pixels = iconPixelSize();
+    QImage icon;
+    if (const auto pack = custom_.customAppIconImage(app.localizedName, bundleIdentifier)) {
+        icon = renderImageBitmap(*pack, pixels);
+    } else if (!app.bundlePath.isEmpty()) {
+        icon = applicationIconForURL(app.bundlePath, bundleIdentifier, app.icon);
+    } else if (!app.icon.isNull()) {
+        const QString key = QStringLiteral("running-native-v3:")
+            + (!app.bundleIdentifier.isEmpty()     ? app.bundleIdentifier
+                    : !app.localizedName.isEmpty() ? app.localizedName
+                                                   : QString::number(app.pid));
+        if (auto image = cached(key)) {
+            icon = *image;
+        } else {
+            icon = renderImageBitmap(app.icon, pixels);
+            store(key, icon);
+        }
+    } else {
+        icon = genericApplicationSymbol(pixels);
+    }
+    AppMetadata metadata { app.localizedName.isEmpty() ? QStringLiteral("Application") : app.localizedName,
+        bundleIdentifier, icon };
+    metadata_.insert(app.pid, metadata);
+    return metadata;
+}
+
+} // namespace deze::tracking

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Workspace.h"
+#include "tracking/icons/AppMetadata.h"
+#include "tracking/icons/CustomAppIcons.h"
+
+#include <QCache>
+#include <QIcon>
+#include <QImage>
+
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::tracking {
+
+// Application icons: one bitmap of the chosen pixel size per application and look, the icon
+// pack's icon before the application's own, kept in a bounded cache; and the name, bundle
+// identifier and icon of a running application, kept per process.
+class AppIcons {
+public:
+    AppIcons(AppModel& model, QString supportFolder);
+
+    // The look ("light" or "dark") and the pixel size the icons are drawn at now.
+    QString iconLook() const;
+    int iconPixelSize() const;
+
+    QImage applicationIconForURL(const QString& bundlePath, const std::optional<QString>& bundleIdentifier,
+        const std::optional<QIcon>& fallbackIcon);
+    AppMetadata runningApplicationMetadata(const platform::RunningApplication& app);
+
+    static int iconPixelExtent(const QIcon& icon);
+    // One square bitmap shown at 64 points, never larger than the best source.
+    static QImage renderImageBitmap(const QIcon& icon, int pixelSize);
+    static QImage renderImageBitmap(const QImage& image, int pixelSize);
+
+    AppMetadataMap& metadataCache() { return metadata_; }
+    CustomAppIcons& customIcons() { return custom_; }
+    // Empties the icon cache and the per-process records.
+    void clear();
+
+private:
+    std::optional<QImage> cached(const QString& key);
+    void store(const QString& key, const QImage& image);
+    QImage genericApplicationSymbol(int pixelSize);
+
+    AppModel& model_;
+    CustomAppIcons custom_;
+    QCache<QString, QImage> cache_;
+    AppMetadataMap metadata_;
+};
+
+} // namespace deze::tracking

@@ -1,0 +1,238 @@
+#include "tracking/refresh/RefreshRunner.h"
+
+#include "model/AppModel.h"
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
+#include "tracking/Tracking.h"
+#include "tracking/refresh/RefreshStages.h"
+#include "tracking/spaces/CurrentWorkspace.h"
+
+namespace deze::tracking {
+
+namespace {
+constexpr double rememberedKindSeconds = 10.0;
+constexpr qsizetype rememberedKindLimit = 4001;
+} // namespace
+
+struct RegularQuery {
+    const platform::RunningApplication& app;
+    bool remember;
+    platform::MonotonicTime now;
+};
+
+RefreshRunner::RefreshRunner(Tracking& tracking) : tracking_(tracking)
+{ }
+
+bool RefreshRunner::isRegular(const RegularQuery& query)
+{
+    if (query.remember) {
+        const auto it = rememberedAppKinds_.constFind(query.app.pid);
+        if (it != rememberedAppKinds_.cend()
+            && query.now - it->second < platform::seconds(rememberedKindSeconds))
+            return it->first;
+    }
+    const bool regular = query.app.activationPolicy == platform::ActivationPolicy::Regular;
+    if (query.remember) {
+        if (rememberedAppKinds_.size() >= rememberedKindLimit)
+            rememberedAppKinds_.clear();
+        rememberedAppKinds_.insert(query.app.pid, { regular, query.now });
+    }
+    return regular;
+}
+
+void RefreshRunner::refreshRunningApps(
+    bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish)
+{
+    AppModel& model = tracking_.model();
+    platform::Platform& platform = tracking_.platform();
+    RefreshStages& stages = tracking_.refreshStages();
+
+    if (model.taskResizeSuspended() || model.taskbarDragInProgress())
+        return;
+    if (!model.initialWindowListReady()) {
+        if (!model.runningApps().isEmpty()) {
+            model.set(state::runningApps, TaskList {});
+            stages.refreshTabTimestamps();
+        }
+        model.set(state::scannedRunningApps, std::nullopt);
+        return;
+    }
+    if (isCurrentWorkspaceNonDesktop(model))
+        return;
+
+    const QDateTime now = platform.clock.wallNow();
+    const bool badgeScanned = stages.runBadgePhase(forceBadgeScan, now);
+
+    if (dirtyOnly && model.dirtyApplicationPIDs().isEmpty() && model.fallbackAXPollingPIDs().isEmpty()
+        && !badgeScanned && model.accessibilityTrusted())
+        return;
+
+    const bool cycleStarted = stages.startDesktopScanCycle(publish);
+
+    RefreshLists lists;
+    const TaskList rawBase
+        = publish || !model.scannedRunningApps() ? model.runningApps() : *model.scannedRunningApps();
+    lists.base = stages.normaliseBaseList(rawBase, publish);
+    for (qsizetype i = 0; i < lists.base.size(); ++i) {
+        const QString& id = lists.base.at(i).id;
+        lists.previousIDs.insert(id);
+        if (!lists.previousIndex.contains(id))
+            lists.previousIndex.insert(id, static_cast<int>(i));
+    }
+
+    // The applications to list.
+    const qint32 ownPid = platform.workspace.ownPid();
+    const bool remember = model.rememberAppKindsEnabled();
+    const auto monotonicNow = platform.clock.monotonicNow();
+    QList<platform::RunningApplication> candidates;
+    PidSet livePIDs;
+    for (const auto& app : platform.workspace.runningApplications()) {
+        if (app.pid == ownPid || app.isTerminated || livePIDs.contains(app.pid))
+            continue;
+        if (!isRegular({ app, remember, monotonicNow }))
+            continue;
+        candidates.append(app);
+        livePIDs.insert(app.pid);
+    }
+    tracking_.pruneToLiveProcesses(livePIDs);
+    tracking_.registerApplicationObservers(candidates);
+
+    // The tasks of every candidate.
+    TaskList items;
+    const StringSet badged = model.cachedBadgedApps();
+    std::optional<AttentionList> attention;
+    if (badgeScanned && stages.attentionListShown())
+        attention = AttentionList {};
+    const bool trusted = model.accessibilityTrusted();
+    if (trusted) {
+        StringMap colours = model.liveTabColors();
+        bool coloursChanged = false;
+        for (const auto& app : candidates) {
+            const QString name
+                = app.localizedName.isEmpty() ? QStringLiteral("Application") : app.localizedName;
+            const bool hasBadge = badged.contains(name);
+            const qint32 pid = app.pid;
+            TaskList appItems;
+            const bool dirty = model.dirtyApplicationPIDs().contains(pid);
+            const bool polled = model.fallbackAXPollingPIDs().contains(pid);
+            if (dirtyOnly && !dirty && !polled && tracking_.axApplicationWindowCache().contains(pid)) {
+                appItems = tracking_.cachedApplicationTaskItems(pid, hasBadge).value_or(TaskList {});
+            } else {
+                const bool skip
+                    = dirtyOnly && !dirty && allowSkipUnchanged && model.expertSkipUnchangedRefreshes();
+                appItems = tracking_.scanApplicationWindows(app, hasBadge, skip);
+                // A process still shown as loading is asked again by every refresh.
+                const bool stillStale = model.revealStalePIDs().contains(pid);
+                model.modify(state::dirtyApplicationPIDs, [&](PidSet& s) {
+                    if (stillStale)
+                        s.insert(pid);
+                    else
+                        s.remove(pid);
+                });
+            }
+            if (!app.bundleIdentifier.isEmpty()) {
+                if (const auto colour = stages.defaultAppColor(app.bundleIdentifier)) {
+                    for (const auto& item : std::as_const(appItems))
+                        if (!lists.previousIDs.contains(item.id) && !colours.contains(item.id)) {
+                            colours.insert(item.id, *colour);
+                            coloursChanged = true;
+                        }
+                }
+            }
+            items.append(appItems);
+
+            const bool wasPending = model.backgroundPendingPIDs().contains(pid);
+            if (wasPending)
+                model.modify(state::backgroundPendingPIDs, [pid](PidSet& s) { s.remove(pid); });
+            const std::optional<QString> bundle = app.bundleIdentifier.isEmpty()
+                ? std::nullopt
+                : std::optional<QString>(app.bundleIdentifier);
+            if (appItems.isEmpty() && !wasPending && tracking_.usesAlternateAXIdentifiers(bundle)) {
+                const bool methodTwo = model.heavyLoadMethodTwoEnabled();
+                if (methodTwo || !tracking_.copyAXWindowsWithinBusyLimit(pid).windows) {
+                    items.append(tracking_.windowServerTaskItems(app, hasBadge));
+                    if (methodTwo) {
+                        TaskList own;
+                        for (const auto& item : std::as_const(items))
+                            if (item.processIdentifier == pid)
+                                own.append(item);
+                        model.modify(
+                            state::backgroundFallbackItems, [&](PidTaskMap& m) { m.insert(pid, own); });
+                        if (model.revealStalePIDs().contains(pid)) {
+                            PidSet without = model.revealStalePIDs();
+                            without.remove(pid);
+                            model.set(state::revealStalePIDs, without);
+                        }
+                    }
+                }
+            }
+            if (attention && hasBadge)
+                stages.addRunningAppAttentionEntry(*attention, app, hasBadge, appItems.isEmpty());
+        }
+        if (coloursChanged)
+            model.set(state::liveTabColors, colours);
+    } else {
+        items = tracking_.windowServerTaskItemsForApplications(candidates, badged);
+    }
+
+    if (trusted && model.heavyLoadMethodTwoEnabled() && !model.revealStalePIDs().isEmpty()) {
+        PidSet kept = model.revealStalePIDs();
+        bool changed = false;
+        for (auto it = kept.begin(); it != kept.end();) {
+            if (!livePIDs.contains(*it)) {
+                it = kept.erase(it);
+                changed = true;
+            } else {
+                ++it;
+            }
+        }
+        if (changed)
+            model.set(state::revealStalePIDs, kept);
+    }
+    if (trusted && attention)
+        stages.addDockOnlyAttentionEntries(*attention, candidates);
+
+    // Assembly: known tasks keep their places, new ones follow in scan order.
+    items = stages.normaliseScannedItems(stages.removingBlacklistedTasks(items));
+    QHash<QString, qsizetype> byID;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        byID.insert(items.at(i).id, i);
+    lists.ordered.reserve(items.size());
+    for (const auto& old : std::as_const(lists.base))
+        if (const auto it = byID.constFind(old.id); it != byID.cend())
+            lists.ordered.append(items.at(*it));
+    for (const auto& item : std::as_const(items))
+        if (!lists.previousIDs.contains(item.id))
+            lists.ordered.append(item);
+
+    if (isCurrentWorkspaceNonDesktop(model)) {
+        stages.refreshPublishedBadgeFlags(model.cachedBadgedApps());
+        stages.publishAttentionList(attention);
+        model.set(state::scannedRunningApps, lists.ordered);
+        stages.finishDesktopScanCycle(cycleStarted, publish);
+        return;
+    }
+    stages.updateWindowStrips(lists.ordered);
+    stages.publishAttentionList(attention);
+
+    if (allowSkipUnchanged && model.expertSkipUnchangedRefreshes() && model.hasCompletedInitialRefresh()
+        && stages.isListUnchanged(lists.ordered, lists.base)) {
+        stages.finishDesktopScanCycle(cycleStarted, publish);
+        return;
+    }
+    if (model.hasCompletedInitialRefresh())
+        stages.updateRecentWindowsAndTaskOrder(lists);
+    if (publish)
+        stages.restorePendingWorkspaceTaskbarState(lists.ordered);
+    const TaskList sorted = stages.sortedByTaskOrder(lists.ordered);
+    model.set(state::scannedRunningApps, sorted);
+    if (publish && !(model.expertSkipUnchangedRefreshes() && sorted == model.runningApps())) {
+        model.set(state::runningApps, sorted);
+        stages.refreshTabTimestamps();
+    }
+    stages.updatePerTaskBookkeeping(sorted);
+    model.set(state::hasCompletedInitialRefresh, true);
+    stages.finishDesktopScanCycle(cycleStarted, publish);
+}
+
+} // namespace deze::tracking

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QHash>
+
+#include <utility>
+
+namespace deze::tracking {
+
+class Tracking;
+struct RegularQuery;
+
+// The central refresh: which applications to ask, which to answer from their caches, and the
+// assembly of one ordered task list that is kept aside or published.
+class RefreshRunner {
+public:
+    explicit RefreshRunner(Tracking& tracking);
+
+    void refreshRunningApps(bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish);
+
+    // Remembered application kinds (heavy-load setting), by process.
+    std::size_t rememberedAppKindCount() const
+    {
+        return static_cast<std::size_t>(rememberedAppKinds_.size());
+    }
+
+private:
+    bool isRegular(const RegularQuery& query);
+
+    Tracking& tracking_;
+    QHash<qint32, std::pair<bool, platform::MonotonicTime>> rememberedAppKinds_;
+};
+
+} // namespace deze::tracking
