@@ -46,6 +46,8 @@ public:
         bool urgent = false;
         // The status label: the count while it is shown and above zero, else "!" while urgent.
         QString label() const;
+
+        friend bool operator==(const Badge&, const Badge&) = default;
     };
     // What is kept, by desktop-file id.
     const std::map<QString, Badge>& badges() const { return badges_; }
