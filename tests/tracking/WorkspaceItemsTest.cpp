@@ -203,6 +203,12 @@ TEST_F(WorkspaceItemsTest, RefreshKeepsTabTimesOfTasksAndWorkspaces)
     ASSERT_EQ(keys.size(), 3);
     EXPECT_TRUE(keys.contains(u"workspace:1"_s));
     EXPECT_TRUE(keys.contains(u"workspace:2"_s));
+
+    // Any other writer of the task list keeps them too.
+    model().set(state::runningApps, { RunningAppItem { .id = u"x"_s, .name = u"X"_s } });
+    keys = model().tabCreationOrModificationTimes().keys();
+    EXPECT_EQ(keys.size(), 3);
+    EXPECT_TRUE(keys.contains(u"x"_s));
 }
 
 } // namespace

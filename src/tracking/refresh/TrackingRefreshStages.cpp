@@ -53,7 +53,10 @@ TrackingRefreshStages::TrackingRefreshStages(Tracking& tracking)
       workspaceItems_(
           model_, tracking.platform().workspace, tracking.platform().clock, workspaceIcons(tracking)),
       groups_(model_, workspaceItems_)
-{ }
+{
+    // Whoever replaces the task list, the tab times follow it.
+    model_.onChange(state::runningApps, &tracking, [this] { workspaceItems_.refreshTabTimestamps(); });
+}
 
 void TrackingRefreshStages::recordIssue(
     const QString& title, const QString& message, bool requestsRestart, bool keepForUser) const
