@@ -6,6 +6,7 @@
 #include <QDBusVariant>
 #include <QFileInfo>
 #include <QMetaType>
+#include <QSet>
 
 #include <vector>
 
@@ -196,14 +197,13 @@ void LauncherEntryBadges::update(const QString& appUri, const QVariantMap& prope
     const auto id = desktopIdOfUri(appUri);
     if (!id)
         return;
-    // Only the badges of applications that run now; anything else would only grow.
-    bool running = false;
+    // Only the badges of applications that run now, so what is kept never outgrows them.
+    QSet<QString> running;
     for (const auto& app : workspace_.runningApplications())
-        if (!app.isTerminated && app.bundleIdentifier == *id) {
-            running = true;
-            break;
-        }
-    if (!running)
+        if (!app.isTerminated && !app.bundleIdentifier.isEmpty())
+            running.insert(app.bundleIdentifier);
+    std::erase_if(badges_, [&running](const auto& entry) { return !running.contains(entry.first); });
+    if (!running.contains(*id))
         return;
     // An update names only what changed.
     Badge badge = badges_.contains(*id) ? badges_.at(*id) : Badge {};
