@@ -137,6 +137,7 @@ void Tracking::pruneToLiveProcesses(const PidSet& livePIDs)
         it = livePIDs.contains(it.key()) ? std::next(it) : metadata.erase(it);
     for (auto it = windowCache_.begin(); it != windowCache_.end();)
         it = livePIDs.contains(it.key()) ? std::next(it) : windowCache_.erase(it);
+    backgroundAsk_->retainOnly(livePIDs);
     if (!model_.closeArtifactSuppressionPIDs().isEmpty()) {
         PidSet kept = model_.closeArtifactSuppressionPIDs();
         kept.intersect(livePIDs);

@@ -1,5 +1,6 @@
 #include "tracking/accessibility/BackgroundAsk.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -26,6 +27,8 @@ struct BackgroundAsk::Shared {
     // answer, not at every later delivery.
     PidSet fresh;
     bool notifyScheduled = false;
+    // Cleared when the asker goes; read and cleared on the main thread only.
+    BackgroundAsk* owner = nullptr;
 };
 
 BackgroundAsk::BackgroundAsk(platform::Accessibility& ax, const platform::Clock& clock,
@@ -33,13 +36,18 @@ BackgroundAsk::BackgroundAsk(platform::Accessibility& ax, const platform::Clock&
     : ax_(ax),
       clock_(clock),
       scheduler_(scheduler),
-      mainThread_(mainThread),
+      mainThread_(mainThread->thread()),
       executor_(std::move(executor)),
       isRunning_(std::move(isRunning)),
       shared_(std::make_shared<Shared>())
-{ }
+{
+    shared_->owner = this;
+}
 
-BackgroundAsk::~BackgroundAsk() = default;
+BackgroundAsk::~BackgroundAsk()
+{
+    shared_->owner = nullptr;
+}
 
 BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
 {
@@ -53,13 +61,12 @@ BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
             return Pending {};
         shared_->asking.insert(pid);
     }
-    // The job holds the shared tables and a guarded pointer only: it may outlive this object.
+    // The job holds the shared tables only: it may outlive this object.
     auto shared = shared_;
     auto& ax = ax_;
     const auto& clock = clock_;
-    QPointer<QObject> mainThread = mainThread_;
-    auto* self = this;
-    executor_([shared, &ax, &clock, mainThread, self, pid, busyLimitMS] {
+    QThread* mainThread = mainThread_;
+    executor_([shared, &ax, &clock, mainThread, pid, busyLimitMS] {
         Answer answer = readWindowsSnapshot(ax, pid, busyLimitMS);
         bool wasScheduled = false;
         {
@@ -69,19 +76,16 @@ BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
             shared->fresh.insert(pid);
             wasScheduled = std::exchange(shared->notifyScheduled, true);
         }
-        if (wasScheduled || !mainThread)
+        if (wasScheduled)
             return;
-        if (QThread::currentThread() == mainThread->thread()) {
-            self->answerStored();
-            return;
-        }
-        QMetaObject::invokeMethod(
-            mainThread.data(),
-            [mainThread, self] {
-                if (mainThread)
-                    self->answerStored();
-            },
-            Qt::QueuedConnection);
+        auto notify = [shared] {
+            if (shared->owner)
+                shared->owner->answerStored();
+        };
+        if (QThread::currentThread() == mainThread)
+            notify();
+        else if (auto* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, notify, Qt::QueuedConnection);
     });
     return Pending {};
 }
@@ -116,6 +120,19 @@ void BackgroundAsk::forget(qint32 pid)
     std::lock_guard guard(shared_->lock);
     shared_->answers.remove(pid);
     shared_->fresh.remove(pid);
+}
+
+void BackgroundAsk::retainOnly(const PidSet& livePIDs)
+{
+    std::lock_guard guard(shared_->lock);
+    for (auto it = shared_->answers.begin(); it != shared_->answers.end();) {
+        if (livePIDs.contains(it.key())) {
+            ++it;
+        } else {
+            shared_->fresh.remove(it.key());
+            it = shared_->answers.erase(it);
+        }
+    }
 }
 
 bool BackgroundAsk::hasAnswerFor(qint32 pid) const

@@ -7,7 +7,7 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -36,7 +36,7 @@ public:
     using AnswersArrived = std::function<void(const PidSet& answered, const PidSet& stale)>;
     using IsRunning = std::function<bool(qint32 pid)>;
 
-    // `mainThread` is an object of the main thread: answers hop to it with a queued call.
+    // `mainThread` is an object of the main thread: answers hop to its thread with a queued call.
     BackgroundAsk(platform::Accessibility& ax, const platform::Clock& clock, platform::Scheduler& scheduler,
         QObject* mainThread, Executor executor, IsRunning isRunning);
     ~BackgroundAsk();
@@ -54,6 +54,8 @@ public:
     platform::MonotonicTime heavyLoadRevealDeadline() const { return revealDeadline_; }
     // Drops what is known of a process (it quit; its number may come back for another one).
     void forget(qint32 pid);
+    // Drops what is known of every process not in the set.
+    void retainOnly(const PidSet& livePIDs);
     bool hasAnswerFor(qint32 pid) const;
     // The delivery on the main thread; normally run 0.05 s after the first new answer.
     void deliverAnswers();
@@ -65,7 +67,7 @@ private:
     platform::Accessibility& ax_;
     const platform::Clock& clock_;
     platform::Scheduler& scheduler_;
-    QPointer<QObject> mainThread_;
+    QThread* mainThread_;
     Executor executor_;
     IsRunning isRunning_;
     std::shared_ptr<Shared> shared_;

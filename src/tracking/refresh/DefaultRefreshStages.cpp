@@ -8,6 +8,15 @@ Q_LOGGING_CATEGORY(lcRefreshStages, "deze.tracking")
 
 namespace deze::tracking {
 
+void DefaultRefreshStages::notBuiltYet(const char* what)
+{
+    // Once per stage and run: the refresh runs several times a second.
+    if (loggedStages_.contains(what))
+        return;
+    loggedStages_.insert(what);
+    qCDebug(lcRefreshStages) << what;
+}
+
 DefaultRefreshStages::DefaultRefreshStages(
     AppModel& model, std::function<void(const RuntimeIssue&)> recordIssue)
     : model_(model), recordIssue_(std::move(recordIssue))
@@ -144,39 +153,39 @@ std::optional<QString> DefaultRefreshStages::defaultAppColor(const QString&)
 
 bool DefaultRefreshStages::startDesktopScanCycle(bool)
 {
-    qCDebug(lcRefreshStages) << "desktop scan cycle not built yet: no cycle started";
+    notBuiltYet("desktop scan cycle not built yet: no cycle started");
     return false;
 }
 
 void DefaultRefreshStages::updateWindowStrips(const TaskList&)
 {
-    qCDebug(lcRefreshStages) << "window strips not built yet: left as they are";
+    notBuiltYet("window strips not built yet: left as they are");
 }
 
 void DefaultRefreshStages::updateRecentWindowsAndTaskOrder(const RefreshLists&)
 {
-    qCDebug(lcRefreshStages) << "recent windows and task order not built yet: left as they are";
+    notBuiltYet("recent windows and task order not built yet: left as they are");
 }
 
 void DefaultRefreshStages::restorePendingWorkspaceTaskbarState(const TaskList&)
 {
-    qCDebug(lcRefreshStages) << "workspace taskbar state restore not built yet: nothing restored";
+    notBuiltYet("workspace taskbar state restore not built yet: nothing restored");
 }
 
 TaskList DefaultRefreshStages::sortedByTaskOrder(const TaskList& ordered)
 {
-    qCDebug(lcRefreshStages) << "task order not built yet: tasks kept in refresh order";
+    notBuiltYet("task order not built yet: tasks kept in refresh order");
     return ordered;
 }
 
 void DefaultRefreshStages::updatePerTaskBookkeeping(const TaskList&)
 {
-    qCDebug(lcRefreshStages) << "per-task bookkeeping not built yet: tables left as they are";
+    notBuiltYet("per-task bookkeeping not built yet: tables left as they are");
 }
 
 void DefaultRefreshStages::finishDesktopScanCycle(bool, bool)
 {
-    qCDebug(lcRefreshStages) << "desktop scan cycle not built yet: nothing to finish";
+    notBuiltYet("desktop scan cycle not built yet: nothing to finish");
 }
 
 } // namespace deze::tracking

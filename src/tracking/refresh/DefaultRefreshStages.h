@@ -54,9 +54,12 @@ public:
     void finishDesktopScanCycle(bool cycleStarted, bool publish) override;
 
 private:
+    void notBuiltYet(const char* what);
+
     AppModel& model_;
     std::function<void(const RuntimeIssue&)> recordIssue_;
     QSet<QString> reportedDuplicateWindowIDs_;
+    QSet<const char*> loggedStages_;
 };
 
 } // namespace deze::tracking

@@ -1,0 +1,94 @@
+// The central refresh over simulated desktops of 10, 100 and 1,000 windows (ten windows per
+// application): a full scan-and-publish, and the frequent dirty-only tick with one dirty
+// application answered among cached ones.
+#include "BuildConfig.h"
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+#include "platform/sim/SimPlatform.h"
+#include "tracking/Tracking.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace deze;
+
+namespace {
+
+constexpr int windowsPerApplication = 10;
+
+struct Desktop {
+    explicit Desktop(int windows)
+    {
+        sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier))
+            .setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
+        for (int a = 0; a < windows / windowsPerApplication; ++a) {
+            auto& app = sim.desktop.addApplication(
+                QStringLiteral("org.example.app%1").arg(a), QStringLiteral("App %1").arg(a));
+            pids.push_back(app.pid);
+            for (int w = 0; w < windowsPerApplication; ++w)
+                sim.desktop.addWindow(app.pid, QStringLiteral("Window %1 of %2").arg(w).arg(a));
+        }
+        model = std::make_unique<AppModel>(sim.platform());
+        tracking = std::make_unique<tracking::Tracking>(*model, sim.platform(), [](const QString&) {});
+        model->set(state::accessibilityTrusted, true);
+        model->set(state::initialWindowListReady, true);
+        tracking->refreshRunningApps(true, false, false, true);
+        sim.clock.runDue();
+    }
+
+    QTemporaryDir home;
+    sim::SimPlatform sim { home.path() };
+    std::vector<std::int32_t> pids;
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<tracking::Tracking> tracking;
+};
+
+void FullRefresh(benchmark::State& state)
+{
+    Desktop desktop(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        desktop.tracking->refreshRunningApps(false, false, false, true);
+    state.counters["tasks"] = static_cast<double>(desktop.model->runningApps().size());
+}
+BENCHMARK(FullRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void DirtyOnlyRefresh(benchmark::State& state)
+{
+    Desktop desktop(static_cast<int>(state.range(0)));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto pid = desktop.pids[next++ % desktop.pids.size()];
+        desktop.model->set(state::dirtyApplicationPIDs, PidSet { pid });
+        desktop.tracking->refreshRunningApps(false, true, true, false);
+    }
+    state.counters["tasks"]
+        = static_cast<double>(desktop.model->scannedRunningApps().value_or(TaskList {}).size());
+}
+BENCHMARK(DirtyOnlyRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void IdleDirtyOnlyTick(benchmark::State& state)
+{
+    Desktop desktop(static_cast<int>(state.range(0)));
+    desktop.model->set(state::dirtyApplicationPIDs, PidSet {});
+    for (auto _ : state)
+        desktop.tracking->refreshRunningApps(false, true, true, false);
+}
+BENCHMARK(IdleDirtyOnlyTick)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules(QStringLiteral("deze.*=false"));
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,157 @@
+#include "TrackingFixture.h"
+
+using namespace deze;
+using namespace deze::test;
+
+namespace {
+
+using ObserversTest = TrackingFixture;
+
+TEST_F(ObserversTest, NewlyObservedApplicationIsDirtyAndItsNotificationsMarkItDirtyAgain)
+{
+    auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
+    tracking().registerApplicationObservers({ running(a.pid) });
+    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
+    EXPECT_TRUE(tracking().observedPIDs().contains(a.pid));
+
+    fullRefresh();
+    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty());
+    desktop().addWindow(a.pid, QStringLiteral("Two"));
+    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty()) << "notifications arrive on a later turn";
+    runDue();
+    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
+    dirtyScan();
+    EXPECT_EQ(scanned(), (QStringList { QStringLiteral("One"), QStringLiteral("Two") }));
+
+    // Title changes and closes come through the per-window notifications of the scanned windows.
+    desktop().setTitle(desktop().windowTitled(QStringLiteral("One"))->number, QStringLiteral("Uno"));
+    runDue();
+    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
+    dirtyScan();
+    EXPECT_EQ(scanned(), (QStringList { QStringLiteral("Uno"), QStringLiteral("Two") }));
+    desktop().closeWindow(desktop().windowTitled(QStringLiteral("Two"))->number);
+    runDue();
+    dirtyScan();
+    EXPECT_EQ(scanned(), QStringList { QStringLiteral("Uno") });
+}
+
+TEST_F(ObserversTest, ApplicationThatRefusesObserversIsPolledAndNeverRetriedWhileListed)
+{
+    auto& refusing = app(QStringLiteral("Refusing"), { QStringLiteral("R") });
+    refusing.ax.notificationErrors.insert(platform::ax::FocusedWindowChanged, platform::AXError::Failure);
+    auto& again = app(QStringLiteral("Again"), { QStringLiteral("G") });
+    again.ax.notificationErrors.insert(
+        platform::ax::WindowCreated, platform::AXError::NotificationAlreadyRegistered);
+    auto& none = app(QStringLiteral("None"), { QStringLiteral("N") });
+    none.ax.observerError = platform::AXError::CannotComplete;
+
+    fullRefresh();
+    EXPECT_EQ(model().fallbackAXPollingPIDs(), (PidSet { refusing.pid, none.pid }));
+    EXPECT_EQ(tracking().observedPIDs(), PidSet { again.pid });
+
+    refusing.ax.notificationErrors.clear();
+    fullRefresh();
+    EXPECT_FALSE(tracking().observedPIDs().contains(refusing.pid));
+
+    // Polled applications are rescanned by every dirty-only tick.
+    desktop().setTitle(desktop().windowTitled(QStringLiteral("N"))->number, QStringLiteral("N2"));
+    model().set(setting::expertSkipUnchangedRefreshes, false);
+    dirtyScan();
+    EXPECT_TRUE(scanned().contains(QStringLiteral("N2")));
+}
+
+TEST_F(ObserversTest, ForgottenApplicationLosesEveryMarkInOneGo)
+{
+    auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
+    auto& b = app(QStringLiteral("B"), { QStringLiteral("Uno") });
+    fullRefresh();
+    model().set(state::dirtyApplicationPIDs, PidSet { a.pid });
+    model().set(state::closeArtifactSuppressionPIDs, PidSet { a.pid });
+    model().set(state::fallbackAXPollingPIDs, PidSet { a.pid });
+    tracking().registerApplicationObservers({ running(b.pid) });
+    EXPECT_FALSE(tracking().observedPIDs().contains(a.pid));
+    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty());
+    EXPECT_TRUE(model().closeArtifactSuppressionPIDs().isEmpty());
+    EXPECT_TRUE(model().fallbackAXPollingPIDs().isEmpty());
+    EXPECT_FALSE(tracking().axApplicationWindowCache().contains(a.pid));
+
+    model().set(state::accessibilityTrusted, false);
+    tracking().registerApplicationObservers({ running(b.pid) });
+    EXPECT_TRUE(tracking().observedPIDs().isEmpty());
+}
+
+TEST_F(ObserversTest, SuspendedDeliveryDropsNotificationsAndResumesThem)
+{
+    auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
+    fullRefresh();
+    tracking().setAXObserverDeliverySuspended(true);
+    tracking().setAXObserverDeliverySuspended(true);
+    EXPECT_TRUE(model().axObserverDeliverySuspended());
+    desktop().addWindow(a.pid, QStringLiteral("Hidden"));
+    runDue();
+    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty());
+
+    // While suspended the scan covers the fresh list as it is.
+    auto& b = app(QStringLiteral("B"), { QStringLiteral("Late") });
+    fullRefresh();
+    EXPECT_TRUE(published().contains(QStringLiteral("Late")));
+    EXPECT_TRUE(tracking().observedPIDs().contains(b.pid)) << "observers made while suspended are kept";
+
+    tracking().setAXObserverDeliverySuspended(false);
+    desktop().addWindow(b.pid, QStringLiteral("Later"));
+    runDue();
+    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(b.pid));
+}
+
+TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheTaskbarShown)
+{
+    auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
+    auto& b = app(QStringLiteral("B"), { QStringLiteral("Uno") });
+    fullRefresh();
+    int swells = 0;
+    tracking().swellUpdateHandler = [&] { ++swells; };
+
+    tracking().markApplicationsDirty({ a.pid }, {});
+    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty()) << "method two is off";
+
+    defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), true);
+    model().set(state::taskbarIsHidden, true);
+    tracking().markApplicationsDirty({ a.pid }, { b.pid });
+    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty()) << "the taskbar is hidden";
+    model().set(state::taskbarIsHidden, false);
+
+    tracking().markApplicationsDirty({}, { b.pid });
+    EXPECT_EQ(model().revealStalePIDs(), PidSet { b.pid });
+    EXPECT_EQ(model().dirtyApplicationPIDs(), PidSet { b.pid });
+    runDue();
+    EXPECT_EQ(swells, 0) << "no refresh without answers";
+
+    desktop().setTitle(desktop().windowTitled(QStringLiteral("One"))->number, QStringLiteral("Uno!"));
+    model().set(state::dirtyApplicationPIDs, PidSet {});
+    tracking().markApplicationsDirty({ a.pid }, {});
+    runDue();
+    EXPECT_EQ(swells, 1);
+    (void)a;
+}
+
+TEST_F(ObserversTest, MergedWindowsKeepTheRecordedOrderAndDropDeadWindowsOfPolledProcesses)
+{
+    auto& a = app(QStringLiteral("A"), { QStringLiteral("One"), QStringLiteral("Two") });
+    tracking().registerApplicationObservers({ running(a.pid) });
+    const auto windows = *tracking().copyAXWindows(a.pid);
+    tracking().observeApplicationWindows({ windows.at(1), windows.at(0) }, a.pid);
+    auto& three = desktop().addWindow(a.pid, QStringLiteral("Three"));
+    const auto fresh = *tracking().copyAXWindows(a.pid);
+    const auto merged = tracking().mergeObservedWindows(fresh, a.pid);
+    ASSERT_EQ(merged.size(), 3);
+    EXPECT_EQ(merged.at(0), windows.at(1));
+    EXPECT_EQ(merged.at(1), windows.at(0));
+    EXPECT_EQ(merged.at(2).object(), three.number);
+
+    model().set(state::fallbackAXPollingPIDs, PidSet { a.pid });
+    desktop().closeWindow(windows.at(1).object());
+    const auto pruned = tracking().mergeObservedWindows({}, a.pid);
+    EXPECT_EQ(pruned, platform::AXElementList { windows.at(0) });
+}
+
+} // namespace
