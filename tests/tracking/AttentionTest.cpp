@@ -215,6 +215,24 @@ TEST_F(AttentionRulesTest, IndicatorFollowsSwitchStyleAndUserList)
     EXPECT_FALSE(showsAttentionIndicator(model(), u"Notes"_s));
 }
 
+TEST_F(AttentionRulesTest, SpeedOverrideSwitchesTheListOffWhateverTheSetting)
+{
+    model().set(state::attentionApps, { AttentionAppItem { .id = u"m"_s, .name = u"Mail"_s } });
+    (void)defaults().setValue(speedOverrideSwitchKey(u"attentionList"_s, 0), true);
+    (void)defaults().setValue(u"machineSpeedLevel"_s, qlonglong(0));
+    model().applyMachineSpeedChange();
+    ASSERT_TRUE(model().showAttentionApps());
+    EXPECT_TRUE(tracking::visibleAttentionApps(model()).isEmpty());
+    EXPECT_FALSE(tracking::showsAttentionIndicator(model(), u"Mail"_s));
+
+    // The refresh then empties the published list too (style "dot" stays, so badges are read).
+    app(u"Mail"_s, { u"Inbox"_s });
+    desktop().addDockItem({ u"Mail"_s, {}, u"1"_s });
+    fullRefresh();
+    EXPECT_TRUE(model().attentionApps().isEmpty());
+    EXPECT_TRUE(model().runningApps().front().hasNotificationBadge);
+}
+
 TEST_F(AttentionRulesTest, GroupShowsWhenAnyBadgedWindowPasses)
 {
     RunningAppGroup group;
