@@ -55,7 +55,13 @@ TrackingRefreshStages::TrackingRefreshStages(Tracking& tracking)
       groups_(model_, workspaceItems_)
 {
     // Whoever replaces the task list, the tab times follow it.
-    model_.onChange(state::runningApps, &tracking, [this] { workspaceItems_.refreshTabTimestamps(); });
+    tabTimesFollower_
+        = model_.onChange(state::runningApps, &tracking, [this] { workspaceItems_.refreshTabTimestamps(); });
+}
+
+TrackingRefreshStages::~TrackingRefreshStages()
+{
+    QObject::disconnect(tabTimesFollower_);
 }
 
 void TrackingRefreshStages::recordIssue(

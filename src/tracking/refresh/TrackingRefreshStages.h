@@ -5,6 +5,8 @@
 #include "tracking/refresh/DefaultRefreshStages.h"
 #include "tracking/refresh/NotificationBadges.h"
 
+#include <QMetaObject>
+
 namespace deze::tracking {
 
 class Tracking;
@@ -16,6 +18,7 @@ class Tracking;
 class TrackingRefreshStages final : public DefaultRefreshStages {
 public:
     explicit TrackingRefreshStages(Tracking& tracking);
+    ~TrackingRefreshStages() override;
 
     NotificationBadges& notificationBadges() { return badges_; }
     WorkspaceTaskItems& workspaceTaskItems() { return workspaceItems_; }
@@ -45,6 +48,7 @@ private:
     NotificationBadges badges_;
     WorkspaceTaskItems workspaceItems_;
     TaskGroups groups_;
+    QMetaObject::Connection tabTimesFollower_;
 };
 
 } // namespace deze::tracking
