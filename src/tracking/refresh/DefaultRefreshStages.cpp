@@ -25,6 +25,7 @@ DefaultRefreshStages::DefaultRefreshStages(
 std::pair<TaskList, QStringList> DefaultRefreshStages::normalizedTaskList(const TaskList& items)
 {
     QSet<QString> seen;
+    seen.reserve(items.size());
     TaskList kept;
     QStringList duplicates;
     kept.reserve(items.size());
@@ -133,6 +134,7 @@ TaskList DefaultRefreshStages::normaliseScannedItems(const TaskList& items)
 bool DefaultRefreshStages::isListUnchanged(const TaskList& ordered, const TaskList& base)
 {
     QHash<QString, const RunningAppItem*> previous;
+    previous.reserve(base.size());
     for (const auto& item : base)
         if (!previous.contains(item.id))
             previous.insert(item.id, &item);

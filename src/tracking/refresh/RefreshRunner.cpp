@@ -73,6 +73,8 @@ void RefreshRunner::refreshRunningApps(
     const TaskList rawBase
         = publish || !model.scannedRunningApps() ? model.runningApps() : *model.scannedRunningApps();
     lists.base = stages.normaliseBaseList(rawBase, publish);
+    lists.previousIDs.reserve(lists.base.size());
+    lists.previousIndex.reserve(lists.base.size());
     for (qsizetype i = 0; i < lists.base.size(); ++i) {
         const QString& id = lists.base.at(i).id;
         lists.previousIDs.insert(id);
@@ -99,6 +101,7 @@ void RefreshRunner::refreshRunningApps(
 
     // The tasks of every candidate.
     TaskList items;
+    items.reserve(lists.base.size());
     const StringSet badged = model.cachedBadgedApps();
     std::optional<AttentionList> attention;
     if (badgeScanned && stages.attentionListShown())
@@ -195,6 +198,7 @@ void RefreshRunner::refreshRunningApps(
     // Assembly: known tasks keep their places, new ones follow in scan order.
     items = stages.normaliseScannedItems(stages.removingBlacklistedTasks(items));
     QHash<QString, qsizetype> byID;
+    byID.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i)
         byID.insert(items.at(i).id, i);
     lists.ordered.reserve(items.size());
