@@ -163,6 +163,11 @@ QList<TaskbarEntry> TaskGroups::taskbarGroups(bool groupAll, bool includeWorkspa
     const auto& forcedUngrouped = model_.forcedUngroupedWindows();
     const auto& forcedParents = model_.forcedParentGroupPIDs();
     const bool specific = model_.groupingMode() == QLatin1String("specific");
+    // The policy of the "specific" mode, with its list looked up in a set rather than once per task.
+    const auto& specificApps = model_.specificGroupingApps();
+    const QSet<QString> listed(specificApps.cbegin(), specificApps.cend());
+    const bool whitelist = model_.specificGroupingPolicy() == QLatin1String("whitelist");
+    auto policyGroups = [&](const QString& appName) { return listed.contains(appName) == whitelist; };
     QSet<QString> emittedKeys;
     QSet<qint32> emittedPIDs;
     for (const auto& task : input) {
@@ -179,7 +184,7 @@ QList<TaskbarEntry> TaskGroups::taskbarGroups(bool groupAll, bool includeWorkspa
             continue;
         }
         const bool grouped
-            = forcedParents.contains(pid) || groupAll || (specific && policyGroupsApplication(task.appName));
+            = forcedParents.contains(pid) || groupAll || (specific && policyGroups(task.appName));
         if (!grouped) {
             entries.append(plainEntry(task));
             continue;
