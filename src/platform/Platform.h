@@ -18,6 +18,7 @@ class Screens;
 class LoginItems;
 class PanelWindows;
 class ProcessScheduling;
+class DockBadges;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the parts; this only points at them.
@@ -38,13 +39,14 @@ struct Platform {
     LoginItems& loginItems;
     PanelWindows& panelWindows;
     ProcessScheduling& processScheduling;
+    DockBadges& dockBadges;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
     {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
-            processScheduling };
+            processScheduling, dockBadges };
     }
 };
 

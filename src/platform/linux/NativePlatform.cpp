@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "platform/linux/FileDefaults.h"
+#include "platform/linux/LauncherEntryBadges.h"
 #include "platform/linux/LinuxProcessScheduling.h"
 #include "platform/linux/LocalInstanceChannel.h"
 #include "platform/linux/OsReleaseSystemInfo.h"
@@ -45,6 +46,7 @@ struct NativePlatform::Parts {
         [this] { return processes.ownExecutable(); } };
     x11::X11PanelWindows panelWindows;
     LinuxProcessScheduling processScheduling;
+    LauncherEntryBadges dockBadges { workspace, QDBusConnection::sessionBus() };
 };
 
 NativePlatform::NativePlatform()
@@ -53,7 +55,7 @@ NativePlatform::NativePlatform()
           parts_->paths, parts_->defaults, parts_->processes, parts_->hotKeys, parts_->systemInfo,
           parts_->instanceChannel, parts_->accessibility, parts_->windowServer, parts_->workspace,
           parts_->inputEvents, parts_->screens, parts_->loginItems, parts_->panelWindows,
-          parts_->processScheduling }))
+          parts_->processScheduling, parts_->dockBadges }))
 { }
 
 NativePlatform::~NativePlatform() = default;
