@@ -149,7 +149,7 @@ void TaskOrder::takeOutOfGroups(const TaskList& items)
 void TaskOrder::moveTaskEntry(const QString& dragged, const QString& target, bool after)
 {
     if (dragged.startsWith(draggedWorkspacePrefix)) {
-        const auto entry = workspaceTaskPrefix + dragged.mid(draggedWorkspacePrefix.size());
+        const QString entry = workspaceTaskPrefix + dragged.mid(draggedWorkspacePrefix.size());
         const auto key = taskOrderKey(target);
         if (!key || *key == entry)
             return;
