@@ -37,7 +37,8 @@ bool repairUnwritablePreferences(const QString& preferencesFolder, const QString
     const bool noWriteBits = (file.permissions() & writeBits) == 0;
     // isWritable asks access(2), which also refuses a file with the immutable flag.
     const bool fileWritable = file.isWritable() && !noWriteBits;
-    const bool folderWritable = folder.isWritable();
+    // A folder without any write bit counts as not writable even for a user whom access(2) lets in.
+    const bool folderWritable = folder.isWritable() && (folder.permissions() & writeBits) != 0;
     if (fileWritable && folderWritable)
         return false;
     auto report = [&](const QString& message) {
