@@ -103,31 +103,51 @@ protected:
 TEST_F(ActivationOnX11, ActivatingATaskMakesItsXtermActiveAndFollowsTheRecords)
 {
     ASSERT_TRUE(model->accessibilityTrusted());
-    const auto alphaWindow = e2e::windowTitled(u"alpha"_s)->id;
-    const auto betaWindow = e2e::windowTitled(u"beta"_s)->id;
+    // Whichever xterm has the focus at the start is the second one to be activated.
+    const bool alphaFirst = !task(u"alpha"_s).isActive;
+    const QString one = alphaFirst ? u"alpha"_s : u"beta"_s;
+    const QString two = alphaFirst ? u"beta"_s : u"alpha"_s;
+    const auto oneWindow = e2e::windowTitled(one)->id;
+    const auto twoWindow = e2e::windowTitled(two)->id;
+    model->set(setting::recentWindowIDs, {});
 
-    tracking->activateTask(task(u"alpha"_s), false);
-    EXPECT_TRUE(settlesOn([&] { return activeWindow() == alphaWindow && task(u"alpha"_s).isActive; }))
+    tracking->activateTask(task(one), false);
+    EXPECT_TRUE(settlesOn([&] { return activeWindow() == oneWindow && task(one).isActive; }))
         << "active window " << activeWindow();
-    EXPECT_EQ(model->recentWindowIDs().first(), task(u"alpha"_s).id);
-    EXPECT_EQ(model->activeBlueStripWindowID(), task(u"alpha"_s).id);
+    EXPECT_EQ(model->recentWindowIDs(), QStringList { task(one).id });
+    EXPECT_EQ(model->activeBlueStripWindowID(), task(one).id);
 
-    tracking->activateTask(task(u"beta"_s), false);
-    EXPECT_TRUE(settlesOn([&] { return activeWindow() == betaWindow && task(u"beta"_s).isActive; }));
-    EXPECT_EQ(model->recentWindowIDs().mid(0, 2), (QStringList { task(u"beta"_s).id, task(u"alpha"_s).id }));
-    EXPECT_EQ(model->activeBlueStripWindowID(), task(u"beta"_s).id);
-    // Both xterms are one application: alpha, its active window before, is now its previous one.
-    EXPECT_EQ(model->previousWindowIDsByApplication().values(), QStringList { task(u"alpha"_s).id });
+    tracking->activateTask(task(two), false);
+    EXPECT_TRUE(settlesOn([&] { return activeWindow() == twoWindow && task(two).isActive; }));
+    EXPECT_EQ(model->recentWindowIDs(), (QStringList { task(two).id, task(one).id }));
+    EXPECT_EQ(model->activeBlueStripWindowID(), task(two).id);
+    // Both xterms are one application: the window active before is now its previous one.
+    EXPECT_EQ(model->previousWindowIDsByApplication().values(), QStringList { task(one).id });
 
     // The active task clicked again with minimizeIfActive: minimized; clicked once more: back and raised.
-    const auto beta = task(u"beta"_s);
-    tracking->activateTask(beta, true);
-    EXPECT_EQ(model->previousWindowIDsByApplication().values(), QStringList { beta.id });
-    EXPECT_FALSE(task(u"beta"_s).isActive);
-    EXPECT_TRUE(settlesOn([&] { return isHidden(u"beta"_s); }));
-    tracking->activateTask(task(u"beta"_s), true);
-    EXPECT_TRUE(settlesOn([&] { return !isHidden(u"beta"_s) && activeWindow() == betaWindow; }));
+    const auto active = task(two);
+    ASSERT_TRUE(active.isActive);
+    tracking->activateTask(active, true);
+    EXPECT_EQ(model->previousWindowIDsByApplication().values(), QStringList { active.id });
+    EXPECT_FALSE(task(two).isActive);
+    EXPECT_TRUE(settlesOn([&] { return isHidden(two); }));
+    tracking->activateTask(task(two), true);
+    EXPECT_TRUE(settlesOn([&] { return !isHidden(two) && activeWindow() == twoWindow; }));
     e2e::screenshot(u"activation"_s);
+}
+
+TEST_F(ActivationOnX11, FullScreenReachesTheTargetWindowItself)
+{
+    auto fullScreen = [](const QString& title) {
+        const auto w = e2e::windowTitled(title);
+        return w && w->states.contains(u"_NET_WM_STATE_FULLSCREEN"_s);
+    };
+    tracking->activateTask(task(u"beta"_s), false);
+    tracking->toggleTaskFullScreen(task(u"alpha"_s));
+    EXPECT_TRUE(e2e::waitUntil([&] { return fullScreen(u"alpha"_s); }, 10s));
+    EXPECT_FALSE(fullScreen(u"beta"_s));
+    tracking->toggleTaskFullScreen(task(u"alpha"_s));
+    EXPECT_TRUE(e2e::waitUntil([&] { return !fullScreen(u"alpha"_s); }, 10s));
 }
 
 TEST_F(ActivationOnX11, TheTaskOrderSurvivesRefreshesAndARestart)
