@@ -76,9 +76,7 @@ TEST_F(Timers, TheSchedulerGetsTheIntervalsAndTolerances)
 {
     RecordingScheduler scheduler(sim.clock);
     auto& p = platform();
-    platform::Platform bundle { p.clock, scheduler, p.paths, p.defaults, p.processes, p.hotKeys, p.systemInfo,
-        p.instanceChannel, p.accessibility, p.windowServer, p.workspace, p.inputEvents, p.screens,
-        p.loginItems, p.panelWindows, p.processScheduling, p.sessionEvents };
+    platform::Platform bundle = p.withScheduler(scheduler);
     AppModel m(bundle);
     m.set(setting::taskbarRefreshSeconds, 5.0);
     m.set(setting::staggerWindowAndTaskbarRefreshes, false);
