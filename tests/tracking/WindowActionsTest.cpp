@@ -154,6 +154,38 @@ TEST_F(WindowActionsTest, ShowDesktopOnlyActsFromANonDesktopWorkspace)
     tracking().setRefreshCycle(nullptr);
 }
 
+TEST_F(WindowActionsTest, HidingTheOtherWorkspacesKeepsToTheirWindowsAndTheGivenProcesses)
+{
+    auto& player = app(QStringLiteral("Player"), { QStringLiteral("Film") });
+    auto& viewer = app(QStringLiteral("Viewer"), { QStringLiteral("Photo") });
+    auto& editor = app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    fullRefresh();
+    const auto film = desktop().windowTitled(QStringLiteral("Film"))->number;
+    desktop().setFullScreen(film, true);
+    const ManagedWorkspaceTask first { QStringLiteral("f1"), desktop().currentSpace(), {},
+        QStringLiteral("Player"), false, true, false };
+    const auto photo = desktop().windowTitled(QStringLiteral("Photo"))->number;
+    desktop().setFullScreen(photo, true);
+    const ManagedWorkspaceTask second { QStringLiteral("f2"), desktop().currentSpace(), {},
+        QStringLiteral("Viewer"), false, false, false };
+    const ManagedWorkspaceTask desk { QStringLiteral("d1"), 1, {}, QStringLiteral("Desktop"), true, false,
+        false };
+    model().set(state::managedWorkspaceTasks, WorkspaceList { desk, first, second });
+
+    model().set(setting::hideAllUsing, QStringLiteral("Hide + Minimize"));
+    tracking().hideWorkspaceApplications(PidSet { viewer.pid });
+    EXPECT_FALSE(desktop().application(player.pid)->hidden);
+    EXPECT_FALSE(desktop().window(film)->minimized);
+    EXPECT_TRUE(desktop().application(viewer.pid)->hidden);
+    EXPECT_TRUE(desktop().window(photo)->minimized);
+    tracking().hideWorkspaceApplications(PidSet {});
+    EXPECT_FALSE(desktop().application(player.pid)->hidden) << "an empty set skips every process";
+    tracking().hideWorkspaceApplications(std::nullopt);
+    EXPECT_TRUE(desktop().application(player.pid)->hidden);
+    EXPECT_FALSE(desktop().application(editor.pid)->hidden) << "its window is on the desktop";
+    EXPECT_FALSE(desktop().windowTitled(QStringLiteral("Notes"))->minimized);
+}
+
 TEST_F(WindowActionsTest, WorkspaceHidingWithoutThePermissionAsksForIt)
 {
     model().set(state::accessibilityTrusted, false);
