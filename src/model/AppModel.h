@@ -76,6 +76,13 @@ public:
         std::forward<F>(change)(copy);
         return set(key, std::move(copy));
     }
+    // Stores the value even when it compares equal to the old one (task equality leaves the icons
+    // out), and announces the change.
+    template<StateId I> void replace(StateKey<I>, typename StateTraits<I>::Type value)
+    {
+        slotOf<I>(state_) = std::move(value);
+        stateWasSet(I, StateTraits<I>::visibility == StateVisibility::Published);
+    }
 
     template<SettingId I, typename F>
     QMetaObject::Connection onChange(SettingKey<I>, const QObject* context, F&& callback)

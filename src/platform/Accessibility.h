@@ -151,6 +151,10 @@ public:
     // The permission: checked without a prompt, or with the system's prompt (shown once per run).
     virtual bool isProcessTrusted() = 0;
     virtual bool isProcessTrustedWithPrompt() = 0;
+    // The screen-capture permission: the check without a prompt, and the request that may show
+    // the system's prompt. A desktop without such a permission answers granted.
+    virtual bool screenCapturePreflight() { return true; }
+    virtual bool requestScreenCaptureAccess() { return screenCapturePreflight(); }
 
     AXElement applicationElement(std::int32_t pid) const { return { AXElement::Kind::Application, pid, 0 }; }
     AXElement systemWideElement() const { return { AXElement::Kind::SystemWide, 0, 0 }; }

@@ -57,6 +57,15 @@ class TaskActivation;
 class SpaceWindows;
 class DuplicateTabs;
 struct WorkspaceWindowCloseTarget;
+class WindowActions;
+class Permissions;
+class PermissionController;
+class IconCaches;
+class WorkspaceIcons;
+class TabTitles;
+class LiveTabColors;
+class TaskbarRefreshes;
+class ArrangementReset;
 
 // Window tracking: turns the running applications and their windows into the model's task list
 // and keeps the per-application scan state. Owns one object per area and wires them together;
@@ -233,6 +242,85 @@ public:
     StringSet taskIDsOnWindowNumbers(const TaskList& tasks, const QSet<quint32>& windowNumbers);
     // --- end of grouping overrides, order, recent windows, activation and Spaces ---
 
+    // --- icon caches, permissions, window actions, strips, colours, suspension and resets ---
+    // Icon caches and workspace icons.
+    QString iconCacheFolder() const;
+    static QString iconCacheFileName(const QString& key, int pixelSize);
+    static QImage rasterizedIcon(const QImage& image, int pixelSize);
+    void preloadIconCache();
+    bool writeIconCacheBitmap(const QString& key, const QImage& image, int pixelSize);
+    void clearApplicationIconCache();
+    void reloadApplicationIcons();
+    TaskList refreshedTaskIcons(const TaskList& items, int pixelSize);
+    int defaultIconSizeForMainScreen() const;
+    QImage workspaceIcon();
+    std::optional<QImage> workspaceApplicationIcon(const ManagedWorkspaceTask& task);
+    std::optional<platform::RunningApplication> runningApplicationForWorkspace(
+        const ManagedWorkspaceTask& task);
+    // Empties the per-application window cache (the next scan rebuilds every task).
+    void clearApplicationWindowCache();
+    // Drops the Start Menu's Quickly Launch item caches (installed by the launchers).
+    std::function<void()> quicklyLaunchCachesClearHandler;
+
+    // Permissions.
+    void setPermissionController(PermissionController* controller);
+    void setLegacyPermissionReset(bool on);
+    bool legacyPermissionReset() const;
+    bool usesNewPermissionOnboarding() const;
+    void checkAccessibilityTrust();
+    void requestScreenCaptureAccess();
+    void requestScreenCaptureAccessDirectly();
+    void showPermissionSetup(bool reset);
+    bool resetSelectedPrivacyGrants(bool accessibility, bool screenCapture);
+    bool resetPrivacyGrants();
+    void confirmPermissionReset();
+    void openAccessibilityPrivacySettings();
+    void openScreenCapturePrivacySettings();
+
+    // Minimize, hide, maximize and show desktop.
+    void minimizeTaskWindow(const RunningAppItem& task);
+    void hideTaskWindow(const RunningAppItem& task);
+    void maximizeTaskWindow(const RunningAppItem& task);
+    void unmaximizeTaskWindow(const RunningAppItem& task);
+    bool showDesktopWorkspace(std::function<void()> completion);
+    void hideApplicationsInWorkspace(const ManagedWorkspaceTask& workspace);
+    void hideWorkspaceApplications(const std::optional<PidSet>& processes);
+
+    // Tab titles and strip markers.
+    TabTitles& tabTitles() { return *tabTitles_; }
+    std::optional<bool> taskTitleVisibilityOverride(const QString& slotID) const;
+    bool defaultTaskTitleVisibility(const RunningAppItem& task) const;
+    bool groupTitleVisible(const RunningAppGroup& group) const;
+    bool showsTaskTitle(const TaskbarEntry& entry) const;
+    void toggleTaskTitleVisibility(const RunningAppItem& task);
+    bool isPreviousWindowOfApplication(const RunningAppItem& task) const;
+    bool isPreviousTaskEntry(const RunningAppItem& task) const;
+    bool isPreviousManagedWorkspace(const ManagedWorkspaceTask& workspace) const;
+    bool isActiveStripWindow(const RunningAppItem& task) const;
+
+    // Live tab colours.
+    LiveTabColors& liveTabColors() { return *liveColors_; }
+    void setLiveTabColor(const std::optional<QString>& color, const QString& id);
+    void refreshLiveTabColors();
+    void ungroupTaskGroup(const RunningAppGroup& group);
+    void ungroupTaskGroupWithoutTitles(const RunningAppGroup& group);
+    QStringList distinctLiveColors(const TaskList& items);
+
+    // Refresh suspension, taskbar-show refresh, re-apply and teardown.
+    void suspendRefreshForTaskbarDrag();
+    void suspendRefreshForTaskResize();
+    void refreshOnTaskbarShow();
+    void runTaskbarShowScan();
+    void revealTaskbarFresh();
+    void postHeavyLoadDotsDrawnIfNeeded(const PidSet& previous);
+    void reapplyTaskbarState();
+    void tearDownModel();
+
+    // Resetting the task arrangement.
+    void resetTaskOrderAndGrouping();
+    void rebuildTaskbar();
+    // --- end of icon caches, permissions, window actions, strips, colours, suspension and resets ---
+
 private:
     AppModel& model_;
     platform::Platform& platform_;
@@ -262,6 +350,16 @@ private:
     std::unique_ptr<TaskActivation> activation_;
     std::unique_ptr<SpaceWindows> spaceWindows_;
     std::unique_ptr<DuplicateTabs> duplicateTabs_;
+    // Icon caches, permissions, window actions, strips, colours, suspension and resets.
+    void setUpIconsPermissionsAndActions();
+    std::unique_ptr<IconCaches> iconCaches_;
+    std::unique_ptr<WorkspaceIcons> workspaceIcons_;
+    std::unique_ptr<Permissions> permissions_;
+    std::unique_ptr<WindowActions> windowActions_;
+    std::unique_ptr<TabTitles> tabTitles_;
+    std::unique_ptr<LiveTabColors> liveColors_;
+    std::unique_ptr<TaskbarRefreshes> taskbarRefreshes_;
+    std::unique_ptr<ArrangementReset> arrangementReset_;
 };
 
 } // namespace deze::tracking

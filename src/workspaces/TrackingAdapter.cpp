@@ -25,4 +25,30 @@ PidSet TrackingAdapter::observedApplicationPIDs()
     return tracking_.observedPIDs();
 }
 
+// Permissions and the taskbar-show refresh.
+void TrackingAdapter::checkAccessibilityTrust()
+{
+    tracking_.checkAccessibilityTrust();
+}
+
+void TrackingAdapter::showPermissionSetup(bool reset)
+{
+    tracking_.showPermissionSetup(reset);
+}
+
+void TrackingAdapter::runTaskbarShowScan()
+{
+    tracking_.runTaskbarShowScan();
+}
+
+void TrackingAdapter::revealFreshRefresh()
+{
+    tracking_.revealTaskbarFresh();
+}
+
+void TrackingAdapter::postHeavyLoadDotsDrawnIfNeeded(const PidSet& pids)
+{
+    tracking_.postHeavyLoadDotsDrawnIfNeeded(pids);
+}
+
 } // namespace deze::workspaces

@@ -30,16 +30,14 @@ public:
     StringSet currentWorkspaceScopeIDs() override { return unwired_.currentWorkspaceScopeIDs(); }
     void pruneEmptyCustomGroups() override { unwired_.pruneEmptyCustomGroups(); }
     void saveCustomGroups() override { unwired_.saveCustomGroups(); }
-    void checkAccessibilityTrust() override { unwired_.checkAccessibilityTrust(); }
-    void showPermissionSetup(bool reset) override { unwired_.showPermissionSetup(reset); }
     void setAXObserverDeliverySuspended(bool suspended) override;
     PidSet observedApplicationPIDs() override;
-    void runTaskbarShowScan() override { unwired_.runTaskbarShowScan(); }
-    void revealFreshRefresh() override { unwired_.revealFreshRefresh(); }
-    void postHeavyLoadDotsDrawnIfNeeded(const PidSet& pids) override
-    {
-        unwired_.postHeavyLoadDotsDrawnIfNeeded(pids);
-    }
+    // Permissions and the taskbar-show refresh.
+    void checkAccessibilityTrust() override;
+    void showPermissionSetup(bool reset) override;
+    void runTaskbarShowScan() override;
+    void revealFreshRefresh() override;
+    void postHeavyLoadDotsDrawnIfNeeded(const PidSet& pids) override;
     void scheduleActionRefresh() override { unwired_.scheduleActionRefresh(); }
     QString customLauncherID(const QString& path) override { return unwired_.customLauncherID(path); }
     std::optional<platform::SyntheticEvent> attachDockSwipeHIDPayload(

@@ -94,6 +94,20 @@ bool SimAccessibility::isProcessTrustedWithPrompt()
     return was;
 }
 
+bool SimAccessibility::screenCapturePreflight()
+{
+    return desktop_.screenCaptureGranted;
+}
+
+bool SimAccessibility::requestScreenCaptureAccess()
+{
+    ++desktop_.screenCaptureRequests;
+    desktop_.record(QStringLiteral("request-screen-capture"));
+    if (desktop_.grantScreenCaptureOnRequest)
+        desktop_.screenCaptureGranted = true;
+    return desktop_.screenCaptureGranted;
+}
+
 void SimAccessibility::setGlobalMessagingTimeout(double seconds)
 {
     desktop_.globalTimeout_ = seconds > 0 ? seconds : 6.0;

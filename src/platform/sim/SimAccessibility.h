@@ -14,6 +14,8 @@ public:
 
     bool isProcessTrusted() override;
     bool isProcessTrustedWithPrompt() override;
+    bool screenCapturePreflight() override;
+    bool requestScreenCaptureAccess() override;
     void setGlobalMessagingTimeout(double seconds) override;
 
     platform::AXResult<platform::AXValue> copyAttributeValue(

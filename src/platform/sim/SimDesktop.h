@@ -171,6 +171,10 @@ public:
     bool trusted() const { return trusted_; }
     bool grantTrustOnPrompt = false;
     int trustPrompts() const { return trustPrompts_; }
+    // The screen-capture permission and what a request does to it.
+    bool screenCaptureGranted = true;
+    bool grantScreenCaptureOnRequest = false;
+    int screenCaptureRequests = 0;
 
     // Window server behaviour.
     bool windowListFails = false;

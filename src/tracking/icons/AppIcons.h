@@ -40,10 +40,11 @@ public:
     CustomAppIcons& customIcons() { return custom_; }
     // Empties the icon cache and the per-process records.
     void clear();
-
-private:
+    // The memory cache itself, for the program's own images kept beside the application icons.
     std::optional<QImage> cached(const QString& key);
     void store(const QString& key, const QImage& image);
+
+private:
     QImage genericApplicationSymbol(int pixelSize);
 
     AppModel& model_;

@@ -1,0 +1,118 @@
+#include "tracking/icons/WorkspaceIcons.h"
+
+#include "model/AppModel.h"
+#include "platform/Platform.h"
+#include "tracking/Tracking.h"
+#include "tracking/icons/AppIcons.h"
+#include "tracking/icons/IconCaches.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+
+namespace deze::tracking {
+
+namespace {
+// The stored text colour as a colour: "Custom:#RRGGBB", "#RRGGBB" or a colour name; black otherwise.
+QColor storedTextColor(const QString& stored)
+{
+    auto text = stored.trimmed();
+    text.remove(QStringLiteral("Custom:"));
+    QColor color = QColor::fromString(text);
+    return color.isValid() ? color : QColor(Qt::black);
+}
+} // namespace
+
+QString WorkspaceIcons::normalisedKeyColor(const QString& stored)
+{
+    auto text = stored.trimmed();
+    text.remove(QStringLiteral("Custom:"));
+    if (text.startsWith(QLatin1Char('#')) && text.size() == 7) {
+        bool ok = false;
+        (void)text.mid(1).toUInt(&ok, 16);
+        if (ok)
+            return text.toUpper();
+    }
+    return QStringLiteral("#000000");
+}
+
+QString WorkspaceIcons::workspaceIconKey() const
+{
+    auto& model = tracking_.model();
+    if (!model.useLightColorMode())
+        return QStringLiteral("workspace:desktopcomputer:white:v3");
+    return QStringLiteral("workspace:desktopcomputer:light-v5:")
+        + normalisedKeyColor(model.lightModeTextColor());
+}
+
+QImage WorkspaceIcons::drawSymbol(const QColor& fill) const
+{
+    QIcon source = QIcon::fromTheme(QStringLiteral("computer"));
+    if (source.isNull())
+        source = QGuiApplication::windowIcon();
+    QImage bitmap(512, 512, QImage::Format_RGBA8888_Premultiplied);
+    if (bitmap.isNull()) {
+        QImage empty(64, 64, QImage::Format_RGBA8888_Premultiplied);
+        empty.fill(Qt::transparent);
+        return empty;
+    }
+    bitmap.setDevicePixelRatio(512.0 / 64.0);
+    bitmap.fill(Qt::transparent);
+    QPainter painter(&bitmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF all(0, 0, 64, 64);
+    if (!source.isNull())
+        painter.drawPixmap(all, source.pixmap(QSize(512, 512)), QRectF());
+    // Colours the symbol's shape and leaves the transparent area transparent.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(all, fill);
+    return bitmap;
+}
+
+QImage WorkspaceIcons::workspaceIcon()
+{
+    auto& icons = tracking_.appIcons();
+    const auto key = workspaceIconKey();
+    if (const auto cached = icons.cached(key))
+        return *cached;
+    auto& model = tracking_.model();
+    if (model.useLightColorMode()) {
+        const auto image = drawSymbol(storedTextColor(model.lightModeTextColor()));
+        icons.store(key, image);
+        return image;
+    }
+    const auto image = IconCaches::rasterizedIcon(drawSymbol(Qt::white), 512);
+    icons.store(key, image);
+    (void)caches_.writeIconCacheBitmap(key, image, 512);
+    return image;
+}
+
+std::optional<platform::RunningApplication> WorkspaceIcons::runningApplicationForWorkspace(
+    const ManagedWorkspaceTask& task)
+{
+    if (task.isDesktopSpace || task.name.contains(QStringLiteral(" + ")))
+        return std::nullopt;
+    for (const auto& app : tracking_.platform().workspace.runningApplications()) {
+        if (app.localizedName.isEmpty())
+            continue;
+        if (app.localizedName.compare(task.name, Qt::CaseInsensitive) == 0)
+            return app;
+    }
+    return std::nullopt;
+}
+
+std::optional<QImage> WorkspaceIcons::workspaceApplicationIcon(const ManagedWorkspaceTask& task)
+{
+    const auto app = runningApplicationForWorkspace(task);
+    if (!app)
+        return std::nullopt;
+    if (!app->bundlePath.isEmpty()) {
+        const auto id = app->bundleIdentifier.isEmpty() ? std::nullopt : std::optional(app->bundleIdentifier);
+        return tracking_.appIcons().applicationIconForURL(app->bundlePath, id, app->icon);
+    }
+    if (app->icon.isNull())
+        return std::nullopt;
+    return AppIcons::renderImageBitmap(app->icon, tracking_.appIcons().iconPixelSize());
+}
+
+} // namespace deze::tracking

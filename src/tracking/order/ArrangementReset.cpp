@@ -1,0 +1,55 @@
+#include "tracking/order/ArrangementReset.h"
+
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+#include "tracking/RefreshCycle.h"
+#include "tracking/Tracking.h"
+#include "tracking/icons/IconCaches.h"
+#include "tracking/refresh/TaskbarRefreshes.h"
+
+namespace deze::tracking {
+
+namespace {
+void forgetOrderAndUngrouping(AppModel& model)
+{
+    model.set(setting::taskOrder, QStringList());
+    model.set(setting::forcedUngroupedWindows, StringSet());
+    model.set(state::forcedParentGroupPIDs, PidSet());
+    auto& defaults = model.defaultsDomain();
+    defaults.remove(QStringLiteral("taskOrder"));
+    (void)defaults.setValue(QStringLiteral("forcedUngroupedWindows"), QVariantList());
+}
+} // namespace
+
+void ArrangementReset::resetTaskOrderAndGrouping()
+{
+    auto& model = tracking_.model();
+    model.set(state::liveTabColors, StringMap());
+    model.set(state::manualLiveColorIDs, StringSet());
+    forgetOrderAndUngrouping(model);
+    model.announceChange();
+}
+
+void ArrangementReset::rebuildTaskbar()
+{
+    auto& model = tracking_.model();
+    model.set(state::taskWidthOverrides, DoubleMap());
+    model.set(setting::customGroupNames, StringMap());
+    model.set(setting::customGroupIcons, StringMap());
+    model.set(setting::customGroupMembers, StringMap());
+    model.set(state::taskbarOverflowReturnLocked, false);
+    model.set(state::taskbarLockedMainWindowIDs, StringSet());
+    model.set(state::liveTabColors, StringMap());
+    model.set(state::manualLiveColorIDs, StringSet());
+    model.set(state::pendingWorkspaceTaskbarRestoreID, std::nullopt);
+    if (auto* cycle = tracking_.refreshCycle())
+        cycle->forgetWorkspaceTaskbarStates();
+    forgetOrderAndUngrouping(model);
+    model.defaultsDomain().remove(QStringLiteral("restartWorkspaceBackup"));
+    tracking_.saveCustomGroups();
+    model.announceChange();
+    icons_.reloadApplicationIcons();
+    refreshes_.reapplyTaskbarState();
+}
+
+} // namespace deze::tracking

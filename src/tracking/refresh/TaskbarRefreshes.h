@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Scheduler.h"
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+
+namespace deze::tracking {
+
+class Tracking;
+class LiveTabColors;
+
+// The moments that need the refresh timers out of the way or one immediate refresh: drags and
+// resizes of tabs, the taskbar being shown again, the re-application of the whole taskbar after
+// a setting changed the task list, and the teardown at quit.
+class TaskbarRefreshes {
+public:
+    TaskbarRefreshes(Tracking& tracking, LiveTabColors& colors);
+
+    void suspendRefreshForTaskbarDrag();
+    void suspendRefreshForTaskResize();
+    // The whole show refresh, timers included.
+    void refreshOnTaskbarShow();
+    // Only its scan and confirming publish, for a refresh cycle that handles its timers itself.
+    void runTaskbarShowScan();
+    void revealTaskbarFresh();
+    void reapplyTaskbarState();
+    void tearDownModel();
+
+private:
+    int confirmDelayMS() const;
+    void showScan();
+    void confirmLater(int delayMS, bool rescheduleAfter);
+    void reapplyHere();
+
+    Tracking& tracking_;
+    AppModel& model_;
+    platform::Platform& platform_;
+    LiveTabColors& colors_;
+    platform::ScopedTimer confirmTimer_;
+    platform::ScopedTimer reapplyTimer_;
+};
+
+} // namespace deze::tracking

@@ -1,0 +1,163 @@
+#include "BuildConfig.h"
+#include "e2e/X11Desktop.h"
+#include "model/AppModel.h"
+#include "platform/Accessibility.h"
+#include "platform/Screens.h"
+#include "platform/Workspace.h"
+#include "platform/linux/NativePlatform.h"
+#include "platform/sim/MemoryDefaults.h"
+#include "tracking/Tracking.h"
+#include "tracking/icons/AppIcons.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace deze;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Window actions and the icon cache on the test's own X desktop (openbox, xterms alpha, beta and
+// gamma), checked with xprop and xwininfo.
+class WindowActionsOnX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "needs an X display";
+        qputenv("XDG_DATA_HOME", scratch.path().toUtf8());
+        defaults.domain(QString::fromLatin1(build::bundleIdentifier))
+            .setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
+        native = std::make_unique<native::NativePlatform>();
+        bundle = std::make_unique<platform::Platform>(native->platform().withDefaults(defaults));
+        model = std::make_unique<AppModel>(*bundle);
+        tracking = makeTracking();
+        model->set(state::accessibilityTrusted, bundle->accessibility.isProcessTrusted());
+        model->set(state::initialWindowListReady, true);
+        model->set(setting::artificialTabActivation, true);
+        ASSERT_TRUE(e2e::waitUntil(
+            [&] {
+                tracking->refreshRunningApps(true, false, false, true);
+                return model->runningApps().size() >= 3;
+            },
+            15s));
+    }
+
+    std::unique_ptr<tracking::Tracking> makeTracking()
+    {
+        return std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
+    }
+    RunningAppItem task(const QString& title) const
+    {
+        for (const auto& t : model->runningApps())
+            if (t.name == title)
+                return t;
+        ADD_FAILURE() << "no task " << title.toStdString();
+        return {};
+    }
+    static QStringList states(const QString& title)
+    {
+        const auto window = e2e::windowTitled(title);
+        return window ? window->states : QStringList();
+    }
+    static bool iconic(const QString& title)
+    {
+        return states(title).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+    }
+    // The client area in root coordinates, as xwininfo reports it.
+    static QRect geometry(const QString& title)
+    {
+        const auto window = e2e::windowTitled(title);
+        if (!window)
+            return {};
+        const auto text
+            = e2e::tool(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(window->id) });
+        const auto number = [&](const char* label) {
+            const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s*(-?\\d+)"));
+            return re.match(text).captured(1).toInt();
+        };
+        return { number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height") };
+    }
+
+    QTemporaryDir scratch;
+    sim::MemoryDefaults defaults;
+    std::unique_ptr<native::NativePlatform> native;
+    std::unique_ptr<platform::Platform> bundle;
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<tracking::Tracking> tracking;
+};
+
+TEST_F(WindowActionsOnX11, MinimizeHideMaximizeAndShowDesktopActOnXterms)
+{
+    // Minimize: one window iconified.
+    tracking->minimizeTaskWindow(task(QStringLiteral("alpha")));
+    ASSERT_TRUE(e2e::waitUntil([] { return iconic(QStringLiteral("alpha")); }, 10s));
+    EXPECT_FALSE(iconic(QStringLiteral("beta")));
+
+    // Hide: the application's windows iconified, with the hidden flag.
+    model->set(setting::hideAllUsing, QStringLiteral("Hide"));
+    const auto beta = task(QStringLiteral("beta"));
+    tracking->hideTaskWindow(beta);
+    ASSERT_TRUE(e2e::waitUntil([] { return iconic(QStringLiteral("beta")); }, 10s));
+    const auto app = bundle->workspace.runningApplication(beta.processIdentifier);
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(app->isHidden);
+
+    // Maximize: the work area of gamma's own monitor; un-maximize: three quarters of it.
+    const auto screen = bundle->screens.mainScreen();
+    ASSERT_TRUE(screen);
+    const QRect work = screen->visibleFrame.toRect();
+    tracking->maximizeTaskWindow(task(QStringLiteral("gamma")));
+    ASSERT_TRUE(e2e::waitUntil(
+        [&] {
+            const auto g = geometry(QStringLiteral("gamma"));
+            return g.width() > work.width() * 0.9 && g.height() > work.height() * 0.8;
+        },
+        10s))
+        << "gamma is " << geometry(QStringLiteral("gamma")).width() << " wide in " << work.width();
+    EXPECT_TRUE(work.adjusted(-1, -1, 1, 1).contains(geometry(QStringLiteral("gamma"))));
+    tracking->unmaximizeTaskWindow(task(QStringLiteral("gamma")));
+    ASSERT_TRUE(e2e::waitUntil(
+        [&] { return std::abs(geometry(QStringLiteral("gamma")).width() - work.width() * 0.75) < 30; }, 10s));
+    EXPECT_TRUE(work.adjusted(-1, -1, 1, 1).contains(geometry(QStringLiteral("gamma"))));
+
+    // Show desktop from a workspace listed as not a desktop: its applications' windows go.
+    model->set(setting::hideAllUsing, QStringLiteral("Minimize"));
+    model->set(setting::workspaceTaskbarBehavior, QStringLiteral("desktop"));
+    const auto spaces = bundle->windowServer.currentSpaceId();
+    ManagedWorkspaceTask current { QStringLiteral("w1"), spaces.value_or(1), {}, QStringLiteral("One"), false,
+        true, false };
+    ManagedWorkspaceTask desktop { QStringLiteral("w2"), 999, {}, QStringLiteral("Two"), true, false, false };
+    model->set(state::managedWorkspaceTasks, WorkspaceList { current, desktop });
+    EXPECT_TRUE(tracking->showDesktopWorkspace({}));
+    ASSERT_TRUE(e2e::waitUntil([] { return iconic(QStringLiteral("gamma")); }, 10s));
+    e2e::screenshot(QStringLiteral("window-actions"));
+}
+
+TEST_F(WindowActionsOnX11, TheIconCacheFolderIsReadBackAfterARestart)
+{
+    const auto symbol = tracking->workspaceIcon();
+    const QString key = QStringLiteral("workspace:desktopcomputer:white:v3");
+    const QFileInfo file(
+        QDir(tracking->iconCacheFolder()).filePath(tracking::Tracking::iconCacheFileName(key, 512)));
+    ASSERT_TRUE(file.exists()) << file.filePath().toStdString();
+    EXPECT_EQ(file.fileName(), tracking::Tracking::iconCacheFileName(key, 512));
+    EXPECT_TRUE(file.fileName().endsWith(QStringLiteral(".rgba2-512")));
+    EXPECT_EQ(file.size(), 512 * 512 * 4);
+    EXPECT_TRUE(file.absolutePath().startsWith(scratch.path()));
+
+    tracking.reset();
+    tracking = makeTracking();
+    const auto back = tracking->appIcons().cached(key);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->convertToFormat(QImage::Format_RGBA8888_Premultiplied),
+        symbol.convertToFormat(QImage::Format_RGBA8888_Premultiplied));
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "TrackingFixture.h"
+
+#include "platform/sim/SimScreens.h"
+#include "tracking/icons/AppIcons.h"
+#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/WorkspaceIcons.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace deze::test {
+namespace {
+
+using tracking::IconCaches;
+
+class IconCachesTest : public TrackingFixture {
+protected:
+    QString folder() { return tracking().iconCacheFolder(); }
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QDir().mkpath(folder());
+        QFile file(QDir(folder()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    bool exists(const QString& name) { return QFile::exists(QDir(folder()).filePath(name)); }
+    // A second tracking component on the same model and desktop: what a restart reads back.
+    std::unique_ptr<tracking::Tracking> restarted()
+    {
+        return std::make_unique<tracking::Tracking>(model(), platform(), [](const QString&) {});
+    }
+    static QByteArray pixels(int size, uchar alpha, uchar colour)
+    {
+        QByteArray bytes;
+        for (int i = 0; i < size * size; ++i)
+            bytes.append(char(colour)).append(char(colour)).append(char(colour)).append(char(alpha));
+        return bytes;
+    }
+};
+
+TEST_F(IconCachesTest, FileNamesRoundTripThroughTheUrlSafeAlphabet)
+{
+    EXPECT_EQ(IconCaches::iconCacheFileName(QStringLiteral("abc"), 512), u"YWJj.rgba2-512");
+    const QString awkward = QStringLiteral("?\?>?\?\?é");
+    const auto name = IconCaches::iconCacheFileName(awkward, 512);
+    EXPECT_TRUE(name.contains(u'-') && name.contains(u'_')) << name.toStdString();
+    EXPECT_FALSE(name.contains(u'='));
+    const auto back = IconCaches::iconCacheKey(name);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->first, awkward);
+    EXPECT_EQ(back->second, 512);
+    EXPECT_FALSE(IconCaches::iconCacheKey(QStringLiteral("!!!.rgba2-512")));
+    EXPECT_FALSE(IconCaches::iconCacheKey(QStringLiteral("YWJj.rgba2-256")));
+    EXPECT_FALSE(IconCaches::iconCacheKey(QStringLiteral("YWJj.rgba2-5x2")));
+}
+
+TEST_F(IconCachesTest, StartUpLoadsOnlyWholeBitmapsOfOurOwnKeys)
+{
+    const auto good = IconCaches::iconCacheFileName(QStringLiteral("good"), 512);
+    const auto small = IconCaches::iconCacheFileName(QStringLiteral("small"), 256);
+    const auto cut = IconCaches::iconCacheFileName(QStringLiteral("cut"), 512);
+    const auto foreign = IconCaches::iconCacheFileName(QStringLiteral("foreign"), 512);
+    const auto app = IconCaches::iconCacheFileName(QStringLiteral("bundle-native-v9-org.example.x"), 512);
+    writeFile(good, pixels(512, 200, 100));
+    writeFile(small, pixels(256, 200, 100));
+    writeFile(cut, pixels(512, 200, 100).left(1000));
+    writeFile(foreign, pixels(512, 10, 250)); // the right length, but no premultiplied bitmap
+    writeFile(app, pixels(512, 200, 100));
+    writeFile(QStringLiteral("YWJj.raw-512"), "old");
+
+    auto second = restarted();
+    auto& icons = second->appIcons();
+    ASSERT_TRUE(icons.cached(QStringLiteral("good")));
+    const auto loaded = *icons.cached(QStringLiteral("good"));
+    EXPECT_EQ(loaded.format(), QImage::Format_RGBA8888_Premultiplied);
+    EXPECT_EQ(loaded.constScanLine(3)[0], 100);
+    EXPECT_EQ(loaded.constScanLine(3)[3], 200);
+    EXPECT_FALSE(icons.cached(QStringLiteral("small")));
+    EXPECT_FALSE(icons.cached(QStringLiteral("cut")));
+    EXPECT_FALSE(icons.cached(QStringLiteral("foreign")));
+    EXPECT_FALSE(icons.cached(QStringLiteral("bundle-native-v9-org.example.x")));
+    EXPECT_FALSE(exists(app));
+    EXPECT_FALSE(exists(QStringLiteral("YWJj.raw-512")));
+    EXPECT_TRUE(exists(small));
+
+    // A broken file is replaced whole by the next write.
+    QImage image(512, 512, QImage::Format_RGBA8888_Premultiplied);
+    image.fill(QColor(10, 20, 30, 255));
+    EXPECT_TRUE(second->writeIconCacheBitmap(QStringLiteral("cut"), image, 512));
+    EXPECT_EQ(QFileInfo(QDir(folder()).filePath(cut)).size(), 512 * 512 * 4);
+    EXPECT_FALSE(
+        second->writeIconCacheBitmap(QStringLiteral("odd"), QImage(100, 80, QImage::Format_ARGB32), 512));
+}
+
+TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
+{
+    const auto white = tracking().workspaceIcon();
+    EXPECT_EQ(white.size(), QSize(512, 512));
+    const auto file
+        = IconCaches::iconCacheFileName(QStringLiteral("workspace:desktopcomputer:white:v3"), 512);
+    EXPECT_TRUE(exists(file));
+    auto second = restarted();
+    const auto cached = second->appIcons().cached(QStringLiteral("workspace:desktopcomputer:white:v3"));
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->convertToFormat(QImage::Format_RGBA8888_Premultiplied),
+        white.convertToFormat(QImage::Format_RGBA8888_Premultiplied));
+
+    model().set(setting::useLightColorMode, true);
+    model().set(setting::lightModeTextColor, QStringLiteral("Custom:#a1b2c3"));
+    tracking::WorkspaceIcons icons(tracking(), *std::make_unique<IconCaches>(tracking()));
+    EXPECT_EQ(icons.workspaceIconKey(), u"workspace:desktopcomputer:light-v5:#A1B2C3");
+    EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("Blue")), u"#000000");
+    EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("#12345")), u"#000000");
+    (void)tracking().workspaceIcon();
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(IconCachesTest, ClearingEmptiesTheCachesAndTheFolderAndMarksObservedApplications)
+{
+    auto& editor = app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    fullRefresh();
+    (void)tracking().workspaceIcon();
+    QDir(folder()).mkdir(QStringLiteral("keep"));
+    ASSERT_TRUE(tracking().observedPIDs().contains(editor.pid));
+    tracking().clearApplicationIconCache();
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(folder()).exists(QStringLiteral("keep")));
+    EXPECT_TRUE(tracking().axApplicationWindowCache().isEmpty());
+    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(editor.pid));
+    EXPECT_FALSE(tracking().appIcons().cached(QStringLiteral("workspace:desktopcomputer:white:v3")));
+}
+
+TEST_F(IconCachesTest, ReloadRedrawsTaskIconsAndKeepsThoseOfQuitApplications)
+{
+    auto& editor = app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    editor.bundlePath = QStringLiteral("/apps/editor.desktop");
+    fullRefresh();
+    auto gone = model().runningApps().front();
+    gone.id = QStringLiteral("ax:999:gone");
+    gone.processIdentifier = 999;
+    QImage marker(7, 7, QImage::Format_ARGB32);
+    marker.fill(Qt::red);
+    gone.icon = marker;
+    model().set(state::runningApps, TaskList { model().runningApps().front(), gone });
+    tracking().reloadApplicationIcons();
+    const auto tasks = model().runningApps();
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks[0].icon.width(), tracking().appIcons().iconPixelSize());
+    EXPECT_EQ(tasks[1].icon.size(), QSize(7, 7));
+    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(editor.pid));
+}
+
+TEST_F(IconCachesTest, DefaultIconSizeFollowsTheMainScreensPixels)
+{
+    auto& screens = static_cast<sim::SimScreens&>(desktop().screens());
+    screens.setScreens(
+        { { QStringLiteral("a"), { 0, 0, 1920, 1080 }, { 0, 0, 1920, 1080 }, 1.0, { 1920, 1080 } } });
+    EXPECT_EQ(tracking().defaultIconSizeForMainScreen(), 64);
+    screens.setScreens(
+        { { QStringLiteral("a"), { 0, 0, 2560, 1440 }, { 0, 0, 2560, 1440 }, 1.0, { 2560, 1440 } } });
+    EXPECT_EQ(tracking().defaultIconSizeForMainScreen(), 128);
+    screens.setScreens({});
+    EXPECT_EQ(tracking().defaultIconSizeForMainScreen(), 128);
+}
+
+TEST_F(IconCachesTest, AFullScreenWorkspaceBelongsToTheApplicationOfItsName)
+{
+    auto& player = app(QStringLiteral("Player"));
+    app(QStringLiteral("PLAYER"));
+    ManagedWorkspaceTask full { QStringLiteral("f"), 9, {}, QStringLiteral("player"), false, false, false };
+    const auto found = tracking().runningApplicationForWorkspace(full);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->pid, player.pid);
+    full.name = QStringLiteral("Player + Other");
+    EXPECT_FALSE(tracking().runningApplicationForWorkspace(full));
+    full.name = QStringLiteral("Player");
+    full.isDesktopSpace = true;
+    EXPECT_FALSE(tracking().runningApplicationForWorkspace(full));
+}
+
+} // namespace
+} // namespace deze::test

@@ -1,0 +1,193 @@
+#include "TrackingFixture.h"
+
+#include "tracking/grouping/TabTitles.h"
+#include "tracking/order/LiveTabColors.h"
+
+#include <QColor>
+
+#include <random>
+
+namespace deze::test {
+namespace {
+
+RunningAppItem item(const QString& id, qint32 pid, std::optional<QString> bundle, bool active = false)
+{
+    RunningAppItem task;
+    task.id = id;
+    task.processIdentifier = pid;
+    task.bundleIdentifier = std::move(bundle);
+    task.isActive = active;
+    return task;
+}
+
+class TabStripsTest : public TrackingFixture {
+protected:
+    TabStripsTest()
+    {
+        auto engine = std::make_shared<std::mt19937>(20261227);
+        tracking().liveTabColors().setRandomSource([engine](quint32 bound) {
+            return std::uniform_int_distribution<quint32>(0, bound - 1)(*engine);
+        });
+    }
+    const RunningAppItem a1 = item(QStringLiteral("ax:1:a"), 1, QStringLiteral("org.a"));
+    const RunningAppItem a2 = item(QStringLiteral("ax:1:b"), 1, QStringLiteral("org.a"));
+    const RunningAppItem solo = item(QStringLiteral("ax:2:c"), 2, std::nullopt);
+};
+
+TEST_F(TabStripsTest, TitlesFollowTheModeTheUngroupMarksAndTheOverrides)
+{
+    const TaskbarEntry taskEntry { a1.id, a1, std::nullopt };
+    RunningAppGroup group { QStringLiteral("auto:1"), QStringLiteral("A"), {}, { a1, a2 }, false,
+        std::nullopt };
+    const TaskbarEntry groupEntry { group.id, group, std::nullopt };
+    const TaskbarEntry workspaceEntry { QStringLiteral("w"), ManagedWorkspaceTask {}, std::nullopt };
+
+    EXPECT_TRUE(tracking().showsTaskTitle(taskEntry));
+    EXPECT_TRUE(tracking().groupTitleVisible(group));
+    tracking().toggleTaskTitleVisibility(a1);
+    EXPECT_EQ(tracking().taskTitleVisibilityOverride(a1.id), false);
+    tracking().toggleTaskTitleVisibility(a1);
+    EXPECT_EQ(tracking().taskTitleVisibilityOverride(a1.id), true);
+
+    model().set(state::taskTitleVisibilityOverrides, BoolMap());
+    model().set(setting::zudizovDovrinMode, true);
+    EXPECT_FALSE(tracking().showsTaskTitle(groupEntry));
+    EXPECT_FALSE(tracking().showsTaskTitle(workspaceEntry));
+    EXPECT_FALSE(tracking().showsTaskTitle(taskEntry));
+    model().set(setting::forcedUngroupedWindows, StringSet { a1.id });
+    EXPECT_TRUE(tracking().showsTaskTitle(taskEntry));
+    tracking().toggleTaskTitleVisibility(a1);
+    tracking().toggleTaskTitleVisibility(a2);
+    EXPECT_EQ(tracking().taskTitleVisibilityOverride(a1.id), false);
+    EXPECT_EQ(tracking().taskTitleVisibilityOverride(a2.id), true);
+    model().modify(state::taskTitleVisibilityOverrides, [&](BoolMap& map) { map[group.id] = true; });
+    EXPECT_TRUE(tracking().showsTaskTitle(groupEntry));
+    EXPECT_TRUE(tracking().groupTitleVisible(group));
+}
+
+TEST_F(TabStripsTest, StripsReadThePreviousAndActiveRecords)
+{
+    model().set(state::runningApps, TaskList { a1, a2, solo });
+    model().set(state::previousWindowIDsByApplication,
+        StringMap { { QStringLiteral("org.a"), a2.id }, { QStringLiteral("pid:2"), solo.id } });
+    EXPECT_TRUE(tracking().isPreviousTaskEntry(a2));
+    EXPECT_FALSE(tracking().isPreviousTaskEntry(a1));
+    auto activeA2 = a2;
+    activeA2.isActive = true;
+    EXPECT_FALSE(tracking().isPreviousWindowOfApplication(activeA2));
+
+    // One task of its application: only with the setting and the single-application record.
+    model().set(setting::includeSingleAppWindowsInPreviousStrips, false);
+    model().set(state::singleAppPreviousWindowID, solo.id);
+    EXPECT_FALSE(tracking().isPreviousTaskEntry(solo));
+    model().set(setting::includeSingleAppWindowsInPreviousStrips, true);
+    EXPECT_TRUE(tracking().isPreviousTaskEntry(solo));
+    model().set(state::singleAppPreviousWindowID, QStringLiteral("other"));
+    EXPECT_FALSE(tracking().isPreviousTaskEntry(solo));
+
+    EXPECT_FALSE(tracking().isActiveStripWindow(a1));
+    model().set(state::activeBlueStripWindowID, a1.id);
+    EXPECT_TRUE(tracking().isActiveStripWindow(a1));
+    EXPECT_TRUE(tracking().isActiveStripWindow(activeA2));
+
+    ManagedWorkspaceTask current { QStringLiteral("s1"), 1, {}, {}, true, true, false };
+    ManagedWorkspaceTask other { QStringLiteral("s2"), 2, {}, {}, true, false, false };
+    model().set(state::managedWorkspaceTasks, WorkspaceList { current, other });
+    EXPECT_FALSE(tracking().isPreviousManagedWorkspace(other));
+    model().set(state::previousManagedWorkspaceID, QStringLiteral("s2"));
+    EXPECT_TRUE(tracking().isPreviousManagedWorkspace(other));
+    model().set(state::previousManagedWorkspaceID, QStringLiteral("s1"));
+    EXPECT_FALSE(tracking().isPreviousManagedWorkspace(current));
+    model().set(state::previousManagedWorkspaceID, QStringLiteral("s2"));
+    EXPECT_TRUE(tracking().isPreviousTaskEntry(item(QStringLiteral("workspace:s2"), 0, std::nullopt)));
+    // A workspace item whose workspace is gone is judged like a window.
+    EXPECT_FALSE(tracking().isPreviousTaskEntry(item(QStringLiteral("workspace:gone"), 0, std::nullopt)));
+}
+
+TEST_F(TabStripsTest, SettingAColourAnnouncesOnlyRealChanges)
+{
+    int announced = 0;
+    runDue();
+    QObject::connect(&model(), &AppModel::changed, &model(), [&] { ++announced; });
+    tracking().setLiveTabColor(std::nullopt, a1.id);
+    runDue();
+    EXPECT_EQ(announced, 0);
+    tracking().setLiveTabColor(QStringLiteral("Red"), a1.id);
+    runDue();
+    EXPECT_TRUE(model().manualLiveColorIDs().contains(a1.id));
+    EXPECT_EQ(announced, 1);
+    tracking().setLiveTabColor(QStringLiteral("Red"), a1.id);
+    runDue();
+    EXPECT_EQ(announced, 1);
+
+    model().set(
+        setting::defaultAppColors, StringMap { { QStringLiteral("org.a"), QStringLiteral("Green") } });
+    model().set(state::runningApps, TaskList { a1, a2, solo });
+    model().modify(state::liveTabColors, [&](StringMap& map) { map[solo.id] = QStringLiteral("Blue"); });
+    tracking().refreshLiveTabColors();
+    EXPECT_EQ(model().liveTabColors().value(a1.id), u"Red");
+    EXPECT_EQ(model().liveTabColors().value(a2.id), u"Green");
+    EXPECT_FALSE(model().liveTabColors().contains(solo.id)) << "no default colour: none";
+    tracking().setLiveTabColor(std::nullopt, a1.id);
+    tracking().refreshLiveTabColors();
+    EXPECT_EQ(model().liveTabColors().value(a1.id), u"Green");
+}
+
+TEST_F(TabStripsTest, DistinctColoursAvoidTheHighlightHuesAndEachOther)
+{
+    const auto hue = [](const QString& value) { return QColor::fromString(value.mid(7)).hsvHueF(); };
+    const auto blue = hue(QStringLiteral("Custom:#0090FF"));
+    model().set(setting::activeHighlightColor, QStringLiteral("Custom:#0090FF"));
+    model().set(setting::inactiveHighlightColor, QStringLiteral("Custom:#808080"));
+    for (int round = 0; round < 20; ++round) {
+        const auto colours = tracking().distinctLiveColors({ a1, a2, solo });
+        ASSERT_EQ(colours.size(), 3);
+        EXPECT_NE(colours[0], colours[1]);
+        for (const auto& c : colours) {
+            const double d = std::abs(hue(c) - blue);
+            EXPECT_GE(std::min(d, 1.0 - d), 0.07) << c.toStdString();
+        }
+    }
+    // The grey inactive colour removes nothing; every colour one application already uses still
+    // leaves a palette colour for the next window.
+    model().set(setting::activeHighlightColor, QStringLiteral("Default"));
+    StringMap live;
+    TaskList many;
+    const auto& palette = tracking::LiveTabColors::palette();
+    for (int i = 0; i < palette.size(); ++i) {
+        many.append(item(QStringLiteral("ax:1:%1").arg(i), 1, QStringLiteral("org.a")));
+        live[many.back().id] = palette[i];
+    }
+    model().set(state::runningApps, many);
+    model().set(state::liveTabColors, live);
+    const auto extra = tracking().distinctLiveColors({ a1 });
+    EXPECT_TRUE(palette.contains(extra.front()));
+}
+
+TEST_F(TabStripsTest, NoTitlesSplitsAGroupIntoColouredUntitledTabs)
+{
+    const auto a3 = item(QStringLiteral("ax:1:c"), 1, QStringLiteral("org.a"));
+    const auto other = item(QStringLiteral("ax:1:d"), 1, QStringLiteral("org.a"));
+    model().set(state::runningApps, TaskList { a1, a2, a3, other });
+    model().set(state::liveTabColors, StringMap { { other.id, QStringLiteral("Custom:#E5484D") } });
+    model().set(setting::customGroupMembers,
+        StringMap {
+            { a1.id, QStringLiteral("g") }, { a2.id, QStringLiteral("g") }, { a3.id, QStringLiteral("g") } });
+    RunningAppGroup group { QStringLiteral("custom:g"), QStringLiteral("A"), {}, { a1, a2, a3 }, true,
+        std::nullopt };
+    tracking().ungroupTaskGroupWithoutTitles(group);
+    EXPECT_TRUE(model().customGroupMembers().isEmpty());
+    StringSet colours;
+    for (const auto& window : group.windows) {
+        EXPECT_TRUE(model().forcedUngroupedWindows().contains(window.id));
+        EXPECT_EQ(model().taskTitleVisibilityOverrides().value(window.id, true), false);
+        EXPECT_TRUE(model().manualLiveColorIDs().contains(window.id));
+        const auto colour = model().liveTabColors().value(window.id);
+        EXPECT_NE(colour, u"Custom:#E5484D");
+        colours.insert(colour);
+    }
+    EXPECT_EQ(colours.size(), 3);
+}
+
+} // namespace
+} // namespace deze::test

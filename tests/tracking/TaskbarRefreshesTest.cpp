@@ -1,0 +1,200 @@
+#include "TrackingFixture.h"
+
+#include "tracking/RefreshCycle.h"
+
+namespace deze::test {
+namespace {
+
+// A refresh cycle that notes every call in order.
+class NotingCycle final : public tracking::RefreshCycle {
+public:
+    explicit NotingCycle(QStringList& calls) : calls_(calls) { }
+    void desktopScanDidRefresh() override { calls_.append(QStringLiteral("publish")); }
+    void completePendingWorkspaceSwitch() override { }
+    void saveCurrentWorkspaceTaskbarState() override { calls_.append(QStringLiteral("save-state")); }
+    void refreshManagedWorkspaceTasks() override { calls_.append(QStringLiteral("read-workspaces")); }
+    void switchToManagedWorkspace(const ManagedWorkspaceTask& target) override
+    {
+        calls_.append(QStringLiteral("switch ") + target.id);
+    }
+    void rescheduleRefreshTimers() override { calls_.append(QStringLiteral("timers")); }
+    void invalidateRefreshTimers(bool background) override
+    {
+        calls_.append(background ? QStringLiteral("stop-all") : QStringLiteral("stop-main"));
+    }
+    void clearForcedUngroupedWindows() override { calls_.append(QStringLiteral("clear-ungrouped")); }
+    void stopModel() override { calls_.append(QStringLiteral("stop-model")); }
+    void forgetWorkspaceTaskbarStates() override { calls_.append(QStringLiteral("forget-states")); }
+
+private:
+    QStringList& calls_;
+};
+
+class TaskbarRefreshesTest : public TrackingFixture {
+protected:
+    TaskbarRefreshesTest() { tracking().setRefreshCycle(&cycle); }
+    ~TaskbarRefreshesTest() override { tracking().setRefreshCycle(nullptr); }
+    QStringList take() { return std::exchange(calls, {}); }
+
+    QStringList calls;
+    NotingCycle cycle { calls };
+};
+
+TEST_F(TaskbarRefreshesTest, DragsStopEveryTimerAndResizesLeaveTheBackgroundOne)
+{
+    tracking().suspendRefreshForTaskbarDrag();
+    tracking().suspendRefreshForTaskbarDrag();
+    EXPECT_TRUE(model().taskbarDragInProgress());
+    EXPECT_EQ(take(), QStringList { QStringLiteral("stop-all") });
+
+    QList<bool> paused;
+    model().taskResizePauseHandler = [&](bool on) { paused.append(on); };
+    tracking().suspendRefreshForTaskResize();
+    tracking().suspendRefreshForTaskResize();
+    EXPECT_EQ(take(), QStringList { QStringLiteral("stop-main") });
+    EXPECT_EQ(paused, QList<bool> { true });
+    model().taskResizePauseHandler = nullptr;
+
+    // While suspended, the central refresh leaves the published list alone.
+    app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    fullRefresh();
+    EXPECT_TRUE(model().runningApps().isEmpty());
+}
+
+TEST_F(TaskbarRefreshesTest, TheShowRefreshFollowsItsSettings)
+{
+    app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    struct Case {
+        bool primary;
+        const char* mode;
+        int confirm;
+        QStringList now;
+        QStringList later;
+    };
+    const QString stopAll = QStringLiteral("stop-all"), read = QStringLiteral("read-workspaces"),
+                  timers = QStringLiteral("timers"), publish = QStringLiteral("publish");
+    const std::vector<Case> cases {
+        { true, "Full AX", 0, { stopAll, read, timers }, {} },
+        { true, "Full AX", 500, { stopAll, read }, { publish, timers } },
+        { true, "Dirty", -1, { stopAll, read, publish, timers }, {} },
+        { false, "Full AX", -1, { stopAll, read, timers, publish }, {} },
+        { false, "Full AX", 0, { stopAll, read, timers }, {} },
+        { false, "Full AX", 300, { stopAll, read, timers }, { publish } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.primary << " " << c.mode << " " << c.confirm);
+        model().set(setting::taskbarShowPrimaryScan, c.primary);
+        model().set(setting::taskbarShowPrimaryScanMode, QString::fromLatin1(c.mode));
+        model().set(setting::taskbarShowConfirmRefreshMS, c.confirm);
+        model().set(state::runningApps, TaskList());
+        tracking().refreshOnTaskbarShow();
+        EXPECT_EQ(take(), c.now);
+        if (c.primary && QString::fromLatin1(c.mode) == u"Full AX") {
+            EXPECT_EQ(published(), QStringList { QStringLiteral("Notes") }) << "publishes by itself";
+        }
+        advance(1.0);
+        EXPECT_EQ(take(), c.later);
+    }
+    // A confirming publish finds the taskbar hidden again: nothing runs.
+    model().set(setting::taskbarShowConfirmRefreshMS, 500);
+    model().set(setting::taskbarShowPrimaryScan, true);
+    tracking().refreshOnTaskbarShow();
+    take();
+    model().set(state::taskbarIsHidden, true);
+    advance(1.0);
+    EXPECT_TRUE(take().isEmpty());
+}
+
+TEST_F(TaskbarRefreshesTest, TheFreshRevealPublishesTheStaleSetAndLowersTheBlank)
+{
+    model().set(state::revealBlank, true);
+    model().set(state::taskbarIsHidden, true);
+    tracking().revealTaskbarFresh();
+    EXPECT_FALSE(model().revealBlank());
+    EXPECT_TRUE(take().isEmpty());
+
+    model().set(state::taskbarIsHidden, false);
+    model().set(state::revealBlank, true);
+    model().set(state::revealStalePIDs, PidSet { 5 });
+    tracking().revealTaskbarFresh();
+    EXPECT_FALSE(model().revealBlank());
+    EXPECT_TRUE(model().revealStalePIDs().isEmpty());
+    EXPECT_FALSE(tracking().showRefreshStalePIDs().has_value());
+    EXPECT_TRUE(take().contains(QStringLiteral("read-workspaces")));
+}
+
+TEST_F(TaskbarRefreshesTest, ReapplyGoesByTheDesktopFromAFullScreenWorkspace)
+{
+    ManagedWorkspaceTask desk { QStringLiteral("d1"), 1, {}, QStringLiteral("Desktop"), true, false, false };
+    ManagedWorkspaceTask full { QStringLiteral("f1"), 2, {}, QStringLiteral("Player"), false, true, false };
+    model().set(state::managedWorkspaceTasks, WorkspaceList { desk, full });
+    tracking().reapplyTaskbarState();
+    EXPECT_EQ(take(), QStringList { QStringLiteral("switch d1") });
+    advance(0.25);
+    EXPECT_EQ(take(),
+        (QStringList { QStringLiteral("read-workspaces"), QStringLiteral("clear-ungrouped"),
+            QStringLiteral("save-state"), QStringLiteral("switch f1") }));
+
+    model().set(state::managedWorkspaceTasks, WorkspaceList { full });
+    tracking().reapplyTaskbarState();
+    EXPECT_EQ(take(), (QStringList { QStringLiteral("clear-ungrouped"), QStringLiteral("save-state") }));
+}
+
+TEST_F(TaskbarRefreshesTest, TeardownStopsTheCycleThenTheObservers)
+{
+    app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    fullRefresh();
+    ASSERT_FALSE(tracking().observedPIDs().isEmpty());
+    tracking().tearDownModel();
+    EXPECT_EQ(take(), QStringList { QStringLiteral("stop-model") });
+    EXPECT_TRUE(tracking().observedPIDs().isEmpty());
+}
+
+TEST_F(TaskbarRefreshesTest, TheLightResetKeepsGroupsAndWidths)
+{
+    model().set(setting::taskOrder, QStringList { QStringLiteral("a") });
+    model().set(setting::forcedUngroupedWindows, StringSet { QStringLiteral("a") });
+    model().set(setting::customGroupMembers, StringMap { { QStringLiteral("a"), QStringLiteral("g") } });
+    model().set(state::taskWidthOverrides, DoubleMap { { QStringLiteral("a"), 90.0 } });
+    model().set(state::liveTabColors, StringMap { { QStringLiteral("a"), QStringLiteral("Red") } });
+    model().set(state::forcedParentGroupPIDs, PidSet { 3 });
+    defaults().setValue(QStringLiteral("taskOrder"), QStringList { QStringLiteral("a") });
+    tracking().resetTaskOrderAndGrouping();
+    EXPECT_TRUE(model().taskOrder().isEmpty());
+    EXPECT_TRUE(model().forcedUngroupedWindows().isEmpty());
+    EXPECT_TRUE(model().forcedParentGroupPIDs().isEmpty());
+    EXPECT_TRUE(model().liveTabColors().isEmpty());
+    EXPECT_FALSE(model().customGroupMembers().isEmpty());
+    EXPECT_FALSE(model().taskWidthOverrides().isEmpty());
+    EXPECT_FALSE(defaults().contains(QStringLiteral("taskOrder")));
+    EXPECT_EQ(defaults().arrayValue(QStringLiteral("forcedUngroupedWindows")), QVariantList());
+    EXPECT_TRUE(take().isEmpty());
+}
+
+TEST_F(TaskbarRefreshesTest, RebuildForgetsEverythingAndReapplies)
+{
+    model().set(setting::taskOrder, QStringList { QStringLiteral("a") });
+    model().set(setting::customGroupNames, StringMap { { QStringLiteral("g"), QStringLiteral("Mine") } });
+    model().set(setting::customGroupMembers, StringMap { { QStringLiteral("a"), QStringLiteral("g") } });
+    model().set(state::taskWidthOverrides, DoubleMap { { QStringLiteral("a"), 90.0 } });
+    model().set(state::taskbarOverflowReturnLocked, true);
+    model().set(state::pendingWorkspaceTaskbarRestoreID, QStringLiteral("d1"));
+    defaults().setValue(QStringLiteral("restartWorkspaceBackup"), QStringLiteral("{}"));
+    tracking().rebuildTaskbar();
+    EXPECT_TRUE(model().customGroupNames().isEmpty());
+    EXPECT_TRUE(model().customGroupMembers().isEmpty());
+    EXPECT_TRUE(model().taskWidthOverrides().isEmpty());
+    EXPECT_FALSE(model().taskbarOverflowReturnLocked());
+    EXPECT_FALSE(model().pendingWorkspaceTaskbarRestoreID());
+    EXPECT_FALSE(defaults().contains(QStringLiteral("restartWorkspaceBackup")));
+    EXPECT_FALSE(defaults().contains(QStringLiteral("taskOrder")));
+    EXPECT_EQ(
+        defaults().dictionaryValue(QStringLiteral("customGroupMembers")).value_or(QVariantMap { { "x", 1 } }),
+        QVariantMap());
+    EXPECT_EQ(take(),
+        (QStringList { QStringLiteral("forget-states"), QStringLiteral("clear-ungrouped"),
+            QStringLiteral("save-state") }));
+}
+
+} // namespace
+} // namespace deze::test
