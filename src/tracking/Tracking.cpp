@@ -12,6 +12,7 @@
 #include "tracking/accessibility/WindowServerLists.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/refresh/RefreshRunner.h"
+#include "tracking/refresh/TrackingRefreshStages.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 namespace deze::tracking {
@@ -19,8 +20,7 @@ namespace deze::tracking {
 Tracking::Tracking(AppModel& model, platform::Platform& platform, IssueRecorder recordIssue, QObject* parent)
     : QObject(parent), model_(model), platform_(platform), recordIssue_(std::move(recordIssue))
 {
-    defaultStages_ = std::make_unique<DefaultRefreshStages>(
-        model_, [this](const RuntimeIssue& issue) { this->recordIssue(issue); });
+    defaultStages_ = std::make_unique<TrackingRefreshStages>(*this);
     alternate_ = std::make_unique<AlternateIdentifiers>(model_, platform_.workspace);
     access_ = std::make_unique<AccessibilityAccess>(model_, platform_.accessibility, platform_.windowServer,
         platform_.clock,
@@ -78,6 +78,21 @@ void Tracking::setRefreshStages(RefreshStages* stages)
 RefreshStages& Tracking::refreshStages()
 {
     return stages_ ? *stages_ : *defaultStages_;
+}
+
+NotificationBadges& Tracking::notificationBadges()
+{
+    return defaultStages_->notificationBadges();
+}
+
+WorkspaceTaskItems& Tracking::workspaceTaskItems()
+{
+    return defaultStages_->workspaceTaskItems();
+}
+
+TaskGroups& Tracking::taskGroups()
+{
+    return defaultStages_->taskGroups();
 }
 
 void Tracking::recordIssue(const RuntimeIssue& issue) const

@@ -29,6 +29,10 @@ namespace deze::tracking {
 class RefreshCycle;
 class RefreshStages;
 class DefaultRefreshStages;
+class TrackingRefreshStages;
+class NotificationBadges;
+class WorkspaceTaskItems;
+class TaskGroups;
 class AccessibilityAccess;
 class AlternateIdentifiers;
 class WindowScanner;
@@ -59,6 +63,10 @@ public:
     // The stages of the central refresh that other areas own; nullptr restores the defaults.
     void setRefreshStages(RefreshStages* stages);
     RefreshStages& refreshStages();
+    // Badges and the attention list, workspace task items and tab times, task groups.
+    NotificationBadges& notificationBadges();
+    WorkspaceTaskItems& workspaceTaskItems();
+    TaskGroups& taskGroups();
     // Records a runtime issue. Without a detailed recorder, title and message go to the
     // one-text recorder of the constructor.
     void recordIssue(const RuntimeIssue& issue) const;
@@ -140,7 +148,7 @@ private:
     std::function<void(const RuntimeIssue&)> detailedIssueRecorder_;
     RefreshCycle* refreshCycle_ = nullptr;
     RefreshStages* stages_ = nullptr;
-    std::unique_ptr<DefaultRefreshStages> defaultStages_;
+    std::unique_ptr<TrackingRefreshStages> defaultStages_;
     AXWindowCacheMap windowCache_;
     std::unique_ptr<AccessibilityAccess> access_;
     std::unique_ptr<AlternateIdentifiers> alternate_;
