@@ -1,4 +1,5 @@
 #include "taskbar/view/views/TaskbarView.h"
+#include "SimTaskbarEntries.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/RevealPermissionCheck.h"
@@ -7,8 +8,13 @@
 #include "panels/views/TaskbarInputProbeView.h"
 #include "panels/views/TopTaskbarHost.h"
 #include "support/SimFixture.h"
+#include "taskbar/view/OverflowRowHover.h"
+#include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/TaskRowAreaView.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -26,7 +32,7 @@ protected:
     void make(const QString& location, QSize size = { 1440, 39 })
     {
         model.set(setting::taskbarLocation, location);
-        view = std::make_unique<TaskbarView>(model, platform().scheduler, TaskbarView::Actions {});
+        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {});
         view->resize(size);
         view->show();
         QCoreApplication::processEvents();
@@ -67,7 +73,8 @@ TEST_F(TaskbarViewFixture, FirstShowPublishesTheOverflowGeometry)
 {
     model.set(state::taskOverflowRowCount, 7);
     make(u"bottomL"_s);
-    EXPECT_EQ(model.taskOverflowRowCount(), 1);
+    // No entries overflow: the bar row and the placeholder row.
+    EXPECT_EQ(model.taskOverflowRowCount(), 2);
     EXPECT_EQ(model.primaryOverflowLeftEdge(), 1440);
 }
 
@@ -81,12 +88,11 @@ TEST_F(TaskbarViewFixture, GroupingModeUnlocksAndHidePopupsClearsTheOverflowStat
     EXPECT_TRUE(model.taskbarLockedMainWindowIDs().isEmpty());
 
     model.notificationCenter().post(notification::openTaskbarOverflowFromCorner);
-    EXPECT_TRUE(view->overflowLatchedOpen);
-    view->hoveredOverflowRows = { 1, 2 };
+    EXPECT_TRUE(view->overflowHover().state().overflowLatchedOpen);
     model.set(state::taskOverflowRowsVisible, true);
     model.notificationCenter().post(notification::hideTaskbarPopupsRequested);
-    EXPECT_FALSE(view->overflowLatchedOpen);
-    EXPECT_TRUE(view->hoveredOverflowRows.isEmpty());
+    EXPECT_FALSE(view->overflowHover().state().overflowLatchedOpen);
+    EXPECT_TRUE(view->overflowHover().state().hoveredOverflowRows.isEmpty());
     EXPECT_FALSE(model.taskOverflowRowsVisible());
 
     model.set(state::taskRowsExpanded, false);
@@ -101,7 +107,7 @@ TEST_F(TaskbarViewFixture, CaptureRequests)
     const int start = view->taskbarLayoutCaptureGeneration;
     model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
     EXPECT_EQ(view->taskbarLayoutCaptureGeneration, start + 1);
-    EXPECT_TRUE(view->taskbarLayoutCapturePending);
+    EXPECT_TRUE(view->rowsContext().capture.pending);
     // Five icon-size changes 0.2 s apart: one capture, 1 s after the last.
     for (int i = 0; i < 5; ++i) {
         model.set(setting::quicklyLaunchIconSize, 20.0 + i);
@@ -119,10 +125,10 @@ TEST_F(TaskbarViewFixture, ADragHoldsTheRefreshUntilItEndsOrTheViewGoes)
     make(u"bottomL"_s);
     view->setDraggedTaskID(u"w1"_s);
     EXPECT_TRUE(model.taskbarDragInProgress());
-    view->draggedWindowIDs = { u"w1"_s };
+    view->rowsContext().draggedWindowIDs = { u"w1"_s };
     view->setDraggedTaskID(std::nullopt);
     EXPECT_FALSE(model.taskbarDragInProgress());
-    EXPECT_TRUE(view->draggedWindowIDs.isEmpty());
+    EXPECT_TRUE(view->rowsContext().draggedWindowIDs.isEmpty());
     view->setDraggedTaskID(u"w2"_s);
     view->hide();
     EXPECT_FALSE(model.taskbarDragInProgress()) << "the view disappeared mid-drag";
@@ -138,10 +144,47 @@ TEST_F(TaskbarViewFixture, RunningAppsChangesPruneWidths)
     EXPECT_TRUE(model.taskWidthOverrides().isEmpty());
 }
 
+TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
+{
+    test::SimTaskbarEntries source;
+    source.addWindows(2);
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    // Window entries get the installed widget; the others keep the plain face.
+    TaskbarView::RowServices services;
+    services.entries = &source;
+    services.taskEntryWidget
+        = [](const TaskbarEntry& entry, double width, bool, QWidget* parent) -> QWidget* {
+        auto* label = new QLabel(entry.displayTitle(), parent);
+        label->setFixedWidth(int(width));
+        return label;
+    };
+    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+    view->resize(1440, 39);
+    view->show();
+    advance(0.1);
+    ASSERT_NE(view->barRow(), nullptr);
+    EXPECT_EQ(view->barRow()->taskArea()->findChildren<QLabel*>().size(), 2);
+    EXPECT_EQ(view->plan().displayEntries.size(), 2);
+
+    // A new window is published: the bar plans again on the next turn and shows it.
+    source.addWindows(1);
+    RunningAppItem w;
+    w.id = u"w3"_s;
+    model.set(state::runningApps, TaskList({ w }));
+    advance(0.1);
+    EXPECT_EQ(view->plan().displayEntries.size(), 3);
+    EXPECT_EQ(view->barRow()->taskArea()->findChildren<QLabel*>().size(), 3);
+    // The bar row lives in its slot, 34 points high across the bar.
+    EXPECT_EQ(view->barRow()->parentWidget(), view->barRowSlot());
+    EXPECT_EQ(view->barRowSlot()->geometry(), view->mainRowRect().toAlignedRect());
+    EXPECT_EQ(view->barRow()->height(), 34);
+}
+
 TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)
 {
     model.set(setting::taskbarLocation, u"leftSide"_s);
-    auto* content = new TaskbarView(model, platform().scheduler, {});
+    auto* content = new TaskbarView(model, platform(), {});
     panels::SideTaskbarHost host(content, 90);
     host.resize(60, 900);
     host.show();
