@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,21 @@ TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
     EXPECT_EQ(view->barRow()->parentWidget(), view->barRowSlot());
     EXPECT_EQ(view->barRowSlot()->geometry(), view->mainRowRect().toAlignedRect());
     EXPECT_EQ(view->barRow()->height(), 34);
+
+    // During a drag a new plan leaves the old rows alive (the drag runs in one of them), out of
+    // sight; they go once the drag ends.
+    QPointer<QWidget> dragSource = view->barRow();
+    view->setDraggedTaskID(u"w1"_s);
+    source.addWindows(1);
+    model.set(state::runningApps, TaskList());
+    advance(0.1);
+    EXPECT_EQ(view->plan().displayEntries.size(), 4);
+    QWidget* const oldRow = dragSource.data();
+    ASSERT_NE(oldRow, nullptr);
+    EXPECT_TRUE(oldRow->isHidden());
+    view->setDraggedTaskID(std::nullopt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dragSource);
 }
 
 TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)

@@ -222,11 +222,22 @@ void TaskbarView::scheduleReplan()
 
 void TaskbarView::rebuildRows()
 {
-    // Built afresh for every new plan: the rows are values of the plan.
-    qDeleteAll(rowViews_);
+    // Built afresh for every new plan: the rows are values of the plan. A drag started from one
+    // of them is still running inside it, so while a task is dragged the old rows only go out of
+    // sight and are deleted once the drag is over.
+    QList<QWidget*> old(rowViews_.cbegin(), rowViews_.cend());
+    if (barRow_)
+        old.append(barRow_);
     rowViews_.clear();
-    delete barRow_;
     barRow_ = nullptr;
+    for (QWidget* widget : std::as_const(old)) {
+        if (draggedTaskID_) {
+            widget->hide();
+            retiredRows_.append(widget);
+        } else {
+            delete widget;
+        }
+    }
     rowsBuilt_ = true;
     for (const OverflowRow& row : std::as_const(plan_.layoutRows)) {
         auto* view = new OverflowRowView(*context_, plan_, row, column_);
@@ -322,6 +333,11 @@ void TaskbarView::setDraggedTaskID(std::optional<QString> id)
         taskDropCue.reset();
         context_->drag.taskDropCue.reset();
         context_->draggedWindowIDs.clear();
+        for (QWidget* widget : std::as_const(retiredRows_)) {
+            if (widget)
+                widget->deleteLater();
+        }
+        retiredRows_.clear();
         dragEnded();
     }
     scheduleReplan();

@@ -138,6 +138,7 @@ private:
     QWidget* column_ = nullptr; // the rows, in bar coordinates
     QList<OverflowRowView*> rowViews_;
     BarRowView* barRow_ = nullptr;
+    QList<QPointer<QWidget>> retiredRows_; // rows replaced during a drag
     bool rowsBuilt_ = false;
     bool replanScheduled_ = false;
     platform::ScopedTimer replanTimer_;
