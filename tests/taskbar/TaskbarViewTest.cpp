@@ -14,6 +14,8 @@
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
 #include <QCoreApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -209,6 +211,13 @@ TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)
     // The main row runs along the panel's height, at the edge the bar's bottom turns to.
     EXPECT_EQ(content->toWidget(content->mainRowRect()), QRectF(0, 0, 34, 900));
     EXPECT_EQ(content->mainRowRegion()->geometry(), QRect(0, 0, 34, 900));
+    // The rows turn with it, input included: they are shown through a turning graphics view.
+    ASSERT_NE(content->barRow(), nullptr);
+    EXPECT_NE(content->findChild<QGraphicsView*>(u"turnedRows"_s), nullptr);
+    QWidget* column = content->barRow()->window();
+    ASSERT_NE(column->graphicsProxyWidget(), nullptr);
+    EXPECT_EQ(column->size(), QSize(900, 60));
+    EXPECT_EQ(column->graphicsProxyWidget()->mapToScene(QPointF(0, 60)), QPointF(0, 0));
 }
 
 class TopHost : public TaskbarViewFixture {

@@ -15,6 +15,9 @@
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLoggingCategory>
 #include <QPainter>
 
@@ -104,6 +107,7 @@ TaskbarView::~TaskbarView()
     // The rows hold the context; they go first.
     delete column_;
     column_ = nullptr;
+    delete turned_;
 }
 
 void TaskbarView::setQuarterTurn(int degrees)
@@ -289,11 +293,15 @@ void TaskbarView::placeChildren()
 {
     const QRectF row = toWidget(mainRowRect());
     mainRowRegion_->setGeometry(row.toAlignedRect());
-    // The column lies in bar coordinates. Widgets cannot turn, so a turned bar keeps it out of
-    // sight and draws it through the turn.
+    // The column lies in bar coordinates. Widgets cannot turn, so a turned bar shows it through a
+    // graphics view that turns it, input included; set up once the view is shown at its size,
+    // so that the first layout capture measures the bar it will be.
     const QSizeF bar = barSize();
+    if (shownOnce_ || degrees_ == 0)
+        hostColumn();
     column_->setGeometry(QRect(QPoint(0, 0), bar.toSize()));
-    column_->setVisible(degrees_ == 0);
+    if (!turned_)
+        column_->setVisible(degrees_ == 0);
     barRowSlot_->setGeometry(mainRowRect().toAlignedRect());
     barRowSlot_->setLayoutDirection(plan_.rightVariant ? Qt::RightToLeft : Qt::LeftToRight);
     if (barRow_)
@@ -509,11 +517,41 @@ void TaskbarView::paintEvent(QPaintEvent*)
     BarSurfaces::paintOverflowBackdrop(painter, model_, plan_.overflowRows, plan_.topStyle, plan_.screenWidth,
         plan_.upperRowsLeading, plan_.stackExtraHeight, 0, context_->settings.useTaskbarGradient);
     painter.restore();
+}
 
-    // A turned bar: the rows drawn through the turn (the bar row paints its own background).
-    if (degrees_ != 0 && column_) {
-        column_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+void TaskbarView::hostColumn()
+{
+    if (degrees_ == 0) {
+        if (turned_) {
+            turnedProxy_->setWidget(nullptr);
+            column_->setParent(this);
+            delete turned_;
+            turned_ = nullptr;
+            turnedProxy_ = nullptr;
+            mainRowRegion_->raise();
+        }
+        return;
     }
+    if (!turned_) {
+        auto* scene = new QGraphicsScene(this);
+        turned_ = new QGraphicsView(scene, this);
+        turned_->setObjectName(u"turnedRows"_s);
+        turned_->setFrameShape(QFrame::NoFrame);
+        turned_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        turned_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        turned_->setStyleSheet(u"background: transparent"_s);
+        turned_->viewport()->setAutoFillBackground(false);
+        turned_->setAttribute(Qt::WA_TranslucentBackground);
+        column_->setParent(nullptr);
+        column_->show();
+        turnedProxy_ = scene->addWidget(column_);
+        turned_->show();
+        mainRowRegion_->raise();
+    }
+    turned_->setGeometry(rect());
+    turned_->scene()->setSceneRect(QRectF(rect()));
+    turned_->setSceneRect(QRectF(rect()));
+    turnedProxy_->setTransform(barTransform());
 }
 
 } // namespace deze::taskbar

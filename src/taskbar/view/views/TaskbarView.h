@@ -15,6 +15,9 @@
 #include <memory>
 #include <optional>
 
+class QGraphicsProxyWidget;
+class QGraphicsView;
+
 namespace deze {
 class AppModel;
 }
@@ -117,6 +120,7 @@ private:
     void scheduleReplan();
     void publishPlan(bool first);
     void readSettings();
+    void hostColumn();
     void placeChildren();
     void observeModel();
     void dragEnded();
@@ -136,6 +140,8 @@ private:
     OverflowRowHover* hover_ = nullptr;
     std::unique_ptr<TaskbarRowsContext> context_;
     QWidget* column_ = nullptr; // the rows, in bar coordinates
+    QGraphicsView* turned_ = nullptr; // shows the column turned, on the side locations
+    QGraphicsProxyWidget* turnedProxy_ = nullptr;
     QList<OverflowRowView*> rowViews_;
     BarRowView* barRow_ = nullptr;
     QList<QPointer<QWidget>> retiredRows_; // rows replaced during a drag
