@@ -8,10 +8,14 @@
 #include "panels/views/TaskbarInputProbeView.h"
 #include "panels/views/TopTaskbarHost.h"
 #include "support/SimFixture.h"
+#include "taskbar/TaskActions.h"
+#include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/TaskPlaceholderFace.h"
 #include "taskbar/view/views/TaskRowAreaView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
+#include "taskbar/view/views/WindowTaskButtons.h"
 
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
@@ -197,6 +201,36 @@ TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
     view->setDraggedTaskID(std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(dragSource);
+}
+
+TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
+{
+    test::SimTaskbarEntries source;
+    source.addWindows(2);
+    RunningAppGroup group;
+    group.id = u"single:9"_s;
+    source.workspaceEntries.append(TaskbarEntry { group.id, group });
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    UnwiredTaskActions taskActions;
+    WindowTaskButtons buttons(model, platform(), taskActions);
+    TaskbarView::RowServices services;
+    services.entries = &source;
+    services.taskEntryWidget
+        = [&buttons](const TaskbarEntry& entry, double width, bool titled, QWidget* parent) {
+              return buttons.taskEntryWidget(entry, width, titled, parent);
+          };
+    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+    view->resize(1440, 39);
+    view->show();
+    advance(0.1);
+    ASSERT_NE(view->barRow(), nullptr);
+    const auto* area = view->barRow()->taskArea();
+    EXPECT_EQ(area->findChildren<RunningAppButton*>().size(), 2);
+    // A group is not a window: it keeps the plain face until the task row builds its button.
+    EXPECT_EQ(area->findChildren<TaskPlaceholderFace*>().size(), 1);
+    for (const auto* button : area->findChildren<RunningAppButton*>())
+        EXPECT_EQ(button->width(), int(std::round(button->config().buttonWidth)));
 }
 
 TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)
