@@ -53,7 +53,7 @@ BENCHMARK_CAPTURE(BuildPanelsForTwoScreens, rightSide, "rightSide")->Unit(benchm
 void LayOutMainContent(benchmark::State& state, const char* location)
 {
     Setup setup { QString::fromLatin1(location) };
-    taskbar::TaskbarView view(setup.model, setup.sim.platform().scheduler, {});
+    taskbar::TaskbarView view(setup.model, setup.sim.platform(), {});
     view.show();
     const bool side = QString::fromLatin1(location).endsWith(u"Side"_s);
     int i = 0;

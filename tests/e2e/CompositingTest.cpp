@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 using namespace deze;
 
@@ -41,6 +43,10 @@ TEST(X11Compositing, FollowsTheCompositingManagerSelection)
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // a round trip
     EXPECT_TRUE(panels.compositingAvailable());
     xcb_disconnect(c);
+    // The server drops the selection once it has seen the owner's connection close.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (panels.compositingAvailable() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(panels.compositingAvailable()) << "the selection goes with its owner";
 }
 

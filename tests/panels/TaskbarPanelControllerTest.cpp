@@ -292,9 +292,10 @@ TEST_F(PanelController, ResizePauseHandlerAndFirstShowPublishesTheOverflowGeomet
 {
     build();
     EXPECT_TRUE(static_cast<bool>(model.taskResizePauseHandler));
-    EXPECT_EQ(model.taskOverflowRowCount(), 1);
+    // No entries overflow: the bar row and the placeholder row.
+    EXPECT_EQ(model.taskOverflowRowCount(), 2);
     EXPECT_EQ(model.primaryOverflowLeftEdge(), 1440);
-    EXPECT_EQ(controller->overflowGeometry(), (OverflowGeometry { 34, 39 }));
+    EXPECT_EQ(controller->overflowGeometry(), (OverflowGeometry { 39, 86 }));
     controller.reset();
     EXPECT_FALSE(static_cast<bool>(model.taskResizePauseHandler));
 }

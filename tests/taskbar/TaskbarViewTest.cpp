@@ -1,4 +1,5 @@
 #include "taskbar/view/views/TaskbarView.h"
+#include "SimTaskbarEntries.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/RevealPermissionCheck.h"
@@ -7,9 +8,21 @@
 #include "panels/views/TaskbarInputProbeView.h"
 #include "panels/views/TopTaskbarHost.h"
 #include "support/SimFixture.h"
+#include "taskbar/TaskActions.h"
+#include "taskbar/taskrow/views/RunningAppButton.h"
+#include "taskbar/view/OverflowRowHover.h"
+#include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/TaskPlaceholderFace.h"
+#include "taskbar/view/views/TaskRowAreaView.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+#include "taskbar/view/views/WindowTaskButtons.h"
 
 #include <QCoreApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +39,7 @@ protected:
     void make(const QString& location, QSize size = { 1440, 39 })
     {
         model.set(setting::taskbarLocation, location);
-        view = std::make_unique<TaskbarView>(model, platform().scheduler, TaskbarView::Actions {});
+        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {});
         view->resize(size);
         view->show();
         QCoreApplication::processEvents();
@@ -67,7 +80,8 @@ TEST_F(TaskbarViewFixture, FirstShowPublishesTheOverflowGeometry)
 {
     model.set(state::taskOverflowRowCount, 7);
     make(u"bottomL"_s);
-    EXPECT_EQ(model.taskOverflowRowCount(), 1);
+    // No entries overflow: the bar row and the placeholder row.
+    EXPECT_EQ(model.taskOverflowRowCount(), 2);
     EXPECT_EQ(model.primaryOverflowLeftEdge(), 1440);
 }
 
@@ -81,12 +95,11 @@ TEST_F(TaskbarViewFixture, GroupingModeUnlocksAndHidePopupsClearsTheOverflowStat
     EXPECT_TRUE(model.taskbarLockedMainWindowIDs().isEmpty());
 
     model.notificationCenter().post(notification::openTaskbarOverflowFromCorner);
-    EXPECT_TRUE(view->overflowLatchedOpen);
-    view->hoveredOverflowRows = { 1, 2 };
+    EXPECT_TRUE(view->overflowHover().state().overflowLatchedOpen);
     model.set(state::taskOverflowRowsVisible, true);
     model.notificationCenter().post(notification::hideTaskbarPopupsRequested);
-    EXPECT_FALSE(view->overflowLatchedOpen);
-    EXPECT_TRUE(view->hoveredOverflowRows.isEmpty());
+    EXPECT_FALSE(view->overflowHover().state().overflowLatchedOpen);
+    EXPECT_TRUE(view->overflowHover().state().hoveredOverflowRows.isEmpty());
     EXPECT_FALSE(model.taskOverflowRowsVisible());
 
     model.set(state::taskRowsExpanded, false);
@@ -101,7 +114,7 @@ TEST_F(TaskbarViewFixture, CaptureRequests)
     const int start = view->taskbarLayoutCaptureGeneration;
     model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
     EXPECT_EQ(view->taskbarLayoutCaptureGeneration, start + 1);
-    EXPECT_TRUE(view->taskbarLayoutCapturePending);
+    EXPECT_TRUE(view->rowsContext().capture.pending);
     // Five icon-size changes 0.2 s apart: one capture, 1 s after the last.
     for (int i = 0; i < 5; ++i) {
         model.set(setting::quicklyLaunchIconSize, 20.0 + i);
@@ -119,10 +132,10 @@ TEST_F(TaskbarViewFixture, ADragHoldsTheRefreshUntilItEndsOrTheViewGoes)
     make(u"bottomL"_s);
     view->setDraggedTaskID(u"w1"_s);
     EXPECT_TRUE(model.taskbarDragInProgress());
-    view->draggedWindowIDs = { u"w1"_s };
+    view->rowsContext().draggedWindowIDs = { u"w1"_s };
     view->setDraggedTaskID(std::nullopt);
     EXPECT_FALSE(model.taskbarDragInProgress());
-    EXPECT_TRUE(view->draggedWindowIDs.isEmpty());
+    EXPECT_TRUE(view->rowsContext().draggedWindowIDs.isEmpty());
     view->setDraggedTaskID(u"w2"_s);
     view->hide();
     EXPECT_FALSE(model.taskbarDragInProgress()) << "the view disappeared mid-drag";
@@ -138,10 +151,92 @@ TEST_F(TaskbarViewFixture, RunningAppsChangesPruneWidths)
     EXPECT_TRUE(model.taskWidthOverrides().isEmpty());
 }
 
+TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
+{
+    test::SimTaskbarEntries source;
+    source.addWindows(2);
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    // Window entries get the installed widget; the others keep the plain face.
+    TaskbarView::RowServices services;
+    services.entries = &source;
+    services.taskEntryWidget
+        = [](const TaskbarEntry& entry, double width, bool, QWidget* parent) -> QWidget* {
+        auto* label = new QLabel(entry.displayTitle(), parent);
+        label->setFixedWidth(int(width));
+        return label;
+    };
+    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+    view->resize(1440, 39);
+    view->show();
+    advance(0.1);
+    ASSERT_NE(view->barRow(), nullptr);
+    EXPECT_EQ(view->barRow()->taskArea()->findChildren<QLabel*>().size(), 2);
+    EXPECT_EQ(view->plan().displayEntries.size(), 2);
+
+    // A new window is published: the bar plans again on the next turn and shows it.
+    source.addWindows(1);
+    RunningAppItem w;
+    w.id = u"w3"_s;
+    model.set(state::runningApps, TaskList({ w }));
+    advance(0.1);
+    EXPECT_EQ(view->plan().displayEntries.size(), 3);
+    EXPECT_EQ(view->barRow()->taskArea()->findChildren<QLabel*>().size(), 3);
+    // The bar row lives in its slot, 34 points high across the bar.
+    EXPECT_EQ(view->barRow()->parentWidget(), view->barRowSlot());
+    EXPECT_EQ(view->barRowSlot()->geometry(), view->mainRowRect().toAlignedRect());
+    EXPECT_EQ(view->barRow()->height(), 34);
+
+    // During a drag a new plan leaves the old rows alive (the drag runs in one of them), out of
+    // sight; they go once the drag ends.
+    QPointer<QWidget> dragSource = view->barRow();
+    view->setDraggedTaskID(u"w1"_s);
+    source.addWindows(1);
+    model.set(state::runningApps, TaskList());
+    advance(0.1);
+    EXPECT_EQ(view->plan().displayEntries.size(), 4);
+    QWidget* const oldRow = dragSource.data();
+    ASSERT_NE(oldRow, nullptr);
+    EXPECT_TRUE(oldRow->isHidden());
+    view->setDraggedTaskID(std::nullopt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dragSource);
+}
+
+TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
+{
+    test::SimTaskbarEntries source;
+    source.addWindows(2);
+    RunningAppGroup group;
+    group.id = u"single:9"_s;
+    source.workspaceEntries.append(TaskbarEntry { group.id, group });
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    UnwiredTaskActions taskActions;
+    WindowTaskButtons buttons(model, platform(), taskActions);
+    TaskbarView::RowServices services;
+    services.entries = &source;
+    services.taskEntryWidget
+        = [&buttons](const TaskbarEntry& entry, double width, bool titled, QWidget* parent) {
+              return buttons.taskEntryWidget(entry, width, titled, parent);
+          };
+    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+    view->resize(1440, 39);
+    view->show();
+    advance(0.1);
+    ASSERT_NE(view->barRow(), nullptr);
+    const auto* area = view->barRow()->taskArea();
+    EXPECT_EQ(area->findChildren<RunningAppButton*>().size(), 2);
+    // A group is not a window: it keeps the plain face until the task row builds its button.
+    EXPECT_EQ(area->findChildren<TaskPlaceholderFace*>().size(), 1);
+    for (const auto* button : area->findChildren<RunningAppButton*>())
+        EXPECT_EQ(button->width(), int(std::round(button->config().buttonWidth)));
+}
+
 TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)
 {
     model.set(setting::taskbarLocation, u"leftSide"_s);
-    auto* content = new TaskbarView(model, platform().scheduler, {});
+    auto* content = new TaskbarView(model, platform(), {});
     panels::SideTaskbarHost host(content, 90);
     host.resize(60, 900);
     host.show();
@@ -150,6 +245,13 @@ TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)
     // The main row runs along the panel's height, at the edge the bar's bottom turns to.
     EXPECT_EQ(content->toWidget(content->mainRowRect()), QRectF(0, 0, 34, 900));
     EXPECT_EQ(content->mainRowRegion()->geometry(), QRect(0, 0, 34, 900));
+    // The rows turn with it, input included: they are shown through a turning graphics view.
+    ASSERT_NE(content->barRow(), nullptr);
+    EXPECT_NE(content->findChild<QGraphicsView*>(u"turnedRows"_s), nullptr);
+    QWidget* column = content->barRow()->window();
+    ASSERT_NE(column->graphicsProxyWidget(), nullptr);
+    EXPECT_EQ(column->size(), QSize(900, 60));
+    EXPECT_EQ(column->graphicsProxyWidget()->mapToScene(QPointF(0, 60)), QPointF(0, 0));
 }
 
 class TopHost : public TaskbarViewFixture {

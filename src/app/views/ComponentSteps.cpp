@@ -2,11 +2,14 @@
 
 #include "app/CommandLine.h"
 #include "app/RuntimeIssues.h"
+#include "app/views/TaskbarAdapters.h"
 #include "model/AppModel.h"
 #include "panels/views/TaskbarLaunchSteps.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
+#include "taskbar/TaskActions.h"
+#include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 
@@ -25,6 +28,7 @@ ComponentSteps::~ComponentSteps()
     // The panels show what the workspaces keep current, and the workspaces hold on to tracking.
     taskbarTargets_.reset();
     taskbar_.reset();
+    taskButtons_.reset();
     workspaces_.reset();
     tracking_.reset();
 }
@@ -47,7 +51,8 @@ void ComponentSteps::createModelComponents(AppModel& model)
     });
     tracking_->setRuntimeIssueRecorder([this](const tracking::RuntimeIssue& issue) {
         if (runtimeIssues_)
-            runtimeIssues_->recordRuntimeIssue(issue.title, issue.message, issue.requestsRestart, issue.keepForUser);
+            runtimeIssues_->recordRuntimeIssue(
+                issue.title, issue.message, issue.requestsRestart, issue.keepForUser);
     });
     workspaces_ = std::make_unique<workspaces::Workspaces>(
         model, platform_, workspaces::WorkspacesOptions { .legacyPermissionReset = legacyPermissionReset_ });
@@ -58,7 +63,19 @@ void ComponentSteps::createModelComponents(AppModel& model)
 void ComponentSteps::createTaskbarController(AppModel& model, const TaskbarControllerActions& actions)
 {
     taskbar_->createTaskbarController(model, actions);
+    const ComponentResolver components { [this] { return tracking_.get(); },
+        [this] { return workspaces_.get(); } };
+    taskbarEntries_ = std::make_unique<ComponentTaskbarEntrySource>(model, components);
+    taskbarRowActions_ = std::make_unique<ComponentTaskbarRowActions>(components);
+    taskActions_ = std::make_unique<UnwiredTaskActions>();
+    taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(model, platform_, *taskActions_);
     if (auto* controller = taskbar_->controller()) {
+        controller->rowServices.entries = taskbarEntries_.get();
+        controller->rowServices.actions = taskbarRowActions_.get();
+        controller->rowServices.alerts = &alerts_;
+        controller->rowServices.taskEntryWidget
+            = [buttons = taskButtons_.get()](const TaskbarEntry& entry, double width, bool titled,
+                  QWidget* parent) { return buttons->taskEntryWidget(entry, width, titled, parent); };
         // Hiding and showing switch the refresh cycle's regime once it runs.
         controller->setTaskbarHidden = [this, &model](bool hidden) {
             if (workspaces_)
@@ -97,6 +114,7 @@ void ComponentSteps::removeObserversAndMonitors()
 void ComponentSteps::stopModel()
 {
     taskbar_->stopModel();
+    taskButtons_.reset();
     if (workspaces_)
         workspaces_->stopModel();
     // Gone while the model they work on still exists.

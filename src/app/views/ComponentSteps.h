@@ -17,10 +17,18 @@ class Tracking;
 namespace deze::workspaces {
 class Workspaces;
 }
+namespace deze::taskbar {
+class WindowTaskButtons;
+}
+namespace deze {
+class TaskActions;
+}
 
 namespace deze::app {
 
 class Alerts;
+class ComponentTaskbarEntrySource;
+class ComponentTaskbarRowActions;
 class RuntimeIssues;
 struct CommandLine;
 
@@ -60,6 +68,11 @@ private:
     std::unique_ptr<panels::TaskbarControllerTargets> taskbarTargets_;
     std::unique_ptr<tracking::Tracking> tracking_;
     std::unique_ptr<workspaces::Workspaces> workspaces_;
+    // What the taskbar's rows take from the components, which come later and go earlier.
+    std::unique_ptr<ComponentTaskbarEntrySource> taskbarEntries_;
+    std::unique_ptr<ComponentTaskbarRowActions> taskbarRowActions_;
+    std::unique_ptr<TaskActions> taskActions_;
+    std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
 };
 
 } // namespace deze::app

@@ -307,7 +307,7 @@ void TaskbarPanelController::installContent(TaskbarInputPanel& panel, const plat
     actions.openPivo = actions_.openPivo;
     actions.hideTaskbar = hide;
     actions.closeWorkspacePopup = closeWorkspacePopup;
-    auto* view = new taskbar::TaskbarView(model_, platform_.scheduler, std::move(actions));
+    auto* view = new taskbar::TaskbarView(model_, platform_, std::move(actions), rowServices);
     views_.push_back(view);
 
     QWidget* content = view;

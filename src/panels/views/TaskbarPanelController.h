@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
+#include "taskbar/view/views/TaskbarView.h"
 
 #include <QHash>
 #include <QObject>
@@ -47,6 +48,9 @@ public:
     // Closes the shared workspace pop-up; the views call it when the full workspace menu is
     // switched off. Set before the panels are built.
     std::function<void()> closeWorkspacePopup;
+    // What every taskbar view's rows take from the other subsystems. Set before the panels are
+    // built.
+    taskbar::TaskbarView::RowServices rowServices;
     // Tells the model the taskbar was hidden or shown; the refresh cycle installs its switch
     // (timers, observers). Unset, only the model's flag changes.
     std::function<void(bool hidden)> setTaskbarHidden;

@@ -88,6 +88,8 @@ struct TaskbarContentPlan {
     // The location flags and the width alone, for a view that builds no entries yet (no rows);
     // `savedWidth` wins while above 0.
     static TaskbarContentPlan forLocation(const QString& location, double measuredWidth, double savedWidth);
+
+    friend bool operator==(const TaskbarContentPlan&, const TaskbarContentPlan&) = default;
 };
 
 struct LocationFlags {

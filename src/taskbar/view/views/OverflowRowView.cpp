@@ -331,12 +331,11 @@ QRectF OverflowRowView::bodyRect() const
 
 void OverflowRowView::buildTabs()
 {
-    const QColor ink = BarSurfaces::inkColor(context_.model);
     double x = row_.leading + stripLeadingPadding;
     const double y = bodyTop_ + (row_.height - tabHeight) / 2;
     for (qsizetype i = 0; i < entries_.size(); ++i) {
-        auto* face
-            = new TaskPlaceholderFace(entries_[i], ink, showsTitleInRow(context_.model, entries_[i]), this);
+        auto* face = makeTaskEntryWidget(
+            context_, entries_[i], widths_.value(i), showsTitleInRow(context_.model, entries_[i]), this);
         place(face, QRectF(x, y, widths_.value(i), tabHeight), screenWidth_, rightToLeft_);
         x += widths_.value(i) + fitting::tabSpacing;
     }

@@ -1,5 +1,8 @@
 #include "taskbar/view/views/TaskPlaceholderFace.h"
 
+#include "taskbar/view/views/BarSurfaces.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -41,6 +44,16 @@ void TaskPlaceholderFace::paintEvent(QPaintEvent*)
     const QRectF text = plate.adjusted(8, 0, -8, 0);
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
         painter.fontMetrics().elidedText(title_, Qt::ElideRight, int(text.width())));
+}
+
+QWidget* makeTaskEntryWidget(
+    TaskbarRowsContext& context, const TaskbarEntry& entry, double width, bool titled, QWidget* parent)
+{
+    if (context.taskEntryWidget) {
+        if (QWidget* widget = context.taskEntryWidget(entry, width, titled, parent))
+            return widget;
+    }
+    return new TaskPlaceholderFace(entry, BarSurfaces::inkColor(context.model), titled, parent);
 }
 
 } // namespace deze::taskbar

@@ -36,10 +36,9 @@ TaskRowAreaView::TaskRowAreaView(TaskbarRowsContext& context, const TaskbarConte
     fitCount_ = plan.fitCount;
     setAcceptDrops(context.drag.draggedTaskID.has_value());
     setObjectName(QStringLiteral("taskArea"));
-    const QColor ink = BarSurfaces::inkColor(context.model);
     for (const auto& entry : std::as_const(entries_)) {
         const bool titled = widths_.value(faces_.size()) > 48;
-        faces_.append(new TaskPlaceholderFace(entry, ink, titled, this));
+        faces_.append(makeTaskEntryWidget(context_, entry, widths_.value(faces_.size()), titled, this));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TaskRecords.h"
 #include "taskbar/view/RowViewSettings.h"
 #include "taskbar/view/TaskDrops.h"
 #include "taskbar/view/TaskRowPlacement.h"
@@ -66,7 +67,15 @@ struct TaskbarRowsContext {
     std::function<void()> overflowDragRevealed;
     // A drop changed the drag state or the cue (the host redraws).
     std::function<void()> dragStateChanged;
+    // The widget of one task entry in a row, `width` wide, `titled` when the row shows its title;
+    // a plain face while none is installed or it answers nullptr.
+    std::function<QWidget*(const TaskbarEntry& entry, double width, bool titled, QWidget* parent)>
+        taskEntryWidget;
 };
+
+// The widget of one task entry: the installed one, else the plain face.
+QWidget* makeTaskEntryWidget(
+    TaskbarRowsContext& context, const TaskbarEntry& entry, double width, bool titled, QWidget* parent);
 
 // The one place where the right-hand locations are mirrored: a rectangle laid out left to right
 // in a container `containerWidth` wide, placed for the row's direction.

@@ -3,11 +3,25 @@
 #include "model/AppModel.h"
 #include "panels/TaskbarNotifications.h"
 #include "panels/views/TaskbarInputProbeView.h"
+#include "platform/Platform.h"
 #include "platform/Scheduler.h"
+#include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
+#include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/BarSurfaces.h"
+#include "taskbar/view/views/OverflowRowView.h"
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLoggingCategory>
 #include <QPainter>
+
+Q_LOGGING_CATEGORY(lcTaskbarView, "deze.taskbar.view")
 
 namespace deze::taskbar {
 
@@ -16,34 +30,91 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr double rowHeight = 34;
 constexpr double bumpStrip = 3;
+
+// The entries of a view that was given no source: an empty bar.
+class NoTaskbarEntries final : public TaskbarEntrySource {
+public:
+    QList<TaskbarEntry> workspaceGroupEntries() override { return {}; }
+    QList<RunningAppItem> allTaskItems() override { return {}; }
+    QList<TaskbarEntry> taskbarGroups(bool, bool) override { return {}; }
+    QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) override
+    {
+        return entries;
+    }
+    QString workspaceDisplayTitle(const ManagedWorkspaceTask& workspace) override { return workspace.name; }
+    std::optional<RunningAppItem> stylesWindowTaskItem() override { return std::nullopt; }
+    std::optional<RunningAppItem> settingsWindowTaskItem() override { return std::nullopt; }
+    std::optional<RunningAppItem> allWindowsTaskItem() override { return std::nullopt; }
+};
 } // namespace
 
-TaskbarView::TaskbarView(AppModel& model, platform::Scheduler& scheduler, Actions actions, QWidget* parent)
-    : QWidget(parent), model_(model), modelAlive_(&model), scheduler_(scheduler), actions_(std::move(actions))
+TaskbarView::TaskbarView(
+    AppModel& model, platform::Platform& platform, Actions actions, RowServices services, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      modelAlive_(&model),
+      platform_(platform),
+      scheduler_(platform.scheduler),
+      actions_(std::move(actions)),
+      services_(std::move(services))
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    if (!services_.entries)
+        noEntries_ = std::make_unique<NoTaskbarEntries>();
+    planner_ = std::make_unique<TaskbarContentPlanner>(
+        model_, services_.entries ? *services_.entries : *noEntries_, measurer_);
+    hover_ = new OverflowRowHover(model_, platform_, this);
+    context_ = std::make_unique<TaskbarRowsContext>(TaskbarRowsContext { model_, platform_, *hover_ });
+    context_->actions = services_.actions;
+    context_->alerts = services_.alerts;
+    context_->taskEntryWidget = services_.taskEntryWidget;
+    context_->requestLayoutCapture = [this] { requestLayoutCapture(); };
+    context_->snapshotAcknowledged = [this] { scheduleReplan(); };
+    context_->overflowDragRevealed = [this] {
+        overflowDragReveal = true;
+        scheduleReplan();
+    };
+    context_->dragStateChanged = [this] {
+        setDraggedTaskID(context_->drag.draggedTaskID);
+        scheduleReplan();
+    };
+    readSettings();
+    lastNonDesktop_ = tracking::isCurrentWorkspaceNonDesktop(model_);
+    lastAutoHideOverflow_ = model_.autoHideOverflow();
+
+    column_ = new QWidget(this);
+    column_->setObjectName(u"rowsColumn"_s);
+    column_->setAttribute(Qt::WA_TranslucentBackground);
+    barRowSlot_ = new QWidget(column_);
+    barRowSlot_->setObjectName(u"barRowSlot"_s);
+    barRowSlot_->setAttribute(Qt::WA_TranslucentBackground);
     mainRowRegion_ = new panels::TaskbarInputProbeView(this);
     mainRowRegion_->interactive = true;
     mainRowRegion_->mainTaskbar = true;
-    // The overflow rows collapse when the pointer comes back to the main row; with no overflow
-    // rows built yet there is nothing to collapse.
-    mainRowRegion_->hover = [](bool) {};
-    barRowSlot_ = new QWidget(this);
-    barRowSlot_->setObjectName(u"barRowSlot"_s);
-    barRowSlot_->setAttribute(Qt::WA_TranslucentBackground);
+    // The overflow rows collapse when the pointer comes back to the main row.
+    mainRowRegion_->hover = [this](bool hovering) {
+        hover_->collapseHoveredOverflowRows(hovering, draggedTaskID_.has_value());
+    };
+    connect(hover_, &OverflowRowHover::stateChanged, this, [this] { scheduleReplan(); });
     rebuildPlan();
+    rebuildRows();
     observeModel();
 }
 
 TaskbarView::~TaskbarView()
 {
     dragEnded();
+    // The rows hold the context; they go first.
+    delete column_;
+    column_ = nullptr;
+    delete turned_;
 }
 
 void TaskbarView::setQuarterTurn(int degrees)
 {
     degrees_ = degrees;
     rebuildPlan();
+    rebuildRows();
     placeChildren();
     update();
 }
@@ -95,10 +166,106 @@ QRectF TaskbarView::appContainerBumpRect() const
     return mirrored(QRectF(0, barSize().height() - rowHeight - bumpStrip, w, bumpStrip));
 }
 
+void TaskbarView::readSettings()
+{
+    context_->settings = RowViewSettings::read(model_.defaultsDomain());
+    const MagnificationProfile zoom = magnificationProfile(
+        loadMagnificationOptions(context_->settings.taskbarMagnificationOptions), u"Zoom"_s);
+    context_->zoomScale = 1 + zoom.amount / 100;
+    context_->zoomDuration = zoom.duration / 1000;
+}
+
 void TaskbarView::rebuildPlan()
 {
-    plan_ = TaskbarContentPlan::forLocation(
-        model_.taskbarLocation(), barSize().width(), savedTaskbarScreenWidth);
+    const OverflowHoverState& hover = hover_->state();
+    TaskbarPlanInputs in;
+    in.geometryWidth = barSize().width();
+    in.savedTaskbarScreenWidth = context_->capture.savedTaskbarScreenWidth;
+    in.savedTaskAreaWidth = context_->capture.savedTaskAreaWidth;
+    in.allWindowsTabEnabled = context_->settings.allWindowsTabEnabled;
+    in.overflowLatchedOpen = hover.overflowLatchedOpen;
+    in.overflowHeldByGroupPopup = overflowHeldByGroupPopup;
+    in.overflowDragReveal = overflowDragReveal;
+    in.overflowArrowHovered = overflowArrowHovered;
+    in.anyOverflowRowHovered = !hover.hoveredOverflowRows.isEmpty();
+    in.snapshotBulkControlsAcknowledged = context_->snapshotBulkControlsAcknowledged;
+    in.suppressSnapshotModeInfo = context_->settings.suppressSnapshotModeInfo;
+    plan_ = planner_->planTaskbarContent(in);
+}
+
+void TaskbarView::replan()
+{
+    replanScheduled_ = false;
+    replanTimer_ = {};
+    if (!modelAlive_)
+        return;
+    readSettings();
+    const TaskbarContentPlan before = plan_;
+    const LayoutCapture capture = context_->capture;
+    rebuildPlan();
+    if (plan_ != before || !rowsBuilt_) {
+        rebuildRows();
+        placeChildren();
+    }
+    if (shownOnce_)
+        publishPlan(false);
+    // The first build measured the task area: fit the row into what it measured.
+    if (context_->capture.savedTaskAreaWidth != capture.savedTaskAreaWidth
+        || context_->capture.savedTaskbarScreenWidth != capture.savedTaskbarScreenWidth)
+        scheduleReplan();
+    update();
+}
+
+void TaskbarView::scheduleReplan()
+{
+    if (replanScheduled_)
+        return;
+    replanScheduled_ = true;
+    replanTimer_ = scheduler_.singleShot(platform::Duration::zero(), [this] { replan(); });
+}
+
+void TaskbarView::rebuildRows()
+{
+    // Built afresh for every new plan: the rows are values of the plan. A drag started from one
+    // of them is still running inside it, so while a task is dragged the old rows only go out of
+    // sight and are deleted once the drag is over.
+    QList<QWidget*> old(rowViews_.cbegin(), rowViews_.cend());
+    if (barRow_)
+        old.append(barRow_);
+    rowViews_.clear();
+    barRow_ = nullptr;
+    for (QWidget* widget : std::as_const(old)) {
+        if (draggedTaskID_) {
+            widget->hide();
+            retiredRows_.append(widget);
+        } else {
+            delete widget;
+        }
+    }
+    rowsBuilt_ = true;
+    for (const OverflowRow& row : std::as_const(plan_.layoutRows)) {
+        auto* view = new OverflowRowView(*context_, plan_, row, column_);
+        rowViews_.append(view);
+    }
+    barRow_ = new BarRowView(*context_, plan_, barRowSlot_);
+    barRow_->setObjectName(u"barRow"_s);
+    // Said whenever the shown entries change, so that a look at the log tells what the bar shows.
+    QStringList titles;
+    for (const TaskbarEntry& entry : std::as_const(plan_.displayEntries))
+        titles.append(entry.displayTitle());
+    if (titles != loggedTitles_) {
+        loggedTitles_ = titles;
+        qCInfo(lcTaskbarView).noquote() << "taskbar entries:" << titles.size() << "shown," << plan_.fitCount
+                                        << "in the bar row:" << titles.join(u", "_s);
+    }
+    // Farther rows behind nearer ones, the bar row in front; above them all while a tab is
+    // dragged, so the tab stays visible over the rows.
+    for (auto it = rowViews_.crbegin(); it != rowViews_.crend(); ++it)
+        (*it)->raise();
+    barRowSlot_->raise();
+    for (auto* view : std::as_const(rowViews_))
+        view->show();
+    barRow_->show();
 }
 
 void TaskbarView::publishPlan(bool first)
@@ -126,17 +293,36 @@ void TaskbarView::placeChildren()
 {
     const QRectF row = toWidget(mainRowRect());
     mainRowRegion_->setGeometry(row.toAlignedRect());
-    // The bar row's content: leading padding 5, vertical padding 3.
-    const QRectF content
-        = mainRowRect().adjusted(plan_.rightVariant ? 0 : 5, 3, plan_.rightVariant ? -5 : 0, -3);
-    barRowSlot_->setGeometry(toWidget(content).toAlignedRect());
+    // The column lies in bar coordinates. Widgets cannot turn, so a turned bar shows it through a
+    // graphics view that turns it, input included; set up once the view is shown at its size,
+    // so that the first layout capture measures the bar it will be.
+    const QSizeF bar = barSize();
+    if (shownOnce_ || degrees_ == 0)
+        hostColumn();
+    column_->setGeometry(QRect(QPoint(0, 0), bar.toSize()));
+    if (!turned_)
+        column_->setVisible(degrees_ == 0);
+    barRowSlot_->setGeometry(mainRowRect().toAlignedRect());
     barRowSlot_->setLayoutDirection(plan_.rightVariant ? Qt::RightToLeft : Qt::LeftToRight);
+    if (barRow_)
+        barRow_->setGeometry(QRect(0, 0, int(plan_.screenWidth), int(rowHeight)));
+    // The overflow rows stack outward from the bar row, overlapping by the card overlap.
+    const double overlap = model_.overflowCardOverlapPixels();
+    const QRectF main = mainRowRect();
+    double edge = plan_.topStyle ? main.bottom() - overlap : main.top() + overlap;
+    for (auto* view : std::as_const(rowViews_)) {
+        const double h = view->height();
+        const double y = plan_.topStyle ? edge : edge - h;
+        view->setGeometry(QRect(int(main.x()), int(std::round(y)), int(plan_.screenWidth), int(h)));
+        edge = plan_.topStyle ? y + h - overlap : y + overlap;
+    }
 }
 
 void TaskbarView::requestLayoutCapture()
 {
-    taskbarLayoutCapturePending = true;
+    context_->capture.pending = true;
     ++taskbarLayoutCaptureGeneration;
+    scheduleReplan();
 }
 
 void TaskbarView::setDraggedTaskID(std::optional<QString> id)
@@ -144,6 +330,7 @@ void TaskbarView::setDraggedTaskID(std::optional<QString> id)
     if (id == draggedTaskID_)
         return;
     draggedTaskID_ = std::move(id);
+    context_->drag.draggedTaskID = draggedTaskID_;
     if (draggedTaskID_) {
         // Drag start: the refresh stands still while the task list is under the pointer; the
         // refresh cycle stops its timers when it sees the flag.
@@ -152,9 +339,16 @@ void TaskbarView::setDraggedTaskID(std::optional<QString> id)
     } else {
         overflowDragReveal = false;
         taskDropCue.reset();
-        draggedWindowIDs.clear();
+        context_->drag.taskDropCue.reset();
+        context_->draggedWindowIDs.clear();
+        for (QWidget* widget : std::as_const(retiredRows_)) {
+            if (widget)
+                widget->deleteLater();
+        }
+        retiredRows_.clear();
         dragEnded();
     }
+    scheduleReplan();
     update();
 }
 
@@ -170,17 +364,13 @@ void TaskbarView::dragEnded()
 
 void TaskbarView::hidePopupsRequested()
 {
-    overflowLatchedOpen = false;
     overflowArrowHovered = false;
     overflowDragReveal = false;
     ++overflowArrowHoverToken;
-    hoveredOverflowRows.clear();
-    topOverflowRowHoverRows.clear();
-    topOverflowRevealHoverRows.clear();
-    pendingHoverLeaves.clear();
-    pendingHoverEnters.clear();
+    hover_->clearAll();
     if (model_.autoHideOverflow())
         model_.set(state::taskOverflowRowsVisible, false);
+    scheduleReplan();
     update();
 }
 
@@ -188,13 +378,14 @@ void TaskbarView::observeModel()
 {
     auto& notifications = model_.notificationCenter();
     notifications.observe(notification::openTaskbarOverflowFromCorner, this, [this] {
-        overflowLatchedOpen = true;
-        update();
+        hover_->setOverflowLatchedOpen(true);
+        scheduleReplan();
     });
     notifications.observe(notification::hideTaskbarPopupsRequested, this, [this] { hidePopupsRequested(); });
 
     model_.onChange(setting::taskbarLocation, this, [this] {
         rebuildPlan();
+        rebuildRows();
         placeChildren();
         publishPlan(false);
         update();
@@ -213,16 +404,14 @@ void TaskbarView::observeModel()
         });
     });
     model_.onChange(setting::autoHideOverflow, this, [this] {
-        overflowLatchedOpen = false;
-        hoveredOverflowRows.clear();
-        topOverflowRowHoverRows.clear();
-        topOverflowRevealHoverRows.clear();
-        pendingHoverLeaves.clear();
-        pendingHoverEnters.clear();
+        if (model_.autoHideOverflow() == lastAutoHideOverflow_)
+            return;
+        lastAutoHideOverflow_ = model_.autoHideOverflow();
+        hover_->clearAll();
         model_.set(state::taskOverflowRowsVisible, false);
         if (model_.autoHideOverflow())
             model_.set(state::taskRowsExpanded, true);
-        update();
+        scheduleReplan();
     });
     model_.onChange(setting::groupingMode, this, [this] {
         model_.set(state::taskbarOverflowReturnLocked, false);
@@ -247,7 +436,15 @@ void TaskbarView::observeModel()
         [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
     model_.onChange(state::packageEditorWindowVisible, this,
         [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
-    connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
+    // Every published change can move, add or drop entries: plan again on the next turn.
+    connect(&model_, &AppModel::changed, this, [this] {
+        const bool nonDesktop = tracking::isCurrentWorkspaceNonDesktop(model_);
+        if (nonDesktop != lastNonDesktop_) {
+            lastNonDesktop_ = nonDesktop;
+            context_->snapshotBulkControlsAcknowledged = false;
+        }
+        scheduleReplan();
+    });
     for (const auto& item : model_.runningApps())
         lastRunningIDs_.push_back(item.id);
 }
@@ -255,10 +452,14 @@ void TaskbarView::observeModel()
 void TaskbarView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    const TaskbarContentPlan before = plan_;
     rebuildPlan();
+    if (plan_ != before)
+        rebuildRows();
     placeChildren();
     if (shownOnce_)
         publishPlan(false);
+    scheduleReplan();
 }
 
 void TaskbarView::showEvent(QShowEvent* event)
@@ -267,8 +468,10 @@ void TaskbarView::showEvent(QShowEvent* event)
     if (!shownOnce_) {
         shownOnce_ = true;
         rebuildPlan();
+        rebuildRows();
         placeChildren();
         publishPlan(true);
+        scheduleReplan();
     }
 }
 
@@ -305,10 +508,50 @@ void TaskbarView::paintEvent(QPaintEvent*)
         painter.restore();
     }
 
-    // The main row's background: the colour layer and the image layer in the chosen order; no
-    // background image is set up yet, so the colour layer stands alone.
-    const QRectF row = mainRowRect();
-    paintTaskbarBackgroundLayers(painter, row, model_, plan_.topStyle);
+    // Behind the overflow rows, beyond the bar row.
+    const double overlap = model_.overflowCardOverlapPixels();
+    const QRectF main = mainRowRect();
+    const double columnTop = plan_.topStyle ? main.bottom() - overlap : main.top() - plan_.stackExtraHeight;
+    painter.save();
+    painter.translate(main.x(), columnTop);
+    BarSurfaces::paintOverflowBackdrop(painter, model_, plan_.overflowRows, plan_.topStyle, plan_.screenWidth,
+        plan_.upperRowsLeading, plan_.stackExtraHeight, 0, context_->settings.useTaskbarGradient);
+    painter.restore();
+}
+
+void TaskbarView::hostColumn()
+{
+    if (degrees_ == 0) {
+        if (turned_) {
+            turnedProxy_->setWidget(nullptr);
+            column_->setParent(this);
+            delete turned_;
+            turned_ = nullptr;
+            turnedProxy_ = nullptr;
+            mainRowRegion_->raise();
+        }
+        return;
+    }
+    if (!turned_) {
+        auto* scene = new QGraphicsScene(this);
+        turned_ = new QGraphicsView(scene, this);
+        turned_->setObjectName(u"turnedRows"_s);
+        turned_->setFrameShape(QFrame::NoFrame);
+        turned_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        turned_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        turned_->setStyleSheet(u"background: transparent"_s);
+        turned_->viewport()->setAutoFillBackground(false);
+        turned_->setAttribute(Qt::WA_TranslucentBackground);
+        column_->setParent(nullptr);
+        column_->show();
+        turnedProxy_ = scene->addWidget(column_);
+        turned_->show();
+        mainRowRegion_->raise();
+    }
+    turned_->setGeometry(rect());
+    turned_->scene()->setSceneRect(QRectF(rect()));
+    turned_->setSceneRect(QRectF(rect()));
+    turnedProxy_->setTransform(barTransform());
 }
 
 } // namespace deze::taskbar

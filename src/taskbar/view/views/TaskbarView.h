@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Scheduler.h"
+#include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskbarContentPlan.h"
+#include "taskbar/view/TaskbarEntrySource.h"
 
 #include <QPointer>
 #include <QRect>
@@ -10,7 +12,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QGraphicsProxyWidget;
+class QGraphicsView;
 
 namespace deze {
 class AppModel;
@@ -18,15 +24,36 @@ class AppModel;
 namespace deze::panels {
 class TaskbarInputProbeView;
 }
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::app {
+class Alerts;
+}
 
 namespace deze::taskbar {
+
+class BarRowView;
+class OverflowRowHover;
+class OverflowRowView;
+class TaskbarRowActions;
+struct TaskbarRowsContext;
+
+// What the rows take from the other subsystems; none of it is needed to lay out the bar.
+struct TaskbarRowServices {
+    TaskbarEntrySource* entries = nullptr; // none: no entries
+    TaskbarRowActions* actions = nullptr;
+    app::Alerts* alerts = nullptr;
+    // The widget of one task entry; unset or answering nullptr, a plain face.
+    std::function<QWidget*(const TaskbarEntry& entry, double width, bool titled, QWidget* parent)>
+        taskEntryWidget;
+};
 
 // The root view of every taskbar panel: composes the bar for the current location (the
 // app-container bump and the column of rows, the main row nearest the screen edge), mirrored for
 // the right-hand locations, and keeps the taskbar's view state. The side hosts turn it a quarter
 // turn; it then lays out as a horizontal bar in its own "bar" coordinates and draws through the
-// turn. The bar row's own content (start button, Quickly Launch, task row, status area) goes into
-// `barRowSlot()`.
+// turn. The bar row (start button, Quickly Launch, task row, status area) lives in `barRowSlot()`.
 class TaskbarView final : public QWidget {
     Q_OBJECT
 public:
@@ -39,7 +66,10 @@ public:
         std::function<void()> closeWorkspacePopup;
     };
 
-    TaskbarView(AppModel& model, platform::Scheduler& scheduler, Actions actions, QWidget* parent = nullptr);
+    using RowServices = TaskbarRowServices;
+
+    TaskbarView(AppModel& model, platform::Platform& platform, Actions actions, RowServices services = {},
+        QWidget* parent = nullptr);
     ~TaskbarView() override;
 
     // 0 for a horizontal panel; +90 or -90 in a side host.
@@ -56,23 +86,22 @@ public:
     panels::TaskbarInputProbeView* mainRowRegion() const { return mainRowRegion_; }
     const Actions& actions() const { return actions_; }
 
-    // View state that the rows and buttons read and write.
-    QSet<int> hoveredOverflowRows, topOverflowRowHoverRows, topOverflowRevealHoverRows;
-    QSet<int> pendingHoverLeaves, pendingHoverEnters;
+    // The rows as built for the current plan: the overflow rows (row 1 first) and the bar row.
+    const QList<OverflowRowView*>& overflowRowViews() const { return rowViews_; }
+    BarRowView* barRow() const { return barRow_; }
+    // Rebuilds the plan now (the view does it by itself after every model change).
+    void replan();
+
+    // View state that the rows and buttons read and write; the drag, the capture and the
+    // snapshot acknowledgement live in the rows' context, the hover sets in the hover object.
+    TaskbarRowsContext& rowsContext() { return *context_; }
+    OverflowRowHover& overflowHover() { return *hover_; }
     std::optional<QString> taskDropCue;
     bool overflowDragReveal = false;
-    bool overflowLatchedOpen = false;
     bool overflowHeldByGroupPopup = false;
     bool overflowArrowHovered = false;
     quint64 overflowArrowHoverToken = 0;
-    std::optional<QString> armedResizeID;
-    std::optional<double> tabShiftDuringResize;
-    QSet<QString> draggedWindowIDs;
-    bool snapshotBulkControlsAcknowledged = false;
-    double savedTaskbarScreenWidth = 0;
-    double savedTaskAreaWidth = 0;
     int taskbarLayoutCaptureGeneration = 0;
-    bool taskbarLayoutCapturePending = true;
     int quicklyLaunchIconSizeRecalcGeneration = 0;
 
     std::optional<QString> draggedTaskID() const { return draggedTaskID_; }
@@ -87,7 +116,11 @@ protected:
 
 private:
     void rebuildPlan();
+    void rebuildRows();
+    void scheduleReplan();
     void publishPlan(bool first);
+    void readSettings();
+    void hostColumn();
     void placeChildren();
     void observeModel();
     void dragEnded();
@@ -97,8 +130,27 @@ private:
 
     AppModel& model_;
     QPointer<AppModel> modelAlive_;
+    platform::Platform& platform_;
     platform::Scheduler& scheduler_;
     Actions actions_;
+    RowServices services_;
+    std::unique_ptr<TaskbarEntrySource> noEntries_;
+    SystemFontMeasurer measurer_;
+    std::unique_ptr<TaskbarContentPlanner> planner_;
+    OverflowRowHover* hover_ = nullptr;
+    std::unique_ptr<TaskbarRowsContext> context_;
+    QWidget* column_ = nullptr; // the rows, in bar coordinates
+    QGraphicsView* turned_ = nullptr; // shows the column turned, on the side locations
+    QGraphicsProxyWidget* turnedProxy_ = nullptr;
+    QList<OverflowRowView*> rowViews_;
+    BarRowView* barRow_ = nullptr;
+    QList<QPointer<QWidget>> retiredRows_; // rows replaced during a drag
+    bool rowsBuilt_ = false;
+    bool replanScheduled_ = false;
+    platform::ScopedTimer replanTimer_;
+    bool lastNonDesktop_ = false;
+    bool lastAutoHideOverflow_ = false;
+    QStringList loggedTitles_;
     int degrees_ = 0;
     TaskbarContentPlan plan_;
     std::optional<QString> draggedTaskID_;

@@ -1,0 +1,129 @@
+#include "app/views/TaskbarAdapters.h"
+
+#include "model/AppModel.h"
+#include "tracking/Tracking.h"
+#include "tracking/grouping/TaskGroups.h"
+#include "tracking/spaces/WorkspaceTitles.h"
+#include "workspaces/Workspaces.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcTaskbarAdapters, "deze.app.taskbar")
+
+namespace deze::app {
+
+namespace {
+// Operations that no component offers yet; said once each, not at every redraw.
+void notProvidedYet(const char* operation)
+{
+    static QSet<QByteArray> said;
+    if (said.contains(operation))
+        return;
+    said.insert(operation);
+    qCDebug(lcTaskbarAdapters) << operation << "is not provided yet";
+}
+} // namespace
+
+ComponentTaskbarEntrySource::ComponentTaskbarEntrySource(AppModel& model, ComponentResolver components)
+    : model_(model), components_(std::move(components))
+{ }
+
+QList<TaskbarEntry> ComponentTaskbarEntrySource::workspaceGroupEntries()
+{
+    if (auto* workspaces = components_.workspaces())
+        return workspaces->workspaceGroupEntries();
+    return {};
+}
+
+QList<RunningAppItem> ComponentTaskbarEntrySource::allTaskItems()
+{
+    if (auto* tracking = components_.tracking())
+        return tracking->taskGroups().allTaskItems();
+    return {};
+}
+
+QList<TaskbarEntry> ComponentTaskbarEntrySource::taskbarGroups(bool grouping, bool includeWorkspaceItems)
+{
+    if (auto* tracking = components_.tracking())
+        return tracking->taskGroups().taskbarGroups(grouping, includeWorkspaceItems);
+    return {};
+}
+
+QList<TaskbarEntry> ComponentTaskbarEntrySource::sortTaskbarEntriesByTaskOrder(
+    const QList<TaskbarEntry>& entries)
+{
+    if (auto* workspaces = components_.workspaces())
+        return workspaces->sortTaskbarEntriesByTaskOrder(entries);
+    return entries;
+}
+
+QString ComponentTaskbarEntrySource::workspaceDisplayTitle(const ManagedWorkspaceTask& workspace)
+{
+    return tracking::workspaceDisplayTitle(model_, workspace);
+}
+
+std::optional<RunningAppItem> ComponentTaskbarEntrySource::stylesWindowTaskItem()
+{
+    notProvidedYet("stylesWindowTaskItem");
+    return std::nullopt;
+}
+
+std::optional<RunningAppItem> ComponentTaskbarEntrySource::settingsWindowTaskItem()
+{
+    notProvidedYet("settingsWindowTaskItem");
+    return std::nullopt;
+}
+
+std::optional<RunningAppItem> ComponentTaskbarEntrySource::allWindowsTaskItem()
+{
+    notProvidedYet("allWindowsTaskItem");
+    return std::nullopt;
+}
+
+ComponentTaskbarRowActions::ComponentTaskbarRowActions(ComponentResolver components)
+    : components_(std::move(components))
+{ }
+
+void ComponentTaskbarRowActions::reapplyTaskbarState()
+{
+    notProvidedYet("reapplyTaskbarState");
+}
+
+void ComponentTaskbarRowActions::rebuildTaskbarState()
+{
+    notProvidedYet("rebuildTaskbarState");
+}
+
+void ComponentTaskbarRowActions::hideAllWindows()
+{
+    notProvidedYet("hideAllWindows");
+}
+
+void ComponentTaskbarRowActions::closeAllWindows()
+{
+    notProvidedYet("closeAllWindows");
+}
+
+void ComponentTaskbarRowActions::moveTaskEntry(const QString&, const QString&, bool)
+{
+    notProvidedYet("moveTaskEntry");
+}
+
+void ComponentTaskbarRowActions::dropTaskEntry(const QString&, const QString&)
+{
+    notProvidedYet("dropTaskEntry");
+}
+
+void ComponentTaskbarRowActions::rescheduleRefreshTimers()
+{
+    if (auto* workspaces = components_.workspaces())
+        workspaces->rescheduleRefreshTimers();
+}
+
+void ComponentTaskbarRowActions::restartBackgroundTaskbarRefreshTimer()
+{
+    if (auto* workspaces = components_.workspaces())
+        workspaces->restartBackgroundTaskbarRefreshTimer();
+}
+
+} // namespace deze::app
