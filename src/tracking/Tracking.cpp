@@ -13,6 +13,7 @@
 #include "tracking/icons/AppIcons.h"
 #include "tracking/refresh/RefreshRunner.h"
 #include "tracking/spaces/CurrentWorkspace.h"
+#include "tracking/utilities/Periphery.h"
 
 namespace deze::tracking {
 

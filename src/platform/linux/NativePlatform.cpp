@@ -4,6 +4,7 @@
 #include "platform/linux/DBusSessionEvents.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LinuxProcessScheduling.h"
+#include "platform/linux/LinuxScripting.h"
 #include "platform/linux/LocalInstanceChannel.h"
 #include "platform/linux/OsReleaseSystemInfo.h"
 #include "platform/linux/QtProcesses.h"
@@ -20,6 +21,8 @@
 #include "platform/x11/X11PanelWindows.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
+
+#include <QFileInfo>
 
 namespace deze::native {
 
@@ -47,6 +50,8 @@ struct NativePlatform::Parts {
     x11::X11PanelWindows panelWindows;
     LinuxProcessScheduling processScheduling;
     DBusSessionEvents sessionEvents;
+    LinuxScripting scripting { QFileInfo(paths.userApplications()).path(), paths.applicationFolders(),
+        processes };
 };
 
 NativePlatform::NativePlatform()
@@ -55,7 +60,7 @@ NativePlatform::NativePlatform()
           parts_->paths, parts_->defaults, parts_->processes, parts_->hotKeys, parts_->systemInfo,
           parts_->instanceChannel, parts_->accessibility, parts_->windowServer, parts_->workspace,
           parts_->inputEvents, parts_->screens, parts_->loginItems, parts_->panelWindows,
-          parts_->processScheduling, parts_->sessionEvents }))
+          parts_->processScheduling, parts_->sessionEvents, parts_->scripting }))
 { }
 
 NativePlatform::~NativePlatform() = default;
