@@ -1,6 +1,8 @@
 // The tracking component's operations on applications, scripts and the Trash; the work is done
 // by the objects of Periphery.
 #include "tracking/Tracking.h"
+
+#include "model/AppModel.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/utilities/MissingAppReport.h"
 #include "tracking/utilities/Periphery.h"
@@ -9,8 +11,10 @@ namespace deze::tracking {
 
 Periphery& Tracking::periphery()
 {
-    if (!periphery_)
+    if (!periphery_) {
         periphery_ = std::make_unique<Periphery>(model_, platform_);
+        periphery_->hues.announceChange = [this] { model_.announceChange(); };
+    }
     return *periphery_;
 }
 
