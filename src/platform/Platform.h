@@ -20,6 +20,7 @@ class PanelWindows;
 class ProcessScheduling;
 class SessionEvents;
 class DockBadges;
+class Scripting;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the parts; this only points at them.
@@ -42,20 +43,21 @@ struct Platform {
     ProcessScheduling& processScheduling;
     SessionEvents& sessionEvents;
     DockBadges& dockBadges;
+    Scripting& scripting;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
     {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
-            processScheduling, sessionEvents, dockBadges };
+            processScheduling, sessionEvents, dockBadges, scripting };
     }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
     {
         return Platform { clock, other, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
-            processScheduling, sessionEvents, dockBadges };
+            processScheduling, sessionEvents, dockBadges, scripting };
     }
 };
 

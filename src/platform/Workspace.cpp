@@ -1,5 +1,7 @@
 #include "platform/Workspace.h"
 
+#include <QFileInfo>
+
 namespace deze::platform {
 
 QList<RunningApplication> Workspace::runningApplications(const QString& bundleIdentifier)
@@ -31,6 +33,14 @@ void Workspace::launchApplication(
         return;
     }
     openApplication(*path, configuration, std::move(done));
+}
+
+std::optional<QString> Workspace::bundleIdentifierAt(const QString& bundlePath)
+{
+    const QFileInfo info(bundlePath);
+    if (info.suffix() != QStringLiteral("desktop") || !info.isFile() || info.completeBaseName().isEmpty())
+        return std::nullopt;
+    return info.completeBaseName();
 }
 
 } // namespace deze::platform

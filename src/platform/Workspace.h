@@ -63,6 +63,9 @@ public:
 
     // Where an application is installed (its bundle path), when it is.
     virtual std::optional<QString> urlForApplication(const QString& bundleIdentifier) = 0;
+    // The bundle identifier of the application at a bundle path (on Linux the desktop-file id of
+    // an entry); nothing when the path holds no application or it has no identifier.
+    virtual std::optional<QString> bundleIdentifierAt(const QString& bundlePath);
     // Starts an application from its bundle path; `done` gets the new process (nothing on
     // failure) on the main thread.
     using OpenCompletion = std::function<void(std::optional<std::int32_t> pid)>;

@@ -35,6 +35,7 @@
 #include "tracking/spaces/DuplicateTabs.h"
 #include "tracking/spaces/SpaceWindows.h"
 #include "tracking/utilities/SmallRoutines.h"
+#include "tracking/utilities/Periphery.h"
 
 namespace deze::tracking {
 

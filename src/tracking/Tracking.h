@@ -66,6 +66,7 @@ class TabTitles;
 class LiveTabColors;
 class TaskbarRefreshes;
 class ArrangementReset;
+struct Periphery;
 
 // Window tracking: turns the running applications and their windows into the model's task list
 // and keeps the per-application scan state. Owns one object per area and wires them together;
@@ -320,8 +321,40 @@ public:
     void resetTaskOrderAndGrouping();
     void rebuildTaskbar();
     // --- end of icon caches, permissions, window actions, strips, colours, suspension and resets ---
+    // Opening applications, scripts to other applications, the Trash and small window utilities.
+    Periphery& periphery();
+    void openApplicationAtURL(const QString& bundlePath, const std::optional<QString>& bundleIdentifier);
+    void openApplicationWithBundleIdentifier(const QString& bundleIdentifier);
+    void activateRunningApplication(const QString& bundleIdentifier);
+    void activateFinderSoon();
+    void raiseFocusedWindowOfApplication(const QString& bundleIdentifier);
+    bool axWindowHasSheet(const platform::AXElement& window);
+    bool isSameNonFullScreenWindow(const platform::AXElement& candidate, const platform::AXElement& target,
+        std::optional<std::uint32_t> windowNumber);
+    void removeAllQuicklyLaunchLocalIcons();
+    void addGroupToFavorites(const RunningAppGroup& group);
+    void runAppleScriptForApplication(
+        const QString& bundleIdentifier, const QString& commands, const QStringList& values = {});
+    void openTrashFolder();
+    void showTrashInfoWindow();
+    void confirmAndEmptyTrash();
+    void searchInFinder(const QString& query);
+    void checkTrashContents();
+    void openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid);
+    void openNewTabOfApplication(const TaskList& tasks, qint32 pid);
+    // The report's file path; nothing when it could not be written.
+    std::optional<QString> writeMissingAppReport();
+    std::optional<RunningAppGroup> allWindowsGroup();
+    double customGroupIconHue(const QString& groupIdentifier);
+    void advanceCustomGroupIconHue(const QString& groupIdentifier);
+    void openMacOSLauncher();
+    void performAppFolderBehavior();
+    void openUserApplicationsFolder();
+    void openMissionControl();
 
 private:
+    std::unique_ptr<Periphery> periphery_;
+
     AppModel& model_;
     platform::Platform& platform_;
     IssueRecorder recordIssue_;

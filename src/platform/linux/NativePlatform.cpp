@@ -5,6 +5,7 @@
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LauncherEntryBadges.h"
 #include "platform/linux/LinuxProcessScheduling.h"
+#include "platform/linux/LinuxScripting.h"
 #include "platform/linux/LocalInstanceChannel.h"
 #include "platform/linux/OsReleaseSystemInfo.h"
 #include "platform/linux/QtProcesses.h"
@@ -21,6 +22,8 @@
 #include "platform/x11/X11PanelWindows.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
+
+#include <QFileInfo>
 
 namespace deze::native {
 
@@ -49,6 +52,8 @@ struct NativePlatform::Parts {
     LinuxProcessScheduling processScheduling;
     DBusSessionEvents sessionEvents;
     LauncherEntryBadges dockBadges { workspace, QDBusConnection::sessionBus() };
+    LinuxScripting scripting { QFileInfo(paths.userApplications()).path(), paths.applicationFolders(),
+        processes };
 };
 
 NativePlatform::NativePlatform()
@@ -57,7 +62,7 @@ NativePlatform::NativePlatform()
           parts_->paths, parts_->defaults, parts_->processes, parts_->hotKeys, parts_->systemInfo,
           parts_->instanceChannel, parts_->accessibility, parts_->windowServer, parts_->workspace,
           parts_->inputEvents, parts_->screens, parts_->loginItems, parts_->panelWindows,
-          parts_->processScheduling, parts_->sessionEvents, parts_->dockBadges }))
+          parts_->processScheduling, parts_->sessionEvents, parts_->dockBadges, parts_->scripting }))
 { }
 
 NativePlatform::~NativePlatform() = default;

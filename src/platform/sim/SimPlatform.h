@@ -4,14 +4,15 @@
 #include "platform/sim/ManualClock.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "platform/sim/ScriptedProcesses.h"
+#include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimHotKeys.h"
 #include "platform/sim/SimInstanceChannel.h"
-#include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimLoginItems.h"
 #include "platform/sim/SimPanelWindows.h"
-#include "platform/sim/SimProcessScheduling.h"
-#include "platform/sim/SimSessionEvents.h"
 #include "platform/sim/SimPaths.h"
+#include "platform/sim/SimProcessScheduling.h"
+#include "platform/sim/SimScripting.h"
+#include "platform/sim/SimSessionEvents.h"
 #include "platform/sim/SimSystemInfo.h"
 
 #include <memory>
@@ -42,6 +43,7 @@ public:
     SimPanelWindows panelWindows;
     SimProcessScheduling processScheduling;
     SimSessionEvents sessionEvents;
+    SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:
     platform::Platform platform_;

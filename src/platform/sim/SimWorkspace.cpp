@@ -80,6 +80,14 @@ std::optional<QString> SimWorkspace::urlForApplication(const QString& bundleIden
     return std::nullopt;
 }
 
+std::optional<QString> SimWorkspace::bundleIdentifierAt(const QString& bundlePath)
+{
+    auto it = desktop_.installed_.find(bundlePath);
+    if (it == desktop_.installed_.end() || it->second.bundleIdentifier.isEmpty())
+        return std::nullopt;
+    return it->second.bundleIdentifier;
+}
+
 void SimWorkspace::openApplication(
     const QString& bundlePath, const OpenConfiguration& configuration, OpenCompletion done)
 {

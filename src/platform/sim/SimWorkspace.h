@@ -25,6 +25,7 @@ public:
     bool forceTerminate(std::int32_t pid) override;
 
     std::optional<QString> urlForApplication(const QString& bundleIdentifier) override;
+    std::optional<QString> bundleIdentifierAt(const QString& bundlePath) override;
     void openApplication(const QString& bundlePath, const platform::OpenConfiguration& configuration,
         OpenCompletion done) override;
     bool openUrl(const QUrl& url) override;

@@ -1,5 +1,7 @@
 #include "tracking/icons/CustomAppIcons.h"
 
+#include "tracking/icons/CustomAppIconManifest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,39 +36,13 @@ void CustomAppIcons::load()
     QFile file(supportFolder_ + QStringLiteral("/custom_app_icons.json"));
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const auto document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject())
+    const auto manifest = decodeCustomAppIconManifest(file.readAll());
+    if (!manifest)
         return;
-    const QJsonObject root = document.object();
-
-    QString folder;
+    const QString folder = manifest->folder;
     QList<QPair<QString, Record>> records;
-    const auto applications = root.value(QLatin1String("applications"));
-    if (root.value(QLatin1String("folder")).isString() && applications.isObject()) {
-        folder = root.value(QLatin1String("folder")).toString();
-        const QJsonObject apps = applications.toObject();
-        for (auto it = apps.begin(); it != apps.end(); ++it) {
-            const QJsonObject record = it.value().toObject();
-            if (!record.value(QLatin1String("appName")).isString()
-                || !record.value(QLatin1String("iconName")).isString())
-                return; // one broken record makes the whole file unusable
-            records.append({ it.key(),
-                { record.value(QLatin1String("appName")).toString(),
-                    record.value(QLatin1String("iconName")).toString() } });
-        }
-    } else {
-        // The older format: records with a full icon path, all kept in "custom_icons".
-        folder = QStringLiteral("custom_icons");
-        for (auto it = root.begin(); it != root.end(); ++it) {
-            const QJsonObject record = it.value().toObject();
-            if (!record.value(QLatin1String("appName")).isString()
-                || !record.value(QLatin1String("iconPath")).isString())
-                return;
-            records.append({ it.key(),
-                { record.value(QLatin1String("appName")).toString(),
-                    QFileInfo(record.value(QLatin1String("iconPath")).toString()).fileName() } });
-        }
-    }
+    for (auto it = manifest->applications.begin(); it != manifest->applications.end(); ++it)
+        records.append({ it.key(), { it->appName, it->iconName } });
     if (!isSinglePathComponent(folder))
         return;
     folder_ = folder;

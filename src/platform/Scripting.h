@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace deze::platform {
+
+// One script for another application. `text` is the script as written for the system's script
+// runner; `target` names the application it speaks to (bundle identifier, empty for the system's
+// own file manager scripts) and `values` are the outside values inside the text (an address, a
+// folder), given once more on their own so that a backend never takes them back out of the text.
+struct Script {
+    QString target;
+    QString text;
+    QStringList values;
+    friend bool operator==(const Script&, const Script&) = default;
+};
+
+struct ScriptResult {
+    bool succeeded = false;
+    QString output; // the script's result as text (a count, a name)
+    QString error; // the error information when it failed
+};
+
+// Scripting of other applications. run() blocks the calling thread until the target answers; it
+// may be called from a worker thread (the serial script queues), so backends keep run() free of
+// main-thread-only state.
+class Scripting {
+public:
+    virtual ~Scripting() = default;
+
+    virtual ScriptResult run(const Script& script) = 0;
+    // The folder that holds the user's trashed files (opened by "View Trash").
+    virtual QString trashFolder() const = 0;
+    // The system's file search results for a text; false when there is no search to show.
+    virtual bool showSearchResults(const QString& query) = 0;
+    // A notification to the Dock ("com.apple.expose.awake" opens Mission Control); false when
+    // there is no Dock.
+    virtual bool sendDockNotification(const QString& name) = 0;
+};
+
+} // namespace deze::platform

@@ -1,0 +1,199 @@
+#include "platform/linux/LinuxScripting.h"
+
+#include "platform/Processes.h"
+#include "platform/linux/DesktopEntries.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::native {
+
+namespace {
+
+platform::ScriptResult failed(const QString& why)
+{
+    return platform::ScriptResult { .succeeded = false, .output = {}, .error = why };
+}
+
+platform::ScriptResult done(QString output = {})
+{
+    return platform::ScriptResult { .succeeded = true, .output = std::move(output), .error = {} };
+}
+
+const QString finderTrashCount = u"tell application \"Finder\" to count items of trash"_s;
+const QString finderEmptyTrash = u"tell application \"Finder\" to empty trash"_s;
+const QString finderTrashInfo = u"tell application \"Finder\" to open information window of trash"_s;
+
+} // namespace
+
+LinuxScripting::LinuxScripting(
+    QString dataHome, QStringList applicationFolders, platform::Processes& processes)
+    : trashRoot_(std::move(dataHome) + u"/Trash"_s),
+      applicationFolders_(std::move(applicationFolders)),
+      processes_(processes)
+{ }
+
+platform::ScriptResult LinuxScripting::run(const platform::Script& script)
+{
+    platform::ScriptResult result;
+    if (script.target.isEmpty() || script.target == u"com.apple.finder"_s)
+        result = finderScript(script.text, script.values);
+    else
+        result = applicationScript(script);
+    if (!result.succeeded)
+        qInfo("Script not available on this desktop (%s): %s", qUtf8Printable(result.error),
+            qUtf8Printable(script.text.left(200)));
+    return result;
+}
+
+platform::ScriptResult LinuxScripting::finderScript(const QString& text, const QStringList& values)
+{
+    if (text == finderTrashCount)
+        return done(QString::number(trashItemCount(trashRoot_)));
+    if (text == finderEmptyTrash)
+        return emptyTrash(trashRoot_) ? done() : failed(u"the Trash could not be emptied"_s);
+    if (text == finderTrashInfo)
+        return showFolder(trashFolder()) ? done() : failed(u"no file manager"_s);
+    const QString body = tellBody(text);
+    if (body == u"make new Finder window"_s)
+        return showFolder(QDir::homePath()) ? done() : failed(u"no file manager"_s);
+    // A folder in a new file manager window or tab: the folder travels as its own value.
+    if (values.size() == 1 && text.contains(u"set target of front Finder window"_s))
+        return showFolder(values.front()) ? done() : failed(u"no file manager"_s);
+    return failed(u"not available"_s);
+}
+
+platform::ScriptResult LinuxScripting::applicationScript(const platform::Script& script)
+{
+    const QString body = tellBody(script.text);
+    const QString path = entryPath(script.target);
+    if (body.isEmpty() || path.isEmpty())
+        return failed(u"not available"_s);
+    QStringList arguments;
+    if (body.startsWith(u"make new document with properties {URL:"_s)) {
+        if (script.values.size() != 1)
+            return failed(u"not available"_s);
+        arguments = script.values;
+    } else if (body != u"make new window"_s) {
+        return failed(u"not available"_s);
+    }
+    const QString exec = newWindowExec(path);
+    if (exec.isEmpty())
+        return failed(u"the application has no new-window action"_s);
+    QStringList command = DesktopEntries::commandLine(exec, arguments);
+    if (command.isEmpty())
+        return failed(u"not available"_s);
+    // An address for an entry whose action takes no file or address goes last.
+    if (!arguments.isEmpty() && !exec.contains(u"%u"_s, Qt::CaseInsensitive)
+        && !exec.contains(u"%f"_s, Qt::CaseInsensitive))
+        command += arguments;
+    const QString program = command.takeFirst();
+    return processes_.startDetached(program, command) ? done() : failed(u"the application did not start"_s);
+}
+
+bool LinuxScripting::showSearchResults(const QString& query)
+{
+    Q_UNUSED(query);
+    return false;
+}
+
+bool LinuxScripting::sendDockNotification(const QString& name)
+{
+    Q_UNUSED(name);
+    return false;
+}
+
+QString LinuxScripting::tellBody(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    if (lines.size() < 3 || !lines.front().startsWith(u"tell application id \""_s)
+        || lines.back() != u"end tell"_s)
+        return {};
+    lines.removeFirst();
+    lines.removeLast();
+    if (lines.front().startsWith(u"    "_s))
+        lines.front().remove(0, 4);
+    return lines.join(u'\n');
+}
+
+QString LinuxScripting::newWindowExec(const QString& desktopFilePath)
+{
+    QFile file(desktopFilePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream in(&file);
+    bool inAction = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith(u'[')) {
+            inAction = line == u"[Desktop Action new-window]"_s;
+            continue;
+        }
+        if (inAction && line.startsWith(u"Exec="_s))
+            return line.mid(5);
+    }
+    return {};
+}
+
+int LinuxScripting::trashItemCount(const QString& trashRoot)
+{
+    return static_cast<int>(
+        QDir(trashRoot + u"/files"_s)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .size());
+}
+
+bool LinuxScripting::emptyTrash(const QString& trashRoot)
+{
+    bool ok = true;
+    QDir files(trashRoot + u"/files"_s);
+    for (const auto& info :
+        files.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // A link is removed itself, never followed.
+        if (info.isDir() && !info.isSymLink())
+            ok &= QDir(info.filePath()).removeRecursively();
+        else
+            ok &= QFile::remove(info.filePath());
+    }
+    QDir info(trashRoot + u"/info"_s);
+    for (const auto& name : info.entryList({ u"*.trashinfo"_s }, QDir::Files | QDir::Hidden))
+        ok &= info.remove(name);
+    QFile::remove(trashRoot + u"/directorysizes"_s);
+    return ok;
+}
+
+bool LinuxScripting::showFolder(const QString& path)
+{
+    auto bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        auto call = QDBusMessage::createMethodCall(u"org.freedesktop.FileManager1"_s,
+            u"/org/freedesktop/FileManager1"_s, u"org.freedesktop.FileManager1"_s, u"ShowFolders"_s);
+        call << QStringList { QUrl::fromLocalFile(path).toString() } << QString();
+        const auto reply = bus.call(call, QDBus::Block, 3000);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    return processes_.startDetached(u"xdg-open"_s, { path });
+}
+
+QString LinuxScripting::entryPath(const QString& id) const
+{
+    if (id.isEmpty() || id.contains(u'/'))
+        return {};
+    for (const auto& folder : applicationFolders_) {
+        const QString path = folder + u'/' + id + u".desktop"_s;
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+} // namespace deze::native

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Scripting.h"
+
+#include <QStringList>
+
+namespace deze::platform {
+class Processes;
+}
+
+namespace deze::native {
+
+// Linux has no script runner. The fixed scripts the program sends are recognised and mapped: the
+// Finder's Trash scripts to the freedesktop Trash, its windows to the file manager (FileManager1
+// over D-Bus, else xdg-open), "make new window" to the desktop entry's new-window action. Anything
+// else fails as a script the target cannot run would. Values are handed on as single arguments,
+// never through a shell.
+class LinuxScripting final : public platform::Scripting {
+public:
+    LinuxScripting(QString dataHome, QStringList applicationFolders, platform::Processes& processes);
+
+    platform::ScriptResult run(const platform::Script& script) override;
+    QString trashFolder() const override { return trashRoot_ + QStringLiteral("/files"); }
+    bool showSearchResults(const QString& query) override;
+    bool sendDockNotification(const QString& name) override;
+
+    // The command lines inside a "tell application id" block, the first line unindented; empty
+    // when the text is not such a block.
+    static QString tellBody(const QString& text);
+    // The Exec line of an entry's "new-window" action; empty when it has none.
+    static QString newWindowExec(const QString& desktopFilePath);
+
+    // The freedesktop Trash under a data folder.
+    static int trashItemCount(const QString& trashRoot);
+    static bool emptyTrash(const QString& trashRoot);
+
+private:
+    platform::ScriptResult finderScript(const QString& text, const QStringList& values);
+    platform::ScriptResult applicationScript(const platform::Script& script);
+    bool showFolder(const QString& path);
+    QString entryPath(const QString& id) const;
+
+    QString trashRoot_;
+    QStringList applicationFolders_;
+    platform::Processes& processes_;
+};
+
+} // namespace deze::native

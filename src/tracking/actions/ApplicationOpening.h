@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/LauncherRecords.h"
+#include "model/TaskRecords.h"
+#include "platform/Accessibility.h"
+#include "tracking/utilities/DeferredCalls.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+
+namespace deze::tracking {
+
+// Opening applications so that they surely come forward, bringing Finder or one application's
+// focused window forward, two tests on window elements, and the small launcher services that
+// several menus share (local Quickly Launch icons, favorites).
+class ApplicationOpening {
+public:
+    static inline const QString finderBundleIdentifier = QStringLiteral("com.apple.finder");
+
+    ApplicationOpening(AppModel& model, platform::Platform& platform);
+
+    void openApplicationAtURL(const QString& bundlePath, const std::optional<QString>& bundleIdentifier);
+    void openApplicationWithBundleIdentifier(const QString& bundleIdentifier);
+    void activateRunningApplication(const QString& bundleIdentifier);
+    void activateFinderSoon();
+    void raiseFocusedWindowOfApplication(const QString& bundleIdentifier);
+    bool axWindowHasSheet(const platform::AXElement& window);
+    bool isSameNonFullScreenWindow(const platform::AXElement& candidate, const platform::AXElement& target,
+        std::optional<std::uint32_t> windowNumber);
+    void removeAllQuicklyLaunchLocalIcons();
+    void addGroupToFavorites(const RunningAppGroup& group);
+
+    // Launcher services.
+    QString localNoExportFolderURL() const;
+    void addStartFavorite(const StartFavorite& favorite);
+
+private:
+    AppModel& model_;
+    platform::Platform& platform_;
+    DeferredCalls later_;
+};
+
+} // namespace deze::tracking

@@ -1,0 +1,119 @@
+#include "tracking/utilities/AllWindows.h"
+
+#include "appearance/Glyphs.h"
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::tracking {
+
+AllWindows::AllWindows(AppModel& model, platform::DefaultsDomain& defaults)
+    : model_(model), defaults_(defaults)
+{ }
+
+std::optional<RunningAppGroup> AllWindows::allWindowsGroup()
+{
+    if (defaults_.boolValue(u"allWindowsTabEnabled"_s) == false)
+        return std::nullopt;
+    QSet<QString> seen;
+    TaskList list;
+    for (const auto& task : model_.runningApps())
+        if (!seen.contains(task.id)) {
+            seen.insert(task.id);
+            list.append(task);
+        }
+    for (const auto& workspace : model_.managedWorkspaceTasks()) {
+        if (workspace.isDesktopSpace)
+            continue;
+        RunningAppItem item;
+        if (makeWorkspaceTaskItem) {
+            item = makeWorkspaceTaskItem(workspace);
+        } else {
+            item.id = u"workspace:"_s + workspace.id;
+            item.name = workspace.name;
+        }
+        if (!seen.contains(item.id)) {
+            seen.insert(item.id);
+            list.append(item);
+        }
+    }
+    if (list.isEmpty())
+        return std::nullopt;
+    return RunningAppGroup { .id = groupID,
+        .appName = u"All Windows"_s,
+        .icon = allWindowsGlyphImage(),
+        .windows = list,
+        .isCustom = true,
+        .customIconGlyph = std::nullopt };
+}
+
+QString AllWindows::storedAllWindowsGlyph() const
+{
+    return defaults_.stringValue(u"allWindowsGlyph"_s).value_or(defaultGlyph);
+}
+
+QImage AllWindows::allWindowsGlyphImage()
+{
+    if (themeIconImage)
+        if (auto theme = themeIconImage(u"allWindowsIcon"_s); theme && !theme->isNull())
+            return *theme;
+    if (auto image = allWindowsSymbolImage(storedAllWindowsGlyph()))
+        return *image;
+    return defaultAllWindowsImage();
+}
+
+std::optional<QImage> AllWindows::allWindowsSymbolImage(const QString& name)
+{
+    if (name.isEmpty() || !appearance::Glyphs::isAvailable(name))
+        return std::nullopt;
+    // Drawn in black on clear, the form of a template image the views tint.
+    QImage image = appearance::Glyphs::image(name, 64, appearance::GlyphWeight::Light, Qt::black);
+    if (image.isNull())
+        return std::nullopt;
+    image.setText(u"Description"_s, u"All Windows"_s);
+    return image;
+}
+
+const QImage& AllWindows::defaultAllWindowsImage()
+{
+    static const QImage image = [] {
+        if (auto arrow = allWindowsSymbolImage(u"arrow.up"_s))
+            return *arrow;
+        QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
+        empty.fill(Qt::transparent);
+        return empty;
+    }();
+    return image;
+}
+
+const QList<AllWindowsGlyphChoice>& AllWindows::allWindowsGlyphChoices()
+{
+    static const QList<AllWindowsGlyphChoice> choices {
+        { u"None"_s, {} },
+        { u"Stacks"_s, u"square.stack.3d.up.fill"_s },
+        { u"Dots"_s, u"ellipsis"_s },
+        { u"Dot Grid"_s, u"circle.grid.3x3.fill"_s },
+        { u"Up Arrow"_s, u"arrow.up"_s },
+        { u"Down Arrow"_s, u"arrow.down"_s },
+        { u"Up & Down Arrows"_s, u"arrow.up.arrow.down"_s },
+        { u"Left & Right Arrows"_s, u"arrow.left.arrow.right"_s },
+        { u"Chevron"_s, u"chevron.up"_s },
+        { u"Double Chevron"_s, u"chevron.up.chevron.down"_s },
+        { u"Lines"_s, u"line.3.horizontal"_s },
+        { u"Grid"_s, u"square.grid.2x2.fill"_s },
+        { u"Windows"_s, u"macwindow.on.rectangle"_s },
+        { u"Circle"_s, u"circle.fill"_s },
+        { u"Diamond"_s, u"diamond.fill"_s },
+        { u"Star"_s, u"star.fill"_s },
+        { u"Sparkle"_s, u"sparkle"_s },
+        { u"Bolt"_s, u"bolt.fill"_s },
+        { u"Plus"_s, u"plus"_s },
+        { u"Asterisk"_s, u"asterisk"_s },
+    };
+    return choices;
+}
+
+} // namespace deze::tracking

@@ -1,0 +1,190 @@
+#include "tracking/utilities/ScriptActions.h"
+
+#include "app/Alerts.h"
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+#include "platform/Platform.h"
+#include "platform/Scripting.h"
+#include "platform/Workspace.h"
+#include "tracking/actions/ApplicationOpening.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::tracking {
+
+ScriptActions::ScriptActions(AppModel& model, platform::Platform& platform, ApplicationOpening& opening)
+    : model_(model), platform_(platform), opening_(opening), self_(std::make_shared<ScriptActions*>(this))
+{ }
+
+ScriptActions::~ScriptActions() = default;
+
+QString ScriptActions::escapedForScript(const QString& text)
+{
+    QString out = text;
+    out.replace(u'\\', u"\\\\"_s);
+    out.replace(u'"', u"\\\""_s);
+    return out;
+}
+
+bool ScriptActions::isValidBundleIdentifier(const QString& identifier)
+{
+    if (identifier.isEmpty())
+        return false;
+    for (QChar c : identifier) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
+            || u == u'.' || u == u'-' || u == u'_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> ScriptActions::applicationScriptText(
+    const QString& bundleIdentifier, const QString& commands)
+{
+    if (!isValidBundleIdentifier(bundleIdentifier))
+        return std::nullopt;
+    return u"tell application id \""_s + escapedForScript(bundleIdentifier) + u"\"\n    "_s + commands
+        + u"\nend tell"_s;
+}
+
+void ScriptActions::runAppleScriptForApplication(
+    const QString& bundleIdentifier, const QString& commands, const QStringList& values)
+{
+    auto text = applicationScriptText(bundleIdentifier, commands);
+    if (!text) {
+        qWarning("Deze Quickly Launch Apple event failed: not a bundle identifier: %s",
+            qUtf8Printable(bundleIdentifier.left(200)));
+        return;
+    }
+    platform::Script script { .target = bundleIdentifier, .text = *text, .values = values };
+    if (model_.heavyLoadMethodTwoEnabled()) {
+        if (!appleEvents_)
+            appleEvents_ = std::make_unique<ScriptQueue>(u"deze.appleEvents"_s);
+        appleEvents_->submit([&scripting = platform_.scripting, script = std::move(script)] {
+            const auto result = scripting.run(script);
+            if (!result.succeeded)
+                qWarning("Deze Quickly Launch Apple event failed: %s", qUtf8Printable(result.error));
+        });
+        return;
+    }
+    runQuicklyLaunchAppleScript(script);
+}
+
+void ScriptActions::runQuicklyLaunchAppleScript(const platform::Script& script)
+{
+    const auto result = runNow(script);
+    if (!result.succeeded)
+        qWarning("Deze Quickly Launch Apple event failed: %s", qUtf8Printable(result.error));
+}
+
+platform::ScriptResult ScriptActions::runNow(const platform::Script& script)
+{
+    return platform_.scripting.run(script);
+}
+
+QString ScriptActions::newFinderTabScript(const QString& folder)
+{
+    return u"tell application \"Finder\" to activate\n"
+           u"tell application \"System Events\" to keystroke \"t\" using command down\n"
+           u"delay 0.15\n"
+           u"tell application \"Finder\" to set target of front Finder window to (POSIX file \""_s
+        + escapedForScript(folder) + u"\")"_s;
+}
+
+void ScriptActions::openFolderInNewFinderTab(const QString& folder)
+{
+    const auto result
+        = runNow(platform::Script { .target = {}, .text = newFinderTabScript(folder), .values = { folder } });
+    if (!result.succeeded)
+        platform_.workspace.openUrl(QUrl::fromLocalFile(folder));
+}
+
+void ScriptActions::openTrashFolder()
+{
+    platform_.workspace.openUrl(QUrl::fromLocalFile(platform_.scripting.trashFolder()));
+    opening_.activateFinderSoon();
+}
+
+void ScriptActions::showTrashInfoWindow()
+{
+    runNow(platform::Script { .target = {}, .text = trashInfoScript, .values = {} });
+    opening_.activateFinderSoon();
+}
+
+void ScriptActions::confirmAndEmptyTrash()
+{
+    if (!alerts_)
+        return;
+    app::Alert alert;
+    alert.style = app::AlertStyle::Warning;
+    alert.messageText = u"Empty Trash?"_s;
+    alert.informativeText = u"This permanently deletes the items in the Trash."_s;
+    alert.buttons = { u"Empty Trash"_s, u"Cancel"_s };
+    if (alerts_->presentTaskbarAlert(alert, 0.5).response != app::alertFirstButton)
+        return;
+    runNow(platform::Script { .target = {}, .text = emptyTrashScript, .values = {} });
+}
+
+void ScriptActions::searchInFinder(const QString& query)
+{
+    const QString trimmed = query.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    platform_.scripting.showSearchResults(trimmed);
+    opening_.activateFinderSoon();
+}
+
+void ScriptActions::applyTrashCount(const platform::ScriptResult& result)
+{
+    if (!result.succeeded)
+        return;
+    bool ok = false;
+    const int count = result.output.trimmed().toInt(&ok);
+    if (ok)
+        model_.set(state::trashHasContents, count >= 1);
+}
+
+void ScriptActions::checkTrashContents()
+{
+    const platform::Script script { .target = {}, .text = trashCountScript, .values = {} };
+    const auto dontWait = model_.defaultsDomain().boolValue(u"expertSMDontWaitOnTrash"_s);
+    if (dontWait && !*dontWait) {
+        applyTrashCount(runNow(script));
+        return;
+    }
+    if (trashCheckInFlight_)
+        return;
+    trashCheckInFlight_ = true;
+    if (!trashState_)
+        trashState_ = std::make_unique<ScriptQueue>(u"deze.trashState"_s);
+    std::weak_ptr<ScriptActions*> self = self_;
+    trashState_->submit([&scripting = platform_.scripting, script, self] {
+        auto result = scripting.run(script);
+        // Back on the main thread, and only while this component still exists.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, result = std::move(result)] {
+                if (auto alive = self.lock()) {
+                    (*alive)->trashCheckInFlight_ = false;
+                    (*alive)->applyTrashCount(result);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ScriptActions::waitForQueues()
+{
+    if (appleEvents_)
+        appleEvents_->waitForDone();
+    if (trashState_)
+        trashState_->waitForDone();
+}
+
+} // namespace deze::tracking

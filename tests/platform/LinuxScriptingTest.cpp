@@ -1,0 +1,75 @@
+#include "platform/linux/LinuxScripting.h"
+#include "platform/sim/ManualClock.h"
+#include "platform/sim/ScriptedProcesses.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::test {
+namespace {
+
+TEST(LinuxScriptingTrash, CountsAndEmptiesTheFreedesktopTrash)
+{
+    TempHome home;
+    const QString root = home.path() + u"/Trash"_s;
+    QDir().mkpath(root + u"/files/folder"_s);
+    QDir().mkpath(root + u"/info"_s);
+    QFile(root + u"/files/a.txt"_s).open(QIODevice::WriteOnly);
+    QFile(root + u"/info/a.txt.trashinfo"_s).open(QIODevice::WriteOnly);
+    QFile(root + u"/info/folder.trashinfo"_s).open(QIODevice::WriteOnly);
+    EXPECT_EQ(native::LinuxScripting::trashItemCount(root), 2);
+    EXPECT_TRUE(native::LinuxScripting::emptyTrash(root));
+    EXPECT_EQ(native::LinuxScripting::trashItemCount(root), 0);
+    EXPECT_TRUE(QDir(root + u"/info"_s).isEmpty());
+    EXPECT_EQ(native::LinuxScripting::tellBody(u"tell application id \"x\"\n    make new window\nend tell"_s),
+        u"make new window"_s);
+    EXPECT_TRUE(native::LinuxScripting::tellBody(u"do shell script \"x\""_s).isEmpty());
+}
+
+TEST(LinuxScriptingApplications, NewWindowsGoThroughTheEntrysActionWithTheAddressAsOneArgument)
+{
+    TempHome home;
+    const QString apps = home.path() + u"/applications"_s;
+    QDir().mkpath(apps);
+    QFile entry(apps + u"/org.example.Browser.desktop"_s);
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Browser\nExec=browser %u\nActions=new-window;\n\n"
+                "[Desktop Action new-window]\nName=New Window\nExec=browser --new-window %u\n");
+    entry.close();
+    sim::ManualClock clock;
+    sim::ScriptedProcesses processes(clock);
+    native::LinuxScripting scripting(home.path(), { apps }, processes);
+
+    const QString address = u"https://example.org/a b\"; rm -rf ~"_s;
+    const QString text
+        = u"tell application id \"org.example.Browser\"\n    make new document with properties {URL:\"x\"}\nend tell"_s;
+    EXPECT_TRUE(
+        scripting.run({ .target = u"org.example.Browser"_s, .text = text, .values = { address } }).succeeded);
+    ASSERT_EQ(processes.detached().size(), 1u);
+    EXPECT_EQ(processes.detached()[0].program, u"browser"_s);
+    EXPECT_EQ(processes.detached()[0].arguments, (QStringList { u"--new-window"_s, address }));
+
+    const QString window = u"tell application id \"org.example.Browser\"\n    make new window\nend tell"_s;
+    EXPECT_TRUE(
+        scripting.run({ .target = u"org.example.Browser"_s, .text = window, .values = {} }).succeeded);
+    EXPECT_EQ(processes.detached().back().arguments, QStringList { u"--new-window"_s });
+
+    // Anything else fails as an unrunnable script would.
+    const QString other = u"tell application id \"org.example.Browser\"\n    quit\nend tell"_s;
+    EXPECT_FALSE(
+        scripting.run({ .target = u"org.example.Browser"_s, .text = other, .values = {} }).succeeded);
+    EXPECT_FALSE(
+        scripting.run({ .target = u"../org.example.Browser"_s, .text = window, .values = {} }).succeeded);
+    EXPECT_FALSE(
+        scripting.run({ .target = u"org.example.Missing"_s, .text = window, .values = {} }).succeeded);
+    EXPECT_EQ(processes.detached().size(), 2u);
+    EXPECT_FALSE(scripting.sendDockNotification(u"com.apple.expose.awake"_s));
+}
+
+} // namespace
+} // namespace deze::test
