@@ -17,19 +17,13 @@ public:
     void refreshRunningApps(
         bool forceBadgeRescan, bool allowSkipUnchanged, bool returnEarlyWhenClean, bool publish) override;
     void refreshTabTimestamps() override;
-    void updateTabTimestamps(const TaskList& items) override { unwired_.updateTabTimestamps(items); }
-    RunningAppItem makeWorkspaceTaskItem(const ManagedWorkspaceTask& task) override
-    {
-        return unwired_.makeWorkspaceTaskItem(task);
-    }
-    void reconcileWorkspaceTaskState(const WorkspaceList& tasks) override
-    {
-        unwired_.reconcileWorkspaceTaskState(tasks);
-    }
-    QStringList orderedTaskEntryIDs() override { return unwired_.orderedTaskEntryIDs(); }
-    StringSet currentWorkspaceScopeIDs() override { return unwired_.currentWorkspaceScopeIDs(); }
-    void pruneEmptyCustomGroups() override { unwired_.pruneEmptyCustomGroups(); }
-    void saveCustomGroups() override { unwired_.saveCustomGroups(); }
+    void updateTabTimestamps(const TaskList& items) override;
+    RunningAppItem makeWorkspaceTaskItem(const ManagedWorkspaceTask& task) override;
+    void reconcileWorkspaceTaskState(const WorkspaceList& tasks) override;
+    QStringList orderedTaskEntryIDs() override;
+    StringSet currentWorkspaceScopeIDs() override;
+    void pruneEmptyCustomGroups() override;
+    void saveCustomGroups() override;
     void setAXObserverDeliverySuspended(bool suspended) override;
     PidSet observedApplicationPIDs() override;
     // Permissions and the taskbar-show refresh.
@@ -38,8 +32,8 @@ public:
     void runTaskbarShowScan() override;
     void revealFreshRefresh() override;
     void postHeavyLoadDotsDrawnIfNeeded(const PidSet& pids) override;
-    void scheduleActionRefresh() override { unwired_.scheduleActionRefresh(); }
-    QString customLauncherID(const QString& path) override { return unwired_.customLauncherID(path); }
+    void scheduleActionRefresh() override;
+    QString customLauncherID(const QString& path) override;
     std::optional<platform::SyntheticEvent> attachDockSwipeHIDPayload(
         const platform::SyntheticEvent& event) override
     {
