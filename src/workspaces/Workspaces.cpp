@@ -6,6 +6,7 @@
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/TrackingAdapter.h"
 #include "workspaces/UnwiredNeighbours.h"
+#include "workspaces/WindowOperations.h"
 #include "workspaces/WorkspaceRefreshStages.h"
 #include "workspaces/entries/WorkspaceEntries.h"
 #include "workspaces/list/WorkspaceTaskList.h"
@@ -45,6 +46,7 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, Options op
     windowActions_ = std::make_unique<WorkspaceWindowActions>(*this);
     opener_ = std::make_unique<WorkspaceOpener>(*this);
     entries_ = std::make_unique<WorkspaceEntries>(*this);
+    windowOperations_ = std::make_unique<WindowOperations>(*this);
     watchSettings();
 }
 
@@ -78,6 +80,11 @@ void Workspaces::watchSettings()
         restartBackgroundTaskbarRefreshTimer();
         updateWorkspaceTitleResolveTimer();
     });
+}
+
+tracking::Tracking* Workspaces::attachedTracking() const
+{
+    return attached_.data();
 }
 
 Workspaces::~Workspaces()
