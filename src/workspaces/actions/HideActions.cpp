@@ -111,21 +111,22 @@ void HideActions::hideAllWindows(int run)
 {
     auto& ws = ops_.workspaces();
     // Run 0 may move to the desktop and run 1 follows that move. When the move did not take,
-    // run 1 may move once more; after that the desktop is given up on rather than switched to
-    // for ever.
+    // run 1 may move once more; the run after that hides only when the desktop is current and
+    // never moves again, so Show Desktop cannot switch Spaces for ever.
     if (run > showDesktopRetryLimit) {
         const auto current = ws.currentWorkspace();
         if (current && !current->isDesktopSpace) {
             qCDebug(lcHide) << "Show Desktop: the desktop workspace did not become current; giving up";
             return;
         }
+    } else {
+        QPointer<Workspaces> guard(&ws);
+        if (ops_.calls().showDesktopWorkspace([this, guard, run] {
+                if (guard)
+                    hideAllWindows(run + 1);
+            }))
+            return;
     }
-    QPointer<Workspaces> guard(&ws);
-    if (ops_.calls().showDesktopWorkspace([this, guard, run] {
-            if (guard)
-                hideAllWindows(run + 1);
-        }))
-        return;
     if (!ops_.requireAccessibilityTrust())
         return;
     hideRunningApplicationsByMethod(candidates());
