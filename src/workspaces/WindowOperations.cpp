@@ -9,6 +9,7 @@
 #include "workspaces/actions/HideActions.h"
 #include "workspaces/actions/UnwiredActionCalls.h"
 #include "workspaces/actions/WindowAppActions.h"
+#include "workspaces/blacklist/TaskbarBlacklist.h"
 #include "workspaces/closing/CloseGuard.h"
 #include "workspaces/closing/CloseVerification.h"
 #include "workspaces/closing/FullScreenExit.h"
@@ -336,6 +337,17 @@ bool WindowOperations::isSuperseded(const JournalPtr& journal)
 void WindowOperations::renewWorkspaceCloseSequenceID()
 {
     sequence_->renewWorkspaceCloseSequenceID();
+}
+
+// --- taskbar blacklist ----------------------------------------------------------------------------
+
+void WindowOperations::addToTaskbarBlacklist(const QString& name)
+{
+    blacklist_->addToTaskbarBlacklist(name);
+}
+void WindowOperations::removeFromTaskbarBlacklist(const QString& name)
+{
+    blacklist_->removeFromTaskbarBlacklist(name);
 }
 
 } // namespace deze::workspaces

@@ -26,6 +26,7 @@ class CloseVerification;
 class TaskCloser;
 class FullScreenExit;
 class JournalWindowCloser;
+class TaskbarBlacklist;
 
 // The actions on other applications' windows and the close operations: minimizing, hiding, Show
 // Desktop, the detour to the desktop workspace, the one-close-at-a-time guard, the check that
@@ -115,6 +116,10 @@ public:
     void appendPopupCloseError(const QString& line);
     void finishPopupCloseSession();
 
+    // --- taskbar blacklist ------------------------------------------------------------------------
+    void addToTaskbarBlacklist(const QString& name);
+    void removeFromTaskbarBlacklist(const QString& name);
+
     // Shared by the parts.
     Workspaces& workspaces() { return ws_; }
     ActionCalls& calls() { return *calls_; }
@@ -145,6 +150,7 @@ private:
     std::unique_ptr<WorkspaceCloseSequence> sequence_;
     std::unique_ptr<FullScreenExit> exit_;
     std::unique_ptr<JournalWindowCloser> journalCloser_;
+    std::unique_ptr<TaskbarBlacklist> blacklist_;
 };
 
 } // namespace deze::workspaces

@@ -324,3 +324,31 @@ TEST_F(WindowOperations, QuitTerminatesButNeverTheFileManager)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowOperations, TheBlacklistTakesTrimmedNamesOnceAndRemovesIgnoringCase)
+{
+    model().set(setting::blacklist, QStringList { u"Finder"_s });
+    ops().addToTaskbarBlacklist(u"  Safari \n"_s);
+    EXPECT_EQ(model().blacklist(), (QStringList { u"Finder"_s, u"Safari"_s }));
+    EXPECT_EQ(defaults().value(u"taskbarBlacklist"_s)->toStringList(), model().blacklist());
+    EXPECT_EQ(tracking.refreshes().size(), 1);
+
+    for (const auto& ignored : { u"safari"_s, u"   "_s })
+        ops().addToTaskbarBlacklist(ignored);
+    EXPECT_EQ(tracking.refreshes().size(), 1) << "no save, no refresh";
+
+    ops().addToTaskbarBlacklist(u"zoom"_s);
+    ops().addToTaskbarBlacklist(u"Arc"_s);
+    EXPECT_EQ(model().blacklist(), (QStringList { u"Arc"_s, u"Finder"_s, u"Safari"_s, u"zoom"_s }));
+
+    ops().removeFromTaskbarBlacklist(u" Finder"_s);
+    EXPECT_TRUE(model().blacklist().contains(u"Finder"_s)) << "the name is not trimmed";
+    EXPECT_EQ(tracking.refreshes().size(), 4) << "a removal of nothing still refreshes";
+    ops().removeFromTaskbarBlacklist(u"FINDER"_s);
+    EXPECT_EQ(model().blacklist(), (QStringList { u"Arc"_s, u"Safari"_s, u"zoom"_s }));
+    EXPECT_EQ(defaults().value(u"taskbarBlacklist"_s)->toStringList(), model().blacklist());
+}
+
+} // namespace
