@@ -4,12 +4,15 @@
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/refresh/DefaultRefreshStages.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/actions/DesktopFirst.h"
 #include "workspaces/actions/HideActions.h"
 #include "workspaces/actions/UnwiredActionCalls.h"
 #include "workspaces/actions/WindowAppActions.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
+#include "workspaces/bulk/BulkClose.h"
+#include "workspaces/bulk/FinderRestart.h"
 #include "workspaces/closing/CloseGuard.h"
 #include "workspaces/closing/CloseVerification.h"
 #include "workspaces/closing/FullScreenExit.h"
@@ -30,7 +33,10 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
       closer_(std::make_unique<TaskCloser>(*this)),
       sequence_(std::make_unique<WorkspaceCloseSequence>(*this)),
       exit_(std::make_unique<FullScreenExit>(*this)),
-      journalCloser_(std::make_unique<JournalWindowCloser>(*this))
+      journalCloser_(std::make_unique<JournalWindowCloser>(*this)),
+      blacklist_(std::make_unique<TaskbarBlacklist>(*this)),
+      finder_(std::make_unique<FinderRestart>(*this)),
+      bulk_(std::make_unique<BulkClose>(*this))
 {
     sequence_->renewWorkspaceCloseSequenceID();
 }
@@ -337,6 +343,40 @@ bool WindowOperations::isSuperseded(const JournalPtr& journal)
 void WindowOperations::renewWorkspaceCloseSequenceID()
 {
     sequence_->renewWorkspaceCloseSequenceID();
+}
+
+// --- bulk close and the file manager restart -------------------------------------------------------
+
+void WindowOperations::confirmBulkCloseOperation(int scope, const std::optional<PidSet>& filter)
+{
+    bulk_->confirmBulkCloseOperation(scope, filter);
+}
+void WindowOperations::performBulkCloseOperation(int scope, const std::optional<PidSet>& filter)
+{
+    bulk_->performBulkCloseOperation(scope, filter);
+}
+void WindowOperations::closeTabsOfProcesses(const PidSet& processes)
+{
+    bulk_->closeTabsOfProcesses(processes);
+}
+void WindowOperations::closeAllTabs()
+{
+    bulk_->closeAllTabs();
+}
+void WindowOperations::restartFinder()
+{
+    finder_->restartFinder();
+}
+void WindowOperations::recordRuntimeIssue(const QString& title, const QString& detail)
+{
+    if (issueRecorder_)
+        issueRecorder_(title, detail);
+    else if (auto* tracking = ws_.attachedTracking())
+        tracking->recordIssue({ title, detail, false, true });
+}
+void WindowOperations::setRuntimeIssueRecorder(std::function<void(const QString&, const QString&)> recorder)
+{
+    issueRecorder_ = std::move(recorder);
 }
 
 // --- taskbar blacklist ----------------------------------------------------------------------------

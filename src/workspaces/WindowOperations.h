@@ -27,6 +27,8 @@ class TaskCloser;
 class FullScreenExit;
 class JournalWindowCloser;
 class TaskbarBlacklist;
+class BulkClose;
+class FinderRestart;
 
 // The actions on other applications' windows and the close operations: minimizing, hiding, Show
 // Desktop, the detour to the desktop workspace, the one-close-at-a-time guard, the check that
@@ -116,6 +118,19 @@ public:
     void appendPopupCloseError(const QString& line);
     void finishPopupCloseSession();
 
+    // --- bulk close and the file manager restart --------------------------------------------------
+    // Scopes: 0 ordinary windows, 1 full-screen workspaces, 2 everything, 3 quit the applications.
+    void confirmBulkCloseOperation(int scope, const std::optional<PidSet>& filter);
+    void performBulkCloseOperation(int scope, const std::optional<PidSet>& filter);
+    void closeTabsOfProcesses(const PidSet& processes);
+    void closeAllTabs();
+    void restartFinder();
+    BulkClose& bulkClose() { return *bulk_; }
+    FinderRestart& finderRestart() { return *finder_; }
+    // A failure the user should hear of, as a runtime issue.
+    void recordRuntimeIssue(const QString& title, const QString& detail);
+    void setRuntimeIssueRecorder(std::function<void(const QString& title, const QString& detail)> recorder);
+
     // --- taskbar blacklist ------------------------------------------------------------------------
     void addToTaskbarBlacklist(const QString& name);
     void removeFromTaskbarBlacklist(const QString& name);
@@ -151,6 +166,9 @@ private:
     std::unique_ptr<FullScreenExit> exit_;
     std::unique_ptr<JournalWindowCloser> journalCloser_;
     std::unique_ptr<TaskbarBlacklist> blacklist_;
+    std::unique_ptr<FinderRestart> finder_;
+    std::unique_ptr<BulkClose> bulk_;
+    std::function<void(const QString&, const QString&)> issueRecorder_;
 };
 
 } // namespace deze::workspaces

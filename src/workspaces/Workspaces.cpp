@@ -8,6 +8,7 @@
 #include "workspaces/UnwiredNeighbours.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/WorkspaceRefreshStages.h"
+#include "workspaces/bulk/FinderRestart.h"
 #include "workspaces/entries/WorkspaceEntries.h"
 #include "workspaces/list/WorkspaceTaskList.h"
 #include "workspaces/opening/WorkspaceOpener.h"
@@ -177,6 +178,8 @@ void Workspaces::stopModel()
     started_ = false;
     startup_->stop();
     timers_->stop();
+    // Window actions and closing: a file manager restart under way stops quietly.
+    windowOperations_->finderRestart().cancel();
 }
 
 bool Workspaces::observersRegistered() const

@@ -3,6 +3,7 @@
 #include "support/ScriptedAlerts.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "workspaces/WindowOperations.h"
+#include "workspaces/bulk/FinderRestart.h"
 #include "workspaces/closing/CloseGuard.h"
 
 using namespace deze;
@@ -349,6 +350,85 @@ TEST_F(WindowOperations, TheBlacklistTakesTrimmedNamesOnceAndRemovesIgnoringCase
     ops().removeFromTaskbarBlacklist(u"FINDER"_s);
     EXPECT_EQ(model().blacklist(), (QStringList { u"Arc"_s, u"Safari"_s, u"zoom"_s }));
     EXPECT_EQ(defaults().value(u"taskbarBlacklist"_s)->toStringList(), model().blacklist());
+}
+
+} // namespace
+
+namespace {
+
+class BulkClose : public WindowOperations {
+protected:
+    void SetUp() override
+    {
+        WindowOperations::SetUp();
+        ops().setRuntimeIssueRecorder(
+            [this](const QString& title, const QString& detail) { issues.append(title + u' ' + detail); });
+        finder = desktop().addApplication(u"com.apple.finder"_s, u"Finder"_s).pid;
+        desktop().application(finder)->quitsWhenAsked = false;
+        finderDesktop = desktop().addWindow(finder, QString()).number;
+        finderWindow = desktop().addWindow(finder, u"Downloads"_s).number;
+        editor = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s).pid;
+        notes = desktop().addWindow(editor, u"notes"_s).number;
+    }
+    QStringList issues;
+    qint32 finder = 0;
+    qint32 editor = 0;
+    std::uint32_t finderDesktop = 0;
+    std::uint32_t finderWindow = 0;
+    std::uint32_t notes = 0;
+};
+
+TEST_F(BulkClose, CloseTabsOnlyPressesTitledWindowsAfterAsking)
+{
+    alerts.answer(app::alertFirstButton);
+    ops().confirmBulkCloseOperation(0, std::nullopt);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, u"Close Tabs Only?"_s);
+    EXPECT_EQ(alerts.shown[0].alert.informativeText, u"All open windows will be closed. Continue?"_s);
+    EXPECT_EQ(desktop().window(notes), nullptr);
+    EXPECT_EQ(desktop().window(finderWindow), nullptr);
+    EXPECT_NE(desktop().window(finderDesktop), nullptr) << "the untitled desktop window is never pressed";
+    EXPECT_NE(desktop().application(finder), nullptr);
+}
+
+TEST_F(BulkClose, TheConfirmationIsRefusedWhileACloseRuns)
+{
+    model().set(state::workspaceCloseSequenceActive, true);
+    ops().confirmBulkCloseOperation(2, std::nullopt);
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(presenter.shown, QStringList { CloseGuard::busyBulkConfirmation });
+}
+
+TEST_F(BulkClose, CloseEverythingAsksFinderToQuitAndForcesItOnlyAfterTheTimeOut)
+{
+    alerts.answer(app::alertFirstButton);
+    ops().confirmBulkCloseOperation(2, std::nullopt);
+    EXPECT_EQ(alerts.shown[0].alert.informativeText,
+        u"All open windows will be closed. Finder will be asked to quit and then restarted. Continue?"_s);
+    EXPECT_EQ(count(u"terminate "_s + QString::number(finder)), 1);
+    EXPECT_EQ(count(u"force-terminate"_s), 0);
+    EXPECT_EQ(desktop().window(notes), nullptr) << "the other applications' windows are closed";
+    advance(4.9);
+    EXPECT_EQ(count(u"force-terminate"_s), 0);
+    EXPECT_NE(desktop().application(finder), nullptr);
+    for (int i = 0; i < 3; ++i)
+        advance(0.1);
+    EXPECT_EQ(count(u"force-terminate"_s), 1);
+    EXPECT_EQ(desktop().application(finder), nullptr);
+    advance(1);
+    EXPECT_FALSE(ops().finderRestart().isRestarting());
+    EXPECT_TRUE(issues.isEmpty()) << issues.join(u'|').toStdString();
+}
+
+TEST_F(BulkClose, QuitEverythingLeavesTheAskingToTheQuitOfTheApplications)
+{
+    alerts.answer(app::alertFirstButton);
+    ops().confirmBulkCloseOperation(3, PidSet { editor });
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, u"Close selected Running Applications?"_s);
+    EXPECT_EQ(desktop().application(editor), nullptr);
+    EXPECT_NE(desktop().application(finder), nullptr);
+    EXPECT_FALSE(ops().finderRestart().isRestarting());
 }
 
 } // namespace
