@@ -432,3 +432,63 @@ TEST_F(BulkClose, QuitEverythingLeavesTheAskingToTheQuitOfTheApplications)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowOperations, WithoutStrictTargetingTheExitedWindowItselfIsClosed)
+{
+    auto& a = desktop().addApplication(u"org.example.player"_s, u"Player"_s);
+    const auto other = desktop().addWindow(a.pid, u"Playlist"_s).number;
+    const auto number = desktop().addWindow(a.pid, u"Film"_s).number;
+    desktop().setFullScreen(number, true);
+    ws().refreshManagedWorkspaceTasks();
+    ManagedWorkspaceTask film;
+    for (const auto& t : model().managedWorkspaceTasks())
+        if (!t.isDesktopSpace)
+            film = t;
+    bool completed = false;
+    ops().closeWorkspace(film);
+    ops().startWorkspaceCloseSequence(
+        {}, std::nullopt, false, false, std::nullopt, [&] { completed = true; });
+    EXPECT_EQ(presenter.shown, QStringList { CloseGuard::busyWorkspaceSequence });
+    presenter.shown.clear();
+    for (int i = 0; i < 100 && desktop().window(number); ++i)
+        advance(0.05);
+    EXPECT_EQ(desktop().window(number), nullptr);
+    EXPECT_NE(desktop().window(other), nullptr);
+    for (int i = 0; i < 40 && model().workspaceCloseSequenceActive(); ++i)
+        advance(0.05);
+    EXPECT_FALSE(model().workspaceCloseSequenceActive());
+    EXPECT_TRUE(presenter.shown.isEmpty()) << presenter.shown.join(u'|').toStdString();
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(WindowOperations, DesktopActionsDetourThroughTheDesktopWorkspace)
+{
+    auto& a = desktop().addApplication(u"org.example.player"_s, u"Player"_s);
+    const auto number = desktop().addWindow(a.pid, u"Film"_s).number;
+    desktop().setFullScreen(number, true);
+    ws().refreshManagedWorkspaceTasks();
+    ASSERT_TRUE(ws().isCurrentWorkspaceNonDesktop());
+    ops().activateRunningAppItem(task(u"ax:1:x"_s, 1), false);
+    EXPECT_TRUE(calls.calls.isEmpty());
+    advance(0.34);
+    EXPECT_TRUE(calls.calls.isEmpty());
+    advance(0.01);
+    EXPECT_EQ(calls.calls, QStringList { u"activate ax:1:x minimize"_s });
+
+    // In the "separate" behaviour a task activates at once; Show Desktop still detours.
+    model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
+    desktop().switchToSpace(desktop().window(number)->space);
+    ws().refreshManagedWorkspaceTasks();
+    calls.calls.clear();
+    ops().activateRunningAppItem(task(u"ax:1:y"_s, 1), true);
+    EXPECT_EQ(calls.calls, QStringList { u"activate ax:1:y"_s });
+    desktop().takeActions();
+    ops().performOnDesktopSpace();
+    EXPECT_EQ(count(u"post hid key 103"_s), 0);
+    advance(0.35);
+    EXPECT_EQ(count(u"post hid key 103"_s), 2);
+}
+
+} // namespace

@@ -178,8 +178,20 @@ void FullScreenExit::resolvePostExitWindow(
         return;
     }
     const auto items = rescanApplicationForClose(*app);
-    std::optional<platform::AXElement> choice;
-    if (!hand.journal->strictPostExitTargeting) {
+    // The window that left full screen, itself, once it is an ordinary window.
+    const auto exitedWindow = [&]() -> std::optional<platform::AXElement> {
+        for (const auto& e : ops_.copyAXWindows(hand.pid).value_or(platform::AXElementList {}))
+            if (sameWindow(e, target, hand.number)) {
+                const auto fs = ax.copyAttributeValue(e, platform::ax::FullScreen);
+                if (const auto* on = platform::axAs<bool>(fs); on && !*on)
+                    return e;
+            }
+        return std::nullopt;
+    };
+    std::optional<platform::AXElement> choice = exitedWindow();
+    // Without strict targeting the newest ordinary window stands in only when the exited one
+    // cannot be found, so another window of the application is not closed by mistake.
+    if (!choice && !hand.journal->strictPostExitTargeting) {
         QList<Candidate> candidates;
         for (const auto& item : items)
             if (auto c = postExitWindowCandidate(item, exitTime))
@@ -193,16 +205,6 @@ void FullScreenExit::resolvePostExitWindow(
         });
         if (!candidates.isEmpty())
             choice = candidates.first().window;
-    } else {
-        // The window that left full screen, itself, once it is an ordinary window.
-        for (const auto& e : ops_.copyAXWindows(hand.pid).value_or(platform::AXElementList {}))
-            if (sameWindow(e, target, hand.number)) {
-                const auto fs = ax.copyAttributeValue(e, platform::ax::FullScreen);
-                if (const auto* on = platform::axAs<bool>(fs); on && !*on) {
-                    choice = e;
-                    break;
-                }
-            }
     }
     const auto list = ws.readManagedWorkspaceTasks();
     const bool left = list && std::ranges::none_of(*list, [&](const auto& e) {
