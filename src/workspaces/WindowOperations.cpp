@@ -17,6 +17,7 @@
 #include "workspaces/closing/CloseVerification.h"
 #include "workspaces/closing/FullScreenExit.h"
 #include "workspaces/closing/JournalWindowCloser.h"
+#include "workspaces/closing/PopupSelectionClose.h"
 #include "workspaces/closing/TaskCloser.h"
 
 namespace deze::workspaces {
@@ -36,7 +37,8 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
       journalCloser_(std::make_unique<JournalWindowCloser>(*this)),
       blacklist_(std::make_unique<TaskbarBlacklist>(*this)),
       finder_(std::make_unique<FinderRestart>(*this)),
-      bulk_(std::make_unique<BulkClose>(*this))
+      bulk_(std::make_unique<BulkClose>(*this)),
+      popup_(std::make_unique<PopupSelectionClose>(*this))
 {
     sequence_->renewWorkspaceCloseSequenceID();
 }
@@ -240,11 +242,21 @@ bool WindowOperations::requestAccessibilityForClose()
 }
 void WindowOperations::appendPopupCloseError(const QString& line)
 {
-    guard_->appendPopupCloseError(line);
+    if (const auto& session = popup_->current())
+        session->errors.append(line);
+    else
+        guard_->appendPopupCloseError(line);
 }
 void WindowOperations::finishPopupCloseSession()
 {
-    guard_->finishPopupCloseSession();
+    if (const auto session = popup_->current())
+        popup_->finishPopupCloseSession(session);
+    else
+        guard_->finishPopupCloseSession();
+}
+std::function<void()> WindowOperations::closeSelectedPopupWindows(const TaskList& items)
+{
+    return popup_->closeSelectedPopupWindows(items);
 }
 
 // --- close verification ----------------------------------------------------------------------------

@@ -27,6 +27,7 @@ class TaskCloser;
 class FullScreenExit;
 class JournalWindowCloser;
 class TaskbarBlacklist;
+class PopupSelectionClose;
 class BulkClose;
 class FinderRestart;
 
@@ -82,6 +83,12 @@ public:
     // permission flow starts and the answer is false.
     bool requestAccessibilityForClose();
     CloseGuard& closeGuard() { return *guard_; }
+    TaskCloser& taskCloser() { return *closer_; }
+
+    // --- pop-up selection close -------------------------------------------------------------------
+    // The start action for the ticked items, or nothing when the close is refused.
+    std::function<void()> closeSelectedPopupWindows(const TaskList& items);
+    PopupSelectionClose& popupSelectionClose() { return *popup_; }
 
     // --- close verification ---------------------------------------------------------------------
     QList<CloseVerificationTarget> makeCloseVerificationTargets(const TaskList& items);
@@ -168,6 +175,7 @@ private:
     std::unique_ptr<TaskbarBlacklist> blacklist_;
     std::unique_ptr<FinderRestart> finder_;
     std::unique_ptr<BulkClose> bulk_;
+    std::unique_ptr<PopupSelectionClose> popup_;
     std::function<void(const QString&, const QString&)> issueRecorder_;
 };
 

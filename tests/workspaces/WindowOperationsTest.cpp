@@ -492,3 +492,60 @@ TEST_F(WindowOperations, DesktopActionsDetourThroughTheDesktopWorkspace)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowOperations, APopupSelectionPressesWatchesAndPressesAgainThenReportsOnce)
+{
+    const auto pid = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s).pid;
+    const auto easy = desktop().addWindow(pid, u"easy"_s).number;
+    auto& hard = desktop().addWindow(pid, u"hard"_s);
+    hard.ignoresClose = true;
+    const auto easyItem = itemFor(easy);
+    const auto hardItem = itemFor(hard.number);
+    model().set(state::runningApps, TaskList { easyItem, hardItem });
+    auto start = ops().closeSelectedPopupWindows({ easyItem, hardItem, easyItem });
+    ASSERT_TRUE(start);
+    EXPECT_FALSE(ops().isCloseOperationRunning()) << "preparing changes nothing";
+    start();
+    EXPECT_TRUE(ops().isCloseOperationRunning());
+    EXPECT_EQ(count(u"AXPress"_s), 1);
+    EXPECT_EQ(desktop().window(easy), nullptr);
+
+    // A second selection is refused while this one runs.
+    EXPECT_FALSE(ops().closeSelectedPopupWindows({ hardItem }));
+    EXPECT_EQ(presenter.shown, QStringList { CloseGuard::busyPreparingSelection });
+    presenter.shown.clear();
+
+    advance(0.15); // the easy window is gone; the hard one is pressed at once
+    EXPECT_EQ(count(u"AXPress"_s), 2);
+    for (int press = 3; press <= 5; ++press) {
+        for (int check = 0; check < 11; ++check)
+            advance(0.15);
+        EXPECT_EQ(count(u"AXPress"_s), press) << "press " << press;
+    }
+    EXPECT_TRUE(ops().isCloseOperationRunning());
+    for (int check = 0; check < 11; ++check)
+        advance(0.15);
+    EXPECT_EQ(count(u"AXPress"_s), 5) << "four presses of the hard window at most";
+    EXPECT_FALSE(ops().isCloseOperationRunning());
+    EXPECT_EQ(presenter.shown, QStringList { u"hard: the selected window remained open (AX 0)."_s });
+    ASSERT_EQ(model().runningApps().size(), 1);
+    EXPECT_EQ(model().runningApps().first().id, hardItem.id);
+}
+
+TEST_F(WindowOperations, APreparedSelectionIsNotStartedWhileAnotherRuns)
+{
+    const auto pid = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s).pid;
+    auto& w = desktop().addWindow(pid, u"doc"_s);
+    w.ignoresClose = true;
+    auto first = ops().closeSelectedPopupWindows({ itemFor(w.number) });
+    auto second = ops().closeSelectedPopupWindows({ itemFor(w.number) });
+    first();
+    const auto running = ops().closeGuard().popupCloseSession();
+    second();
+    EXPECT_EQ(presenter.shown, QStringList { CloseGuard::busyStartingSelection });
+    EXPECT_EQ(ops().closeGuard().popupCloseSession(), running);
+}
+
+} // namespace

@@ -66,7 +66,7 @@ bool TaskCloser::stretchExemption() const
     return ws.model().speedOverriddenBool(u"stretchToFit", stored.value_or(false));
 }
 
-void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow)
+void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow, bool scheduleRefresh)
 {
     auto& ws = ops_.workspaces();
     auto& model = ws.model();
@@ -98,7 +98,8 @@ void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow)
     ws.tracking().pruneEmptyCustomGroups();
     model.persist(SettingId::taskOrder);
     ws.tracking().saveCustomGroups();
-    ws.tracking().scheduleActionRefresh();
+    if (scheduleRefresh)
+        ws.tracking().scheduleActionRefresh();
 }
 
 void TaskCloser::closeWindowItem(const RunningAppItem& item)

@@ -26,7 +26,7 @@ public:
 
     // Drops closed tasks from the task row and its bookkeeping at once, before the next refresh.
     // `keepInRow` leaves them in the task row and its order (the stretch exemption).
-    void forgetClosedTasks(const StringSet& ids, bool keepInRow = false);
+    void forgetClosedTasks(const StringSet& ids, bool keepInRow = false, bool scheduleRefresh = true);
 
 private:
     // Presses the item's close button; false when there was nothing to press or the press failed.
