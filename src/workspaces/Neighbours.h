@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 namespace deze::workspaces {
 
 // What the refresh cycle and the workspaces need of window tracking: its central refresh and the
@@ -68,6 +71,47 @@ public:
     virtual bool shouldPresentPermissionSetup(bool accessibilityTrusted) = 0;
     // The permission window was presented in this run, is queued, or exists.
     virtual bool permissionWindowPresentedOrQueued() = 0;
+};
+
+} // namespace deze::workspaces
+
+// --- window and application actions, closing ----------------------------------------------------
+namespace deze::workspaces {
+
+// What the window and application actions and the close operations need of window tracking beyond
+// TrackingCalls: task activation and hiding, the recent-window record, the per-Space hiding, the
+// launchers' raise and a task's full-screen workspace.
+class ActionCalls {
+public:
+    virtual ~ActionCalls() = default;
+
+    virtual void activateTask(const RunningAppItem& item, bool minimizeWhenActive) = 0;
+    virtual void hideTaskWindow(const RunningAppItem& item) = 0;
+    virtual void recordActiveWindow(const RunningAppItem& item) = 0;
+    virtual void openApplicationAtURL(
+        const QString& bundlePath, const std::optional<QString>& bundleIdentifier)
+        = 0;
+    virtual void raiseFocusedWindowOfApplication(const QString& bundleIdentifier) = 0;
+    // True when the current workspace was not a desktop one and the move to the desktop started;
+    // `completion` runs once that move has settled.
+    virtual bool showDesktopWorkspace(std::function<void()> completion) = 0;
+    virtual void hideWorkspaceApplications(const std::optional<PidSet>& processIdentifiers) = 0;
+    // The full-screen workspace that holds the task, when there is one.
+    virtual std::optional<ManagedWorkspaceTask> spaceOfTaskEntry(const RunningAppItem& item) = 0;
+};
+
+// The permission window's pause: a reset runs or a restart is pending.
+class PermissionPause {
+public:
+    virtual ~PermissionPause() = default;
+    virtual bool isPermissionPaused() = 0;
+};
+
+// The small always-on-top panel that shows close refusals and failures without taking focus.
+class CloseResultsPresenter {
+public:
+    virtual ~CloseResultsPresenter() = default;
+    virtual void showCloseResults(const QString& message) = 0;
 };
 
 } // namespace deze::workspaces

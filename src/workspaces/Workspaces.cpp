@@ -6,7 +6,9 @@
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/TrackingAdapter.h"
 #include "workspaces/UnwiredNeighbours.h"
+#include "workspaces/WindowOperations.h"
 #include "workspaces/WorkspaceRefreshStages.h"
+#include "workspaces/bulk/FinderRestart.h"
 #include "workspaces/entries/WorkspaceEntries.h"
 #include "workspaces/list/WorkspaceTaskList.h"
 #include "workspaces/opening/WorkspaceOpener.h"
@@ -45,6 +47,7 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, Options op
     windowActions_ = std::make_unique<WorkspaceWindowActions>(*this);
     opener_ = std::make_unique<WorkspaceOpener>(*this);
     entries_ = std::make_unique<WorkspaceEntries>(*this);
+    windowOperations_ = std::make_unique<WindowOperations>(*this);
     watchSettings();
 }
 
@@ -78,6 +81,11 @@ void Workspaces::watchSettings()
         restartBackgroundTaskbarRefreshTimer();
         updateWorkspaceTitleResolveTimer();
     });
+}
+
+tracking::Tracking* Workspaces::attachedTracking() const
+{
+    return attached_.data();
 }
 
 Workspaces::~Workspaces()
@@ -170,6 +178,8 @@ void Workspaces::stopModel()
     started_ = false;
     startup_->stop();
     timers_->stop();
+    // Window actions and closing: a file manager restart under way stops quietly.
+    windowOperations_->finderRestart().cancel();
 }
 
 bool Workspaces::observersRegistered() const

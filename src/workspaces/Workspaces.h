@@ -42,6 +42,7 @@ class SpaceSwitcher;
 class WorkspaceWindowActions;
 class WorkspaceOpener;
 class WorkspaceEntries;
+class WindowOperations;
 
 struct WorkspacesOptions {
     // "--deze-legacy-permission-reset" was on the command line.
@@ -133,6 +134,12 @@ public:
     std::optional<ManagedWorkspaceTask> currentWorkspace() const;
     std::optional<ManagedWorkspaceTask> desktopWorkspace() const;
 
+    // --- window and application actions, closing ----------------------------------------------
+    // Minimizing, hiding, Show Desktop and the close operations, under their own names.
+    WindowOperations& windowOperations() { return *windowOperations_; }
+    // Window tracking, once attached.
+    tracking::Tracking* attachedTracking() const;
+
     // Shared by the parts.
     AppModel& model() { return model_; }
     platform::Platform& platform() { return platform_; }
@@ -181,6 +188,8 @@ private:
     std::unique_ptr<WorkspaceWindowActions> windowActions_;
     std::unique_ptr<WorkspaceOpener> opener_;
     std::unique_ptr<WorkspaceEntries> entries_;
+    // Window and application actions, closing.
+    std::unique_ptr<WindowOperations> windowOperations_;
 };
 
 } // namespace deze::workspaces

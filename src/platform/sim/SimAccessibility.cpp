@@ -413,8 +413,10 @@ AXError SimAccessibility::performAction(const AXElement& element, const QString&
         return AXError::Success;
     }
     if (element.kind() == AXElement::Kind::Part && action == ax::PressAction) {
+        const auto number = static_cast<std::uint32_t>(element.object());
         if (partType(element) == CloseButtonPart)
-            desktop_.closeWindow(static_cast<std::uint32_t>(element.object()));
+            if (const auto* w = desktop_.window(number); w && !w->ignoresClose)
+                desktop_.closeWindow(number);
         return AXError::Success;
     }
     return AXError::ActionUnsupported;

@@ -70,6 +70,7 @@ struct SimWindow {
     bool minimized = false;
     bool fullScreen = false;
     bool hasCloseButton = true;
+    bool ignoresClose = false; // its close button is pressed in vain
     QString role = platform::ax::WindowRole;
     QString subrole = platform::ax::StandardWindowSubrole;
     std::int64_t layer = 0;

@@ -266,7 +266,19 @@ bool X11Workspace::terminate(std::int32_t pid)
     // Only running applications of this user, never ourselves.
     if (!apps_.contains(pid) || pid == clients_.ownPid() || !native::procfs::ownedByCurrentUser(pid))
         return false;
-    return ::kill(pid, SIGTERM) == 0;
+    const auto windows = clients_.taskWindowsOf(pid);
+    if (windows.empty())
+        return ::kill(pid, SIGTERM) == 0;
+    for (const auto& window : windows)
+        clients_.close(window.window);
+    // The same process only: its id may be taken by another one by then.
+    const auto started = native::procfs::startTime(pid);
+    scheduler_.singleShot(platform::seconds(politeQuitSeconds), [pid, started] {
+        if (native::procfs::exists(pid) && native::procfs::startTime(pid) == started
+            && native::procfs::ownedByCurrentUser(pid))
+            ::kill(pid, SIGTERM);
+    });
+    return true;
 }
 
 bool X11Workspace::forceTerminate(std::int32_t pid)

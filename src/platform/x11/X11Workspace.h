@@ -27,7 +27,10 @@ public:
     bool activate(std::int32_t pid, platform::ActivationOption options) override;
     bool hide(std::int32_t pid) override;
     bool unhide(std::int32_t pid) override;
+    // A polite close of every window first; SIGTERM follows after the time-out when the process
+    // is still the same one and still runs.
     bool terminate(std::int32_t pid) override;
+    static constexpr double politeQuitSeconds = 5.0;
     bool forceTerminate(std::int32_t pid) override;
 
     std::optional<QString> urlForApplication(const QString& bundleIdentifier) override;

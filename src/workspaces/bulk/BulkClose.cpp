@@ -1,0 +1,308 @@
+#include "workspaces/bulk/BulkClose.h"
+
+#include "app/Alerts.h"
+#include "model/AppModel.h"
+#include "platform/Platform.h"
+#include "workspaces/WindowOperations.h"
+#include "workspaces/Workspaces.h"
+#include "workspaces/bulk/FinderRestart.h"
+#include "workspaces/closing/CloseGuard.h"
+
+#include <QCollator>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace deze::workspaces {
+
+namespace {
+const QString finderID = QStringLiteral("com.apple.finder");
+
+QString titleOf(int scope)
+{
+    switch (scope) {
+    case BulkClose::CloseTabsOnly:
+        return QStringLiteral("Close Tabs Only");
+    case BulkClose::CloseWorkspaces:
+        return QStringLiteral("Close Workspaces");
+    case BulkClose::CloseEverything:
+        return QStringLiteral("Close Everything");
+    default:
+        return QStringLiteral("Quit Everything");
+    }
+}
+} // namespace
+
+bool BulkClose::busyForSelected()
+{
+    if (!ops_.popupCloseSessionRunning())
+        return false;
+    ops_.presentCloseResults(CloseGuard::busySelectedOperation);
+    return true;
+}
+
+PidSet BulkClose::finderPIDs()
+{
+    PidSet pids;
+    for (const auto& app : ops_.workspaces().platform().workspace.runningApplications())
+        if (app.bundleIdentifier == finderID && !app.isTerminated)
+            pids.insert(app.pid);
+    return pids;
+}
+
+void BulkClose::confirmBulkCloseOperation(int scope, const std::optional<PidSet>& filter)
+{
+    if (ops_.permissionPaused())
+        return;
+    if (ops_.isCloseOperationRunning()) {
+        ops_.presentCloseResults(CloseGuard::busyBulkConfirmation);
+        return;
+    }
+    auto& ws = ops_.workspaces();
+    if (scope == CloseTabsOnly || scope == CloseWorkspaces || scope == CloseEverything) {
+        auto* alerts = ws.alerts();
+        if (!alerts)
+            return;
+        app::Alert alert;
+        alert.messageText = titleOf(scope) + u'?';
+        if (scope == CloseWorkspaces)
+            alert.informativeText
+                = QStringLiteral("Each workspace will attempt to be closed. Parent apps will remain "
+                                 "running and normal windows are not affected. Continue?");
+        else if (scope == CloseEverything && !filter && !finderPIDs().isEmpty())
+            // The restart interrupts what Finder is doing; the user is told before agreeing.
+            alert.informativeText = QStringLiteral("All open windows will be closed. Finder will be asked to "
+                                                   "quit and then restarted. Continue?");
+        else
+            alert.informativeText = QStringLiteral("All open windows will be closed. Continue?");
+        alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
+        if (alerts->presentTaskbarAlert(alert, 0.5).response == app::alertFirstButton)
+            performBulkCloseOperation(scope, filter);
+        return;
+    }
+    ops_.renewWorkspaceCloseSequenceID();
+    QList<StartMenuRunningApplication> apps;
+    for (const auto& app : startMenuRunningApplications())
+        if (!filter || filter->contains(app.processIdentifier))
+            apps.append(app);
+    quitSelectedRunningApplications(apps, false, !filter);
+}
+
+QList<CloseVerificationTarget> BulkClose::workspaceTargets(const PidSet* processes)
+{
+    auto& ws = ops_.workspaces();
+    QList<CloseVerificationTarget> targets;
+    for (const auto& entry : ws.model().managedWorkspaceTasks()) {
+        if (entry.isDesktopSpace)
+            continue;
+        if (processes && !ws.processIDsInWorkspace(entry).intersects(*processes))
+            continue;
+        targets.append({ CloseWorkspaceTarget { entry.id, entry.name } });
+    }
+    return targets;
+}
+
+void BulkClose::performBulkCloseOperation(int scope, const std::optional<PidSet>& filter)
+{
+    if (ops_.permissionPaused() || busyForSelected())
+        return;
+    auto& ws = ops_.workspaces();
+    if (scope == CloseTabsOnly) {
+        if (filter)
+            closeTabsOfProcesses(*filter);
+        else
+            closeAllTabs();
+        return;
+    }
+    if (scope != CloseWorkspaces && scope != CloseEverything) {
+        confirmBulkCloseOperation(QuitEverything, filter);
+        return;
+    }
+    if (!ops_.requestAccessibilityForClose())
+        return;
+    if (scope == CloseWorkspaces) {
+        ws.refreshManagedWorkspaceTasks();
+        const auto targets = workspaceTargets(filter ? &*filter : nullptr);
+        ops_.startWorkspaceCloseSequence({}, filter, true, false, std::nullopt,
+            [this, targets] { ops_.scheduleCloseVerification(targets, 0); });
+        return;
+    }
+    PidSet processes;
+    if (filter) {
+        processes = *filter;
+    } else {
+        const auto finder = finderPIDs();
+        for (const auto& app : startMenuRunningApplications())
+            if (app.bundleIdentifier != finderID && !finder.contains(app.processIdentifier))
+                processes.insert(app.processIdentifier);
+        ops_.restartFinder();
+    }
+    ws.refreshManagedWorkspaceTasks();
+    const auto targets = workspaceTargets(&processes);
+    ops_.startWorkspaceCloseSequence({}, processes, true, false, std::nullopt, [this, targets, processes] {
+        ops_.scheduleCloseVerification(targets, 0);
+        closeTabsOfProcesses(processes);
+    });
+}
+
+void BulkClose::pressWindow(const platform::AXElement& window, bool finder)
+{
+    auto& ax = ops_.workspaces().platform().accessibility;
+    if (finder) {
+        const auto title = ax.copyAttributeValue(window, platform::ax::Title);
+        const auto* text = platform::axAs<QString>(title);
+        if (!text || text->trimmed().isEmpty())
+            return;
+    }
+    const auto button = ax.copyAttributeValue(window, platform::ax::CloseButton);
+    if (const auto* press = platform::axAs<platform::AXElement>(button))
+        ax.performAction(*press, platform::ax::PressAction);
+}
+
+void BulkClose::pressWindowsOf(const std::optional<PidSet>& filter)
+{
+    auto& platform = ops_.workspaces().platform();
+    const auto own = platform.workspace.ownPid();
+    for (const auto& app : platform.workspace.runningApplications()) {
+        if (app.activationPolicy != platform::ActivationPolicy::Regular || app.pid == own)
+            continue;
+        if (filter && !filter->contains(app.pid))
+            continue;
+        const auto value = platform.accessibility.copyAttributeValue(
+            platform.accessibility.applicationElement(app.pid), platform::ax::Windows);
+        const auto* windows = platform::axAs<platform::AXElementList>(value);
+        if (!windows)
+            continue;
+        for (const auto& window : *windows)
+            pressWindow(window, app.bundleIdentifier == finderID);
+    }
+}
+
+void BulkClose::closeTabsOfProcesses(const PidSet& processes)
+{
+    if (ops_.permissionPaused() || busyForSelected())
+        return;
+    if (processes.isEmpty())
+        return;
+    if (!ops_.requestAccessibilityForClose())
+        return;
+    TaskList items;
+    for (const auto& item : ops_.workspaces().model().runningApps())
+        if (processes.contains(item.processIdentifier))
+            items.append(item);
+    const auto targets = ops_.makeCloseVerificationTargets(items);
+    pressWindowsOf(processes);
+    pressCloseInFullScreenWorkspaces(processes);
+    ops_.scheduleCloseVerification(targets, 0);
+    ops_.workspaces().tracking().scheduleActionRefresh();
+}
+
+void BulkClose::closeAllTabs()
+{
+    if (ops_.permissionPaused() || busyForSelected())
+        return;
+    QPointer<Workspaces> guard(&ops_.workspaces());
+    if (ops_.calls().showDesktopWorkspace([this, guard] {
+            if (guard)
+                closeAllTabs();
+        }))
+        return;
+    if (!ops_.requestAccessibilityForClose())
+        return;
+    const auto targets = ops_.makeCloseVerificationTargets(ops_.workspaces().model().runningApps());
+    pressWindowsOf(std::nullopt);
+    pressCloseInFullScreenWorkspaces(std::nullopt);
+    ops_.scheduleCloseVerification(targets, 0);
+    ops_.workspaces().tracking().scheduleActionRefresh();
+}
+
+void BulkClose::pressCloseInFullScreenWorkspaces(const std::optional<PidSet>& filter)
+{
+    auto& ws = ops_.workspaces();
+    auto& platform = ws.platform();
+    const auto own = platform.workspace.ownPid();
+    for (const auto& entry : ws.model().managedWorkspaceTasks()) {
+        if (entry.isDesktopSpace)
+            continue;
+        const auto numbers = ws.windowNumbersInSpace(entry);
+        if (!numbers || numbers->isEmpty())
+            continue;
+        for (const auto pid : ws.processIDsInWorkspace(entry)) {
+            if (pid == own || (filter && !filter->contains(pid)))
+                continue;
+            const auto app = platform.workspace.runningApplication(pid);
+            if (!app)
+                continue;
+            const auto value = platform.accessibility.copyAttributeValue(
+                platform.accessibility.applicationElement(pid), platform::ax::Windows);
+            const auto* windows = platform::axAs<platform::AXElementList>(value);
+            if (!windows)
+                continue;
+            for (const auto& window : *windows) {
+                const auto number = platform.accessibility.windowNumber(window);
+                if (number && *number != 0 && numbers->contains(*number))
+                    pressWindow(window, app->bundleIdentifier == finderID);
+            }
+        }
+    }
+}
+
+QList<StartMenuRunningApplication> BulkClose::startMenuRunningApplications()
+{
+    auto& workspace = ops_.workspaces().platform().workspace;
+    const auto own = workspace.ownPid();
+    QList<StartMenuRunningApplication> list;
+    for (const auto& app : workspace.runningApplications())
+        if (app.activationPolicy == platform::ActivationPolicy::Regular && !app.isTerminated
+            && app.pid != own)
+            list.append({ app.pid, app.localizedName,
+                app.bundleIdentifier.isEmpty() ? std::nullopt
+                                               : std::optional<QString>(app.bundleIdentifier) });
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::ranges::stable_sort(
+        list, [&](const auto& a, const auto& b) { return collator.compare(a.name, b.name) < 0; });
+    return list;
+}
+
+bool BulkClose::quitSelectedRunningApplications(
+    const QList<StartMenuRunningApplication>& apps, bool quit, bool everything)
+{
+    if (apps.isEmpty() && !everything)
+        return false;
+    auto& ws = ops_.workspaces();
+    auto* alerts = ws.alerts();
+    if (!alerts)
+        return false;
+    app::Alert alert;
+    alert.messageText = quit ? QStringLiteral("Quit selected Running Applications?")
+                             : QStringLiteral("Close selected Running Applications?");
+    if (everything)
+        alert.informativeText
+            = QStringLiteral("All applications will be quit and their windows closed. Finder will be "
+                             "restarted, including its Desktop process. Continue?");
+    alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
+    if (alerts->presentTaskbarAlert(alert, 0.5).response != app::alertFirstButton)
+        return false;
+    if (everything)
+        ops_.restartFinder();
+    auto& workspace = ws.platform().workspace;
+    const auto own = workspace.ownPid();
+    for (const auto& entry : apps) {
+        const auto app = workspace.runningApplication(entry.processIdentifier);
+        if (!app || app->isTerminated || app->pid == own
+            || app->activationPolicy != platform::ActivationPolicy::Regular)
+            continue;
+        if (app->bundleIdentifier == finderID) {
+            if (!everything)
+                for (const auto& task : ws.model().runningApps())
+                    if (task.processIdentifier == app->pid)
+                        ops_.closeWindowItem(task);
+            continue;
+        }
+        workspace.terminate(app->pid);
+    }
+    return true;
+}
+
+} // namespace deze::workspaces

@@ -1,0 +1,51 @@
+#include "workspaces/closing/CloseGuard.h"
+
+#include "app/Alerts.h"
+#include "model/AppModel.h"
+#include "workspaces/WindowOperations.h"
+#include "workspaces/Workspaces.h"
+
+#include <QLoggingCategory>
+
+namespace deze::workspaces {
+
+namespace {
+Q_LOGGING_CATEGORY(lcClose, "deze.workspaces.close")
+}
+
+bool CloseGuard::isCloseOperationRunning() const
+{
+    return popupSession_.has_value() || ops_.workspaces().model().workspaceCloseSequenceActive();
+}
+
+void CloseGuard::presentCloseResults(const QString& message)
+{
+    qCInfo(lcClose).noquote() << QStringLiteral("Deze WS close: ") + message;
+    last_ = message;
+    ops_.showCloseResults(message);
+}
+
+void CloseGuard::finishPopupCloseSession()
+{
+    const auto lines = std::exchange(popupErrors_, {});
+    popupSession_.reset();
+    if (!lines.isEmpty())
+        presentCloseResults(lines.join(QStringLiteral("\n\n")));
+}
+
+bool CloseGuard::permissionChangeAllowed()
+{
+    if (!isCloseOperationRunning())
+        return true;
+    if (auto* alerts = ops_.workspaces().alerts()) {
+        app::Alert alert;
+        alert.messageText = QStringLiteral("A window close is still in progress");
+        alert.informativeText = QStringLiteral(
+            "Finish or cancel any pending save dialogs before changing permissions or restarting Deze.");
+        alert.buttons = { QStringLiteral("OK") };
+        alerts->presentTaskbarAlert(alert, 0.5);
+    }
+    return false;
+}
+
+} // namespace deze::workspaces

@@ -1,0 +1,149 @@
+#include "workspaces/closing/CloseVerification.h"
+
+#include "model/AppModel.h"
+#include "platform/Platform.h"
+#include "tracking/accessibility/AccessibilityAccess.h"
+#include "workspaces/WindowOperations.h"
+#include "workspaces/Workspaces.h"
+#include "workspaces/closing/CloseGuard.h"
+
+#include <QSet>
+
+namespace deze::workspaces {
+
+QList<CloseVerificationTarget> CloseVerification::makeCloseVerificationTargets(const TaskList& items)
+{
+    QList<CloseVerificationTarget> targets;
+    for (const auto& item : items) {
+        if (const auto space = ops_.calls().spaceOfTaskEntry(item))
+            targets.append({ CloseWorkspaceTarget { space->id, space->name } });
+        else
+            targets.append({ item });
+    }
+    return targets;
+}
+
+void CloseVerification::scheduleCloseVerification(const QList<CloseVerificationTarget>& targets, int attempt)
+{
+    if (targets.isEmpty())
+        return;
+    ops_.workspaces().after(
+        checkDelaySeconds, [this, targets, attempt] { verifyCloseTargets(targets, attempt); });
+}
+
+void CloseVerification::verifyCloseTargets(const QList<CloseVerificationTarget>& targets, int attempt)
+{
+    auto& ws = ops_.workspaces();
+    const auto stillOpen = stillOpenCloseTargets(targets);
+    if (stillOpen.isEmpty()) {
+        ws.tracking().scheduleActionRefresh();
+        return;
+    }
+    const int limit = CloseGuard::closeVerificationRetryLimit;
+    if (attempt < limit) {
+        retryCloseTargets(stillOpen, attempt + 1);
+        return;
+    }
+    QStringList names;
+    for (const auto& target : stillOpen)
+        names.append(target.displayName());
+    ops_.presentCloseResults(QStringLiteral("Close verification failed after ") + QString::number(limit)
+        + QStringLiteral(" retries. Still open: ") + names.join(QStringLiteral(", ")));
+    ws.tracking().scheduleActionRefresh();
+}
+
+QList<CloseVerificationTarget> CloseVerification::stillOpenCloseTargets(
+    const QList<CloseVerificationTarget>& targets)
+{
+    const auto live = ops_.workspaces().readManagedWorkspaceTasks();
+    QList<CloseVerificationTarget> open;
+    for (const auto& target : targets) {
+        if (const auto* space = target.workspace()) {
+            bool listed = !live;
+            if (live)
+                for (const auto& entry : *live)
+                    if (!entry.isDesktopSpace && entry.id == space->id)
+                        listed = true;
+            if (listed)
+                open.append(target);
+        } else if (const auto* window = target.window()) {
+            if (axWindowMatchingTaskID(*window) || windowServerWindowStillListed(*window))
+                open.append(target);
+        }
+    }
+    return open;
+}
+
+bool CloseVerification::windowServerWindowStillListed(const RunningAppItem& item)
+{
+    const QString prefix = QStringLiteral("cg:") + QString::number(item.processIdentifier) + u':';
+    if (!item.id.startsWith(prefix))
+        return false;
+    bool ok = false;
+    const auto number = item.id.mid(prefix.size()).toUInt(&ok);
+    if (!ok)
+        return false;
+    const auto list = ops_.workspaces().platform().windowServer.copyWindowList(platform::WindowListAll);
+    if (!list)
+        return true;
+    for (const auto& entry : *list)
+        if (entry.number == number)
+            return true;
+    return false;
+}
+
+std::optional<platform::AXElement> CloseVerification::axWindowMatchingTaskID(const RunningAppItem& item)
+{
+    const QString prefix = QStringLiteral("ax:") + QString::number(item.processIdentifier) + u':';
+    if (!item.id.startsWith(prefix))
+        return std::nullopt;
+    const auto windows = ops_.copyAXWindows(item.processIdentifier);
+    if (!windows || windows->isEmpty())
+        return std::nullopt;
+    const auto key = item.id.mid(prefix.size());
+    const bool alternate = ops_.usesAlternateAXIdentifiers(item.bundleIdentifier);
+    auto& access = ops_.accessibilityAccess();
+    for (const auto& window : *windows)
+        if (access.windowIdentityKey(window, alternate) == key)
+            return window;
+    return std::nullopt;
+}
+
+void CloseVerification::retryCloseTargets(const QList<CloseVerificationTarget>& stillOpen, int attempt)
+{
+    auto& ws = ops_.workspaces();
+    auto& ax = ws.platform().accessibility;
+    QSet<QString> workspaceIDs;
+    for (const auto& target : stillOpen) {
+        if (const auto* window = target.window()) {
+            if (const auto element = axWindowMatchingTaskID(*window)) {
+                const auto button = ax.copyAttributeValue(*element, platform::ax::CloseButton);
+                if (const auto* press = platform::axAs<platform::AXElement>(button))
+                    ax.performAction(*press, platform::ax::PressAction);
+            }
+        } else if (const auto* space = target.workspace()) {
+            workspaceIDs.insert(space->id);
+        }
+    }
+    const auto again = [this, stillOpen, attempt] { scheduleCloseVerification(stillOpen, attempt); };
+    if (workspaceIDs.isEmpty()) {
+        again();
+        return;
+    }
+    const auto live = ws.readManagedWorkspaceTasks();
+    if (!live) {
+        again();
+        return;
+    }
+    WorkspaceList toClose;
+    for (const auto& entry : *live)
+        if (!entry.isDesktopSpace && workspaceIDs.contains(entry.id))
+            toClose.append(entry);
+    if (toClose.isEmpty()) {
+        again();
+        return;
+    }
+    ops_.startWorkspaceCloseSequence(toClose, std::nullopt, false, false, std::nullopt, again);
+}
+
+} // namespace deze::workspaces

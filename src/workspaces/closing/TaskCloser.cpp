@@ -1,0 +1,252 @@
+#include "workspaces/closing/TaskCloser.h"
+
+#include "app/Alerts.h"
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+#include "platform/Platform.h"
+#include "workspaces/WindowOperations.h"
+#include "workspaces/Workspaces.h"
+#include "workspaces/closing/CloseGuard.h"
+
+#include <QSet>
+
+namespace deze::workspaces {
+
+namespace {
+const QString finderID = QStringLiteral("com.apple.finder");
+const QString workspacePrefix = QStringLiteral("workspace:");
+const QString customPrefix = QStringLiteral("custom:");
+} // namespace
+
+bool TaskCloser::pressCloseButton(const RunningAppItem& item)
+{
+    const auto window = ops_.axWindowForItem(item);
+    if (!window)
+        return false;
+    auto& ax = ops_.workspaces().platform().accessibility;
+    const auto value = ax.copyAttributeValue(*window, platform::ax::CloseButton);
+    const auto* button = platform::axAs<platform::AXElement>(value);
+    if (!button || button->isNull())
+        return false;
+    return ax.performAction(*button, platform::ax::PressAction) == platform::AXError::Success;
+}
+
+WorkspaceList TaskCloser::workspacesOfWindows(const TaskList& windows, StringSet* windowsInWorkspaces)
+{
+    StringSet workspaceIDs;
+    for (const auto& window : windows)
+        if (const auto space = ops_.calls().spaceOfTaskEntry(window)) {
+            workspaceIDs.insert(space->id);
+            if (windowsInWorkspaces)
+                windowsInWorkspaces->insert(window.id);
+        }
+    WorkspaceList list;
+    for (const auto& entry : ops_.workspaces().model().managedWorkspaceTasks())
+        if (workspaceIDs.contains(entry.id)) {
+            list.append(entry);
+            workspaceIDs.remove(entry.id);
+        }
+    return list;
+}
+
+bool TaskCloser::anyInFullScreenWorkspace(const TaskList& windows)
+{
+    for (const auto& window : windows)
+        if (ops_.calls().spaceOfTaskEntry(window))
+            return true;
+    return false;
+}
+
+bool TaskCloser::stretchExemption() const
+{
+    auto& ws = ops_.workspaces();
+    if (!ws.model().zudizovDovrinMode())
+        return false;
+    const auto stored = ws.model().defaultsDomain().boolValue(QStringLiteral("taskbarStretchToFit"));
+    return ws.model().speedOverriddenBool(u"stretchToFit", stored.value_or(false));
+}
+
+void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow, bool scheduleRefresh)
+{
+    auto& ws = ops_.workspaces();
+    auto& model = ws.model();
+    const auto drop = [&ids](TaskList& list) {
+        list.removeIf([&ids](const RunningAppItem& item) { return ids.contains(item.id); });
+    };
+    if (!keepInRow) {
+        model.modify(state::runningApps, drop);
+        ws.tracking().refreshTabTimestamps();
+        if (model.scannedRunningApps())
+            model.modify(state::scannedRunningApps, [&](OptionalTaskList& list) { drop(*list); });
+        auto order = model.taskOrder();
+        order.removeIf([&ids](const QString& id) { return ids.contains(id); });
+        model.set(setting::taskOrder, order);
+    }
+    auto members = model.customGroupMembers();
+    auto ungrouped = model.forcedUngroupedWindows();
+    for (const auto& id : ids) {
+        members.remove(id);
+        ungrouped.remove(id);
+    }
+    model.set(setting::customGroupMembers, members);
+    model.set(setting::forcedUngroupedWindows, ungrouped);
+    model.modify(state::liveTabColors, [&](StringMap& colors) {
+        for (const auto& id : ids)
+            colors.remove(id);
+    });
+    model.modify(state::manualLiveColorIDs, [&](StringSet& manual) { manual.subtract(ids); });
+    ws.tracking().pruneEmptyCustomGroups();
+    model.persist(SettingId::taskOrder);
+    ws.tracking().saveCustomGroups();
+    if (scheduleRefresh)
+        ws.tracking().scheduleActionRefresh();
+}
+
+void TaskCloser::closeWindowItem(const RunningAppItem& item)
+{
+    if (ops_.permissionPaused())
+        return;
+    if (ops_.popupCloseSessionRunning()) {
+        ops_.presentCloseResults(CloseGuard::busySelectedOperation);
+        return;
+    }
+    if (const auto space = ops_.calls().spaceOfTaskEntry(item)) {
+        ops_.closeWorkspace(*space);
+        return;
+    }
+    ops_.closeWindowItemOnDesktopSpace(item, ops_.makeCloseVerificationTargets({ item }));
+}
+
+void TaskCloser::performCloseWindowItem(const RunningAppItem& item)
+{
+    if (ops_.permissionPaused())
+        return;
+    for (const auto& entry : ops_.workspaces().model().managedWorkspaceTasks())
+        if (workspacePrefix + entry.id == item.id) {
+            ops_.closeWorkspace(entry);
+            return;
+        }
+    if (!ops_.requestAccessibilityForClose())
+        return;
+    if (!pressCloseButton(item))
+        return;
+    forgetClosedTasks({ item.id }, stretchExemption());
+}
+
+bool TaskCloser::confirmCloseTaskGroup(const RunningAppItem& item)
+{
+    auto* alerts = ops_.workspaces().alerts();
+    if (!alerts)
+        return false;
+    app::Alert alert;
+    alert.messageText = item.appName
+        + QStringLiteral(" will be terminated and all windows in this group will be closed. Continue?");
+    alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
+    if (alerts->presentTaskbarAlert(alert, 0.5).response != app::alertFirstButton)
+        return false;
+    terminateTaskGroup(item);
+    return true;
+}
+
+void TaskCloser::terminateTaskGroup(const RunningAppItem& item)
+{
+    auto& ws = ops_.workspaces();
+    if (item.bundleIdentifier != finderID) {
+        if (ws.platform().workspace.runningApplication(item.processIdentifier))
+            ws.platform().workspace.terminate(item.processIdentifier);
+        return;
+    }
+    // The file manager keeps running; its windows close one by one.
+    TaskList finderWindows;
+    for (const auto& task : ws.model().runningApps())
+        if (task.bundleIdentifier == finderID)
+            finderWindows.append(task);
+    for (const auto& window : finderWindows)
+        closeWindowItem(window);
+}
+
+void TaskCloser::closeCustomGroup(const RunningAppGroup& group)
+{
+    if (ops_.permissionPaused())
+        return;
+    if (ops_.popupCloseSessionRunning()) {
+        ops_.presentCloseResults(CloseGuard::busySelectedOperation);
+        return;
+    }
+    if (anyInFullScreenWorkspace(group.windows))
+        performCloseCustomGroup(group);
+    else
+        ops_.closeCustomGroupOnDesktopSpace(group);
+}
+
+void TaskCloser::performCloseCustomGroup(const RunningAppGroup& group)
+{
+    if (ops_.permissionPaused() || !group.isCustom)
+        return;
+    auto& ws = ops_.workspaces();
+    auto& model = ws.model();
+    const auto targets = ops_.makeCloseVerificationTargets(group.windows);
+    StringSet inWorkspaces;
+    const auto toClose = workspacesOfWindows(group.windows, &inWorkspaces);
+    for (const auto& window : group.windows)
+        if (!inWorkspaces.contains(window.id) && !window.id.startsWith(workspacePrefix))
+            performCloseWindowItem(window);
+    if (toClose.isEmpty()) {
+        ops_.scheduleCloseVerification(targets, 0);
+    } else {
+        ops_.startWorkspaceCloseSequence(toClose, std::nullopt, false, false, std::nullopt,
+            [this, targets] { ops_.scheduleCloseVerification(targets, 0); });
+    }
+    const auto key = group.id.mid(customPrefix.size());
+    auto members = model.customGroupMembers();
+    members.removeIf([&key](const auto& entry) { return entry.value() == key; });
+    model.set(setting::customGroupMembers, members);
+    auto names = model.customGroupNames();
+    names.remove(key);
+    model.set(setting::customGroupNames, names);
+    auto icons = model.customGroupIcons();
+    icons.remove(key);
+    model.set(setting::customGroupIcons, icons);
+    ws.tracking().saveCustomGroups();
+    ws.tracking().scheduleActionRefresh();
+}
+
+void TaskCloser::closeGroupWindows(const RunningAppGroup& group, bool strict)
+{
+    if (ops_.permissionPaused())
+        return;
+    if (ops_.popupCloseSessionRunning()) {
+        ops_.presentCloseResults(CloseGuard::busySelectedOperation);
+        return;
+    }
+    if (anyInFullScreenWorkspace(group.windows))
+        performCloseGroupWindows(group, strict);
+    else
+        ops_.closeGroupWindowsOnDesktopSpace(group, strict);
+}
+
+void TaskCloser::performCloseGroupWindows(const RunningAppGroup& group, bool strict)
+{
+    if (ops_.permissionPaused())
+        return;
+    if (!ops_.requestAccessibilityForClose())
+        return;
+    const auto targets = ops_.makeCloseVerificationTargets(group.windows);
+    StringSet ids;
+    for (const auto& window : group.windows)
+        ids.insert(window.id);
+    StringSet inWorkspaces;
+    const auto toClose = workspacesOfWindows(group.windows, &inWorkspaces);
+    for (const auto& window : group.windows)
+        if (!inWorkspaces.contains(window.id) && !window.id.startsWith(workspacePrefix))
+            pressCloseButton(window);
+    if (toClose.isEmpty()) {
+        ops_.scheduleCloseVerification(targets, 0);
+    } else {
+        ops_.startWorkspaceCloseSequence(toClose, std::nullopt, false, strict, std::nullopt,
+            [this, targets] { ops_.scheduleCloseVerification(targets, 0); });
+    }
+    forgetClosedTasks(ids);
+}
+
+} // namespace deze::workspaces
