@@ -84,7 +84,7 @@ TEST_F(ViewRoutines, PruneWidthOverridesKeepsLiveEntriesOnly)
         DoubleMap({ { u"w1"_s, 100 }, { u"w2"_s, 100 }, { u"auto:42"_s, 90 }, { u"auto:7"_s, 90 },
             { u"custom:Mail"_s, 80 }, { u"deze-all-windows"_s, 70 }, { u"workspace-group"_s, 60 },
             { u"deze-settings"_s, 50 } }));
-    pruneTaskWidthOverrides(model);
+    pruneTaskWidthOverrides(model, {});
     EXPECT_EQ(model.taskWidthOverrides().keys(),
         QStringList({ u"auto:42"_s, u"custom:Mail"_s, u"deze-all-windows"_s, u"w1"_s }));
     // Two workspaces keep the workspace group; the open settings window keeps its tab.
@@ -95,12 +95,12 @@ TEST_F(ViewRoutines, PruneWidthOverridesKeepsLiveEntriesOnly)
         m[u"workspace-group"_s] = 60;
         m[u"deze-settings"_s] = 50;
     });
-    pruneTaskWidthOverrides(model);
+    pruneTaskWidthOverrides(model, {});
     EXPECT_TRUE(model.taskWidthOverrides().contains(u"workspace-group"_s));
     EXPECT_TRUE(model.taskWidthOverrides().contains(u"deze-settings"_s));
     // The settings window closes: its tab goes, and so does its width.
     model.set(state::settingsWindowVisible, false);
-    pruneTaskWidthOverrides(model);
+    pruneTaskWidthOverrides(model, {});
     EXPECT_FALSE(model.taskWidthOverrides().contains(u"deze-settings"_s));
 }
 
@@ -129,7 +129,7 @@ TEST_F(ViewRoutines, MainRowLockFollowsTheEntries)
     EXPECT_TRUE(model.taskbarLockedMainWindowIDs().contains(u"g2"_s));
 
     model.set(state::runningApps, TaskList({ window(u"w0"_s, 1), window(u"g1"_s, 9) }));
-    pruneLockedMainWindowIDs(model);
+    pruneLockedMainWindowIDs(model, {});
     EXPECT_EQ(model.taskbarLockedMainWindowIDs(), StringSet({ u"w0"_s, u"g1"_s }));
 
     ManagedWorkspaceTask ws { u"ws1"_s };

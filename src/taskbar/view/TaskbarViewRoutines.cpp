@@ -82,9 +82,24 @@ StringSet taskIdentifierSet(std::span<const TaskbarEntry> entries)
     return ids;
 }
 
-void pruneTaskWidthOverrides(AppModel& model)
+namespace {
+
+// The identifiers of the live entries that no running window stands for: groups, workspaces and
+// the program's own tabs. Window entries stay valid only through the running tasks.
+StringSet liveEntryIdentifiers(std::span<const TaskbarEntry> entries)
 {
-    StringSet valid;
+    StringSet ids;
+    for (const TaskbarEntry& entry : entries)
+        if (!std::holds_alternative<RunningAppItem>(entry.content) || entry.id == u"deze-styles"_s)
+            ids.insert(entry.id);
+    return ids;
+}
+
+} // namespace
+
+void pruneTaskWidthOverrides(AppModel& model, std::span<const TaskbarEntry> liveEntries)
+{
+    StringSet valid = liveEntryIdentifiers(liveEntries);
     for (const RunningAppItem& task : model.runningApps()) {
         valid.insert(task.id);
         valid.insert(u"auto:"_s + QString::number(task.processIdentifier));
@@ -104,11 +119,15 @@ void pruneTaskWidthOverrides(AppModel& model)
     });
 }
 
-void pruneLockedMainWindowIDs(AppModel& model)
+void pruneLockedMainWindowIDs(AppModel& model, std::span<const TaskbarEntry> liveEntries)
 {
     if (!model.taskbarOverflowReturnLocked())
         return;
     StringSet valid;
+    // A live workspace entry is locked by its own identifier.
+    for (const TaskbarEntry& entry : liveEntries)
+        if (std::holds_alternative<ManagedWorkspaceTask>(entry.content))
+            valid.insert(entry.id);
     for (const RunningAppItem& task : model.runningApps())
         valid.insert(task.id);
     for (const QString& e : model.forcedDesktopWorkspaceIDs())

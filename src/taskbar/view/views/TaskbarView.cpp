@@ -230,7 +230,7 @@ void TaskbarView::observeModel()
     });
     model_.onChange(setting::customGroupMembers, this, [this] {
         taskDropCue.reset();
-        pruneTaskWidthOverrides(model_);
+        pruneTaskWidthOverrides(model_, plan_.displayEntries);
         lockGroupEntryIdentifiers(model_, plan_.keptEntries);
     });
     model_.onChange(state::runningApps, this, [this] {
@@ -240,11 +240,13 @@ void TaskbarView::observeModel()
         if (ids == lastRunningIDs_)
             return;
         lastRunningIDs_ = ids;
-        pruneTaskWidthOverrides(model_);
-        pruneLockedMainWindowIDs(model_);
+        pruneTaskWidthOverrides(model_, plan_.displayEntries);
+        pruneLockedMainWindowIDs(model_, plan_.displayEntries);
     });
-    model_.onChange(state::settingsWindowVisible, this, [this] { pruneTaskWidthOverrides(model_); });
-    model_.onChange(state::packageEditorWindowVisible, this, [this] { pruneTaskWidthOverrides(model_); });
+    model_.onChange(state::settingsWindowVisible, this,
+        [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
+    model_.onChange(state::packageEditorWindowVisible, this,
+        [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
     connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
     for (const auto& item : model_.runningApps())
         lastRunningIDs_.push_back(item.id);

@@ -1,0 +1,103 @@
+#include "model/AppModel.h"
+#include "platform/sim/SimPlatform.h"
+#include "taskbar/view/SystemFontMeasurer.h"
+#include "taskbar/view/TaskbarContentPlan.h"
+#include "taskbar/view/TaskbarEntrySource.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace deze;
+using namespace deze::taskbar;
+
+namespace {
+
+// Simulated tasks: one window per entry, titles of varied lengths, in task order.
+class BenchEntries final : public TaskbarEntrySource {
+public:
+    explicit BenchEntries(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            RunningAppItem item;
+            item.id = QStringLiteral("ax:%1").arg(i);
+            item.processIdentifier = 1000 + i / 3;
+            item.name = QStringLiteral("Document %1 — Editor").arg(i).repeated(1 + i % 3);
+            item.appName = QStringLiteral("Editor");
+            items.append(item);
+            entries.append(TaskbarEntry { item.id, item });
+        }
+    }
+    QList<RunningAppItem> items;
+    QList<TaskbarEntry> entries;
+
+    QList<TaskbarEntry> workspaceGroupEntries() override { return {}; }
+    QList<RunningAppItem> allTaskItems() override { return items; }
+    QList<TaskbarEntry> taskbarGroups(bool, bool) override { return entries; }
+    QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& e) override { return e; }
+    QString workspaceDisplayTitle(const ManagedWorkspaceTask& ws) override { return ws.name; }
+    std::optional<RunningAppItem> stylesWindowTaskItem() override { return std::nullopt; }
+    std::optional<RunningAppItem> settingsWindowTaskItem() override { return std::nullopt; }
+    std::optional<RunningAppItem> allWindowsTaskItem() override { return std::nullopt; }
+};
+
+// The content plan of a 1920-point bottom bar, as every build of the taskbar's content computes
+// it; "asNeeded" grouping measures every title once more.
+void ContentPlan(benchmark::State& state, const char* grouping, bool newTitles = false)
+{
+    QTemporaryDir dir;
+    sim::SimPlatform sim(dir.path());
+    AppModel model(sim.platform());
+    model.set(setting::taskbarLocation, QStringLiteral("bottomL"));
+    model.set(setting::groupingMode, QString::fromLatin1(grouping));
+    model.set(state::accessibilityTrusted, true);
+    BenchEntries source(int(state.range(0)));
+    SystemFontMeasurer measurer;
+    TaskbarContentPlanner planner(model, source, measurer);
+    TaskbarPlanInputs inputs;
+    inputs.geometryWidth = 1920;
+    int rows = 0;
+    for (auto _ : state) {
+        if (newTitles) {
+            // Every title unseen: what the first build after a burst of new windows pays.
+            state.PauseTiming();
+            measurer = SystemFontMeasurer();
+            state.ResumeTiming();
+        }
+        const auto plan = planner.planTaskbarContent(inputs);
+        rows = plan.layoutRowCount;
+        benchmark::DoNotOptimize(plan.fitCount);
+    }
+    state.counters["rows"] = rows;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void ContentPlanNeverGrouping(benchmark::State& state)
+{
+    ContentPlan(state, "never");
+}
+void ContentPlanAsNeeded(benchmark::State& state)
+{
+    ContentPlan(state, "asNeeded");
+}
+void ContentPlanUnmeasuredTitles(benchmark::State& state)
+{
+    ContentPlan(state, "never", true);
+}
+BENCHMARK(ContentPlanNeverGrouping)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ContentPlanAsNeeded)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ContentPlanUnmeasuredTitles)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

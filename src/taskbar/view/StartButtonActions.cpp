@@ -1,0 +1,55 @@
+#include "taskbar/view/StartButtonActions.h"
+
+#include "model/AppModel.h"
+#include "taskbar/view/OverflowRowHover.h"
+#include "taskbar/view/TaskbarRowActions.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
+
+namespace deze::taskbar {
+
+StartButtonActions::StartButtonActions(AppModel& model, platform::Scheduler& scheduler,
+    OverflowRowHover& hover, TaskbarRowActions* actions, Hooks hooks)
+    : model_(model), scheduler_(scheduler), hover_(hover), actions_(actions), hooks_(std::move(hooks))
+{ }
+
+void StartButtonActions::lockApplicationsContainer()
+{
+    model_.set(setting::lockApplicationsContainerToTaskbar, true);
+    model_.saveAllSettings();
+    if (actions_)
+        actions_->reapplyTaskbarState();
+}
+
+void StartButtonActions::hideTaskbarFromStartButton()
+{
+    if (!model_.speedOverriddenBool(u"autoHide", model_.autoHideEnabled())) {
+        openSettingsAt(model_, scheduler_, hooks_.showSettings, QStringLiteral("search.autoHide"));
+        return;
+    }
+    model_.set(state::settingsImageHoldOpen, false);
+    if (model_.settingsImageHoldOpen() && model_.settingsImageHoldHandler)
+        model_.settingsImageHoldHandler();
+    hover_.setOverflowLatchedOpen(false);
+    model_.notificationCenter().post(notification::hideTaskbarPopupsRequested);
+    if (hooks_.hideTaskbar)
+        hooks_.hideTaskbar();
+}
+
+void StartButtonActions::startButtonPressed(QRect frame)
+{
+    if (model_.autoHideOverflow())
+        hover_.setOverflowLatchedOpen(false);
+    if (model_.lockApplicationsContainerToTaskbar()) {
+        model_.set(setting::lockApplicationsContainerToTaskbar, false);
+        model_.saveAllSettings();
+    }
+    if (hooks_.onStart)
+        hooks_.onStart(frame);
+}
+
+void StartButtonActions::showSettingsAtStartIcon()
+{
+    openSettingsAt(model_, scheduler_, hooks_.showSettings, QStringLiteral("search.startIcon"));
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRect>
+
+#include <functional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+class Scheduler;
+}
+
+namespace deze::taskbar {
+
+class OverflowRowHover;
+class TaskbarRowActions;
+
+// What the bar row's start button does; the button itself calls these.
+class StartButtonActions {
+public:
+    struct Hooks {
+        std::function<void(QRect)> onStart;
+        std::function<void()> showSettings;
+        std::function<void()> hideTaskbar;
+    };
+
+    StartButtonActions(AppModel& model, platform::Scheduler& scheduler, OverflowRowHover& hover,
+        TaskbarRowActions* actions, Hooks hooks);
+
+    // Keeps the Start Menu open against the taskbar, saves, re-applies the taskbar.
+    void lockApplicationsContainer();
+    // Hides the taskbar while auto-hide is on; otherwise opens Settings at the auto-hide option.
+    void hideTaskbarFromStartButton();
+    // Clears the overflow latch (auto-hidden rows), releases a locked Start Menu, then opens it.
+    void startButtonPressed(QRect frame);
+    void showSettingsAtStartIcon();
+
+private:
+    AppModel& model_;
+    platform::Scheduler& scheduler_;
+    OverflowRowHover& hover_;
+    TaskbarRowActions* actions_;
+    Hooks hooks_;
+};
+
+} // namespace deze::taskbar

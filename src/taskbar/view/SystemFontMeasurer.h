@@ -1,0 +1,24 @@
+#pragma once
+
+#include "taskbar/view/TaskbarEntrySource.h"
+
+#include <QFontMetricsF>
+
+#include <unordered_map>
+
+namespace deze::taskbar {
+
+// Measures titles in the application's font at 12 points (one point is one logical pixel).
+// Widths are remembered per text (the font never changes), so a redraw measures only new
+// titles. Needs the GUI application object.
+class SystemFontMeasurer final : public TitleMeasurer {
+public:
+    SystemFontMeasurer();
+    double textWidth(const QString& text) override;
+
+private:
+    QFontMetricsF metrics_;
+    std::unordered_map<QString, double> widths_;
+};
+
+} // namespace deze::taskbar

@@ -1,0 +1,127 @@
+#include "taskbar/view/views/EndCapView.h"
+
+#include "app/Alerts.h"
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+#include "taskbar/view/TaskbarRowActions.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
+#include "taskbar/view/views/BarSurfaces.h"
+#include "taskbar/view/views/HoverZoomButton.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace deze::taskbar {
+
+namespace {
+constexpr int capWidth = 18;
+constexpr int capHeight = 28;
+constexpr int buttonHeight = 15; // two of them with a spacing of −2 fill the 28
+} // namespace
+
+EndCapView::EndCapView(TaskbarRowsContext& context, bool topStyle, bool snapshotNoticeHidden, QWidget* parent)
+    : QWidget(parent), context_(context)
+{
+    setObjectName(QStringLiteral("endCap"));
+    setFixedSize(capWidth, capHeight);
+    const QColor ink = BarSurfaces::inkColor(context.model);
+    HoverZoomButton::Style style { ink, context.settings.hoverHighlights,
+        taskbarMagnificationIsActive(context.model), context.zoomScale, context.model.textItemOpacity() };
+
+    hideAll_ = new HoverZoomButton(QStringLiteral("arrow.down"), 9, appearance::GlyphWeight::Semibold, this);
+    hideAll_->setObjectName(QStringLiteral("hideAll"));
+    closeAll_ = new HoverZoomButton(QStringLiteral("xmark"), 9, appearance::GlyphWeight::Semibold, this);
+    closeAll_->setObjectName(QStringLiteral("closeAll"));
+    for (auto* button : { hideAll_, closeAll_ }) {
+        button->setStyle(style);
+        button->setEnabled(snapshotNoticeHidden);
+        button->setLabelOpacity(snapshotNoticeHidden ? 0.82 : 0.3);
+    }
+    // Stacked with a spacing of −2: at top-style locations the hide-all button comes first and
+    // the close-all button sits 5 points lower; the close-all button is moved 3 points up.
+    const int second = buttonHeight - 2;
+    if (topStyle) {
+        hideAll_->setGeometry(0, 0, capWidth, buttonHeight);
+        closeAll_->setGeometry(0, second + 5 - 3, capWidth, buttonHeight);
+    } else {
+        closeAll_->setGeometry(0, -3, capWidth, buttonHeight);
+        hideAll_->setGeometry(0, second, capWidth, buttonHeight);
+    }
+    connect(hideAll_, &QAbstractButton::clicked, this, [this] {
+        if (context_.actions)
+            context_.actions->hideAllWindows();
+    });
+    connect(closeAll_, &QAbstractButton::clicked, this, [this] {
+        if (context_.actions)
+            context_.actions->closeAllWindows();
+    });
+
+    // The glyph and the dimmed buttons follow the same test (the plan's notice flag).
+    if (!snapshotNoticeHidden) {
+        snapshot_ = new HoverZoomButton(QString(), 18, appearance::GlyphWeight::Semibold, this);
+        snapshot_->setObjectName(QStringLiteral("snapshotMode"));
+        snapshot_->setLabelText(QStringLiteral("\u23F1\uFE0E"));
+        snapshot_->setStyle({ ink, false, false, 1, 1 });
+        snapshot_->setGeometry(0, 0, capWidth, capHeight);
+        connect(snapshot_, &QAbstractButton::clicked, this, &EndCapView::showSnapshotModeInfo);
+    }
+}
+
+void EndCapView::showSnapshotModeInfo()
+{
+    app::Alert alert;
+    alert.messageText = QStringLiteral("Snapshot Mode");
+    alert.informativeText = QStringLiteral("The taskbar is in snapshot mode while using Full-Screen "
+                                           "application windows and alternate workspaces. "
+                                           "Returning to the Desktop workspace will update the taskbar. You "
+                                           "may also right click the \u21BB icon in "
+                                           "the taskbar to manually refresh.");
+    alert.buttons = { QStringLiteral("OK") };
+    alert.checkBoxes = { app::AlertCheckBox { QStringLiteral("Don't show this again"), false } };
+    app::AlertAnswer answer;
+    if (context_.alerts)
+        answer = context_.alerts->presentTaskbarAlert(alert, 0.5);
+    const bool suppress = !answer.checkBoxes.empty() && answer.checkBoxes.front();
+    context_.settings.suppressSnapshotModeInfo = suppress;
+    auto& domain = context_.model.defaultsDomain();
+    if (domain.setValue(suppressSnapshotModeInfoKey, suppress))
+        (void)domain.synchronize();
+    context_.snapshotBulkControlsAcknowledged = true;
+    if (context_.snapshotAcknowledged)
+        context_.snapshotAcknowledged();
+}
+
+void EndCapView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool onHideAll = hideAll_->geometry().contains(event->pos());
+    const auto& fill = onHideAll ? context_.fillHideAllMenu : context_.fillBulkCloseMenu;
+    if (!fill)
+        return QWidget::contextMenuEvent(event);
+    QMenu menu(this);
+    fill(menu);
+    if (!menu.isEmpty())
+        menu.exec(event->globalPos());
+}
+
+void EndCapView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = BarSurfaces::inkColor(context_.model);
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 2, 2);
+    QColor fill = ink;
+    fill.setAlphaF(fill.alphaF() * 0.1f);
+    painter.fillPath(plate, fill);
+    QColor stroke = ink;
+    stroke.setAlphaF(stroke.alphaF() * 0.18f);
+    QPen pen(stroke, 0.5);
+    pen.setMiterLimit(10);
+    painter.setPen(pen);
+    painter.drawPath(plate);
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,96 @@
+#include "taskbar/view/views/HoverZoomButton.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace deze::taskbar {
+
+HoverZoomButton::HoverZoomButton(
+    QString symbol, double pointSize, appearance::GlyphWeight weight, QWidget* parent)
+    : QAbstractButton(parent), symbol_(std::move(symbol)), pointSize_(pointSize), weight_(weight)
+{
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void HoverZoomButton::setStyle(const Style& style)
+{
+    style_ = style;
+    update();
+}
+
+void HoverZoomButton::setSymbol(const QString& symbol)
+{
+    symbol_ = symbol;
+    update();
+}
+
+void HoverZoomButton::setLabelText(const QString& text)
+{
+    text_ = text;
+    update();
+}
+
+void HoverZoomButton::setLabelColor(const QColor& color)
+{
+    labelColor_ = color;
+    update();
+}
+
+void HoverZoomButton::setLabelOpacity(double opacity)
+{
+    labelOpacity_ = opacity;
+    update();
+}
+
+void HoverZoomButton::setLabelOffset(QPointF offset)
+{
+    labelOffset_ = offset;
+    update();
+}
+
+void HoverZoomButton::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void HoverZoomButton::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void HoverZoomButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = rect();
+    if (hovered_ && style_.highlightsEnabled) {
+        QColor plate = style_.ink;
+        plate.setAlphaF(float(0.05 * style_.paletteOpacity));
+        QPainterPath path;
+        path.addRoundedRect(area, 4, 4);
+        painter.fillPath(path, plate);
+    }
+    painter.setOpacity(labelOpacity_);
+    painter.translate(area.center() + labelOffset_);
+    if (hovered_ && style_.zoomEnabled)
+        painter.scale(style_.zoomScale, style_.zoomScale);
+    const QRectF label(-area.width() / 2, -area.height() / 2, area.width(), area.height());
+    const QColor color = labelColor_.value_or(style_.ink);
+    if (!text_.isEmpty()) {
+        QFont font = this->font();
+        font.setPixelSize(int(pointSize_));
+        font.setWeight(QFont::DemiBold);
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.drawText(label, Qt::AlignCenter, text_);
+        return;
+    }
+    appearance::Glyphs::draw(painter, label, symbol_, pointSize_, weight_, color);
+}
+
+} // namespace deze::taskbar

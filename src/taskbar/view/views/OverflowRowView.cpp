@@ -1,0 +1,496 @@
+#include "taskbar/view/views/OverflowRowView.h"
+
+#include "model/AppModel.h"
+#include "taskbar/view/DropAnchors.h"
+#include "taskbar/view/MainRowLock.h"
+#include "taskbar/view/OverflowRowHover.h"
+#include "taskbar/view/TaskWidthFitting.h"
+#include "taskbar/view/TaskbarPalette.h"
+#include "taskbar/view/TaskbarRowActions.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
+#include "taskbar/view/views/BarSurfaces.h"
+#include "taskbar/view/views/HoverZoomButton.h"
+#include "taskbar/view/views/TaskPlaceholderFace.h"
+#include "taskbar/view/views/TaskbarBackgroundPainter.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <numeric>
+
+namespace deze::taskbar {
+
+namespace {
+
+constexpr double tabHeight = 28;
+constexpr double stripLeadingPadding = 5;
+constexpr double stripTrailingPadding = 12;
+constexpr double endCapWidth = 18;
+constexpr double controlWidth = 18;
+constexpr double bufferTrailingPadding = 10;
+
+bool showsTitleInRow(const AppModel& model, const TaskbarEntry& entry)
+{
+    const auto& overrides = model.taskTitleVisibilityOverrides();
+    if (const auto found = overrides.constFind(entry.id); found != overrides.constEnd())
+        return *found;
+    if (!model.zudizovDovrinMode())
+        return true;
+    if (const auto* item = std::get_if<RunningAppItem>(&entry.content))
+        return model.forcedUngroupedWindows().contains(item->id);
+    return false;
+}
+
+// The end of a row: a faint plate, with the lock indicator on row 1 while the main row is locked.
+class RowEndCap final : public QWidget {
+public:
+    RowEndCap(QColor ink, bool lockIndicator, double textOpacity, QWidget* parent)
+        : QWidget(parent), ink_(ink), lockIndicator_(lockIndicator), textOpacity_(textOpacity)
+    {
+        setObjectName(QStringLiteral("rowEndCap"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = ink_;
+        fill.setAlphaF(fill.alphaF() * 0.1f);
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 2, 2);
+        painter.fillPath(plate, fill);
+        if (lockIndicator_) {
+            QColor yellow(Qt::yellow);
+            yellow.setAlphaF(float(0.7 * textOpacity_));
+            painter.fillRect(QRectF((width() - 16) / 2.0, 0, 16, 2), yellow);
+        }
+    }
+
+private:
+    QColor ink_;
+    bool lockIndicator_;
+    double textOpacity_;
+};
+
+// The placeholder tab in the buffer area of the rows after the first.
+class BufferTab final : public QWidget {
+public:
+    BufferTab(QColor ink, QWidget* parent) : QWidget(parent), ink_(ink)
+    {
+        setObjectName(QStringLiteral("bufferTab"));
+        setAccessibleName(QString()); // hidden from accessibility
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = ink_;
+        fill.setAlphaF(fill.alphaF() * 0.05f);
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        painter.fillPath(plate, fill);
+    }
+
+private:
+    QColor ink_;
+};
+
+// The strip under the outermost row that opens the collapsed rows on hover and latches them on
+// a click.
+class RevealStrip final : public QWidget {
+public:
+    RevealStrip(OverflowRowHover& hover, bool topStyle, int rowID, bool latchOnClick, QWidget* parent)
+        : QWidget(parent), hover_(hover), topStyle_(topStyle), rowID_(rowID), latchOnClick_(latchOnClick)
+    {
+        setObjectName(QStringLiteral("revealStrip"));
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void enterEvent(QEnterEvent*) override
+    {
+        hover_.overflowRevealStripHoverChanged(true, topStyle_, rowID_);
+    }
+    void leaveEvent(QEvent*) override { hover_.overflowRevealStripHoverChanged(false, topStyle_, rowID_); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (latchOnClick_ && event->button() == Qt::LeftButton)
+            hover_.latchOverflowOpen();
+    }
+
+private:
+    OverflowRowHover& hover_;
+    bool topStyle_;
+    int rowID_;
+    bool latchOnClick_;
+};
+
+} // namespace
+
+OverflowRowView::OverflowRowView(
+    TaskbarRowsContext& context, const TaskbarContentPlan& plan, const OverflowRow& row, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      row_(row),
+      displayEntries_(plan.displayEntries),
+      fitCount_(plan.fitCount),
+      screenWidth_(plan.screenWidth),
+      topStyle_(plan.topStyle),
+      rightToLeft_(plan.rightVariant),
+      lastRow_(row.id == plan.layoutRowCount),
+      overflowOpen_(plan.overflowOpen)
+{
+    setObjectName(QStringLiteral("overflowRow%1").arg(row.id));
+    setAttribute(Qt::WA_Hover);
+    const AppModel& model = context.model;
+    entries_ = plan.displayEntries.mid(row.lower, row.count);
+    widths_ = row.widths;
+    if (row.reversed) {
+        std::reverse(entries_.begin(), entries_.end());
+        std::reverse(widths_.begin(), widths_.end());
+    }
+    collapsed_ = isOverflowRowCollapsed(model.taskRowsExpanded(), model.autoHideOverflow(), overflowOpen_);
+    visibleHeight_ = overflowRowVisibleHeight(row, collapsed_, model.tuckAwayOverflowPixels());
+    stepRadius_ = overflowRowStepRadius(row, plan.layoutRows, collapsed_);
+    // A collapsed row of a top-style bar shows its lower part; every other row its upper part.
+    bodyTop_ = (topStyle_ && collapsed_) ? visibleHeight_ - row.height : 0;
+    setFixedSize(int(std::ceil(screenWidth_)), int(std::ceil(visibleHeight_)));
+
+    buildTabs();
+    buildBufferArea();
+    buildRevealStrip();
+    setAcceptDrops(context.drag.draggedTaskID.has_value());
+}
+
+bool OverflowRowView::rightAnchored() const
+{
+    return rightToLeft_;
+}
+
+QRectF OverflowRowView::stripRect() const
+{
+    return QRectF(
+        row_.leading, bodyTop_, stripLeadingPadding + tabsWidth() + stripTrailingPadding, row_.height);
+}
+
+// Zone A sits at the strip's physical left end and zone B at its right end, whatever the
+// direction of the row.
+QRectF OverflowRowView::edgeRect(bool a) const
+{
+    const QRectF strip = directed(stripRect(), screenWidth_, rightToLeft_);
+    const double y = strip.top() + (strip.height() - 30) / 2;
+    return a ? QRectF(strip.left(), y, 12, 30) : QRectF(strip.right() - 12, y, 12, 30);
+}
+
+std::optional<QString> OverflowRowView::edgeTarget(bool a) const
+{
+    const bool first = a != rightAnchored();
+    return first ? firstDraggableEntryID(displayEntries_, row_.lower, row_.count, row_.reversed)
+                 : lastDraggableEntryID(displayEntries_, row_.lower, row_.count, row_.reversed);
+}
+
+QString OverflowRowView::edgeCue(bool a) const
+{
+    return a ? overflowEdgeLeftCue(row_.lower) : overflowEdgeRightCue(row_.lower);
+}
+
+OverflowRowView::DropZone OverflowRowView::dropZoneAt(QPointF point) const
+{
+    const AppModel& model = context_.model;
+    if (!context_.drag.draggedTaskID)
+        return DropZone::None;
+    if (model.autoHideOverflow() && !overflowOpen_)
+        return DropZone::RevealCover;
+    for (const bool a : { true, false })
+        if (edgeTarget(a) && edgeRect(a).contains(point))
+            return a ? DropZone::EdgeA : DropZone::EdgeB;
+    const QRectF body = directed(bodyRect(), screenWidth_, rightToLeft_);
+    if (row_.count == 0) {
+        const double width = row_.bufferWidth + 38;
+        const QRectF zone = directed(
+            QRectF(bodyRect().right() - width, bodyTop_, width, row_.height), screenWidth_, rightToLeft_);
+        if (zone.contains(point) && lastDraggableEntryID(displayEntries_, 0, row_.lower, false))
+            return DropZone::EmptyRow;
+        return DropZone::None;
+    }
+    if (directed(stripRect(), screenWidth_, rightToLeft_).contains(point))
+        return DropZone::Strip;
+    if (body.contains(point))
+        return DropZone::PopulatedBuffer;
+    return DropZone::None;
+}
+
+bool OverflowRowView::dropAt(QPointF point)
+{
+    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    const auto release
+        = [this](const QString&) { releaseDraggedWindows(context_.model, context_.draggedWindowIDs); };
+    bool accepted = false;
+    switch (dropZoneAt(point)) {
+    case DropZone::None:
+        break;
+    case DropZone::RevealCover:
+        // A drop on a collapsed row that holds tabs, with the main row unlocked, just ends the drag.
+        if (row_.count > 0 && !context_.model.taskbarOverflowReturnLocked())
+            accepted = drops.dropOnPopulatedBuffer();
+        break;
+    case DropZone::EdgeA:
+    case DropZone::EdgeB: {
+        const bool a = dropZoneAt(point) == DropZone::EdgeA;
+        accepted = drops.dropOnEdge(*edgeTarget(a), a ? !rightAnchored() : rightAnchored(), release);
+        break;
+    }
+    case DropZone::EmptyRow:
+        accepted = drops.dropOnEmptyRow(
+            *lastDraggableEntryID(displayEntries_, 0, row_.lower, false), [this](const QString&) {
+                lockMainRow(context_.model, displayEntries_, fitCount_, context_.draggedWindowIDs);
+            });
+        break;
+    case DropZone::Strip:
+        accepted = drops.dropOnTaskRow(
+            firstDraggableEntryID(displayEntries_, row_.lower, row_.count, !rightAnchored()),
+            !rightAnchored(), release);
+        break;
+    case DropZone::PopulatedBuffer:
+        accepted = drops.dropOnPopulatedBuffer();
+        break;
+    }
+    if (context_.dragStateChanged)
+        context_.dragStateChanged();
+    return accepted;
+}
+
+void OverflowRowView::hoverDrag(QPointF point)
+{
+    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    const auto zone = dropZoneAt(point);
+    if (zone == DropZone::RevealCover && context_.overflowDragRevealed)
+        context_.overflowDragRevealed();
+    for (const bool a : { true, false }) {
+        const bool over = zone == (a ? DropZone::EdgeA : DropZone::EdgeB);
+        if (over)
+            drops.enterEdge(edgeCue(a));
+        else
+            drops.leaveEdge(edgeCue(a));
+    }
+    update();
+}
+
+void OverflowRowView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!event->mimeData()->hasText() || !context_.drag.draggedTaskID)
+        return event->ignore();
+    event->acceptProposedAction();
+    hoverDrag(event->position());
+}
+
+void OverflowRowView::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+    hoverDrag(event->position());
+}
+
+void OverflowRowView::dragLeaveEvent(QDragLeaveEvent*)
+{
+    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    drops.leaveEdge(edgeCue(true));
+    drops.leaveEdge(edgeCue(false));
+    update();
+}
+
+void OverflowRowView::dropEvent(QDropEvent* event)
+{
+    if (dropAt(event->position()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+double OverflowRowView::tabsWidth() const
+{
+    return std::accumulate(widths_.begin(), widths_.end(), 0.0)
+        + fitting::tabSpacing * std::max<qsizetype>(0, widths_.size() - 1);
+}
+
+QRectF OverflowRowView::bodyRect() const
+{
+    const double width
+        = stripLeadingPadding + tabsWidth() + stripTrailingPadding + row_.bufferWidth + endCapWidth;
+    return QRectF(row_.leading, bodyTop_, width, row_.height);
+}
+
+void OverflowRowView::buildTabs()
+{
+    const QColor ink = BarSurfaces::inkColor(context_.model);
+    double x = row_.leading + stripLeadingPadding;
+    const double y = bodyTop_ + (row_.height - tabHeight) / 2;
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        auto* face
+            = new TaskPlaceholderFace(entries_[i], ink, showsTitleInRow(context_.model, entries_[i]), this);
+        place(face, QRectF(x, y, widths_.value(i), tabHeight), screenWidth_, rightToLeft_);
+        x += widths_.value(i) + fitting::tabSpacing;
+    }
+}
+
+void OverflowRowView::buildBufferArea()
+{
+    const AppModel& model = context_.model;
+    const QColor ink = BarSurfaces::inkColor(model);
+    const double bufferX = row_.leading + stripLeadingPadding + tabsWidth() + stripTrailingPadding;
+    const double y = bodyTop_ + (row_.height - tabHeight) / 2;
+    if (row_.id == 1) {
+        // The battery, brightness and volume controls belong here while the media sliders sit in
+        // the overflow rows; they come with the status controls.
+        const QPointF offset = overflowControlOffset(model);
+        const bool locked = model.taskbarOverflowReturnLocked();
+        const double end = bufferX + row_.bufferWidth - bufferTrailingPadding;
+        HoverZoomButton::Style style { ink, context_.settings.hoverHighlights,
+            taskbarMagnificationIsActive(context_.model), context_.zoomScale, model.textItemOpacity() };
+
+        refresh_ = new HoverZoomButton(
+            QStringLiteral("arrow.clockwise"), 9, appearance::GlyphWeight::Medium, this);
+        refresh_->setObjectName(QStringLiteral("refreshTasks"));
+        refresh_->setStyle(style);
+        refresh_->setLabelOpacity(model.textItemOpacity());
+        place(refresh_,
+            QRectF(end - 2 * controlWidth + offset.x() + 9, y + offset.y(), controlWidth, tabHeight),
+            screenWidth_, rightToLeft_);
+        connect(refresh_, &QAbstractButton::clicked, this, &OverflowRowView::refreshTaskbarLayout);
+
+        lock_ = new HoverZoomButton(locked ? QStringLiteral("lock.fill") : QStringLiteral("lock.open"), 11,
+            appearance::GlyphWeight::Medium, this);
+        lock_->setObjectName(QStringLiteral("mainRowLock"));
+        lock_->setStyle(style);
+        lock_->setLabelColor(locked ? QColor(Qt::yellow) : ink);
+        lock_->setLabelOpacity(model.textItemOpacity());
+        lock_->setLabelOffset(QPointF(locked ? 0 : -1, 0));
+        place(lock_,
+            QRectF(
+                end - controlWidth + offset.x() + (locked ? 7 : 8), y + offset.y(), controlWidth, tabHeight),
+            screenWidth_, rightToLeft_);
+        connect(lock_, &QAbstractButton::clicked, this,
+            [this] { toggleMainRowLock(context_.model, displayEntries_, fitCount_); });
+    } else if (row_.bufferWidth > 0) {
+        auto* tab = new BufferTab(ink, this);
+        place(tab, QRectF(bufferX, y, row_.bufferWidth, tabHeight), screenWidth_, rightToLeft_);
+    }
+    auto* cap = new RowEndCap(
+        ink, row_.id == 1 && model.taskbarOverflowReturnLocked(), model.textItemOpacity(), this);
+    place(cap, QRectF(bufferX + row_.bufferWidth, y, endCapWidth, tabHeight), screenWidth_, rightToLeft_);
+}
+
+void OverflowRowView::buildRevealStrip()
+{
+    const AppModel& model = context_.model;
+    if (!lastRow_ || !model.autoHideOverflow() || (topStyle_ && !overflowOpen_))
+        return;
+    const double tabs = std::accumulate(row_.widths.begin(), row_.widths.end(), 0.0);
+    const double w = tabs + fitting::tabSpacing * std::max(row_.count - 1, 0) + row_.bufferWidth
+        + fitting::rowWidthExtra;
+    const double h = (!topStyle_ && !overflowOpen_)
+        ? std::max(1.0, std::min(model.tuckAwayOverflowPixels(), row_.height))
+        : std::min(28.0, visibleHeight_);
+    revealStrip_ = new RevealStrip(context_.hover, topStyle_, row_.id, !overflowOpen_, this);
+    place(revealStrip_, QRectF(row_.leading, visibleHeight_ - h, w, h), screenWidth_, rightToLeft_);
+}
+
+void OverflowRowView::refreshTaskbarLayout()
+{
+    if (context_.requestLayoutCapture)
+        context_.requestLayoutCapture();
+    if (context_.actions)
+        context_.actions->reapplyTaskbarState();
+}
+
+void OverflowRowView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!refresh_ || !refresh_->geometry().contains(event->pos()))
+        return QWidget::contextMenuEvent(event);
+    QMenu menu(this);
+    const QColor ink = palette().color(QPalette::WindowText);
+    menu.addAction(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
+                       u"arrow.clockwise", 13, appearance::GlyphWeight::Regular, ink))),
+        QStringLiteral("Refresh Tasks"), this, &OverflowRowView::refreshTaskbarLayout);
+    menu.addAction(QIcon(QPixmap::fromImage(
+                       appearance::Glyphs::image(u"hammer", 13, appearance::GlyphWeight::Regular, ink))),
+        QStringLiteral("Rebuild Taskbar"), this, [this] {
+            if (context_.actions)
+                context_.actions->rebuildTaskbarState();
+        });
+    menu.exec(event->globalPos());
+}
+
+void OverflowRowView::enterEvent(QEnterEvent* event)
+{
+    if (topStyle_)
+        context_.hover.topOverflowRowHoverChanged(true, row_.id, overflowOpen_);
+    else
+        context_.hover.overflowRowHoverChanged(true, topStyle_, overflowOpen_, row_);
+    QWidget::enterEvent(event);
+}
+
+void OverflowRowView::leaveEvent(QEvent* event)
+{
+    if (topStyle_)
+        context_.hover.topOverflowRowHoverChanged(false, row_.id, overflowOpen_);
+    else
+        context_.hover.overflowRowHoverChanged(false, topStyle_, overflowOpen_, row_);
+    QWidget::leaveEvent(event);
+}
+
+void OverflowRowView::paintEvent(QPaintEvent*)
+{
+    const AppModel& model = context_.model;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame(0, 0, screenWidth_, visibleHeight_);
+    const auto mirrored = [&](const QPainterPath& path) {
+        if (!rightToLeft_)
+            return path;
+        return QTransform(-1, 0, 0, 1, screenWidth_, 0).map(path);
+    };
+    painter.setClipPath(
+        mirrored(BarSurfaces::collapsedOverflowInternalCorner(frame, row_.leading, stepRadius_, topStyle_)));
+
+    const QRectF body = bodyRect();
+    const QPainterPath outline
+        = mirrored(unevenRoundedRect(body, 8, 0, 8, (topStyle_ && lastRow_) ? 8.0 : 0.0));
+    BarSurfaces::paintTaskbarBackground(
+        painter, outline, model, topStyle_, context_.settings.useTaskbarGradient);
+
+    if (!overflowSeparatorLineHidden(model)) {
+        const double width
+            = std::max(0.0, screenWidth_ - row_.leading - 12 - ((topStyle_ && lastRow_) ? 10.0 : 0.0));
+        const double height = model.topOverflowBorderHeight();
+        const double y = topStyle_ ? body.bottom() - height : body.top();
+        painter.save();
+        painter.setClipPath(outline, Qt::IntersectClip);
+        painter.fillRect(directed(QRectF(row_.leading + 12, y, width, height), screenWidth_, rightToLeft_),
+            taskbarEdgeColor(model, TaskbarPalette::fromModel(model)));
+        painter.restore();
+    }
+
+    // The blue drop cue of the edge zone the drag is over.
+    painter.setClipping(false);
+    for (const bool a : { true, false }) {
+        if (context_.drag.taskDropCue != edgeCue(a) || !edgeTarget(a))
+            continue;
+        const QRectF zone = edgeRect(a);
+        const QRectF capsule(a ? zone.left() : zone.right() - 3, zone.top(), 3, 30);
+        QPainterPath path;
+        path.addRoundedRect(capsule, 1.5, 1.5);
+        painter.fillPath(path, QColor(0, 122, 255));
+    }
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "taskbar/view/OverflowRow.h"
+#include "taskbar/view/TaskbarContentPlan.h"
+
+#include <QWidget>
+
+namespace deze::taskbar {
+
+struct TaskbarRowsContext;
+class HoverZoomButton;
+
+// One overflow row: the blank space before it, its strip of tabs, its buffer area (row 1: the
+// media controls' place, the refresh and the lock buttons; later rows: a buffer tab) and its end
+// cap, on the row's background, clipped and outlined as a card. Drawn `visibleHeight` high.
+class OverflowRowView final : public QWidget {
+    Q_OBJECT
+public:
+    OverflowRowView(TaskbarRowsContext& context, const TaskbarContentPlan& plan, const OverflowRow& row,
+        QWidget* parent = nullptr);
+
+    const OverflowRow& row() const { return row_; }
+    bool collapsed() const { return collapsed_; }
+    double visibleHeight() const { return visibleHeight_; }
+    double stepRadius() const { return stepRadius_; }
+    // The body (tabs, buffer area and end cap) in the row's coordinates, left to right.
+    QRectF bodyRect() const;
+    HoverZoomButton* refreshButton() const { return refresh_; }
+    HoverZoomButton* lockButton() const { return lock_; }
+    QWidget* revealStrip() const { return revealStrip_; }
+
+    // The refresh button and "Refresh Tasks": measure the bar again and re-apply the taskbar.
+    void refreshTaskbarLayout();
+
+    // The drop zones while a task is dragged, by what a drop there does.
+    enum class DropZone { None, RevealCover, EdgeA, EdgeB, EmptyRow, Strip, PopulatedBuffer };
+    DropZone dropZoneAt(QPointF point) const;
+    // Runs the drop of the zone under `point`; false when it is refused.
+    bool dropAt(QPointF point);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildTabs();
+    void buildBufferArea();
+    void buildRevealStrip();
+    double tabsWidth() const;
+    QRectF stripRect() const;
+    QRectF edgeRect(bool a) const;
+    std::optional<QString> edgeTarget(bool a) const;
+    QString edgeCue(bool a) const;
+    bool rightAnchored() const;
+    void hoverDrag(QPointF point);
+
+    TaskbarRowsContext& context_;
+    OverflowRow row_;
+    QList<TaskbarEntry> entries_; // shown order
+    QList<double> widths_;
+    QList<TaskbarEntry> displayEntries_;
+    int fitCount_ = 0;
+    double screenWidth_ = 0;
+    bool topStyle_ = false;
+    bool rightToLeft_ = false;
+    bool lastRow_ = false;
+    bool overflowOpen_ = false;
+    bool collapsed_ = true;
+    double visibleHeight_ = 0;
+    double stepRadius_ = 0;
+    double bodyTop_ = 0;
+    HoverZoomButton* refresh_ = nullptr;
+    HoverZoomButton* lock_ = nullptr;
+    QWidget* revealStrip_ = nullptr;
+};
+
+} // namespace deze::taskbar

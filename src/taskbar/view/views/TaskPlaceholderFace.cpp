@@ -1,0 +1,46 @@
+#include "taskbar/view/views/TaskPlaceholderFace.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace deze::taskbar {
+
+TaskPlaceholderFace::TaskPlaceholderFace(
+    const TaskbarEntry& entry, QColor ink, bool showsTitle, QWidget* parent)
+    : QWidget(parent),
+      id_(entry.id),
+      title_(entry.displayTitle()),
+      ink_(ink),
+      showsTitle_(showsTitle),
+      group_(std::holds_alternative<RunningAppGroup>(entry.content))
+{
+    setObjectName(QStringLiteral("task:") + entry.id);
+    setAccessibleName(title_);
+}
+
+void TaskPlaceholderFace::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor fill = ink_;
+    fill.setAlphaF(fill.alphaF() * (group_ ? 0.18f : 0.1f));
+    QColor border = ink_;
+    border.setAlphaF(border.alphaF() * 0.25f);
+    QPainterPath path;
+    path.addRoundedRect(plate, 4, 4);
+    painter.fillPath(path, fill);
+    painter.setPen(QPen(border, 0.5));
+    painter.drawPath(path);
+    if (!showsTitle_ || width() < 24)
+        return;
+    QFont font = this->font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(ink_);
+    const QRectF text = plate.adjusted(8, 0, -8, 0);
+    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+        painter.fontMetrics().elidedText(title_, Qt::ElideRight, int(text.width())));
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "taskbar/view/RowViewSettings.h"
+#include "taskbar/view/TaskDrops.h"
+#include "taskbar/view/TaskRowPlacement.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+class QMenu;
+
+#include <functional>
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::app {
+class Alerts;
+}
+
+namespace deze::taskbar {
+
+class OverflowRowHover;
+class TaskbarRowActions;
+
+// What the row views share with the taskbar view that hosts them: the model, the view's settings
+// and state, and the actions of other subsystems. The host owns it and outlives the rows.
+struct TaskbarRowsContext {
+    AppModel& model;
+    platform::Platform& platform;
+    OverflowRowHover& hover;
+    RowViewSettings settings;
+    TaskbarRowActions* actions = nullptr;
+    app::Alerts* alerts = nullptr;
+
+    TaskDragState drag;
+    std::optional<QString> armedResizeID;
+    std::optional<double> tabShiftDuringResize;
+    QSet<QString> draggedWindowIDs;
+    bool snapshotBulkControlsAcknowledged = false;
+    LayoutCapture capture;
+    StretchTaskWidths stretch;
+    std::optional<QImage> backgroundImage;
+
+    // The "Zoom" profile's scale (1 + amount / 100) and duration in seconds, from the
+    // magnification options; zoom itself is on while the taskbar's magnification is active.
+    double zoomScale = 1;
+    double zoomDuration = 0;
+    // The menus of the end cap's buttons, filled by the task buttons' subsystem; no menu while
+    // none is installed.
+    std::function<void(QMenu&)> fillHideAllMenu;
+    std::function<void(QMenu&)> fillBulkCloseMenu;
+
+    // refreshTaskbarLayout's request for a new capture (pending, generation + 1).
+    std::function<void()> requestLayoutCapture;
+    // The snapshot notice was acknowledged (the host redraws).
+    std::function<void()> snapshotAcknowledged;
+    // A drag reached a collapsed row: the rows open for it.
+    std::function<void()> overflowDragRevealed;
+    // A drop changed the drag state or the cue (the host redraws).
+    std::function<void()> dragStateChanged;
+};
+
+// The one place where the right-hand locations are mirrored: a rectangle laid out left to right
+// in a container `containerWidth` wide, placed for the row's direction.
+inline QRectF directed(const QRectF& ltr, double containerWidth, bool rightToLeft)
+{
+    if (!rightToLeft)
+        return ltr;
+    return QRectF(containerWidth - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height());
+}
+
+inline void place(QWidget* child, const QRectF& ltr, double containerWidth, bool rightToLeft)
+{
+    child->setGeometry(directed(ltr, containerWidth, rightToLeft).toAlignedRect());
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,463 @@
+#include "RecordingRowActions.h"
+#include "SimTaskbarEntries.h"
+#include "model/AppModel.h"
+#include "support/ScriptedAlerts.h"
+#include "support/SimFixture.h"
+#include "taskbar/view/OverflowRowHover.h"
+#include "taskbar/view/SystemFontMeasurer.h"
+#include "taskbar/view/TaskDrops.h"
+#include "taskbar/view/TaskbarContentPlan.h"
+#include "taskbar/view/TaskbarRowActions.h"
+#include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/BarSurfaces.h"
+#include "taskbar/view/views/EndCapView.h"
+#include "taskbar/view/views/HoverZoomButton.h"
+#include "taskbar/view/views/OverflowRowView.h"
+#include "taskbar/view/views/TaskPlaceholderFace.h"
+#include "taskbar/view/views/TaskRowAreaView.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace deze;
+using namespace deze::taskbar;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The rows as the taskbar's main content stacks them: the overflow rows beyond the bar's own
+// row (above a bottom bar, below a top one), overlapping by the card overlap, nearer rows in
+// front; what a desktop would show behind.
+class RowsColumn final : public QWidget {
+public:
+    RowsColumn(TaskbarRowsContext& context, const TaskbarContentPlan& plan) : context_(context), plan_(plan)
+    {
+        const double overlap = context.model.overflowCardOverlapPixels();
+        QList<QWidget*> column;
+        for (auto it = plan.layoutRows.crbegin(); it != plan.layoutRows.crend(); ++it) {
+            auto* row = new OverflowRowView(context, plan, *it, this);
+            rows.prepend(row);
+            column.append(row);
+        }
+        bar = new BarRowView(context, plan, this);
+        bar->resize(int(plan.screenWidth), 34);
+        column.append(bar);
+        if (plan.topStyle)
+            std::reverse(column.begin(), column.end());
+        double y = 0;
+        for (auto* widget : column) {
+            widget->move(0, int(std::round(y)));
+            y += widget->height() - overlap;
+        }
+        setFixedSize(int(plan.screenWidth), int(std::round(y + overlap)));
+        // Farther rows first, so nearer ones and the bar lie in front.
+        for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+            (*it)->raise();
+        bar->raise();
+    }
+
+    QList<OverflowRowView*> rows;
+    BarRowView* bar = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(34, 48, 64));
+        const double top = plan_.topStyle ? 34 - context_.model.overflowCardOverlapPixels() : 0;
+        BarSurfaces::paintOverflowBackdrop(painter, context_.model, plan_.overflowRows, plan_.topStyle,
+            plan_.screenWidth, plan_.upperRowsLeading, plan_.stackExtraHeight, top, true);
+    }
+
+private:
+    TaskbarRowsContext& context_;
+    TaskbarContentPlan plan_;
+};
+
+class TaskbarRowsRenderTest : public test::SimFixture {
+protected:
+    AppModel model { platform() };
+    OverflowRowHover hover { model, platform() };
+    test::SimTaskbarEntries source;
+    // Real title widths, so the pictures show what the bar would.
+    SystemFontMeasurer measurer;
+    TaskbarContentPlanner planner { model, source, measurer };
+    test::RecordingRowActions actions;
+    test::ScriptedAlerts alerts;
+    TaskbarRowsContext context { model, platform(), hover };
+    TaskbarPlanInputs inputs;
+    int captureRequests = 0;
+
+    void SetUp() override
+    {
+        model.set(state::accessibilityTrusted, true);
+        model.set(setting::groupingMode, u"never"_s);
+        model.set(setting::autoHideOverflow, false);
+        model.set(state::taskRowsExpanded, true);
+        context.actions = &actions;
+        context.alerts = &alerts;
+        context.requestLayoutCapture = [this] { ++captureRequests; };
+        inputs.geometryWidth = 1280;
+    }
+
+    // Windows with titles of a few lengths, some of them groups of two.
+    void addTasks(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const int length = 4 + (i * 7) % 26;
+            source.windows.append(test::SimTaskbarEntries::window(
+                u"w%1"_s.arg(i + 1), u"Window %1 "_s.arg(i + 1) + QString(length, u'·')));
+        }
+    }
+
+    std::unique_ptr<RowsColumn> build()
+    {
+        auto column = std::make_unique<RowsColumn>(context, planner.planTaskbarContent(inputs));
+        column->show();
+        return column;
+    }
+    // The first build measures the task area; the next one fits the row into what it measured.
+    std::unique_ptr<RowsColumn> render(const QString& name)
+    {
+        auto column = build();
+        inputs.savedTaskbarScreenWidth = context.capture.savedTaskbarScreenWidth;
+        inputs.savedTaskAreaWidth = context.capture.savedTaskAreaWidth;
+        column = build();
+        QImage image(column->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        column->render(&image);
+        const QString folder = QStringLiteral(DEZE_ARTIFACTS);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(image.save(folder + u"/taskbar-rows-"_s + name + u".png"_s));
+        return column;
+    }
+};
+
+struct RenderCase {
+    const char* location;
+    int entries;
+};
+
+class TaskbarRowsRender : public TaskbarRowsRenderTest, public ::testing::WithParamInterface<RenderCase> { };
+
+TEST_P(TaskbarRowsRender, RendersTheBarAndItsOverflowRows)
+{
+    const auto& c = GetParam();
+    model.set(setting::taskbarLocation, QString::fromLatin1(c.location));
+    addTasks(c.entries);
+    auto column = render(u"%1-%2"_s.arg(QString::fromLatin1(c.location)).arg(c.entries));
+    const auto plan = planner.planTaskbarContent(inputs);
+    // The task area was measured at its laid-out width and the plan now fits into it.
+    EXPECT_FALSE(context.capture.pending);
+    EXPECT_DOUBLE_EQ(plan.taskAreaWidth, column->bar->taskArea()->width());
+
+    // Every entry has exactly one face: in the bar's own row or in one overflow row.
+    EXPECT_EQ(column->findChildren<TaskPlaceholderFace*>().size(), c.entries);
+    EXPECT_EQ(column->bar->taskArea()->findChildren<TaskPlaceholderFace*>().size(), plan.fitCount);
+    ASSERT_EQ(column->rows.size(), plan.layoutRowCount);
+    for (const auto* row : column->rows) {
+        EXPECT_EQ(row->findChildren<TaskPlaceholderFace*>().size(), row->row().count);
+        EXPECT_EQ(row->height(), int(row->row().height)); // open rows at full height
+        EXPECT_EQ(row->refreshButton() != nullptr, row->row().id == 1);
+    }
+    if (c.entries == 5) {
+        EXPECT_FALSE(plan.hasOverflowRows);
+        EXPECT_EQ(column->rows.front()->row().count, 0); // the placeholder row
+    } else {
+        EXPECT_TRUE(plan.hasOverflowRows);
+    }
+    // The main row sits at the screen edge: the bottom of a bottom bar, the top of a top one.
+    if (plan.topStyle)
+        EXPECT_EQ(column->bar->y(), 0);
+    else
+        EXPECT_EQ(column->bar->geometry().bottom(), column->height() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, TaskbarRowsRender,
+    ::testing::Values(RenderCase { "bottomL", 5 }, RenderCase { "bottomL", 40 },
+        RenderCase { "bottomL", 200 }, RenderCase { "topL", 5 }, RenderCase { "topL", 40 },
+        RenderCase { "topL", 200 }),
+    [](const auto& param) {
+        return std::string(param.param.location) + "_" + std::to_string(param.param.entries);
+    });
+
+TEST_F(TaskbarRowsRenderTest, RightHandLocationIsAMirrorImage)
+{
+    model.set(setting::taskbarLocation, u"bottomR"_s);
+    addTasks(40);
+    auto column = render(u"bottomR-40"_s);
+    auto* endCap = column->bar->endCap();
+    EXPECT_LT(endCap->x(), 40); // the end cap at the left end
+    auto* area = column->bar->taskArea();
+    const auto faces = area->findChildren<TaskPlaceholderFace*>();
+    ASSERT_FALSE(faces.isEmpty());
+    // The first entry stands at the task area's right end.
+    EXPECT_EQ(faces.front()->geometry().right(), area->width() - 1);
+    // The overflow rows sit toward the left.
+    EXPECT_LT(column->rows.front()->bodyRect().x(), 1280); // laid out left to right …
+    const auto* lock = column->rows.front()->lockButton();
+    EXPECT_LT(lock->x(), 200); // … and placed mirrored
+}
+
+TEST_F(TaskbarRowsRenderTest, CollapsedRowsShowTheirTuckedEdge)
+{
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    model.set(setting::autoHideOverflow, true);
+    addTasks(60);
+    auto column = render(u"bottomL-60-collapsed"_s);
+    for (const auto* row : column->rows)
+        EXPECT_EQ(row->height(), 7);
+    // Only the outermost row carries the reveal strip, at least one point high.
+    for (const auto* row : column->rows)
+        EXPECT_EQ(row->revealStrip() != nullptr, row == column->rows.back());
+}
+
+TEST_F(TaskbarRowsRenderTest, StatusAreaOnlyForTaskbarMediaOrTheCPUMeter)
+{
+    addTasks(3);
+    auto plan = planner.planTaskbarContent(inputs);
+    {
+        BarRowView bar(context, plan);
+        EXPECT_FALSE(bar.showsStatusArea());
+    }
+    context.settings.storedMediaShowCPU = true;
+    {
+        BarRowView bar(context, plan);
+        EXPECT_TRUE(bar.showsStatusArea());
+        EXPECT_EQ(bar.statusItems(), QStringList { u"cpu"_s });
+    }
+    context.settings.storedMediaShowCPU = false;
+    model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
+    context.settings.mediaShowBattery = context.settings.mediaShowScreen = context.settings.mediaShowSound
+        = false;
+    {
+        BarRowView bar(context, plan);
+        EXPECT_TRUE(bar.showsStatusArea()); // the divider and an empty stack stay
+        EXPECT_TRUE(bar.statusItems().isEmpty());
+    }
+    model.set(setting::showTimeAndDate, true);
+    BarRowView bar(context, plan);
+    EXPECT_NE(bar.slot(u"clock"_s), nullptr);
+    EXPECT_NE(bar.slot(u"startButton"_s), nullptr);
+    EXPECT_NE(bar.slot(u"quicklyLaunch"_s), nullptr);
+    EXPECT_EQ(bar.slot(u"attention"_s)->width(), 18);
+}
+
+TEST_F(TaskbarRowsRenderTest, EndCapOrdersItsButtonsAndDimsThemWhileTheNoticeIsPending)
+{
+    EndCapView bottom(context, false, true);
+    EXPECT_LT(bottom.closeAllButton()->y(), bottom.hideAllButton()->y());
+    EXPECT_TRUE(bottom.hideAllButton()->isEnabled());
+    EXPECT_EQ(bottom.snapshotButton(), nullptr);
+    bottom.hideAllButton()->click();
+    bottom.closeAllButton()->click();
+    EXPECT_EQ(actions.calls, (QStringList { u"hideAll"_s, u"closeAll"_s }));
+
+    EndCapView top(context, true, true);
+    EXPECT_LT(top.hideAllButton()->y(), top.closeAllButton()->y());
+    EXPECT_EQ(top.closeAllButton()->y() - top.hideAllButton()->y(), 13 + 5 - 3);
+
+    EndCapView pending(context, false, false);
+    EXPECT_FALSE(pending.hideAllButton()->isEnabled());
+    EXPECT_FALSE(pending.closeAllButton()->isEnabled());
+    ASSERT_NE(pending.snapshotButton(), nullptr);
+}
+
+TEST_F(TaskbarRowsRenderTest, SnapshotNoticeIsAcknowledgedAndCanBeSuppressed)
+{
+    ManagedWorkspaceTask full { .id = u"f"_s, .isDesktopSpace = false, .isCurrent = true };
+    model.set(state::managedWorkspaceTasks, WorkspaceList { full });
+    inputs.suppressSnapshotModeInfo = context.settings.suppressSnapshotModeInfo;
+    auto plan = planner.planTaskbarContent(inputs);
+    ASSERT_FALSE(plan.snapshotNoticeHidden);
+    int acknowledged = 0;
+    context.snapshotAcknowledged = [&] { ++acknowledged; };
+
+    EndCapView cap(context, false, plan.snapshotNoticeHidden);
+    alerts.answer(app::AlertAnswer { app::alertFirstButton, { false }, {} });
+    cap.snapshotButton()->click();
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, u"Snapshot Mode"_s);
+    EXPECT_EQ(alerts.shown[0].alert.checkBoxes.at(0).title, u"Don't show this again"_s);
+    EXPECT_DOUBLE_EQ(alerts.shown[0].positionFraction, 0.5);
+    EXPECT_EQ(acknowledged, 1);
+    EXPECT_TRUE(context.snapshotBulkControlsAcknowledged);
+    EXPECT_FALSE(context.settings.suppressSnapshotModeInfo);
+    inputs.snapshotBulkControlsAcknowledged = context.snapshotBulkControlsAcknowledged;
+    EXPECT_TRUE(planner.planTaskbarContent(inputs).snapshotNoticeHidden);
+
+    alerts.answer(app::AlertAnswer { app::alertFirstButton, { true }, {} });
+    cap.showSnapshotModeInfo();
+    EXPECT_TRUE(context.settings.suppressSnapshotModeInfo);
+    EXPECT_EQ(model.defaultsDomain().boolValue(suppressSnapshotModeInfoKey), true);
+}
+
+TEST_F(TaskbarRowsRenderTest, FirstRowControlsRefreshAndLock)
+{
+    addTasks(3);
+    auto column = render(u"placeholder"_s);
+    auto* row = column->rows.front();
+    row->refreshButton()->click();
+    EXPECT_EQ(captureRequests, 1);
+    EXPECT_EQ(actions.calls, QStringList { u"reapply"_s });
+    row->lockButton()->click();
+    EXPECT_TRUE(model.taskbarOverflowReturnLocked());
+    EXPECT_EQ(model.taskbarLockedMainWindowIDs(), (StringSet { u"w1"_s, u"w2"_s, u"w3"_s }));
+}
+
+TEST_F(TaskbarRowsRenderTest, DropsOnTheTabsMoveTheTaskAndRestartTheTimers)
+{
+    test::RecordingRowActions recorded;
+    TaskDragState drag;
+    TaskDrops drops(model, &recorded, drag);
+    drag.taskDropCue = u"cue"_s;
+    EXPECT_FALSE(drops.dropOnTaskRow(std::nullopt, false, {})); // nothing dragged, no target
+    EXPECT_FALSE(drag.taskDropCue);
+
+    drag.draggedTaskID = u"w9"_s;
+    model.set(state::taskbarDragInProgress, true);
+    QStringList committed;
+    EXPECT_TRUE(drops.dropOnTaskRow(u"w1"_s, true, [&](const QString& id) { committed << id; }));
+    EXPECT_EQ(recorded.calls, (QStringList { u"move w9 w1 after"_s, u"timers"_s }));
+    EXPECT_EQ(committed, QStringList { u"w9"_s });
+    EXPECT_FALSE(drag.draggedTaskID);
+    EXPECT_FALSE(model.taskbarDragInProgress());
+
+    recorded.calls.clear();
+    drag.draggedTaskID = u"w9"_s;
+    model.set(state::taskbarDragInProgress, true);
+    model.set(state::taskbarIsHidden, true);
+    EXPECT_TRUE(drops.dropOnEmptyRow(u"w3"_s, {}));
+    EXPECT_EQ(recorded.calls, (QStringList { u"drop w9 w3"_s, u"background timer"_s }));
+
+    recorded.calls.clear();
+    drag.draggedTaskID = u"w9"_s;
+    model.set(state::taskbarDragInProgress, true);
+    model.set(state::taskbarIsHidden, false);
+    model.set(state::taskResizeSuspended, true);
+    EXPECT_TRUE(drops.dropOnEdge(u"w3"_s, false, {}));
+    EXPECT_EQ(recorded.calls, (QStringList { u"move w9 w3 before"_s })); // resizing: no timers
+
+    EXPECT_FALSE(drops.dropOnEdge(u"w3"_s, false, {})); // nothing dragged any more
+    drops.enterEdge(u"overflow-edge-left:4"_s);
+    EXPECT_EQ(drag.taskDropCue, u"overflow-edge-left:4"_s);
+    drops.leaveEdge(u"overflow-edge-right:4"_s);
+    EXPECT_TRUE(drag.taskDropCue);
+    drops.leaveEdge(u"overflow-edge-left:4"_s);
+    EXPECT_FALSE(drag.taskDropCue);
+}
+
+TEST_F(TaskbarRowsRenderTest, EmptyRowDropLocksTheMainRowWithTheDraggedWindows)
+{
+    addTasks(3);
+    context.drag.draggedTaskID = u"w2"_s;
+    context.draggedWindowIDs = { u"w2"_s };
+    auto column = build();
+    auto* row = column->rows.front();
+    ASSERT_EQ(row->row().count, 0);
+    // The empty-row zone: buffer 94 + 38 = 132 wide at the row's trailing end, 34 high.
+    const double right = row->bodyRect().right();
+    EXPECT_EQ(row->dropZoneAt(QPointF(right - 131, 17)), OverflowRowView::DropZone::EmptyRow);
+    EXPECT_EQ(row->dropZoneAt(QPointF(right - 133, 17)), OverflowRowView::DropZone::None);
+    EXPECT_TRUE(row->dropAt(QPointF(right - 20, 17)));
+    EXPECT_EQ(actions.calls, (QStringList { u"drop w2 w3"_s }));
+    EXPECT_TRUE(model.taskbarOverflowReturnLocked());
+    EXPECT_EQ(model.taskbarLockedMainWindowIDs(), (StringSet { u"w1"_s, u"w2"_s, u"w3"_s }));
+    EXPECT_TRUE(context.draggedWindowIDs.isEmpty());
+}
+
+TEST_F(TaskbarRowsRenderTest, EdgeZonesAndStripOfAFilledRow)
+{
+    addTasks(40);
+    render(u"warm"_s);
+    context.drag.draggedTaskID = u"w1"_s;
+    context.draggedWindowIDs = { u"w1"_s };
+    auto column = build();
+    auto* row = column->rows.front();
+    ASSERT_GT(row->row().count, 1);
+    const QRectF body = row->bodyRect();
+    const double middle = body.top() + body.height() / 2;
+    EXPECT_EQ(row->dropZoneAt(QPointF(body.left() + 3, middle)), OverflowRowView::DropZone::EdgeA);
+    EXPECT_EQ(row->dropZoneAt(QPointF(body.left() + 40, middle)), OverflowRowView::DropZone::Strip);
+
+    // Zone A of a left-to-right row: before its first draggable entry (the row is reversed).
+    const int lower = row->row().lower;
+    const QString first = u"w%1"_s.arg(lower + row->row().count);
+    EXPECT_TRUE(row->dropAt(QPointF(body.left() + 3, middle)));
+    EXPECT_EQ(actions.calls, (QStringList { u"move w1 %1 after"_s.arg(first) }));
+    EXPECT_FALSE(model.taskbarOverflowReturnLocked()); // a drop on the tabs leaves the lock alone
+    EXPECT_EQ(context.draggedWindowIDs, (QSet<QString> { u"w1"_s }));
+}
+
+TEST_F(TaskbarRowsRenderTest, DragOverACollapsedRowOpensTheRows)
+{
+    model.set(setting::autoHideOverflow, true);
+    addTasks(40);
+    context.drag.draggedTaskID = u"w1"_s;
+    int revealed = 0;
+    context.overflowDragRevealed = [&] { ++revealed; };
+    auto column = build();
+    auto* row = column->rows.front();
+    QMimeData text;
+    text.setText(u"w1"_s);
+    QDragEnterEvent enter(
+        QPoint(int(row->bodyRect().left()) + 30, 3), Qt::MoveAction, &text, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(row, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(revealed, 1);
+    EXPECT_EQ(
+        row->dropZoneAt(QPointF(row->bodyRect().left() + 30, 3)), OverflowRowView::DropZone::RevealCover);
+    // A drop on a collapsed row with tabs while unlocked ends the drag without moving anything.
+    EXPECT_TRUE(row->dropAt(QPointF(row->bodyRect().left() + 30, 3)));
+    EXPECT_TRUE(actions.calls.isEmpty());
+    EXPECT_FALSE(context.drag.draggedTaskID);
+}
+
+TEST_F(TaskbarRowsRenderTest, DropOnTheEmptyRestOfTheRowGoesAfterItsLastDraggableEntry)
+{
+    addTasks(3);
+    source.styles = test::SimTaskbarEntries::window(u"deze-styles"_s, u"Styles"_s);
+    context.drag.draggedTaskID = u"w9"_s;
+    context.settings.storedMediaShowCPU = true;
+    auto column = build();
+    auto* area = column->bar->taskArea();
+    const QRectF zone = area->trailingZone();
+    ASSERT_GT(zone.width(), 4);
+    EXPECT_TRUE(area->dropAt(zone.center()));
+    EXPECT_EQ(actions.calls, (QStringList { u"move w9 w3 after"_s }));
+
+    context.drag.draggedTaskID = u"w8"_s;
+    EXPECT_TRUE(area->dropAt(QPointF(5, 14))); // on the tabs: before the first draggable (not Styles)
+    EXPECT_EQ(actions.calls.back(), u"move w8 w1 before"_s);
+
+    context.drag.draggedTaskID = u"w7"_s;
+    EXPECT_TRUE(column->bar->dropOnStatusArea());
+    EXPECT_EQ(actions.calls.back(), u"move w7 w3 after"_s);
+}
+
+TEST_F(TaskbarRowsRenderTest, SnapshotGlyphAndLockIndicatorAreDrawn)
+{
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    ManagedWorkspaceTask full { .id = u"f"_s, .isDesktopSpace = false, .isCurrent = true };
+    model.set(state::managedWorkspaceTasks, WorkspaceList { full });
+    addTasks(30);
+    model.set(state::taskbarOverflowReturnLocked, true);
+    model.set(state::taskbarLockedMainWindowIDs, StringSet { u"w1"_s, u"w2"_s, u"w3"_s });
+    auto column = render(u"bottomL-30-locked-snapshot"_s);
+    auto* cap = column->bar->endCap();
+    ASSERT_NE(cap->snapshotButton(), nullptr);
+    EXPECT_FALSE(cap->hideAllButton()->isEnabled());
+    EXPECT_EQ(
+        column->bar->taskArea()->findChildren<TaskPlaceholderFace*>().size(), 3); // only the locked ones
+    EXPECT_EQ(column->rows.front()->lockButton()->objectName(), u"mainRowLock"_s);
+}
+
+} // namespace
