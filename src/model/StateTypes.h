@@ -17,6 +17,7 @@ namespace deze {
 using TaskList = QList<RunningAppItem>;
 using OptionalTaskList = std::optional<TaskList>;
 using AttentionList = QList<AttentionAppItem>;
+using DockBadgeList = QList<DockBadgedAppInfo>;
 using WorkspaceList = QList<ManagedWorkspaceTask>;
 using OptionalString = std::optional<QString>;
 using OptionalStringSet = std::optional<StringSet>;
@@ -29,6 +30,7 @@ using WindowNumberMap = QMap<QString, quint32>;
 using ColorTables = QMap<QString, StringMap>;
 using OptionalCommand = std::optional<StartMenuSavedCommand>;
 using OptionalUuid = std::optional<QUuid>;
+using OptionalMonotonicTime = std::optional<platform::MonotonicTime>;
 
 // Whether views hear about a change of a state property.
 enum class StateVisibility : std::uint8_t { Published, Plain };

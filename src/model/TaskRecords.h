@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <optional>
@@ -75,6 +76,14 @@ struct AttentionAppItem {
     }
 };
 
+// One badged application item of the Dock.
+struct DockBadgedAppInfo {
+    QString name;
+    std::optional<QUrl> url;
+
+    friend bool operator==(const DockBadgedAppInfo&, const DockBadgedAppInfo&) = default;
+};
+
 // The entry that holds every workspace.
 struct WorkspaceGroup {
     QList<ManagedWorkspaceTask> workspaces;
@@ -87,6 +96,8 @@ struct TaskbarEntry {
 
     QString id;
     Content content;
+    // For a workspace task item (content is the item): the workspace it stands for.
+    std::optional<ManagedWorkspaceTask> workspace;
 
     QString displayTitle() const;
 

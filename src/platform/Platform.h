@@ -19,6 +19,7 @@ class LoginItems;
 class PanelWindows;
 class ProcessScheduling;
 class SessionEvents;
+class DockBadges;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the parts; this only points at them.
@@ -40,13 +41,14 @@ struct Platform {
     PanelWindows& panelWindows;
     ProcessScheduling& processScheduling;
     SessionEvents& sessionEvents;
+    DockBadges& dockBadges;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
     {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
-            processScheduling, sessionEvents };
+            processScheduling, sessionEvents, dockBadges };
     }
 };
 

@@ -13,6 +13,8 @@ public:
     virtual void desktopScanDidRefresh() = 0;
     // Runs the pending switch to a managed workspace once the desktop scan cycle has published.
     virtual void completePendingWorkspaceSwitch() = 0;
+    // Stores the current workspace's arrangement into its per-workspace state record.
+    virtual void saveCurrentWorkspaceTaskbarState() { }
 };
 
 } // namespace deze::tracking

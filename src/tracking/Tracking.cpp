@@ -10,17 +10,28 @@
 #include "tracking/accessibility/BackgroundAsk.h"
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/accessibility/WindowServerLists.h"
+#include "tracking/actions/ActionRefresh.h"
+#include "tracking/actions/RecentWindows.h"
+#include "tracking/actions/TaskActivation.h"
+#include "tracking/grouping/CustomGroups.h"
+#include "tracking/grouping/SwitcherGroups.h"
 #include "tracking/icons/AppIcons.h"
+#include "tracking/order/DraggedEntries.h"
+#include "tracking/order/OrderRefreshStages.h"
+#include "tracking/order/TaskOrder.h"
 #include "tracking/refresh/RefreshRunner.h"
+#include "tracking/refresh/TrackingRefreshStages.h"
 #include "tracking/spaces/CurrentWorkspace.h"
+#include "tracking/spaces/DuplicateTabs.h"
+#include "tracking/spaces/SpaceWindows.h"
+#include "tracking/utilities/SmallRoutines.h"
 
 namespace deze::tracking {
 
 Tracking::Tracking(AppModel& model, platform::Platform& platform, IssueRecorder recordIssue, QObject* parent)
     : QObject(parent), model_(model), platform_(platform), recordIssue_(std::move(recordIssue))
 {
-    defaultStages_ = std::make_unique<DefaultRefreshStages>(
-        model_, [this](const RuntimeIssue& issue) { this->recordIssue(issue); });
+    defaultStages_ = std::make_unique<TrackingRefreshStages>(*this);
     alternate_ = std::make_unique<AlternateIdentifiers>(model_, platform_.workspace);
     access_ = std::make_unique<AccessibilityAccess>(model_, platform_.accessibility, platform_.windowServer,
         platform_.clock,
@@ -55,6 +66,25 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, IssueRecorder 
         = [this](const PidSet& answered, const PidSet& stale) { markApplicationsDirty(answered, stale); };
     runner_ = std::make_unique<RefreshRunner>(*this);
 
+    // Grouping overrides, order, recent windows, activation and Spaces.
+    auto& groups = defaultStages_->taskGroups();
+    auto& workspaceItems = defaultStages_->workspaceTaskItems();
+    dragged_ = std::make_unique<DraggedEntries>(model_, groups, workspaceItems);
+    customGroups_ = std::make_unique<CustomGroups>(
+        model_, groups, *dragged_, workspaceItems, [this] { return alerts_; });
+    switcherGroups_ = std::make_unique<SwitcherGroups>(model_, groups);
+    taskOrder_ = std::make_unique<TaskOrder>(model_, groups, *dragged_, workspaceItems, *customGroups_,
+        [this] { refreshRunningApps(false, false, false, true); });
+    recentWindows_ = std::make_unique<RecentWindows>(model_, windowCache_);
+    orderStages_
+        = std::make_unique<OrderRefreshStages>(model_, *defaultStages_, *taskOrder_, *recentWindows_);
+    actionRefresh_ = std::make_unique<ActionRefresh>(model_, platform_.clock, platform_.scheduler,
+        ActionRefresh::Hooks { [this](bool publish) { refreshRunningApps(false, false, false, publish); },
+            [this] { desktopScanDidRefresh(); } });
+    activation_ = std::make_unique<TaskActivation>(*this, *recentWindows_, *actionRefresh_);
+    spaceWindows_ = std::make_unique<SpaceWindows>(*this);
+    duplicateTabs_ = std::make_unique<DuplicateTabs>(*this, *spaceWindows_, *customGroups_);
+
     // The task row draws loading dots for stale processes; the first dots drawn are announced.
     connect(&model_, &AppModel::revealStalePIDsReplaced, this, [this](const PidSet& previous) {
         if (previous.isEmpty() && !model_.revealStalePIDs().isEmpty()
@@ -77,7 +107,22 @@ void Tracking::setRefreshStages(RefreshStages* stages)
 
 RefreshStages& Tracking::refreshStages()
 {
-    return stages_ ? *stages_ : *defaultStages_;
+    return stages_ ? *stages_ : *orderStages_;
+}
+
+NotificationBadges& Tracking::notificationBadges()
+{
+    return defaultStages_->notificationBadges();
+}
+
+WorkspaceTaskItems& Tracking::workspaceTaskItems()
+{
+    return defaultStages_->workspaceTaskItems();
+}
+
+TaskGroups& Tracking::taskGroups()
+{
+    return defaultStages_->taskGroups();
 }
 
 void Tracking::recordIssue(const RuntimeIssue& issue) const
@@ -294,6 +339,241 @@ QImage Tracking::applicationIconForURL(const QString& bundlePath,
 const AppMetadataMap& Tracking::appMetadataCache() const
 {
     return icons_->metadataCache();
+}
+
+// --- Grouping overrides, order, recent windows, activation and Spaces ---
+
+void Tracking::confirmQuit()
+{
+    if (alerts_)
+        tracking::confirmQuit(*alerts_, terminateHandler);
+}
+
+std::pair<QList<RunningAppGroup>, QList<RunningAppGroup>> Tracking::pivoSwitcherGroups() const
+{
+    return switcherGroups_->pivoSwitcherGroups();
+}
+
+TaskList Tracking::groupStackSortingOrder(const TaskList& windows, const QString& sorting) const
+{
+    return switcherGroups_->groupStackSortingOrder(windows, sorting);
+}
+
+void Tracking::createCustomGroup(const TaskList& tasks)
+{
+    customGroups_->createCustomGroup(tasks);
+}
+
+void Tracking::addTasksToCustomGroup(const TaskList& tasks, const RunningAppGroup& group)
+{
+    customGroups_->addTasksToCustomGroup(tasks, group);
+}
+
+void Tracking::groupDroppedEntryIntoGroup(const QString& draggedEntry, const RunningAppGroup& group)
+{
+    customGroups_->groupDroppedEntryIntoGroup(draggedEntry, group);
+}
+
+void Tracking::groupDroppedEntryWithTask(const QString& draggedEntry, const QString& targetTaskID)
+{
+    customGroups_->groupDroppedEntryWithTask(draggedEntry, targetTaskID);
+}
+
+void Tracking::ungroupWorkspaceTask(const ManagedWorkspaceTask& workspace)
+{
+    customGroups_->ungroupWorkspaceTask(workspace);
+}
+
+void Tracking::returnTaskToApplicationGroup(const RunningAppItem& task)
+{
+    customGroups_->returnTaskToApplicationGroup(task);
+}
+
+void Tracking::resetApplicationGrouping(const RunningAppItem& task)
+{
+    customGroups_->resetApplicationGrouping(task);
+}
+
+void Tracking::regroupTaskWithApplication(const RunningAppItem& task)
+{
+    customGroups_->regroupTaskWithApplication(task);
+}
+
+void Tracking::pruneEmptyCustomGroups()
+{
+    customGroups_->pruneEmptyCustomGroups();
+}
+
+void Tracking::saveCustomGroups()
+{
+    customGroups_->saveCustomGroups();
+}
+
+TaskList Tracking::draggedTaskItems(const QString& entry) const
+{
+    return dragged_->draggedTaskItems(entry);
+}
+
+TaskList Tracking::taskItemsWithAllWorkspaces() const
+{
+    return dragged_->taskItemsWithAllWorkspaces();
+}
+
+QString Tracking::customLauncherID(const QString& path)
+{
+    return DraggedEntries::customLauncherID(path);
+}
+
+QStringList Tracking::orderedTaskEntryIDs() const
+{
+    return taskOrder_->orderedTaskEntryIDs();
+}
+
+std::optional<QString> Tracking::taskOrderKey(const QString& entry) const
+{
+    return taskOrder_->taskOrderKey(entry);
+}
+
+void Tracking::dropTaskEntry(const QString& dragged, const QString& target)
+{
+    taskOrder_->dropTaskEntry(dragged, target);
+}
+
+void Tracking::moveTaskEntry(const QString& dragged, const QString& target, bool after)
+{
+    taskOrder_->moveTaskEntry(dragged, target, after);
+}
+
+void Tracking::moveTaskEntryToEnd(const QString& dragged, bool toFront)
+{
+    taskOrder_->moveTaskEntryToEnd(dragged, toFront);
+}
+
+QList<TaskbarEntry> Tracking::sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const
+{
+    return taskOrder_->sortTaskbarEntriesByTaskOrder(entries);
+}
+
+void Tracking::noteRecentWindow(const RunningAppItem& task)
+{
+    recentWindows_->noteRecentWindow(task);
+}
+
+TaskList Tracking::recentWindowItems() const
+{
+    return recentWindows_->recentWindowItems();
+}
+
+std::optional<RunningAppItem> Tracking::runningAppItemForEntry(const QString& entry) const
+{
+    return recentWindows_->runningAppItemForEntry(entry);
+}
+
+std::optional<ManagedWorkspaceTask> Tracking::workspaceTaskForEntry(const QString& entry) const
+{
+    return recentWindows_->workspaceTaskForEntry(entry);
+}
+
+void Tracking::updateWindowStrips(const TaskList& tasks)
+{
+    recentWindows_->updateWindowStrips(tasks);
+}
+
+void Tracking::notePreviousWindow(const RunningAppItem& task)
+{
+    recentWindows_->notePreviousWindow(task);
+}
+
+void Tracking::markTaskActiveNow(const RunningAppItem& task)
+{
+    recentWindows_->markTaskActiveNow(task);
+}
+
+void Tracking::clearActiveWindow(const RunningAppItem& task)
+{
+    recentWindows_->clearActiveWindow(task);
+}
+
+void Tracking::scheduleActionRefresh()
+{
+    actionRefresh_->scheduleActionRefresh();
+}
+
+void Tracking::cancelDelayedRefresh()
+{
+    actionRefresh_->cancelDelayedRefresh();
+}
+
+void Tracking::activateTask(const RunningAppItem& task, bool minimizeIfActive)
+{
+    activation_->activateTask(task, minimizeIfActive);
+}
+
+void Tracking::activateGroupWindow(const RunningAppGroup& group)
+{
+    activation_->activateGroupWindow(group);
+}
+
+void Tracking::toggleTaskFullScreen(const RunningAppItem& task)
+{
+    activation_->toggleTaskFullScreen(task);
+}
+
+void Tracking::raiseAXWindow(const platform::AXElement& window, qint32 pid)
+{
+    activation_->raiseAXWindow(window, pid);
+}
+
+std::optional<platform::AXElement> Tracking::axWindowForTask(const RunningAppItem& task)
+{
+    return activation_->axWindowForTask(task);
+}
+
+const QHash<qint32, platform::AXElementList>& Tracking::observedAXWindowsByPID() const
+{
+    return observers_->observedAXWindowsByPID();
+}
+
+std::optional<QSet<quint32>> Tracking::windowNumbersInSpace(const ManagedWorkspaceTask& workspace)
+{
+    return spaceWindows_->windowNumbersInSpace(workspace);
+}
+
+PidSet Tracking::processIDsInWorkspace(const ManagedWorkspaceTask& workspace)
+{
+    return spaceWindows_->processIDsInWorkspace(workspace);
+}
+
+QList<WorkspaceWindowCloseTarget> Tracking::fullScreenWindowTargets(
+    const WorkspaceList& workspaces, const std::optional<PidSet>& processFilter)
+{
+    return spaceWindows_->fullScreenWindowTargets(workspaces, processFilter);
+}
+
+bool Tracking::workspaceContainsWindow(
+    const ManagedWorkspaceTask& workspace, quint32 windowNumber, const RunningAppItem& task)
+{
+    return spaceWindows_->workspaceContainsWindow(workspace, windowNumber, task);
+}
+
+std::optional<ManagedWorkspaceTask> Tracking::spaceOfTaskEntry(const RunningAppItem& task)
+{
+    return spaceWindows_->spaceOfTaskEntry(task);
+}
+
+void Tracking::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
+{
+    duplicateTabs_->reconcileWorkspaceTaskState(workspaces);
+}
+
+void Tracking::removeDuplicateTabsForDiscoveredWorkspaces(const StringSet& workspaceIDs)
+{
+    duplicateTabs_->removeDuplicateTabsForDiscoveredWorkspaces(workspaceIDs);
+}
+
+StringSet Tracking::taskIDsOnWindowNumbers(const TaskList& tasks, const QSet<quint32>& windowNumbers)
+{
+    return duplicateTabs_->taskIDsOnWindowNumbers(tasks, windowNumbers);
 }
 
 } // namespace deze::tracking

@@ -9,8 +9,10 @@
 #include "tracking/icons/AppMetadata.h"
 #include "tracking/refresh/DefaultRefreshStages.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -23,12 +25,19 @@ class AppModel;
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::app {
+class Alerts;
+}
 
 namespace deze::tracking {
 
 class RefreshCycle;
 class RefreshStages;
 class DefaultRefreshStages;
+class TrackingRefreshStages;
+class NotificationBadges;
+class WorkspaceTaskItems;
+class TaskGroups;
 class AccessibilityAccess;
 class AlternateIdentifiers;
 class WindowScanner;
@@ -37,6 +46,17 @@ class BackgroundAsk;
 class WindowServerLists;
 class AppIcons;
 class RefreshRunner;
+class DraggedEntries;
+class CustomGroups;
+class SwitcherGroups;
+class TaskOrder;
+class OrderRefreshStages;
+class RecentWindows;
+class ActionRefresh;
+class TaskActivation;
+class SpaceWindows;
+class DuplicateTabs;
+struct WorkspaceWindowCloseTarget;
 
 // Window tracking: turns the running applications and their windows into the model's task list
 // and keeps the per-application scan state. Owns one object per area and wires them together;
@@ -59,6 +79,10 @@ public:
     // The stages of the central refresh that other areas own; nullptr restores the defaults.
     void setRefreshStages(RefreshStages* stages);
     RefreshStages& refreshStages();
+    // Badges and the attention list, workspace task items and tab times, task groups.
+    NotificationBadges& notificationBadges();
+    WorkspaceTaskItems& workspaceTaskItems();
+    TaskGroups& taskGroups();
     // Records a runtime issue. Without a detailed recorder, title and message go to the
     // one-text recorder of the constructor.
     void recordIssue(const RuntimeIssue& issue) const;
@@ -133,6 +157,82 @@ public:
     const AppMetadataMap& appMetadataCache() const;
     AppIcons& appIcons() { return *icons_; }
 
+    // --- Grouping overrides, order, recent windows, activation and Spaces ---
+    // The alert helper for the questions asked here (none: questions are not asked) and the
+    // program's normal quit path.
+    void setAlerts(app::Alerts* alerts) { alerts_ = alerts; }
+    std::function<void()> terminateHandler;
+    void confirmQuit();
+
+    // Switcher groups and window order inside groups.
+    std::pair<QList<RunningAppGroup>, QList<RunningAppGroup>> pivoSwitcherGroups() const;
+    TaskList groupStackSortingOrder(const TaskList& windows, const QString& sorting) const;
+
+    // Custom groups and grouping overrides.
+    void createCustomGroup(const TaskList& tasks);
+    void addTasksToCustomGroup(const TaskList& tasks, const RunningAppGroup& group);
+    void groupDroppedEntryIntoGroup(const QString& draggedEntry, const RunningAppGroup& group);
+    void groupDroppedEntryWithTask(const QString& draggedEntry, const QString& targetTaskID);
+    void ungroupWorkspaceTask(const ManagedWorkspaceTask& workspace);
+    void returnTaskToApplicationGroup(const RunningAppItem& task);
+    void resetApplicationGrouping(const RunningAppItem& task);
+    void regroupTaskWithApplication(const RunningAppItem& task);
+    void pruneEmptyCustomGroups();
+    void saveCustomGroups();
+
+    // Dragged entries.
+    TaskList draggedTaskItems(const QString& entry) const;
+    TaskList taskItemsWithAllWorkspaces() const;
+    static QString customLauncherID(const QString& path);
+
+    // Task order.
+    QStringList orderedTaskEntryIDs() const;
+    std::optional<QString> taskOrderKey(const QString& entry) const;
+    void dropTaskEntry(const QString& dragged, const QString& target);
+    void moveTaskEntry(const QString& dragged, const QString& target, bool after);
+    void moveTaskEntryToEnd(const QString& dragged, bool toFront);
+    QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const;
+    TaskOrder& taskOrder() { return *taskOrder_; }
+
+    // Recent, active and previous windows.
+    void noteRecentWindow(const RunningAppItem& task);
+    TaskList recentWindowItems() const;
+    std::optional<RunningAppItem> runningAppItemForEntry(const QString& entry) const;
+    std::optional<ManagedWorkspaceTask> workspaceTaskForEntry(const QString& entry) const;
+    void updateWindowStrips(const TaskList& tasks);
+    void notePreviousWindow(const RunningAppItem& task);
+    void markTaskActiveNow(const RunningAppItem& task);
+    void clearActiveWindow(const RunningAppItem& task);
+
+    // Action refresh scheduling.
+    void scheduleActionRefresh();
+    // Cancels the pending delayed refresh (teardown).
+    void cancelDelayedRefresh();
+
+    // Task activation.
+    void activateTask(const RunningAppItem& task, bool minimizeIfActive);
+    void activateGroupWindow(const RunningAppGroup& group);
+    void toggleTaskFullScreen(const RunningAppItem& task);
+    void raiseAXWindow(const platform::AXElement& window, qint32 pid);
+    std::optional<platform::AXElement> axWindowForTask(const RunningAppItem& task);
+    TaskActivation& taskActivation() { return *activation_; }
+    const QHash<qint32, platform::AXElementList>& observedAXWindowsByPID() const;
+
+    // Windows of a Space.
+    std::optional<QSet<quint32>> windowNumbersInSpace(const ManagedWorkspaceTask& workspace);
+    PidSet processIDsInWorkspace(const ManagedWorkspaceTask& workspace);
+    QList<WorkspaceWindowCloseTarget> fullScreenWindowTargets(
+        const WorkspaceList& workspaces, const std::optional<PidSet>& processFilter);
+    bool workspaceContainsWindow(
+        const ManagedWorkspaceTask& workspace, quint32 windowNumber, const RunningAppItem& task);
+    std::optional<ManagedWorkspaceTask> spaceOfTaskEntry(const RunningAppItem& task);
+
+    // Duplicate tabs of other Spaces.
+    void reconcileWorkspaceTaskState(const WorkspaceList& workspaces);
+    void removeDuplicateTabsForDiscoveredWorkspaces(const StringSet& workspaceIDs);
+    StringSet taskIDsOnWindowNumbers(const TaskList& tasks, const QSet<quint32>& windowNumbers);
+    // --- end of grouping overrides, order, recent windows, activation and Spaces ---
+
 private:
     AppModel& model_;
     platform::Platform& platform_;
@@ -140,7 +240,7 @@ private:
     std::function<void(const RuntimeIssue&)> detailedIssueRecorder_;
     RefreshCycle* refreshCycle_ = nullptr;
     RefreshStages* stages_ = nullptr;
-    std::unique_ptr<DefaultRefreshStages> defaultStages_;
+    std::unique_ptr<TrackingRefreshStages> defaultStages_;
     AXWindowCacheMap windowCache_;
     std::unique_ptr<AccessibilityAccess> access_;
     std::unique_ptr<AlternateIdentifiers> alternate_;
@@ -150,6 +250,18 @@ private:
     std::unique_ptr<BackgroundAsk> backgroundAsk_;
     std::unique_ptr<WindowScanner> scanner_;
     std::unique_ptr<RefreshRunner> runner_;
+    // Grouping overrides, order, recent windows, activation and Spaces.
+    app::Alerts* alerts_ = nullptr;
+    std::unique_ptr<DraggedEntries> dragged_;
+    std::unique_ptr<CustomGroups> customGroups_;
+    std::unique_ptr<SwitcherGroups> switcherGroups_;
+    std::unique_ptr<TaskOrder> taskOrder_;
+    std::unique_ptr<RecentWindows> recentWindows_;
+    std::unique_ptr<OrderRefreshStages> orderStages_;
+    std::unique_ptr<ActionRefresh> actionRefresh_;
+    std::unique_ptr<TaskActivation> activation_;
+    std::unique_ptr<SpaceWindows> spaceWindows_;
+    std::unique_ptr<DuplicateTabs> duplicateTabs_;
 };
 
 } // namespace deze::tracking

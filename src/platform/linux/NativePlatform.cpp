@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "platform/linux/DBusSessionEvents.h"
 #include "platform/linux/FileDefaults.h"
+#include "platform/linux/LauncherEntryBadges.h"
 #include "platform/linux/LinuxProcessScheduling.h"
 #include "platform/linux/LocalInstanceChannel.h"
 #include "platform/linux/OsReleaseSystemInfo.h"
@@ -47,6 +48,7 @@ struct NativePlatform::Parts {
     x11::X11PanelWindows panelWindows;
     LinuxProcessScheduling processScheduling;
     DBusSessionEvents sessionEvents;
+    LauncherEntryBadges dockBadges { workspace, QDBusConnection::sessionBus() };
 };
 
 NativePlatform::NativePlatform()
@@ -55,7 +57,7 @@ NativePlatform::NativePlatform()
           parts_->paths, parts_->defaults, parts_->processes, parts_->hotKeys, parts_->systemInfo,
           parts_->instanceChannel, parts_->accessibility, parts_->windowServer, parts_->workspace,
           parts_->inputEvents, parts_->screens, parts_->loginItems, parts_->panelWindows,
-          parts_->processScheduling, parts_->sessionEvents }))
+          parts_->processScheduling, parts_->sessionEvents, parts_->dockBadges }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -277,7 +277,7 @@ AXResult<AXValue> SimAccessibility::read(const AXElement& element, const QString
         if (attribute == ax::Role)
             return QStringLiteral("AXDockItem");
         if (attribute == ax::Subrole)
-            return QStringLiteral("AXApplicationDockItem");
+            return item.subrole;
         if (attribute == ax::Title)
             return item.title;
         if (attribute == ax::StatusLabel) {

@@ -6,6 +6,7 @@
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 #include "platform/sim/SimAccessibility.h"
+#include "platform/sim/SimDockBadges.h"
 #include "platform/sim/SimInputEvents.h"
 #include "platform/sim/SimScreens.h"
 #include "platform/sim/SimWindowServer.h"
@@ -91,6 +92,7 @@ struct SimDockItem {
     QString title;
     QUrl url;
     QString badge; // AXStatusLabel; blank when none
+    QString subrole = QStringLiteral("AXApplicationDockItem"); // folders, the trash: others
 };
 
 struct SimPostedEvent {
@@ -115,6 +117,7 @@ public:
     platform::Workspace& workspace() { return workspace_; }
     platform::InputEvents& inputEvents() { return inputEvents_; }
     platform::Screens& screens() { return screens_; }
+    platform::DockBadges& dockBadges() { return dockBadges_; }
 
     // --- scripting -----------------------------------------------------------------------------
     // Launches an application (pid given or picked); notifies "launched".
@@ -197,6 +200,7 @@ private:
     friend class SimWindowServer;
     friend class SimWorkspace;
     friend class SimInputEvents;
+    friend class SimDockBadges;
 
     struct Observer {
         std::int32_t pid = 0;
@@ -244,6 +248,7 @@ private:
     SimWorkspace workspace_;
     SimInputEvents inputEvents_;
     SimScreens screens_;
+    SimDockBadges dockBadges_ { *this };
 };
 
 } // namespace deze::sim

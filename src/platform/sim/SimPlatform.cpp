@@ -12,7 +12,7 @@ SimPlatform::SimPlatform(QString homeFolder)
       instanceChannel(instanceBus, QString::fromLatin1(build::bundleIdentifier)),
       platform_ { clock, clock, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
           desktop.accessibility(), desktop.windowServer(), desktop.workspace(), desktop.inputEvents(),
-          desktop.screens(), loginItems, panelWindows, processScheduling, sessionEvents }
+          desktop.screens(), loginItems, panelWindows, processScheduling, sessionEvents, desktop.dockBadges() }
 { }
 
 } // namespace deze::sim

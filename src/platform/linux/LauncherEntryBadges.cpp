@@ -1,0 +1,258 @@
+#include "platform/linux/LauncherEntryBadges.h"
+
+#include "platform/Workspace.h"
+#include "platform/linux/DesktopEntries.h"
+
+#include <QDBusVariant>
+#include <QFileInfo>
+#include <QMetaType>
+#include <QSet>
+
+#include <vector>
+
+namespace deze::native {
+
+using platform::AXElement;
+using platform::AXError;
+using platform::AXResult;
+using platform::AXValue;
+namespace ax = platform::ax;
+
+namespace {
+
+constexpr qsizetype maximumDesktopIdLength = 255;
+const QString uriScheme = QStringLiteral("application://");
+const QString desktopSuffix = QStringLiteral(".desktop");
+
+QVariant unwrapped(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<QDBusVariant>())
+        return qvariant_cast<QDBusVariant>(value).variant();
+    return value;
+}
+
+std::optional<qint64> integerOf(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+        return value.toLongLong();
+    case QMetaType::ULongLong: {
+        const auto u = value.toULongLong();
+        return u > static_cast<quint64>(std::numeric_limits<qint64>::max())
+            ? std::numeric_limits<qint64>::max()
+            : static_cast<qint64>(u);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> boolOf(const QVariant& value)
+{
+    if (value.metaType().id() != QMetaType::Bool)
+        return std::nullopt;
+    return value.toBool();
+}
+
+} // namespace
+
+// The heard badges as the Dock's Accessibility tree: the root, one list, its items.
+class LauncherEntryBadges::Items final : public platform::Accessibility {
+public:
+    struct Item {
+        QString title;
+        QUrl url;
+        QString label;
+    };
+    enum Part : std::uint64_t { ListPart = 1, ItemPart = 2 };
+
+    std::vector<Item> items;
+
+    static AXElement root() { return { AXElement::Kind::Application, 0, 0 }; }
+
+    bool isProcessTrusted() override { return true; }
+    bool isProcessTrustedWithPrompt() override { return true; }
+    void setGlobalMessagingTimeout(double) override { }
+
+    AXResult<AXValue> copyAttributeValue(const AXElement& element, const QString& attribute) override
+    {
+        if (element == root()) {
+            if (attribute == ax::Role)
+                return ax::ApplicationRole;
+            if (attribute == ax::Children)
+                return platform::AXElementList { AXElement(AXElement::Kind::Part, 0, 0, ListPart) };
+            return std::unexpected(AXError::AttributeUnsupported);
+        }
+        if (element.kind() != AXElement::Kind::Part || element.pid() != 0)
+            return std::unexpected(AXError::InvalidElement);
+        if (element.part() == ListPart && element.object() == 0) {
+            if (attribute == ax::Role)
+                return QStringLiteral("AXList");
+            if (attribute == ax::Children) {
+                platform::AXElementList list;
+                for (std::size_t i = 0; i < items.size(); ++i)
+                    list.append(AXElement(AXElement::Kind::Part, 0, i, ItemPart));
+                return list;
+            }
+            return std::unexpected(AXError::AttributeUnsupported);
+        }
+        if (element.part() != ItemPart || element.object() >= items.size())
+            return std::unexpected(AXError::InvalidElement);
+        const auto& item = items[element.object()];
+        if (attribute == ax::Role)
+            return QStringLiteral("AXDockItem");
+        if (attribute == ax::Subrole)
+            return QStringLiteral("AXApplicationDockItem");
+        if (attribute == ax::Title)
+            return item.title;
+        if (attribute == ax::StatusLabel) {
+            if (item.label.isEmpty())
+                return std::unexpected(AXError::NoValue);
+            return item.label;
+        }
+        if (attribute == ax::Url) {
+            if (!item.url.isValid())
+                return std::unexpected(AXError::NoValue);
+            return item.url;
+        }
+        if (attribute == ax::Children)
+            return platform::AXElementList {};
+        return std::unexpected(AXError::AttributeUnsupported);
+    }
+
+    AXResult<QList<AXResult<AXValue>>> copyMultipleAttributeValues(
+        const AXElement& element, const QStringList& attributes) override
+    {
+        QList<AXResult<AXValue>> values;
+        for (const auto& attribute : attributes)
+            values.append(copyAttributeValue(element, attribute));
+        return values;
+    }
+    AXError setAttributeValue(const AXElement&, const QString&, const AXValue&) override
+    {
+        return AXError::AttributeUnsupported;
+    }
+    AXError performAction(const AXElement&, const QString&) override { return AXError::ActionUnsupported; }
+    AXResult<std::uint32_t> windowNumber(const AXElement&) override
+    {
+        return std::unexpected(AXError::IllegalArgument);
+    }
+    AXResult<platform::AXObserverId> createObserver(std::int32_t, platform::AXObserverCallback) override
+    {
+        return std::unexpected(AXError::NotImplemented);
+    }
+    AXError addNotification(platform::AXObserverId, const AXElement&, const QString&) override
+    {
+        return AXError::NotImplemented;
+    }
+    AXError removeNotification(platform::AXObserverId, const AXElement&, const QString&) override
+    {
+        return AXError::NotImplemented;
+    }
+    void setObserverAttached(platform::AXObserverId, bool) override { }
+    void destroyObserver(platform::AXObserverId) override { }
+};
+
+QString LauncherEntryBadges::Badge::label() const
+{
+    if (countVisible && count > 0)
+        return QString::number(count);
+    return urgent ? urgentLabel : QString();
+}
+
+LauncherEntryBadges::LauncherEntryBadges(platform::Workspace& workspace, QDBusConnection bus, QObject* parent)
+    : QObject(parent), workspace_(workspace), bus_(std::move(bus)), items_(std::make_unique<Items>())
+{
+    if (bus_.isConnected())
+        listening_ = bus_.connect(
+            QString(), QString(), interfaceName, signalName, this, SLOT(update(QString, QVariantMap)));
+}
+
+LauncherEntryBadges::~LauncherEntryBadges()
+{
+    if (listening_)
+        bus_.disconnect(
+            QString(), QString(), interfaceName, signalName, this, SLOT(update(QString, QVariantMap)));
+}
+
+std::optional<QString> LauncherEntryBadges::desktopIdOfUri(const QString& uri)
+{
+    if (!uri.startsWith(uriScheme))
+        return std::nullopt;
+    auto id = uri.mid(uriScheme.size());
+    if (id.endsWith(desktopSuffix))
+        id.chop(desktopSuffix.size());
+    if (id.isEmpty() || id.size() > maximumDesktopIdLength || id.contains(u'/'))
+        return std::nullopt;
+    return id;
+}
+
+void LauncherEntryBadges::update(const QString& appUri, const QVariantMap& properties)
+{
+    const auto id = desktopIdOfUri(appUri);
+    if (!id)
+        return;
+    // Only the badges of applications that run now, so what is kept never outgrows them.
+    QSet<QString> running;
+    for (const auto& app : workspace_.runningApplications())
+        if (!app.isTerminated && !app.bundleIdentifier.isEmpty())
+            running.insert(app.bundleIdentifier);
+    std::erase_if(badges_, [&running](const auto& entry) { return !running.contains(entry.first); });
+    if (!running.contains(*id))
+        return;
+    // An update names only what changed.
+    Badge badge = badges_.contains(*id) ? badges_.at(*id) : Badge {};
+    if (auto v = properties.find(QStringLiteral("count")); v != properties.end())
+        if (auto count = integerOf(unwrapped(*v)))
+            badge.count = std::max<qint64>(*count, 0);
+    if (auto v = properties.find(QStringLiteral("count-visible")); v != properties.end())
+        if (auto visible = boolOf(unwrapped(*v)))
+            badge.countVisible = *visible;
+    if (auto v = properties.find(QStringLiteral("urgent")); v != properties.end())
+        if (auto urgent = boolOf(unwrapped(*v)))
+            badge.urgent = *urgent;
+    badges_[*id] = badge;
+}
+
+std::optional<platform::DockBadges::Tree> LauncherEntryBadges::dockTree()
+{
+    if (!listening_)
+        return std::nullopt;
+    std::map<QString, Badge> kept;
+    items_->items.clear();
+    for (const auto& app : workspace_.runningApplications()) {
+        if (app.isTerminated || app.bundleIdentifier.isEmpty())
+            continue;
+        auto it = badges_.find(app.bundleIdentifier);
+        if (it == badges_.end() || kept.contains(it->first))
+            continue;
+        kept.insert(*it);
+        const auto label = it->second.label();
+        if (label.isEmpty())
+            continue;
+        items_->items.push_back({ app.localizedName,
+            app.bundlePath.isEmpty() ? QUrl() : QUrl::fromLocalFile(app.bundlePath), label });
+    }
+    badges_ = std::move(kept);
+    return Tree { items_.get(), Items::root() };
+}
+
+std::optional<QString> LauncherEntryBadges::applicationBundleIdentifier(const QUrl& bundle)
+{
+    if (!bundle.isLocalFile())
+        return std::nullopt;
+    const auto path = bundle.toLocalFile();
+    if (!path.endsWith(desktopSuffix))
+        return std::nullopt;
+    const auto entry = DesktopEntries::parse(path, QFileInfo(path).completeBaseName());
+    if (!entry || entry->id.isEmpty())
+        return std::nullopt;
+    return entry->id;
+}
+
+} // namespace deze::native

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/DockBadges.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QVariantMap>
+
+#include <map>
+#include <memory>
+
+namespace deze::platform {
+class Workspace;
+}
+
+namespace deze::native {
+
+// The badges that applications publish on Linux: the "Update" signal of
+// "com.canonical.Unity.LauncherEntry" (an application URI "application://<desktop-file id>" and
+// the changed properties "count", "count-visible" and "urgent"). What was heard is answered as a
+// Dock tree: one "AXApplicationDockItem" per running application with a badge, its status label
+// the visible count ("!" when it only asks for attention).
+//
+// Only the user's own session bus is listened to, so every sender is one of the user's processes.
+// Only applications that run when their signal arrives are remembered, and they are forgotten when
+// they quit, so what is kept stays as small as the list of running applications.
+class LauncherEntryBadges final : public QObject, public platform::DockBadges {
+    Q_OBJECT
+public:
+    static inline const QString interfaceName = QStringLiteral("com.canonical.Unity.LauncherEntry");
+    static inline const QString signalName = QStringLiteral("Update");
+    static inline const QString urgentLabel = QStringLiteral("!");
+
+    LauncherEntryBadges(platform::Workspace& workspace, QDBusConnection bus, QObject* parent = nullptr);
+    ~LauncherEntryBadges() override;
+
+    // False without a session bus: the Dock then holds nothing.
+    bool isListening() const { return listening_; }
+
+    std::optional<Tree> dockTree() override;
+    std::optional<QString> applicationBundleIdentifier(const QUrl& bundle) override;
+
+    struct Badge {
+        qint64 count = 0;
+        bool countVisible = false;
+        bool urgent = false;
+        // The status label: the count while it is shown and above zero, else "!" while urgent.
+        QString label() const;
+
+        friend bool operator==(const Badge&, const Badge&) = default;
+    };
+    // What is kept, by desktop-file id.
+    const std::map<QString, Badge>& badges() const { return badges_; }
+
+    // The desktop-file id of an application URI; nothing for any other form.
+    static std::optional<QString> desktopIdOfUri(const QString& uri);
+
+private Q_SLOTS:
+    void update(const QString& appUri, const QVariantMap& properties);
+
+private:
+    class Items;
+
+    platform::Workspace& workspace_;
+    QDBusConnection bus_;
+    bool listening_ = false;
+    std::map<QString, Badge> badges_;
+    std::unique_ptr<Items> items_;
+};
+
+} // namespace deze::native

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Scheduler.h"
+
+#include <functional>
+#include <vector>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+class Clock;
+}
+
+namespace deze::tracking {
+
+// One refresh shortly after the program acted on a window, with the window scans held back
+// meanwhile for the modes that scan.
+class ActionRefresh {
+public:
+    struct Hooks {
+        std::function<void(bool publish)> refresh; // the central refresh, scanning every application
+        std::function<void()> publish; // the publishing pass of the refresh cycle
+    };
+
+    ActionRefresh(AppModel& model, platform::Clock& clock, platform::Scheduler& scheduler, Hooks hooks)
+        : model_(model), clock_(clock), scheduler_(scheduler), hooks_(std::move(hooks))
+    { }
+
+    void scheduleActionRefresh();
+    // Cancels the refresh scheduled last (the teardown at quit).
+    void cancelDelayedRefresh();
+    bool hasPendingRefresh() const;
+
+private:
+    void run();
+
+    AppModel& model_;
+    platform::Clock& clock_;
+    platform::Scheduler& scheduler_;
+    Hooks hooks_;
+    // Every refresh still to come; only the last one counts as the delayed refresh that a new
+    // action may cancel. All of them end with this object.
+    std::vector<platform::ScopedTimer> pending_;
+};
+
+} // namespace deze::tracking

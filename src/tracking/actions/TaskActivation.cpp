@@ -1,0 +1,184 @@
+#include "tracking/actions/TaskActivation.h"
+
+#include "model/AppModel.h"
+#include "platform/InputEvents.h"
+#include "platform/Platform.h"
+#include "tracking/Tracking.h"
+#include "tracking/actions/ActionRefresh.h"
+#include "tracking/actions/RecentWindows.h"
+
+namespace deze::tracking {
+
+TaskActivation::TaskActivation(Tracking& tracking, RecentWindows& recent, ActionRefresh& actionRefresh)
+    : tracking_(tracking),
+      model_(tracking.model()),
+      platform_(tracking.platform()),
+      recent_(recent),
+      actionRefresh_(actionRefresh)
+{ }
+
+void TaskActivation::unhideAndActivate(qint32 pid, bool allWindows)
+{
+    platform_.workspace.unhide(pid);
+    platform_.workspace.activate(
+        pid, allWindows ? platform::ActivationOption::AllWindows : platform::ActivationOption::None);
+}
+
+void TaskActivation::afterAction(const RunningAppItem& task, bool markActive)
+{
+    if (model_.artificialTabActivation()) {
+        if (markActive)
+            recent_.markTaskActiveNow(task);
+        else
+            recent_.clearActiveWindow(task);
+        return;
+    }
+    actionRefresh_.scheduleActionRefresh();
+}
+
+void TaskActivation::raiseAXWindow(const platform::AXElement& window, qint32 pid)
+{
+    auto& ax = platform_.accessibility;
+    (void)ax.performAction(window, platform::ax::RaiseAction);
+    if (!model_.disableFrontmostAttribute())
+        (void)ax.setAttributeValue(ax.applicationElement(pid), platform::ax::Frontmost, true);
+}
+
+std::optional<platform::AXElement> TaskActivation::axWindowForTask(const RunningAppItem& task)
+{
+    auto joined = tracking_.observedAXWindowsByPID().value(task.processIdentifier);
+    for (const auto& element :
+        tracking_.copyAXWindows(task.processIdentifier).value_or(platform::AXElementList {}))
+        if (!joined.contains(element))
+            joined.append(element);
+    if (joined.isEmpty())
+        return std::nullopt;
+    return tracking_.axWindowForItem(task, joined);
+}
+
+void TaskActivation::activateTask(const RunningAppItem& task, bool minimizeIfActive)
+{
+    const auto app = platform_.workspace.runningApplication(task.processIdentifier);
+    if (!app)
+        return;
+    const auto pid = task.processIdentifier;
+    if (!task.isActive)
+        recent_.noteRecentWindow(task);
+    const auto windows = model_.accessibilityTrusted() ? tracking_.copyAXWindows(pid) : std::nullopt;
+    if (!windows || windows->isEmpty()) {
+        unhideAndActivate(pid, true);
+        return;
+    }
+    const auto element = tracking_.axWindowForItem(task, *windows);
+    if (!element) {
+        unhideAndActivate(pid, true);
+        return;
+    }
+    auto& ax = platform_.accessibility;
+    if (tracking_.isAXWindowMinimized(*element)) {
+        (void)ax.setAttributeValue(*element, platform::ax::Minimized, false);
+        raiseAXWindow(*element, pid);
+        unhideAndActivate(pid, false);
+        afterAction(task, true);
+    } else if (task.isActive && minimizeIfActive) {
+        recent_.notePreviousWindow(task);
+        (void)ax.setAttributeValue(*element, platform::ax::Minimized, true);
+        afterAction(task, false);
+    } else {
+        unhideAndActivate(pid, false);
+        raiseAXWindow(*element, pid);
+        afterAction(task, true);
+    }
+}
+
+std::function<void()> TaskActivation::deferredActivation(const RunningAppItem& task, bool creatorFlag)
+{
+    return [this, alive = std::weak_ptr<bool>(alive_), task, creatorFlag] {
+        if (alive.lock())
+            activateTask(task, !creatorFlag);
+    };
+}
+
+std::function<void()> TaskActivation::deferredPlainActivation(const RunningAppItem& task)
+{
+    return [this, alive = std::weak_ptr<bool>(alive_), task] {
+        if (alive.lock())
+            activateTask(task, false);
+    };
+}
+
+bool TaskActivation::bringForward(const RunningAppItem& task, std::optional<platform::AXElement>& element)
+{
+    const auto pid = task.processIdentifier;
+    if (!platform_.workspace.runningApplication(pid))
+        return false;
+    if (!task.isActive)
+        recent_.noteRecentWindow(task);
+    if (model_.accessibilityTrusted())
+        element = axWindowForTask(task);
+    if (!element) {
+        unhideAndActivate(pid, true);
+        return true;
+    }
+    if (tracking_.isAXWindowMinimized(*element))
+        (void)platform_.accessibility.setAttributeValue(*element, platform::ax::Minimized, false);
+    unhideAndActivate(pid, false);
+    raiseAXWindow(*element, pid);
+    actionRefresh_.scheduleActionRefresh();
+    return true;
+}
+
+void TaskActivation::activateGroupWindow(const RunningAppGroup& group)
+{
+    if (group.windows.isEmpty())
+        return;
+    if (!group.isCustom) {
+        unhideAndActivate(group.windows.first().processIdentifier, true);
+        return;
+    }
+    std::optional<platform::AXElement> element;
+    bringForward(group.windows.first(), element);
+}
+
+void TaskActivation::toggleTaskFullScreen(const RunningAppItem& task)
+{
+    std::optional<platform::AXElement> element;
+    // The shortcut toggles whatever is in front, so it goes out only when the target came forward.
+    if (!bringForward(task, element))
+        return;
+    fullScreenTimer_ = platform_.scheduler.singleShot(platform::seconds(1.0), [this, element] {
+        if (element) {
+            // The window itself, not whatever holds the focus by now.
+            auto& ax = platform_.accessibility;
+            const auto state = ax.copyAttributeValue(*element, platform::ax::FullScreen);
+            const bool on = platform::axAs<bool>(state) && *platform::axAs<bool>(state);
+            if (ax.setAttributeValue(*element, platform::ax::FullScreen, !on) == platform::AXError::Success)
+                return;
+        }
+        postFullScreenToggleKeys();
+    });
+}
+
+void TaskActivation::postFullScreenToggleKeys()
+{
+    auto& input = platform_.inputEvents;
+    const struct {
+        std::uint16_t key;
+        bool down;
+        bool fnFlag;
+    } steps[] = { { platform::keys::Function, true, true }, { platform::keys::F, true, true },
+        { platform::keys::F, false, true }, { platform::keys::Function, false, false } };
+    std::vector<platform::SyntheticEvent> events;
+    for (const auto& step : steps) {
+        auto event = input.createKeyboardEvent(step.key, step.down);
+        if (!event)
+            return;
+        if (step.fnFlag)
+            event->flags |= platform::keys::SecondaryFnFlag;
+        events.push_back(*event);
+    }
+    for (const auto& event : events)
+        input.post(event, platform::EventTap::Hid);
+}
+
+} // namespace deze::tracking

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/StateTypes.h"
+#include "platform/Accessibility.h"
+#include "platform/Scheduler.h"
+
+#include <functional>
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+
+namespace deze::tracking {
+
+class Tracking;
+class RecentWindows;
+class ActionRefresh;
+
+// Bringing one window forward: un-minimize, raise, activate its application, record it as
+// recent, then mark it active at once or schedule the refresh that shows it.
+class TaskActivation {
+public:
+    TaskActivation(Tracking& tracking, RecentWindows& recent, ActionRefresh& actionRefresh);
+
+    void activateTask(const RunningAppItem& task, bool minimizeIfActive);
+    // The deferred forms: the first passes the negation of its creator's flag, the second false.
+    std::function<void()> deferredActivation(const RunningAppItem& task, bool creatorFlag);
+    std::function<void()> deferredPlainActivation(const RunningAppItem& task);
+    void activateGroupWindow(const RunningAppGroup& group);
+    void toggleTaskFullScreen(const RunningAppItem& task);
+    void raiseAXWindow(const platform::AXElement& window, qint32 pid);
+    std::optional<platform::AXElement> axWindowForTask(const RunningAppItem& task);
+    // fn down, F down, F up, fn up to the HID tap (the first three with the secondary-fn flag).
+    void postFullScreenToggleKeys();
+
+private:
+    void unhideAndActivate(qint32 pid, bool allWindows);
+    void afterAction(const RunningAppItem& task, bool markActive);
+    // Brings the window forward; the element when it was found, nothing when only the whole
+    // application could be activated. False when the application does not run.
+    bool bringForward(const RunningAppItem& task, std::optional<platform::AXElement>& element);
+
+    Tracking& tracking_;
+    AppModel& model_;
+    platform::Platform& platform_;
+    RecentWindows& recent_;
+    ActionRefresh& actionRefresh_;
+    platform::ScopedTimer fullScreenTimer_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace deze::tracking

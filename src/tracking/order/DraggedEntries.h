@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/StateTypes.h"
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::tracking {
+
+class TaskGroups;
+class WorkspaceTaskItems;
+
+// What a dragged taskbar entry stands for. The drag carries one string: "group::" + a group id,
+// "groupwindow::" + a task id, "workspace::" + a workspace id, or a plain task id.
+class DraggedEntries {
+public:
+    DraggedEntries(const AppModel& model, const TaskGroups& groups, const WorkspaceTaskItems& workspaceItems)
+        : model_(model), groups_(groups), workspaceItems_(workspaceItems)
+    { }
+
+    TaskList draggedTaskItems(const QString& entry) const;
+    // The running tasks followed by the items of every managed workspace (not only the current row).
+    TaskList taskItemsWithAllWorkspaces() const;
+    // The Quickly Launch identifier of a custom launch path.
+    static QString customLauncherID(const QString& path);
+
+private:
+    TaskList itemsWithID(const QString& id) const;
+
+    const AppModel& model_;
+    const TaskGroups& groups_;
+    const WorkspaceTaskItems& workspaceItems_;
+};
+
+inline const QString draggedGroupPrefix = QStringLiteral("group::");
+inline const QString draggedGroupWindowPrefix = QStringLiteral("groupwindow::");
+inline const QString draggedWorkspacePrefix = QStringLiteral("workspace::");
+inline const QString customGroupPrefix = QStringLiteral("custom:");
+inline const QString autoGroupPrefix = QStringLiteral("auto:");
+
+// The process identifier of an "auto:" rest: decimal, 32 bits, nothing else.
+std::optional<qint32> parsePid(QStringView text);
+
+} // namespace deze::tracking

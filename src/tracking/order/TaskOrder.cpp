@@ -1,0 +1,453 @@
+#include "tracking/order/TaskOrder.h"
+
+#include "model/AppModel.h"
+#include "tracking/grouping/CustomGroups.h"
+#include "tracking/grouping/TaskGroups.h"
+#include "tracking/order/DraggedEntries.h"
+#include "tracking/order/WorkspaceTaskItems.h"
+
+#include <algorithm>
+
+namespace deze::tracking {
+
+namespace {
+const QString allWindowsID = QStringLiteral("deze-all-windows");
+const QString workspaceGroupID = QStringLiteral("workspace-group");
+
+void writeRecentWindows(AppModel& model, const QStringList& ids)
+{
+    model.set(setting::recentWindowIDs, ids);
+    model.persist(SettingId::recentWindowIDs);
+}
+} // namespace
+
+TaskOrder::TaskOrder(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
+    const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, std::function<void()> refresh)
+    : model_(model),
+      groups_(groups),
+      dragged_(dragged),
+      workspaceItems_(workspaceItems),
+      customGroups_(customGroups),
+      refresh_(std::move(refresh))
+{ }
+
+QStringList TaskOrder::orderedTaskEntryIDs() const
+{
+    QStringList running;
+    for (const auto& task : model_.runningApps())
+        running.append(task.id);
+    const auto scope = workspaceItems_.currentWorkspaceScopeIDs();
+    StringSet known(running.cbegin(), running.cend());
+    known.unite(scope);
+    QStringList kept;
+    for (const auto& id : model_.taskOrder())
+        if (known.contains(id))
+            kept.append(id);
+    const StringSet keptSet(kept.cbegin(), kept.cend());
+    QStringList newTasks;
+    for (const auto& id : running)
+        if (!keptSet.contains(id))
+            newTasks.append(id);
+    QStringList newWorkspaces;
+    for (const auto& id : scope)
+        if (!keptSet.contains(id))
+            newWorkspaces.append(id);
+    std::sort(newWorkspaces.begin(), newWorkspaces.end());
+    if (model_.newWindowsGo() == QStringLiteral("first"))
+        return newWorkspaces + kept + newTasks;
+    return kept + newTasks + newWorkspaces;
+}
+
+std::optional<QString> TaskOrder::taskOrderKey(const QString& entry) const
+{
+    if (entry.startsWith(workspaceTaskPrefix))
+        return entry;
+    const auto all = groups_.allTaskItems();
+    if (std::any_of(all.cbegin(), all.cend(), [&](const auto& t) { return t.id == entry; }))
+        return entry;
+    const auto& members = model_.customGroupMembers();
+    if (entry.startsWith(autoGroupPrefix)) {
+        const auto pid = parsePid(QStringView(entry).mid(autoGroupPrefix.size()));
+        if (!pid)
+            return std::nullopt;
+        const auto& ungrouped = model_.forcedUngroupedWindows();
+        for (const auto& t : all)
+            if (t.processIdentifier == *pid && !members.contains(t.id) && !ungrouped.contains(t.id))
+                return t.id;
+        return std::nullopt;
+    }
+    if (entry.startsWith(customGroupPrefix)) {
+        const auto key = entry.mid(customGroupPrefix.size());
+        for (const auto& t : all)
+            if (const auto it = members.constFind(t.id); it != members.cend() && *it == key)
+                return t.id;
+    }
+    return std::nullopt;
+}
+
+void TaskOrder::store(const QStringList& order, bool refresh)
+{
+    model_.set(setting::taskOrder, order);
+    model_.persist(SettingId::taskOrder);
+    if (refresh && refresh_)
+        refresh_();
+}
+
+void TaskOrder::dropTaskEntry(const QString& dragged, const QString& target)
+{
+    const auto items = dragged_.draggedTaskItems(dragged);
+    if (items.isEmpty())
+        return;
+    const auto order = orderedTaskEntryIDs();
+    const auto i = order.indexOf(items.first().id);
+    if (i < 0)
+        return;
+    const auto key = taskOrderKey(target);
+    if (!key)
+        return;
+    const auto j = order.indexOf(*key);
+    if (j < 0)
+        return;
+    moveTaskEntry(dragged, target, i < j);
+}
+
+std::optional<QString> TaskOrder::groupAnchor(const RunningAppItem& first, bool automaticFromAllItems) const
+{
+    const auto& members = model_.customGroupMembers();
+    const auto& ungrouped = model_.forcedUngroupedWindows();
+    TaskList group;
+    if (const auto it = members.constFind(first.id); it != members.cend()) {
+        for (const auto& t : groups_.allTaskItems())
+            if (const auto m = members.constFind(t.id); m != members.cend() && *m == *it)
+                group.append(t);
+    } else {
+        const auto source = automaticFromAllItems ? groups_.allTaskItems() : model_.runningApps();
+        for (const auto& t : source)
+            if (t.processIdentifier == first.processIdentifier && !members.contains(t.id)
+                && !ungrouped.contains(t.id))
+                group.append(t);
+    }
+    if (group.size() >= 2 && group.first().id == first.id)
+        return group.at(1).id;
+    return std::nullopt;
+}
+
+void TaskOrder::takeOutOfGroups(const TaskList& items)
+{
+    auto members = model_.customGroupMembers();
+    auto ungrouped = model_.forcedUngroupedWindows();
+    for (const auto& item : items) {
+        members.remove(item.id);
+        ungrouped.insert(item.id);
+    }
+    model_.set(setting::customGroupMembers, members);
+    model_.set(setting::forcedUngroupedWindows, ungrouped);
+    customGroups_.pruneEmptyCustomGroups();
+    customGroups_.saveCustomGroups();
+}
+
+void TaskOrder::moveTaskEntry(const QString& dragged, const QString& target, bool after)
+{
+    if (dragged.startsWith(draggedWorkspacePrefix)) {
+        const auto entry = workspaceTaskPrefix + dragged.mid(draggedWorkspacePrefix.size());
+        const auto key = taskOrderKey(target);
+        if (!key || *key == entry)
+            return;
+        auto order = orderedTaskEntryIDs();
+        if (!order.contains(entry) || !order.contains(*key))
+            return;
+        order.removeAll(entry);
+        const auto j = order.indexOf(*key);
+        if (j < 0)
+            return;
+        order.insert(j + (after ? 1 : 0), entry);
+        store(order, false);
+        return;
+    }
+    const auto items = dragged_.draggedTaskItems(dragged);
+    if (items.isEmpty())
+        return;
+    if (dragged.startsWith(draggedGroupPrefix)) {
+        QStringList ids;
+        for (const auto& item : items)
+            ids.append(item.id);
+        moveTaskEntries(ids, target, after);
+        return;
+    }
+    std::optional<QString> anchor;
+    if (dragged.startsWith(draggedGroupWindowPrefix)) {
+        anchor = groupAnchor(items.first(), false);
+        takeOutOfGroups(items);
+    }
+    if (after)
+        placeTaskEntryAfter(items.first().id, target, anchor);
+    else
+        placeTaskEntryBefore(items.first().id, target, anchor);
+}
+
+void TaskOrder::keepGroupPlace(const std::optional<QString>& anchor, const QString& id, QStringList& order)
+{
+    if (!anchor || !order.contains(*anchor) || !order.contains(id))
+        return;
+    order.removeOne(*anchor);
+    order.insert(order.indexOf(id), *anchor);
+}
+
+void TaskOrder::placeTaskEntryAfter(
+    const QString& id, const QString& target, const std::optional<QString>& anchor)
+{
+    auto order = orderedTaskEntryIDs();
+    keepGroupPlace(anchor, id, order);
+    const auto key = taskOrderKey(target);
+    if (!key || *key == id)
+        return;
+    const auto i = order.indexOf(id);
+    if (i < 0)
+        return;
+    order.removeAt(i);
+    const auto j = order.indexOf(*key);
+    if (j < 0)
+        return;
+    order.insert(j + 1, id);
+    store(order, true);
+}
+
+void TaskOrder::placeTaskEntryBefore(
+    const QString& id, const QString& target, const std::optional<QString>& anchor)
+{
+    auto order = orderedTaskEntryIDs();
+    keepGroupPlace(anchor, id, order);
+    const auto key = taskOrderKey(target);
+    if (!key)
+        return;
+    const auto i = order.indexOf(id);
+    const auto j = order.indexOf(*key);
+    if (i < 0 || j < 0 || i == j)
+        return;
+    order.removeAt(i);
+    order.insert(i < j ? j - 1 : j, id);
+    store(order, true);
+}
+
+void TaskOrder::moveTaskEntries(const QStringList& ids, const QString& target, bool after)
+{
+    if (ids.contains(target))
+        return;
+    auto order = orderedTaskEntryIDs();
+    const StringSet idSet(ids.cbegin(), ids.cend());
+    QStringList moving;
+    QStringList others;
+    for (const auto& id : order)
+        (idSet.contains(id) ? moving : others).append(id);
+    if (moving.isEmpty())
+        return;
+    const auto key = taskOrderKey(target);
+    if (!key)
+        return;
+    const auto j = others.indexOf(*key);
+    if (j < 0)
+        return;
+    auto at = j + (after ? 1 : 0);
+    for (const auto& id : moving)
+        others.insert(at++, id);
+    store(others, true);
+}
+
+void TaskOrder::moveTaskEntryToEnd(const QString& dragged, bool toFront)
+{
+    std::optional<QString> workspaceEntry;
+    if (dragged.startsWith(draggedWorkspacePrefix))
+        workspaceEntry = workspaceTaskPrefix + dragged.mid(draggedWorkspacePrefix.size());
+    else if (dragged.startsWith(workspaceTaskPrefix))
+        workspaceEntry = dragged;
+    if (workspaceEntry) {
+        auto order = orderedTaskEntryIDs();
+        if (!order.contains(*workspaceEntry))
+            return;
+        order.removeAll(*workspaceEntry);
+        if (toFront)
+            order.prepend(*workspaceEntry);
+        else
+            order.append(*workspaceEntry);
+        store(order, false);
+        return;
+    }
+    const auto items = dragged_.draggedTaskItems(dragged);
+    if (items.isEmpty())
+        return;
+    std::optional<QString> anchor;
+    if (dragged.startsWith(draggedGroupWindowPrefix)) {
+        anchor = groupAnchor(items.first(), true);
+        takeOutOfGroups(items);
+    } else if (!dragged.startsWith(draggedGroupPrefix)) {
+        // A single task moved to an end stays out of automatic grouping from then on.
+        takeOutOfGroups(items);
+    }
+    auto order = orderedTaskEntryIDs();
+    keepGroupPlace(anchor, items.first().id, order);
+    StringSet ids;
+    for (const auto& item : items)
+        ids.insert(item.id);
+    QStringList moving;
+    QStringList others;
+    for (const auto& id : order)
+        (ids.contains(id) ? moving : others).append(id);
+    if (moving.isEmpty())
+        return;
+    store(toFront ? moving + others : others + moving, true);
+}
+
+QList<TaskbarEntry> TaskOrder::sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const
+{
+    const auto order = orderedTaskEntryIDs();
+    QHash<QString, int> position;
+    for (int i = 0; i < order.size(); ++i)
+        position.insert(order.at(i), i);
+    auto positionOf = [&](const TaskbarEntry& entry) {
+        int best = int(order.size());
+        auto consider
+            = [&](const QString& id) { best = std::min(best, int(position.value(id, int(order.size())))); };
+        if (const auto* task = std::get_if<RunningAppItem>(&entry.content))
+            consider(task->id);
+        else if (const auto* group = std::get_if<RunningAppGroup>(&entry.content))
+            for (const auto& window : group->windows)
+                consider(window.id);
+        else if (const auto* workspace = std::get_if<ManagedWorkspaceTask>(&entry.content))
+            consider(workspaceTaskPrefix + workspace->id);
+        else
+            consider(entry.id);
+        return best;
+    };
+    auto sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(),
+        [&](const TaskbarEntry& a, const TaskbarEntry& b) { return positionOf(a) < positionOf(b); });
+    return sorted;
+}
+
+bool TaskOrder::taskSortPrecedes(
+    const RunningAppItem& a, const RunningAppItem& b, const QHash<QString, int>& previousIndex) const
+{
+    const auto& order = model_.taskOrder();
+    auto position = [&](const QString& id) {
+        const auto i = order.indexOf(id);
+        return i < 0 ? order.size() : i;
+    };
+    const auto pa = position(a.id);
+    const auto pb = position(b.id);
+    if (pa != pb)
+        return pa < pb;
+    const auto ia = previousIndex.constFind(a.id);
+    const auto ib = previousIndex.constFind(b.id);
+    if (ia != previousIndex.cend() && ib != previousIndex.cend() && *ia != *ib)
+        return *ia < *ib;
+    if (ia != previousIndex.cend() && ib == previousIndex.cend())
+        return true;
+    if (ia == previousIndex.cend() && ib != previousIndex.cend())
+        return false;
+    if (a.processIdentifier != b.processIdentifier)
+        return QString::compare(a.appName, b.appName, Qt::CaseSensitive) < 0;
+    return a.windowIndex < b.windowIndex;
+}
+
+TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QString, int>& previousIndex) const
+{
+    // Positions looked up once; the comparison is the same as taskSortPrecedes.
+    const auto& order = model_.taskOrder();
+    QHash<QString, qsizetype> position;
+    for (qsizetype i = order.size() - 1; i >= 0; --i)
+        position.insert(order.at(i), i);
+    auto sorted = ordered;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const RunningAppItem& a, const RunningAppItem& b) {
+        const auto pa = position.value(a.id, order.size());
+        const auto pb = position.value(b.id, order.size());
+        if (pa != pb)
+            return pa < pb;
+        return taskSortPrecedes(a, b, previousIndex);
+    });
+    return sorted;
+}
+
+void TaskOrder::updateRecentWindowsAndTaskOrder(const RefreshLists& lists)
+{
+    QStringList newIDs;
+    for (const auto& task : lists.ordered)
+        if (!lists.previousIDs.contains(task.id) && !newIDs.contains(task.id))
+            newIDs.append(task.id);
+    if (newIDs.isEmpty())
+        return;
+    const StringSet newSet(newIDs.cbegin(), newIDs.cend());
+
+    QStringList recent = newIDs;
+    for (const auto& id : model_.recentWindowIDs())
+        if (!newSet.contains(id))
+            recent.append(id);
+    writeRecentWindows(model_, recent.mid(0, 8));
+
+    if (model_.newWindowsGo() != QStringLiteral("first"))
+        return;
+    StringSet forced;
+    for (const auto& id : model_.forcedDesktopWorkspaceIDs())
+        forced.insert(workspaceTaskPrefix + id);
+    StringSet known = lists.previousIDs;
+    known.unite(forced);
+    QStringList kept;
+    for (const auto& id : model_.taskOrder())
+        if (known.contains(id) && !newSet.contains(id))
+            kept.append(id);
+    const StringSet keptSet(kept.cbegin(), kept.cend());
+    QStringList rest;
+    for (const auto& task : lists.base)
+        if (!newSet.contains(task.id) && !keptSet.contains(task.id) && !rest.contains(task.id))
+            rest.append(task.id);
+    QStringList tail;
+    for (const auto& id : forced)
+        if (!keptSet.contains(id))
+            tail.append(id);
+    std::sort(tail.begin(), tail.end());
+    store(newIDs + kept + rest + tail, false);
+}
+
+StringSet TaskOrder::updatePerTaskBookkeeping(const TaskList& sorted)
+{
+    StringSet current;
+    StringSet autoIDs;
+    for (const auto& task : sorted) {
+        current.insert(task.id);
+        autoIDs.insert(autoGroupPrefix + QString::number(task.processIdentifier));
+    }
+    StringSet customIDs;
+    const auto& members = model_.customGroupMembers();
+    for (auto it = members.cbegin(); it != members.cend(); ++it)
+        if (current.contains(it.key()))
+            customIDs.insert(customGroupPrefix + it.value());
+
+    StringSet windowKeep = current;
+    if (model_.expertRemoveDuplicateTabWhenWSDiscovered())
+        for (const auto& task : model_.runningApps())
+            windowKeep.insert(task.id);
+    model_.modify(state::knownWindowIDByTaskID, [&](WindowNumberMap& known) {
+        known.removeIf([&](const auto& e) { return !windowKeep.contains(e.key()); });
+    });
+
+    StringSet colourKeep = current;
+    colourKeep.unite(autoIDs).unite(customIDs);
+    for (const auto& workspace : model_.managedWorkspaceTasks())
+        colourKeep.insert(workspaceTaskPrefix + workspace.id);
+    colourKeep.insert(workspaceGroupID);
+    colourKeep.insert(allWindowsID);
+    model_.modify(state::liveTabColors, [&](StringMap& colours) {
+        colours.removeIf([&](const auto& e) { return !colourKeep.contains(e.key()); });
+    });
+    model_.modify(state::manualLiveColorIDs, [&](StringSet& manual) {
+        manual.removeIf([&](const QString& id) { return !colourKeep.contains(id); });
+    });
+
+    StringSet priorityKeep = current;
+    priorityKeep.unite(autoIDs).unite(customIDs);
+    model_.modify(state::piVoPriorityIDs, [&](StringSet& priority) {
+        priority.removeIf([&](const QString& id) { return !priorityKeep.contains(id); });
+    });
+    return colourKeep;
+}
+
+} // namespace deze::tracking

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/StateTypes.h"
+#include "tracking/refresh/RefreshStages.h"
+
+#include <functional>
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::tracking {
+
+class TaskGroups;
+class DraggedEntries;
+class WorkspaceTaskItems;
+class CustomGroups;
+
+// The user's arrangement of the task row as one list of task identifiers, the moves that change
+// it, and how each refresh fits its list into it (sort, new windows, per-task tables).
+class TaskOrder {
+public:
+    TaskOrder(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
+        const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, std::function<void()> refresh);
+
+    QStringList orderedTaskEntryIDs() const;
+    std::optional<QString> taskOrderKey(const QString& entry) const;
+    void dropTaskEntry(const QString& dragged, const QString& target);
+    void moveTaskEntry(const QString& dragged, const QString& target, bool after);
+    void moveTaskEntryToEnd(const QString& dragged, bool toFront);
+    QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const;
+
+    // The refresh's share.
+    bool taskSortPrecedes(
+        const RunningAppItem& a, const RunningAppItem& b, const QHash<QString, int>& previousIndex) const;
+    TaskList sortedByTaskOrder(const TaskList& ordered, const QHash<QString, int>& previousIndex) const;
+    void updateRecentWindowsAndTaskOrder(const RefreshLists& lists);
+    // Trims the per-task tables; returns the entry identifiers whose colours are kept.
+    StringSet updatePerTaskBookkeeping(const TaskList& sorted);
+
+private:
+    void moveTaskEntries(const QStringList& ids, const QString& target, bool after);
+    void placeTaskEntryAfter(const QString& id, const QString& target, const std::optional<QString>& anchor);
+    void placeTaskEntryBefore(const QString& id, const QString& target, const std::optional<QString>& anchor);
+    static void keepGroupPlace(const std::optional<QString>& anchor, const QString& id, QStringList& order);
+    // The second member of the dragged window's group when the window leads it.
+    std::optional<QString> groupAnchor(const RunningAppItem& first, bool automaticFromAllItems) const;
+    void takeOutOfGroups(const TaskList& items);
+    void store(const QStringList& order, bool refresh);
+
+    AppModel& model_;
+    const TaskGroups& groups_;
+    const DraggedEntries& dragged_;
+    const WorkspaceTaskItems& workspaceItems_;
+    CustomGroups& customGroups_;
+    std::function<void()> refresh_;
+};
+
+} // namespace deze::tracking

@@ -1,0 +1,152 @@
+#include "tracking/order/WorkspaceTaskItems.h"
+
+#include "model/AppModel.h"
+#include "platform/Clock.h"
+#include "tracking/spaces/CurrentWorkspace.h"
+#include "tracking/spaces/WorkspaceTitles.h"
+
+namespace deze::tracking {
+
+WorkspaceTaskItems::WorkspaceTaskItems(
+    AppModel& model, platform::Workspace& workspace, platform::Clock& clock, Icons icons)
+    : model_(model), workspace_(workspace), clock_(clock), icons_(std::move(icons))
+{ }
+
+std::optional<platform::RunningApplication> WorkspaceTaskItems::applicationForWorkspace(
+    const ManagedWorkspaceTask& workspace, const QList<platform::RunningApplication>& running)
+{
+    if (workspace.isDesktopSpace || workspace.name.contains(QStringLiteral(" + ")))
+        return std::nullopt;
+    for (const auto& app : running) {
+        if (app.localizedName.isEmpty())
+            continue;
+        if (app.localizedName.compare(workspace.name, Qt::CaseInsensitive) == 0)
+            return app;
+    }
+    return std::nullopt;
+}
+
+std::optional<platform::RunningApplication> WorkspaceTaskItems::runningApplicationForWorkspace(
+    const ManagedWorkspaceTask& workspace) const
+{
+    return applicationForWorkspace(workspace, workspace_.runningApplications());
+}
+
+RunningAppItem WorkspaceTaskItems::makeWorkspaceTaskItem(const ManagedWorkspaceTask& workspace) const
+{
+    return makeWorkspaceTaskItem(workspace, workspace_.runningApplications());
+}
+
+RunningAppItem WorkspaceTaskItems::makeWorkspaceTaskItem(
+    const ManagedWorkspaceTask& workspace, const QList<platform::RunningApplication>& running) const
+{
+    const auto app = applicationForWorkspace(workspace, running);
+    const RunningAppItem* task = nullptr;
+    for (const auto& candidate : model_.runningApps()) {
+        if ((app && candidate.processIdentifier == app->pid)
+            || candidate.appName.compare(workspace.name, Qt::CaseInsensitive) == 0
+            || candidate.name.compare(workspace.name, Qt::CaseInsensitive) == 0) {
+            task = &candidate;
+            break;
+        }
+    }
+
+    RunningAppItem item;
+    item.id = workspaceTaskPrefix + workspace.id;
+    item.windowIndex = 0;
+    item.name = workspaceDisplayTitle(model_, workspace);
+    item.isActive = workspace.isCurrent;
+    if (app) {
+        item.processIdentifier = app->pid;
+        item.appName = app->localizedName;
+        if (!app->bundleIdentifier.isEmpty())
+            item.bundleIdentifier = app->bundleIdentifier;
+        else if (task)
+            item.bundleIdentifier = task->bundleIdentifier;
+        if (icons_.applicationIcon)
+            item.icon = icons_.applicationIcon(*app);
+        item.hasNotificationBadge = model_.cachedBadgedApps().contains(app->localizedName);
+    } else if (task) {
+        item.processIdentifier = task->processIdentifier;
+        item.appName = task->appName;
+        item.bundleIdentifier = task->bundleIdentifier;
+    } else {
+        item.appName = item.name;
+    }
+    if (item.icon.isNull() && icons_.workspaceIcon)
+        item.icon = icons_.workspaceIcon();
+    return item;
+}
+
+StringSet WorkspaceTaskItems::currentWorkspaceScopeIDs() const
+{
+    return currentWorkspaceScopeIDs(model_);
+}
+
+StringSet WorkspaceTaskItems::currentWorkspaceScopeIDs(const AppModel& model)
+{
+    const auto& workspaces = model.managedWorkspaceTasks();
+    if (workspaces.isEmpty())
+        return {};
+    const auto current = currentManagedWorkspace(model);
+    if (!current)
+        return {};
+    const auto& behaviour = model.workspaceTaskbarBehavior();
+    if (behaviour == QLatin1String("separate") && current->isDesktopSpace)
+        return {};
+    StringSet scope;
+    if (behaviour == QLatin1String("desktop") || current->isDesktopSpace) {
+        for (const auto& id : model.forcedDesktopWorkspaceIDs())
+            scope.insert(workspaceTaskPrefix + id);
+    } else {
+        QString firstDesktop;
+        for (const auto& workspace : workspaces)
+            if (workspace.isDesktopSpace) {
+                firstDesktop = workspace.id;
+                break;
+            }
+        scope.insert(workspaceTaskPrefix + firstDesktop);
+        const auto& hosts = model.forcedWorkspacePlacementHosts();
+        for (auto it = hosts.constBegin(); it != hosts.constEnd(); ++it)
+            if (it.value() == current->id)
+                scope.insert(workspaceTaskPrefix + it.key());
+    }
+    scope.remove(workspaceTaskPrefix);
+    return scope;
+}
+
+void WorkspaceTaskItems::refreshTabTimestamps()
+{
+    auto items = model_.runningApps();
+    const auto& workspaces = model_.managedWorkspaceTasks();
+    if (!workspaces.isEmpty()) {
+        const auto running = workspace_.runningApplications();
+        for (const auto& workspace : workspaces)
+            items.append(makeWorkspaceTaskItem(workspace, running));
+    }
+    updateTabTimestamps(items);
+}
+
+void WorkspaceTaskItems::updateTabTimestamps(const TaskList& items)
+{
+    const auto now = clock_.wallNow();
+    StringSet present;
+    present.reserve(items.size());
+    for (const auto& item : items)
+        present.insert(item.id);
+
+    auto times = model_.tabCreationOrModificationTimes();
+    auto names = model_.tabLastKnownNames();
+    times.removeIf([&present](const auto& entry) { return !present.contains(entry.key()); });
+    names.removeIf([&present](const auto& entry) { return !present.contains(entry.key()); });
+    for (const auto& item : items) {
+        const auto known = names.constFind(item.id);
+        if (!times.contains(item.id) || known == names.constEnd() || *known != item.name)
+            times.insert(item.id, now);
+        names.insert(item.id, item.name);
+    }
+    model_.set(state::tabCreationOrModificationTimes, std::move(times));
+    model_.set(state::tabLastKnownNames, std::move(names));
+}
+
+} // namespace deze::tracking

@@ -1,0 +1,144 @@
+#include "tracking/refresh/TrackingRefreshStages.h"
+
+#include "model/AppModel.h"
+#include "platform/Platform.h"
+#include "tracking/Tracking.h"
+#include "tracking/grouping/PerApplicationLists.h"
+#include "tracking/icons/AppIcons.h"
+#include "tracking/refresh/TaskListNormalisation.h"
+
+namespace deze::tracking {
+
+namespace {
+
+NotificationBadges::Sources badgeSources(Tracking& tracking)
+{
+    NotificationBadges::Sources sources;
+    sources.metadata = [&tracking](const platform::RunningApplication& app) {
+        return tracking.runningApplicationMetadata(app);
+    };
+    sources.bundleIcon
+        = [&tracking](const QString& bundlePath, const std::optional<QString>& bundleIdentifier) {
+              return tracking.applicationIconForURL(bundlePath, bundleIdentifier, std::nullopt);
+          };
+    // No symbol table exists yet for "app.badge": the icon of the application content type.
+    sources.badgedItemIcon = [&tracking](const QString&) {
+        return AppIcons::renderImageBitmap(QIcon::fromTheme(QStringLiteral("application-x-executable")),
+            tracking.appIcons().iconPixelSize());
+    };
+    return sources;
+}
+
+WorkspaceTaskItems::Icons workspaceIcons(Tracking& tracking)
+{
+    WorkspaceTaskItems::Icons icons;
+    icons.applicationIcon = [&tracking](const platform::RunningApplication& app) {
+        if (app.bundlePath.isEmpty())
+            return tracking.runningApplicationMetadata(app).icon;
+        const auto bundle
+            = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
+        return tracking.appIcons().applicationIconForURL(app.bundlePath, bundle, app.icon);
+    };
+    return icons;
+}
+
+} // namespace
+
+TrackingRefreshStages::TrackingRefreshStages(Tracking& tracking)
+    : DefaultRefreshStages(
+        tracking.model(), [&tracking](const RuntimeIssue& issue) { tracking.recordIssue(issue); }),
+      tracking_(tracking),
+      model_(tracking.model()),
+      badges_(model_, tracking.platform().dockBadges, tracking.platform().clock, badgeSources(tracking)),
+      workspaceItems_(
+          model_, tracking.platform().workspace, tracking.platform().clock, workspaceIcons(tracking)),
+      groups_(model_, workspaceItems_)
+{
+    // Whoever replaces the task list, the tab times follow it.
+    tabTimesFollower_
+        = model_.onChange(state::runningApps, &tracking, [this] { workspaceItems_.refreshTabTimestamps(); });
+}
+
+TrackingRefreshStages::~TrackingRefreshStages()
+{
+    QObject::disconnect(tabTimesFollower_);
+}
+
+void TrackingRefreshStages::recordIssue(
+    const QString& title, const QString& message, bool requestsRestart, bool keepForUser) const
+{
+    tracking_.recordIssue({ title, message, requestsRestart, keepForUser });
+}
+
+void TrackingRefreshStages::refreshTabTimestamps()
+{
+    workspaceItems_.refreshTabTimestamps();
+}
+
+bool TrackingRefreshStages::runBadgePhase(bool forceBadgeScan, const QDateTime&)
+{
+    return badges_.runBadgePhase(forceBadgeScan);
+}
+
+bool TrackingRefreshStages::attentionListShown()
+{
+    return badges_.attentionListShown();
+}
+
+void TrackingRefreshStages::addRunningAppAttentionEntry(
+    AttentionList& attention, const platform::RunningApplication& app, bool hasBadge, bool hasNoTasks)
+{
+    badges_.addRunningAppAttentionEntry(attention, app, hasBadge, hasNoTasks);
+}
+
+void TrackingRefreshStages::addDockOnlyAttentionEntries(
+    AttentionList& attention, const QList<platform::RunningApplication>& candidates)
+{
+    badges_.addDockOnlyAttentionEntries(attention, candidates);
+}
+
+void TrackingRefreshStages::publishAttentionList(const std::optional<AttentionList>& attention)
+{
+    badges_.publishAttentionList(attention);
+}
+
+void TrackingRefreshStages::refreshPublishedBadgeFlags(const StringSet& badgedNames)
+{
+    if (badges_.refreshPublishedBadgeFlags(badgedNames))
+        refreshTabTimestamps();
+}
+
+TaskList TrackingRefreshStages::normaliseBaseList(const TaskList& base, bool publish)
+{
+    return tracking::normaliseBaseList(
+        model_, base, publish,
+        [this](const QString& title, const QString& message, bool restart, bool keep) {
+            recordIssue(title, message, restart, keep);
+        },
+        [this] { refreshTabTimestamps(); });
+}
+
+TaskList TrackingRefreshStages::removingBlacklistedTasks(const TaskList& items)
+{
+    return tracking::removingBlacklistedTasks(model_, items);
+}
+
+TaskList TrackingRefreshStages::normaliseScannedItems(const TaskList& items)
+{
+    return tracking::normaliseScannedItems(
+        model_, items, [this](const QString& title, const QString& message, bool restart, bool keep) {
+            recordIssue(title, message, restart, keep);
+        });
+}
+
+bool TrackingRefreshStages::isListUnchanged(const TaskList& ordered, const TaskList& base)
+{
+    return tracking::isListUnchanged(ordered, base);
+}
+
+std::optional<QString> TrackingRefreshStages::defaultAppColor(const QString& bundleIdentifier)
+{
+    return tracking::defaultAppColor(model_, bundleIdentifier);
+}
+
+} // namespace deze::tracking

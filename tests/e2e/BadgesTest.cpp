@@ -1,0 +1,106 @@
+#include "BuildConfig.h"
+#include "e2e/X11Desktop.h"
+#include "model/AppModel.h"
+#include "platform/Accessibility.h"
+#include "platform/linux/LauncherEntryBadges.h"
+#include "platform/linux/NativePlatform.h"
+#include "platform/sim/MemoryDefaults.h"
+#include "tracking/Tracking.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace deze;
+using namespace std::chrono_literals;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The badges of the real program: an xterm on a virtual desktop and a LauncherEntry signal on
+// the session bus of that desktop, as a badge-publishing application sends it.
+class BadgesOnX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != u"xcb"_s)
+            GTEST_SKIP() << "needs an X display";
+        if (!QDBusConnection::sessionBus().isConnected())
+            GTEST_SKIP() << "needs a session bus";
+        defaults.domain(QString::fromLatin1(build::bundleIdentifier))
+            .setValue(u"expertHeavyLoadMethodTwo"_s, false);
+        native = std::make_unique<native::NativePlatform>();
+        bundle = std::make_unique<platform::Platform>(native->platform().withDefaults(defaults));
+        model = std::make_unique<AppModel>(*bundle);
+        tracking = std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
+        model->set(state::accessibilityTrusted, bundle->accessibility.isProcessTrusted());
+        model->set(state::initialWindowListReady, true);
+        sender = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"badge-sender"_s));
+    }
+    void TearDown() override
+    {
+        sender.reset();
+        QDBusConnection::disconnectFromBus(u"badge-sender"_s);
+    }
+
+    void publish(const QString& desktopId, qlonglong count)
+    {
+        auto message = QDBusMessage::createSignal(u"/com/canonical/unity/launcherentry/7"_s,
+            native::LauncherEntryBadges::interfaceName, native::LauncherEntryBadges::signalName);
+        message << QString(u"application://"_s + desktopId + u".desktop"_s)
+                << QVariantMap { { u"count"_s, count }, { u"count-visible"_s, count > 0 } };
+        sender->send(message);
+    }
+    bool badged()
+    {
+        tracking->refreshRunningApps(true, false, false, true);
+        return !model->runningApps().isEmpty() && model->runningApps().front().hasNotificationBadge;
+    }
+
+    sim::MemoryDefaults defaults;
+    std::unique_ptr<native::NativePlatform> native;
+    std::unique_ptr<platform::Platform> bundle;
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<tracking::Tracking> tracking;
+    std::unique_ptr<QDBusConnection> sender;
+};
+
+TEST_F(BadgesOnX11, LauncherEntryCountMarksTheTaskAndListsTheApplication)
+{
+    ASSERT_TRUE(e2e::waitUntil(
+        [&] {
+            tracking->refreshRunningApps(true, false, false, true);
+            return model->runningApps().size() == 1;
+        },
+        15s));
+    const auto task = model->runningApps().front();
+    ASSERT_TRUE(task.bundleIdentifier) << "xterm's desktop entry is known";
+    EXPECT_FALSE(task.hasNotificationBadge);
+
+    // Sent until heard: the listener's match rule reaches the bus a moment after it starts.
+    ASSERT_TRUE(e2e::waitUntil(
+        [&] {
+            publish(*task.bundleIdentifier, 4);
+            return badged();
+        },
+        15s));
+    ASSERT_EQ(model->attentionApps().size(), 1);
+    EXPECT_EQ(model->attentionApps().front().id, *task.bundleIdentifier);
+    EXPECT_EQ(model->attentionApps().front().processIdentifier, task.processIdentifier);
+
+    ASSERT_TRUE(e2e::waitUntil(
+        [&] {
+            publish(*task.bundleIdentifier, 0);
+            return !badged();
+        },
+        15s));
+    EXPECT_TRUE(model->attentionApps().isEmpty());
+}
+
+} // namespace

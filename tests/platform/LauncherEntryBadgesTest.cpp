@@ -1,0 +1,179 @@
+// Runs under dbus-run-session: a private session bus that the tests send their signals on.
+
+#include "platform/linux/LauncherEntryBadges.h"
+
+#include "support/Printers.h"
+#include "support/SimFixture.h"
+#include "support/TempHome.h"
+#include "tracking/actions/DockBadgeScan.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace deze::test {
+namespace {
+
+using native::LauncherEntryBadges;
+
+class LauncherEntryBadgesTest : public SimFixture {
+protected:
+    LauncherEntryBadgesTest()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            return;
+        sender = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"launcher-entry-sender"_s));
+        badges
+            = std::make_unique<LauncherEntryBadges>(sim.desktop.workspace(), QDBusConnection::sessionBus());
+        auto& editor = sim.desktop.addApplication({ .bundleIdentifier = u"org.example.Editor"_s,
+            .name = u"Editor"_s,
+            .bundlePath = u"/usr/share/applications/org.example.Editor.desktop"_s });
+        editorPid = editor.pid;
+        sim.desktop.addApplication({ .bundleIdentifier = u"chat"_s, .name = u"Chat"_s });
+        // The listener's match rule reaches the bus a moment after it starts listening: until a
+        // probe is heard, signals may pass unheard.
+        const auto probe
+            = sim.desktop.addApplication({ .bundleIdentifier = u"probe"_s, .name = u"Probe"_s }).pid;
+        for (int i = 0; i < 100 && !badges->badges().contains(u"probe"_s); ++i)
+            send(u"application://probe.desktop"_s, { { u"count"_s, qlonglong(1) } });
+        sim.desktop.quitApplication(probe);
+        (void)badges->dockTree();
+    }
+    ~LauncherEntryBadgesTest() override
+    {
+        badges.reset();
+        sender.reset();
+        QDBusConnection::disconnectFromBus(u"launcher-entry-sender"_s);
+    }
+    static QDBusMessage ping()
+    {
+        return QDBusMessage::createMethodCall(
+            u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
+    }
+    void SetUp() override
+    {
+        if (!badges)
+            GTEST_SKIP() << "no session bus: run under dbus-run-session";
+        ASSERT_TRUE(badges->isListening());
+    }
+
+    // Sends one update and lets it arrive: the sender's round trip to the bus puts the signal
+    // ahead of the listener's own round trip, whose answer therefore comes after it.
+    void send(const QString& uri, const QVariantMap& properties)
+    {
+        auto message = QDBusMessage::createSignal(u"/com/canonical/unity/launcherentry/1"_s,
+            LauncherEntryBadges::interfaceName, LauncherEntryBadges::signalName);
+        message << uri << properties;
+        ASSERT_TRUE(sender->send(message));
+        (void)sender->call(ping());
+        (void)QDBusConnection::sessionBus().call(ping());
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    QStringList scanned()
+    {
+        const auto found = tracking::scanDockBadges(*badges, sim.defaults.domain(u"test"_s));
+        QStringList out;
+        for (const auto& info : found)
+            out.append(info.name + u'=' + (info.url ? info.url->toLocalFile() : u"-"_s));
+        return out;
+    }
+    QString label(const QString& id)
+    {
+        return badges->badges().count(id) ? badges->badges().at(id).label() : u"<none>"_s;
+    }
+
+    std::unique_ptr<QDBusConnection> sender;
+    std::unique_ptr<LauncherEntryBadges> badges;
+    std::int32_t editorPid = 0;
+};
+
+TEST_F(LauncherEntryBadgesTest, VisibleCountBecomesADockItemOfTheRunningApplication)
+{
+    EXPECT_TRUE(scanned().isEmpty());
+    send(u"application://org.example.Editor.desktop"_s,
+        { { u"count"_s, qlonglong(3) }, { u"count-visible"_s, true } });
+    EXPECT_EQ(label(u"org.example.Editor"_s), u"3"_s);
+    EXPECT_EQ(scanned(), (QStringList { u"Editor=/usr/share/applications/org.example.Editor.desktop"_s }));
+
+    // The whole-tree scope reads the same items.
+    sim.defaults.domain(u"test"_s).setValue(u"badgeScanScope"_s, u"all"_s);
+    EXPECT_EQ(scanned(), (QStringList { u"Editor=/usr/share/applications/org.example.Editor.desktop"_s }));
+}
+
+TEST_F(LauncherEntryBadgesTest, UpdatesNameOnlyWhatChanged)
+{
+    send(u"application://chat.desktop"_s, { { u"count"_s, qlonglong(5) } });
+    EXPECT_EQ(label(u"chat"_s), QString()) << "a count that is not visible shows nothing";
+    send(u"application://chat.desktop"_s, { { u"count-visible"_s, true } });
+    EXPECT_EQ(label(u"chat"_s), u"5"_s);
+    EXPECT_EQ(scanned(), (QStringList { u"Chat=-"_s }));
+    send(u"application://chat.desktop"_s, { { u"count"_s, qlonglong(0) }, { u"urgent"_s, true } });
+    EXPECT_EQ(label(u"chat"_s), u"!"_s) << "urgent asks for attention without a count";
+    send(u"application://chat.desktop"_s, { { u"urgent"_s, false } });
+    EXPECT_TRUE(scanned().isEmpty());
+}
+
+TEST_F(LauncherEntryBadgesTest, KeepsOnlyRunningApplicationsAndWellFormedValues)
+{
+    send(u"application://not-running.desktop"_s,
+        { { u"count"_s, qlonglong(1) }, { u"count-visible"_s, true } });
+    send(u"file:///etc/passwd"_s, { { u"count"_s, qlonglong(1) } });
+    send(u"application://../chat.desktop"_s, { { u"count"_s, qlonglong(1) } });
+    EXPECT_TRUE(badges->badges().empty());
+
+    send(u"application://chat.desktop"_s, { { u"count"_s, u"12"_s }, { u"count-visible"_s, u"yes"_s } });
+    EXPECT_EQ(label(u"chat"_s), QString()) << "values of the wrong kind are ignored";
+    send(u"application://chat.desktop"_s, { { u"count"_s, qlonglong(-4) }, { u"count-visible"_s, true } });
+    EXPECT_EQ(label(u"chat"_s), QString());
+
+    send(u"application://org.example.Editor.desktop"_s,
+        { { u"count"_s, qlonglong(2) }, { u"count-visible"_s, true } });
+    ASSERT_EQ(scanned().size(), 1);
+    sim.desktop.quitApplication(editorPid);
+    EXPECT_TRUE(scanned().isEmpty());
+    EXPECT_EQ(badges->badges().count(u"org.example.Editor"_s), 0u) << "forgotten once it quit";
+}
+
+TEST(LauncherEntryWithoutBus, AnswersNoDock)
+{
+    TempHome home;
+    sim::SimPlatform sim { home.path() };
+    LauncherEntryBadges badges(sim.desktop.workspace(), QDBusConnection(u"nothing"_s));
+    EXPECT_FALSE(badges.isListening());
+    EXPECT_FALSE(badges.dockTree().has_value());
+}
+
+TEST(LauncherEntryUris, DesktopFileIds)
+{
+    EXPECT_EQ(LauncherEntryBadges::desktopIdOfUri(u"application://firefox.desktop"_s), u"firefox"_s);
+    EXPECT_EQ(
+        LauncherEntryBadges::desktopIdOfUri(u"application://org.gnome.Nautilus"_s), u"org.gnome.Nautilus"_s);
+    EXPECT_FALSE(LauncherEntryBadges::desktopIdOfUri(u"application://"_s));
+    EXPECT_FALSE(LauncherEntryBadges::desktopIdOfUri(u"application://a/b.desktop"_s));
+    EXPECT_FALSE(LauncherEntryBadges::desktopIdOfUri(u"application://"_s + QString(300, u'x')));
+}
+
+TEST(LauncherEntryBundles, IdentifierOfADesktopFile)
+{
+    TempHome home;
+    sim::SimPlatform sim { home.path() };
+    LauncherEntryBadges badges(sim.desktop.workspace(), QDBusConnection(u"nothing"_s));
+    const auto path = home.path() + u"/org.example.Viewer.desktop"_s;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer\n");
+    file.close();
+    EXPECT_EQ(badges.applicationBundleIdentifier(QUrl::fromLocalFile(path)), u"org.example.Viewer"_s);
+    EXPECT_FALSE(
+        badges.applicationBundleIdentifier(QUrl::fromLocalFile(home.path() + u"/missing.desktop"_s)));
+    EXPECT_FALSE(badges.applicationBundleIdentifier(QUrl(u"https://example.org/x.desktop"_s)));
+}
+
+} // namespace
+} // namespace deze::test

@@ -1,0 +1,262 @@
+#include "TrackingFixture.h"
+#include "tracking/actions/AttentionIndicators.h"
+#include "tracking/refresh/NotificationBadges.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace deze::test {
+namespace {
+
+QStringList attentionIDs(const AttentionList& list)
+{
+    QStringList out;
+    for (const auto& item : list)
+        out.append(item.id);
+    return out;
+}
+
+class BadgeRefreshTest : public TrackingFixture {
+protected:
+    BadgeRefreshTest()
+    {
+        model().set(setting::expertSkipUnchangedRefreshes, false);
+        mail = &app(u"Mail"_s, { u"Inbox"_s });
+        chat = &app(u"Chat"_s); // runs without windows
+        desktop().addDockItem({ u"Mail"_s, {}, u"2"_s });
+        desktop().addDockItem({ u"Chat"_s, {}, u"1"_s });
+        desktop().addDockItem({ u"Files"_s, {}, {} });
+    }
+    bool badgeOn(const QString& title)
+    {
+        for (const auto& task : model().runningApps())
+            if (task.name == title)
+                return task.hasNotificationBadge;
+        ADD_FAILURE() << "no task " << title.toStdString();
+        return false;
+    }
+    QStringList attention() { return attentionIDs(model().attentionApps()); }
+
+    sim::SimApplication* mail = nullptr;
+    sim::SimApplication* chat = nullptr;
+};
+
+TEST_F(BadgeRefreshTest, ScanMarksTasksAndListsBadgedApplicationsByMode)
+{
+    fullRefresh();
+    EXPECT_TRUE(badgeOn(u"Inbox"_s));
+    EXPECT_EQ(model().cachedBadgedApps(), (StringSet { u"Mail"_s, u"Chat"_s }));
+    // "Always": every badged running application, in running order.
+    EXPECT_EQ(attention(), (QStringList { u"org.example.mail"_s, u"org.example.chat"_s }));
+    EXPECT_EQ(model().attentionApps()[0].processIdentifier, mail->pid);
+    EXPECT_EQ(model().attentionApps()[0].name, u"Mail"_s);
+
+    // Any other mode: only badged applications without a task.
+    model().set(setting::attentionListMode, u"Without Windows"_s);
+    fullRefresh();
+    EXPECT_EQ(attention(), (QStringList { u"org.example.chat"_s }));
+
+    desktop().setDockBadge(u"Mail"_s, {});
+    fullRefresh();
+    EXPECT_FALSE(badgeOn(u"Inbox"_s));
+}
+
+TEST_F(BadgeRefreshTest, DockOnlyItemsGetTheirBundleOrDockIdentifier)
+{
+    desktop().installApplication(
+        u"/Applications/Music.app"_s, { .bundleIdentifier = u"org.example.music"_s, .name = u"Music"_s });
+    desktop().addDockItem({ u"Music"_s, QUrl::fromLocalFile(u"/Applications/Music.app"_s), u"5"_s });
+    desktop().addDockItem({ u"Gone"_s, QUrl::fromLocalFile(u"/Applications/Gone.app"_s), u"1"_s });
+    desktop().addDockItem({ u"Loose"_s, {}, u"1"_s });
+    fullRefresh();
+    EXPECT_EQ(attention(),
+        (QStringList { u"org.example.mail"_s, u"org.example.chat"_s, u"org.example.music"_s, u"dock:Gone"_s,
+            u"dock:Loose"_s }));
+    const auto& music = model().attentionApps()[2];
+    EXPECT_EQ(music.processIdentifier, 0);
+    EXPECT_EQ(music.name, u"Music"_s);
+    EXPECT_EQ(music.bundleIdentifier, u"org.example.music"_s);
+    EXPECT_FALSE(model().attentionApps()[4].bundleIdentifier.has_value());
+}
+
+TEST_F(BadgeRefreshTest, ApplicationWithoutBundleOrNameIsMatchedAsApplication)
+{
+    auto& nameless = desktop().addApplication({ .bundleIdentifier = {}, .name = {} });
+    (void)nameless;
+    // The simulated desktop names an application after its bundle; clear both afterwards.
+    desktop().application(nameless.pid)->name.clear();
+    desktop().addDockItem({ u"Application"_s, {}, u"1"_s });
+    fullRefresh();
+    EXPECT_TRUE(attention().contains(u"pid:"_s + QString::number(nameless.pid)));
+    EXPECT_FALSE(attention().contains(u"dock:Application"_s));
+}
+
+TEST_F(BadgeRefreshTest, CachedScansAreAtLeastOneSecondApart)
+{
+    model().set(setting::expertCacheNotificationBadges, true);
+    model().set(setting::expertBadgeScanSeconds, 0.2);
+    fullRefresh();
+    ASSERT_TRUE(badgeOn(u"Inbox"_s));
+    desktop().setDockBadge(u"Mail"_s, {});
+    advance(0.5);
+    refresh(false, false, false, true);
+    EXPECT_TRUE(badgeOn(u"Inbox"_s)) << "no scan within the interval";
+    advance(0.6);
+    refresh(false, false, false, true);
+    EXPECT_FALSE(badgeOn(u"Inbox"_s));
+
+    // A forced scan ignores the interval.
+    desktop().setDockBadge(u"Mail"_s, u"1"_s);
+    refresh(true, false, false, true);
+    EXPECT_TRUE(badgeOn(u"Inbox"_s));
+}
+
+TEST_F(BadgeRefreshTest, BadgesOffOrUntrustedEmptyTheCachesAndTheList)
+{
+    fullRefresh();
+    ASSERT_FALSE(model().attentionApps().isEmpty());
+
+    // Style "none" with the list on still scans: the list needs the badges.
+    model().set(setting::notificationBadgeStyle, u"none"_s);
+    fullRefresh();
+    EXPECT_TRUE(badgeOn(u"Inbox"_s));
+    EXPECT_FALSE(model().attentionApps().isEmpty());
+
+    model().set(setting::showAttentionApps, false);
+    fullRefresh();
+    EXPECT_TRUE(model().cachedBadgedApps().isEmpty());
+    EXPECT_TRUE(model().cachedDockBadgedApps().isEmpty());
+    EXPECT_TRUE(model().attentionApps().isEmpty());
+    EXPECT_FALSE(badgeOn(u"Inbox"_s));
+
+    model().set(setting::showAttentionApps, true);
+    model().set(setting::notificationBadgeStyle, u"dot"_s);
+    fullRefresh();
+    ASSERT_FALSE(model().attentionApps().isEmpty());
+    model().set(state::accessibilityTrusted, false);
+    fullRefresh();
+    EXPECT_TRUE(model().cachedBadgedApps().isEmpty());
+    EXPECT_TRUE(model().attentionApps().isEmpty());
+}
+
+TEST_F(BadgeRefreshTest, ListOffEmptiesAttentionEvenWithoutADueScan)
+{
+    model().set(setting::expertCacheNotificationBadges, true);
+    fullRefresh();
+    ASSERT_FALSE(model().attentionApps().isEmpty());
+    // Off through the machine-speed override would work the same; the setting is simplest.
+    model().set(setting::notificationBadgeStyle, u"dot"_s);
+    model().set(setting::showAttentionApps, false);
+    refresh(false, false, false, true);
+    EXPECT_TRUE(model().attentionApps().isEmpty());
+}
+
+TEST_F(BadgeRefreshTest, AttentionIsRepublishedOnlyWhenItsIdentifiersChange)
+{
+    fullRefresh();
+    int published = 0;
+    model().onChange(state::attentionApps, &model(), [&] { ++published; });
+    desktop().setDockBadge(u"Mail"_s, u"7"_s); // another count, same applications
+    fullRefresh();
+    EXPECT_EQ(published, 0);
+    desktop().setDockBadge(u"Chat"_s, {});
+    fullRefresh();
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(attention(), (QStringList { u"org.example.mail"_s }));
+}
+
+TEST_F(BadgeRefreshTest, FullScreenWorkspaceInDesktopModeOnlyUpdatesBadgeFlags)
+{
+    fullRefresh();
+    ASSERT_TRUE(badgeOn(u"Inbox"_s));
+    model().set(state::managedWorkspaceTasks,
+        { ManagedWorkspaceTask { .id = u"1"_s, .isDesktopSpace = true },
+            ManagedWorkspaceTask { .id = u"2"_s, .name = u"Mail"_s, .isCurrent = true } });
+    desktop().setDockBadge(u"Mail"_s, {});
+    // The refresh itself leaves the list alone on such a workspace; the flag update is the
+    // stage the refresh runs when the workspace changes under it.
+    tracking().refreshStages().refreshPublishedBadgeFlags({});
+    EXPECT_FALSE(badgeOn(u"Inbox"_s));
+    tracking().refreshStages().refreshPublishedBadgeFlags({ u"Mail"_s });
+    EXPECT_TRUE(badgeOn(u"Inbox"_s));
+
+    model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
+    tracking().refreshStages().refreshPublishedBadgeFlags({});
+    EXPECT_TRUE(badgeOn(u"Inbox"_s)) << "only in the artificial desktop mode";
+}
+
+// The indicator rules, over one model.
+class AttentionRulesTest : public TrackingFixture { };
+
+TEST_F(AttentionRulesTest, IndicatorFollowsSwitchStyleAndUserList)
+{
+    using tracking::showsAttentionIndicator;
+    EXPECT_TRUE(showsAttentionIndicator(model(), u"Mail"_s));
+
+    tracking::setAttentionIndicatorApps(model(), u"whitelist"_s, { u"Mail"_s, u"Chat"_s });
+    EXPECT_EQ(model().attentionIndicatorApps(), (QStringList { u"Chat"_s, u"Mail"_s }));
+    EXPECT_TRUE(showsAttentionIndicator(model(), u"Mail"_s));
+    EXPECT_FALSE(showsAttentionIndicator(model(), u"mail"_s)) << "names are compared exactly";
+    EXPECT_FALSE(showsAttentionIndicator(model(), u"Notes"_s));
+    EXPECT_EQ(
+        defaults().stringArrayValue(u"attentionIndicatorApps"_s), (QStringList { u"Chat"_s, u"Mail"_s }));
+
+    tracking::setAttentionIndicatorApps(model(), u"blacklist"_s, { u"Mail"_s });
+    EXPECT_FALSE(showsAttentionIndicator(model(), u"Mail"_s));
+    EXPECT_TRUE(showsAttentionIndicator(model(), u"Notes"_s));
+
+    tracking::setAttentionIndicatorApps(model(), u"whitelist"_s, {});
+    EXPECT_EQ(model().attentionIndicatorPolicy(), u"blacklist"_s);
+    EXPECT_TRUE(showsAttentionIndicator(model(), u"Notes"_s));
+
+    model().set(setting::notificationBadgeStyle, u"none"_s);
+    EXPECT_FALSE(showsAttentionIndicator(model(), u"Notes"_s));
+    model().set(setting::notificationBadgeStyle, u"dot"_s);
+    model().set(setting::showAttentionApps, false);
+    EXPECT_FALSE(showsAttentionIndicator(model(), u"Notes"_s));
+}
+
+TEST_F(AttentionRulesTest, SpeedOverrideSwitchesTheListOffWhateverTheSetting)
+{
+    model().set(state::attentionApps, { AttentionAppItem { .id = u"m"_s, .name = u"Mail"_s } });
+    (void)defaults().setValue(speedOverrideSwitchKey(u"attentionList"_s, 0), true);
+    (void)defaults().setValue(u"machineSpeedLevel"_s, qlonglong(0));
+    model().applyMachineSpeedChange();
+    ASSERT_TRUE(model().showAttentionApps());
+    EXPECT_TRUE(tracking::visibleAttentionApps(model()).isEmpty());
+    EXPECT_FALSE(tracking::showsAttentionIndicator(model(), u"Mail"_s));
+
+    // The refresh then empties the published list too (style "dot" stays, so badges are read).
+    app(u"Mail"_s, { u"Inbox"_s });
+    desktop().addDockItem({ u"Mail"_s, {}, u"1"_s });
+    fullRefresh();
+    EXPECT_TRUE(model().attentionApps().isEmpty());
+    EXPECT_TRUE(model().runningApps().front().hasNotificationBadge);
+}
+
+TEST_F(AttentionRulesTest, GroupShowsWhenAnyBadgedWindowPasses)
+{
+    RunningAppGroup group;
+    group.windows = { RunningAppItem { .id = u"a"_s, .appName = u"Notes"_s },
+        RunningAppItem { .id = u"b"_s, .appName = u"Mail"_s, .hasNotificationBadge = true } };
+    EXPECT_TRUE(tracking::groupShowsAttentionIndicator(model(), group));
+    tracking::setAttentionIndicatorApps(model(), u"blacklist"_s, { u"Mail"_s });
+    EXPECT_FALSE(tracking::groupShowsAttentionIndicator(model(), group));
+    EXPECT_FALSE(tracking::groupShowsAttentionIndicator(model(), RunningAppGroup {}));
+}
+
+TEST_F(AttentionRulesTest, VisibleListFiltersByNames)
+{
+    model().set(state::attentionApps,
+        { AttentionAppItem { .id = u"m"_s, .name = u"Mail"_s },
+            AttentionAppItem { .id = u"c"_s, .name = u"Chat"_s } });
+    EXPECT_EQ(attentionIDs(tracking::visibleAttentionApps(model())), (QStringList { u"m"_s, u"c"_s }));
+    tracking::setAttentionIndicatorApps(model(), u"whitelist"_s, { u"Chat"_s });
+    EXPECT_EQ(attentionIDs(tracking::visibleAttentionApps(model())), (QStringList { u"c"_s }));
+    tracking::setAttentionIndicatorApps(model(), u"blacklist"_s, { u"Chat"_s });
+    EXPECT_EQ(attentionIDs(tracking::visibleAttentionApps(model())), (QStringList { u"m"_s }));
+    model().set(setting::showAttentionApps, false);
+    EXPECT_TRUE(tracking::visibleAttentionApps(model()).isEmpty());
+}
+
+} // namespace
+} // namespace deze::test
