@@ -116,7 +116,8 @@ bool UnwiredTaskActions::isPreviousTaskEntry(const QString& /*id*/)
     return false;
 }
 
-std::optional<QString> UnwiredTaskActions::effectiveTaskColorName(const QString& /*id*/, const std::optional<QString>& /*bundleIdentifier*/)
+std::optional<QString> UnwiredTaskActions::effectiveTaskColorName(
+    const QString& /*id*/, const std::optional<QString>& /*bundleIdentifier*/)
 {
     qCDebug(lcTaskActions) << "effectiveTaskColorName not wired yet";
     return std::nullopt;
@@ -127,22 +128,26 @@ void UnwiredTaskActions::setLiveTabColor(const QString& /*id*/, const std::optio
     qCDebug(lcTaskActions) << "setLiveTabColor not wired yet";
 }
 
-void UnwiredTaskActions::setLiveTabColorForApplication(const std::optional<QString>& /*name*/, const QString& /*bundleIdentifier*/)
+void UnwiredTaskActions::setLiveTabColorForApplication(
+    const std::optional<QString>& /*name*/, const QString& /*bundleIdentifier*/)
 {
     qCDebug(lcTaskActions) << "setLiveTabColorForApplication not wired yet";
 }
 
-void UnwiredTaskActions::setDefaultAppColor(const QString& /*bundleIdentifier*/, const std::optional<QString>& /*name*/, const QStringList& /*taskIDs*/)
+void UnwiredTaskActions::setDefaultAppColor(const QString& /*bundleIdentifier*/,
+    const std::optional<QString>& /*name*/, const QStringList& /*taskIDs*/)
 {
     qCDebug(lcTaskActions) << "setDefaultAppColor not wired yet";
 }
 
-void UnwiredTaskActions::setWorkspaceTaskDefaultColor(const ManagedWorkspaceTask& /*workspace*/, const std::optional<QString>& /*name*/)
+void UnwiredTaskActions::setWorkspaceTaskDefaultColor(
+    const ManagedWorkspaceTask& /*workspace*/, const std::optional<QString>& /*name*/)
 {
     qCDebug(lcTaskActions) << "setWorkspaceTaskDefaultColor not wired yet";
 }
 
-void UnwiredTaskActions::restoreDefaultAppColor(const QString& /*bundleIdentifier*/, const QStringList& /*taskIDs*/)
+void UnwiredTaskActions::restoreDefaultAppColor(
+    const QString& /*bundleIdentifier*/, const QStringList& /*taskIDs*/)
 {
     qCDebug(lcTaskActions) << "restoreDefaultAppColor not wired yet";
 }
@@ -152,7 +157,8 @@ void UnwiredTaskActions::toggleTaskTitleVisibility(const RunningAppItem& /*task*
     qCDebug(lcTaskActions) << "toggleTaskTitleVisibility not wired yet";
 }
 
-void UnwiredTaskActions::openNewWindowOfApplication(const std::optional<QString>& /*bundleIdentifier*/, qint32 /*pid*/)
+void UnwiredTaskActions::openNewWindowOfApplication(
+    const std::optional<QString>& /*bundleIdentifier*/, qint32 /*pid*/)
 {
     qCDebug(lcTaskActions) << "openNewWindowOfApplication not wired yet";
 }

@@ -61,12 +61,14 @@ public:
         const QString& id, const std::optional<QString>& bundleIdentifier)
         = 0;
     virtual void setLiveTabColor(const QString& id, const std::optional<QString>& name) = 0;
-    virtual void setLiveTabColorForApplication(const std::optional<QString>& name, const QString& bundleIdentifier)
+    virtual void setLiveTabColorForApplication(
+        const std::optional<QString>& name, const QString& bundleIdentifier)
         = 0;
     virtual void setDefaultAppColor(
         const QString& bundleIdentifier, const std::optional<QString>& name, const QStringList& taskIDs)
         = 0;
-    virtual void setWorkspaceTaskDefaultColor(const ManagedWorkspaceTask& workspace, const std::optional<QString>& name)
+    virtual void setWorkspaceTaskDefaultColor(
+        const ManagedWorkspaceTask& workspace, const std::optional<QString>& name)
         = 0;
     virtual void restoreDefaultAppColor(const QString& bundleIdentifier, const QStringList& taskIDs) = 0;
     // Shows or hides the task's title.
@@ -124,9 +126,10 @@ public:
     std::optional<QString> effectiveTaskColorName(
         const QString& id, const std::optional<QString>& bundleIdentifier) override;
     void setLiveTabColor(const QString& id, const std::optional<QString>& name) override;
-    void setLiveTabColorForApplication(const std::optional<QString>& name, const QString& bundleIdentifier) override;
-    void setDefaultAppColor(
-        const QString& bundleIdentifier, const std::optional<QString>& name, const QStringList& taskIDs) override;
+    void setLiveTabColorForApplication(
+        const std::optional<QString>& name, const QString& bundleIdentifier) override;
+    void setDefaultAppColor(const QString& bundleIdentifier, const std::optional<QString>& name,
+        const QStringList& taskIDs) override;
     void setWorkspaceTaskDefaultColor(
         const ManagedWorkspaceTask& workspace, const std::optional<QString>& name) override;
     void restoreDefaultAppColor(const QString& bundleIdentifier, const QStringList& taskIDs) override;

@@ -53,7 +53,8 @@ public:
                 const auto b = buttonLine.match(lines[j]);
                 if (b.hasMatch())
                     found.insert(b.captured(5),
-                        QRect(b.captured(1).toInt(), b.captured(2).toInt(), b.captured(3).toInt(), b.captured(4).toInt()));
+                        QRect(b.captured(1).toInt(), b.captured(2).toInt(), b.captured(3).toInt(),
+                            b.captured(4).toInt()));
             }
             if (found.size() == count)
                 return found;
@@ -88,8 +89,9 @@ QString activeWindowName()
 
 void clickAt(QPoint p, int button)
 {
-    tool(u"xdotool"_s, { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()), u"click"_s,
-                           QString::number(button) });
+    tool(u"xdotool"_s,
+        { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()), u"click"_s,
+            QString::number(button) });
 }
 
 bool windowHidden(const QString& title)
@@ -103,12 +105,16 @@ bool windowHidden(const QString& title)
 TEST(TaskRow, ButtonsFollowTheRealWindows)
 {
     Showcase showcase;
-    ASSERT_TRUE(showcase.waitForTitles({ u"alpha"_s, u"beta"_s, u"gamma"_s }, 20s)) << showcase.output().toStdString();
+    ASSERT_TRUE(showcase.waitForTitles({ u"alpha"_s, u"beta"_s, u"gamma"_s }, 20s))
+        << showcase.output().toStdString();
     screenshot(u"taskrow-three-xterms"_s);
 
+    // Let the row settle: the windows' first changes rebuild it.
+    waitUntil([] { return false; }, 1500ms);
     const auto buttons = *showcase.buttons();
     clickAt(buttons[u"beta"_s].center(), 1);
-    EXPECT_TRUE(waitUntil([] { return activeWindowName() == u"beta"_s; }, 5s)) << activeWindowName().toStdString();
+    EXPECT_TRUE(waitUntil([] { return activeWindowName() == u"beta"_s; }, 5s))
+        << activeWindowName().toStdString();
     screenshot(u"taskrow-beta-active"_s);
 
     // The context menu from the end: Close Tab, Quit, Minimize Window.
@@ -119,17 +125,19 @@ TEST(TaskRow, ButtonsFollowTheRealWindows)
     const bool minimized = waitUntil([] { return windowHidden(u"gamma"_s); }, 3s);
     if (!minimized) {
         EXPECT_TRUE(showcase.said(u"hideOrMinimizeApplicationItem not wired yet"_s))
-            << "the menu did not reach the minimize operation";
+            << "the menu did not reach the minimize operation: " << showcase.output().toStdString();
     }
     clickAt(buttons[u"alpha"_s].center(), 3);
     waitUntil([] { return false; }, 600ms);
     tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Return"_s });
     const bool closed = waitUntil([] { return !windowTitled(u"alpha"_s); }, 3s);
     if (!closed) {
-        EXPECT_TRUE(showcase.said(u"closeWindowItem not wired yet"_s)) << "the menu did not reach the close operation";
+        EXPECT_TRUE(showcase.said(u"closeWindowItem not wired yet"_s))
+            << "the menu did not reach the close operation";
     }
 
     QProcess::startDetached(u"xterm"_s, { u"-T"_s, u"delta"_s, u"-e"_s, u"sleep"_s, u"600"_s });
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"delta"_s).has_value(); }, 15s));
     // One window-scan tick is at most 3.3 seconds; the showcase reports 150 ms after a rebuild.
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -149,7 +157,8 @@ TEST(TaskRow, ButtonsFollowTheRealWindows)
         4s));
     screenshot(u"taskrow-closed-xterm"_s);
     if (!minimized || !closed)
-        GTEST_SKIP() << "minimize and close reach their operations, which window tracking does not carry out yet";
+        GTEST_SKIP()
+            << "minimize and close reach their operations, which window tracking does not carry out yet";
 }
 
 } // namespace

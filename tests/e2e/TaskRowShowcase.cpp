@@ -58,9 +58,8 @@ int main(int argc, char* argv[])
     deze::platform::Platform platform = native.platform().withDefaults(memory);
     deze::AppModel model(platform);
 
-    deze::tracking::Tracking tracking(model, platform, [](const QString& message) {
-        QTextStream(stderr) << "issue " << message << Qt::endl;
-    });
+    deze::tracking::Tracking tracking(model, platform,
+        [](const QString& message) { QTextStream(stderr) << "issue " << message << Qt::endl; });
     deze::workspaces::Workspaces workspaces(model, platform);
     workspaces.attachTracking(tracking);
     workspaces.startModelObservers();

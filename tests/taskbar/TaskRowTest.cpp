@@ -1,10 +1,10 @@
+#include "taskbar/taskrow/views/TaskRow.h"
 #include "TaskbarFixture.h"
 #include "taskbar/TaskActions.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
-#include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 
 #include <QMenu>
@@ -26,15 +26,24 @@ public:
     {
         calls << u"end %1 %2"_s.arg(key, toFront ? u"front"_s : u"back"_s);
     }
-    void activateRunningAppItem(const RunningAppItem& task, bool) override { calls << u"activate "_s + task.id; }
+    void activateRunningAppItem(const RunningAppItem& task, bool) override
+    {
+        calls << u"activate "_s + task.id;
+    }
     void openWorkspace(const ManagedWorkspaceTask& ws) override { calls << u"open workspace "_s + ws.id; }
     void closeWindowItem(const RunningAppItem& task) override { calls << u"close "_s + task.id; }
-    void hideOrMinimizeApplicationItem(const RunningAppItem& task) override { calls << u"minimize "_s + task.id; }
+    void hideOrMinimizeApplicationItem(const RunningAppItem& task) override
+    {
+        calls << u"minimize "_s + task.id;
+    }
     void setLiveTabColor(const QString& id, const std::optional<QString>& name) override
     {
         calls << u"colour %1 %2"_s.arg(id, name.value_or(u"none"_s));
     }
-    void addStartFavorite(const StartFavorite& f) override { calls << u"favourite %1 %2"_s.arg(f.id, f.value); }
+    void addStartFavorite(const StartFavorite& f) override
+    {
+        calls << u"favourite %1 %2"_s.arg(f.id, f.value);
+    }
     QList<RunningAppGroup> customTaskGroups() override { return groups; }
     void showSettings() override { calls << u"settings"_s; }
     void showPermissionSetup(bool) override { calls << u"permission"_s; }
@@ -71,14 +80,14 @@ QStringList titles(const QMenu& menu)
 {
     QStringList out;
     for (QAction* a : menu.actions())
-        out << (a->isSeparator() ? u"—"_s : a->text());
+        out << (a->isSeparator() ? u"—"_s : QString(a->text()).replace(u"&&"_s, u"&"_s));
     return out;
 }
 
 QMenu* sub(const QMenu& menu, const QString& title)
 {
     for (QAction* a : menu.actions())
-        if (a->menu() && a->text() == title)
+        if (a->menu() && QString(a->text()).replace(u"&&"_s, u"&"_s) == title)
             return a->menu();
     return nullptr;
 }
@@ -86,7 +95,7 @@ QMenu* sub(const QMenu& menu, const QString& title)
 QAction* action(const QMenu& menu, const QString& title)
 {
     for (QAction* a : menu.actions())
-        if (a->text() == title)
+        if (QString(a->text()).replace(u"&&"_s, u"&"_s) == title)
             return a;
     return nullptr;
 }
@@ -129,7 +138,8 @@ TEST_F(TaskRowTest, MovesLeftAndRightSwapOnRightAnchoredBars)
         const QList<TaskbarEntry> list = entries(5);
         const RunningAppItem t = std::get<RunningAppItem>(list[c.index].content);
         moveTaskSideways(model(), actions, windowTaskSubject(t), { t.id, list, 5, false }, c.left);
-        EXPECT_EQ(actions.calls.join(u"; "_s), QString::fromLatin1(c.expected)) << c.location << " " << c.index;
+        EXPECT_EQ(actions.calls.join(u"; "_s), QString::fromLatin1(c.expected))
+            << c.location << " " << c.index;
     }
 }
 
@@ -221,7 +231,8 @@ TEST(TaskRowRules, DropCuesStandAtTheRightEdge)
         { "before:other", false, false, -1 },
     };
     for (const Case& c : cases) {
-        const auto shape = dropCueShape(QString::fromLatin1(c.cue), true, u"t"_s, size, c.overflow, c.mirrored);
+        const auto shape
+            = dropCueShape(QString::fromLatin1(c.cue), true, u"t"_s, size, c.overflow, c.mirrored);
         if (c.x == -1) {
             EXPECT_FALSE(shape) << c.cue;
             continue;
@@ -255,10 +266,11 @@ TEST_F(TaskRowTest, WindowMenuHasEveryBlockForAnOrdinaryWindow)
     fillTaskContextMenu(menu, config(task(u"x"_s)), { platform(), actions }, &owner);
     EXPECT_EQ(titles(menu),
         (QStringList { u"Example"_s, u"—"_s, u"Maximize Window"_s, u"Un-Maximize Window"_s,
-            u"Fullscreen Toggle 🌐︎/fn+F"_s, u"—"_s, u"Resize Tab"_s, u"Show/Hide Title"_s, u"Arrange Tabs"_s,
-            u"—"_s, u"Add to New Group"_s, u"Add to Existing Group"_s, u"Move to Parent Group"_s,
-            u"Restore Parent Group"_s, u"Add Application to Favorites"_s, u"—"_s, u"Color Options"_s,
-            u"Color & Icon Settings Menu"_s, u"—"_s, u"Minimize Window"_s, u"Quit Example"_s, u"Close Tab"_s }));
+            u"Fullscreen Toggle 🌐︎/fn+F"_s, u"—"_s, u"Resize Tab"_s, u"Show/Hide Title"_s,
+            u"Arrange Tabs"_s, u"—"_s, u"Add to New Group"_s, u"Add to Existing Group"_s,
+            u"Move to Parent Group"_s, u"Restore Parent Group"_s, u"Add Application to Favorites"_s, u"—"_s,
+            u"Color Options"_s, u"Color & Icon Settings Menu"_s, u"—"_s, u"Minimize Window"_s,
+            u"Quit Example"_s, u"Close Tab"_s }));
     EXPECT_EQ(titles(*sub(menu, u"Example"_s)),
         (QStringList { u"Open"_s, u"New Window"_s, u"New Tab"_s, u"—"_s, u"Quit"_s }));
     EXPECT_EQ(titles(*sub(menu, u"Arrange Tabs"_s)),
@@ -278,7 +290,8 @@ TEST_F(TaskRowTest, WindowMenuVariants)
     QWidget owner;
     {
         QMenu menu; // System Settings offers no fullscreen toggle
-        fillTaskContextMenu(menu, config(task(u"x"_s, u"com.apple.systempreferences"_s)), { platform(), actions }, &owner);
+        fillTaskContextMenu(
+            menu, config(task(u"x"_s, u"com.apple.systempreferences"_s)), { platform(), actions }, &owner);
         EXPECT_TRUE(action(menu, u"Maximize Window"_s));
         EXPECT_FALSE(action(menu, u"Fullscreen Toggle 🌐︎/fn+F"_s));
     }
@@ -303,7 +316,8 @@ TEST_F(TaskRowTest, WindowMenuVariants)
     {
         QMenu menu;
         fillTaskContextMenu(menu, config(task(u"deze-qpak-editor"_s)), { platform(), actions }, &owner);
-        EXPECT_EQ(titles(menu), (QStringList { u"Close"_s, u"—"_s, u"Show / Hide Title"_s, u"Resize Tab"_s }));
+        EXPECT_EQ(
+            titles(menu), (QStringList { u"Close"_s, u"—"_s, u"Show / Hide Title"_s, u"Resize Tab"_s }));
     }
 }
 
@@ -318,12 +332,13 @@ TEST_F(TaskRowTest, WorkspaceMenu)
     EXPECT_EQ(titles(menu),
         (QStringList { u"Example"_s, u"—"_s, u"Arrange Tabs"_s, u"—"_s, u"Add to New Group"_s,
             u"Add to Existing Group"_s, u"Move to Parent Group"_s, u"Restore Parent Group"_s,
-            u"Add Application to Favorites"_s, u"—"_s, u"Color Options"_s, u"Color & Icon Settings Menu"_s, u"—"_s,
-            u"Open"_s, u"Un-Fullscreen"_s, u"Quit Example"_s, u"Close Tab"_s }));
+            u"Add Application to Favorites"_s, u"—"_s, u"Color Options"_s, u"Color & Icon Settings Menu"_s,
+            u"—"_s, u"Open"_s, u"Un-Fullscreen"_s, u"Quit Example"_s, u"Close Tab"_s }));
     EXPECT_TRUE(action(*sub(menu, u"Arrange Tabs"_s), u"⚙︎  Deze WS Options"_s));
     // The workspace's colours: its temporary and default ones, and the transparency.
     EXPECT_EQ(titles(*sub(menu, u"Color Options"_s)),
-        (QStringList { u"Set Temporary WS Color"_s, u"Set Default Example Color"_s, u"Taskbar Tabs Transparency"_s }));
+        (QStringList {
+            u"Set Temporary WS Color"_s, u"Set Default Example Color"_s, u"Taskbar Tabs Transparency"_s }));
     action(menu, u"Open"_s)->trigger();
     EXPECT_EQ(actions.calls, QStringList { u"open workspace 7"_s });
 }
@@ -334,11 +349,11 @@ TEST_F(TaskRowTest, ColourMenusPerVariant)
     QMenu withBundle;
     fillColorOptionsMenu(withBundle, config(task(u"x"_s)), true, &owner);
     EXPECT_EQ(titles(withBundle),
-        (QStringList { u"Set Temporary Tab Color"_s, u"Set Temporary Example Color"_s, u"Set Default Example Color"_s,
-            u"Taskbar Tabs Transparency"_s }));
+        (QStringList { u"Set Temporary Tab Color"_s, u"Set Temporary Example Color"_s,
+            u"Set Default Example Color"_s, u"Taskbar Tabs Transparency"_s }));
     EXPECT_EQ(titles(*sub(withBundle, u"Set Temporary Tab Color"_s)),
-        (QStringList { u"Default"_s, u"—"_s, u"Red"_s, u"Orange"_s, u"Yellow"_s, u"Green"_s, u"Blue"_s, u"Purple"_s,
-            u"Gray"_s, u"—"_s, u"Color Picker…"_s }));
+        (QStringList { u"Default"_s, u"—"_s, u"Red"_s, u"Orange"_s, u"Yellow"_s, u"Green"_s, u"Blue"_s,
+            u"Purple"_s, u"Gray"_s, u"—"_s, u"Color Picker…"_s }));
     EXPECT_EQ(titles(*sub(withBundle, u"Set Default Example Color"_s)).mid(0, 4),
         (QStringList { u"Default"_s, u"Recommended"_s, u"—"_s, u"Red"_s }));
     EXPECT_EQ(titles(*sub(withBundle, u"Taskbar Tabs Transparency"_s)).mid(0, 3),
@@ -487,7 +502,8 @@ TEST(WorkspacePopup, PlacedBesideTheTaskbarForEveryLocation)
         { "bottomL", QRectF(5000, 0, 120, 34), false, QPointF(1010, 34) },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(workspacePopupOrigin(c.anchor, panel, QString::fromLatin1(c.location), screens, c.menuBarHidden),
+        EXPECT_EQ(
+            workspacePopupOrigin(c.anchor, panel, QString::fromLatin1(c.location), screens, c.menuBarHidden),
             c.expected)
             << c.location;
 }

@@ -102,13 +102,15 @@ void moveTaskToOverflow(
         actions.moveTaskEntry(subject.key, slot.entries[slot.mainRowCount].id, false);
 }
 
-TaskOrderActions taskOrderActions(AppModel& model, TaskActions& actions, TaskOrderSubject subject, TaskOrderSlot slot)
+TaskOrderActions taskOrderActions(
+    AppModel& model, TaskActions& actions, TaskOrderSubject subject, TaskOrderSlot slot)
 {
     TaskOrderActions result;
     AppModel* m = &model;
     TaskActions* a = &actions;
     result.setFirst = [m, a, subject] { setTaskFirst(*m, *a, subject); };
-    result.setLast = [m, a, subject, unlocks = slot.setLastUnlocks] { setTaskLast(*m, *a, subject, unlocks); };
+    result.setLast
+        = [m, a, subject, unlocks = slot.setLastUnlocks] { setTaskLast(*m, *a, subject, unlocks); };
     result.moveLeft = [m, a, subject, slot] { moveTaskSideways(*m, *a, subject, slot, true); };
     result.moveRight = [m, a, subject, slot] { moveTaskSideways(*m, *a, subject, slot, false); };
     result.moveToOverflow = [m, a, subject, slot] { moveTaskToOverflow(*m, *a, subject, slot); };
@@ -118,7 +120,8 @@ TaskOrderActions taskOrderActions(AppModel& model, TaskActions& actions, TaskOrd
 void lockOverflowReturn(AppModel& model, const QList<TaskbarEntry>& entries, int mainRowCount)
 {
     const auto count = std::clamp<qsizetype>(mainRowCount, 0, entries.size());
-    model.set(state::taskbarLockedMainWindowIDs, taskbar::taskIdentifierSet(std::span(entries.constData(), count)));
+    model.set(
+        state::taskbarLockedMainWindowIDs, taskbar::taskIdentifierSet(std::span(entries.constData(), count)));
     model.set(state::taskbarOverflowReturnLocked, true);
 }
 

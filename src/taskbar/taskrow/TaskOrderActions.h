@@ -45,7 +45,8 @@ void moveTaskSideways(AppModel& model, TaskActions& actions, const TaskOrderSubj
 void moveTaskToOverflow(
     AppModel& model, TaskActions& actions, const TaskOrderSubject& subject, const TaskOrderSlot& slot);
 
-TaskOrderActions taskOrderActions(AppModel& model, TaskActions& actions, TaskOrderSubject subject, TaskOrderSlot slot);
+TaskOrderActions taskOrderActions(
+    AppModel& model, TaskActions& actions, TaskOrderSubject subject, TaskOrderSlot slot);
 
 // The lock holds the first `mainRowCount` entries in the main row.
 void lockOverflowReturn(AppModel& model, const QList<TaskbarEntry>& entries, int mainRowCount);

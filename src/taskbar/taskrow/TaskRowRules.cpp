@@ -17,8 +17,8 @@ bool isShortDragClick(double distance)
     return distance >= 1 && distance < 8;
 }
 
-std::optional<DropCueShape> dropCueShape(const std::optional<QString>& cue, bool dragging, const QString& slotID,
-    QSizeF size, bool isOverflow, bool cueMirrored)
+std::optional<DropCueShape> dropCueShape(const std::optional<QString>& cue, bool dragging,
+    const QString& slotID, QSizeF size, bool isOverflow, bool cueMirrored)
 {
     if (!dragging || !cue)
         return std::nullopt;

@@ -22,7 +22,7 @@ struct DropCueShape {
     QRectF rect;
     bool capsule = false;
 };
-std::optional<DropCueShape> dropCueShape(const std::optional<QString>& cue, bool dragging, const QString& slotID,
-    QSizeF buttonSize, bool isOverflow, bool cueMirrored);
+std::optional<DropCueShape> dropCueShape(const std::optional<QString>& cue, bool dragging,
+    const QString& slotID, QSizeF buttonSize, bool isOverflow, bool cueMirrored);
 
 } // namespace deze

@@ -40,9 +40,8 @@ QPointF workspacePopupOrigin(const QRectF& b, QSizeF panel, const QString& locat
 {
     QRectF v;
     QRectF s;
-    const auto hit = std::find_if(screens.begin(), screens.end(), [&](const PopupScreen& screen) {
-        return screen.frame.intersects(b);
-    });
+    const auto hit = std::find_if(screens.begin(), screens.end(),
+        [&](const PopupScreen& screen) { return screen.frame.intersects(b); });
     if (hit != screens.end()) {
         v = hit->visibleFrame;
         s = hit->frame;

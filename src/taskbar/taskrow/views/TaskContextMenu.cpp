@@ -33,10 +33,16 @@ QString tr(const char* text)
     return QMenu::tr(text);
 }
 
+// Menus read "&" as a shortcut mark; titles show it as it stands.
+QString shown(QString title)
+{
+    return title.replace(u'&', u"&&"_s);
+}
+
 // An entry with its title and symbol; the symbol is kept on the action for whoever inspects it.
 QAction* entry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run)
 {
-    QAction* action = menu.addAction(glyphIcon(menu, symbol), title);
+    QAction* action = menu.addAction(glyphIcon(menu, symbol), shown(title));
     action->setProperty("symbol", symbol);
     QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
         if (run)
@@ -47,7 +53,7 @@ QAction* entry(QMenu& menu, const QString& title, const QString& symbol, std::fu
 
 QAction* textEntry(QMenu& menu, const QString& title, std::function<void()> run)
 {
-    QAction* action = menu.addAction(title);
+    QAction* action = menu.addAction(shown(title));
     QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
         if (run)
             run();
@@ -57,7 +63,7 @@ QAction* textEntry(QMenu& menu, const QString& title, std::function<void()> run)
 
 QMenu* submenu(QMenu& parent, const QString& title, const QString& symbol)
 {
-    QMenu* menu = parent.addMenu(glyphIcon(parent, symbol), title);
+    QMenu* menu = parent.addMenu(glyphIcon(parent, symbol), shown(title));
     menu->menuAction()->setProperty("symbol", symbol);
     return menu;
 }
@@ -92,7 +98,8 @@ void addPickerEntry(QMenu& menu, const Config& button, QWidget* owner, const Col
 {
     QPointer<QWidget> guard(owner);
     const std::optional<QString> start = button.customColorName;
-    entry(menu, tr("Color Picker…"), u"eyedropper"_s, [guard, start, set] { presentColorPicker(guard, start, set); });
+    entry(menu, tr("Color Picker…"), u"eyedropper"_s,
+        [guard, start, set] { presentColorPicker(guard, start, set); });
 }
 
 void fillTemporaryList(QMenu& menu, const Config& button, QWidget* owner, const ColorSetter& set)
@@ -152,14 +159,15 @@ void addExistingGroupsMenu(QMenu& parent, const Config& button)
 {
     QMenu* menu = submenu(parent, tr("Add to Existing Group"), u"rectangle.stack.badge.plus"_s);
     if (button.existingGroups.isEmpty()) {
-        menu->addAction(tr("No Existing Groups"));
+        menu->addAction(shown(tr("No Existing Groups")));
         return;
     }
     for (const RunningAppGroup& group : button.existingGroups) {
-        QAction* action = entry(*menu, group.appName, u"rectangle.stack"_s, [add = button.addToExistingGroup, group] {
-            if (add)
-                add(group);
-        });
+        QAction* action
+            = entry(*menu, group.appName, u"rectangle.stack"_s, [add = button.addToExistingGroup, group] {
+                  if (add)
+                      add(group);
+              });
         action->setData(group.id);
     }
 }
@@ -196,11 +204,13 @@ void addApplicationMenu(QMenu& parent, const Config& b, TaskMenuServices service
         entry(*menu, tr("Open"), u"arrow.up.forward.app"_s, b.action);
     } else {
         platform::Platform* platform = &services.platform;
-        entry(*menu, tr("Open"), u"arrow.up.forward.app"_s,
-            [item, platform, actions] { openApplicationFromMenu(item, { *platform, *actions }); });
+        entry(*menu, tr("Open"), u"arrow.up.forward.app"_s, [item, platform, actions] {
+            openApplicationFromMenu(item, { *platform, *actions });
+        });
     }
-    entry(*menu, tr("New Window"), u"macwindow.badge.plus"_s,
-        [item, actions] { actions->openNewWindowOfApplication(item.bundleIdentifier, item.processIdentifier); });
+    entry(*menu, tr("New Window"), u"macwindow.badge.plus"_s, [item, actions] {
+        actions->openNewWindowOfApplication(item.bundleIdentifier, item.processIdentifier);
+    });
     entry(*menu, tr("New Tab"), u"plus.square.on.square"_s,
         [item, actions] { actions->openNewTabOfApplication({ item }, item.processIdentifier); });
     menu->addSeparator();
@@ -288,7 +298,8 @@ void fillWindowMenu(QMenu& menu, const Config& b, TaskMenuServices services, QWi
 QString customColorName(const QColor& color)
 {
     const QColor rgb = color.toRgb();
-    auto component = [](float value) { return static_cast<uint>(std::clamp(std::lround(value * 255.0), 0L, 255L)); };
+    auto component
+        = [](float value) { return static_cast<uint>(std::clamp(std::lround(value * 255.0), 0L, 255L)); };
     const QString hex = u"#%1%2%3"_s.arg(component(rgb.redF()), 2, 16, QChar(u'0'))
                             .arg(component(rgb.greenF()), 2, 16, QChar(u'0'))
                             .arg(component(rgb.blueF()), 2, 16, QChar(u'0'));
@@ -299,23 +310,28 @@ void fillColorOptionsMenu(QMenu& menu, const Config& b, bool offerAppDefault, QW
 {
     const RunningAppItem& item = b.item;
     if (item.id.startsWith(u"workspace:"_s)) {
-        fillTemporaryList(*submenu(menu, tr("Set Temporary WS Color"), u"paintbrush"_s), b, owner, b.setCustomColor);
+        fillTemporaryList(
+            *submenu(menu, tr("Set Temporary WS Color"), u"paintbrush"_s), b, owner, b.setCustomColor);
         if (b.setDefaultColor) {
             const QString title = item.bundleIdentifier ? tr("Set Default ") + item.appName + tr(" Color")
                                                         : tr("Set Default WS Color");
             fillDefaultList(*submenu(menu, title, u"paintbrush.fill"_s), b, owner, b.setDefaultColor, {});
         }
     } else {
-        fillTemporaryList(*submenu(menu, tr("Set Temporary Tab Color"), u"paintbrush"_s), b, owner, b.setCustomColor);
+        fillTemporaryList(
+            *submenu(menu, tr("Set Temporary Tab Color"), u"paintbrush"_s), b, owner, b.setCustomColor);
         if (b.setTemporaryAppColor)
-            fillTemporaryList(*submenu(menu, tr("Set Temporary ") + item.appName + tr(" Color"), u"paintbrush"_s), b,
-                owner, b.setTemporaryAppColor);
+            fillTemporaryList(
+                *submenu(menu, tr("Set Temporary ") + item.appName + tr(" Color"), u"paintbrush"_s), b, owner,
+                b.setTemporaryAppColor);
         if (b.setDefaultColor && offerAppDefault)
-            fillDefaultList(*submenu(menu, tr("Set Default ") + item.appName + tr(" Color"), u"paintbrush.fill"_s), b,
+            fillDefaultList(
+                *submenu(menu, tr("Set Default ") + item.appName + tr(" Color"), u"paintbrush.fill"_s), b,
                 owner, b.setDefaultColor, b.setRecommendedColor);
     }
     if (b.setDefaultColor)
-        fillOpacityList(*submenu(menu, tr("Taskbar Tabs Transparency"), u"circle.lefthalf.filled"_s), b.setColorOpacity);
+        fillOpacityList(
+            *submenu(menu, tr("Taskbar Tabs Transparency"), u"circle.lefthalf.filled"_s), b.setColorOpacity);
 }
 
 QMenu* addColorOptionsMenu(QMenu& parent, const Config& button, bool offerAppDefault, QWidget* owner)
@@ -349,7 +365,8 @@ void openApplicationFromMenu(const RunningAppItem& item, TaskMenuServices servic
         return;
     if (const auto windows = services.actions.copyAXWindows(pid); windows && !windows->isEmpty()) {
         for (const platform::AXElement& window : *windows)
-            services.platform.accessibility.setAttributeValue(window, u"AXMinimized"_s, platform::AXValue(false));
+            services.platform.accessibility.setAttributeValue(
+                window, u"AXMinimized"_s, platform::AXValue(false));
         services.actions.raiseAXWindow(windows->first(), pid);
     }
     services.platform.workspace.unhide(pid);

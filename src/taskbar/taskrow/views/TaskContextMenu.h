@@ -22,16 +22,16 @@ struct TaskMenuServices {
 // The "Color Options" submenu's content for one button. `offerAppDefault`: a window (not a
 // workspace) is offered its application's default colour. The colour picker opened from it lives
 // as long as `pickerOwner`.
-void fillColorOptionsMenu(QMenu& menu, const RunningAppButton::Config& button, bool offerAppDefault,
-    QWidget* pickerOwner);
+void fillColorOptionsMenu(
+    QMenu& menu, const RunningAppButton::Config& button, bool offerAppDefault, QWidget* pickerOwner);
 // Adds the "Color Options" submenu.
-QMenu* addColorOptionsMenu(QMenu& parent, const RunningAppButton::Config& button, bool offerAppDefault,
-    QWidget* pickerOwner);
+QMenu* addColorOptionsMenu(
+    QMenu& parent, const RunningAppButton::Config& button, bool offerAppDefault, QWidget* pickerOwner);
 
 // The context menu of every task but the Styles tab: the package editor's, a workspace's or a
 // window's, chosen by the task.
-void fillTaskContextMenu(QMenu& menu, const RunningAppButton::Config& button, TaskMenuServices services,
-    QWidget* pickerOwner);
+void fillTaskContextMenu(
+    QMenu& menu, const RunningAppButton::Config& button, TaskMenuServices services, QWidget* pickerOwner);
 // The Styles tab's menu: "Close Tab" alone.
 void fillStylesTaskMenu(QMenu& menu, const RunningAppButton::Config& button);
 

@@ -47,7 +47,8 @@ protected:
         // The capsule may stand 3 points outside the button in overflow rows: the overlay is
         // 3 points wider on both sides.
         const QSizeF button(width() - 6, height());
-        const auto shape = dropCueShape(s.taskDropCue, s.draggedTaskID.has_value(), slotID_, button, isOverflow_, mirrored_);
+        const auto shape = dropCueShape(
+            s.taskDropCue, s.draggedTaskID.has_value(), slotID_, button, isOverflow_, mirrored_);
         if (!shape)
             return;
         QPainter p(this);
@@ -76,9 +77,13 @@ private:
 // its cue.
 class WindowTaskSlot final : public QWidget {
 public:
-    WindowTaskSlot(TaskRow& row, RunningAppButton* button, RunningAppItem task, TaskSlotInputs inputs, bool draggable,
-        QWidget* parent)
-        : QWidget(parent), row_(row), button_(button), task_(std::move(task)), inputs_(std::move(inputs)),
+    WindowTaskSlot(TaskRow& row, RunningAppButton* button, RunningAppItem task, TaskSlotInputs inputs,
+        bool draggable, QWidget* parent)
+        : QWidget(parent),
+          row_(row),
+          button_(button),
+          task_(std::move(task)),
+          inputs_(std::move(inputs)),
           draggable_(draggable)
     {
         setObjectName(u"taskSlot:"_s + task_.id);
@@ -212,9 +217,11 @@ private:
 
 } // namespace
 
-TaskRow::TaskRow(Services services, QObject* parent) : QObject(parent), services_(services) { }
+TaskRow::TaskRow(Services services, QObject* parent) : QObject(parent), services_(services)
+{ }
 
-QWidget* TaskRow::taskEntryView(int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent)
+QWidget* TaskRow::taskEntryView(
+    int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent)
 {
     Q_UNUSED(index);
     const auto* item = std::get_if<RunningAppItem>(&entry.content);
@@ -223,12 +230,13 @@ QWidget* TaskRow::taskEntryView(int index, const TaskbarEntry& entry, const Task
     AppModel& model = services_.model;
     WindowTaskRowContext context { model, services_.platform, services_.actions, services_.zoomTaskbarTexts,
         [this](const QString& id) { toggleArmResize(id); } };
-    WindowTaskSlotInputs slot { *item, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
-        inputs.mainRowCount };
+    WindowTaskSlotInputs slot { *item, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks,
+        inputs.entries, inputs.mainRowCount };
     RunningAppButton::Config config = windowTaskButtonConfig(context, slot);
     config.stale = model.revealStalePIDs().contains(item->processIdentifier);
     auto* button = new RunningAppButton(
-        { model, services_.platform, services_.actions, services_.pulse, services_.swell }, std::move(config));
+        { model, services_.platform, services_.actions, services_.pulse, services_.swell },
+        std::move(config));
     button->setObjectName(u"taskButton:"_s + item->id);
     const bool styles = item->id == u"deze-styles"_s;
     auto* view = new WindowTaskSlot(*this, button, *item, inputs, !styles, parent);
@@ -293,7 +301,8 @@ void TaskRow::shortDragClick(const RunningAppItem& task)
     services_.actions.activateRunningAppItem(task, services_.actions.isCurrentWorkspaceNonDesktop());
 }
 
-void TaskRow::dropOnTask(const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs)
+void TaskRow::dropOnTask(
+    const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs)
 {
     if (dragged != targetID)
         services_.actions.moveTaskEntry(dragged, targetID, after);
@@ -310,8 +319,8 @@ TaskRowView::TaskRowView(TaskRow& row, QWidget* parent) : QWidget(parent), row_(
     layout->addStretch(1);
 }
 
-void TaskRowView::setEntries(
-    const QList<TaskbarEntry>& entries, const QList<double>& widths, int mainRowCount, const TaskSlotInputs& common)
+void TaskRowView::setEntries(const QList<TaskbarEntry>& entries, const QList<double>& widths,
+    int mainRowCount, const TaskSlotInputs& common)
 {
     auto* box = static_cast<QHBoxLayout*>(layout());
     for (const QPointer<QWidget>& slot : std::as_const(slots_)) {

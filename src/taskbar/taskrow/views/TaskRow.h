@@ -60,7 +60,8 @@ public:
     TaskRow(Services services, QObject* parent = nullptr);
 
     // None for a slot that shows nothing (a lone workspace, or a kind not built here).
-    QWidget* taskEntryView(int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent);
+    QWidget* taskEntryView(
+        int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent);
 
     TaskRowState& state() { return state_; }
     // The arm toggle of a slot's resize handle: arming one disarms any other.
@@ -76,7 +77,8 @@ public:
     void shortDragClick(const RunningAppItem& task);
 
     // A drop of a Deze drag on the window task `targetID`: the dragged entry goes beside it.
-    void dropOnTask(const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs);
+    void dropOnTask(
+        const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs);
 
 signals:
     // The drag state or the cue changed: slots repaint their cues.

@@ -3,11 +3,11 @@
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "taskbar/TaskActions.h"
-#include "tracking/actions/AttentionIndicators.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
+#include "tracking/actions/AttentionIndicators.h"
 
 #include <QMenu>
 
@@ -69,7 +69,8 @@ void pseudoTaskClose(const WindowTaskRowContext& row, const QString& id)
         row.actions.hideToolsSettingsPanel();
 }
 
-RunningAppButton::Config windowTaskButtonConfig(const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot)
+RunningAppButton::Config windowTaskButtonConfig(
+    const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot)
 {
     AppModel& model = row.model;
     TaskActions& actions = row.actions;
@@ -90,12 +91,12 @@ RunningAppButton::Config windowTaskButtonConfig(const WindowTaskRowContext& row,
     c.isPreviousWindow = actions.isPreviousTaskEntry(t.id);
     c.activeWindowStripColor
         = stripColorOfName(model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f, 1.f));
-    c.lastWindowStripColor = stripColorOfName(model.lastWindowStripColor(), QColor::fromRgbF(0.025f, 0.17f, 0.40f, 1.f));
+    c.lastWindowStripColor
+        = stripColorOfName(model.lastWindowStripColor(), QColor::fromRgbF(0.025f, 0.17f, 0.40f, 1.f));
     c.blueStripAtTop = slot.blueStripAtTop;
     const bool attention = tracking::showsAttentionIndicator(model, t.appName);
-    c.notificationBadgeStyle = attention
-        ? model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle())
-        : u"none"_s;
+    c.notificationBadgeStyle
+        = attention ? model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle()) : u"none"_s;
     c.taskbarLocation = location;
     c.allowNewGroup = !pseudo;
     c.invertHighlight = model.invertTaskbarButtonHighlight();
@@ -127,9 +128,9 @@ RunningAppButton::Config windowTaskButtonConfig(const WindowTaskRowContext& row,
     } else {
         c.minimizeWindow = [a, t] { a->hideOrMinimizeApplicationItem(t); };
         if (pseudo) {
-            c.maximize = [] { };
-            c.unMaximize = [] { };
-            c.fullscreenToggle = [] { };
+            c.maximize = [] {};
+            c.unMaximize = [] {};
+            c.fullscreenToggle = [] {};
         } else {
             c.maximize = [a, t] { a->maximizeWindowItem(t); };
             c.unMaximize = [a, t] { a->unmaximizeWindowItem(t); };
@@ -157,8 +158,7 @@ RunningAppButton::Config windowTaskButtonConfig(const WindowTaskRowContext& row,
         if (pseudo) {
             if (t.id != u"deze-styles"_s) // quitting one of our own windows only closes it
                 pseudoTaskClose(rowCopy, t.id);
-        }
-        else if (ws)
+        } else if (ws)
             rowCopy.actions.confirmQuitWorkspaceApplications(*ws);
         else
             rowCopy.actions.confirmCloseTaskGroup(t);
@@ -167,27 +167,28 @@ RunningAppButton::Config windowTaskButtonConfig(const WindowTaskRowContext& row,
     // The task that stands for the slot in groups.
     const RunningAppItem groupTask = ws ? actions.makeWorkspaceTaskItem(*ws) : t;
     if (pseudo)
-        c.newGroup = [] { };
+        c.newGroup = [] {};
     else
         c.newGroup = [a, groupTask] { a->createCustomGroup({ groupTask }); };
     for (const RunningAppGroup& group : actions.customTaskGroups()) {
-        const bool holds
-            = std::any_of(group.windows.begin(), group.windows.end(), [&](const RunningAppItem& w) { return w.id == t.id; });
+        const bool holds = std::any_of(group.windows.begin(), group.windows.end(),
+            [&](const RunningAppItem& w) { return w.id == t.id; });
         if (!holds)
             c.existingGroups.append(group);
     }
-    c.addToExistingGroup = [a, groupTask](const RunningAppGroup& group) { a->addTasksToCustomGroup({ groupTask }, group); };
+    c.addToExistingGroup
+        = [a, groupTask](const RunningAppGroup& group) { a->addTasksToCustomGroup({ groupTask }, group); };
     if (!pseudo) {
         c.moveToParentGroup = [a, groupTask] { a->moveTaskToParentGroup(groupTask); };
         c.parentGroup = [a, groupTask] { a->restoreTaskParentGroup(groupTask); };
     }
     if (pseudo) {
-        c.addFavorite = [] { };
+        c.addFavorite = [] {};
     } else {
         c.addFavorite = [a, t] {
             const QString key = t.bundleIdentifier.value_or(t.appName);
-            a->addStartFavorite(StartFavorite { u"app:"_s + key, t.appName, u"app"_s, key, t.bundleIdentifier,
-                std::nullopt, std::nullopt });
+            a->addStartFavorite(StartFavorite {
+                u"app:"_s + key, t.appName, u"app"_s, key, t.bundleIdentifier, std::nullopt, std::nullopt });
         };
     }
 
@@ -202,12 +203,15 @@ RunningAppButton::Config windowTaskButtonConfig(const WindowTaskRowContext& row,
 
     c.setCustomColor = [a, id = t.id](const std::optional<QString>& name) { a->setLiveTabColor(id, name); };
     if (!ws && t.bundleIdentifier) {
-        c.setTemporaryAppColor
-            = [a, b = *t.bundleIdentifier](const std::optional<QString>& name) { a->setLiveTabColorForApplication(name, b); };
-        c.setRecommendedColor = [a, b = *t.bundleIdentifier, id = t.id] { a->restoreDefaultAppColor(b, { id }); };
+        c.setTemporaryAppColor = [a, b = *t.bundleIdentifier](const std::optional<QString>& name) {
+            a->setLiveTabColorForApplication(name, b);
+        };
+        c.setRecommendedColor
+            = [a, b = *t.bundleIdentifier, id = t.id] { a->restoreDefaultAppColor(b, { id }); };
     }
     if (ws)
-        c.setDefaultColor = [a, w = *ws](const std::optional<QString>& name) { a->setWorkspaceTaskDefaultColor(w, name); };
+        c.setDefaultColor
+            = [a, w = *ws](const std::optional<QString>& name) { a->setWorkspaceTaskDefaultColor(w, name); };
     else if (t.bundleIdentifier)
         c.setDefaultColor = [a, b = *t.bundleIdentifier, id = t.id](const std::optional<QString>& name) {
             a->setDefaultAppColor(b, name, { id });

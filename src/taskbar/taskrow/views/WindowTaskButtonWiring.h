@@ -39,7 +39,8 @@ std::optional<ManagedWorkspaceTask> workspaceOfTask(const AppModel& model, const
 QColor stripColorOfName(const QString& name, const QColor& fallback);
 
 // Every field of the window task button, bound to the model's operations.
-RunningAppButton::Config windowTaskButtonConfig(const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot);
+RunningAppButton::Config windowTaskButtonConfig(
+    const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot);
 
 // The click, close and quit of the program's own window tasks.
 void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id);
