@@ -112,13 +112,16 @@ TEST(TaskRow, ButtonsFollowTheRealWindows)
     // Let the row settle: the windows' first changes rebuild it.
     waitUntil([] { return false; }, 1500ms);
     const auto buttons = *showcase.buttons();
-    clickAt(buttons[u"beta"_s].center(), 1);
-    EXPECT_TRUE(waitUntil([] { return activeWindowName() == u"beta"_s; }, 5s))
+    // A click on the active window's button minimizes it: click one that is not active.
+    const QString target = activeWindowName() == u"beta"_s ? u"alpha"_s : u"beta"_s;
+    clickAt(buttons[target].center(), 1);
+    EXPECT_TRUE(waitUntil([&] { return activeWindowName() == target; }, 5s))
         << activeWindowName().toStdString();
-    screenshot(u"taskrow-beta-active"_s);
+    screenshot(u"taskrow-clicked-active"_s);
 
     // The context menu from the end: Close Tab, Quit, Minimize Window.
-    clickAt(buttons[u"gamma"_s].center(), 3);
+    ASSERT_TRUE(showcase.buttons());
+    clickAt((*showcase.buttons())[u"gamma"_s].center(), 3);
     waitUntil([] { return false; }, 600ms);
     screenshot(u"taskrow-context-menu"_s);
     tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Up"_s, u"Up"_s, u"Return"_s });
@@ -127,7 +130,8 @@ TEST(TaskRow, ButtonsFollowTheRealWindows)
         EXPECT_TRUE(showcase.said(u"hideOrMinimizeApplicationItem not wired yet"_s))
             << "the menu did not reach the minimize operation: " << showcase.output().toStdString();
     }
-    clickAt(buttons[u"alpha"_s].center(), 3);
+    ASSERT_TRUE(showcase.buttons());
+    clickAt((*showcase.buttons())[u"alpha"_s].center(), 3);
     waitUntil([] { return false; }, 600ms);
     tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Return"_s });
     const bool closed = waitUntil([] { return !windowTitled(u"alpha"_s); }, 3s);
@@ -144,7 +148,8 @@ TEST(TaskRow, ButtonsFollowTheRealWindows)
             const auto b = showcase.buttons();
             return b && b->contains(u"delta"_s);
         },
-        4s));
+        4s))
+        << showcase.output().right(2000).toStdString();
     screenshot(u"taskrow-new-xterm"_s);
     const auto delta = windowTitled(u"delta"_s);
     ASSERT_TRUE(delta);

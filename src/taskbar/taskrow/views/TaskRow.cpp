@@ -322,6 +322,23 @@ TaskRowView::TaskRowView(TaskRow& row, QWidget* parent) : QWidget(parent), row_(
 void TaskRowView::setEntries(const QList<TaskbarEntry>& entries, const QList<double>& widths,
     int mainRowCount, const TaskSlotInputs& common)
 {
+    // A menu of a slot is open: its button stays until the menu closes, then the newest entries
+    // are shown.
+    if (QApplication::activePopupWidget()) {
+        pending_ = Pending { entries, widths, mainRowCount, common };
+        if (!pendingScheduled_) {
+            pendingScheduled_ = true;
+            QTimer::singleShot(100, this, [this] {
+                pendingScheduled_ = false;
+                if (pending_) {
+                    const Pending p = *std::exchange(pending_, std::nullopt);
+                    setEntries(p.entries, p.widths, p.mainRowCount, p.common);
+                }
+            });
+        }
+        return;
+    }
+    pending_.reset();
     auto* box = static_cast<QHBoxLayout*>(layout());
     for (const QPointer<QWidget>& slot : std::as_const(slots_)) {
         if (!slot)

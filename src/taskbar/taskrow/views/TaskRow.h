@@ -100,8 +100,17 @@ public:
     QList<QWidget*> slotViews() const;
 
 private:
+    struct Pending {
+        QList<TaskbarEntry> entries;
+        QList<double> widths;
+        int mainRowCount = 0;
+        TaskSlotInputs common;
+    };
+
     TaskRow& row_;
     QList<QPointer<QWidget>> slots_;
+    std::optional<Pending> pending_;
+    bool pendingScheduled_ = false;
 };
 
 } // namespace deze
