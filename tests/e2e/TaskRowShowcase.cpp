@@ -89,8 +89,11 @@ int main(int argc, char* argv[])
             widths.append(180);
         }
         view->setEntries(entries, widths, static_cast<int>(entries.size()), {});
+        // Before anything of the new buttons is drawn.
+        for (auto* b : view->findChildren<deze::RunningAppButton*>())
+            b->installEventFilter(&firstPaint);
         // Once laid out, say where each button stands.
-        QTimer::singleShot(150, view, [view, &firstPaint] {
+        QTimer::singleShot(150, view, [view] {
             QTextStream out(stdout);
             const auto buttons = view->findChildren<deze::RunningAppButton*>();
             QList<deze::RunningAppButton*> shown;
@@ -99,7 +102,6 @@ int main(int argc, char* argv[])
                     shown.append(b);
             out << "row " << shown.size() << Qt::endl;
             for (auto* b : shown) {
-                b->installEventFilter(&firstPaint);
                 const QPoint at = b->mapToGlobal(QPoint(0, 0));
                 out << "button " << at.x() << ',' << at.y() << ',' << b->width() << ',' << b->height() << ' '
                     << b->config().item.name << Qt::endl;

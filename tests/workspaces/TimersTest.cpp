@@ -78,7 +78,7 @@ TEST_F(Timers, TheSchedulerGetsTheIntervalsAndTolerances)
     auto& p = platform();
     platform::Platform bundle { p.clock, scheduler, p.paths, p.defaults, p.processes, p.hotKeys, p.systemInfo,
         p.instanceChannel, p.accessibility, p.windowServer, p.workspace, p.inputEvents, p.screens,
-        p.loginItems, p.panelWindows, p.processScheduling, p.sessionEvents };
+        p.loginItems, p.panelWindows, p.processScheduling, p.sessionEvents, p.dockBadges };
     AppModel m(bundle);
     m.set(setting::taskbarRefreshSeconds, 5.0);
     m.set(setting::staggerWindowAndTaskbarRefreshes, false);
