@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace deze {
 namespace {
 
-class RecordingActions final : public TaskActions {
+class RecordingActions final : public UnwiredTaskActions {
 public:
     void confirmBulkCloseOperation(int scope, const std::optional<QSet<qint32>>& pids) override
     {

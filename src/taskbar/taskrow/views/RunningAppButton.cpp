@@ -379,10 +379,12 @@ void RunningAppButton::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!config_.fillContextMenu)
         return;
-    QMenu menu(this);
-    config_.fillContextMenu(menu);
-    if (!menu.isEmpty())
-        menu.exec(event->globalPos());
+    // The row may rebuild while the menu is open and take this button, and the menu with it.
+    QPointer<QMenu> menu = new QMenu(this);
+    config_.fillContextMenu(*menu);
+    if (!menu->isEmpty())
+        menu->exec(event->globalPos());
+    delete menu.data();
 }
 
 void RunningAppButton::resizeEvent(QResizeEvent* event)

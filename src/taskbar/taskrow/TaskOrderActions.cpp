@@ -1,0 +1,138 @@
+#include "taskbar/taskrow/TaskOrderActions.h"
+
+#include "model/AppModel.h"
+#include "taskbar/TaskActions.h"
+#include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
+
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+namespace {
+
+qsizetype indexOf(const QList<TaskbarEntry>& entries, const QString& id)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries[i].id == id)
+            return i;
+    return -1;
+}
+
+void addToLock(AppModel& model, const StringSet& members)
+{
+    model.modify(state::taskbarLockedMainWindowIDs, [&members](StringSet& ids) { ids.unite(members); });
+}
+
+void removeFromLock(AppModel& model, const StringSet& members)
+{
+    model.modify(state::taskbarLockedMainWindowIDs, [&members](StringSet& ids) { ids.subtract(members); });
+}
+
+} // namespace
+
+TaskOrderSubject windowTaskSubject(const RunningAppItem& task)
+{
+    return { task.id, StringSet { task.id } };
+}
+
+TaskOrderSubject groupSubject(const RunningAppGroup& group)
+{
+    StringSet members;
+    for (const RunningAppItem& window : group.windows)
+        members.insert(window.id);
+    return { u"group::"_s + group.id, members };
+}
+
+TaskOrderSubject groupWindowSubject(const RunningAppItem& window)
+{
+    return { u"groupwindow::"_s + window.id, StringSet { window.id } };
+}
+
+void setTaskFirst(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject)
+{
+    if (model.taskbarOverflowReturnLocked())
+        addToLock(model, subject.members);
+    actions.moveTaskEntryToEnd(subject.key, true);
+}
+
+void setTaskLast(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject, bool setLastUnlocks)
+{
+    if (model.taskbarOverflowReturnLocked() && setLastUnlocks)
+        removeFromLock(model, subject.members);
+    actions.moveTaskEntryToEnd(subject.key, false);
+}
+
+void moveTaskSideways(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject,
+    const TaskOrderSlot& slot, bool left)
+{
+    const qsizetype i = indexOf(slot.entries, slot.slotID);
+    if (i < 0)
+        return;
+    const bool mirrored = isRightAnchoredLocation(model.taskbarLocation());
+    const int step = (left != mirrored) ? -1 : 1;
+    const qsizetype target = i + step;
+    if (target < 0 || target >= slot.entries.size())
+        return;
+    if (model.taskbarOverflowReturnLocked()) {
+        if (target < slot.mainRowCount)
+            addToLock(model, subject.members);
+        else
+            removeFromLock(model, subject.members);
+    }
+    actions.moveTaskEntry(subject.key, slot.entries[target].id, step >= 1);
+}
+
+void moveTaskToOverflow(
+    AppModel& model, TaskActions& actions, const TaskOrderSubject& subject, const TaskOrderSlot& slot)
+{
+    if (slot.entries.isEmpty())
+        return;
+    if (!model.taskbarOverflowReturnLocked())
+        lockOverflowReturn(model, slot.entries, slot.mainRowCount);
+    removeFromLock(model, subject.members);
+    const qsizetype i = indexOf(slot.entries, slot.slotID);
+    if (i < 0 || i >= slot.mainRowCount)
+        return;
+    if (slot.mainRowCount >= slot.entries.size())
+        actions.moveTaskEntryToEnd(subject.key, false);
+    else
+        actions.moveTaskEntry(subject.key, slot.entries[slot.mainRowCount].id, false);
+}
+
+TaskOrderActions taskOrderActions(
+    AppModel& model, TaskActions& actions, TaskOrderSubject subject, TaskOrderSlot slot)
+{
+    TaskOrderActions result;
+    AppModel* m = &model;
+    TaskActions* a = &actions;
+    result.setFirst = [m, a, subject] { setTaskFirst(*m, *a, subject); };
+    result.setLast
+        = [m, a, subject, unlocks = slot.setLastUnlocks] { setTaskLast(*m, *a, subject, unlocks); };
+    result.moveLeft = [m, a, subject, slot] { moveTaskSideways(*m, *a, subject, slot, true); };
+    result.moveRight = [m, a, subject, slot] { moveTaskSideways(*m, *a, subject, slot, false); };
+    result.moveToOverflow = [m, a, subject, slot] { moveTaskToOverflow(*m, *a, subject, slot); };
+    return result;
+}
+
+void lockOverflowReturn(AppModel& model, const QList<TaskbarEntry>& entries, int mainRowCount)
+{
+    const auto count = std::clamp<qsizetype>(mainRowCount, 0, entries.size());
+    model.set(
+        state::taskbarLockedMainWindowIDs, taskbar::taskIdentifierSet(std::span(entries.constData(), count)));
+    model.set(state::taskbarOverflowReturnLocked, true);
+}
+
+void toggleOverflowReturnLock(AppModel& model, const QList<TaskbarEntry>& entries, int mainRowCount)
+{
+    if (!model.taskbarOverflowReturnLocked()) {
+        lockOverflowReturn(model, entries, mainRowCount);
+        return;
+    }
+    model.set(state::taskbarOverflowReturnLocked, false);
+    model.set(state::taskbarLockedMainWindowIDs, StringSet());
+}
+
+} // namespace deze

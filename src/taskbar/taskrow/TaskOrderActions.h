@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/StateTypes.h"
+#include "model/TaskRecords.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace deze {
+
+class AppModel;
+class TaskActions;
+
+// The five place actions of one slot (first, last, one left, one right, into overflow), keeping
+// the overflow return lock in step with where they put the task.
+struct TaskOrderActions {
+    std::function<void()> setFirst, setLast, moveLeft, moveRight, moveToOverflow;
+};
+
+// What every order action captures from its slot.
+struct TaskOrderSlot {
+    QString slotID; // the id of the slot's entry (for a window in a group's list: the group's)
+    QList<TaskbarEntry> entries; // the whole shown order, main row first
+    int mainRowCount = 0;
+    bool setLastUnlocks = false;
+};
+
+// The key handed to the task order and the identifiers it takes in or out of the lock.
+struct TaskOrderSubject {
+    QString key;
+    StringSet members;
+};
+
+TaskOrderSubject windowTaskSubject(const RunningAppItem& task);
+TaskOrderSubject groupSubject(const RunningAppGroup& group);
+TaskOrderSubject groupWindowSubject(const RunningAppItem& window);
+
+void setTaskFirst(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject);
+void setTaskLast(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject, bool setLastUnlocks);
+// `left`: the step towards the row's start on screen (swapped on right-anchored taskbars).
+void moveTaskSideways(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject,
+    const TaskOrderSlot& slot, bool left);
+void moveTaskToOverflow(
+    AppModel& model, TaskActions& actions, const TaskOrderSubject& subject, const TaskOrderSlot& slot);
+
+TaskOrderActions taskOrderActions(
+    AppModel& model, TaskActions& actions, TaskOrderSubject subject, TaskOrderSlot slot);
+
+// The lock holds the first `mainRowCount` entries in the main row.
+void lockOverflowReturn(AppModel& model, const QList<TaskbarEntry>& entries, int mainRowCount);
+// The lock button: on with the current main row, or off and empty.
+void toggleOverflowReturnLock(AppModel& model, const QList<TaskbarEntry>& entries, int mainRowCount);
+
+} // namespace deze

@@ -1,0 +1,40 @@
+#include "taskbar/taskrow/TaskRowRules.h"
+
+#include "taskbar/effects/NotificationBadge.h"
+#include "taskbar/effects/TaskbarRoutines.h"
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+QString tabColorNameFromStoredColor(const QString& stored)
+{
+    return u"Custom:"_s + hexStringFromColor(badgeColorFromSetting(stored));
+}
+
+bool isShortDragClick(double distance)
+{
+    return distance >= 1 && distance < 8;
+}
+
+std::optional<DropCueShape> dropCueShape(const std::optional<QString>& cue, bool dragging,
+    const QString& slotID, QSizeF size, bool isOverflow, bool cueMirrored)
+{
+    if (!dragging || !cue)
+        return std::nullopt;
+    if (*cue == u"into:"_s + slotID)
+        return DropCueShape { QRectF(QPointF(0, 0), size), false };
+    const bool before = *cue == u"before:"_s + slotID;
+    const bool after = *cue == u"after:"_s + slotID;
+    if (!before && !after)
+        return std::nullopt;
+    constexpr double width = 3;
+    constexpr double height = 30;
+    const bool leading = before != cueMirrored;
+    double x = leading ? 0 : size.width() - width;
+    if (isOverflow)
+        x += leading ? -3 : 3;
+    return DropCueShape { QRectF(x, (size.height() - height) / 2, width, height), true };
+}
+
+} // namespace deze

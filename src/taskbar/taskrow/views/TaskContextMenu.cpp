@@ -1,0 +1,377 @@
+#include "taskbar/taskrow/views/TaskContextMenu.h"
+
+#include "appearance/Glyphs.h"
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
+#include "taskbar/TaskActions.h"
+#include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/taskrow/views/PivoPriorityMenu.h"
+
+#include <QColorDialog>
+#include <QMenu>
+#include <QPointer>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+namespace {
+
+using Config = RunningAppButton::Config;
+using ColorSetter = std::function<void(const std::optional<QString>&)>;
+
+QIcon glyphIcon(const QMenu& menu, const QString& symbol)
+{
+    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular,
+        menu.palette().color(QPalette::WindowText), menu.devicePixelRatioF())));
+}
+
+QString tr(const char* text)
+{
+    return QMenu::tr(text);
+}
+
+// Menus read "&" as a shortcut mark; titles show it as it stands.
+QString shown(QString title)
+{
+    return title.replace(u'&', u"&&"_s);
+}
+
+// An entry with its title and symbol; the symbol is kept on the action for whoever inspects it.
+QAction* entry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run)
+{
+    QAction* action = menu.addAction(glyphIcon(menu, symbol), shown(title));
+    action->setProperty("symbol", symbol);
+    QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
+        if (run)
+            run();
+    });
+    return action;
+}
+
+QAction* textEntry(QMenu& menu, const QString& title, std::function<void()> run)
+{
+    QAction* action = menu.addAction(shown(title));
+    QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
+        if (run)
+            run();
+    });
+    return action;
+}
+
+QMenu* submenu(QMenu& parent, const QString& title, const QString& symbol)
+{
+    QMenu* menu = parent.addMenu(glyphIcon(parent, symbol), shown(title));
+    menu->menuAction()->setProperty("symbol", symbol);
+    return menu;
+}
+
+constexpr LiveTabColor allColors[] = { LiveTabColor::defaultColor, LiveTabColor::red, LiveTabColor::orange,
+    LiveTabColor::yellow, LiveTabColor::green, LiveTabColor::blue, LiveTabColor::purple, LiveTabColor::gray };
+
+// One picker per owner: it follows the owner's life and reports every colour the user moves to.
+void presentColorPicker(QWidget* owner, const std::optional<QString>& start, ColorSetter set)
+{
+    if (!owner || !set)
+        return;
+    auto* dialog = owner->findChild<QColorDialog*>(u"tabColorPicker"_s, Qt::FindDirectChildrenOnly);
+    if (!dialog) {
+        dialog = new QColorDialog(owner);
+        dialog->setObjectName(u"tabColorPicker"_s);
+        dialog->setWindowFlag(Qt::Window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setOption(QColorDialog::NoButtons);
+        dialog->setModal(false);
+    }
+    QObject::disconnect(dialog, &QColorDialog::currentColorChanged, nullptr, nullptr);
+    if (const auto colour = colorForTabColorName(start))
+        dialog->setCurrentColor(*colour);
+    QObject::connect(dialog, &QColorDialog::currentColorChanged, dialog,
+        [set = std::move(set)](const QColor& colour) { set(customColorName(colour)); });
+    dialog->show();
+    dialog->raise();
+}
+
+void addPickerEntry(QMenu& menu, const Config& button, QWidget* owner, const ColorSetter& set)
+{
+    QPointer<QWidget> guard(owner);
+    const std::optional<QString> start = button.customColorName;
+    entry(menu, tr("Color Picker…"), u"eyedropper"_s,
+        [guard, start, set] { presentColorPicker(guard, start, set); });
+}
+
+void fillTemporaryList(QMenu& menu, const Config& button, QWidget* owner, const ColorSetter& set)
+{
+    for (const LiveTabColor colour : allColors) {
+        const QString name = rawValue(colour);
+        const bool none = colour == LiveTabColor::defaultColor;
+        entry(menu, name, u"drop"_s, [set, name, none] {
+            if (set)
+                set(none ? std::nullopt : std::optional<QString>(name));
+        });
+        if (none)
+            menu.addSeparator();
+    }
+    menu.addSeparator();
+    addPickerEntry(menu, button, owner, set);
+}
+
+void fillDefaultList(QMenu& menu, const Config& button, QWidget* owner, const ColorSetter& set,
+    const std::function<void()>& recommended)
+{
+    entry(menu, tr("Default"), u"arrow.counterclockwise"_s, [set] {
+        if (set)
+            set(std::nullopt);
+    });
+    if (recommended)
+        entry(menu, tr("Recommended"), u"sparkles"_s, recommended);
+    menu.addSeparator();
+    for (const LiveTabColor colour : allColors) {
+        if (colour == LiveTabColor::defaultColor)
+            continue;
+        const QString name = rawValue(colour);
+        entry(menu, name, u"drop.fill"_s, [set, name] {
+            if (set)
+                set(name);
+        });
+    }
+    menu.addSeparator();
+    addPickerEntry(menu, button, owner, set);
+}
+
+void fillOpacityList(QMenu& menu, const std::function<void(double)>& set)
+{
+    entry(menu, tr("Default (50%)"), u"arrow.counterclockwise"_s, [set] {
+        if (set)
+            set(0.5);
+    });
+    menu.addSeparator();
+    for (int n = 1; n <= 9; ++n)
+        textEntry(menu, QString::number(n * 10) + u'%', [set, n] {
+            if (set)
+                set(n / 10.0);
+        });
+}
+
+void addExistingGroupsMenu(QMenu& parent, const Config& button)
+{
+    QMenu* menu = submenu(parent, tr("Add to Existing Group"), u"rectangle.stack.badge.plus"_s);
+    if (button.existingGroups.isEmpty()) {
+        menu->addAction(shown(tr("No Existing Groups")));
+        return;
+    }
+    for (const RunningAppGroup& group : button.existingGroups) {
+        QAction* action
+            = entry(*menu, group.appName, u"rectangle.stack"_s, [add = button.addToExistingGroup, group] {
+                  if (add)
+                      add(group);
+              });
+        action->setData(group.id);
+    }
+}
+
+bool allMovesPresent(const Config& b)
+{
+    return b.setFirst && b.setLast && b.moveLeft && b.moveRight && b.moveToOverflow;
+}
+
+void addArrangeMenu(QMenu& parent, const Config& b, bool workspace)
+{
+    QMenu* menu = submenu(parent, tr("Arrange Tabs"), u"rectangle.3.group"_s);
+    textEntry(*menu, tr("⚙︎  Deze Group Settings"), b.openGroupSettings);
+    if (workspace)
+        textEntry(*menu, tr("⚙︎  Deze WS Options"), b.openWorkspaceSettings);
+    menu->addSeparator();
+    addPivoPriorityMenu(*menu, b.setPivoPriority);
+    menu->addSeparator();
+    entry(*menu, tr("Move Tab to First Task"), u"arrow.left.to.line"_s, b.setFirst);
+    entry(*menu, tr("Move Tab to Last Task"), u"arrow.right.to.line"_s, b.setLast);
+    menu->addSeparator();
+    entry(*menu, tr("Move Tab Left"), u"arrow.left"_s, b.moveLeft);
+    entry(*menu, tr("Move Tab Right"), u"arrow.right"_s, b.moveRight);
+    menu->addSeparator();
+    entry(*menu, tr("Move to Overflow"), u"tray.and.arrow.down"_s, b.moveToOverflow);
+}
+
+void addApplicationMenu(QMenu& parent, const Config& b, TaskMenuServices services, bool workspace)
+{
+    QMenu* menu = submenu(parent, b.item.appName, u"app"_s);
+    const RunningAppItem item = b.item;
+    TaskActions* actions = &services.actions;
+    if (workspace) {
+        entry(*menu, tr("Open"), u"arrow.up.forward.app"_s, b.action);
+    } else {
+        platform::Platform* platform = &services.platform;
+        entry(*menu, tr("Open"), u"arrow.up.forward.app"_s, [item, platform, actions] {
+            openApplicationFromMenu(item, { *platform, *actions });
+        });
+    }
+    entry(*menu, tr("New Window"), u"macwindow.badge.plus"_s, [item, actions] {
+        actions->openNewWindowOfApplication(item.bundleIdentifier, item.processIdentifier);
+    });
+    entry(*menu, tr("New Tab"), u"plus.square.on.square"_s,
+        [item, actions] { actions->openNewTabOfApplication({ item }, item.processIdentifier); });
+    menu->addSeparator();
+    entry(*menu, tr("Quit"), u"power"_s, b.quit);
+}
+
+void fillPackageEditorMenu(QMenu& menu, const Config& b, TaskActions& actions)
+{
+    const RunningAppItem item = b.item;
+    entry(menu, tr("Close"), u"xmark"_s, b.close);
+    menu.addSeparator();
+    entry(menu, tr("Show / Hide Title"), u"textformat"_s,
+        [item, a = &actions] { a->toggleTaskTitleVisibility(item); });
+    entry(menu, tr("Resize Tab"), u"arrow.left.and.right"_s, b.armResize);
+}
+
+void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskMenuServices services, QWidget* owner)
+{
+    addApplicationMenu(menu, b, services, true);
+    menu.addSeparator();
+    if (allMovesPresent(b)) {
+        addArrangeMenu(menu, b, true);
+        menu.addSeparator();
+    }
+    if (b.allowNewGroup) {
+        entry(menu, tr("Add to New Group"), u"plus.rectangle.on.rectangle"_s, b.newGroup);
+        addExistingGroupsMenu(menu, b);
+    }
+    if (b.moveToParentGroup)
+        entry(menu, tr("Move to Parent Group"), u"arrow.up.square"_s, b.moveToParentGroup);
+    if (b.parentGroup)
+        entry(menu, tr("Restore Parent Group"), u"arrow.uturn.backward.square"_s, b.parentGroup);
+    entry(menu, tr("Add Application to Favorites"), u"star"_s, b.addFavorite);
+    menu.addSeparator();
+    addColorOptionsMenu(menu, b, false, owner);
+    entry(menu, tr("Color & Icon Settings Menu"), u"slider.horizontal.3"_s, b.openColorSettings);
+    menu.addSeparator();
+    entry(menu, tr("Open"), u"arrow.up.forward.app"_s, b.action);
+    entry(menu, tr("Un-Fullscreen"), u"arrow.down.forward.and.arrow.up.backward"_s, b.fullscreenToggle);
+    entry(menu, tr("Quit ") + b.item.appName, u"power"_s, b.quit);
+    entry(menu, tr("Close Tab"), u"xmark"_s, b.close);
+}
+
+void fillWindowMenu(QMenu& menu, const Config& b, TaskMenuServices services, QWidget* owner)
+{
+    const RunningAppItem item = b.item;
+    addApplicationMenu(menu, b, services, false);
+    menu.addSeparator();
+    if (b.allowNewGroup) {
+        entry(menu, tr("Maximize Window"), u"arrow.up.left.and.arrow.down.right"_s, b.maximize);
+        entry(menu, tr("Un-Maximize Window"), u"arrow.down.right.and.arrow.up.left"_s, b.unMaximize);
+        if (item.bundleIdentifier.value_or(QString()) != u"com.apple.systempreferences"_s)
+            entry(menu, tr("Fullscreen Toggle 🌐︎/fn+F"), u"arrow.up.backward.and.arrow.down.forward"_s,
+                b.fullscreenToggle);
+        menu.addSeparator();
+    }
+    entry(menu, tr("Resize Tab"), u"arrow.left.and.right"_s, b.armResize);
+    entry(menu, tr("Show/Hide Title"), u"textformat"_s,
+        [item, a = &services.actions] { a->toggleTaskTitleVisibility(item); });
+    if (allMovesPresent(b)) {
+        addArrangeMenu(menu, b, false);
+        menu.addSeparator();
+    }
+    if (b.allowNewGroup) {
+        entry(menu, tr("Add to New Group"), u"plus.rectangle.on.rectangle"_s, b.newGroup);
+        addExistingGroupsMenu(menu, b);
+        if (b.moveToParentGroup)
+            entry(menu, tr("Move to Parent Group"), u"arrow.up.square"_s, b.moveToParentGroup);
+        if (b.parentGroup)
+            entry(menu, tr("Restore Parent Group"), u"arrow.uturn.backward.square"_s, b.parentGroup);
+        entry(menu, tr("Add Application to Favorites"), u"star"_s, b.addFavorite);
+        menu.addSeparator();
+    }
+    addColorOptionsMenu(menu, b, true, owner);
+    if (b.setDefaultColor)
+        entry(menu, tr("Color & Icon Settings Menu"), u"slider.horizontal.3"_s, b.openColorSettings);
+    menu.addSeparator();
+    entry(menu, tr("Minimize Window"), u"minus.rectangle"_s, b.minimizeWindow);
+    entry(menu, tr("Quit ") + item.appName, u"power"_s, b.quit);
+    entry(menu, tr("Close Tab"), u"xmark"_s, b.close);
+}
+
+} // namespace
+
+QString customColorName(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    auto component
+        = [](float value) { return static_cast<uint>(std::clamp(std::lround(value * 255.0), 0L, 255L)); };
+    const QString hex = u"#%1%2%3"_s.arg(component(rgb.redF()), 2, 16, QChar(u'0'))
+                            .arg(component(rgb.greenF()), 2, 16, QChar(u'0'))
+                            .arg(component(rgb.blueF()), 2, 16, QChar(u'0'));
+    return u"Custom:"_s + hex.toUpper();
+}
+
+void fillColorOptionsMenu(QMenu& menu, const Config& b, bool offerAppDefault, QWidget* owner)
+{
+    const RunningAppItem& item = b.item;
+    if (item.id.startsWith(u"workspace:"_s)) {
+        fillTemporaryList(
+            *submenu(menu, tr("Set Temporary WS Color"), u"paintbrush"_s), b, owner, b.setCustomColor);
+        if (b.setDefaultColor) {
+            const QString title = item.bundleIdentifier ? tr("Set Default ") + item.appName + tr(" Color")
+                                                        : tr("Set Default WS Color");
+            fillDefaultList(*submenu(menu, title, u"paintbrush.fill"_s), b, owner, b.setDefaultColor, {});
+        }
+    } else {
+        fillTemporaryList(
+            *submenu(menu, tr("Set Temporary Tab Color"), u"paintbrush"_s), b, owner, b.setCustomColor);
+        if (b.setTemporaryAppColor)
+            fillTemporaryList(
+                *submenu(menu, tr("Set Temporary ") + item.appName + tr(" Color"), u"paintbrush"_s), b, owner,
+                b.setTemporaryAppColor);
+        if (b.setDefaultColor && offerAppDefault)
+            fillDefaultList(
+                *submenu(menu, tr("Set Default ") + item.appName + tr(" Color"), u"paintbrush.fill"_s), b,
+                owner, b.setDefaultColor, b.setRecommendedColor);
+    }
+    if (b.setDefaultColor)
+        fillOpacityList(
+            *submenu(menu, tr("Taskbar Tabs Transparency"), u"circle.lefthalf.filled"_s), b.setColorOpacity);
+}
+
+QMenu* addColorOptionsMenu(QMenu& parent, const Config& button, bool offerAppDefault, QWidget* owner)
+{
+    QMenu* menu = submenu(parent, tr("Color Options"), u"paintpalette"_s);
+    fillColorOptionsMenu(*menu, button, offerAppDefault, owner);
+    return menu;
+}
+
+void fillTaskContextMenu(QMenu& menu, const Config& button, TaskMenuServices services, QWidget* owner)
+{
+    if (button.item.id == u"deze-styles"_s)
+        fillStylesTaskMenu(menu, button);
+    else if (button.item.id == u"deze-qpak-editor"_s)
+        fillPackageEditorMenu(menu, button, services.actions);
+    else if (button.isWorkspaceWindow && button.isWorkspaceWindow())
+        fillWorkspaceMenu(menu, button, services, owner);
+    else
+        fillWindowMenu(menu, button, services, owner);
+}
+
+void fillStylesTaskMenu(QMenu& menu, const Config& button)
+{
+    entry(menu, tr("Close Tab"), u"xmark"_s, button.close);
+}
+
+void openApplicationFromMenu(const RunningAppItem& item, TaskMenuServices services)
+{
+    const qint32 pid = item.processIdentifier;
+    if (!services.platform.workspace.runningApplication(pid))
+        return;
+    if (const auto windows = services.actions.copyAXWindows(pid); windows && !windows->isEmpty()) {
+        for (const platform::AXElement& window : *windows)
+            services.platform.accessibility.setAttributeValue(
+                window, u"AXMinimized"_s, platform::AXValue(false));
+        services.actions.raiseAXWindow(windows->first(), pid);
+    }
+    services.platform.workspace.unhide(pid);
+    services.platform.workspace.activate(pid, platform::ActivationOption::AllWindows);
+    services.actions.scheduleActionRefresh();
+}
+
+} // namespace deze

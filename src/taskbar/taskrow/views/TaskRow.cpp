@@ -1,0 +1,374 @@
+#include "taskbar/taskrow/views/TaskRow.h"
+
+#include "model/AppModel.h"
+#include "platform/Platform.h"
+#include "taskbar/TaskActions.h"
+#include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/taskrow/TaskRowRules.h"
+#include "taskbar/taskrow/views/RunningAppButton.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+namespace {
+
+// Marks a drag as ours: plain text from elsewhere never reorders the row.
+const QString dragOriginFormat = u"application/x-deze-task-drag"_s;
+
+// The blue drop cue laid over a slot; it takes no input.
+class DropCueOverlay final : public QWidget {
+public:
+    DropCueOverlay(TaskRow& row, QString slotID, bool isOverflow, bool mirrored, QWidget* parent)
+        : QWidget(parent), row_(row), slotID_(std::move(slotID)), isOverflow_(isOverflow), mirrored_(mirrored)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        connect(&row, &TaskRow::stateChanged, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const TaskRowState& s = row_.state();
+        // The capsule may stand 3 points outside the button in overflow rows: the overlay is
+        // 3 points wider on both sides.
+        const QSizeF button(width() - 6, height());
+        const auto shape = dropCueShape(
+            s.taskDropCue, s.draggedTaskID.has_value(), slotID_, button, isOverflow_, mirrored_);
+        if (!shape)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = shape->rect.translated(3, 0);
+        const QColor blue(0x0A, 0x84, 0xFF);
+        if (shape->capsule) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(blue);
+            p.drawRoundedRect(r, r.width() / 2, r.width() / 2);
+        } else {
+            p.setPen(QPen(blue, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+        }
+    }
+
+private:
+    TaskRow& row_;
+    QString slotID_;
+    bool isOverflow_;
+    bool mirrored_;
+};
+
+// One window task's slot: the button, its drag source and short-drag click, its drop target and
+// its cue.
+class WindowTaskSlot final : public QWidget {
+public:
+    WindowTaskSlot(TaskRow& row, RunningAppButton* button, RunningAppItem task, TaskSlotInputs inputs,
+        bool draggable, QWidget* parent)
+        : QWidget(parent),
+          row_(row),
+          button_(button),
+          task_(std::move(task)),
+          inputs_(std::move(inputs)),
+          draggable_(draggable)
+    {
+        setObjectName(u"taskSlot:"_s + task_.id);
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        button_->setParent(this);
+        button_->setFixedWidth(static_cast<int>(std::lround(inputs_.width)));
+        layout->addWidget(button_);
+        cue_ = new DropCueOverlay(row, task_.id, inputs_.isOverflow, inputs_.cueMirrored, this);
+        if (draggable_) {
+            button_->installEventFilter(this);
+            setAcceptDrops(true);
+        }
+    }
+
+    void addTrailing(QWidget* widget) { static_cast<QHBoxLayout*>(layout())->addWidget(widget); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        cue_->setGeometry(button_->geometry().adjusted(-3, 0, 3, 0));
+        cue_->raise();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != button_)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton)
+                pressAt_ = e->position();
+            break;
+        }
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (pressAt_ && (e->buttons() & Qt::LeftButton) && distanceTo(e->position()) >= 8) {
+                pressAt_.reset();
+                button_->setDown(false);
+                startDrag();
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() != Qt::LeftButton || !pressAt_)
+                break;
+            const double d = distanceTo(e->position());
+            pressAt_.reset();
+            if (isShortDragClick(d)) {
+                // A nudge while clicking still counts as the click, but only once.
+                button_->setDown(false);
+                row_.shortDragClick(task_);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void dragEnterEvent(QDragEnterEvent* event) override { acceptIfOurs(event); }
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (!acceptIfOurs(event))
+            return;
+        const bool leadingHalf = event->position().x() < width() / 2.0;
+        const bool before = leadingHalf != inputs_.cueMirrored;
+        row_.setDropCue((before ? u"before:"_s : u"after:"_s) + task_.id);
+    }
+    void dragLeaveEvent(QDragLeaveEvent*) override
+    {
+        if (row_.state().taskDropCue && row_.state().taskDropCue->endsWith(u':' + task_.id))
+            row_.setDropCue(std::nullopt);
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        if (!acceptIfOurs(event))
+            return;
+        const QString dragged = event->mimeData()->text();
+        const bool leadingHalf = event->position().x() < width() / 2.0;
+        const bool after = leadingHalf == inputs_.cueMirrored;
+        event->acceptProposedAction();
+        row_.dropOnTask(dragged, task_.id, after, inputs_);
+    }
+
+private:
+    double distanceTo(QPointF p) const { return std::hypot(p.x() - pressAt_->x(), p.y() - pressAt_->y()); }
+
+    bool acceptIfOurs(QDropEvent* event)
+    {
+        const QMimeData* mime = event->mimeData();
+        // Only a drag that began in this program carries a task key.
+        if (!event->source() || !mime->hasFormat(dragOriginFormat) || !mime->hasText()) {
+            event->ignore();
+            return false;
+        }
+        event->acceptProposedAction();
+        return true;
+    }
+
+    void startDrag()
+    {
+        row_.beginDrag(task_.id, { task_.id });
+        auto* mime = new QMimeData;
+        mime->setText(task_.id);
+        mime->setData(dragOriginFormat, QByteArray("1"));
+        QPointer<QDrag> drag = new QDrag(this);
+        drag->setMimeData(mime);
+        drag->setPixmap(button_->grab());
+        TaskRow* row = &row_;
+        drag->exec(Qt::MoveAction);
+        // However the drag ended; this slot may already be gone with a rebuilt row.
+        row->finishDrag();
+    }
+
+    TaskRow& row_;
+    RunningAppButton* button_;
+    RunningAppItem task_;
+    TaskSlotInputs inputs_;
+    bool draggable_;
+    DropCueOverlay* cue_ = nullptr;
+    std::optional<QPointF> pressAt_;
+};
+
+} // namespace
+
+TaskRow::TaskRow(Services services, QObject* parent) : QObject(parent), services_(services)
+{ }
+
+QWidget* TaskRow::taskEntryView(
+    int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent)
+{
+    Q_UNUSED(index);
+    const auto* item = std::get_if<RunningAppItem>(&entry.content);
+    if (!item)
+        return nullptr; // groups and the workspace group have buttons of their own
+    AppModel& model = services_.model;
+    WindowTaskRowContext context { model, services_.platform, services_.actions, services_.zoomTaskbarTexts,
+        [this](const QString& id) { toggleArmResize(id); } };
+    WindowTaskSlotInputs slot { *item, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks,
+        inputs.entries, inputs.mainRowCount };
+    RunningAppButton::Config config = windowTaskButtonConfig(context, slot);
+    config.stale = model.revealStalePIDs().contains(item->processIdentifier);
+    auto* button = new RunningAppButton(
+        { model, services_.platform, services_.actions, services_.pulse, services_.swell },
+        std::move(config));
+    button->setObjectName(u"taskButton:"_s + item->id);
+    const bool styles = item->id == u"deze-styles"_s;
+    auto* view = new WindowTaskSlot(*this, button, *item, inputs, !styles, parent);
+    if (item->id == u"deze-settings"_s && !model.accessibilityTrusted()) {
+        auto* hint = new QLabel(tr("⬅︎ Enable or Reset Accessibility"), view);
+        QFont font = hint->font();
+        font.setPixelSize(18);
+        font.setBold(true);
+        hint->setFont(font);
+        hint->setStyleSheet(u"color: red"_s);
+        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+        hint->setFixedWidth(hint->sizeHint().width());
+        view->addTrailing(hint);
+    }
+    return view;
+}
+
+void TaskRow::toggleArmResize(const QString& id)
+{
+    if (state_.armedResizeID == id)
+        state_.armedResizeID.reset();
+    else
+        state_.armedResizeID = id;
+    emit stateChanged();
+}
+
+void TaskRow::beginDrag(const QString& key, const QSet<QString>& windowIDs)
+{
+    state_.draggedWindowIDs = windowIDs;
+    state_.draggedTaskID = key;
+    if (!services_.model.taskbarDragInProgress())
+        services_.model.set(state::taskbarDragInProgress, true);
+    emit stateChanged();
+}
+
+void TaskRow::finishDrag()
+{
+    const bool had = state_.draggedTaskID || state_.taskDropCue || !state_.draggedWindowIDs.isEmpty();
+    state_.draggedTaskID.reset();
+    state_.taskDropCue.reset();
+    state_.draggedWindowIDs.clear();
+    if (services_.model.taskbarDragInProgress())
+        services_.model.set(state::taskbarDragInProgress, false);
+    if (had)
+        emit stateChanged();
+}
+
+void TaskRow::setDropCue(const std::optional<QString>& cue)
+{
+    if (state_.taskDropCue == cue)
+        return;
+    state_.taskDropCue = cue;
+    emit stateChanged();
+}
+
+void TaskRow::shortDragClick(const RunningAppItem& task)
+{
+    if (const auto ws = workspaceOfTask(services_.model, task.id)) {
+        services_.actions.openWorkspace(*ws);
+        return;
+    }
+    services_.actions.activateRunningAppItem(task, services_.actions.isCurrentWorkspaceNonDesktop());
+}
+
+void TaskRow::dropOnTask(
+    const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs)
+{
+    if (dragged != targetID)
+        services_.actions.moveTaskEntry(dragged, targetID, after);
+    if (inputs.onDropCommitted)
+        inputs.onDropCommitted(dragged, after);
+    finishDrag();
+}
+
+TaskRowView::TaskRowView(TaskRow& row, QWidget* parent) : QWidget(parent), row_(row)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+}
+
+void TaskRowView::setEntries(const QList<TaskbarEntry>& entries, const QList<double>& widths,
+    int mainRowCount, const TaskSlotInputs& common)
+{
+    // A menu of a slot is open: its button stays until the menu closes, then the newest entries
+    // are shown.
+    if (QApplication::activePopupWidget()) {
+        pending_ = Pending { entries, widths, mainRowCount, common };
+        if (!pendingScheduled_) {
+            pendingScheduled_ = true;
+            QTimer::singleShot(100, this, [this] {
+                pendingScheduled_ = false;
+                if (pending_) {
+                    const Pending p = *std::exchange(pending_, std::nullopt);
+                    setEntries(p.entries, p.widths, p.mainRowCount, p.common);
+                }
+            });
+        }
+        return;
+    }
+    pending_.reset();
+    auto* box = static_cast<QHBoxLayout*>(layout());
+    for (const QPointer<QWidget>& slot : std::as_const(slots_)) {
+        if (!slot)
+            continue;
+        box->removeWidget(slot);
+        slot->hide();
+        // A menu or a drag of the old slot may still be running in this event.
+        slot->deleteLater();
+    }
+    slots_.clear();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        TaskSlotInputs inputs = common;
+        inputs.width = widths.value(i, common.width);
+        inputs.entries = entries;
+        inputs.mainRowCount = mainRowCount;
+        if (QWidget* view = row_.taskEntryView(static_cast<int>(i), entries[i], inputs, this)) {
+            box->insertWidget(box->count() - 1, view);
+            view->show();
+            slots_.append(view);
+        }
+    }
+}
+
+QList<QWidget*> TaskRowView::slotViews() const
+{
+    QList<QWidget*> views;
+    for (const QPointer<QWidget>& slot : slots_)
+        if (slot)
+            views.append(slot);
+    return views;
+}
+
+} // namespace deze

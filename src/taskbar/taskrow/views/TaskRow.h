@@ -1,0 +1,116 @@
+#pragma once
+
+#include "model/TaskRecords.h"
+#include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace deze::platform {
+struct Platform;
+}
+
+namespace deze {
+
+class AppModel;
+class RevealPulse;
+class TaskActions;
+class TaskbarSwellCoordinator;
+
+// The owner's transient view state that the slots read and write.
+struct TaskRowState {
+    std::optional<QString> draggedTaskID;
+    std::optional<QString> taskDropCue;
+    QSet<QString> draggedWindowIDs;
+    std::optional<QString> armedResizeID;
+};
+
+// What the owner passes for one slot.
+struct TaskSlotInputs {
+    double width = 120;
+    bool blueStripAtTop = false;
+    bool isOverflow = false;
+    bool setLastUnlocks = false;
+    QList<TaskbarEntry> entries;
+    int mainRowCount = 0;
+    bool cueMirrored = false;
+    bool placeAfterTarget = false;
+    std::function<void(const QString& dragged, bool after)> onDropCommitted;
+};
+
+// Builds the view of each slot of the task row: the window task button with its drag source,
+// short-drag click, drop target and drop cues. The owner keeps the slot views; the row keeps the
+// drag state they share.
+class TaskRow final : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        AppModel& model;
+        platform::Platform& platform;
+        TaskActions& actions;
+        RevealPulse& pulse;
+        TaskbarSwellCoordinator* swell = nullptr;
+        bool zoomTaskbarTexts = false;
+    };
+
+    TaskRow(Services services, QObject* parent = nullptr);
+
+    // None for a slot that shows nothing (a lone workspace, or a kind not built here).
+    QWidget* taskEntryView(
+        int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent);
+
+    TaskRowState& state() { return state_; }
+    // The arm toggle of a slot's resize handle: arming one disarms any other.
+    void toggleArmResize(const QString& id);
+
+    // A drag of `key` carrying `windowIDs` begins; the refresh stands still while it lasts.
+    void beginDrag(const QString& key, const QSet<QString>& windowIDs);
+    // Wherever a drag ended (a drop, a refused drop, a release outside): everything it set goes.
+    void finishDrag();
+    void setDropCue(const std::optional<QString>& cue);
+
+    // The short drag on a window task: its workspace opens, or its window comes forward.
+    void shortDragClick(const RunningAppItem& task);
+
+    // A drop of a Deze drag on the window task `targetID`: the dragged entry goes beside it.
+    void dropOnTask(
+        const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs);
+
+signals:
+    // The drag state or the cue changed: slots repaint their cues.
+    void stateChanged();
+
+private:
+    Services services_;
+    TaskRowState state_;
+};
+
+// Holds a row of slots side by side at their widths (the task row of a bar, or a test's).
+class TaskRowView final : public QWidget {
+    Q_OBJECT
+public:
+    TaskRowView(TaskRow& row, QWidget* parent = nullptr);
+    // Rebuilds every slot; the old ones go once the current event is done with them.
+    void setEntries(const QList<TaskbarEntry>& entries, const QList<double>& widths, int mainRowCount,
+        const TaskSlotInputs& common);
+    QList<QWidget*> slotViews() const;
+
+private:
+    struct Pending {
+        QList<TaskbarEntry> entries;
+        QList<double> widths;
+        int mainRowCount = 0;
+        TaskSlotInputs common;
+    };
+
+    TaskRow& row_;
+    QList<QPointer<QWidget>> slots_;
+    std::optional<Pending> pending_;
+    bool pendingScheduled_ = false;
+};
+
+} // namespace deze

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "taskbar/taskrow/views/RunningAppButton.h"
+
+#include <functional>
+
+namespace deze::platform {
+struct Platform;
+}
+
+namespace deze {
+
+class AppModel;
+class TaskActions;
+
+// What the wiring reads from the row that owns the button.
+struct WindowTaskRowContext {
+    AppModel& model;
+    platform::Platform& platform;
+    TaskActions& actions;
+    bool zoomTaskbarTexts = false; // the view's setting
+    // The arm toggle of the slot's resize handle.
+    std::function<void(const QString&)> toggleArmResize;
+};
+
+struct WindowTaskSlotInputs {
+    RunningAppItem task;
+    double width = 120;
+    bool blueStripAtTop = false;
+    bool setLastUnlocks = false;
+    QList<TaskbarEntry> entries;
+    int mainRowCount = 0;
+};
+
+bool isPseudoTask(const QString& id);
+// The managed workspace a "workspace:" task stands for, when there is one.
+std::optional<ManagedWorkspaceTask> workspaceOfTask(const AppModel& model, const QString& id);
+// The strip colour of a stored colour name, or `fallback`.
+QColor stripColorOfName(const QString& name, const QColor& fallback);
+
+// Every field of the window task button, bound to the model's operations.
+RunningAppButton::Config windowTaskButtonConfig(
+    const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot);
+
+// The click, close and quit of the program's own window tasks.
+void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id);
+void pseudoTaskClose(const WindowTaskRowContext& row, const QString& id);
+
+} // namespace deze
