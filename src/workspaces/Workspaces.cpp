@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/spaces/CurrentWorkspace.h"
+#include "workspaces/TrackingActionCalls.h"
 #include "workspaces/TrackingAdapter.h"
 #include "workspaces/UnwiredNeighbours.h"
 #include "workspaces/WindowOperations.h"
@@ -110,6 +111,8 @@ void Workspaces::attachTracking(tracking::Tracking& tracking)
     refreshStages_ = std::make_unique<WorkspaceRefreshStages>(*this, tracking.refreshStages());
     tracking.setRefreshStages(refreshStages_.get());
     tracking.setRefreshCycle(this);
+    actionCalls_ = std::make_unique<TrackingActionCalls>(tracking);
+    windowOperations_->setActionCalls(actionCalls_.get());
     attached_ = &tracking;
 }
 

@@ -166,6 +166,7 @@ private:
     Options options_;
     std::unique_ptr<TrackingCalls> unwiredTracking_;
     std::unique_ptr<TrackingCalls> trackingAdapter_;
+    std::unique_ptr<ActionCalls> actionCalls_;
     std::unique_ptr<tracking::RefreshStages> refreshStages_;
     QPointer<tracking::Tracking> attached_;
     std::unique_ptr<TaskbarHooks> unwiredHooks_;

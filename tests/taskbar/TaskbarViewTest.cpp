@@ -161,9 +161,9 @@ TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
     TaskbarView::RowServices services;
     services.entries = &source;
     services.taskEntryWidget
-        = [](const TaskbarEntry& entry, double width, bool, QWidget* parent) -> QWidget* {
-        auto* label = new QLabel(entry.displayTitle(), parent);
-        label->setFixedWidth(int(width));
+        = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
+        auto* label = new QLabel(slot.entry.displayTitle(), parent);
+        label->setFixedWidth(int(slot.width));
         return label;
     };
     view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
@@ -217,9 +217,7 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
     TaskbarView::RowServices services;
     services.entries = &source;
     services.taskEntryWidget
-        = [&buttons](const TaskbarEntry& entry, double width, bool titled, QWidget* parent) {
-              return buttons.taskEntryWidget(entry, width, titled, parent);
-          };
+        = [&buttons](const TaskEntrySlot& slot, QWidget* parent) { return buttons.taskEntryWidget(slot, parent); };
     view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
     view->resize(1440, 39);
     view->show();

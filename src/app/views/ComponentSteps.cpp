@@ -2,6 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/RuntimeIssues.h"
+#include "taskbar/taskrow/TrackingTaskActions.h"
+#include "tracking/utilities/Periphery.h"
+#include "workspaces/WindowOperations.h"
+#include "workspaces/views/CloseResultsPanel.h"
 #include "app/views/TaskbarAdapters.h"
 #include "model/AppModel.h"
 #include "panels/views/TaskbarLaunchSteps.h"
@@ -13,6 +17,8 @@
 #include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 
+#include <QCoreApplication>
+
 namespace deze::app {
 
 ComponentSteps::ComponentSteps(platform::Platform& platform, Alerts& alerts, const CommandLine& commandLine)
@@ -20,7 +26,8 @@ ComponentSteps::ComponentSteps(platform::Platform& platform, Alerts& alerts, con
       alerts_(alerts),
       legacyPermissionReset_(commandLine.legacyPermissionReset),
       taskbar_(std::make_unique<panels::TaskbarLaunchSteps>(platform)),
-      taskbarTargets_(std::make_unique<panels::TaskbarControllerTargets>(*taskbar_))
+      taskbarTargets_(std::make_unique<panels::TaskbarControllerTargets>(*taskbar_)),
+      closeResults_(std::make_unique<workspaces::CloseResultsPanel>())
 { }
 
 ComponentSteps::~ComponentSteps()
@@ -29,6 +36,7 @@ ComponentSteps::~ComponentSteps()
     taskbarTargets_.reset();
     taskbar_.reset();
     taskButtons_.reset();
+    taskActions_.reset();
     workspaces_.reset();
     tracking_.reset();
 }
@@ -58,6 +66,13 @@ void ComponentSteps::createModelComponents(AppModel& model)
         model, platform_, workspaces::WorkspacesOptions { .legacyPermissionReset = legacyPermissionReset_ });
     workspaces_->attachTracking(*tracking_);
     workspaces_->setAlerts(&alerts_);
+    workspaces_->windowOperations().setCloseResultsPresenter(closeResults_.get());
+    tracking_->setAlerts(&alerts_);
+    tracking_->setLegacyPermissionReset(legacyPermissionReset_);
+    tracking_->terminateHandler = [] { QCoreApplication::quit(); };
+    tracking_->periphery().scripts.setAlerts(&alerts_);
+    taskActions_ = std::make_unique<TrackingTaskActions>(*tracking_, *workspaces_);
+    taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(model, platform_, *taskActions_);
 }
 
 void ComponentSteps::createTaskbarController(AppModel& model, const TaskbarControllerActions& actions)
@@ -67,15 +82,15 @@ void ComponentSteps::createTaskbarController(AppModel& model, const TaskbarContr
         [this] { return workspaces_.get(); } };
     taskbarEntries_ = std::make_unique<ComponentTaskbarEntrySource>(model, components);
     taskbarRowActions_ = std::make_unique<ComponentTaskbarRowActions>(components);
-    taskActions_ = std::make_unique<UnwiredTaskActions>();
-    taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(model, platform_, *taskActions_);
     if (auto* controller = taskbar_->controller()) {
         controller->rowServices.entries = taskbarEntries_.get();
         controller->rowServices.actions = taskbarRowActions_.get();
         controller->rowServices.alerts = &alerts_;
-        controller->rowServices.taskEntryWidget
-            = [buttons = taskButtons_.get()](const TaskbarEntry& entry, double width, bool titled,
-                  QWidget* parent) { return buttons->taskEntryWidget(entry, width, titled, parent); };
+        // Window task buttons once the components that carry out their actions exist; a plain
+        // face until then.
+        controller->rowServices.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
+            return taskButtons_ ? taskButtons_->taskEntryWidget(slot, parent) : nullptr;
+        };
         // Hiding and showing switch the refresh cycle's regime once it runs.
         controller->setTaskbarHidden = [this, &model](bool hidden) {
             if (workspaces_)
@@ -115,7 +130,11 @@ void ComponentSteps::stopModel()
 {
     taskbar_->stopModel();
     taskButtons_.reset();
-    if (workspaces_)
+    taskActions_.reset();
+    // Stops the workspaces' timers, the delayed refresh and the observers, in that order.
+    if (tracking_)
+        tracking_->tearDownModel();
+    else if (workspaces_)
         workspaces_->stopModel();
     // Gone while the model they work on still exists.
     workspaces_.reset();

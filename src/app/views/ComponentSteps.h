@@ -15,8 +15,9 @@ namespace deze::tracking {
 class Tracking;
 }
 namespace deze::workspaces {
+class CloseResultsPanel;
 class Workspaces;
-}
+} // namespace deze::workspaces
 namespace deze::taskbar {
 class WindowTaskButtons;
 }
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<ComponentTaskbarRowActions> taskbarRowActions_;
     std::unique_ptr<TaskActions> taskActions_;
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
+    std::unique_ptr<workspaces::CloseResultsPanel> closeResults_;
 };
 
 } // namespace deze::app

@@ -2,6 +2,7 @@
 
 #include "tracking/Tracking.h"
 #include "tracking/grouping/TaskGroups.h"
+#include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 
 namespace deze {
@@ -12,8 +13,9 @@ TrackingTaskActions::TrackingTaskActions(tracking::Tracking& tracking, workspace
 
 void TrackingTaskActions::activateRunningAppItem(const RunningAppItem& task, bool currentIsNonDesktop)
 {
-    // An already active task minimizes on a click, except from a full-screen workspace.
-    tracking_.activateTask(task, !currentIsNonDesktop);
+    // By way of the desktop workspace; an already active task minimizes on a click, except from a
+    // full-screen workspace.
+    workspaces_.windowOperations().activateRunningAppItem(task, currentIsNonDesktop);
 }
 
 bool TrackingTaskActions::isCurrentWorkspaceNonDesktop()
@@ -74,6 +76,56 @@ void TrackingTaskActions::raiseAXWindow(const platform::AXElement& window, qint3
 void TrackingTaskActions::scheduleActionRefresh()
 {
     tracking_.scheduleActionRefresh();
+}
+
+void TrackingTaskActions::closeWindowItem(const RunningAppItem& task)
+{
+    workspaces_.windowOperations().closeWindowItem(task);
+}
+
+void TrackingTaskActions::confirmCloseTaskGroup(const RunningAppItem& task)
+{
+    workspaces_.windowOperations().confirmCloseTaskGroup(task);
+}
+
+void TrackingTaskActions::hideOrMinimizeApplicationItem(const RunningAppItem& task)
+{
+    workspaces_.windowOperations().hideOrMinimizeApplicationItem(task);
+}
+
+void TrackingTaskActions::maximizeWindowItem(const RunningAppItem& task)
+{
+    tracking_.maximizeTaskWindow(task);
+}
+
+void TrackingTaskActions::unmaximizeWindowItem(const RunningAppItem& task)
+{
+    tracking_.unmaximizeTaskWindow(task);
+}
+
+void TrackingTaskActions::closeWorkspace(const ManagedWorkspaceTask& workspace)
+{
+    workspaces_.windowOperations().closeWorkspace(workspace);
+}
+
+void TrackingTaskActions::confirmBulkCloseOperation(int scope, const std::optional<QSet<qint32>>& processIdentifiers)
+{
+    workspaces_.windowOperations().confirmBulkCloseOperation(scope, processIdentifiers);
+}
+
+void TrackingTaskActions::toggleTaskTitleVisibility(const RunningAppItem& task)
+{
+    tracking_.toggleTaskTitleVisibility(task);
+}
+
+void TrackingTaskActions::openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid)
+{
+    tracking_.openNewWindowOfApplication(bundleIdentifier, pid);
+}
+
+void TrackingTaskActions::openNewTabOfApplication(const TaskList& tasks, qint32 pid)
+{
+    tracking_.openNewTabOfApplication(tasks, pid);
 }
 
 } // namespace deze

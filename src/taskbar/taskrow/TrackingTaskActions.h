@@ -30,6 +30,16 @@ public:
     std::optional<platform::AXElementList> copyAXWindows(qint32 pid) override;
     void raiseAXWindow(const platform::AXElement& window, qint32 pid) override;
     void scheduleActionRefresh() override;
+    void closeWindowItem(const RunningAppItem& task) override;
+    void confirmCloseTaskGroup(const RunningAppItem& task) override;
+    void hideOrMinimizeApplicationItem(const RunningAppItem& task) override;
+    void maximizeWindowItem(const RunningAppItem& task) override;
+    void unmaximizeWindowItem(const RunningAppItem& task) override;
+    void closeWorkspace(const ManagedWorkspaceTask& workspace) override;
+    void confirmBulkCloseOperation(int scope, const std::optional<QSet<qint32>>& processIdentifiers) override;
+    void toggleTaskTitleVisibility(const RunningAppItem& task) override;
+    void openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid) override;
+    void openNewTabOfApplication(const TaskList& tasks, qint32 pid) override;
 
 private:
     tracking::Tracking& tracking_;

@@ -334,8 +334,8 @@ void OverflowRowView::buildTabs()
     double x = row_.leading + stripLeadingPadding;
     const double y = bodyTop_ + (row_.height - tabHeight) / 2;
     for (qsizetype i = 0; i < entries_.size(); ++i) {
-        auto* face = makeTaskEntryWidget(
-            context_, entries_[i], widths_.value(i), showsTitleInRow(context_.model, entries_[i]), this);
+        auto* face = makeTaskEntryWidget(context_, entries_[i], widths_.value(i),
+            showsTitleInRow(context_.model, entries_[i]), true, this);
         place(face, QRectF(x, y, widths_.value(i), tabHeight), screenWidth_, rightToLeft_);
         x += widths_.value(i) + fitting::tabSpacing;
     }

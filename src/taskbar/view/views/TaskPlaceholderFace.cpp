@@ -46,11 +46,12 @@ void TaskPlaceholderFace::paintEvent(QPaintEvent*)
         painter.fontMetrics().elidedText(title_, Qt::ElideRight, int(text.width())));
 }
 
-QWidget* makeTaskEntryWidget(
-    TaskbarRowsContext& context, const TaskbarEntry& entry, double width, bool titled, QWidget* parent)
+QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& entry, double width, bool titled,
+    bool isOverflow, QWidget* parent)
 {
     if (context.taskEntryWidget) {
-        if (QWidget* widget = context.taskEntryWidget(entry, width, titled, parent))
+        const TaskEntrySlot slot { entry, width, titled, isOverflow, context.displayEntries, context.mainRowCount };
+        if (QWidget* widget = context.taskEntryWidget(slot, parent))
             return widget;
     }
     return new TaskPlaceholderFace(entry, BarSurfaces::inkColor(context.model), titled, parent);

@@ -38,7 +38,7 @@ TaskRowAreaView::TaskRowAreaView(TaskbarRowsContext& context, const TaskbarConte
     setObjectName(QStringLiteral("taskArea"));
     for (const auto& entry : std::as_const(entries_)) {
         const bool titled = widths_.value(faces_.size()) > 48;
-        faces_.append(makeTaskEntryWidget(context_, entry, widths_.value(faces_.size()), titled, this));
+        faces_.append(makeTaskEntryWidget(context_, entry, widths_.value(faces_.size()), titled, false, this));
     }
 }
 

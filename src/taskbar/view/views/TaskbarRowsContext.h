@@ -31,6 +31,17 @@ namespace deze::taskbar {
 class OverflowRowHover;
 class TaskbarRowActions;
 
+// One task entry's place in a row, for the factory of its widget.
+struct TaskEntrySlot {
+    const TaskbarEntry& entry;
+    double width = 0;
+    // The row shows the entry's title.
+    bool titled = false;
+    bool isOverflow = false;
+    const QList<TaskbarEntry>& displayEntries;
+    int mainRowCount = 0;
+};
+
 // What the row views share with the taskbar view that hosts them: the model, the view's settings
 // and state, and the actions of other subsystems. The host owns it and outlives the rows.
 struct TaskbarRowsContext {
@@ -67,15 +78,18 @@ struct TaskbarRowsContext {
     std::function<void()> overflowDragRevealed;
     // A drop changed the drag state or the cue (the host redraws).
     std::function<void()> dragStateChanged;
-    // The widget of one task entry in a row, `width` wide, `titled` when the row shows its title;
-    // a plain face while none is installed or it answers nullptr.
-    std::function<QWidget*(const TaskbarEntry& entry, double width, bool titled, QWidget* parent)>
-        taskEntryWidget;
+    // The bar's entries in display order and how many of them the main row holds (the order
+    // actions of a task's menu need its neighbours).
+    QList<TaskbarEntry> displayEntries;
+    int mainRowCount = 0;
+    // The widget of one task entry in a row; a plain face while none is installed or it answers
+    // nullptr.
+    std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
 };
 
 // The widget of one task entry: the installed one, else the plain face.
-QWidget* makeTaskEntryWidget(
-    TaskbarRowsContext& context, const TaskbarEntry& entry, double width, bool titled, QWidget* parent);
+QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& entry, double width, bool titled,
+    bool isOverflow, QWidget* parent);
 
 // The one place where the right-hand locations are mirrored: a rectangle laid out left to right
 // in a container `containerWidth` wide, placed for the row's direction.

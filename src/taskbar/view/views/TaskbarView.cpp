@@ -191,6 +191,8 @@ void TaskbarView::rebuildPlan()
     in.snapshotBulkControlsAcknowledged = context_->snapshotBulkControlsAcknowledged;
     in.suppressSnapshotModeInfo = context_->settings.suppressSnapshotModeInfo;
     plan_ = planner_->planTaskbarContent(in);
+    context_->displayEntries = plan_.displayEntries;
+    context_->mainRowCount = plan_.fitCount;
 }
 
 void TaskbarView::replan()

@@ -33,6 +33,8 @@ class Alerts;
 
 namespace deze::taskbar {
 
+struct TaskEntrySlot;
+
 class BarRowView;
 class OverflowRowHover;
 class OverflowRowView;
@@ -45,8 +47,7 @@ struct TaskbarRowServices {
     TaskbarRowActions* actions = nullptr;
     app::Alerts* alerts = nullptr;
     // The widget of one task entry; unset or answering nullptr, a plain face.
-    std::function<QWidget*(const TaskbarEntry& entry, double width, bool titled, QWidget* parent)>
-        taskEntryWidget;
+    std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
 };
 
 // The root view of every taskbar panel: composes the bar for the current location (the

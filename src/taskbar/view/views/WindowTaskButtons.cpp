@@ -4,34 +4,39 @@
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "taskbar/effects/RevealPulse.h"
-#include "taskbar/taskrow/views/RunningAppButton.h"
+#include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
 
 namespace deze::taskbar {
 
 WindowTaskButtons::WindowTaskButtons(AppModel& model, platform::Platform& platform, TaskActions& actions)
-    : model_(model),
-      platform_(platform),
-      actions_(actions),
-      pulse_(std::make_unique<RevealPulse>(model, platform.clock))
-{ }
+    : model_(model), pulse_(std::make_unique<RevealPulse>(model, platform.clock))
+{
+    const bool zoomTexts = model.defaultsDomain().boolValue(QStringLiteral("zoomTaskbarTexts")).value_or(true);
+    row_ = std::make_unique<TaskRow>(TaskRow::Services { model, platform, actions, *pulse_, nullptr, zoomTexts });
+}
 
 WindowTaskButtons::~WindowTaskButtons() = default;
 
-QWidget* WindowTaskButtons::taskEntryWidget(
-    const TaskbarEntry& entry, double width, bool titled, QWidget* parent)
+QWidget* WindowTaskButtons::taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent)
 {
-    const auto* item = std::get_if<RunningAppItem>(&entry.content);
-    if (!item || entry.workspace)
+    if (!std::holds_alternative<RunningAppItem>(slot.entry.content))
         return nullptr;
-    RunningAppButton::Config config;
-    config.item = *item;
-    config.buttonWidth = width;
-    config.taskbarLocation = model_.taskbarLocation();
-    config.zoomTaskbarTexts
-        = titled && model_.defaultsDomain().boolValue(QStringLiteral("zoomTaskbarTexts")).value_or(true);
-    auto* button = new RunningAppButton({ model_, platform_, actions_, *pulse_, nullptr }, config, parent);
-    button->setObjectName(QStringLiteral("task:") + entry.id);
-    return button;
+    const QString location = model_.taskbarLocation();
+    const bool rightAnchored = isRightAnchoredLocation(location);
+    const bool topStyle = location == u"topL" || location == u"topOnTop" || location == u"topR"
+        || location == u"topOnTopR";
+    TaskSlotInputs inputs;
+    inputs.width = slot.width;
+    inputs.isOverflow = slot.isOverflow;
+    inputs.blueStripAtTop = slot.isOverflow && !topStyle;
+    inputs.entries = slot.displayEntries;
+    inputs.mainRowCount = slot.mainRowCount;
+    inputs.cueMirrored = rightAnchored;
+    inputs.placeAfterTarget = slot.isOverflow ? !rightAnchored : rightAnchored;
+    const int index = int(slot.displayEntries.indexOf(slot.entry));
+    return row_->taskEntryView(index, slot.entry, inputs, parent);
 }
 
 } // namespace deze::taskbar

@@ -10,6 +10,7 @@ namespace deze {
 class AppModel;
 class RevealPulse;
 class TaskActions;
+class TaskRow;
 } // namespace deze
 namespace deze::platform {
 struct Platform;
@@ -17,21 +18,22 @@ struct Platform;
 
 namespace deze::taskbar {
 
-// The widgets of the task entries until the full task row replaces them: a window task button
-// for an entry of one window, nothing (the row's plain face) for groups and workspaces.
+struct TaskEntrySlot;
+
+// The widgets of the bar's task entries: the task row's slot of a window task (button, drag,
+// drop, menus); nothing (the row's plain face) for the kinds whose buttons are not built yet.
 class WindowTaskButtons {
 public:
     WindowTaskButtons(AppModel& model, platform::Platform& platform, TaskActions& actions);
     ~WindowTaskButtons();
 
     // The one factory of a task entry's widget (TaskbarRowsContext::taskEntryWidget).
-    QWidget* taskEntryWidget(const TaskbarEntry& entry, double width, bool titled, QWidget* parent);
+    QWidget* taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent);
 
 private:
     AppModel& model_;
-    platform::Platform& platform_;
-    TaskActions& actions_;
     std::unique_ptr<RevealPulse> pulse_;
+    std::unique_ptr<TaskRow> row_;
 };
 
 } // namespace deze::taskbar
