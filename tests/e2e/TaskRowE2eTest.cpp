@@ -126,19 +126,13 @@ TEST(TaskRow, ButtonsFollowTheRealWindows)
     screenshot(u"taskrow-context-menu"_s);
     tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Up"_s, u"Up"_s, u"Return"_s });
     const bool minimized = waitUntil([] { return windowHidden(u"gamma"_s); }, 3s);
-    if (!minimized) {
-        EXPECT_TRUE(showcase.said(u"hideOrMinimizeApplicationItem not wired yet"_s))
-            << "the menu did not reach the minimize operation: " << showcase.output().toStdString();
-    }
+    EXPECT_TRUE(minimized) << "the menu's Minimize Window: " << showcase.output().toStdString();
     ASSERT_TRUE(showcase.buttons());
     clickAt((*showcase.buttons())[u"alpha"_s].center(), 3);
     waitUntil([] { return false; }, 600ms);
     tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Return"_s });
     const bool closed = waitUntil([] { return !windowTitled(u"alpha"_s); }, 3s);
-    if (!closed) {
-        EXPECT_TRUE(showcase.said(u"closeWindowItem not wired yet"_s))
-            << "the menu did not reach the close operation";
-    }
+    EXPECT_TRUE(closed) << "the menu's Close Tab: " << showcase.output().toStdString();
 
     QProcess::startDetached(u"xterm"_s, { u"-T"_s, u"delta"_s, u"-e"_s, u"sleep"_s, u"600"_s });
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"delta"_s).has_value(); }, 15s));
@@ -161,9 +155,6 @@ TEST(TaskRow, ButtonsFollowTheRealWindows)
         },
         4s));
     screenshot(u"taskrow-closed-xterm"_s);
-    if (!minimized || !closed)
-        GTEST_SKIP()
-            << "minimize and close reach their operations, which window tracking does not carry out yet";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/RuntimeIssues.h"
 #include "taskbar/taskrow/TrackingTaskActions.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/views/CloseResultsPanel.h"
