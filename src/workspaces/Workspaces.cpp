@@ -114,6 +114,8 @@ void Workspaces::attachTracking(tracking::Tracking& tracking)
     actionCalls_ = std::make_unique<TrackingActionCalls>(tracking);
     windowOperations_->setActionCalls(actionCalls_.get());
     attached_ = &tracking;
+    if (auto problem = states_->takeBackupProblem())
+        tracking.recordIssue(tracking::RuntimeIssue { QStringLiteral("Workspace Backup Not Restored"), *problem });
 }
 
 void Workspaces::setTaskbarHooks(TaskbarHooks* hooks)

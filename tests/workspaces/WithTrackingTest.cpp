@@ -95,3 +95,24 @@ TEST_F(WithTracking, ComingBackToAWorkspaceRestoresItsSavedArrangement)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorkspacesFixture, ABackupThatDoesNotDecodeIsDroppedAndReported)
+{
+    defaults().setValue(u"restartWorkspaceBackup"_s, QByteArray("{\"taskbarTables\": 7"));
+    QList<tracking::RuntimeIssue> issues;
+    tracking::Tracking real(model(), platform(), [](const QString&) {});
+    real.setRuntimeIssueRecorder([&](const tracking::RuntimeIssue& issue) { issues.append(issue); });
+    ws().attachTracking(real);
+
+    EXPECT_FALSE(defaults().contains(u"restartWorkspaceBackup"_s));
+    EXPECT_FALSE(model().restoredRestartWorkspaceBackup());
+    EXPECT_TRUE(ws().stateTables().workspaceTaskbarStateTables().isEmpty());
+    ASSERT_EQ(issues.size(), 1);
+    EXPECT_EQ(issues[0].title, u"Workspace Backup Not Restored"_s);
+    EXPECT_FALSE(issues[0].requestsRestart);
+    ws_.reset();
+}
+
+} // namespace

@@ -31,6 +31,9 @@ void WorkspaceStateTables::loadRestartWorkspaceBackup()
         model.set(state::restoredRestartWorkspaceBackup, true);
     } else {
         qCWarning(lcStates) << "the workspace backup of the last restart is not usable:" << backup.error();
+        backupProblem_ = QStringLiteral("The workspace arrangement saved before the last restart could not be "
+                                        "read (%1). It was removed; the workspaces start with empty tables.")
+                             .arg(backup.error());
     }
     defaults.remove(backupKey);
 }

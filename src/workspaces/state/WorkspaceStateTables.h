@@ -2,6 +2,9 @@
 
 #include "workspaces/state/WorkspaceTaskbarState.h"
 
+#include <optional>
+#include <utility>
+
 namespace deze::workspaces {
 
 class Workspaces;
@@ -25,11 +28,15 @@ public:
     const WorkspaceTaskbarStateTables& workspaceTaskbarStateTables() const { return tables_; }
     void pruneTaskbarStates(const StringSet& ids);
 
+    // What went wrong with the last restart's backup, once: it did not decode and was dropped.
+    std::optional<QString> takeBackupProblem() { return std::exchange(backupProblem_, std::nullopt); }
+
 private:
     void loadRestartWorkspaceBackup();
 
     Workspaces& ws_;
     WorkspaceTaskbarStateTables tables_;
+    std::optional<QString> backupProblem_;
 };
 
 } // namespace deze::workspaces
