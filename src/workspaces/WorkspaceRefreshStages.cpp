@@ -8,6 +8,8 @@ namespace deze::workspaces {
 
 bool WorkspaceRefreshStages::startDesktopScanCycle(bool publish)
 {
+    // The stages within note the refresh's start too (the task order keeps its previous positions).
+    inner().startDesktopScanCycle(publish);
     auto& model = ws_.model();
     const auto current = ws_.currentWorkspace();
     if (!model.expertAttemptCompleteScansWhenSwitchingToWS() || !current || !current->isDesktopSpace)
@@ -30,13 +32,13 @@ void WorkspaceRefreshStages::finishDesktopScanCycle(bool cycleStarted, bool publ
 
 void WorkspaceRefreshStages::restorePendingWorkspaceTaskbarState(const TaskList& ordered)
 {
-    inner_.restorePendingWorkspaceTaskbarState(ordered);
+    inner().restorePendingWorkspaceTaskbarState(ordered);
     ws_.stateTables().restorePendingTaskbarState(ordered);
 }
 
 void WorkspaceRefreshStages::updatePerTaskBookkeeping(const TaskList& sorted)
 {
-    inner_.updatePerTaskBookkeeping(sorted);
+    inner().updatePerTaskBookkeeping(sorted);
     ws_.stateTables().restorePendingColors(sorted);
 }
 

@@ -17,7 +17,7 @@ bool OrderRefreshStages::startDesktopScanCycle(bool publish)
     // Backwards, so that each identifier ends with its first position.
     for (qsizetype i = base.size() - 1; i >= 0; --i)
         previousIndex_.insert(base.at(i).id, int(i));
-    return inner_.startDesktopScanCycle(publish);
+    return inner().startDesktopScanCycle(publish);
 }
 
 void OrderRefreshStages::updateWindowStrips(const TaskList& ordered)
@@ -40,7 +40,7 @@ TaskList OrderRefreshStages::sortedByTaskOrder(const TaskList& ordered)
 void OrderRefreshStages::updatePerTaskBookkeeping(const TaskList& sorted)
 {
     order_.updatePerTaskBookkeeping(sorted);
-    inner_.updatePerTaskBookkeeping(sorted);
+    inner().updatePerTaskBookkeeping(sorted);
 }
 
 } // namespace deze::tracking

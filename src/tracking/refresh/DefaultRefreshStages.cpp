@@ -2,20 +2,9 @@
 
 #include "model/AppModel.h"
 
-#include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcRefreshStages, "deze.tracking")
 
 namespace deze::tracking {
-
-void DefaultRefreshStages::notBuiltYet(const char* what)
-{
-    // Once per stage and run: the refresh runs several times a second.
-    if (loggedStages_.contains(what))
-        return;
-    loggedStages_.insert(what);
-    qCDebug(lcRefreshStages) << what;
-}
 
 DefaultRefreshStages::DefaultRefreshStages(
     AppModel& model, std::function<void(const RuntimeIssue&)> recordIssue)
@@ -155,39 +144,32 @@ std::optional<QString> DefaultRefreshStages::defaultAppColor(const QString&)
 
 bool DefaultRefreshStages::startDesktopScanCycle(bool)
 {
-    notBuiltYet("desktop scan cycle not built yet: no cycle started");
     return false;
 }
 
 void DefaultRefreshStages::updateWindowStrips(const TaskList&)
 {
-    notBuiltYet("window strips not built yet: left as they are");
 }
 
 void DefaultRefreshStages::updateRecentWindowsAndTaskOrder(const RefreshLists&)
 {
-    notBuiltYet("recent windows and task order not built yet: left as they are");
 }
 
 void DefaultRefreshStages::restorePendingWorkspaceTaskbarState(const TaskList&)
 {
-    notBuiltYet("workspace taskbar state restore not built yet: nothing restored");
 }
 
 TaskList DefaultRefreshStages::sortedByTaskOrder(const TaskList& ordered)
 {
-    notBuiltYet("task order not built yet: tasks kept in refresh order");
     return ordered;
 }
 
 void DefaultRefreshStages::updatePerTaskBookkeeping(const TaskList&)
 {
-    notBuiltYet("per-task bookkeeping not built yet: tables left as they are");
 }
 
 void DefaultRefreshStages::finishDesktopScanCycle(bool, bool)
 {
-    notBuiltYet("desktop scan cycle not built yet: nothing to finish");
 }
 
 } // namespace deze::tracking

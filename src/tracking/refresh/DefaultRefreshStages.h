@@ -21,7 +21,7 @@ struct RuntimeIssue {
 // The stages the central refresh runs when no other area has plugged its own in: the task-list
 // repairs (duplicates, blacklist, the list-level skip) are complete here; the badge, colour and
 // tab-time stages answer "nothing to do"; the stages of task order, workspace state and window
-// strips do nothing and say so in the debug log.
+// strips do nothing here: the order and workspace stages that wrap these carry them out.
 class DefaultRefreshStages : public RefreshStages {
 public:
     DefaultRefreshStages(AppModel& model, std::function<void(const RuntimeIssue&)> recordIssue);
@@ -54,12 +54,10 @@ public:
     void finishDesktopScanCycle(bool cycleStarted, bool publish) override;
 
 private:
-    void notBuiltYet(const char* what);
 
     AppModel& model_;
     std::function<void(const RuntimeIssue&)> recordIssue_;
     QSet<QString> reportedDuplicateWindowIDs_;
-    QSet<const char*> loggedStages_;
 };
 
 } // namespace deze::tracking
