@@ -23,7 +23,6 @@ void TaskbarLaunchSteps::rebuildTaskbarPanels()
 
 void TaskbarLaunchSteps::stopModel()
 {
-    app::LaunchSteps::stopModel();
     controller_.reset();
 }
 
