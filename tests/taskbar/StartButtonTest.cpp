@@ -161,7 +161,9 @@ protected:
 
 TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
 {
-    model.set(setting::startIconChoice, u"Ⓞ"_s);
+    // A choice the installed fonts can draw.
+    model.set(setting::startIconChoice, u"Custom"_s);
+    model.set(setting::customStartIcon, u"𝙤"_s);
     model.set(setting::lockApplicationsContainerToTaskbar, true);
     QList<QRect> opened;
     QStringList restarts;
@@ -187,7 +189,7 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
     ASSERT_NE(view.barRow(), nullptr);
     EXPECT_EQ(view.barRow()->slot(u"startButton"_s)->width(), 30);
     EXPECT_TRUE(button->look().locked);
-    EXPECT_EQ(button->look().icon, u"Ⓞ"_s);
+    EXPECT_EQ(button->look().icon, u"𝙤"_s);
 
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(40, 60, 90));

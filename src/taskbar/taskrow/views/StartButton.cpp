@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <chrono>
+#include <cmath>
 
 namespace deze::taskbar {
 
@@ -170,11 +171,12 @@ void StartButton::paintEvent(QPaintEvent*)
         painter.drawImage(iconRect, look_.appIcon);
     } else {
         QFont font = painter.font();
-        font.setPointSizeF(std::max(1.0, look_.iconSize));
+        // Points are logical pixels here.
+        font.setPixelSize(std::max(1, int(std::lround(look_.iconSize))));
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(look_.ink);
-        painter.drawText(iconRect, Qt::AlignCenter, look_.icon);
+        painter.drawText(iconRect, Qt::AlignCenter | Qt::TextDontClip, look_.icon);
     }
     if (look_.locked) {
         painter.setOpacity(look_.textItemOpacity);
