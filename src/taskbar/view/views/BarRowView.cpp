@@ -38,7 +38,12 @@ BarRowView::BarRowView(TaskbarRowsContext& context, const TaskbarContentPlan& pl
     fitCount_ = plan.fitCount;
     const AppModel& model = context.model;
 
-    addSlot(QStringLiteral("startButton"), 0);
+    QWidget* startButton = context.startButtonWidget ? context.startButtonWidget(nullptr) : nullptr;
+    QWidget* startSlot = addSlot(QStringLiteral("startButton"), startButton ? startButton->width() : 0);
+    if (startButton) {
+        startButton->setParent(startSlot);
+        startButton->move(0, 0);
+    }
     addSlot(QStringLiteral("quicklyLaunch"), 0);
 
     const bool taskbarMedia = model.mediaSliderDisplay() == u"Taskbar";
@@ -143,7 +148,8 @@ void BarRowView::layoutRow()
         x += 1 + spacing;
     };
 
-    put(slot(QStringLiteral("startButton")), 0);
+    QWidget* startSlot = slot(QStringLiteral("startButton"));
+    put(startSlot, startSlot->width());
     divider(0);
     // The Quickly Launch row is padded −2.5 on both sides.
     x -= 2.5;

@@ -82,6 +82,8 @@ struct TaskbarRowsContext {
     // actions of a task's menu need its neighbours).
     QList<TaskbarEntry> displayEntries;
     int mainRowCount = 0;
+    // The bar row's start button; the slot stays empty while none is installed.
+    std::function<QWidget*(QWidget* parent)> startButtonWidget;
     // The widget of one task entry in a row; a plain face while none is installed or it answers
     // nullptr.
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;

@@ -6,7 +6,9 @@
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/taskrow/views/StartButton.h"
 #include "taskbar/view/OverflowRowHover.h"
+#include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/BarSurfaces.h"
@@ -68,6 +70,12 @@ TaskbarView::TaskbarView(
     context_->actions = services_.actions;
     context_->alerts = services_.alerts;
     context_->taskEntryWidget = services_.taskEntryWidget;
+    startButtonActions_ = std::make_unique<StartButtonActions>(model_, scheduler_, *hover_, services_.actions,
+        StartButtonActions::Hooks { actions_.onStart, actions_.showSettings, actions_.hideTaskbar });
+    context_->startButtonWidget = [this](QWidget* slotParent) -> QWidget* {
+        return makeStartButton(model_, scheduler_, *startButtonActions_, actions_.onStartHover,
+            context_->settings.taskbarMagnificationOptions, context_->settings.hoverHighlights, slotParent);
+    };
     context_->requestLayoutCapture = [this] { requestLayoutCapture(); };
     context_->snapshotAcknowledged = [this] { scheduleReplan(); };
     context_->overflowDragRevealed = [this] {

@@ -38,6 +38,7 @@ struct TaskEntrySlot;
 class BarRowView;
 class OverflowRowHover;
 class OverflowRowView;
+class StartButtonActions;
 class TaskbarRowActions;
 struct TaskbarRowsContext;
 
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<TaskbarContentPlanner> planner_;
     OverflowRowHover* hover_ = nullptr;
     std::unique_ptr<TaskbarRowsContext> context_;
+    std::unique_ptr<StartButtonActions> startButtonActions_;
     QWidget* column_ = nullptr; // the rows, in bar coordinates
     QGraphicsView* turned_ = nullptr; // shows the column turned, on the side locations
     QGraphicsProxyWidget* turnedProxy_ = nullptr;

@@ -1,0 +1,256 @@
+#include "taskbar/taskrow/views/StartButton.h"
+
+#include "appearance/Glyphs.h"
+#include "model/AppModel.h"
+#include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/view/StartButtonActions.h"
+#include "taskbar/view/views/BarSurfaces.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include <chrono>
+#include <cmath>
+
+namespace deze::taskbar {
+
+StartButton::StartButton(platform::Scheduler& scheduler, Look look, Actions actions, bool hoverEnabled,
+    double hoverDelaySeconds, QWidget* parent)
+    : QWidget(parent),
+      scheduler_(scheduler),
+      look_(std::move(look)),
+      actions_(std::move(actions)),
+      hoverEnabled_(hoverEnabled),
+      hoverDelay_(hoverDelaySeconds),
+      footprint_(startButtonFootprint(look_.method, look_.magnificationScale))
+{
+    setObjectName(QStringLiteral("startButtonControl"));
+    setFixedSize(footprint_.layout.toSize());
+    setAttribute(Qt::WA_Hover);
+    // Every menu of the program counts, not only this button's own.
+    qApp->installEventFilter(this);
+}
+
+StartButton::~StartButton()
+{
+    qApp->removeEventFilter(this);
+}
+
+QRect StartButton::anchorFrame() const
+{
+    const QWidget* top = window();
+    return QRect(mapTo(top, QPoint(0, 0)), size());
+}
+
+void StartButton::setHovered(bool hovered)
+{
+    hovered_ = hovered;
+    const quint64 token = ++hoverToken_;
+    if (hoverEnabled_ && hovered) {
+        QPointer<StartButton> self(this);
+        const auto delay
+            = std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(hoverDelay_));
+        hoverTimer_ = scheduler_.singleShot(delay, [self, token] {
+            if (self)
+                self->hoverCheck(token);
+        });
+    } else {
+        suppressHoverOpen_ = false;
+    }
+    update();
+}
+
+void StartButton::hoverCheck(quint64 token)
+{
+    if (!hovered_ || token != hoverToken_ || suppressHoverOpen_)
+        return;
+    suppressHoverOpen_ = true;
+    if (actions_.hoverAction)
+        actions_.hoverAction(anchorFrame());
+}
+
+void StartButton::click()
+{
+    ++hoverToken_;
+    suppressHoverOpen_ = true;
+    if (actions_.action)
+        actions_.action(anchorFrame());
+}
+
+void StartButton::menuBeganTracking()
+{
+    ++hoverToken_;
+    suppressHoverOpen_ = true;
+}
+
+void StartButton::fillMenu(QMenu& menu)
+{
+    for (const auto& entry : startButtonMenuEntries()) {
+        if (entry.command == StartButtonCommand::Divider) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* item = menu.addAction(entry.title);
+        if (!entry.symbol.isEmpty())
+            item->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
+                entry.symbol, 13, appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText)))));
+        const StartButtonCommand command = entry.command;
+        connect(item, &QAction::triggered, this, [this, command] { runCommand(command); });
+    }
+}
+
+namespace {
+void run(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+} // namespace
+
+void StartButton::runCommand(StartButtonCommand command)
+{
+    switch (command) {
+    case StartButtonCommand::Settings:
+        run(actions_.showSettings);
+        break;
+    case StartButtonCommand::CheckUpdates:
+        run(actions_.checkForUpdates);
+        break;
+    case StartButtonCommand::Help:
+        run([this] {
+            if (actions_.openHelp)
+                actions_.openHelp(QStringLiteral("Basic Use"));
+        });
+        break;
+    case StartButtonCommand::LockToTaskbar: {
+        click();
+        // The lock follows the click's own steps, on the next turn.
+        QPointer<StartButton> self(this);
+        scheduler_.singleShot(platform::Duration::zero(), [self] {
+            if (StartButton* button = self.data())
+                run(button->actions_.lockToTaskbar);
+        });
+        break;
+    }
+    case StartButtonCommand::HideTaskbar:
+        run(actions_.hideTaskbar);
+        break;
+    case StartButtonCommand::Restart:
+        run(actions_.requestRestart);
+        break;
+    case StartButtonCommand::Quit:
+        run(actions_.quit);
+        break;
+    case StartButtonCommand::Divider:
+        break;
+    }
+}
+
+void StartButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    if (look_.highlightsEnabled && hovered_) {
+        QColor fill = look_.ink;
+        fill.setAlphaF(fill.alphaF() * 0.05f);
+        QPainterPath path;
+        path.addRoundedRect(bounds, 4, 4);
+        painter.fillPath(path, fill);
+    }
+    const double offset = startButtonVerticalOffset(look_.taskbarLocation);
+    const QRectF iconRect(bounds.center().x() - look_.iconSize / 2,
+        bounds.center().y() - look_.iconSize / 2 + offset, look_.iconSize, look_.iconSize);
+    painter.setOpacity(look_.iconElementOpacity);
+    if (look_.usesAppIcon && !look_.appIcon.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(iconRect, look_.appIcon);
+    } else {
+        QFont font = painter.font();
+        // Points are logical pixels here.
+        font.setPixelSize(std::max(1, int(std::lround(look_.iconSize))));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(look_.ink);
+        painter.drawText(iconRect, Qt::AlignCenter | Qt::TextDontClip, look_.icon);
+    }
+    if (look_.locked) {
+        painter.setOpacity(look_.textItemOpacity);
+        const double side = appearance::Glyphs::glyphSide(14);
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const double x = rtl ? -3 : bounds.width() - side + 3;
+        const QRectF badge(x, bounds.center().y() - side / 2 + offset, side, side);
+        appearance::Glyphs::draw(painter, badge, u"lock.fill", 14, appearance::GlyphWeight::Bold, Qt::yellow);
+    }
+}
+
+void StartButton::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    setHovered(true);
+}
+
+void StartButton::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    setHovered(false);
+}
+
+void StartButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        click();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void StartButton::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    fillMenu(menu);
+    menu.exec(event->globalPos());
+}
+
+bool StartButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && qobject_cast<QMenu*>(watched))
+        menuBeganTracking();
+    return QWidget::eventFilter(watched, event);
+}
+
+StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, StartButtonActions& handlers,
+    std::function<void(QRect)> onStartHover, const QString& magnificationOptions, bool highlightsEnabled,
+    QWidget* parent)
+{
+    StartButton::Look look;
+    look.icon = startButtonGlyph(model.startIconChoice(), model.customStartIcon());
+    look.iconSize = model.appContainerIconSize();
+    look.locked = model.lockApplicationsContainerToTaskbar();
+    look.taskbarLocation = model.taskbarLocation();
+    look.method = model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode());
+    look.magnificationScale
+        = startButtonMagnificationScale(loadMagnificationOptions(magnificationOptions), look.method);
+    look.ink = BarSurfaces::inkColor(model);
+    look.iconElementOpacity = model.iconElementOpacity();
+    look.textItemOpacity = model.textItemOpacity();
+    look.highlightsEnabled = highlightsEnabled;
+
+    StartButton::Actions actions;
+    actions.action = [&handlers](QRect frame) { handlers.startButtonPressed(frame); };
+    actions.hoverAction = std::move(onStartHover);
+    actions.showSettings = [&handlers] { handlers.showSettingsAtStartIcon(); };
+    actions.lockToTaskbar = [&handlers] { handlers.lockApplicationsContainer(); };
+    actions.hideTaskbar = [&handlers] { handlers.hideTaskbarFromStartButton(); };
+    QPointer<AppModel> alive(&model);
+    actions.requestRestart = [alive] {
+        if (alive)
+            alive->notificationCenter().post(notification::manualRestartRequested);
+    };
+    return new StartButton(
+        scheduler, std::move(look), std::move(actions), model.hoverOpensApplicationContainer(), 1.2, parent);
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/Scheduler.h"
+#include "taskbar/taskrow/StartButtonRules.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+
+class QMenu;
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::taskbar {
+
+class StartButtonActions;
+
+// The taskbar's entry to the Start Menu: the start glyph or image, a lock badge while the Start
+// Menu is locked to the bar, hover opening and the program's own menu. What its entries open
+// belongs to the closures it is given; an unset closure does nothing.
+class StartButton final : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        QString icon; // drawn when no image is used
+        QImage appIcon;
+        bool usesAppIcon = false;
+        double iconSize = 33;
+        bool locked = false;
+        QString taskbarLocation = QStringLiteral("bottomL");
+        QString method = QStringLiteral("None"); // speed-overridden magnification method
+        double magnificationScale = 1;
+        QColor ink = Qt::white; // palette colour, its opacity included
+        double iconElementOpacity = 1;
+        double textItemOpacity = 1;
+        bool highlightsEnabled = true;
+    };
+    struct Actions {
+        // Both get the button's frame in its window's coordinates.
+        std::function<void(QRect)> action;
+        std::function<void(QRect)> hoverAction;
+        std::function<void()> showSettings;
+        std::function<void()> lockToTaskbar;
+        std::function<void()> hideTaskbar;
+        std::function<void()> quit;
+        std::function<void()> checkForUpdates;
+        std::function<void(const QString& topic)> openHelp;
+        std::function<void()> requestRestart;
+    };
+
+    StartButton(platform::Scheduler& scheduler, Look look, Actions actions, bool hoverEnabled,
+        double hoverDelaySeconds = 1.2, QWidget* parent = nullptr);
+    ~StartButton() override;
+
+    const Look& look() const { return look_; }
+    StartButtonFootprint footprint() const { return footprint_; }
+    // The frame the Start Menu is anchored to.
+    QRect anchorFrame() const;
+
+    // The pointer entered (true) or left the button.
+    void setHovered(bool hovered);
+    bool isHovered() const { return hovered_; }
+    void click();
+    // Any menu of the program began tracking: no hover opening until the pointer leaves.
+    void menuBeganTracking();
+    void fillMenu(QMenu& menu);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void hoverCheck(quint64 token);
+    void runCommand(StartButtonCommand command);
+
+    platform::Scheduler& scheduler_;
+    Look look_;
+    Actions actions_;
+    bool hoverEnabled_;
+    double hoverDelay_;
+    StartButtonFootprint footprint_;
+    quint64 hoverToken_ = 0;
+    bool hovered_ = false;
+    bool suppressHoverOpen_ = false;
+    platform::ScopedTimer hoverTimer_;
+};
+
+// The bar row's start button, its look read from the model and the magnification options text
+// ("taskbarMagnificationOptions"), its clicks going to `handlers` and its hover opening to
+// `onStartHover`. The menu's restart entry posts the restart request on the model's centre.
+StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, StartButtonActions& handlers,
+    std::function<void(QRect)> onStartHover, const QString& magnificationOptions, bool highlightsEnabled,
+    QWidget* parent);
+
+} // namespace deze::taskbar

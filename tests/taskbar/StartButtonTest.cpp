@@ -1,0 +1,220 @@
+#include "taskbar/taskrow/views/StartButton.h"
+#include "model/AppModel.h"
+#include "model/NotificationCenter.h"
+#include "support/SimFixture.h"
+#include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/taskrow/StartButtonRules.h"
+#include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/TaskbarView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace deze::taskbar {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(StartButtonRules, FootprintPerMethod)
+{
+    struct Case {
+        const char* method;
+        double amount;
+        double scale;
+        QSizeF outer;
+    };
+    const Case cases[] = {
+        // No magnification: the scale is the swell profile's, unused by the frame.
+        { "None", 60, 1.6, { 30, 28 } },
+        { "Swell", 60, 1.36, { 40.8, 38.08 } },
+        { "Zoom", 30, 1.3, { 39, 36.4 } },
+        // Below the 1.15 floor of the frame.
+        { "Zoom", 10, 1.1, { 34.5, 32.2 } },
+    };
+    for (const Case& c : cases) {
+        MagnificationOptions options = builtInMagnificationOptions();
+        options.swell.amount = c.amount;
+        options.zoom.amount = c.amount;
+        const QString method = QString::fromLatin1(c.method);
+        const double scale = startButtonMagnificationScale(options, method);
+        EXPECT_NEAR(scale, c.scale, 1e-9) << c.method << c.amount;
+        const StartButtonFootprint f = startButtonFootprint(method, scale);
+        EXPECT_EQ(f.layout, QSizeF(30, 28));
+        EXPECT_NEAR(f.outer.width(), c.outer.width(), 1e-9) << c.method << c.amount;
+        EXPECT_NEAR(f.outer.height(), c.outer.height(), 1e-9) << c.method << c.amount;
+        EXPECT_NEAR(f.horizontalPadding, (c.outer.width() - 30) / 2, 1e-9);
+        EXPECT_NEAR(f.verticalPadding, (c.outer.height() - 28) / 2, 1e-9);
+    }
+    EXPECT_EQ(startButtonVerticalOffset(u"topOnTopR"_s), 2);
+    EXPECT_EQ(startButtonVerticalOffset(u"bottomL"_s), 0);
+}
+
+class StartButtonFixture : public test::SimFixture {
+protected:
+    QList<QRect> clicks, hovers;
+    QStringList calls;
+
+    std::unique_ptr<StartButton> make(bool hoverEnabled)
+    {
+        StartButton::Actions actions;
+        actions.action = [this](QRect r) { clicks << r; };
+        actions.hoverAction = [this](QRect r) { hovers << r; };
+        actions.showSettings = [this] { calls << u"settings"_s; };
+        actions.lockToTaskbar = [this] {
+            // Runs after the click's own steps.
+            calls << u"lock after %1 clicks"_s.arg(clicks.size());
+        };
+        actions.hideTaskbar = [this] { calls << u"hide"_s; };
+        actions.quit = [this] { calls << u"quit"_s; };
+        actions.checkForUpdates = [this] { calls << u"updates"_s; };
+        actions.openHelp = [this](const QString& topic) { calls << u"help "_s + topic; };
+        actions.requestRestart = [this] { calls << u"restart"_s; };
+        return std::make_unique<StartButton>(
+            platform().scheduler, StartButton::Look {}, std::move(actions), hoverEnabled);
+    }
+};
+
+TEST_F(StartButtonFixture, RestingOpensOncePerStay)
+{
+    auto button = make(true);
+    button->setHovered(true);
+    advance(1.1);
+    EXPECT_TRUE(hovers.isEmpty());
+    advance(0.2);
+    ASSERT_EQ(hovers.size(), 1);
+    EXPECT_EQ(hovers[0].size(), QSize(30, 28));
+    advance(5);
+    EXPECT_EQ(hovers.size(), 1);
+
+    // Leaving re-arms; a short stay opens nothing and the next stay waits the full delay again.
+    button->setHovered(false);
+    button->setHovered(true);
+    advance(0.6);
+    button->setHovered(false);
+    advance(0.7);
+    button->setHovered(true);
+    advance(1.0);
+    EXPECT_EQ(hovers.size(), 1);
+    advance(0.3);
+    EXPECT_EQ(hovers.size(), 2);
+}
+
+TEST_F(StartButtonFixture, ClickAndMenusCancelAPendingOpening)
+{
+    auto button = make(true);
+    button->setHovered(true);
+    advance(0.5);
+    button->click();
+    advance(2);
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_TRUE(hovers.isEmpty());
+
+    button->setHovered(false);
+    button->setHovered(true);
+    advance(0.5);
+    QMenu other; // any menu of the program
+    other.addAction(u"x"_s);
+    other.show();
+    QCoreApplication::processEvents();
+    other.hide();
+    advance(2);
+    EXPECT_TRUE(hovers.isEmpty());
+
+    auto off = make(false);
+    off->setHovered(true);
+    advance(5);
+    EXPECT_TRUE(hovers.isEmpty());
+}
+
+TEST_F(StartButtonFixture, MenuEntriesInOrderAndTheirTargets)
+{
+    auto button = make(false);
+    QMenu menu;
+    button->fillMenu(menu);
+    QStringList titles;
+    for (QAction* a : menu.actions())
+        titles << (a->isSeparator() ? u"—"_s : a->text());
+    EXPECT_EQ(titles,
+        (QStringList { u"Deze Settings"_s, u"Check Updates"_s, u"Help & About"_s, u"—"_s,
+            u"◉  Lock to Taskbar"_s, u"↓  Hide Taskbar"_s, u"—"_s, u"↻  Restart Deze"_s,
+            u"⏻  Quit Deze"_s }));
+    EXPECT_FALSE(menu.actions()[0]->icon().isNull());
+    EXPECT_TRUE(menu.actions()[4]->icon().isNull());
+
+    for (QAction* a : menu.actions())
+        if (!a->isSeparator())
+            a->trigger();
+    advance(0.01);
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_EQ(calls,
+        (QStringList { u"settings"_s, u"updates"_s, u"help Basic Use"_s, u"hide"_s, u"restart"_s, u"quit"_s,
+            u"lock after 1 clicks"_s }));
+}
+
+class StartButtonInBarFixture : public test::SimFixture {
+protected:
+    AppModel model { platform() };
+};
+
+TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
+{
+    // A choice the installed fonts can draw.
+    model.set(setting::startIconChoice, u"Custom"_s);
+    model.set(setting::customStartIcon, u"𝙤"_s);
+    model.set(setting::lockApplicationsContainerToTaskbar, true);
+    QList<QRect> opened;
+    QStringList restarts;
+    bool lockedWhenOpened = true;
+    TaskbarView::Actions actions;
+    actions.onStart = [&](QRect r) {
+        opened << r;
+        lockedWhenOpened = model.lockApplicationsContainerToTaskbar();
+    };
+    QObject ctx;
+    QObject::connect(&model.notificationCenter(), &NotificationCenter::posted, &ctx,
+        [&](const QString& name, const QVariantMap&) {
+            if (name == notification::manualRestartRequested)
+                restarts << name;
+        });
+    TaskbarView view(model, platform(), std::move(actions));
+    view.resize(1440, 39);
+    view.show();
+    QCoreApplication::processEvents();
+
+    auto* button = view.findChild<StartButton*>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(view.barRow(), nullptr);
+    EXPECT_EQ(view.barRow()->slot(u"startButton"_s)->width(), 30);
+    EXPECT_TRUE(button->look().locked);
+    EXPECT_EQ(button->look().icon, u"𝙤"_s);
+
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(40, 60, 90));
+    view.render(&image);
+    const QString folder = QStringLiteral(DEZE_ARTIFACTS);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(folder + u"/start-button-bar.png"_s));
+    // The glyph is drawn in the palette's white inside the button's place.
+    const QRect place(button->mapTo(&view, QPoint(0, 0)), button->size());
+    bool inked = false;
+    for (int x = place.left(); x <= place.right(); ++x)
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            inked = inked || qGray(image.pixel(x, y)) > 200;
+    EXPECT_TRUE(inked);
+
+    button->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_FALSE(lockedWhenOpened);
+    EXPECT_EQ(opened[0], button->anchorFrame());
+
+    QMenu menu;
+    button->fillMenu(menu);
+    menu.actions()[7]->trigger();
+    EXPECT_EQ(restarts.size(), 1);
+}
+
+} // namespace
+} // namespace deze::taskbar
