@@ -237,7 +237,8 @@ struct OneOf {
     QString operator()(QString v, const QString& fallback) const
     {
         for (const char* a : allowed) {
-            if (v == QLatin1StringView(a))
+            // The allowed texts are UTF-8 ("Ⓞ", "𝙤" among them).
+            if (v == QString::fromUtf8(a))
                 return v;
         }
         return fallback;

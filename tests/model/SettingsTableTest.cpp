@@ -201,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ClampAndMigrationTest,
         ReadCase { "quickLaunchChromeNewWindowMethod", u"New Chrome Instance"_s, u"New Chrome Instance"_s },
         ReadCase { "quickLaunchAppleScriptProcess", u"Everything"_s, u"Show Desktop"_s },
         ReadCase { "startIconChoice", u"Sparkles"_s, u"App Icon"_s },
+        ReadCase { "startIconChoice", u"𝙤"_s, u"𝙤"_s }, // allowed texts beyond Latin-1
         ReadCase { "scaleFadeTiming", u"Bounce"_s, u"Ease-In-Out"_s },
         ReadCase { "attentionIndicatorPolicy", u"other"_s, u"blacklist"_s },
         ReadCase { "taskbarBlacklist", strings({ "mail", "Finder", "calendar" }),
