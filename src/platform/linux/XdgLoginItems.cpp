@@ -90,7 +90,7 @@ XdgLoginItems::XdgLoginItems(QString autostartFolder, QString bundleIdentifier, 
 QString XdgLoginItems::autostartFolderOf(const QProcessEnvironment& environment)
 {
     const QString config = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
-    // The base directory specification ignores relative values.
+    // XDG ignores relative values.
     if (!config.isEmpty() && QDir::isAbsolutePath(config))
         return config + QStringLiteral("/autostart");
     return environment.value(QStringLiteral("HOME"), QDir::homePath()) + QStringLiteral("/.config/autostart");

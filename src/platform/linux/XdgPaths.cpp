@@ -24,7 +24,7 @@ XdgPaths::XdgPaths(QProcessEnvironment environment) : env_(std::move(environment
 
 QString XdgPaths::base(const char* variable, const char* fallbackUnderHome) const
 {
-    // The base directory specification says relative values are to be ignored.
+    // XDG says relative values are to be ignored.
     const QString value = env_.value(QString::fromLatin1(variable));
     if (isAbsolute(value))
         return QDir::cleanPath(value);
