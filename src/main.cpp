@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
     options.targets = &steps.targets();
     deze::app::Application app(platform, alerts, std::move(options));
     steps.setRuntimeIssues(&app.runtimeIssues());
+    steps.setQuitPath([&app] { app.terminate(); });
     // A termination signal takes the ordinary quit path.
     QObject::connect(&quitOnSignals, &deze::native::QuitOnSignals::received, [&app] { app.terminate(); });
 

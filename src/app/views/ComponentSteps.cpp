@@ -70,7 +70,12 @@ void ComponentSteps::createModelComponents(AppModel& model)
     workspaces_->windowOperations().setCloseResultsPresenter(closeResults_.get());
     tracking_->setAlerts(&alerts_);
     tracking_->setLegacyPermissionReset(legacyPermissionReset_);
-    tracking_->terminateHandler = [] { QCoreApplication::quit(); };
+    tracking_->terminateHandler = [this] {
+        if (quit_)
+            quit_();
+        else
+            QCoreApplication::quit();
+    };
     tracking_->periphery().scripts.setAlerts(&alerts_);
     taskActions_ = std::make_unique<TrackingTaskActions>(*tracking_, *workspaces_);
     taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(model, platform_, *taskActions_);

@@ -2,6 +2,7 @@
 
 #include "app/LaunchSteps.h"
 
+#include <functional>
 #include <memory>
 
 namespace deze::platform {
@@ -43,6 +44,8 @@ public:
 
     // The record that components report runtime issues to; set before launch.
     void setRuntimeIssues(RuntimeIssues* issues) { runtimeIssues_ = issues; }
+    // The program's ordinary quit path (a confirmed quit from the components ends there).
+    void setQuitPath(std::function<void()> quit) { quit_ = std::move(quit); }
 
     // What the delegate's actions drive: the taskbar's show, hide and hold.
     ControllerTargets& targets();
@@ -65,6 +68,7 @@ private:
     Alerts& alerts_;
     bool legacyPermissionReset_ = false;
     RuntimeIssues* runtimeIssues_ = nullptr;
+    std::function<void()> quit_;
     std::unique_ptr<panels::TaskbarLaunchSteps> taskbar_;
     std::unique_ptr<panels::TaskbarControllerTargets> taskbarTargets_;
     std::unique_ptr<tracking::Tracking> tracking_;
