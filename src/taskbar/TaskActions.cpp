@@ -236,4 +236,24 @@ void UnwiredTaskActions::saveAllSettings()
     qCDebug(lcTaskActions) << "saveAllSettings not wired yet";
 }
 
+void UnwiredTaskActions::suspendRefreshForTaskResize()
+{
+    qCDebug(lcTaskActions) << "suspendRefreshForTaskResize not wired yet";
+}
+
+void UnwiredTaskActions::rescheduleRefreshTimers()
+{
+    qCDebug(lcTaskActions) << "rescheduleRefreshTimers not wired yet";
+}
+
+void UnwiredTaskActions::refreshRunningApps(bool, bool, bool, bool)
+{
+    qCDebug(lcTaskActions) << "refreshRunningApps not wired yet";
+}
+
+void UnwiredTaskActions::desktopScanDidRefresh()
+{
+    qCDebug(lcTaskActions) << "desktopScanDidRefresh not wired yet";
+}
+
 } // namespace deze

@@ -97,6 +97,14 @@ public:
     virtual void hideToolsSettingsPanel() = 0;
     // Saves every setting now.
     virtual void saveAllSettings() = 0;
+    // The refresh while a tab is resized: it stands still from the press, then the timers start
+    // again and one refresh runs.
+    virtual void suspendRefreshForTaskResize() = 0;
+    virtual void rescheduleRefreshTimers() = 0;
+    virtual void refreshRunningApps(
+        bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish)
+        = 0;
+    virtual void desktopScanDidRefresh() = 0;
 };
 
 // Stands in until tracking and workspaces provide the operations: each call logs one debug line.
@@ -149,6 +157,11 @@ public:
     void showPermissionSetup(bool reset) override;
     void hideToolsSettingsPanel() override;
     void saveAllSettings() override;
+    void suspendRefreshForTaskResize() override;
+    void rescheduleRefreshTimers() override;
+    void refreshRunningApps(
+        bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish) override;
+    void desktopScanDidRefresh() override;
 };
 
 } // namespace deze

@@ -2,11 +2,6 @@
 
 #include "app/CommandLine.h"
 #include "app/RuntimeIssues.h"
-#include "taskbar/taskrow/TrackingTaskActions.h"
-#include "taskbar/view/views/TaskbarRowsContext.h"
-#include "tracking/utilities/Periphery.h"
-#include "workspaces/WindowOperations.h"
-#include "workspaces/views/CloseResultsPanel.h"
 #include "app/views/TaskbarAdapters.h"
 #include "model/AppModel.h"
 #include "panels/views/TaskbarLaunchSteps.h"
@@ -14,9 +9,15 @@
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "taskbar/TaskActions.h"
+#include "taskbar/taskrow/TrackingTaskActions.h"
+#include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
+#include "tracking/utilities/Periphery.h"
+#include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
+#include "workspaces/views/CloseResultsPanel.h"
 
 #include <QCoreApplication>
 
@@ -79,6 +80,13 @@ void ComponentSteps::createModelComponents(AppModel& model)
     tracking_->periphery().scripts.setAlerts(&alerts_);
     taskActions_ = std::make_unique<TrackingTaskActions>(*tracking_, *workspaces_);
     taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(model, platform_, *taskActions_);
+    // The armed resize handle reaches every bar, whose row then stops stretching its tabs.
+    TaskRow& row = taskButtons_->row();
+    QObject::connect(&row, &TaskRow::stateChanged, &row, [this, &row] {
+        if (auto* controller = taskbar_->controller())
+            for (std::size_t i = 0; auto* view = controller->taskbarView(i); ++i)
+                view->setArmedResizeID(row.state().armedResizeID);
+    });
 }
 
 void ComponentSteps::createTaskbarController(AppModel& model, const TaskbarControllerActions& actions)
@@ -94,9 +102,10 @@ void ComponentSteps::createTaskbarController(AppModel& model, const TaskbarContr
         controller->rowServices.alerts = &alerts_;
         // Window task buttons once the components that carry out their actions exist; a plain
         // face until then.
-        controller->rowServices.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
-            return taskButtons_ ? taskButtons_->taskEntryWidget(slot, parent) : nullptr;
-        };
+        controller->rowServices.taskEntryWidget
+            = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
+                  return taskButtons_ ? taskButtons_->taskEntryWidget(slot, parent) : nullptr;
+              };
         // Hiding and showing switch the refresh cycle's regime once it runs.
         controller->setTaskbarHidden = [this, &model](bool hidden) {
             if (workspaces_)

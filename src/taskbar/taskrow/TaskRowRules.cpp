@@ -3,6 +3,8 @@
 #include "taskbar/effects/NotificationBadge.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace deze {
@@ -35,6 +37,35 @@ std::optional<DropCueShape> dropCueShape(const std::optional<QString>& cue, bool
     if (isOverflow)
         x += leading ? -3 : 3;
     return DropCueShape { QRectF(x, (size.height() - height) / 2, width, height), true };
+}
+
+void TaskResizeDrag::changed(double translation, double currentWidth, const TaskResizeCallbacks& callbacks)
+{
+    if (!resizing_) {
+        resizing_ = true;
+        dragStartWidth_ = currentWidth;
+        latestWidth_ = currentWidth;
+        guideOffset_ = 0;
+        if (callbacks.beginResize)
+            callbacks.beginResize();
+    }
+    const double width = std::min(std::max(dragStartWidth_ + translation, minimumWidth), maximumWidth);
+    latestWidth_ = width;
+    guideOffset_ = width - dragStartWidth_;
+}
+
+void TaskResizeDrag::ended(const TaskResizeCallbacks& callbacks)
+{
+    if (!resizing_)
+        return;
+    if (callbacks.commitWidth)
+        callbacks.commitWidth(latestWidth_);
+    if (callbacks.endResize)
+        callbacks.endResize();
+    resizing_ = false;
+    guideOffset_ = 0;
+    if (callbacks.disarm)
+        callbacks.disarm();
 }
 
 } // namespace deze

@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace deze {
@@ -24,5 +25,39 @@ struct DropCueShape {
 };
 std::optional<DropCueShape> dropCueShape(const std::optional<QString>& cue, bool dragging,
     const QString& slotID, QSizeF buttonSize, bool isOverflow, bool cueMirrored);
+
+// What a tab's resize reports, in this order: begin once at the press, then the final width,
+// then the end, then disarm.
+struct TaskResizeCallbacks {
+    std::function<void()> beginResize;
+    std::function<void(double)> commitWidth;
+    std::function<void()> endResize;
+    std::function<void()> disarm;
+};
+
+// The drag of a tab's resize handle: the width follows the horizontal movement, between 64 and
+// 280 points.
+class TaskResizeDrag {
+public:
+    static constexpr double minimumWidth = 64;
+    static constexpr double maximumWidth = 280;
+
+    // At the press and at every movement; `translation` is measured from the press.
+    void changed(double translation, double currentWidth, const TaskResizeCallbacks& callbacks);
+    // At the release; does nothing unless a drag was under way.
+    void ended(const TaskResizeCallbacks& callbacks);
+
+    bool resizing() const { return resizing_; }
+    double latestWidth() const { return latestWidth_; }
+    // Where the guide stands, from the tab's right edge: on the dragged edge while resizing,
+    // else 5.5 points inside.
+    double guideOffset() const { return resizing_ ? guideOffset_ : -5.5; }
+
+private:
+    bool resizing_ = false;
+    double dragStartWidth_ = 0;
+    double latestWidth_ = 0;
+    double guideOffset_ = 0;
+};
 
 } // namespace deze

@@ -108,7 +108,8 @@ void TrackingTaskActions::closeWorkspace(const ManagedWorkspaceTask& workspace)
     workspaces_.windowOperations().closeWorkspace(workspace);
 }
 
-void TrackingTaskActions::confirmBulkCloseOperation(int scope, const std::optional<QSet<qint32>>& processIdentifiers)
+void TrackingTaskActions::confirmBulkCloseOperation(
+    int scope, const std::optional<QSet<qint32>>& processIdentifiers)
 {
     workspaces_.windowOperations().confirmBulkCloseOperation(scope, processIdentifiers);
 }
@@ -118,7 +119,8 @@ void TrackingTaskActions::toggleTaskTitleVisibility(const RunningAppItem& task)
     tracking_.toggleTaskTitleVisibility(task);
 }
 
-void TrackingTaskActions::openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid)
+void TrackingTaskActions::openNewWindowOfApplication(
+    const std::optional<QString>& bundleIdentifier, qint32 pid)
 {
     tracking_.openNewWindowOfApplication(bundleIdentifier, pid);
 }
@@ -126,6 +128,28 @@ void TrackingTaskActions::openNewWindowOfApplication(const std::optional<QString
 void TrackingTaskActions::openNewTabOfApplication(const TaskList& tasks, qint32 pid)
 {
     tracking_.openNewTabOfApplication(tasks, pid);
+}
+
+void TrackingTaskActions::suspendRefreshForTaskResize()
+{
+    tracking_.suspendRefreshForTaskResize();
+}
+
+void TrackingTaskActions::rescheduleRefreshTimers()
+{
+    workspaces_.rescheduleRefreshTimers();
+}
+
+void TrackingTaskActions::refreshRunningApps(
+    bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish)
+{
+    tracking_.refreshRunningApps(forceBadgeScan, allowSkipUnchanged, dirtyOnly, publish);
+}
+
+void TrackingTaskActions::desktopScanDidRefresh()
+{
+    // The refresh cycle's publishing pass when one runs.
+    tracking_.desktopScanDidRefresh();
 }
 
 } // namespace deze

@@ -40,6 +40,11 @@ public:
     void toggleTaskTitleVisibility(const RunningAppItem& task) override;
     void openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid) override;
     void openNewTabOfApplication(const TaskList& tasks, qint32 pid) override;
+    void suspendRefreshForTaskResize() override;
+    void rescheduleRefreshTimers() override;
+    void refreshRunningApps(
+        bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish) override;
+    void desktopScanDidRefresh() override;
 
 private:
     tracking::Tracking& tracking_;

@@ -6,6 +6,7 @@
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
+#include "taskbar/taskrow/views/TaskResizeHandle.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -77,8 +78,8 @@ private:
 // its cue.
 class WindowTaskSlot final : public QWidget {
 public:
-    WindowTaskSlot(TaskRow& row, RunningAppButton* button, RunningAppItem task, TaskSlotInputs inputs,
-        bool draggable, QWidget* parent)
+    WindowTaskSlot(TaskRow& row, platform::Platform& platform, RunningAppButton* button, RunningAppItem task,
+        TaskSlotInputs inputs, bool draggable, QWidget* parent)
         : QWidget(parent),
           row_(row),
           button_(button),
@@ -97,6 +98,11 @@ public:
         if (draggable_) {
             button_->installEventFilter(this);
             setAcceptDrops(true);
+            resize_ = new TaskResizeHandle(platform, button_, TaskbarPalette::fromModel(row.model()),
+                inputs_.width, row.resizeCallbacks(task_.id));
+            const auto armed = [this] { resize_->setArmed(row_.state().armedResizeID == task_.id); };
+            connect(&row, &TaskRow::stateChanged, resize_, armed);
+            armed();
         }
     }
 
@@ -212,6 +218,7 @@ private:
     TaskSlotInputs inputs_;
     bool draggable_;
     DropCueOverlay* cue_ = nullptr;
+    QPointer<TaskResizeHandle> resize_;
     std::optional<QPointF> pressAt_;
 };
 
@@ -234,12 +241,13 @@ QWidget* TaskRow::taskEntryView(
         inputs.entries, inputs.mainRowCount };
     RunningAppButton::Config config = windowTaskButtonConfig(context, slot);
     config.stale = model.revealStalePIDs().contains(item->processIdentifier);
+    config.rescan = [this, pid = item->processIdentifier] { rescanStale({ pid }); };
     auto* button = new RunningAppButton(
         { model, services_.platform, services_.actions, services_.pulse, services_.swell },
         std::move(config));
     button->setObjectName(u"taskButton:"_s + item->id);
     const bool styles = item->id == u"deze-styles"_s;
-    auto* view = new WindowTaskSlot(*this, button, *item, inputs, !styles, parent);
+    auto* view = new WindowTaskSlot(*this, services_.platform, button, *item, inputs, !styles, parent);
     if (item->id == u"deze-settings"_s && !model.accessibilityTrusted()) {
         auto* hint = new QLabel(tr("⬅︎ Enable or Reset Accessibility"), view);
         QFont font = hint->font();
@@ -261,6 +269,48 @@ void TaskRow::toggleArmResize(const QString& id)
     else
         state_.armedResizeID = id;
     emit stateChanged();
+}
+
+TaskResizeCallbacks TaskRow::resizeCallbacks(const QString& id)
+{
+    return {
+        .beginResize = [this] { services_.actions.suspendRefreshForTaskResize(); },
+        .commitWidth =
+            [this, id](double width) {
+                services_.model.modify(
+                    state::taskWidthOverrides, [&](DoubleMap& widths) { widths.insert(id, width); });
+            },
+        .endResize = [this] { endResize(); },
+        .disarm =
+            [this, id] {
+                if (state_.armedResizeID == id) {
+                    state_.armedResizeID.reset();
+                    emit stateChanged();
+                }
+            },
+    };
+}
+
+void TaskRow::endResize()
+{
+    AppModel& model = services_.model;
+    if (!model.taskResizeSuspended())
+        return;
+    model.set(state::taskResizeSuspended, false);
+    if (model.taskResizePauseHandler)
+        model.taskResizePauseHandler(false);
+    services_.actions.rescheduleRefreshTimers();
+    services_.actions.refreshRunningApps(false, false, false, true);
+}
+
+void TaskRow::rescanStale(const PidSet& processIdentifiers)
+{
+    AppModel& model = services_.model;
+    if (!model.heavyLoadMethodTwoEnabled() || model.taskbarIsHidden())
+        return;
+    model.modify(state::dirtyApplicationPIDs, [&](PidSet& dirty) { dirty.unite(processIdentifiers); });
+    services_.actions.refreshRunningApps(false, true, true, false);
+    services_.actions.desktopScanDidRefresh();
 }
 
 void TaskRow::beginDrag(const QString& key, const QSet<QString>& windowIDs)

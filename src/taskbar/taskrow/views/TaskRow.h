@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/StateTypes.h"
 #include "model/TaskRecords.h"
+#include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 
 #include <QPointer>
@@ -64,8 +66,16 @@ public:
         int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent);
 
     TaskRowState& state() { return state_; }
+    AppModel& model() const { return services_.model; }
     // The arm toggle of a slot's resize handle: arming one disarms any other.
     void toggleArmResize(const QString& id);
+    // What the resize handle of slot `id` reports to: the refresh stands still from the press,
+    // the width is kept for the slot, then the refresh resumes and the slot is disarmed.
+    TaskResizeCallbacks resizeCallbacks(const QString& id);
+    void endResize();
+    // A stale task is scanned again with the window-scan tick's refresh (only where the heavy
+    // load's second method is on and the taskbar shows).
+    void rescanStale(const PidSet& processIdentifiers);
 
     // A drag of `key` carrying `windowIDs` begins; the refresh stands still while it lasts.
     void beginDrag(const QString& key, const QSet<QString>& windowIDs);

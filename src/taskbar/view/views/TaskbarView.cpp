@@ -335,6 +335,14 @@ void TaskbarView::requestLayoutCapture()
     scheduleReplan();
 }
 
+void TaskbarView::setArmedResizeID(std::optional<QString> id)
+{
+    if (context_->armedResizeID == id)
+        return;
+    context_->armedResizeID = std::move(id);
+    scheduleReplan();
+}
+
 void TaskbarView::setDraggedTaskID(std::optional<QString> id)
 {
     if (id == draggedTaskID_)

@@ -108,6 +108,8 @@ public:
 
     std::optional<QString> draggedTaskID() const { return draggedTaskID_; }
     void setDraggedTaskID(std::optional<QString> id);
+    // The tab whose resize handle is armed: the row stops stretching its tabs meanwhile.
+    void setArmedResizeID(std::optional<QString> id);
     void requestLayoutCapture();
 
 protected:

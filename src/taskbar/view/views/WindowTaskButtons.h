@@ -29,6 +29,7 @@ public:
 
     // The one factory of a task entry's widget (TaskbarRowsContext::taskEntryWidget).
     QWidget* taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent);
+    TaskRow& row() const { return *row_; }
 
 private:
     AppModel& model_;

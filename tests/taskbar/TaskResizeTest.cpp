@@ -1,0 +1,172 @@
+#include "TaskbarFixture.h"
+#include "taskbar/TaskActions.h"
+#include "taskbar/effects/RevealPulse.h"
+#include "taskbar/taskrow/TaskRowRules.h"
+#include "taskbar/taskrow/views/TaskResizeHandle.h"
+#include "taskbar/taskrow/views/TaskRow.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+namespace {
+
+class RefreshRecorder final : public UnwiredTaskActions {
+public:
+    void suspendRefreshForTaskResize() override { calls << u"suspend"_s; }
+    void rescheduleRefreshTimers() override { calls << u"reschedule"_s; }
+    void refreshRunningApps(bool badges, bool skip, bool dirtyOnly, bool publish) override
+    {
+        calls << u"refresh %1%2%3%4"_s.arg(int(badges)).arg(int(skip)).arg(int(dirtyOnly)).arg(int(publish));
+    }
+    void desktopScanDidRefresh() override { calls << u"publish"_s; }
+    QStringList calls;
+};
+
+struct DragCase {
+    double startWidth;
+    QList<double> moves; // translations from the press; empty: a press released in place
+    double committed;
+};
+
+TEST(TaskResizeDrag, WidthFollowsTheDragBetweenTheLimitsAndReportsInOrder)
+{
+    const DragCase cases[] = {
+        { 100, { 500 }, 280 }, { 100, { -500 }, 64 }, { 100, { 10, 30 }, 130 },
+        { 40, {}, 64 }, // released in place: the current width, clamped
+    };
+    for (const DragCase& c : cases) {
+        QStringList calls;
+        const TaskResizeCallbacks callbacks { [&] { calls << u"begin"_s; },
+            [&](double w) { calls << u"commit %1"_s.arg(w); }, [&] { calls << u"end"_s; },
+            [&] { calls << u"disarm"_s; } };
+        TaskResizeDrag drag;
+        EXPECT_EQ(drag.guideOffset(), -5.5) << "armed and idle: inside the edge";
+        drag.changed(0, c.startWidth, callbacks);
+        EXPECT_EQ(drag.guideOffset(), c.startWidth < 64 ? 64 - c.startWidth : 0)
+            << "at the press: on the edge";
+        for (double m : c.moves)
+            drag.changed(m, c.startWidth + 999, callbacks); // the start width is kept from the press
+        drag.ended(callbacks);
+        EXPECT_EQ(calls, (QStringList { u"begin"_s, u"commit %1"_s.arg(c.committed), u"end"_s, u"disarm"_s }))
+            << c.startWidth;
+        EXPECT_FALSE(drag.resizing());
+    }
+    // An end without a drag reports nothing.
+    QStringList calls;
+    TaskResizeDrag idle;
+    idle.ended({ {}, [&](double) { calls << u"commit"_s; }, {}, {} });
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+// A mouse event at a global position, sent to `widget`.
+void mouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons held)
+{
+    const QPointF local = widget->mapFromGlobal(QPointF(global));
+    QMouseEvent event(type, local, QPointF(global), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+class TaskResizeTest : public test::TaskbarFixture {
+protected:
+    RefreshRecorder actions;
+};
+
+TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
+{
+    RevealPulse pulse(model(), platform().clock);
+    TaskRow row({ model(), platform(), actions, pulse });
+    QList<bool> pauses;
+    model().taskResizePauseHandler = [&](bool paused) { pauses << paused; };
+
+    // An end without a begin changes nothing.
+    row.endResize();
+    EXPECT_TRUE(actions.calls.isEmpty());
+
+    row.toggleArmResize(u"w1"_s);
+    const TaskResizeCallbacks callbacks = row.resizeCallbacks(u"w1"_s);
+    callbacks.beginResize();
+    model().set(state::taskResizeSuspended, true); // what tracking's suspension does
+    callbacks.commitWidth(150);
+    callbacks.endResize();
+    callbacks.disarm();
+    EXPECT_EQ(model().taskWidthOverrides().value(u"w1"_s), 150);
+    EXPECT_FALSE(model().taskResizeSuspended());
+    EXPECT_EQ(pauses, QList<bool> { false });
+    EXPECT_EQ(actions.calls, (QStringList { u"suspend"_s, u"reschedule"_s, u"refresh 0001"_s }));
+    EXPECT_FALSE(row.state().armedResizeID);
+
+    // The disarm of one slot leaves another armed slot alone.
+    row.toggleArmResize(u"w2"_s);
+    callbacks.disarm();
+    EXPECT_EQ(row.state().armedResizeID, u"w2"_s);
+}
+
+TEST_F(TaskResizeTest, StaleRescanRunsOnlyWithTheSecondMethodOnAShownTaskbar)
+{
+    RevealPulse pulse(model(), platform().clock);
+    TaskRow row({ model(), platform(), actions, pulse });
+    setDefault(u"expertHeavyLoadMethodTwo"_s, false);
+    row.rescanStale({ 7 });
+    EXPECT_TRUE(actions.calls.isEmpty());
+    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty());
+
+    setDefault(u"expertHeavyLoadMethodTwo"_s, true);
+    model().set(state::taskbarIsHidden, true);
+    row.rescanStale({ 7 });
+    EXPECT_TRUE(actions.calls.isEmpty());
+
+    model().set(state::taskbarIsHidden, false);
+    row.rescanStale({ 7, 8 });
+    EXPECT_EQ(model().dirtyApplicationPIDs(), (PidSet { 7, 8 }));
+    EXPECT_EQ(actions.calls, (QStringList { u"refresh 0110"_s, u"publish"_s }));
+}
+
+TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)
+{
+    RevealPulse pulse(model(), platform().clock);
+    TaskRow row({ model(), platform(), actions, pulse });
+    QWidget window;
+    window.resize(400, 40);
+    auto* tab = new QWidget(&window);
+    tab->setGeometry(20, 0, 100, 28);
+    auto* handle = new TaskResizeHandle(platform(), tab, {}, 100, row.resizeCallbacks(u"w1"_s));
+    QObject::connect(&row, &TaskRow::stateChanged, handle,
+        [&] { handle->setArmed(row.state().armedResizeID == u"w1"_s); });
+    window.show();
+    EXPECT_FALSE(handle->isVisible());
+
+    row.toggleArmResize(u"w1"_s);
+    ASSERT_TRUE(handle->isVisible());
+    EXPECT_EQ(handle->guideCentre(), QPointF(94.5, 19.5));
+    EXPECT_TRUE(handle->guideVisible());
+    advance(0.5);
+    EXPECT_FALSE(handle->guideVisible()) << "blinks every half second";
+    advance(0.5);
+    EXPECT_TRUE(handle->guideVisible());
+
+    const QPoint pressed = handle->mapToGlobal(handle->rect().center());
+    mouse(handle, QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+    EXPECT_TRUE(handle->resizing());
+    EXPECT_EQ(handle->guideCentre(), QPointF(100, 19.5));
+    mouse(handle, QEvent::MouseMove, pressed + QPoint(30, 0), Qt::LeftButton);
+    EXPECT_EQ(handle->guideCentre(), QPointF(130, 19.5)) << "the guide follows the dragged edge";
+    mouse(handle, QEvent::MouseButtonRelease, pressed + QPoint(30, 0), Qt::NoButton);
+    EXPECT_EQ(model().taskWidthOverrides().value(u"w1"_s), 130);
+    EXPECT_FALSE(row.state().armedResizeID);
+    EXPECT_FALSE(handle->isVisible()) << "disarmed after the drag";
+
+    // The handle goes with its tab.
+    QPointer<TaskResizeHandle> gone = handle;
+    delete tab;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(gone);
+}
+
+} // namespace
+} // namespace deze
