@@ -160,8 +160,7 @@ TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
     // Window entries get the installed widget; the others keep the plain face.
     TaskbarView::RowServices services;
     services.entries = &source;
-    services.taskEntryWidget
-        = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
+    services.taskEntryWidget = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
         auto* label = new QLabel(slot.entry.displayTitle(), parent);
         label->setFixedWidth(int(slot.width));
         return label;
@@ -210,21 +209,28 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
     RunningAppGroup group;
     group.id = u"single:9"_s;
     source.workspaceEntries.append(TaskbarEntry { group.id, group });
+    // An automatic group of one window shows that window's button until groups have their own.
+    RunningAppGroup alone;
+    alone.id = u"auto:77"_s;
+    alone.windows = { test::SimTaskbarEntries::window(u"w77"_s, u"alone"_s, 77) };
+    source.workspaceEntries.append(TaskbarEntry { alone.id, alone });
     model.set(setting::groupingMode, u"never"_s);
     model.set(setting::taskbarLocation, u"bottomL"_s);
     UnwiredTaskActions taskActions;
     WindowTaskButtons buttons(model, platform(), taskActions);
     TaskbarView::RowServices services;
     services.entries = &source;
-    services.taskEntryWidget
-        = [&buttons](const TaskEntrySlot& slot, QWidget* parent) { return buttons.taskEntryWidget(slot, parent); };
+    services.taskEntryWidget = [&buttons](const TaskEntrySlot& slot, QWidget* parent) {
+        return buttons.taskEntryWidget(slot, parent);
+    };
     view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
     view->resize(1440, 39);
     view->show();
     advance(0.1);
     ASSERT_NE(view->barRow(), nullptr);
     const auto* area = view->barRow()->taskArea();
-    EXPECT_EQ(area->findChildren<RunningAppButton*>().size(), 2);
+    EXPECT_EQ(area->findChildren<RunningAppButton*>().size(), 3);
+    EXPECT_NE(area->findChild<RunningAppButton*>(u"taskButton:w77"_s), nullptr);
     // A group is not a window: it keeps the plain face until the task row builds its button.
     EXPECT_EQ(area->findChildren<TaskPlaceholderFace*>().size(), 1);
     for (const auto* button : area->findChildren<RunningAppButton*>())

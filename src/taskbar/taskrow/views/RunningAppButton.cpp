@@ -14,6 +14,8 @@
 #include "taskbar/taskrow/views/TaskIconPainter.h"
 
 #include <QContextMenuEvent>
+#include <QDateTime>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +27,10 @@ using namespace Qt::StringLiterals;
 namespace deze {
 
 namespace {
+
+// Each button's first paint, with its place on the screen: what a look at the log (or a test
+// driving the real program) needs to find a window's button and its latency.
+Q_LOGGING_CATEGORY(lcTaskButtons, "deze.taskbar.buttons", QtInfoMsg)
 
 constexpr double tabHeight = 28;
 constexpr double padding = 7;
@@ -314,6 +320,13 @@ QImage RunningAppButton::renderZoomLabel(QSizeF size, double ratio) const
 
 void RunningAppButton::paintEvent(QPaintEvent*)
 {
+    if (!painted_) {
+        painted_ = true;
+        const QRect r(mapToGlobal(QPoint(0, 0)), size());
+        qCDebug(lcTaskButtons).noquote()
+            << "painted" << QDateTime::currentMSecsSinceEpoch()
+            << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()) << config_.item.name;
+    }
     QPainter painter(this);
     const StalePlaceholder stale { config_.stale, services_.model.heavyLoadMethodTwoEnabled() };
     const double scale = lightning_->scale();

@@ -126,6 +126,7 @@ private:
     TaskbarPalette ink_;
     bool hovered_ = false;
     bool covered_ = false;
+    bool painted_ = false;
     CloseGlyph* closeGlyph_ = nullptr;
     std::unique_ptr<StripGrow> strip_;
     std::unique_ptr<BadgeLightning> lightning_;

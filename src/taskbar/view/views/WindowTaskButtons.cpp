@@ -13,20 +13,35 @@ namespace deze::taskbar {
 WindowTaskButtons::WindowTaskButtons(AppModel& model, platform::Platform& platform, TaskActions& actions)
     : model_(model), pulse_(std::make_unique<RevealPulse>(model, platform.clock))
 {
-    const bool zoomTexts = model.defaultsDomain().boolValue(QStringLiteral("zoomTaskbarTexts")).value_or(true);
-    row_ = std::make_unique<TaskRow>(TaskRow::Services { model, platform, actions, *pulse_, nullptr, zoomTexts });
+    const bool zoomTexts
+        = model.defaultsDomain().boolValue(QStringLiteral("zoomTaskbarTexts")).value_or(true);
+    row_ = std::make_unique<TaskRow>(
+        TaskRow::Services { model, platform, actions, *pulse_, nullptr, zoomTexts });
 }
 
 WindowTaskButtons::~WindowTaskButtons() = default;
 
 QWidget* WindowTaskButtons::taskEntryWidget(const TaskEntrySlot& slot, QWidget* parent)
 {
+    // Until groups have a button of their own, an automatic group of one window shows that
+    // window's button, so that every window keeps a working tab whatever the grouping mode.
+    if (const auto* group = std::get_if<RunningAppGroup>(&slot.entry.content);
+        group && group->windows.size() == 1 && !group->isCustom) {
+        const RunningAppItem& window = group->windows.front();
+        const TaskbarEntry single { window.id, window, std::nullopt };
+        QList<TaskbarEntry> entries = slot.displayEntries;
+        for (TaskbarEntry& e : entries)
+            if (e.id == slot.entry.id)
+                e = single;
+        return taskEntryWidget(
+            { single, slot.width, slot.titled, slot.isOverflow, entries, slot.mainRowCount }, parent);
+    }
     if (!std::holds_alternative<RunningAppItem>(slot.entry.content))
         return nullptr;
     const QString location = model_.taskbarLocation();
     const bool rightAnchored = isRightAnchoredLocation(location);
-    const bool topStyle = location == u"topL" || location == u"topOnTop" || location == u"topR"
-        || location == u"topOnTopR";
+    const bool topStyle
+        = location == u"topL" || location == u"topOnTop" || location == u"topR" || location == u"topOnTopR";
     TaskSlotInputs inputs;
     inputs.width = slot.width;
     inputs.isOverflow = slot.isOverflow;
