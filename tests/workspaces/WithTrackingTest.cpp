@@ -68,6 +68,22 @@ TEST_F(WithTracking, TheTaskbarRefreshTickPublishesThroughTheRefreshCycle)
     EXPECT_FALSE(model().desktopScanAwaitingRedraw());
 }
 
+TEST_F(WithTracking, ALaunchedApplicationIsScannedWithoutWaitingForATimer)
+{
+    ws().startModelObservers();
+    advance(5);
+    runDue();
+    ASSERT_TRUE(model().initialWindowListReady());
+    ASSERT_TRUE(model().scannedRunningApps());
+    const qint32 viewer = desktop().addApplication(u"org.example.viewer"_s, u"Viewer"_s).pid;
+    desktop().addWindow(viewer, u"Picture"_s);
+    runDue(); // the launch's own turn, no timer
+    QStringList scanned;
+    for (const auto& item : *model().scannedRunningApps())
+        scanned.append(item.name);
+    EXPECT_TRUE(scanned.contains(u"Picture"_s)) << scanned.join(u", "_s).toStdString();
+}
+
 TEST_F(WithTracking, ComingBackToAWorkspaceRestoresItsSavedArrangement)
 {
     model().set(setting::workspaceTaskbarBehavior, u"separate"_s);

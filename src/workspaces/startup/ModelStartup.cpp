@@ -64,7 +64,18 @@ void ModelStartup::registerObservers()
             ws_.later([this, activated] { handleWorkspaceApplicationNotification(activated, std::nullopt); });
         };
     };
-    observers_.push_back(QObject::connect(&workspace, &Workspace::applicationLaunched, &ws_, plain(false)));
+    // A new process has never been scanned: it counts as changed, or the refresh that only looks
+    // at changed processes would pass it by until something else marks it.
+    observers_.push_back(QObject::connect(
+        &workspace, &Workspace::applicationLaunched, &ws_, [this](const RunningApplication& app) {
+            const qint32 pid = app.pid;
+            ws_.later([this, pid] {
+                if (pid > 0)
+                    ws_.model().modify(
+                        state::dirtyApplicationPIDs, [pid](PidSet& dirty) { dirty.insert(pid); });
+                handleWorkspaceApplicationNotification(false, std::nullopt);
+            });
+        }));
     observers_.push_back(QObject::connect(
         &workspace, &Workspace::applicationTerminated, &ws_, [this](const RunningApplication& app) {
             const std::optional<qint32> pid = app.pid > 0 ? std::optional<qint32>(app.pid) : std::nullopt;
