@@ -93,9 +93,15 @@ QString screenshot(const QString& name)
     return path;
 }
 
-DezeProcess::DezeProcess(QStringList arguments)
+DezeProcess::DezeProcess(QStringList arguments, QStringList environment)
 {
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& entry : environment)
+            env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        process_.setProcessEnvironment(env);
+    }
     QObject::connect(&process_, &QProcess::readyRead, [this] { output_ += process_.readAll(); });
     process_.start(QStringLiteral(DEZE_BINARY), arguments);
     process_.waitForStarted(10000);
@@ -118,6 +124,13 @@ bool DezeProcess::waitForOutput(const QByteArray& text, std::chrono::millisecond
             return output_.contains(text);
         },
         limit);
+}
+
+QByteArray DezeProcess::readOutput()
+{
+    process_.waitForReadyRead(10);
+    output_ += process_.readAll();
+    return output_;
 }
 
 std::optional<int> DezeProcess::terminate(std::chrono::milliseconds limit)

@@ -32,7 +32,8 @@ QString screenshot(const QString& name);
 // The program under test, started on the test's display.
 class DezeProcess {
 public:
-    explicit DezeProcess(QStringList arguments = {});
+    // `environment`: extra "NAME=value" entries for the program.
+    explicit DezeProcess(QStringList arguments = {}, QStringList environment = {});
     ~DezeProcess();
 
     bool waitForOutput(const QByteArray& text, std::chrono::milliseconds limit);
@@ -41,6 +42,8 @@ public:
     // SIGTERM, then waits; the exit code, or nothing when it did not end in time.
     std::optional<int> terminate(std::chrono::milliseconds limit);
     QByteArray output() const { return output_; }
+    // What the program wrote so far, read now.
+    QByteArray readOutput();
 
 private:
     QProcess process_;
