@@ -25,6 +25,7 @@ public:
     }
     void rescheduleRefreshTimers() override { calls << QStringLiteral("timers"); }
     void restartBackgroundTaskbarRefreshTimer() override { calls << QStringLiteral("background timer"); }
+    void confirmQuit() override { calls << QStringLiteral("quit"); }
 };
 
 } // namespace deze::test

@@ -1,4 +1,5 @@
 #include "taskbar/taskrow/views/StartButton.h"
+#include "RecordingRowActions.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "support/SimFixture.h"
@@ -179,7 +180,10 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
             if (name == notification::manualRestartRequested)
                 restarts << name;
         });
-    TaskbarView view(model, platform(), std::move(actions));
+    test::RecordingRowActions rowActions;
+    TaskbarView::RowServices services;
+    services.actions = &rowActions;
+    TaskbarView view(model, platform(), std::move(actions), services);
     view.resize(1440, 39);
     view.show();
     QCoreApplication::processEvents();
@@ -214,6 +218,8 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
     button->fillMenu(menu);
     menu.actions()[7]->trigger();
     EXPECT_EQ(restarts.size(), 1);
+    menu.actions()[8]->trigger();
+    EXPECT_EQ(rowActions.calls, QStringList { u"quit"_s }) << "Quit Deze asks through the program's quit";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tracking/Tracking.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/spaces/WorkspaceTitles.h"
+#include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 
 #include <QLoggingCategory>
@@ -86,7 +87,8 @@ ComponentTaskbarRowActions::ComponentTaskbarRowActions(ComponentResolver compone
 
 void ComponentTaskbarRowActions::reapplyTaskbarState()
 {
-    notProvidedYet("reapplyTaskbarState");
+    if (auto* tracking = components_.tracking())
+        tracking->reapplyTaskbarState();
 }
 
 void ComponentTaskbarRowActions::rebuildTaskbarState()
@@ -96,7 +98,8 @@ void ComponentTaskbarRowActions::rebuildTaskbarState()
 
 void ComponentTaskbarRowActions::hideAllWindows()
 {
-    notProvidedYet("hideAllWindows");
+    if (auto* workspaces = components_.workspaces())
+        workspaces->windowOperations().hideAllWindows();
 }
 
 void ComponentTaskbarRowActions::closeAllWindows()
@@ -104,14 +107,16 @@ void ComponentTaskbarRowActions::closeAllWindows()
     notProvidedYet("closeAllWindows");
 }
 
-void ComponentTaskbarRowActions::moveTaskEntry(const QString&, const QString&, bool)
+void ComponentTaskbarRowActions::moveTaskEntry(const QString& dragged, const QString& target, bool after)
 {
-    notProvidedYet("moveTaskEntry");
+    if (auto* tracking = components_.tracking())
+        tracking->moveTaskEntry(dragged, target, after);
 }
 
-void ComponentTaskbarRowActions::dropTaskEntry(const QString&, const QString&)
+void ComponentTaskbarRowActions::dropTaskEntry(const QString& dragged, const QString& target)
 {
-    notProvidedYet("dropTaskEntry");
+    if (auto* tracking = components_.tracking())
+        tracking->dropTaskEntry(dragged, target);
 }
 
 void ComponentTaskbarRowActions::rescheduleRefreshTimers()
@@ -124,6 +129,12 @@ void ComponentTaskbarRowActions::restartBackgroundTaskbarRefreshTimer()
 {
     if (auto* workspaces = components_.workspaces())
         workspaces->restartBackgroundTaskbarRefreshTimer();
+}
+
+void ComponentTaskbarRowActions::confirmQuit()
+{
+    if (auto* tracking = components_.tracking())
+        tracking->confirmQuit();
 }
 
 } // namespace deze::app

@@ -56,6 +56,7 @@ public:
     void dropTaskEntry(const QString& dragged, const QString& target) override;
     void rescheduleRefreshTimers() override;
     void restartBackgroundTaskbarRefreshTimer() override;
+    void confirmQuit() override;
 
 private:
     ComponentResolver components_;

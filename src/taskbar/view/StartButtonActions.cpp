@@ -52,4 +52,10 @@ void StartButtonActions::showSettingsAtStartIcon()
     openSettingsAt(model_, scheduler_, hooks_.showSettings, QStringLiteral("search.startIcon"));
 }
 
+void StartButtonActions::quitFromStartButton()
+{
+    if (actions_)
+        actions_->confirmQuit();
+}
+
 } // namespace deze::taskbar

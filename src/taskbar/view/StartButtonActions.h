@@ -35,6 +35,8 @@ public:
     // Clears the overflow latch (auto-hidden rows), releases a locked Start Menu, then opens it.
     void startButtonPressed(QRect frame);
     void showSettingsAtStartIcon();
+    // "Quit Deze": asks, then ends the program.
+    void quitFromStartButton();
 
 private:
     AppModel& model_;

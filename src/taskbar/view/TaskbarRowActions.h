@@ -21,6 +21,8 @@ public:
     // The refresh timers after a drag: only the background one while the taskbar is hidden.
     virtual void rescheduleRefreshTimers() = 0;
     virtual void restartBackgroundTaskbarRefreshTimer() = 0;
+    // Asks, then ends the program.
+    virtual void confirmQuit() = 0;
 };
 
 } // namespace deze::taskbar

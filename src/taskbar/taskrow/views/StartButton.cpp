@@ -244,6 +244,7 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, St
     actions.showSettings = [&handlers] { handlers.showSettingsAtStartIcon(); };
     actions.lockToTaskbar = [&handlers] { handlers.lockApplicationsContainer(); };
     actions.hideTaskbar = [&handlers] { handlers.hideTaskbarFromStartButton(); };
+    actions.quit = [&handlers] { handlers.quitFromStartButton(); };
     QPointer<AppModel> alive(&model);
     actions.requestRestart = [alive] {
         if (alive)
