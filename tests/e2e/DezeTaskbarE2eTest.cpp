@@ -60,24 +60,6 @@ private:
     DezeProcess process_;
 };
 
-QString activeWindowName()
-{
-    return tool(u"xdotool"_s, { u"getactivewindow"_s, u"getwindowname"_s }).trimmed();
-}
-
-void clickAt(QPoint p, int button)
-{
-    tool(u"xdotool"_s,
-        { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()), u"click"_s,
-            QString::number(button) });
-}
-
-bool windowHidden(const QString& title)
-{
-    const auto w = windowTitled(title);
-    return !w || w->states.contains(u"_NET_WM_STATE_HIDDEN"_s);
-}
-
 void pause(std::chrono::milliseconds d)
 {
     waitUntil([] { return false; }, d);

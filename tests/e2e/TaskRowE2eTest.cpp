@@ -82,24 +82,6 @@ private:
     QString output_;
 };
 
-QString activeWindowName()
-{
-    return tool(u"xdotool"_s, { u"getactivewindow"_s, u"getwindowname"_s }).trimmed();
-}
-
-void clickAt(QPoint p, int button)
-{
-    tool(u"xdotool"_s,
-        { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()), u"click"_s,
-            QString::number(button) });
-}
-
-bool windowHidden(const QString& title)
-{
-    const auto w = windowTitled(title);
-    return !w || w->states.contains(u"_NET_WM_STATE_HIDDEN"_s);
-}
-
 // Three xterms, three buttons titled by them; a click activates one; its menu minimizes and
 // closes it; a new window gets a button within one window-scan tick and loses it when it closes.
 TEST(TaskRow, ButtonsFollowTheRealWindows)

@@ -93,6 +93,26 @@ QString screenshot(const QString& name)
     return path;
 }
 
+QString activeWindowName()
+{
+    return tool(
+        QStringLiteral("xdotool"), { QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") })
+        .trimmed();
+}
+
+void clickAt(QPoint point, int button)
+{
+    tool(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+            QStringLiteral("click"), QString::number(button) });
+}
+
+bool windowHidden(const QString& title)
+{
+    const auto w = windowTitled(title);
+    return !w || w->states.contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
 DezeProcess::DezeProcess(QStringList arguments, QStringList environment)
 {
     process_.setProcessChannelMode(QProcess::MergedChannels);

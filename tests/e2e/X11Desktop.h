@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,12 @@ std::optional<X11Window> windowTitled(const QString& title);
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
 // Saves a screenshot of the whole screen under the artifacts folder; returns its path.
 QString screenshot(const QString& name);
+// The active window's title, through xdotool.
+QString activeWindowName();
+// Moves the pointer to a screen point and clicks there with a button (1 left, 3 right).
+void clickAt(QPoint point, int button);
+// The window is gone or minimized.
+bool windowHidden(const QString& title);
 
 // The program under test, started on the test's display.
 class DezeProcess {
