@@ -65,6 +65,24 @@ void pause(std::chrono::milliseconds d)
     waitUntil([] { return false; }, d);
 }
 
+// The program's shown windows, menus included (they carry its pid too).
+QStringList shownWindowsOf(qint64 pid)
+{
+    return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Right-clicks a button and waits for its menu to show; a loaded machine can take its time.
+bool openMenuAt(Deze& deze, const QString& title)
+{
+    const qint64 pid = deze.process().pid();
+    const qsizetype before = shownWindowsOf(pid).size();
+    clickAt(deze.buttons()[title].center(), 3);
+    const bool shown = waitUntil([&] { return shownWindowsOf(pid).size() > before; }, 5s);
+    pause(200ms); // the menu takes the keyboard once it is mapped
+    return shown;
+}
+
 // The whole program on a desktop with three xterms: a button per window, titled by it; a click
 // activates its window, its menu minimizes and closes it; a new window gets a button within one
 // window-scan tick and loses it once closed.
@@ -89,14 +107,12 @@ TEST(DezeTaskbar, EveryWindowIsATaskButtonThatDrivesIt)
     screenshot(u"deze-clicked-active"_s);
 
     // The context menu from its end: Close Tab, Quit, Minimize Window.
-    clickAt(deze.buttons()[u"gamma"_s].center(), 3);
-    pause(600ms);
+    ASSERT_TRUE(openMenuAt(deze, u"gamma"_s));
     screenshot(u"deze-context-menu"_s);
     tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Up"_s, u"Up"_s, u"Return"_s });
     EXPECT_TRUE(waitUntil([] { return windowHidden(u"gamma"_s); }, 3s)) << "the menu's Minimize Window";
     pause(500ms);
-    clickAt(deze.buttons()[u"alpha"_s].center(), 3);
-    pause(600ms);
+    ASSERT_TRUE(openMenuAt(deze, u"alpha"_s));
     tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Return"_s });
     EXPECT_TRUE(waitUntil([] { return !windowTitled(u"alpha"_s); }, 3s)) << "the menu's Close Tab";
     EXPECT_TRUE(waitUntil([&] { return !deze.shownTitles().contains(u"alpha"_s); }, 4s));
