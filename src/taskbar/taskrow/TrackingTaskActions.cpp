@@ -108,7 +108,8 @@ void TrackingTaskActions::closeWorkspace(const ManagedWorkspaceTask& workspace)
     workspaces_.windowOperations().closeWorkspace(workspace);
 }
 
-void TrackingTaskActions::confirmBulkCloseOperation(int scope, const std::optional<QSet<qint32>>& processIdentifiers)
+void TrackingTaskActions::confirmBulkCloseOperation(
+    int scope, const std::optional<QSet<qint32>>& processIdentifiers)
 {
     workspaces_.windowOperations().confirmBulkCloseOperation(scope, processIdentifiers);
 }
@@ -118,7 +119,8 @@ void TrackingTaskActions::toggleTaskTitleVisibility(const RunningAppItem& task)
     tracking_.toggleTaskTitleVisibility(task);
 }
 
-void TrackingTaskActions::openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid)
+void TrackingTaskActions::openNewWindowOfApplication(
+    const std::optional<QString>& bundleIdentifier, qint32 pid)
 {
     tracking_.openNewWindowOfApplication(bundleIdentifier, pid);
 }
@@ -126,6 +128,36 @@ void TrackingTaskActions::openNewWindowOfApplication(const std::optional<QString
 void TrackingTaskActions::openNewTabOfApplication(const TaskList& tasks, qint32 pid)
 {
     tracking_.openNewTabOfApplication(tasks, pid);
+}
+
+void TrackingTaskActions::setLiveTabColor(const QString& id, const std::optional<QString>& name)
+{
+    tracking_.setLiveTabColor(name, id);
+}
+
+QImage TrackingTaskActions::workspaceIcon()
+{
+    return tracking_.workspaceIcon();
+}
+
+void TrackingTaskActions::switchToManagedWorkspace(const ManagedWorkspaceTask& workspace)
+{
+    workspaces_.switchToManagedWorkspace(workspace);
+}
+
+void TrackingTaskActions::openMissionControl()
+{
+    tracking_.openMissionControl();
+}
+
+void TrackingTaskActions::placeWorkspacesForDesktopBehavior()
+{
+    workspaces_.placeWorkspacesForDesktopBehavior();
+}
+
+void TrackingTaskActions::reapplyTaskbarState()
+{
+    tracking_.reapplyTaskbarState();
 }
 
 } // namespace deze

@@ -40,6 +40,12 @@ public:
     void toggleTaskTitleVisibility(const RunningAppItem& task) override;
     void openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid) override;
     void openNewTabOfApplication(const TaskList& tasks, qint32 pid) override;
+    void setLiveTabColor(const QString& id, const std::optional<QString>& name) override;
+    QImage workspaceIcon() override;
+    void switchToManagedWorkspace(const ManagedWorkspaceTask& workspace) override;
+    void openMissionControl() override;
+    void placeWorkspacesForDesktopBehavior() override;
+    void reapplyTaskbarState() override;
 
 private:
     tracking::Tracking& tracking_;

@@ -224,6 +224,8 @@ QWidget* TaskRow::taskEntryView(
     int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent)
 {
     Q_UNUSED(index);
+    if (const auto* group = std::get_if<WorkspaceGroup>(&entry.content))
+        return workspaceGroupEntryView(entry, *group, inputs, parent);
     const auto* item = std::get_if<RunningAppItem>(&entry.content);
     if (!item)
         return nullptr; // groups and the workspace group have buttons of their own

@@ -27,6 +27,9 @@ struct TaskRowState {
     std::optional<QString> taskDropCue;
     QSet<QString> draggedWindowIDs;
     std::optional<QString> armedResizeID;
+    // "Refresh All Lists" asks the owner to capture the row's layout anew.
+    bool taskbarLayoutCapturePending = false;
+    int taskbarLayoutCaptureGeneration = 0;
 };
 
 // What the owner passes for one slot.
@@ -80,11 +83,18 @@ public:
     void dropOnTask(
         const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs);
 
+    // The workspaces group's "Refresh All Lists": a fresh layout capture, then the model's
+    // state applied again.
+    void refreshAllLists();
+
 signals:
     // The drag state or the cue changed: slots repaint their cues.
     void stateChanged();
 
 private:
+    QWidget* workspaceGroupEntryView(const TaskbarEntry& entry, const WorkspaceGroup& group,
+        const TaskSlotInputs& inputs, QWidget* parent);
+
     Services services_;
     TaskRowState state_;
 };
