@@ -1,3 +1,4 @@
+#include "SimTaskbarEntries.h"
 #include "TaskbarFixture.h"
 #include "platform/sim/SimScreens.h"
 #include "taskbar/TaskActions.h"
@@ -6,11 +7,19 @@
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
+#include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/TaskRowAreaView.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+#include "taskbar/view/views/TaskbarView.h"
+#include "taskbar/view/views/WindowTaskButtons.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +222,28 @@ TEST_F(WorkspaceGroupTest, KeepsItsFrameWhateverTheRowsWidth)
         EXPECT_EQ(button->size(), QSize(48, 28)) << width;
         EXPECT_EQ(button->config().workspaces, workspaces(2));
     }
+}
+
+TEST_F(WorkspaceGroupTest, TheBarShowsTheGroupsButtonInItsSlot)
+{
+    test::SimTaskbarEntries source;
+    source.addWindows(1);
+    source.workspaceGroup = { TaskbarEntry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) } } };
+    taskbar::WindowTaskButtons buttons(model(), platform(), actions);
+    taskbar::TaskbarView::RowServices services;
+    services.entries = &source;
+    services.taskEntryWidget = [&buttons](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
+        return buttons.taskEntryWidget(slot, parent);
+    };
+    taskbar::TaskbarView view(model(), platform(), {}, services);
+    view.resize(1440, 39);
+    view.show();
+    advance(0.1);
+    sim.clock.runDue();
+    ASSERT_NE(view.barRow(), nullptr);
+    const auto found = view.barRow()->taskArea()->findChildren<WorkspaceGroupTaskButton*>();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first()->config().workspaces, workspaces(2));
 }
 
 TEST_F(WorkspaceGroupTest, MenuHoldsItsEntriesInOrder)
@@ -463,6 +494,32 @@ TEST_F(WorkspaceGroupTest, ListSizeFollowsTheWorkspacesAndTurnsOnSideTaskbars)
         // The content is laid out unturned, one row per workspace.
         EXPECT_EQ(panel.content()->size(), c.turn ? c.panel.transposed() : c.panel) << c.location;
         EXPECT_EQ(shownContent().rows().size(), c.count);
+    }
+}
+
+TEST_F(WorkspaceGroupTest, TurnedListStillTakesClicksOnItsRows)
+{
+    for (const char* location : { "leftSide", "rightSide" }) {
+        actions.calls.clear();
+        model().set(setting::taskbarLocation, QString::fromLatin1(location));
+        popup().showPanel(QRectF(0, 300, 48, 28), popupServices(), workspaces(3));
+        auto* view = shownPanel().findChild<QGraphicsView*>();
+        ASSERT_TRUE(view) << location;
+        WorkspacePopupRow* row = shownContent().rows().at(2);
+        QGraphicsProxyWidget* proxy = shownContent().graphicsProxyWidget();
+        ASSERT_TRUE(proxy);
+        const QPointF inContent = row->mapTo(&shownContent(), QPointF(row->rect().center()));
+        const QPoint at = view->mapFromScene(proxy->mapToScene(inContent));
+        ASSERT_TRUE(view->viewport()->rect().contains(at)) << location;
+        const QPointF global = view->viewport()->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view->viewport(), &press);
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(view->viewport(), &release);
+        EXPECT_EQ(actions.calls, QStringList { u"switch 3 open"_s }) << location;
+        EXPECT_FALSE(popup().panel()) << location;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
