@@ -108,8 +108,7 @@ void TrackingTaskActions::closeWorkspace(const ManagedWorkspaceTask& workspace)
     workspaces_.windowOperations().closeWorkspace(workspace);
 }
 
-void TrackingTaskActions::confirmBulkCloseOperation(
-    int scope, const std::optional<QSet<qint32>>& processIdentifiers)
+void TrackingTaskActions::confirmBulkCloseOperation(int scope, const std::optional<QSet<qint32>>& processIdentifiers)
 {
     workspaces_.windowOperations().confirmBulkCloseOperation(scope, processIdentifiers);
 }
@@ -119,8 +118,7 @@ void TrackingTaskActions::toggleTaskTitleVisibility(const RunningAppItem& task)
     tracking_.toggleTaskTitleVisibility(task);
 }
 
-void TrackingTaskActions::openNewWindowOfApplication(
-    const std::optional<QString>& bundleIdentifier, qint32 pid)
+void TrackingTaskActions::openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid)
 {
     tracking_.openNewWindowOfApplication(bundleIdentifier, pid);
 }

@@ -13,10 +13,8 @@ namespace deze::taskbar {
 WindowTaskButtons::WindowTaskButtons(AppModel& model, platform::Platform& platform, TaskActions& actions)
     : model_(model), pulse_(std::make_unique<RevealPulse>(model, platform.clock))
 {
-    const bool zoomTexts
-        = model.defaultsDomain().boolValue(QStringLiteral("zoomTaskbarTexts")).value_or(true);
-    row_ = std::make_unique<TaskRow>(
-        TaskRow::Services { model, platform, actions, *pulse_, nullptr, zoomTexts });
+    const bool zoomTexts = model.defaultsDomain().boolValue(QStringLiteral("zoomTaskbarTexts")).value_or(true);
+    row_ = std::make_unique<TaskRow>(TaskRow::Services { model, platform, actions, *pulse_, nullptr, zoomTexts });
 }
 
 WindowTaskButtons::~WindowTaskButtons() = default;
@@ -28,8 +26,8 @@ QWidget* WindowTaskButtons::taskEntryWidget(const TaskEntrySlot& slot, QWidget* 
         return nullptr;
     const QString location = model_.taskbarLocation();
     const bool rightAnchored = isRightAnchoredLocation(location);
-    const bool topStyle
-        = location == u"topL" || location == u"topOnTop" || location == u"topR" || location == u"topOnTopR";
+    const bool topStyle = location == u"topL" || location == u"topOnTop" || location == u"topR"
+        || location == u"topOnTopR";
     TaskSlotInputs inputs;
     inputs.width = slot.width;
     inputs.isOverflow = slot.isOverflow;
