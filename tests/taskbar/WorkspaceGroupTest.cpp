@@ -4,6 +4,7 @@
 #include "taskbar/TaskActions.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -244,6 +245,32 @@ TEST_F(WorkspaceGroupTest, TheBarShowsTheGroupsButtonInItsSlot)
     const auto found = view.barRow()->taskArea()->findChildren<WorkspaceGroupTaskButton*>();
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first()->config().workspaces, workspaces(2));
+}
+
+TEST_F(WorkspaceGroupTest, IconTakesPartInMagnificationUnlessTheMethodIsNone)
+{
+    TaskbarSwellCoordinator swell(model(), platform());
+    swell.setMagnificationEnabled(true);
+    for (const char* mode : { "Swell", "Zoom", "None" }) {
+        model().set(setting::taskbarMagnificationMode, QString::fromLatin1(mode));
+        auto s = services();
+        s.swell = &swell;
+        QWidget bar;
+        bar.setGeometry(0, 860, 800, 40);
+        WorkspaceGroupTaskButton button(s, {}, &bar);
+        button.move(100, 6);
+        bar.show();
+        sim.clock.runDue();
+        EXPECT_EQ(button.isMagnified(), QString::fromLatin1(mode) != u"None"_s) << mode;
+        if (QString::fromLatin1(mode) == u"Swell"_s) {
+            // The swelling copy stands in for the icon.
+            sim.desktop.pointer = QPointF(124, 880);
+            swell.scheduleUpdate();
+            advance(0.05);
+            sim.clock.runDue();
+            EXPECT_TRUE(button.isCoveredByMagnification()) << mode;
+        }
+    }
 }
 
 TEST_F(WorkspaceGroupTest, MenuHoldsItsEntriesInOrder)

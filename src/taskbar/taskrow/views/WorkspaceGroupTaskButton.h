@@ -50,6 +50,7 @@ public:
     QRectF taskFrame() const;
     WorkspaceGroupTint tint() const { return workspaceGroupTint(services_.model); }
     bool isMagnified() const { return probe_ != nullptr; }
+    bool isCoveredByMagnification() const { return covered_; }
 
     // The click: closes a shown list, otherwise opens one at the button.
     void toggleWorkspacePopup();

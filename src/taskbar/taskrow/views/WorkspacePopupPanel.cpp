@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -304,6 +305,7 @@ WorkspacePopupPanelController::WorkspacePopupPanelController(QObject* parent) : 
 
 void WorkspacePopupPanelController::closePanel()
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     if (!panel_)
         return;
     WorkspaceKeyPanel* panel = panel_;
@@ -357,6 +359,7 @@ bool WorkspacePopupPanelController::eventFilter(QObject* watched, QEvent* event)
 void WorkspacePopupPanelController::showPanel(
     const QRectF& anchor, WorkspacePopupServices services, const QList<ManagedWorkspaceTask>& workspaces)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     closePanel();
     AppModel& model = services.model;
     platform::Platform& desk = services.platform;
