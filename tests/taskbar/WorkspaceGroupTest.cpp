@@ -15,6 +15,7 @@
 #include "taskbar/view/views/WindowTaskButtons.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDragEnterEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
@@ -351,6 +352,31 @@ TEST_F(WorkspaceGroupTest, ColourChoicesReachTheTemporaryColourAndTheStoredDefau
     choose(u"Set Default Workspaces Color"_s, u"Default"_s);
     EXPECT_EQ(model().workspaceGroupDefaultColor(), u"Custom:#2061F7"_s) << "never an empty value";
     EXPECT_EQ(defaults().stringValue(u"workspaceGroupDefaultColor"_s), u"Custom:#2061F7"_s);
+
+    // The pickers: the temporary one starts at the temporary colour (else the stored default),
+    // the default one at the stored default; picks reach the same setters.
+    QWidget owner;
+    WorkspaceGroupTaskButton owned(services(), {}, &owner);
+    auto pick = [&](const QString& submenu, const QColor& colour) -> std::optional<QColor> {
+        QMenu menu;
+        owned.fillContextMenu(menu);
+        action(*sub(menu, submenu), u"Color Picker…"_s)->trigger();
+        auto* dialog = owner.findChild<QColorDialog*>();
+        if (!dialog)
+            return std::nullopt;
+        const QColor start = dialog->currentColor();
+        dialog->setCurrentColor(colour);
+        return start;
+    };
+    model().set(setting::workspaceGroupDefaultColor, u"Custom:#2061F7"_s);
+    EXPECT_EQ(pick(u"Select Temporary Color"_s, QColor(0x11, 0x22, 0x33)), QColor(0x20, 0x61, 0xF7));
+    EXPECT_EQ(model().liveTabColors().value(u"workspace-group"_s), u"Custom:#112233"_s);
+    EXPECT_EQ(pick(u"Select Temporary Color"_s, QColor(0x11, 0x22, 0x34)), QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(pick(u"Set Default Workspaces Color"_s, QColor(0x44, 0x55, 0x66)), QColor(0x20, 0x61, 0xF7));
+    EXPECT_EQ(model().workspaceGroupDefaultColor(), u"Custom:#445566"_s);
+    EXPECT_FALSE(model().liveTabColors().contains(u"workspace-group"_s));
+    actions.calls.erase(actions.calls.begin() + 5, actions.calls.end());
+
     EXPECT_EQ(actions.calls,
         (QStringList { u"colour workspace-group Red"_s, u"colour workspace-group none"_s,
             u"colour workspace-group Green"_s, u"colour workspace-group none"_s,
@@ -547,6 +573,32 @@ TEST_F(WorkspaceGroupTest, TurnedListStillTakesClicksOnItsRows)
         EXPECT_EQ(actions.calls, QStringList { u"switch 3 open"_s }) << location;
         EXPECT_FALSE(popup().panel()) << location;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(WorkspaceGroupTest, ListIsAPanelAboveEveryDesktopWithRoundedCorners)
+{
+    for (const bool compositing : { true, false }) {
+        sim.panelWindows.compositing = compositing;
+        popup().showPanel(QRectF(100, 10, 48, 28), popupServices(), workspaces(2));
+        WorkspaceKeyPanel& panel = shownPanel();
+        QWindow* handle = panel.windowHandle();
+        ASSERT_TRUE(handle);
+        ASSERT_FALSE(sim.panelWindows.marked.empty());
+        EXPECT_EQ(sim.panelWindows.marked.back().window, handle);
+        EXPECT_EQ(sim.panelWindows.marked.back().kind, platform::PanelKind::Utility);
+        ASSERT_TRUE(sim.panelWindows.placements.contains(handle));
+        EXPECT_TRUE(sim.panelWindows.placements[handle].allDesktops);
+        EXPECT_TRUE(sim.panelWindows.placements[handle].above);
+        EXPECT_TRUE(panel.windowFlags() & Qt::FramelessWindowHint);
+        // Without a compositor the window itself is cut to the rounded shape.
+        const QRegion mask = panel.mask();
+        EXPECT_EQ(mask.isEmpty(), compositing) << compositing;
+        if (!compositing) {
+            EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+            EXPECT_TRUE(mask.contains(QPoint(135, 60)));
+        }
+        popup().closePanel();
     }
 }
 
