@@ -246,6 +246,14 @@ TEST_F(WorkspaceGroupTest, TheBarShowsTheGroupsButtonInItsSlot)
     const auto found = view.barRow()->taskArea()->findChildren<WorkspaceGroupTaskButton*>();
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first()->config().workspaces, workspaces(2));
+
+    // "Refresh All Lists" reaches the bar's own layout capture.
+    const int generation = view.taskbarLayoutCaptureGeneration;
+    QMenu menu;
+    found.first()->fillContextMenu(menu);
+    action(menu, u"Refresh All Lists"_s)->trigger();
+    EXPECT_EQ(view.taskbarLayoutCaptureGeneration, generation + 1);
+    EXPECT_EQ(actions.calls, QStringList { u"reapply"_s });
 }
 
 TEST_F(WorkspaceGroupTest, IconTakesPartInMagnificationUnlessTheMethodIsNone)

@@ -43,6 +43,8 @@ struct TaskSlotInputs {
     bool cueMirrored = false;
     bool placeAfterTarget = false;
     std::function<void(const QString& dragged, bool after)> onDropCommitted;
+    // The owner's own layout capture, when it keeps one.
+    std::function<void()> requestLayoutCapture;
 };
 
 // Builds the view of each slot of the task row: the window task button with its drag source,
@@ -83,9 +85,9 @@ public:
     void dropOnTask(
         const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs);
 
-    // The workspaces group's "Refresh All Lists": a fresh layout capture, then the model's
-    // state applied again.
-    void refreshAllLists();
+    // The workspaces group's "Refresh All Lists": a fresh layout capture (the owner's too, when
+    // given), then the model's state applied again.
+    void refreshAllLists(const std::function<void()>& ownerCapture = {});
 
 signals:
     // The drag state or the cue changed: slots repaint their cues.

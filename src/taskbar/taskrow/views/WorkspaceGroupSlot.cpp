@@ -86,7 +86,7 @@ QWidget* TaskRow::workspaceGroupEntryView(
     config.buttonWidth = inputs.width;
     config.blueStripAtTop = inputs.blueStripAtTop;
     config.armResize = [this, id = entry.id] { toggleArmResize(id); };
-    config.refreshAllLists = [this] { refreshAllLists(); };
+    config.refreshAllLists = [this, capture = inputs.requestLayoutCapture] { refreshAllLists(capture); };
     config.openSettingsHighlight = [actions](const QString& key) { actions->openSettingsHighlighting(key); };
     auto* button = new WorkspaceGroupTaskButton(
         { model, services_.platform, services_.actions, services_.swell }, std::move(config), view);
@@ -94,10 +94,12 @@ QWidget* TaskRow::workspaceGroupEntryView(
     return view;
 }
 
-void TaskRow::refreshAllLists()
+void TaskRow::refreshAllLists(const std::function<void()>& ownerCapture)
 {
     state_.taskbarLayoutCapturePending = true;
     ++state_.taskbarLayoutCaptureGeneration;
+    if (ownerCapture)
+        ownerCapture();
     emit stateChanged();
     services_.actions.reapplyTaskbarState();
 }

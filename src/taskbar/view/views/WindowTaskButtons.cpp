@@ -34,6 +34,7 @@ QWidget* WindowTaskButtons::taskEntryWidget(const TaskEntrySlot& slot, QWidget* 
     inputs.blueStripAtTop = slot.isOverflow && !topStyle;
     inputs.entries = slot.displayEntries;
     inputs.mainRowCount = slot.mainRowCount;
+    inputs.requestLayoutCapture = slot.requestLayoutCapture;
     inputs.cueMirrored = rightAnchored;
     inputs.placeAfterTarget = slot.isOverflow ? !rightAnchored : rightAnchored;
     const int index = int(slot.displayEntries.indexOf(slot.entry));
