@@ -256,4 +256,30 @@ void UnwiredTaskActions::desktopScanDidRefresh()
     qCDebug(lcTaskActions) << "desktopScanDidRefresh not wired yet";
 }
 
+QImage UnwiredTaskActions::workspaceIcon()
+{
+    qCDebug(lcTaskActions) << "workspaceIcon not wired yet";
+    return {};
+}
+
+void UnwiredTaskActions::switchToManagedWorkspace(const ManagedWorkspaceTask& /*workspace*/)
+{
+    qCDebug(lcTaskActions) << "switchToManagedWorkspace not wired yet";
+}
+
+void UnwiredTaskActions::openMissionControl()
+{
+    qCDebug(lcTaskActions) << "openMissionControl not wired yet";
+}
+
+void UnwiredTaskActions::placeWorkspacesForDesktopBehavior()
+{
+    qCDebug(lcTaskActions) << "placeWorkspacesForDesktopBehavior not wired yet";
+}
+
+void UnwiredTaskActions::reapplyTaskbarState()
+{
+    qCDebug(lcTaskActions) << "reapplyTaskbarState not wired yet";
+}
+
 } // namespace deze

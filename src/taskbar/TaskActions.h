@@ -105,6 +105,13 @@ public:
         bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish)
         = 0;
     virtual void desktopScanDidRefresh() = 0;
+    // The workspaces group: its icon, the switch to one workspace, the overview of all, the
+    // placement of windows after the display behaviour changed, and the rebuild of every list.
+    virtual QImage workspaceIcon() = 0;
+    virtual void switchToManagedWorkspace(const ManagedWorkspaceTask& workspace) = 0;
+    virtual void openMissionControl() = 0;
+    virtual void placeWorkspacesForDesktopBehavior() = 0;
+    virtual void reapplyTaskbarState() = 0;
 };
 
 // Stands in until tracking and workspaces provide the operations: each call logs one debug line.
@@ -162,6 +169,11 @@ public:
     void refreshRunningApps(
         bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish) override;
     void desktopScanDidRefresh() override;
+    QImage workspaceIcon() override;
+    void switchToManagedWorkspace(const ManagedWorkspaceTask& workspace) override;
+    void openMissionControl() override;
+    void placeWorkspacesForDesktopBehavior() override;
+    void reapplyTaskbarState() override;
 };
 
 } // namespace deze

@@ -168,5 +168,35 @@ TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)
     EXPECT_FALSE(gone);
 }
 
+TEST_F(TaskResizeTest, WindowAndWorkspacesSlotsCarryAHandleTheStylesTaskDoesNot)
+{
+    RevealPulse pulse(model(), platform().clock);
+    TaskRow row({ model(), platform(), actions, pulse });
+    QWidget window;
+    window.resize(600, 40);
+    RunningAppItem styles;
+    styles.id = u"deze-styles"_s;
+    RunningAppItem plain;
+    plain.id = u"w1"_s;
+    plain.processIdentifier = 5;
+    const QList<TaskbarEntry> entries { { u"workspace-group"_s, WorkspaceGroup {}, std::nullopt },
+        { styles.id, styles, std::nullopt }, { plain.id, plain, std::nullopt } };
+    for (int i = 0; i < entries.size(); ++i)
+        row.taskEntryView(i, entries[i], {}, &window)->move(i * 150, 0);
+    window.show();
+    const auto shownHandles = [&] {
+        int n = 0;
+        for (auto* h : window.findChildren<TaskResizeHandle*>())
+            n += h->isVisible() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(window.findChildren<TaskResizeHandle*>().size(), 2);
+    EXPECT_EQ(shownHandles(), 0);
+    row.toggleArmResize(u"workspace-group"_s);
+    EXPECT_EQ(shownHandles(), 1);
+    row.toggleArmResize(u"deze-styles"_s);
+    EXPECT_EQ(shownHandles(), 0) << "arming another slot disarms the first; the Styles task has none";
+}
+
 } // namespace
 } // namespace deze

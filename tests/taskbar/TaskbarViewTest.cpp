@@ -17,10 +17,12 @@
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -235,6 +237,43 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
     EXPECT_EQ(area->findChildren<TaskPlaceholderFace*>().size(), 1);
     for (const auto* button : area->findChildren<RunningAppButton*>())
         EXPECT_EQ(button->width(), int(std::round(button->config().buttonWidth)));
+}
+
+TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
+{
+    test::SimTaskbarEntries source;
+    source.addWindows(2);
+    model.set(setting::groupingMode, u"never"_s);
+    UnwiredTaskActions taskActions;
+    WindowTaskButtons buttons(model, platform(), taskActions);
+    TaskbarView::RowServices services;
+    services.entries = &source;
+    services.taskEntryWidget = [&buttons](const TaskEntrySlot& slot, QWidget* parent) {
+        return buttons.taskEntryWidget(slot, parent);
+    };
+    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+    view->resize(1440, 39);
+    view->show();
+    advance(0.1);
+    QPointer<RunningAppButton> first
+        = view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w1"_s);
+    ASSERT_TRUE(first);
+
+    QMenu menu;
+    menu.addAction(u"Minimize Window"_s);
+    menu.popup(first->mapToGlobal(QPoint(0, 30)));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    source.addWindows(1);
+    model.set(state::runningApps, TaskList { test::SimTaskbarEntries::window(u"w3"_s, u"x"_s) }); // replans
+    advance(0.5);
+    EXPECT_TRUE(first) << "the button under the open menu stays";
+    EXPECT_EQ(view->plan().displayEntries.size(), 2);
+
+    menu.close();
+    advance(0.2);
+    EXPECT_EQ(view->plan().displayEntries.size(), 3) << "the newest plan once the menu closed";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
 }
 
 TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)

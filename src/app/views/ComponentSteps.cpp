@@ -11,6 +11,7 @@
 #include "taskbar/TaskActions.h"
 #include "taskbar/taskrow/TrackingTaskActions.h"
 #include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
@@ -100,6 +101,7 @@ void ComponentSteps::createTaskbarController(AppModel& model, const TaskbarContr
         controller->rowServices.entries = taskbarEntries_.get();
         controller->rowServices.actions = taskbarRowActions_.get();
         controller->rowServices.alerts = &alerts_;
+        controller->closeWorkspacePopup = [] { WorkspacePopupPanelController::shared().closePanel(); };
         // Window task buttons once the components that carry out their actions exist; a plain
         // face until then.
         controller->rowServices.taskEntryWidget
@@ -144,6 +146,8 @@ void ComponentSteps::removeObserversAndMonitors()
 void ComponentSteps::stopModel()
 {
     taskbar_->stopModel();
+    // An open workspace list acts through the task actions that go next.
+    WorkspacePopupPanelController::shared().closePanel();
     taskButtons_.reset();
     taskActions_.reset();
     // Stops the workspaces' timers, the delayed refresh and the observers, in that order.

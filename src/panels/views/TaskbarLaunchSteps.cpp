@@ -1,6 +1,7 @@
 #include "panels/views/TaskbarLaunchSteps.h"
 
 #include "panels/views/TaskbarPanelController.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 namespace deze::panels {
 
@@ -37,6 +38,11 @@ void TaskbarControllerTargets::hideTaskbarPanels()
 {
     if (auto* controller = steps_.controller())
         controller->hideTaskbarPanels();
+}
+
+void TaskbarControllerTargets::closeWorkspacePopup()
+{
+    WorkspacePopupPanelController::shared().closePanel();
 }
 
 void TaskbarControllerTargets::holdTaskbarOpenForInteraction()

@@ -40,6 +40,7 @@ public:
     std::optional<QRect> showTaskbarPanels() override;
     void hideTaskbarPanels() override;
     void holdTaskbarOpenForInteraction() override;
+    void closeWorkspacePopup() override;
 
 private:
     TaskbarLaunchSteps& steps_;

@@ -152,4 +152,34 @@ void TrackingTaskActions::desktopScanDidRefresh()
     tracking_.desktopScanDidRefresh();
 }
 
+void TrackingTaskActions::setLiveTabColor(const QString& id, const std::optional<QString>& name)
+{
+    tracking_.setLiveTabColor(name, id);
+}
+
+QImage TrackingTaskActions::workspaceIcon()
+{
+    return tracking_.workspaceIcon();
+}
+
+void TrackingTaskActions::switchToManagedWorkspace(const ManagedWorkspaceTask& workspace)
+{
+    workspaces_.switchToManagedWorkspace(workspace);
+}
+
+void TrackingTaskActions::openMissionControl()
+{
+    tracking_.openMissionControl();
+}
+
+void TrackingTaskActions::placeWorkspacesForDesktopBehavior()
+{
+    workspaces_.placeWorkspacesForDesktopBehavior();
+}
+
+void TrackingTaskActions::reapplyTaskbarState()
+{
+    tracking_.reapplyTaskbarState();
+}
+
 } // namespace deze

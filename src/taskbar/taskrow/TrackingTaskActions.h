@@ -45,6 +45,12 @@ public:
     void refreshRunningApps(
         bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish) override;
     void desktopScanDidRefresh() override;
+    void setLiveTabColor(const QString& id, const std::optional<QString>& name) override;
+    QImage workspaceIcon() override;
+    void switchToManagedWorkspace(const ManagedWorkspaceTask& workspace) override;
+    void openMissionControl() override;
+    void placeWorkspacesForDesktopBehavior() override;
+    void reapplyTaskbarState() override;
 
 private:
     tracking::Tracking& tracking_;

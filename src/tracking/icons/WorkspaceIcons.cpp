@@ -1,13 +1,12 @@
 #include "tracking/icons/WorkspaceIcons.h"
 
+#include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconCaches.h"
 
-#include <QGuiApplication>
-#include <QIcon>
 #include <QPainter>
 
 namespace deze::tracking {
@@ -47,9 +46,6 @@ QString WorkspaceIcons::workspaceIconKey() const
 
 QImage WorkspaceIcons::drawSymbol(const QColor& fill) const
 {
-    QIcon source = QIcon::fromTheme(QStringLiteral("computer"));
-    if (source.isNull())
-        source = QGuiApplication::windowIcon();
     QImage bitmap(512, 512, QImage::Format_RGBA8888_Premultiplied);
     if (bitmap.isNull()) {
         QImage empty(64, 64, QImage::Format_RGBA8888_Premultiplied);
@@ -61,8 +57,9 @@ QImage WorkspaceIcons::drawSymbol(const QColor& fill) const
     QPainter painter(&bitmap);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF all(0, 0, 64, 64);
-    if (!source.isNull())
-        painter.drawPixmap(all, source.pixmap(QSize(512, 512)), QRectF());
+    // The system's "desktopcomputer" symbol, from the glyph font that stands in for the symbols.
+    appearance::Glyphs::draw(
+        painter, all, u"desktopcomputer", 48, appearance::GlyphWeight::Regular, Qt::white);
     // Colours the symbol's shape and leaves the transparent area transparent.
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     painter.fillRect(all, fill);

@@ -374,4 +374,30 @@ void openApplicationFromMenu(const RunningAppItem& item, TaskMenuServices servic
     services.actions.scheduleActionRefresh();
 }
 
+QAction* addMenuEntry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run)
+{
+    return entry(menu, title, symbol, std::move(run));
+}
+
+QMenu* addSubmenu(QMenu& parent, const QString& title, const QString& symbol)
+{
+    return submenu(parent, title, symbol);
+}
+
+void fillTemporaryColorList(QMenu& menu, const std::optional<QString>& pickerStart, QWidget* pickerOwner,
+    const std::function<void(const std::optional<QString>&)>& set)
+{
+    Config start;
+    start.customColorName = pickerStart;
+    fillTemporaryList(menu, start, pickerOwner, set);
+}
+
+void fillDefaultColorList(QMenu& menu, const std::optional<QString>& pickerStart, QWidget* pickerOwner,
+    const std::function<void(const std::optional<QString>&)>& set)
+{
+    Config start;
+    start.customColorName = pickerStart;
+    fillDefaultList(menu, start, pickerOwner, set, {});
+}
+
 } // namespace deze

@@ -2,6 +2,7 @@
 
 #include "taskbar/taskrow/views/RunningAppButton.h"
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -38,6 +39,18 @@ void fillStylesTaskMenu(QMenu& menu, const RunningAppButton::Config& button);
 // "Open" of a window's application submenu: un-minimizes and raises its windows, then unhides
 // and activates the application with all its windows.
 void openApplicationFromMenu(const RunningAppItem& item, TaskMenuServices services);
+
+// A menu entry showing its title and symbol, and a submenu likewise.
+QAction* addMenuEntry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run);
+QMenu* addSubmenu(QMenu& parent, const QString& title, const QString& symbol);
+
+// The colour lists of the colour menus for any owner of a colour: the temporary one ("Default",
+// the colours, "Color Picker…") and the stored default one ("Default", the colours, "Color
+// Picker…"). `set` receives none for "Default"; the picker starts at `pickerStart`.
+void fillTemporaryColorList(QMenu& menu, const std::optional<QString>& pickerStart, QWidget* pickerOwner,
+    const std::function<void(const std::optional<QString>&)>& set);
+void fillDefaultColorList(QMenu& menu, const std::optional<QString>& pickerStart, QWidget* pickerOwner,
+    const std::function<void(const std::optional<QString>&)>& set);
 
 // "Custom:#RRGGBB" of a colour's sRGB components, each rounded to the nearest step.
 QString customColorName(const QColor& color);

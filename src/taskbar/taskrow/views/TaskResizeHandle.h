@@ -18,6 +18,7 @@ namespace deze {
 // the row, so that the guide stays visible past the tab's own edge; it follows the tab and goes
 // with it.
 class TaskResizeHandle final : public QWidget {
+    Q_OBJECT
 public:
     TaskResizeHandle(platform::Platform& platform, QWidget* tab, TaskbarPalette ink, double currentWidth,
         TaskResizeCallbacks callbacks);

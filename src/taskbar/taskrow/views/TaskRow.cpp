@@ -78,8 +78,8 @@ private:
 // its cue.
 class WindowTaskSlot final : public QWidget {
 public:
-    WindowTaskSlot(TaskRow& row, platform::Platform& platform, RunningAppButton* button, RunningAppItem task,
-        TaskSlotInputs inputs, bool draggable, QWidget* parent)
+    WindowTaskSlot(TaskRow& row, RunningAppButton* button, RunningAppItem task, TaskSlotInputs inputs,
+        bool draggable, QWidget* parent)
         : QWidget(parent),
           row_(row),
           button_(button),
@@ -98,11 +98,7 @@ public:
         if (draggable_) {
             button_->installEventFilter(this);
             setAcceptDrops(true);
-            resize_ = new TaskResizeHandle(platform, button_, TaskbarPalette::fromModel(row.model()),
-                inputs_.width, row.resizeCallbacks(task_.id));
-            const auto armed = [this] { resize_->setArmed(row_.state().armedResizeID == task_.id); };
-            connect(&row, &TaskRow::stateChanged, resize_, armed);
-            armed();
+            row.attachResizeHandle(button_, task_.id, inputs_.width);
         }
     }
 
@@ -218,7 +214,6 @@ private:
     TaskSlotInputs inputs_;
     bool draggable_;
     DropCueOverlay* cue_ = nullptr;
-    QPointer<TaskResizeHandle> resize_;
     std::optional<QPointF> pressAt_;
 };
 
@@ -231,6 +226,8 @@ QWidget* TaskRow::taskEntryView(
     int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent)
 {
     Q_UNUSED(index);
+    if (const auto* group = std::get_if<WorkspaceGroup>(&entry.content))
+        return workspaceGroupEntryView(entry, *group, inputs, parent);
     const auto* item = std::get_if<RunningAppItem>(&entry.content);
     if (!item)
         return nullptr; // groups and the workspace group have buttons of their own
@@ -247,7 +244,7 @@ QWidget* TaskRow::taskEntryView(
         std::move(config));
     button->setObjectName(u"taskButton:"_s + item->id);
     const bool styles = item->id == u"deze-styles"_s;
-    auto* view = new WindowTaskSlot(*this, services_.platform, button, *item, inputs, !styles, parent);
+    auto* view = new WindowTaskSlot(*this, button, *item, inputs, !styles, parent);
     if (item->id == u"deze-settings"_s && !model.accessibilityTrusted()) {
         auto* hint = new QLabel(tr("⬅︎ Enable or Reset Accessibility"), view);
         QFont font = hint->font();
@@ -269,6 +266,15 @@ void TaskRow::toggleArmResize(const QString& id)
     else
         state_.armedResizeID = id;
     emit stateChanged();
+}
+
+void TaskRow::attachResizeHandle(QWidget* tab, const QString& id, double width)
+{
+    auto* handle = new TaskResizeHandle(
+        services_.platform, tab, TaskbarPalette::fromModel(services_.model), width, resizeCallbacks(id));
+    const auto armed = [this, handle, id] { handle->setArmed(state_.armedResizeID == id); };
+    connect(this, &TaskRow::stateChanged, handle, armed);
+    armed();
 }
 
 TaskResizeCallbacks TaskRow::resizeCallbacks(const QString& id)

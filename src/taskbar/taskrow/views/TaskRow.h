@@ -29,6 +29,9 @@ struct TaskRowState {
     std::optional<QString> taskDropCue;
     QSet<QString> draggedWindowIDs;
     std::optional<QString> armedResizeID;
+    // "Refresh All Lists" asks the owner to capture the row's layout anew.
+    bool taskbarLayoutCapturePending = false;
+    int taskbarLayoutCaptureGeneration = 0;
 };
 
 // What the owner passes for one slot.
@@ -42,6 +45,8 @@ struct TaskSlotInputs {
     bool cueMirrored = false;
     bool placeAfterTarget = false;
     std::function<void(const QString& dragged, bool after)> onDropCommitted;
+    // The owner's own layout capture, when it keeps one.
+    std::function<void()> requestLayoutCapture;
 };
 
 // Builds the view of each slot of the task row: the window task button with its drag source,
@@ -72,6 +77,8 @@ public:
     // What the resize handle of slot `id` reports to: the refresh stands still from the press,
     // the width is kept for the slot, then the refresh resumes and the slot is disarmed.
     TaskResizeCallbacks resizeCallbacks(const QString& id);
+    // Gives the tab of slot `id` its resize handle, shown while the slot is armed.
+    void attachResizeHandle(QWidget* tab, const QString& id, double width);
     void endResize();
     // A stale task is scanned again with the window-scan tick's refresh (only where the heavy
     // load's second method is on and the taskbar shows).
@@ -90,11 +97,18 @@ public:
     void dropOnTask(
         const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs);
 
+    // The workspaces group's "Refresh All Lists": a fresh layout capture (the owner's too, when
+    // given), then the model's state applied again.
+    void refreshAllLists(const std::function<void()>& ownerCapture = {});
+
 signals:
     // The drag state or the cue changed: slots repaint their cues.
     void stateChanged();
 
 private:
+    QWidget* workspaceGroupEntryView(const TaskbarEntry& entry, const WorkspaceGroup& group,
+        const TaskSlotInputs& inputs, QWidget* parent);
+
     Services services_;
     TaskRowState state_;
 };

@@ -50,7 +50,8 @@ QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& en
     bool isOverflow, QWidget* parent)
 {
     if (context.taskEntryWidget) {
-        const TaskEntrySlot slot { entry, width, titled, isOverflow, context.displayEntries, context.mainRowCount };
+        const TaskEntrySlot slot { entry, width, titled, isOverflow, context.displayEntries, context.mainRowCount,
+            context.requestLayoutCapture };
         if (QWidget* widget = context.taskEntryWidget(slot, parent))
             return widget;
     }

@@ -40,6 +40,8 @@ struct TaskEntrySlot {
     bool isOverflow = false;
     const QList<TaskbarEntry>& displayEntries;
     int mainRowCount = 0;
+    // Asks the host for a new layout capture (the workspaces group's "Refresh All Lists").
+    std::function<void()> requestLayoutCapture;
 };
 
 // What the row views share with the taskbar view that hosts them: the model, the view's settings

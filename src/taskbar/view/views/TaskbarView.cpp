@@ -17,6 +17,7 @@
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
+#include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -209,6 +210,13 @@ void TaskbarView::replan()
     replanTimer_ = {};
     if (!modelAlive_)
         return;
+    // A menu is open, perhaps a tab's: its button stays until the menu closes, then the newest
+    // plan is shown.
+    if (rowsBuilt_ && QApplication::activePopupWidget()) {
+        replanScheduled_ = true;
+        replanTimer_ = scheduler_.singleShot(std::chrono::milliseconds(100), [this] { replan(); });
+        return;
+    }
     readSettings();
     const TaskbarContentPlan before = plan_;
     const LayoutCapture capture = context_->capture;

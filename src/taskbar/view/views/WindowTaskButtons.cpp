@@ -33,10 +33,12 @@ QWidget* WindowTaskButtons::taskEntryWidget(const TaskEntrySlot& slot, QWidget* 
         for (TaskbarEntry& e : entries)
             if (e.id == slot.entry.id)
                 e = single;
-        return taskEntryWidget(
-            { single, slot.width, slot.titled, slot.isOverflow, entries, slot.mainRowCount }, parent);
+        return taskEntryWidget({ single, slot.width, slot.titled, slot.isOverflow, entries, slot.mainRowCount,
+                                   slot.requestLayoutCapture },
+            parent);
     }
-    if (!std::holds_alternative<RunningAppItem>(slot.entry.content))
+    if (!std::holds_alternative<RunningAppItem>(slot.entry.content)
+        && !std::holds_alternative<WorkspaceGroup>(slot.entry.content))
         return nullptr;
     const QString location = model_.taskbarLocation();
     const bool rightAnchored = isRightAnchoredLocation(location);
@@ -48,6 +50,7 @@ QWidget* WindowTaskButtons::taskEntryWidget(const TaskEntrySlot& slot, QWidget* 
     inputs.blueStripAtTop = slot.isOverflow && !topStyle;
     inputs.entries = slot.displayEntries;
     inputs.mainRowCount = slot.mainRowCount;
+    inputs.requestLayoutCapture = slot.requestLayoutCapture;
     inputs.cueMirrored = rightAnchored;
     inputs.placeAfterTarget = slot.isOverflow ? !rightAnchored : rightAnchored;
     const int index = int(slot.displayEntries.indexOf(slot.entry));

@@ -21,7 +21,8 @@ namespace deze::taskbar {
 struct TaskEntrySlot;
 
 // The widgets of the bar's task entries: the task row's slot of a window task (button, drag,
-// drop, menus); nothing (the row's plain face) for the kinds whose buttons are not built yet.
+// drop, menus) and of the workspaces group; nothing (the row's plain face) for the kinds whose
+// buttons are not built yet.
 class WindowTaskButtons {
 public:
     WindowTaskButtons(AppModel& model, platform::Platform& platform, TaskActions& actions);

@@ -1,0 +1,224 @@
+#include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
+
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+#include "platform/Platform.h"
+#include "taskbar/TaskActions.h"
+#include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/magnification/views/ScreenPoints.h"
+#include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/taskrow/views/TaskContextMenu.h"
+#include "taskbar/taskrow/views/TaskIconPainter.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+namespace {
+
+constexpr int buttonWidth = 48;
+constexpr int buttonHeight = 28;
+
+} // namespace
+
+WorkspaceGroupTaskButton::WorkspaceGroupTaskButton(Services services, Config config, QWidget* parent)
+    : QAbstractButton(parent),
+      services_(services),
+      config_(std::move(config)),
+      ink_(TaskbarPalette::fromModel(services.model)),
+      icon_(services.actions.workspaceIcon())
+{
+    setObjectName(u"workspaceGroupButton"_s);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::NoFocus);
+    // Whatever width the row computed, the group keeps its own frame.
+    setFixedSize(buttonWidth, buttonHeight);
+    connect(this, &QAbstractButton::clicked, this, &WorkspaceGroupTaskButton::toggleWorkspacePopup);
+    updateMagnification();
+}
+
+WorkspaceGroupTaskButton::~WorkspaceGroupTaskButton()
+{
+    delete probe_;
+}
+
+QSize WorkspaceGroupTaskButton::sizeHint() const
+{
+    return { buttonWidth, buttonHeight };
+}
+
+QRectF WorkspaceGroupTaskButton::taskFrame() const
+{
+    return ScreenPoints::of(services_.platform.screens).widgetRect(*this, QRectF(rect()));
+}
+
+void WorkspaceGroupTaskButton::toggleWorkspacePopup()
+{
+    WorkspacePopupPanelController& popup = WorkspacePopupPanelController::shared();
+    if (const WorkspaceKeyPanel* panel = popup.panel(); panel && panel->isVisible()) {
+        popup.closePanel();
+        return;
+    }
+    openWorkspaceList();
+}
+
+void WorkspaceGroupTaskButton::openWorkspaceList()
+{
+    WorkspacePopupPanelController::shared().showPanel(
+        taskFrame(), { services_.model, services_.platform, services_.actions }, config_.workspaces);
+}
+
+void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
+{
+    AppModel* model = &services_.model;
+    TaskActions* actions = &services_.actions;
+    QPointer<WorkspaceGroupTaskButton> self(this);
+    addMenuEntry(menu, tr("Open WS List"), u"list.bullet.rectangle"_s, [self] {
+        if (self)
+            self->openWorkspaceList();
+    });
+    menu.addSeparator();
+    addMenuEntry(menu, tr("Refresh All Lists"), u"arrow.clockwise"_s, config_.refreshAllLists);
+
+    QMenu* behavior = addSubmenu(menu, tr("WS Taskbar Behavior"), u"rectangle.split.2x1"_s);
+    const QString current = model->workspaceTaskbarBehavior();
+    const struct {
+        QString value;
+        QString title;
+        QString symbol;
+    } behaviors[] = {
+        { u"desktop"_s, tr("Always Show Desktop Tasks"), u"desktopcomputer"_s },
+        { u"separate"_s, tr("Always Separate Workspaces"), u"square.split.2x1"_s },
+    };
+    for (const auto& b : behaviors)
+        addMenuEntry(*behavior, (current == b.value ? u"✓ "_s : QString()) + b.title, b.symbol,
+            [model, actions, value = b.value] { setWorkspaceTaskbarBehavior(*model, *actions, value); });
+    menu.addSeparator();
+
+    // The colour picker outlives a rebuilt row: it belongs to the taskbar's window.
+    QWidget* pickerOwner = window();
+    fillTemporaryColorList(*addSubmenu(menu, tr("Select Temporary Color"), u"paintbrush"_s), tint().name,
+        pickerOwner, [actions](const std::optional<QString>& name) {
+            actions->setLiveTabColor(workspaceGroupTaskID.toString(), name);
+        });
+    fillDefaultColorList(*addSubmenu(menu, tr("Set Default Workspaces Color"), u"paintbrush.fill"_s),
+        model->workspaceGroupDefaultColor(), pickerOwner,
+        [model, actions](
+            const std::optional<QString>& name) { setWorkspaceGroupDefaultColor(*model, *actions, name); });
+    addMenuEntry(
+        menu, tr("Remove/Hide WS Icon & List"), u"eye.slash"_s, [open = config_.openSettingsHighlight] {
+            if (open)
+                open(u"search.workspaceDisplayMenu"_s);
+        });
+    menu.addSeparator();
+    addMenuEntry(menu, tr("Desktop View"), u"desktopcomputer"_s, [actions, workspaces = config_.workspaces] {
+        if (const auto desktop = firstDesktopWorkspace(workspaces))
+            actions->switchToManagedWorkspace(*desktop);
+    });
+}
+
+double WorkspaceGroupTaskButton::tilt() const
+{
+    const auto& d = services_.model.defaultsDomain();
+    return iconTiltRotation(d.boolValue(u"tiltIconsEnabled"_s).value_or(false),
+        d.stringValue(u"tiltIconsDirection"_s).value_or(u"left"_s),
+        d.doubleValue(u"tiltIconsDegrees"_s).value_or(10.0),
+        d.boolValue(u"tiltIcons"_s + areaName(TiltIconsArea::workspaces)).value_or(true),
+        layoutDirection() == Qt::RightToLeft);
+}
+
+void WorkspaceGroupTaskButton::updateMagnification()
+{
+    AppModel& model = services_.model;
+    const QString mode = model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode());
+    if (!services_.swell || mode == u"None"_s || model.taskbarIsHidden()) {
+        delete probe_;
+        probe_ = nullptr;
+        covered_ = false;
+        return;
+    }
+    SwellProbeValues v;
+    v.image = icon_;
+    v.location = model.taskbarLocation();
+    v.lightColorMode = model.useLightColorMode();
+    v.lightTextColor = model.lightModeTextColor();
+    v.boldText = model.boldTaskbarText();
+    v.mode = mode;
+    v.profile = magnificationProfile(
+        loadMagnificationOptions(
+            model.defaultsDomain().stringValue(u"taskbarMagnificationOptions"_s).value_or(QString())),
+        mode);
+    v.coverContent = true;
+    if (!probe_)
+        probe_ = new SwellProbe(*services_.swell, *this, [this](bool covered) {
+            covered_ = covered;
+            update();
+        });
+    probe_->apply(v);
+}
+
+void WorkspaceGroupTaskButton::paintEvent(QPaintEvent*)
+{
+    AppModel& model = services_.model;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(rect());
+    if (hovered_ && model.defaultsDomain().boolValue(u"dezeHoverHighlights"_s).value_or(true)) {
+        QColor c = ink_.color();
+        c.setAlphaF(c.alphaF() * 0.05f);
+        QPainterPath hover;
+        hover.addRoundedRect(box, 4, 4);
+        p.fillPath(hover, c);
+    }
+    // Never the active tab: lit only when the highlight is inverted.
+    QColor base = ink_.color();
+    base.setAlphaF(float(model.invertTaskbarButtonHighlight() ? model.activeHighlightOpacity()
+                                                              : model.inactiveHighlightOpacity()));
+    QPainterPath tab;
+    tab.addRoundedRect(box.adjusted(1, 1, -1, -1), 5, 5);
+    p.fillPath(tab, base);
+    const WorkspaceGroupTint t = tint();
+    if (t.color) {
+        QColor c = *t.color;
+        c.setAlphaF(float(std::clamp(t.opacity, 0.0, 1.0)));
+        p.fillPath(tab, c);
+    }
+    if (covered_)
+        return; // the magnified copy stands in for the icon
+    const double edge = std::max(0.0, model.workspaceIconSize());
+    const QRectF square(box.center().x() - edge / 2, box.center().y() - edge / 2, edge, edge);
+    paintOriginalIcon(p, square, icon_, 1.0, tilt());
+}
+
+void WorkspaceGroupTaskButton::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void WorkspaceGroupTaskButton::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void WorkspaceGroupTaskButton::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The row may rebuild while the menu is open and take this button, and the menu with it.
+    QPointer<QMenu> menu = new QMenu(this);
+    fillContextMenu(*menu);
+    menu->exec(event->globalPos());
+    delete menu.data();
+}
+
+} // namespace deze

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/TaskRecords.h"
+#include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
+
+#include <QAbstractButton>
+
+#include <functional>
+
+class QMenu;
+
+namespace deze::platform {
+struct Platform;
+}
+
+namespace deze {
+
+class SwellProbe;
+class TaskActions;
+class TaskbarSwellCoordinator;
+
+// The one slot that stands for every workspace: the workspace icon on the group's tab colour. A
+// click opens or closes the workspace list; its menu offers the display behaviour, the group's
+// colours, the list, a refresh of every list and the desktop workspace.
+class WorkspaceGroupTaskButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    struct Config {
+        QList<ManagedWorkspaceTask> workspaces;
+        double buttonWidth = 48; // the row's width for the slot; the button keeps its own
+        bool blueStripAtTop = false;
+        std::function<void()> armResize;
+        std::function<void()> refreshAllLists;
+        std::function<void(const QString&)> openSettingsHighlight;
+    };
+
+    struct Services {
+        AppModel& model;
+        platform::Platform& platform;
+        TaskActions& actions;
+        TaskbarSwellCoordinator* swell = nullptr; // none: never magnified
+    };
+
+    WorkspaceGroupTaskButton(Services services, Config config, QWidget* parent = nullptr);
+    ~WorkspaceGroupTaskButton() override;
+
+    const Config& config() const { return config_; }
+    // The button's frame on screen (bottom-left origin), wherever its window stands now.
+    QRectF taskFrame() const;
+    WorkspaceGroupTint tint() const { return workspaceGroupTint(services_.model); }
+    bool isMagnified() const { return probe_ != nullptr; }
+    bool isCoveredByMagnification() const { return covered_; }
+
+    // The click: closes a shown list, otherwise opens one at the button.
+    void toggleWorkspacePopup();
+    void fillContextMenu(QMenu& menu);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void openWorkspaceList();
+    void updateMagnification();
+    double tilt() const;
+
+    Services services_;
+    Config config_;
+    TaskbarPalette ink_;
+    QImage icon_;
+    bool hovered_ = false;
+    bool covered_ = false;
+    SwellProbe* probe_ = nullptr;
+};
+
+} // namespace deze
