@@ -46,6 +46,20 @@ protected:
         view->show();
         QCoreApplication::processEvents();
     }
+    // A wide bar whose task entries come from `source`, with the real window task buttons.
+    void showWithButtons(test::SimTaskbarEntries& source, WindowTaskButtons& buttons)
+    {
+        TaskbarView::RowServices services;
+        services.entries = &source;
+        services.taskEntryWidget = [&buttons](const TaskEntrySlot& slot, QWidget* parent) {
+            return buttons.taskEntryWidget(slot, parent);
+        };
+        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+        view->resize(1440, 39);
+        view->show();
+        advance(0.1);
+    }
+    UnwiredTaskActions taskActions;
 };
 
 TEST_F(TaskbarViewFixture, MainRowAndBumpPerLocation)
@@ -218,17 +232,8 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
     source.workspaceEntries.append(TaskbarEntry { alone.id, alone });
     model.set(setting::groupingMode, u"never"_s);
     model.set(setting::taskbarLocation, u"bottomL"_s);
-    UnwiredTaskActions taskActions;
     WindowTaskButtons buttons(model, platform(), taskActions);
-    TaskbarView::RowServices services;
-    services.entries = &source;
-    services.taskEntryWidget = [&buttons](const TaskEntrySlot& slot, QWidget* parent) {
-        return buttons.taskEntryWidget(slot, parent);
-    };
-    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
-    view->resize(1440, 39);
-    view->show();
-    advance(0.1);
+    showWithButtons(source, buttons);
     ASSERT_NE(view->barRow(), nullptr);
     const auto* area = view->barRow()->taskArea();
     EXPECT_EQ(area->findChildren<RunningAppButton*>().size(), 3);
@@ -244,17 +249,8 @@ TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
     test::SimTaskbarEntries source;
     source.addWindows(2);
     model.set(setting::groupingMode, u"never"_s);
-    UnwiredTaskActions taskActions;
     WindowTaskButtons buttons(model, platform(), taskActions);
-    TaskbarView::RowServices services;
-    services.entries = &source;
-    services.taskEntryWidget = [&buttons](const TaskEntrySlot& slot, QWidget* parent) {
-        return buttons.taskEntryWidget(slot, parent);
-    };
-    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
-    view->resize(1440, 39);
-    view->show();
-    advance(0.1);
+    showWithButtons(source, buttons);
     QPointer<RunningAppButton> first
         = view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w1"_s);
     ASSERT_TRUE(first);
