@@ -115,7 +115,8 @@ void Workspaces::attachTracking(tracking::Tracking& tracking)
     windowOperations_->setActionCalls(actionCalls_.get());
     attached_ = &tracking;
     if (auto problem = states_->takeBackupProblem())
-        tracking.recordIssue(tracking::RuntimeIssue { QStringLiteral("Workspace Backup Not Restored"), *problem });
+        tracking.recordIssue(
+            tracking::RuntimeIssue { QStringLiteral("Workspace Backup Not Restored"), *problem });
 }
 
 void Workspaces::setTaskbarHooks(TaskbarHooks* hooks)
@@ -157,10 +158,7 @@ void Workspaces::runPermissionFlow()
 
 std::optional<ManagedWorkspaceTask> Workspaces::currentWorkspace() const
 {
-    for (const auto& task : model_.managedWorkspaceTasks())
-        if (task.isCurrent)
-            return task;
-    return std::nullopt;
+    return tracking::currentManagedWorkspace(model_);
 }
 
 std::optional<ManagedWorkspaceTask> Workspaces::desktopWorkspace() const

@@ -1,3 +1,4 @@
+#include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
 #include "model/AppModel.h"
 #include "platform/Workspace.h"
@@ -21,16 +22,14 @@ namespace {
 
 // Activation, the recent and previous windows, the task order and the windows of a desktop, on
 // the test's own X desktop (openbox, xterms alpha and beta), with user defaults kept in memory.
-class ActivationOnX11 : public ::testing::Test {
+class ActivationOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
+        if (!onX11())
             GTEST_SKIP() << "needs an X display";
         domain().setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        native = std::make_unique<native::NativePlatform>();
-        bundle = std::make_unique<platform::Platform>(native->platform().withDefaults(defaults));
-        start();
+        startTracking();
         ASSERT_TRUE(e2e::waitUntil(
             [&] { return e2e::windowTitled(u"alpha"_s) && e2e::windowTitled(u"beta"_s); }, 15s));
         ASSERT_TRUE(e2e::waitUntil(
@@ -40,28 +39,8 @@ protected:
             },
             15s));
     }
-    // A start of the program: a model and tracking on the same user defaults.
-    void start()
-    {
-        tracking.reset();
-        model.reset();
-        model = std::make_unique<AppModel>(*bundle);
-        tracking = std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
-        model->set(state::accessibilityTrusted, bundle->accessibility.isProcessTrusted());
-        model->set(state::initialWindowListReady, true);
-    }
-    platform::DefaultsDomain& domain()
-    {
-        return defaults.domain(QString::fromLatin1(build::bundleIdentifier));
-    }
-    RunningAppItem task(const QString& title) const
-    {
-        for (const auto& t : model->runningApps())
-            if (t.name == title)
-                return t;
-        return {};
-    }
-    QStringList titles() const
+    // The published tasks' titles in their order.
+    QStringList titlesInOrder() const
     {
         QStringList list;
         for (const auto& t : model->runningApps())
@@ -92,12 +71,6 @@ protected:
             },
             10s);
     }
-
-    sim::MemoryDefaults defaults;
-    std::unique_ptr<native::NativePlatform> native;
-    std::unique_ptr<platform::Platform> bundle;
-    std::unique_ptr<AppModel> model;
-    std::unique_ptr<tracking::Tracking> tracking;
 };
 
 TEST_F(ActivationOnX11, ActivatingATaskMakesItsXtermActiveAndFollowsTheRecords)
@@ -152,25 +125,25 @@ TEST_F(ActivationOnX11, FullScreenReachesTheTargetWindowItself)
 
 TEST_F(ActivationOnX11, TheTaskOrderSurvivesRefreshesAndARestart)
 {
-    ASSERT_EQ(titles(), (QStringList { u"alpha"_s, u"beta"_s }));
+    ASSERT_EQ(titlesInOrder(), (QStringList { u"alpha"_s, u"beta"_s }));
     tracking->moveTaskEntryToEnd(task(u"alpha"_s).id, false);
-    EXPECT_EQ(titles(), (QStringList { u"beta"_s, u"alpha"_s }));
+    EXPECT_EQ(titlesInOrder(), (QStringList { u"beta"_s, u"alpha"_s }));
     for (int i = 0; i < 3; ++i) {
         tracking->refreshRunningApps(true, false, false, true);
         tracking->refreshRunningApps(false, true, true, false);
         tracking->desktopScanDidRefresh();
     }
-    EXPECT_EQ(titles(), (QStringList { u"beta"_s, u"alpha"_s }));
+    EXPECT_EQ(titlesInOrder(), (QStringList { u"beta"_s, u"alpha"_s }));
 
     model->flushPendingWrites();
-    start();
+    startTracking(); // a start of the program on the same user defaults
     ASSERT_TRUE(e2e::waitUntil(
         [&] {
             tracking->refreshRunningApps(true, false, false, true);
             return model->runningApps().size() == 2;
         },
         15s));
-    EXPECT_EQ(titles(), (QStringList { u"beta"_s, u"alpha"_s }));
+    EXPECT_EQ(titlesInOrder(), (QStringList { u"beta"_s, u"alpha"_s }));
 }
 
 TEST_F(ActivationOnX11, WindowsOnAnotherDesktopBelongToIt)

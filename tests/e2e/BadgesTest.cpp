@@ -1,4 +1,5 @@
 #include "BuildConfig.h"
+#include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
@@ -24,22 +25,16 @@ namespace {
 
 // The badges of the real program: an xterm on a virtual desktop and a LauncherEntry signal on
 // the session bus of that desktop, as a badge-publishing application sends it.
-class BadgesOnX11 : public ::testing::Test {
+class BadgesOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
+        if (!onX11())
             GTEST_SKIP() << "needs an X display";
         if (!QDBusConnection::sessionBus().isConnected())
             GTEST_SKIP() << "needs a session bus";
-        defaults.domain(QString::fromLatin1(build::bundleIdentifier))
-            .setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        native = std::make_unique<native::NativePlatform>();
-        bundle = std::make_unique<platform::Platform>(native->platform().withDefaults(defaults));
-        model = std::make_unique<AppModel>(*bundle);
-        tracking = std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
-        model->set(state::accessibilityTrusted, bundle->accessibility.isProcessTrusted());
-        model->set(state::initialWindowListReady, true);
+        domain().setValue(u"expertHeavyLoadMethodTwo"_s, false);
+        startTracking();
         sender = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"badge-sender"_s));
     }
@@ -63,11 +58,6 @@ protected:
         return !model->runningApps().isEmpty() && model->runningApps().front().hasNotificationBadge;
     }
 
-    sim::MemoryDefaults defaults;
-    std::unique_ptr<native::NativePlatform> native;
-    std::unique_ptr<platform::Platform> bundle;
-    std::unique_ptr<AppModel> model;
-    std::unique_ptr<tracking::Tracking> tracking;
     std::unique_ptr<QDBusConnection> sender;
 };
 

@@ -1,4 +1,5 @@
 #include "BuildConfig.h"
+#include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
@@ -20,20 +21,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The task groups of the real window layer: three xterm processes, one window each.
-class GroupsOnX11 : public ::testing::Test {
+class GroupsOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
+        if (!onX11())
             GTEST_SKIP() << "needs an X display";
-        defaults.domain(QString::fromLatin1(build::bundleIdentifier))
-            .setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        native = std::make_unique<native::NativePlatform>();
-        bundle = std::make_unique<platform::Platform>(native->platform().withDefaults(defaults));
-        model = std::make_unique<AppModel>(*bundle);
-        tracking = std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
-        model->set(state::accessibilityTrusted, bundle->accessibility.isProcessTrusted());
-        model->set(state::initialWindowListReady, true);
+        domain().setValue(u"expertHeavyLoadMethodTwo"_s, false);
+        startTracking();
     }
 
     // Each entry as "auto" for a group of one application or "task" for a plain one.
@@ -44,12 +39,6 @@ protected:
             out.append(std::holds_alternative<RunningAppGroup>(entry.content) ? u"auto"_s : u"task"_s);
         return out;
     }
-
-    sim::MemoryDefaults defaults;
-    std::unique_ptr<native::NativePlatform> native;
-    std::unique_ptr<platform::Platform> bundle;
-    std::unique_ptr<AppModel> model;
-    std::unique_ptr<tracking::Tracking> tracking;
 };
 
 TEST_F(GroupsOnX11, AutomaticGroupsFollowTheGroupingMode)

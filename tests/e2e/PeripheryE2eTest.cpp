@@ -1,3 +1,4 @@
+#include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
 #include "model/AppModel.h"
 #include "platform/Paths.h"
@@ -28,11 +29,11 @@ namespace {
 
 // Opening applications, the Trash and the report on the real desktop, with the user's data and
 // configuration folders in a scratch folder.
-class PeripheryOnX11 : public ::testing::Test {
+class PeripheryOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
+        if (!onX11())
             GTEST_SKIP() << "needs an X display";
         ASSERT_TRUE(scratch.isValid());
         qputenv("XDG_DATA_HOME", scratch.filePath(u"data"_s).toUtf8());
@@ -42,14 +43,8 @@ protected:
         ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
         dirs.write("XDG_DESKTOP_DIR=\"" + scratch.filePath(u"Desktop"_s).toUtf8() + "\"\n");
         dirs.close();
-        defaults.domain(QString::fromLatin1(build::bundleIdentifier))
-            .setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        native = std::make_unique<native::NativePlatform>();
-        bundle = std::make_unique<platform::Platform>(native->platform().withDefaults(defaults));
-        model = std::make_unique<AppModel>(*bundle);
-        tracking = std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
-        model->set(state::accessibilityTrusted, bundle->accessibility.isProcessTrusted());
-        model->set(state::initialWindowListReady, true);
+        domain().setValue(u"expertHeavyLoadMethodTwo"_s, false);
+        startTracking();
     }
 
     void TearDown() override
@@ -60,21 +55,7 @@ protected:
         qunsetenv("XDG_CONFIG_HOME");
     }
 
-    std::optional<RunningAppItem> task(const QString& title) const
-    {
-        for (const auto& t : model->runningApps())
-            if (t.name == title)
-                return t;
-        return std::nullopt;
-    }
-    bool wait(const std::function<bool()>& condition) { return e2e::waitUntil(condition, 15s); }
-
     QTemporaryDir scratch;
-    sim::MemoryDefaults defaults;
-    std::unique_ptr<native::NativePlatform> native;
-    std::unique_ptr<platform::Platform> bundle;
-    std::unique_ptr<AppModel> model;
-    std::unique_ptr<tracking::Tracking> tracking;
     std::vector<pid_t> started;
 };
 
@@ -91,9 +72,9 @@ TEST_F(PeripheryOnX11, AnApplicationOpenedByItsDesktopFileIdBecomesATask)
     tracking->openApplicationWithBundleIdentifier(u"org.example.DezeTerm"_s);
     ASSERT_TRUE(wait([&] {
         tracking->refreshRunningApps(true, false, false, true);
-        return task(u"opened-by-id"_s).has_value();
+        return findTask(u"opened-by-id"_s).has_value();
     }));
-    const auto opened = *task(u"opened-by-id"_s);
+    const auto opened = *findTask(u"opened-by-id"_s);
     started.push_back(opened.processIdentifier);
     EXPECT_TRUE(opened.id.startsWith(u"ax:%1:"_s.arg(opened.processIdentifier)));
 }
@@ -133,7 +114,7 @@ TEST_F(PeripheryOnX11, TheMissingAppReportIsWrittenToTheDesktop)
 {
     ASSERT_TRUE(wait([&] {
         tracking->refreshRunningApps(true, false, false, true);
-        return task(u"alpha"_s).has_value();
+        return findTask(u"alpha"_s).has_value();
     }));
     const auto path = tracking->writeMissingAppReport();
     ASSERT_TRUE(path);

@@ -1,4 +1,5 @@
 #include "tracking/Tracking.h"
+#include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
@@ -27,20 +28,14 @@ namespace {
 
 // The tracking component on the test's own X desktop (openbox, three xterms alpha, beta and
 // gamma), with the real window layer and user defaults kept in memory.
-class TrackingOnX11 : public ::testing::Test {
+class TrackingOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        if (!onX11())
             GTEST_SKIP() << "needs an X display";
-        defaults.domain(QString::fromLatin1(build::bundleIdentifier))
-            .setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
-        native = std::make_unique<native::NativePlatform>();
-        bundle = std::make_unique<platform::Platform>(native->platform().withDefaults(defaults));
-        model = std::make_unique<AppModel>(*bundle);
-        tracking = std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
-        model->set(state::accessibilityTrusted, bundle->accessibility.isProcessTrusted());
-        model->set(state::initialWindowListReady, true);
+        domain().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
+        startTracking();
     }
 
     void TearDown() override
@@ -53,23 +48,6 @@ protected:
         }
     }
 
-    QStringList titles() const
-    {
-        QStringList list;
-        for (const auto& task : model->runningApps())
-            list.append(task.name);
-        list.sort();
-        return list;
-    }
-    RunningAppItem task(const QString& title) const
-    {
-        for (const auto& t : model->runningApps())
-            if (t.name == title)
-                return t;
-        return {};
-    }
-    bool wait(const std::function<bool()>& condition) { return e2e::waitUntil(condition, 15s); }
-    bool listed(const QString& title) { return e2e::windowTitled(title).has_value(); }
     // The window-scan tick and the publishing pass of the refresh cycle.
     void scanTickAndPublish()
     {
@@ -78,11 +56,6 @@ protected:
     }
 
     QTemporaryDir scratch;
-    sim::MemoryDefaults defaults;
-    std::unique_ptr<native::NativePlatform> native;
-    std::unique_ptr<platform::Platform> bundle;
-    std::unique_ptr<AppModel> model;
-    std::unique_ptr<tracking::Tracking> tracking;
     std::vector<std::unique_ptr<QProcess>> xterms;
 };
 
@@ -177,15 +150,18 @@ TEST_F(TrackingOnX11, XtermWindowsBecomeTasksThatFollowTheirWindows)
 // published by the next pass, without a single main-thread wait on an xterm.
 TEST_F(TrackingOnX11, BackgroundReadsOfRealWindowsReachTheTaskList)
 {
-    defaults.domain(QString::fromLatin1(build::bundleIdentifier)).remove(QStringLiteral("expertHeavyLoadMethodTwo"));
+    defaults.domain(QString::fromLatin1(build::bundleIdentifier))
+        .remove(QStringLiteral("expertHeavyLoadMethodTwo"));
     ASSERT_TRUE(model->heavyLoadMethodTwoEnabled());
     ASSERT_TRUE(wait([&] {
-        return listed(QStringLiteral("alpha")) && listed(QStringLiteral("beta")) && listed(QStringLiteral("gamma"));
+        return listed(QStringLiteral("alpha")) && listed(QStringLiteral("beta"))
+            && listed(QStringLiteral("gamma"));
     }));
     tracking->refreshRunningApps(true, false, false, true);
     EXPECT_TRUE(titles().isEmpty()) << "the first answers are still being read";
     ASSERT_TRUE(wait([&] { return titles().size() == 3; }));
-    EXPECT_EQ(titles(), (QStringList { QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma") }));
+    EXPECT_EQ(
+        titles(), (QStringList { QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma") }));
     model->backgroundWork().waitForDone();
 }
 

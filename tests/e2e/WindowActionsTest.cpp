@@ -1,4 +1,5 @@
 #include "BuildConfig.h"
+#include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
@@ -24,21 +25,15 @@ namespace {
 
 // Window actions and the icon cache on the test's own X desktop (openbox, xterms alpha, beta and
 // gamma), checked with xprop and xwininfo.
-class WindowActionsOnX11 : public ::testing::Test {
+class WindowActionsOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        if (!onX11())
             GTEST_SKIP() << "needs an X display";
         qputenv("XDG_DATA_HOME", scratch.path().toUtf8());
-        defaults.domain(QString::fromLatin1(build::bundleIdentifier))
-            .setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
-        native = std::make_unique<native::NativePlatform>();
-        bundle = std::make_unique<platform::Platform>(native->platform().withDefaults(defaults));
-        model = std::make_unique<AppModel>(*bundle);
-        tracking = makeTracking();
-        model->set(state::accessibilityTrusted, bundle->accessibility.isProcessTrusted());
-        model->set(state::initialWindowListReady, true);
+        domain().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
+        startTracking();
         model->set(setting::artificialTabActivation, true);
         ASSERT_TRUE(e2e::waitUntil(
             [&] {
@@ -48,6 +43,7 @@ protected:
             15s));
     }
 
+    // Tracking started anew on the same model.
     std::unique_ptr<tracking::Tracking> makeTracking()
     {
         return std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
@@ -86,11 +82,6 @@ protected:
     }
 
     QTemporaryDir scratch;
-    sim::MemoryDefaults defaults;
-    std::unique_ptr<native::NativePlatform> native;
-    std::unique_ptr<platform::Platform> bundle;
-    std::unique_ptr<AppModel> model;
-    std::unique_ptr<tracking::Tracking> tracking;
 };
 
 TEST_F(WindowActionsOnX11, MinimizeHideMaximizeAndShowDesktopActOnXterms)

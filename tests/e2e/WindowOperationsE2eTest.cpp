@@ -1,3 +1,4 @@
+#include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
@@ -31,21 +32,16 @@ public:
 
 // The close and hide operations on the test's own X desktop (openbox, xterms alpha, beta and
 // gamma), with window tracking attached and user defaults in memory.
-class WindowOperationsOnX11 : public ::testing::Test {
+class WindowOperationsOnX11 : public e2e::TrackingOnX11Fixture {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        if (!onX11())
             GTEST_SKIP() << "needs an X display";
-        native = std::make_unique<native::NativePlatform>();
-        bundle = std::make_unique<platform::Platform>(native->platform().withDefaults(defaults));
-        model = std::make_unique<AppModel>(*bundle);
-        tracking = std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
+        startTracking();
         workspaces = std::make_unique<workspaces::Workspaces>(*model, *bundle);
         workspaces->attachTracking(*tracking);
         ops().setCloseResultsPresenter(&presenter);
-        model->set(state::accessibilityTrusted, bundle->accessibility.isProcessTrusted());
-        model->set(state::initialWindowListReady, true);
         workspaces->refreshManagedWorkspaceTasks();
         ASSERT_TRUE(wait([&] {
             refresh();
@@ -60,23 +56,6 @@ protected:
 
     workspaces::WindowOperations& ops() { return workspaces->windowOperations(); }
     void refresh() { tracking->refreshRunningApps(false, false, false, true); }
-    QStringList titles() const
-    {
-        QStringList list;
-        for (const auto& task : model->runningApps())
-            list.append(task.name);
-        list.sort();
-        return list;
-    }
-    RunningAppItem task(const QString& title) const
-    {
-        for (const auto& t : model->runningApps())
-            if (t.name == title)
-                return t;
-        return {};
-    }
-    bool wait(const std::function<bool()>& condition) { return e2e::waitUntil(condition, 15s); }
-    static bool listed(const QString& title) { return e2e::windowTitled(title).has_value(); }
     static bool hasState(const QString& title, const QString& state)
     {
         const auto w = e2e::windowTitled(title);
@@ -88,11 +67,6 @@ protected:
         e2e::waitUntil([] { return false; }, time);
     }
 
-    sim::MemoryDefaults defaults;
-    std::unique_ptr<native::NativePlatform> native;
-    std::unique_ptr<platform::Platform> bundle;
-    std::unique_ptr<AppModel> model;
-    std::unique_ptr<tracking::Tracking> tracking;
     std::unique_ptr<workspaces::Workspaces> workspaces;
     RecordingPresenter presenter;
 };

@@ -1,3 +1,4 @@
+#include "BulkCloseRecorder.h"
 #include "TaskbarFixture.h"
 #include "taskbar/TaskActions.h"
 #include "taskbar/effects/RevealPulse.h"
@@ -18,15 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 namespace {
-
-class RecordingActions final : public UnwiredTaskActions {
-public:
-    void confirmBulkCloseOperation(int scope, const std::optional<QSet<qint32>>& pids) override
-    {
-        calls.push_back({ scope, pids });
-    }
-    std::vector<std::pair<int, std::optional<QSet<qint32>>>> calls;
-};
 
 QImage appIcon(QColor colour, const QString& letter)
 {
@@ -137,7 +129,7 @@ protected:
         return image;
     }
 
-    RecordingActions actions;
+    test::BulkCloseRecorder actions;
     std::unique_ptr<RevealPulse> pulse;
 };
 

@@ -1,3 +1,4 @@
+#include "BulkCloseRecorder.h"
 #include "TaskbarFixture.h"
 #include "taskbar/TaskActions.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
@@ -15,15 +16,6 @@ using namespace Qt::StringLiterals;
 namespace deze {
 namespace {
 
-class RecordingActions final : public UnwiredTaskActions {
-public:
-    void confirmBulkCloseOperation(int scope, const std::optional<QSet<qint32>>& pids) override
-    {
-        calls.push_back({ scope, pids });
-    }
-    std::vector<std::pair<int, std::optional<QSet<qint32>>>> calls;
-};
-
 QStringList titles(const QMenu& menu)
 {
     QStringList out;
@@ -34,7 +26,7 @@ QStringList titles(const QMenu& menu)
 
 TEST(TaskbarViews, BulkCloseMenuAsksForItsScope)
 {
-    RecordingActions actions;
+    test::BulkCloseRecorder actions;
     QMenu menu;
     addBulkCloseMenu(menu, actions, QSet<qint32> { 42 }, false);
     EXPECT_EQ(titles(menu),

@@ -4,7 +4,7 @@
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "support/Printers.h"
-#include "support/SimFixture.h"
+#include "support/SimModelFixture.h"
 #include "workspaces/UnwiredNeighbours.h"
 #include "workspaces/Workspaces.h"
 
@@ -84,20 +84,8 @@ public:
 };
 
 // The workspaces component on the simulated desktop with a recording stand-in for tracking.
-class WorkspacesFixture : public SimFixture {
+class WorkspacesFixture : public SimModelFixture {
 protected:
-    WorkspacesFixture() { }
-
-    platform::DefaultsDomain& defaults()
-    {
-        return sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
-    }
-    AppModel& model()
-    {
-        if (!model_)
-            model_ = std::make_unique<AppModel>(platform());
-        return *model_;
-    }
     workspaces::Workspaces& ws()
     {
         if (!ws_) {
@@ -147,7 +135,6 @@ protected:
 
     workspaces::WorkspacesOptions options;
     RecordingTracking tracking;
-    std::unique_ptr<AppModel> model_;
     std::unique_ptr<workspaces::Workspaces> ws_;
 };
 

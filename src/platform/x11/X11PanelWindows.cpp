@@ -28,13 +28,36 @@ X11PanelWindows::X11PanelWindows()
 
 std::uint32_t X11PanelWindows::atom(const char* name)
 {
+    if (const auto known = atoms_.find(name); known != atoms_.end())
+        return known->second;
     auto cookie = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, cookie, nullptr);
     if (!reply)
         return XCB_ATOM_NONE;
     const std::uint32_t value = reply->atom;
     std::free(reply);
+    atoms_.emplace(name, value);
     return value;
+}
+
+std::vector<std::uint32_t> X11PanelWindows::atomsOf(std::uint32_t window, std::uint32_t property)
+{
+    std::vector<std::uint32_t> atoms;
+    auto cookie = xcb_get_property(connection_, 0, window, property, XCB_ATOM_ATOM, 0, 64);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr)) {
+        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
+        atoms.assign(values, values + std::max(count, 0));
+        std::free(reply);
+    }
+    return atoms;
+}
+
+void X11PanelWindows::setAtoms(
+    std::uint32_t window, std::uint32_t property, const std::vector<std::uint32_t>& atoms)
+{
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
+        static_cast<std::uint32_t>(atoms.size()), atoms.data());
 }
 
 bool X11PanelWindows::compositingAvailable()
@@ -76,21 +99,13 @@ void X11PanelWindows::markAsPanel(QWindow& window, platform::PanelKind kind)
 
     // Keep what is there (Qt's own states), add ours once.
     const xcb_atom_t stateProperty = atom("_NET_WM_STATE");
-    std::vector<xcb_atom_t> states;
-    auto cookie = xcb_get_property(connection_, 0, id, stateProperty, XCB_ATOM_ATOM, 0, 64);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr)) {
-        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
-        states.assign(values, values + std::max(count, 0));
-        std::free(reply);
-    }
+    std::vector<xcb_atom_t> states = atomsOf(id, stateProperty);
     for (const char* name : { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER" }) {
         const xcb_atom_t state = atom(name);
         if (std::find(states.begin(), states.end(), state) == states.end())
             states.push_back(state);
     }
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, stateProperty, XCB_ATOM_ATOM, 32,
-        static_cast<std::uint32_t>(states.size()), states.data());
+    setAtoms(id, stateProperty, states);
     xcb_flush(connection_);
 }
 
@@ -147,14 +162,7 @@ void X11PanelWindows::setPanelPlacement(QWindow& window, bool allDesktops, bool 
                 connection_, XCB_PROP_MODE_REPLACE, id, desktopProperty, XCB_ATOM_CARDINAL, 32, 1, &all);
         }
         const xcb_atom_t stateProperty = atom("_NET_WM_STATE");
-        std::vector<xcb_atom_t> states;
-        auto cookie = xcb_get_property(connection_, 0, id, stateProperty, XCB_ATOM_ATOM, 0, 64);
-        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr)) {
-            const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
-            states.assign(values, values + std::max(count, 0));
-            std::free(reply);
-        }
+        std::vector<xcb_atom_t> states = atomsOf(id, stateProperty);
         const auto setState = [&](const char* name, bool on) {
             const xcb_atom_t state = atom(name);
             const auto it = std::find(states.begin(), states.end(), state);
@@ -165,8 +173,7 @@ void X11PanelWindows::setPanelPlacement(QWindow& window, bool allDesktops, bool 
         };
         setState("_NET_WM_STATE_STICKY", allDesktops);
         setState("_NET_WM_STATE_ABOVE", above);
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, stateProperty, XCB_ATOM_ATOM, 32,
-            static_cast<std::uint32_t>(states.size()), states.data());
+        setAtoms(id, stateProperty, states);
     } else if (root_) {
         xcb_client_message_event_t event {};
         event.response_type = XCB_CLIENT_MESSAGE;

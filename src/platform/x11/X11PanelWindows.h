@@ -3,6 +3,9 @@
 #include "platform/PanelWindows.h"
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -25,11 +28,15 @@ public:
     void setPanelPlacement(QWindow& window, bool allDesktops, bool above) override;
 
 private:
+    // Interned once per name: the panels ask for the same few atoms again and again.
     std::uint32_t atom(const char* name);
+    std::vector<std::uint32_t> atomsOf(std::uint32_t window, std::uint32_t property);
+    void setAtoms(std::uint32_t window, std::uint32_t property, const std::vector<std::uint32_t>& atoms);
     void changeState(std::uint32_t window, bool add, const char* state);
     std::uint32_t root_ = 0;
 
     xcb_connection_t* connection_ = nullptr;
+    std::unordered_map<std::string, std::uint32_t> atoms_;
 };
 
 } // namespace deze::x11

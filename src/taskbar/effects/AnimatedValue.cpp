@@ -81,4 +81,17 @@ bool AnimatedValue::isAnimating(platform::MonotonicTime now) const
     return seconds_ > 0.0 && platform::toSeconds(now - start_) + 1e-6 < seconds_;
 }
 
+void FrameTicker::keepTicking(platform::Scheduler& scheduler, const std::function<void()>& frame,
+    const std::function<bool()>& animating)
+{
+    frame();
+    if (timer_.isActive())
+        return;
+    timer_ = scheduler.repeating(platform::seconds(1.0 / 60.0), [this, frame, animating] {
+        frame();
+        if (!animating())
+            timer_.cancel();
+    });
+}
+
 } // namespace deze

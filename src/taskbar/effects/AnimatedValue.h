@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Scheduler.h"
+
+#include <functional>
 
 namespace deze {
 
@@ -33,6 +36,17 @@ private:
     platform::MonotonicTime start_ {};
     double seconds_ = 0.0;
     Curve curve_ = Curve::linear;
+};
+
+// Repaints an animation: `frame` now and then 60 times a second for as long as `animating`
+// answers true; a second start while it runs changes nothing.
+class FrameTicker {
+public:
+    void keepTicking(platform::Scheduler& scheduler, const std::function<void()>& frame,
+        const std::function<bool()>& animating);
+
+private:
+    platform::ScopedTimer timer_;
 };
 
 } // namespace deze

@@ -110,14 +110,8 @@ void BadgeLightning::run(const QString& style)
 
 void BadgeLightning::keepRepainting()
 {
-    emit changed();
-    if (repaint_.isActive())
-        return;
-    repaint_ = scheduler_.repeating(platform::seconds(1.0 / 60.0), [this] {
-        emit changed();
-        if (!isAnimating())
-            repaint_.cancel();
-    });
+    repaint_.keepTicking(
+        scheduler_, [this] { emit changed(); }, [this] { return isAnimating(); });
 }
 
 double BadgeLightning::scale() const

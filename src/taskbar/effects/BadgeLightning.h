@@ -56,7 +56,7 @@ private:
     AnimatedValue flash_ { 0.0 };
     AnimatedValue bounce_ { 0.0 };
     std::optional<platform::MonotonicTime> lastStrike_;
-    platform::ScopedTimer repaint_;
+    FrameTicker repaint_;
 };
 
 } // namespace deze

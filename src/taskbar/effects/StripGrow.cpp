@@ -58,14 +58,8 @@ bool StripGrow::isAnimating() const
 
 void StripGrow::keepRepainting()
 {
-    emit changed();
-    if (repaint_.isActive())
-        return;
-    repaint_ = scheduler_.repeating(platform::seconds(1.0 / 60.0), [this] {
-        emit changed();
-        if (!isAnimating())
-            repaint_.cancel();
-    });
+    repaint_.keepTicking(
+        scheduler_, [this] { emit changed(); }, [this] { return isAnimating(); });
 }
 
 } // namespace deze

@@ -48,7 +48,7 @@ private:
     bool grown_ = false;
     AnimatedValue progress_ { 0.0 }; // 0 resting, 1 grown
     platform::ScopedTimer shrink_;
-    platform::ScopedTimer repaint_;
+    FrameTicker repaint_;
 };
 
 } // namespace deze

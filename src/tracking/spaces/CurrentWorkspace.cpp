@@ -4,12 +4,26 @@
 
 namespace deze::tracking {
 
-std::optional<ManagedWorkspaceTask> currentManagedWorkspace(const AppModel& model)
+std::optional<ManagedWorkspaceTask> currentWorkspaceIn(const QList<ManagedWorkspaceTask>& workspaces)
 {
-    for (const auto& workspace : model.managedWorkspaceTasks())
+    for (const auto& workspace : workspaces)
         if (workspace.isCurrent)
             return workspace;
     return std::nullopt;
+}
+
+std::optional<QString> currentWorkspaceID(const std::optional<QList<ManagedWorkspaceTask>>& workspaces)
+{
+    if (!workspaces)
+        return std::nullopt;
+    if (const auto current = currentWorkspaceIn(*workspaces))
+        return current->id;
+    return std::nullopt;
+}
+
+std::optional<ManagedWorkspaceTask> currentManagedWorkspace(const AppModel& model)
+{
+    return currentWorkspaceIn(model.managedWorkspaceTasks());
 }
 
 bool isCurrentWorkspaceNonDesktop(const AppModel& model)

@@ -10,7 +10,11 @@ class AppModel;
 
 namespace deze::tracking {
 
-// The first managed workspace marked current; none when no entry is.
+// The first workspace of a list marked current; none when no entry is.
+std::optional<ManagedWorkspaceTask> currentWorkspaceIn(const QList<ManagedWorkspaceTask>& workspaces);
+// The identifier of that workspace; none also when there is no list.
+std::optional<QString> currentWorkspaceID(const std::optional<QList<ManagedWorkspaceTask>>& workspaces);
+// The same among the model's managed workspaces.
 std::optional<ManagedWorkspaceTask> currentManagedWorkspace(const AppModel& model);
 
 // True in the artificial desktop mode while a workspace other than a desktop Space is current:

@@ -1,5 +1,7 @@
 #include "tracking/utilities/MissingAppReport.h"
 
+#include "tracking/spaces/CurrentWorkspace.h"
+
 #include "BuildConfig.h"
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
@@ -75,12 +77,8 @@ QStringList MissingAppReport::reportLines()
         + flag(model.alternateAXIdentifiersForEmbeddedWebApps()) + u" list="_s
         + listText(model.alternateAXIdentifierApps()));
     lines.append(u"Blacklist: "_s + listText(model.blacklist()));
-    QString currentDesktop = u"none"_s;
-    for (const auto& w : model.managedWorkspaceTasks())
-        if (w.isCurrent) {
-            currentDesktop = flag(w.isDesktopSpace);
-            break;
-        }
+    const auto current = currentManagedWorkspace(model);
+    const QString currentDesktop = current ? flag(current->isDesktopSpace) : u"none"_s;
     lines.append(u"Workspace behavior: "_s + model.workspaceTaskbarBehavior() + u"  current WS desktop: "_s
         + currentDesktop);
     lines.append(QString());

@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "platform/InputEvents.h"
 #include "platform/Platform.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 
@@ -17,15 +18,6 @@ constexpr double searchStepSeconds = 0.2;
 constexpr double searchWindowSeconds = 5.0;
 constexpr double recordedCloseDelaySeconds = 1.0;
 constexpr double exitMessagingTimeout = 0.5;
-
-std::optional<QString> currentID(const std::optional<WorkspaceList>& list)
-{
-    if (list)
-        for (const auto& entry : *list)
-            if (entry.isCurrent)
-                return entry.id;
-    return std::nullopt;
-}
 } // namespace
 
 void FullScreenExit::fail(const InHand& hand, const QString& text)
@@ -74,7 +66,8 @@ void FullScreenExit::closeFullScreenWorkspace(
     if (ops_.isSuperseded(journal))
         return;
     InHand hand { workspace, journal, 0, {}, std::nullopt };
-    if (journal->strictPostExitTargeting && currentID(ws.readManagedWorkspaceTasks()) != workspace.id) {
+    if (journal->strictPostExitTargeting
+        && tracking::currentWorkspaceID(ws.readManagedWorkspaceTasks()) != workspace.id) {
         fail(hand, QStringLiteral(": the selected workspace did not become current."));
         return;
     }
@@ -97,7 +90,7 @@ void FullScreenExit::closeFullScreenWorkspace(
         rescanApplicationForClose(*app);
     if (const auto n = ws.platform().accessibility.windowNumber(*window); n && *n != 0)
         hand.number = *n;
-    if (currentID(ws.readManagedWorkspaceTasks()) != workspace.id) {
+    if (tracking::currentWorkspaceID(ws.readManagedWorkspaceTasks()) != workspace.id) {
         exitFullScreenForClose(hand);
         return;
     }

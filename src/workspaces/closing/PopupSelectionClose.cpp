@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/closing/CloseGuard.h"
@@ -171,15 +172,10 @@ void PopupSelectionClose::awaitDesktopForPopupSession(
         closeNextPopupWindow(session, 0, 0);
         return;
     }
-    if (const auto live = ws.readManagedWorkspaceTasks())
-        for (const auto& entry : *live)
-            if (entry.isCurrent) {
-                if (entry.id == *desktopID) {
-                    closeNextPopupWindow(session, 0, 0);
-                    return;
-                }
-                break;
-            }
+    if (tracking::currentWorkspaceID(ws.readManagedWorkspaceTasks()) == desktopID) {
+        closeNextPopupWindow(session, 0, 0);
+        return;
+    }
     if (pollsLeft < 1) {
         session->errors.append(
             QStringLiteral("The desktop did not become current; selected ordinary windows were left open."));

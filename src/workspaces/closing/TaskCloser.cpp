@@ -185,18 +185,8 @@ void TaskCloser::performCloseCustomGroup(const RunningAppGroup& group)
         return;
     auto& ws = ops_.workspaces();
     auto& model = ws.model();
-    const auto targets = ops_.makeCloseVerificationTargets(group.windows);
-    StringSet inWorkspaces;
-    const auto toClose = workspacesOfWindows(group.windows, &inWorkspaces);
-    for (const auto& window : group.windows)
-        if (!inWorkspaces.contains(window.id) && !window.id.startsWith(workspacePrefix))
-            performCloseWindowItem(window);
-    if (toClose.isEmpty()) {
-        ops_.scheduleCloseVerification(targets, 0);
-    } else {
-        ops_.startWorkspaceCloseSequence(toClose, std::nullopt, false, false, std::nullopt,
-            [this, targets] { ops_.scheduleCloseVerification(targets, 0); });
-    }
+    closeWindowsAndWorkspaces(
+        group.windows, false, [this](const RunningAppItem& window) { performCloseWindowItem(window); });
     const auto key = group.id.mid(customPrefix.size());
     auto members = model.customGroupMembers();
     members.removeIf([&key](const auto& entry) { return entry.value() == key; });
@@ -231,22 +221,29 @@ void TaskCloser::performCloseGroupWindows(const RunningAppGroup& group, bool str
         return;
     if (!ops_.requestAccessibilityForClose())
         return;
-    const auto targets = ops_.makeCloseVerificationTargets(group.windows);
     StringSet ids;
     for (const auto& window : group.windows)
         ids.insert(window.id);
+    closeWindowsAndWorkspaces(
+        group.windows, strict, [this](const RunningAppItem& window) { pressCloseButton(window); });
+    forgetClosedTasks(ids);
+}
+
+void TaskCloser::closeWindowsAndWorkspaces(
+    const TaskList& windows, bool strict, const std::function<void(const RunningAppItem&)>& closeOne)
+{
+    const auto targets = ops_.makeCloseVerificationTargets(windows);
     StringSet inWorkspaces;
-    const auto toClose = workspacesOfWindows(group.windows, &inWorkspaces);
-    for (const auto& window : group.windows)
+    const auto toClose = workspacesOfWindows(windows, &inWorkspaces);
+    for (const auto& window : windows)
         if (!inWorkspaces.contains(window.id) && !window.id.startsWith(workspacePrefix))
-            pressCloseButton(window);
+            closeOne(window);
     if (toClose.isEmpty()) {
         ops_.scheduleCloseVerification(targets, 0);
     } else {
         ops_.startWorkspaceCloseSequence(toClose, std::nullopt, false, strict, std::nullopt,
             [this, targets] { ops_.scheduleCloseVerification(targets, 0); });
     }
-    forgetClosedTasks(ids);
 }
 
 } // namespace deze::workspaces

@@ -2,6 +2,7 @@
 
 #include "model/StateTypes.h"
 
+#include <functional>
 #include <optional>
 
 namespace deze::workspaces {
@@ -33,6 +34,10 @@ private:
     bool pressCloseButton(const RunningAppItem& item);
     // The full-screen workspaces of the windows, each once, in the workspace list's order.
     WorkspaceList workspacesOfWindows(const TaskList& windows, StringSet* windowsInWorkspaces);
+    // Closes each window with `closeOne` and the full-screen workspaces among them through the
+    // close sequence, then verifies that they went.
+    void closeWindowsAndWorkspaces(
+        const TaskList& windows, bool strict, const std::function<void(const RunningAppItem&)>& closeOne);
     bool anyInFullScreenWorkspace(const TaskList& windows);
     bool stretchExemption() const;
 

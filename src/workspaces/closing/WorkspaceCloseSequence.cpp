@@ -2,6 +2,7 @@
 
 #include "app/Alerts.h"
 #include "model/AppModel.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/closing/CloseGuard.h"
@@ -14,15 +15,6 @@ namespace {
 constexpr double loopDelaySeconds = 0.2;
 constexpr double currentCheckSeconds = 0.05;
 constexpr int currentChecks = 20;
-
-std::optional<QString> currentID(const std::optional<WorkspaceList>& list)
-{
-    if (list)
-        for (const auto& entry : *list)
-            if (entry.isCurrent)
-                return entry.id;
-    return std::nullopt;
-}
 } // namespace
 
 void WorkspaceCloseSequence::confirmCloseFullScreenWorkspace(const ManagedWorkspaceTask& workspace)
@@ -127,7 +119,7 @@ void WorkspaceCloseSequence::continueWorkspaceCloseSequence(const JournalPtr& jo
             if (isSuperseded(journal))
                 return;
             const auto next = [this, journal, entry] { ops_.closeFullScreenWorkspace(entry, journal); };
-            if (currentID(ws.readManagedWorkspaceTasks()) == entry.id)
+            if (tracking::currentWorkspaceID(ws.readManagedWorkspaceTasks()) == entry.id)
                 next();
             else
                 awaitWorkspaceCurrentForClose(entry.id, journal, currentChecks, next);
@@ -145,7 +137,7 @@ void WorkspaceCloseSequence::awaitWorkspaceCurrentForClose(
     ws.after(currentCheckSeconds, [this, &ws, id, journal, checksLeft, continuation] {
         if (isSuperseded(journal))
             return;
-        if (currentID(ws.readManagedWorkspaceTasks()) == id || checksLeft <= 1) {
+        if (tracking::currentWorkspaceID(ws.readManagedWorkspaceTasks()) == id || checksLeft <= 1) {
             continuation();
             return;
         }

@@ -4,20 +4,11 @@
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/state/WorkspaceStateTables.h"
 
 namespace deze::workspaces {
-
-namespace {
-std::optional<QString> firstCurrentID(const WorkspaceList& list)
-{
-    for (const auto& task : list)
-        if (task.isCurrent)
-            return task.id;
-    return std::nullopt;
-}
-} // namespace
 
 void WorkspaceTaskList::refreshManagedWorkspaceTasks()
 {
@@ -30,7 +21,7 @@ void WorkspaceTaskList::refreshManagedWorkspaceTasks()
     const auto read = ws_.readManagedWorkspaceTasks();
     WorkspaceList list = read.value_or(WorkspaceList());
 
-    if (!list.isEmpty() && !firstCurrentID(list)) {
+    if (!list.isEmpty() && !tracking::currentWorkspaceID(list)) {
         auto it = std::find_if(list.begin(), list.end(), [](const auto& t) { return t.isDesktopSpace; });
         (it != list.end() ? *it : list.first()).isCurrent = true;
     }
@@ -53,8 +44,8 @@ void WorkspaceTaskList::refreshManagedWorkspaceTasks()
         model.set(setting::forcedWorkspacePlacementHosts, hosts);
     }
 
-    const auto oldCurrent = firstCurrentID(old);
-    const auto newCurrent = firstCurrentID(list);
+    const auto oldCurrent = tracking::currentWorkspaceID(old);
+    const auto newCurrent = tracking::currentWorkspaceID(list);
     if (model.workspaceTaskbarBehavior() == QStringLiteral("desktop")) {
         model.set(state::pendingWorkspaceColorRestoreID, std::nullopt);
         model.set(state::pendingWorkspaceTaskbarRestoreID, std::nullopt);

@@ -227,6 +227,22 @@ void fillPackageEditorMenu(QMenu& menu, const Config& b, TaskActions& actions)
     entry(menu, tr("Resize Tab"), u"arrow.left.and.right"_s, b.armResize);
 }
 
+void addNewGroupEntries(QMenu& menu, const Config& b)
+{
+    entry(menu, tr("Add to New Group"), u"plus.rectangle.on.rectangle"_s, b.newGroup);
+    addExistingGroupsMenu(menu, b);
+}
+
+// The parent-group pair (each only when it applies), then the favourite.
+void addParentGroupEntries(QMenu& menu, const Config& b)
+{
+    if (b.moveToParentGroup)
+        entry(menu, tr("Move to Parent Group"), u"arrow.up.square"_s, b.moveToParentGroup);
+    if (b.parentGroup)
+        entry(menu, tr("Restore Parent Group"), u"arrow.uturn.backward.square"_s, b.parentGroup);
+    entry(menu, tr("Add Application to Favorites"), u"star"_s, b.addFavorite);
+}
+
 void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskMenuServices services, QWidget* owner)
 {
     addApplicationMenu(menu, b, services, true);
@@ -235,15 +251,9 @@ void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskMenuServices services, 
         addArrangeMenu(menu, b, true);
         menu.addSeparator();
     }
-    if (b.allowNewGroup) {
-        entry(menu, tr("Add to New Group"), u"plus.rectangle.on.rectangle"_s, b.newGroup);
-        addExistingGroupsMenu(menu, b);
-    }
-    if (b.moveToParentGroup)
-        entry(menu, tr("Move to Parent Group"), u"arrow.up.square"_s, b.moveToParentGroup);
-    if (b.parentGroup)
-        entry(menu, tr("Restore Parent Group"), u"arrow.uturn.backward.square"_s, b.parentGroup);
-    entry(menu, tr("Add Application to Favorites"), u"star"_s, b.addFavorite);
+    if (b.allowNewGroup)
+        addNewGroupEntries(menu, b);
+    addParentGroupEntries(menu, b);
     menu.addSeparator();
     addColorOptionsMenu(menu, b, false, owner);
     entry(menu, tr("Color & Icon Settings Menu"), u"slider.horizontal.3"_s, b.openColorSettings);
@@ -275,13 +285,8 @@ void fillWindowMenu(QMenu& menu, const Config& b, TaskMenuServices services, QWi
         menu.addSeparator();
     }
     if (b.allowNewGroup) {
-        entry(menu, tr("Add to New Group"), u"plus.rectangle.on.rectangle"_s, b.newGroup);
-        addExistingGroupsMenu(menu, b);
-        if (b.moveToParentGroup)
-            entry(menu, tr("Move to Parent Group"), u"arrow.up.square"_s, b.moveToParentGroup);
-        if (b.parentGroup)
-            entry(menu, tr("Restore Parent Group"), u"arrow.uturn.backward.square"_s, b.parentGroup);
-        entry(menu, tr("Add Application to Favorites"), u"star"_s, b.addFavorite);
+        addNewGroupEntries(menu, b);
+        addParentGroupEntries(menu, b);
         menu.addSeparator();
     }
     addColorOptionsMenu(menu, b, true, owner);
