@@ -1,5 +1,7 @@
 #include "taskbar/view/HexColors.h"
 
+#include "taskbar/effects/TaskbarRoutines.h"
+
 #include <algorithm>
 
 namespace deze::taskbar {
@@ -47,14 +49,7 @@ QColor nsColorFromHex(QStringView text)
 
 QColor textItemColor(QStringView text, double opacity)
 {
-    if (text.startsWith(u"Custom:"))
-        text = text.mid(7);
-    QColor color(Qt::black);
-    if (text.startsWith(u'#') && text.size() == 7)
-        if (const auto rgb = parseHexRgb(text))
-            color = QColor(qRed(*rgb), qGreen(*rgb), qBlue(*rgb));
-    color.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
-    return color;
+    return deze::textItemColor(text.toString(), opacity);
 }
 
 } // namespace deze::taskbar

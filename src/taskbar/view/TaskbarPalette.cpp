@@ -3,6 +3,8 @@
 #include "model/AppModel.h"
 #include "taskbar/view/HexColors.h"
 
+#include <algorithm>
+
 namespace deze::taskbar {
 
 using namespace Qt::StringLiterals;
@@ -11,6 +13,13 @@ TaskbarPalette TaskbarPalette::fromModel(const AppModel& model)
 {
     return { model.useLightColorMode(), model.lightModeTextColor(), model.textItemOpacity(),
         model.boldTaskbarText() };
+}
+
+QColor TaskbarPalette::color() const
+{
+    QColor c = light ? textItemColor(storedColor, 1.0) : QColor(Qt::white);
+    c.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
+    return c;
 }
 
 QColor TaskbarPalette::ink(const QColor& own) const

@@ -22,6 +22,8 @@ struct TaskbarPalette {
     static TaskbarPalette fromModel(const AppModel& model);
     // The ink for a view whose own colour is `own`.
     QColor ink(const QColor& own = Qt::white) const;
+    // The ink of the task buttons: the light-mode colour or white, at the text opacity.
+    QColor color() const;
 };
 
 // The colour of the taskbar's edge as `edgeColorMode` chooses it.
