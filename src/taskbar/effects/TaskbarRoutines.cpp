@@ -132,12 +132,9 @@ double tiltIconsAngle(const platform::DefaultsDomain& defaults, TiltIconsArea ar
     return defaults.stringValue(u"tiltIconsDirection"_s) == u"right"_s ? d : -d;
 }
 
-double iconTiltRotation(
-    bool enabled, const QString& direction, double degrees, bool areaEnabled, bool rightToLeft)
+double iconTiltRotation(const platform::DefaultsDomain& defaults, TiltIconsArea area, bool rightToLeft)
 {
-    if (!enabled || !areaEnabled)
-        return 0.0;
-    const double angle = direction == u"right"_s ? degrees : -degrees;
+    const double angle = tiltIconsAngle(defaults, area);
     return rightToLeft ? -angle : angle;
 }
 

@@ -45,10 +45,8 @@ QString areaName(TiltIconsArea area);
 // The tilt of an area's icons in degrees, from the user defaults; 0 when it does not tilt.
 double tiltIconsAngle(const platform::DefaultsDomain& defaults, TiltIconsArea area);
 
-// The rotation that the icon tilt gives a view: `degrees` for "right", minus that otherwise,
-// negated again right-to-left; 0 unless both switches are on.
-double iconTiltRotation(
-    bool enabled, const QString& direction, double degrees, bool areaEnabled, bool rightToLeft);
+// The rotation that the icon tilt gives a view of an area: that angle, negated right-to-left.
+double iconTiltRotation(const platform::DefaultsDomain& defaults, TiltIconsArea area, bool rightToLeft);
 
 // Places the side taskbar's items top-down inside `bounds`, in reverse order for a top edge.
 // `heights` are the items' fitting heights for the bounds' width; the result follows the items'

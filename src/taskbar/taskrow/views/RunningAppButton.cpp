@@ -153,10 +153,7 @@ double RunningAppButton::tiltFor(bool forZoom) const
         area = rules_.magnificationMode == u"Zoom"_s ? TiltIconsArea::zoom : TiltIconsArea::swell;
     else if (config_.item.id.startsWith(u"workspace:"_s))
         area = TiltIconsArea::workspaces;
-    const bool areaOn = d.boolValue(u"tiltIcons"_s + areaName(area)).value_or(true);
-    return iconTiltRotation(d.boolValue(u"tiltIconsEnabled"_s).value_or(false),
-        d.stringValue(u"tiltIconsDirection"_s).value_or(u"left"_s),
-        d.doubleValue(u"tiltIconsDegrees"_s).value_or(10.0), areaOn, layoutDirection() == Qt::RightToLeft);
+    return iconTiltRotation(d, area, layoutDirection() == Qt::RightToLeft);
 }
 
 void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width) const
@@ -274,27 +271,10 @@ void RunningAppButton::paintTab(QPainter& painter, bool forZoom) const
     const QRectF box(0, 0, width(), tabHeight);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!forZoom) {
-        // Hover highlight, behind everything.
-        if (hovered_ && model.defaultsDomain().boolValue(u"dezeHoverHighlights"_s).value_or(true)) {
-            QColor c = ink_.color();
-            c.setAlphaF(c.alphaF() * 0.05f);
-            QPainterPath hover;
-            hover.addRoundedRect(box, 4, 4);
-            painter.fillPath(hover, c);
-        }
-        // The tab background: the highlight of the active state, then the tab colour.
+        // Hover highlight behind everything, the highlight of the active state, the tab colour.
         const bool active = config_.item.isActive && !config_.suppressActiveHighlight;
-        const bool lit = active != config_.invertHighlight;
-        QColor base = ink_.color();
-        base.setAlphaF(float(lit ? model.activeHighlightOpacity() : model.inactiveHighlightOpacity()));
-        QPainterPath tab;
-        tab.addRoundedRect(box.adjusted(1, 1, -1, -1), 5, 5);
-        painter.fillPath(tab, base);
-        if (const auto custom = colorForTabColorName(config_.customColorName)) {
-            QColor c = *custom;
-            c.setAlphaF(float(std::clamp(config_.customColorOpacity, 0.0, 1.0)));
-            painter.fillPath(tab, c);
-        }
+        paintCompactButtonBackground(painter, box, model, ink_, hovered_, active != config_.invertHighlight,
+            colorForTabColorName(config_.customColorName), config_.customColorOpacity);
         paintStrip(painter);
     }
     const bool hideLabel = !forZoom && covered_ && rules_.coverContent

@@ -127,12 +127,8 @@ void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
 
 double WorkspaceGroupTaskButton::tilt() const
 {
-    const auto& d = services_.model.defaultsDomain();
-    return iconTiltRotation(d.boolValue(u"tiltIconsEnabled"_s).value_or(false),
-        d.stringValue(u"tiltIconsDirection"_s).value_or(u"left"_s),
-        d.doubleValue(u"tiltIconsDegrees"_s).value_or(10.0),
-        d.boolValue(u"tiltIcons"_s + areaName(TiltIconsArea::workspaces)).value_or(true),
-        layoutDirection() == Qt::RightToLeft);
+    return iconTiltRotation(
+        services_.model.defaultsDomain(), TiltIconsArea::workspaces, layoutDirection() == Qt::RightToLeft);
 }
 
 void WorkspaceGroupTaskButton::updateMagnification()
@@ -171,26 +167,10 @@ void WorkspaceGroupTaskButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box(rect());
-    if (hovered_ && model.defaultsDomain().boolValue(u"dezeHoverHighlights"_s).value_or(true)) {
-        QColor c = ink_.color();
-        c.setAlphaF(c.alphaF() * 0.05f);
-        QPainterPath hover;
-        hover.addRoundedRect(box, 4, 4);
-        p.fillPath(hover, c);
-    }
     // Never the active tab: lit only when the highlight is inverted.
-    QColor base = ink_.color();
-    base.setAlphaF(float(model.invertTaskbarButtonHighlight() ? model.activeHighlightOpacity()
-                                                              : model.inactiveHighlightOpacity()));
-    QPainterPath tab;
-    tab.addRoundedRect(box.adjusted(1, 1, -1, -1), 5, 5);
-    p.fillPath(tab, base);
     const WorkspaceGroupTint t = tint();
-    if (t.color) {
-        QColor c = *t.color;
-        c.setAlphaF(float(std::clamp(t.opacity, 0.0, 1.0)));
-        p.fillPath(tab, c);
-    }
+    paintCompactButtonBackground(
+        p, box, model, ink_, hovered_, model.invertTaskbarButtonHighlight(), t.color, t.opacity);
     if (covered_)
         return; // the magnified copy stands in for the icon
     const double edge = std::max(0.0, model.workspaceIconSize());
