@@ -220,14 +220,6 @@ protected:
         fullRefresh();
         desktop().takeActions();
     }
-    RunningAppItem task(const QString& title)
-    {
-        for (const auto& t : model().runningApps())
-            if (t.name == title)
-                return t;
-        return {};
-    }
-    quint32 number(const QString& title) { return desktop().windowTitled(title)->number; }
     QString n(const QString& title) { return QString::number(number(title)); }
     std::int32_t pid = 0;
     std::int32_t other = 0;
@@ -235,22 +227,22 @@ protected:
 
 TEST_F(ActivationTest, AClickRaisesThenTheArtificialMarkShowsItAtOnce)
 {
-    const auto a2 = task(u"a2"_s);
+    const auto a2 = publishedTask(u"a2"_s);
     tracking().activateTask(a2, true);
     EXPECT_EQ(desktop().takeActions(),
         (QStringList { u"unhide %1"_s.arg(pid), u"activate %1"_s.arg(pid), u"AXRaise "_s + n(u"a2"_s) }));
-    EXPECT_TRUE(task(u"a2"_s).isActive);
+    EXPECT_TRUE(publishedTask(u"a2"_s).isActive);
     EXPECT_EQ(model().recentWindowIDs().first(), a2.id);
     EXPECT_EQ(desktop().activePid(), pid);
 
     // The active task again with minimizeIfActive: minimized, recorded as previous.
-    tracking().activateTask(task(u"a2"_s), true);
+    tracking().activateTask(publishedTask(u"a2"_s), true);
     EXPECT_TRUE(desktop().window(number(u"a2"_s))->minimized);
     EXPECT_EQ(model().previousWindowIDsByApplication().value(u"org.example.alpha"_s), a2.id);
-    EXPECT_FALSE(task(u"a2"_s).isActive);
+    EXPECT_FALSE(publishedTask(u"a2"_s).isActive);
 
     // A minimized task comes back even when it is the active one.
-    auto stillActive = task(u"a2"_s);
+    auto stillActive = publishedTask(u"a2"_s);
     stillActive.isActive = true;
     desktop().takeActions();
     tracking().activateTask(stillActive, true);
@@ -264,31 +256,31 @@ TEST_F(ActivationTest, WithoutTheArtificialMarkARefreshIsScheduled)
 {
     model().set(setting::artificialTabActivation, false);
     model().set(setting::actionRefreshDelayMS, 100);
-    tracking().activateTask(task(u"b1"_s), false);
-    EXPECT_FALSE(task(u"b1"_s).isActive);
+    tracking().activateTask(publishedTask(u"b1"_s), false);
+    EXPECT_FALSE(publishedTask(u"b1"_s).isActive);
     advance(0.1);
-    EXPECT_TRUE(task(u"b1"_s).isActive);
+    EXPECT_TRUE(publishedTask(u"b1"_s).isActive);
 }
 
 TEST_F(ActivationTest, FrontmostAndTheFallbacks)
 {
     model().set(setting::disableFrontmostAttribute, false);
-    tracking().activateTask(task(u"b1"_s), false);
+    tracking().activateTask(publishedTask(u"b1"_s), false);
     EXPECT_TRUE(desktop().takeActions().contains(u"set AXFrontmost %1 true"_s.arg(other)));
 
     model().set(state::accessibilityTrusted, false);
-    tracking().activateTask(task(u"a1"_s), false);
+    tracking().activateTask(publishedTask(u"a1"_s), false);
     EXPECT_EQ(desktop().takeActions(),
         (QStringList { u"unhide %1"_s.arg(pid), u"activate %1 all-windows"_s.arg(pid) }));
     model().set(state::accessibilityTrusted, true);
 
-    auto closed = task(u"a1"_s);
+    auto closed = publishedTask(u"a1"_s);
     closed.id = u"ax:%1:cgwindow:999999"_s.arg(pid);
     closed.name = u"closed meanwhile"_s;
     tracking().activateTask(closed, false);
     EXPECT_EQ(desktop().takeActions().last(), u"activate %1 all-windows"_s.arg(pid));
 
-    auto quit = task(u"a1"_s);
+    auto quit = publishedTask(u"a1"_s);
     quit.processIdentifier = 424242;
     tracking().activateTask(quit, false);
     EXPECT_TRUE(desktop().takeActions().isEmpty());
@@ -297,11 +289,12 @@ TEST_F(ActivationTest, FrontmostAndTheFallbacks)
 TEST_F(ActivationTest, GroupsFromTheSwitcher)
 {
     tracking().activateGroupWindow(
-        RunningAppGroup { .id = u"auto:1"_s, .windows = { task(u"a2"_s), task(u"a1"_s) } });
+        RunningAppGroup { .id = u"auto:1"_s, .windows = { publishedTask(u"a2"_s), publishedTask(u"a1"_s) } });
     EXPECT_EQ(desktop().takeActions(),
         (QStringList { u"unhide %1"_s.arg(pid), u"activate %1 all-windows"_s.arg(pid) }));
-    tracking().activateGroupWindow(RunningAppGroup {
-        .id = u"custom:K"_s, .windows = { task(u"b1"_s), task(u"a1"_s) }, .isCustom = true });
+    tracking().activateGroupWindow(RunningAppGroup { .id = u"custom:K"_s,
+        .windows = { publishedTask(u"b1"_s), publishedTask(u"a1"_s) },
+        .isCustom = true });
     const auto actions = desktop().takeActions();
     EXPECT_TRUE(actions.contains(u"AXRaise "_s + n(u"b1"_s)));
     EXPECT_FALSE(actions.contains(u"AXRaise "_s + n(u"a1"_s)));
@@ -311,7 +304,7 @@ TEST_F(ActivationTest, GroupsFromTheSwitcher)
 
 TEST_F(ActivationTest, FullScreenGoesToTheTargetWindowAndNeverToAStrangerInFront)
 {
-    tracking().toggleTaskFullScreen(task(u"a1"_s));
+    tracking().toggleTaskFullScreen(publishedTask(u"a1"_s));
     desktop().activateApplication(other); // something else comes in front meanwhile
     advance(1.0);
     EXPECT_TRUE(desktop().window(number(u"a1"_s))->fullScreen);
@@ -321,7 +314,7 @@ TEST_F(ActivationTest, FullScreenGoesToTheTargetWindowAndNeverToAStrangerInFront
 
     // The application does not run: nothing at all, no keystroke later either.
     desktop().takeActions();
-    auto quit = task(u"b1"_s);
+    auto quit = publishedTask(u"b1"_s);
     quit.processIdentifier = 424242;
     tracking().toggleTaskFullScreen(quit);
     advance(1.5);
@@ -329,7 +322,7 @@ TEST_F(ActivationTest, FullScreenGoesToTheTargetWindowAndNeverToAStrangerInFront
 
     // Without a window element the keys go out, after the application was activated.
     model().set(state::accessibilityTrusted, false);
-    tracking().toggleTaskFullScreen(task(u"b1"_s));
+    tracking().toggleTaskFullScreen(publishedTask(u"b1"_s));
     advance(1.0);
     const auto actions = desktop().takeActions();
     ASSERT_GE(actions.size(), 6);
@@ -339,7 +332,7 @@ TEST_F(ActivationTest, FullScreenGoesToTheTargetWindowAndNeverToAStrangerInFront
 
 TEST_F(ActivationTest, TheObservedWindowsAreFoundWhenTheListLacksThem)
 {
-    const auto a1 = task(u"a1"_s);
+    const auto a1 = publishedTask(u"a1"_s);
     ASSERT_TRUE(tracking().axWindowForTask(a1).has_value());
     EXPECT_FALSE(
         tracking().axWindowForTask(RunningAppItem { .id = u"ax:1:hash:1"_s, .processIdentifier = pid }));

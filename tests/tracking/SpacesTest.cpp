@@ -34,14 +34,6 @@ protected:
                 ManagedWorkspaceTask { .id = fs.uuid, .spaceID = full, .name = u"Gamma"_s } });
     }
     const ManagedWorkspaceTask& workspace(int i) { return model().managedWorkspaceTasks().at(i); }
-    RunningAppItem task(const QString& title)
-    {
-        for (const auto& t : model().runningApps())
-            if (t.name == title)
-                return t;
-        return {};
-    }
-    quint32 number(const QString& title) { return desktop().windowTitled(title)->number; }
 
     std::int32_t alpha = 0;
     std::int32_t beta = 0;
@@ -102,18 +94,18 @@ TEST_F(SpacesTest, FullScreenTargets)
 
 TEST_F(SpacesTest, TheSpaceOfATask)
 {
-    EXPECT_FALSE(tracking().workspaceContainsWindow(workspace(1), number(u"b1"_s), task(u"b1"_s)));
-    EXPECT_TRUE(tracking().workspaceContainsWindow(workspace(2), number(u"g1"_s), task(u"g1"_s)));
-    EXPECT_EQ(tracking().spaceOfTaskEntry(task(u"g1"_s)), workspace(2));
-    EXPECT_EQ(tracking().spaceOfTaskEntry(task(u"a1"_s)), std::nullopt); // desktops hold nothing
+    EXPECT_FALSE(tracking().workspaceContainsWindow(workspace(1), number(u"b1"_s), publishedTask(u"b1"_s)));
+    EXPECT_TRUE(tracking().workspaceContainsWindow(workspace(2), number(u"g1"_s), publishedTask(u"g1"_s)));
+    EXPECT_EQ(tracking().spaceOfTaskEntry(publishedTask(u"g1"_s)), workspace(2));
+    EXPECT_EQ(tracking().spaceOfTaskEntry(publishedTask(u"a1"_s)), std::nullopt); // desktops hold nothing
     desktop().spacesAvailable = false;
     EXPECT_EQ(tracking().spaceOfTaskEntry(RunningAppItem { .id = u"workspace:D2"_s }), workspace(1));
 }
 
 TEST_F(SpacesTest, DuplicateTabsOfADiscoveredWorkspaceAreRemovedWithTheirTraces)
 {
-    const auto g1 = task(u"g1"_s);
-    const auto a1 = task(u"a1"_s);
+    const auto g1 = publishedTask(u"g1"_s);
+    const auto a1 = publishedTask(u"a1"_s);
     model().set(setting::taskOrder, { g1.id, a1.id, u"workspace:"_s + workspace(2).id });
     model().set(setting::customGroupMembers, { { g1.id, u"K"_s }, { a1.id, u"L"_s } });
     model().set(setting::customGroupNames, { { u"K"_s, u"G"_s }, { u"L"_s, u"A"_s } });
@@ -144,7 +136,7 @@ TEST_F(SpacesTest, DuplicateTabsOfADiscoveredWorkspaceAreRemovedWithTheirTraces)
 
 TEST_F(SpacesTest, WindowsAreIdentifiedCheaplyOrThroughAccessibility)
 {
-    const auto g1 = task(u"g1"_s);
+    const auto g1 = publishedTask(u"g1"_s);
     const QSet<quint32> onSpace { number(u"g1"_s) };
     TaskList tasks { g1,
         RunningAppItem { .id = u"cg:%1:%2"_s.arg(gamma).arg(number(u"g1"_s)), .processIdentifier = gamma },

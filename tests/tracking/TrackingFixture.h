@@ -53,6 +53,16 @@ protected:
             job();
     }
     void runDue() { sim.clock.runDue(); }
+    // The published task of that title; an empty one when there is none.
+    RunningAppItem publishedTask(const QString& title)
+    {
+        for (const auto& t : model().runningApps())
+            if (t.name == title)
+                return t;
+        return {};
+    }
+    // The simulated window's number.
+    quint32 number(const QString& title) { return desktop().windowTitled(title)->number; }
 
     static QStringList titles(const TaskList& tasks)
     {
