@@ -93,7 +93,8 @@ void ComponentTaskbarRowActions::reapplyTaskbarState()
 
 void ComponentTaskbarRowActions::rebuildTaskbarState()
 {
-    notProvidedYet("rebuildTaskbarState");
+    if (auto* tracking = components_.tracking())
+        tracking->rebuildTaskbar();
 }
 
 void ComponentTaskbarRowActions::hideAllWindows()
