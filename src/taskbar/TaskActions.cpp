@@ -110,7 +110,7 @@ void UnwiredTaskActions::moveTaskEntryToEnd(const QString& /*key*/, bool /*toFro
     qCDebug(lcTaskActions) << "moveTaskEntryToEnd not wired yet";
 }
 
-bool UnwiredTaskActions::isPreviousTaskEntry(const QString& /*id*/)
+bool UnwiredTaskActions::isPreviousTaskEntry(const RunningAppItem& /*task*/)
 {
     qCDebug(lcTaskActions) << "isPreviousTaskEntry not wired yet";
     return false;

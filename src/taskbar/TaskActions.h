@@ -55,7 +55,7 @@ public:
     virtual void moveTaskEntry(const QString& key, const QString& targetID, bool after) = 0;
     virtual void moveTaskEntryToEnd(const QString& key, bool toFront) = 0;
     // The task was the previously active one.
-    virtual bool isPreviousTaskEntry(const QString& id) = 0;
+    virtual bool isPreviousTaskEntry(const RunningAppItem& task) = 0;
     // Tab colours: the temporary one of a tab or of an application's tabs, the stored defaults.
     virtual std::optional<QString> effectiveTaskColorName(
         const QString& id, const std::optional<QString>& bundleIdentifier)
@@ -137,7 +137,7 @@ public:
     void restoreTaskParentGroup(const RunningAppItem& task) override;
     void moveTaskEntry(const QString& key, const QString& targetID, bool after) override;
     void moveTaskEntryToEnd(const QString& key, bool toFront) override;
-    bool isPreviousTaskEntry(const QString& id) override;
+    bool isPreviousTaskEntry(const RunningAppItem& task) override;
     std::optional<QString> effectiveTaskColorName(
         const QString& id, const std::optional<QString>& bundleIdentifier) override;
     void setLiveTabColor(const QString& id, const std::optional<QString>& name) override;

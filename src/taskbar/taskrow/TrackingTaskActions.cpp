@@ -1,7 +1,10 @@
 #include "taskbar/taskrow/TrackingTaskActions.h"
 
+#include "model/AppModel.h"
 #include "tracking/Tracking.h"
 #include "tracking/grouping/TaskGroups.h"
+#include "tracking/order/WorkspaceTaskItems.h"
+#include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 
@@ -128,6 +131,31 @@ void TrackingTaskActions::openNewWindowOfApplication(
 void TrackingTaskActions::openNewTabOfApplication(const TaskList& tasks, qint32 pid)
 {
     tracking_.openNewTabOfApplication(tasks, pid);
+}
+
+bool TrackingTaskActions::isPreviousTaskEntry(const RunningAppItem& task)
+{
+    return tracking_.isPreviousTaskEntry(task);
+}
+
+RunningAppItem TrackingTaskActions::makeWorkspaceTaskItem(const ManagedWorkspaceTask& workspace)
+{
+    return tracking_.workspaceTaskItems().makeWorkspaceTaskItem(workspace);
+}
+
+void TrackingTaskActions::addStartFavorite(const StartFavorite& favorite)
+{
+    tracking_.periphery().opening.addStartFavorite(favorite);
+}
+
+void TrackingTaskActions::showPermissionSetup(bool reset)
+{
+    tracking_.showPermissionSetup(reset);
+}
+
+void TrackingTaskActions::saveAllSettings()
+{
+    tracking_.model().saveAllSettings();
 }
 
 void TrackingTaskActions::suspendRefreshForTaskResize()

@@ -40,6 +40,11 @@ public:
     void toggleTaskTitleVisibility(const RunningAppItem& task) override;
     void openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid) override;
     void openNewTabOfApplication(const TaskList& tasks, qint32 pid) override;
+    bool isPreviousTaskEntry(const RunningAppItem& task) override;
+    RunningAppItem makeWorkspaceTaskItem(const ManagedWorkspaceTask& workspace) override;
+    void addStartFavorite(const StartFavorite& favorite) override;
+    void showPermissionSetup(bool reset) override;
+    void saveAllSettings() override;
     void suspendRefreshForTaskResize() override;
     void rescheduleRefreshTimers() override;
     void refreshRunningApps(

@@ -88,7 +88,7 @@ RunningAppButton::Config windowTaskButtonConfig(
     c.zoomTaskbarTexts = row.zoomTaskbarTexts && location != u"leftSide"_s && location != u"rightSide"_s
         && location != u"leftAlt"_s;
     c.blueStripEnabled = model.blueStripsEnabled();
-    c.isPreviousWindow = actions.isPreviousTaskEntry(t.id);
+    c.isPreviousWindow = actions.isPreviousTaskEntry(t);
     c.activeWindowStripColor
         = stripColorOfName(model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f, 1.f));
     c.lastWindowStripColor
