@@ -2,8 +2,8 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/views/ComponentSteps.h"
-#include "app/views/ContentModals.h"
-#include "app/views/WidgetAlerts.h"
+#include "shell/views/ContentModals.h"
+#include "shell/views/WidgetAlerts.h"
 #include "platform/linux/NativePlatform.h"
 #include "platform/linux/QuitOnSignals.h"
 
@@ -25,8 +25,8 @@ int main(int argc, char* argv[])
     deze::native::QuitOnSignals quitOnSignals;
     deze::native::NativePlatform native;
     auto& platform = native.platform();
-    deze::app::ContentModals modals(platform.scheduler, &platform.panelWindows);
-    deze::app::WidgetAlerts alerts(platform.scheduler, modals, {}, &platform.panelWindows);
+    deze::shell::ContentModals modals(platform.scheduler, &platform.panelWindows);
+    deze::shell::WidgetAlerts alerts(platform.scheduler, modals, {}, &platform.panelWindows);
 
     deze::app::Application::Options options;
     options.commandLine = deze::app::CommandLine::parse(QApplication::arguments(), QDir::currentPath());

@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "BuildConfig.h"
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "app/PackageHandOver.h"
 #include "app/Restarter.h"
 #include "app/RuntimeIssues.h"
@@ -411,8 +411,8 @@ void AppDelegate::openSystemMonitor()
             return;
         qCDebug(lcDelegate).noquote() << "system monitor" << program << "did not start";
     }
-    Alert alert;
-    alert.style = AlertStyle::Warning;
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
     alert.messageText = u"Unable to Open a System Monitor"_s;
     alert.informativeText = commands.isEmpty()
         ? u"No system monitor is set."_s
@@ -508,8 +508,8 @@ bool AppDelegate::setOpenAtLogin(bool enabled)
 
 void AppDelegate::showOpenAtLoginFailure()
 {
-    Alert alert;
-    alert.style = AlertStyle::Warning;
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
     alert.messageText = u"Open at Login could not be enabled."_s;
     alert.informativeText = u"Deze will continue normally. You can try again from Deze Settings."_s;
     alert.buttons = { u"OK"_s };
@@ -528,8 +528,8 @@ void AppDelegate::finishInstallationSteps(InstallationOutcome outcome)
         return;
     note("finishInstallationSteps");
     if (outcome == InstallationOutcome::FreshInstall) {
-        Alert ask;
-        ask.style = AlertStyle::Informational;
+        shell::Alert ask;
+        ask.style = shell::AlertStyle::Informational;
         ask.messageText = u"Open Deze at Login?"_s;
         ask.buttons = { u"Enable"_s, u"Not Now"_s };
         if (alerts_.confirm(ask, 0.5)) {

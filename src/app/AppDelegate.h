@@ -20,9 +20,12 @@ namespace deze {
 class AppModel;
 }
 
+namespace deze::shell {
+class Alerts;
+}
+
 namespace deze::app {
 
-class Alerts;
 class Restarter;
 class RuntimeIssues;
 
@@ -39,7 +42,7 @@ class AppDelegate final : public QObject {
 public:
     struct Parts {
         platform::Platform& platform;
-        Alerts& alerts;
+        shell::Alerts& alerts;
         LaunchSteps& steps;
         ControllerTargets& targets;
         Restarter& restarter;
@@ -115,7 +118,7 @@ private:
     void postNotification(const QString& name);
 
     platform::Platform& platform_;
-    Alerts& alerts_;
+    shell::Alerts& alerts_;
     LaunchSteps& steps_;
     ControllerTargets& targets_;
     Restarter& restarter_;

@@ -19,7 +19,7 @@ void queueQuit()
 }
 } // namespace
 
-Application::Application(platform::Platform& platform, Alerts& alerts, Options options)
+Application::Application(platform::Platform& platform, shell::Alerts& alerts, Options options)
 {
     LaunchSteps& steps = options.steps ? *options.steps : defaultSteps_;
     restarter_ = std::make_unique<Restarter>(platform,

@@ -10,9 +10,12 @@ namespace deze::platform {
 struct Platform;
 }
 
+namespace deze::shell {
+class Alerts;
+}
+
 namespace deze::app {
 
-class Alerts;
 class AppDelegate;
 class Restarter;
 class RuntimeIssues;
@@ -31,7 +34,7 @@ public:
         std::function<void()> closeContentPanels;
     };
 
-    Application(platform::Platform& platform, Alerts& alerts, Options options);
+    Application(platform::Platform& platform, shell::Alerts& alerts, Options options);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -1,7 +1,7 @@
 #include "app/Restarter.h"
 
 #include "BuildConfig.h"
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "app/VersionText.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
@@ -65,25 +65,25 @@ std::expected<void, RestartError> Restarter::restartDeze(bool restartProgram, bo
     return {};
 }
 
-bool Restarter::askToRestart(Alerts& alerts)
+bool Restarter::askToRestart(shell::Alerts& alerts)
 {
-    Alert alert;
-    alert.style = AlertStyle::Informational;
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Informational;
     alert.messageText = QStringLiteral("Restart Deze?");
     alert.informativeText = QStringLiteral("Deze ") + displayVersionText() + QStringLiteral("  •  Build ")
         + currentBuild() + QStringLiteral("\n\nDo you want to restart Deze?");
     alert.buttons = { QStringLiteral("OK"), QStringLiteral("Cancel") };
     alert.checkBoxes
         = { { QStringLiteral("Restart Deze"), true }, { QStringLiteral("Restart MacOS Dock"), true } };
-    const AlertAnswer answer = alerts.presentTaskbarAlert(alert, 0.5);
-    if (answer.response != alertFirstButton)
+    const shell::AlertAnswer answer = alerts.presentTaskbarAlert(alert, 0.5);
+    if (answer.response != shell::alertFirstButton)
         return false;
     const bool program = answer.checkBoxes.size() > 0 ? answer.checkBoxes[0] : true;
     const bool dock = answer.checkBoxes.size() > 1 ? answer.checkBoxes[1] : true;
     auto done = restartDeze(program, dock);
     if (!done) {
-        Alert failure;
-        failure.style = AlertStyle::Warning;
+        shell::Alert failure;
+        failure.style = shell::AlertStyle::Warning;
         failure.messageText = QStringLiteral("Unable to Restart Deze");
         failure.informativeText = message(done.error());
         failure.buttons = { QStringLiteral("OK") };

@@ -9,9 +9,12 @@
 #include <functional>
 #include <optional>
 
+namespace deze::shell {
+class Alerts;
+}
+
 namespace deze::app {
 
-class Alerts;
 
 enum class RestartError {
     NoExecutable, // the program cannot find its own executable to start again
@@ -39,7 +42,7 @@ public:
     std::expected<void, RestartError> restartDeze(bool restartProgram, bool restartDock);
 
     // "Restart Deze?" with its two check boxes; restarts on "OK". Answers whether it restarted.
-    bool askToRestart(Alerts& alerts);
+    bool askToRestart(shell::Alerts& alerts);
 
     // Reads and removes the restart record (whatever it holds) and synchronises; the time when it
     // was a number.

@@ -1,7 +1,7 @@
 #include "app/RuntimeIssues.h"
 
 #include "BuildConfig.h"
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "app/Restarter.h"
 #include "app/VersionText.h"
 #include "platform/Defaults.h"
@@ -22,7 +22,7 @@ Q_LOGGING_CATEGORY(lcRuntimeIssues, "deze.app")
 namespace deze::app {
 
 RuntimeIssues::RuntimeIssues(
-    platform::Platform& platform, Alerts& alerts, Restarter& restarter, QObject* parent)
+    platform::Platform& platform, shell::Alerts& alerts, Restarter& restarter, QObject* parent)
     : QObject(parent), platform_(platform), alerts_(alerts), restarter_(restarter)
 { }
 
@@ -146,16 +146,16 @@ void RuntimeIssues::reportPendingIssueAtStartup()
 
 void RuntimeIssues::showReport(const QString& message)
 {
-    Alert alert;
-    alert.style = AlertStyle::Warning;
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
     alert.messageText = QStringLiteral("Deze Runtime Issue");
     alert.informativeText = message;
     alert.buttons = { QStringLiteral("OK"), QStringLiteral("Open Log") };
-    if (alerts_.presentTaskbarAlert(alert, 0.5).response != alertSecondButton)
+    if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertSecondButton)
         return;
     if (auto opened = openRuntimeIssueLog(); !opened) {
-        Alert failure;
-        failure.style = AlertStyle::Warning;
+        shell::Alert failure;
+        failure.style = shell::AlertStyle::Warning;
         failure.messageText = QStringLiteral("Unable to open the Debug / Crash Log");
         failure.informativeText = opened.error();
         failure.buttons = { QStringLiteral("OK") };

@@ -10,9 +10,12 @@
 #include <expected>
 #include <optional>
 
+namespace deze::shell {
+class Alerts;
+}
+
 namespace deze::app {
 
-class Alerts;
 class Restarter;
 
 // Problems the program met while running: each goes to "runtime-errors.log" in the user's private
@@ -27,7 +30,7 @@ public:
     static constexpr double automaticRestartSpacingSeconds = 30.0;
 
     RuntimeIssues(
-        platform::Platform& platform, Alerts& alerts, Restarter& restarter, QObject* parent = nullptr);
+        platform::Platform& platform, shell::Alerts& alerts, Restarter& restarter, QObject* parent = nullptr);
 
     // The folder the log lives in: "deze-<uid>" under the temporary folder, only ours.
     QString logFolder() const;
@@ -70,7 +73,7 @@ private:
     platform::DefaultsDomain& domain();
 
     platform::Platform& platform_;
-    Alerts& alerts_;
+    shell::Alerts& alerts_;
     Restarter& restarter_;
     std::optional<platform::MonotonicTime> lastAutomaticRestart_;
     std::optional<double> previousRestartAt_;

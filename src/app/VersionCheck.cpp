@@ -1,6 +1,6 @@
 #include "app/VersionCheck.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "platform/SystemInfo.h"
 
 #include <QLoggingCategory>
@@ -16,7 +16,7 @@ VersionCheckOutcome compareMajorVersions(std::optional<int> running, int builtFo
     return *running == builtFor ? VersionCheckOutcome::Matches : VersionCheckOutcome::Differs;
 }
 
-VersionCheckOutcome runVersionCheck(const platform::SystemInfo& system, Alerts& alerts, int builtFor)
+VersionCheckOutcome runVersionCheck(const platform::SystemInfo& system, shell::Alerts& alerts, int builtFor)
 {
     const auto running = system.platformMajorVersion();
     const auto outcome = compareMajorVersions(running, builtFor);
@@ -26,8 +26,8 @@ VersionCheckOutcome runVersionCheck(const platform::SystemInfo& system, Alerts& 
         return outcome;
     const QString name
         = system.platformName().isEmpty() ? QStringLiteral("this system") : system.platformName();
-    Alert alert;
-    alert.style = AlertStyle::Warning;
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
     alert.messageText = QStringLiteral("System Version Mismatch");
     alert.informativeText
         = QStringLiteral("This copy of Deze was built for major version %1, but %2 is major "

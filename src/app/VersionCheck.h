@@ -6,9 +6,12 @@ namespace deze::platform {
 class SystemInfo;
 }
 
+namespace deze::shell {
+class Alerts;
+}
+
 namespace deze::app {
 
-class Alerts;
 
 enum class VersionCheckOutcome {
     Matches,
@@ -19,6 +22,6 @@ enum class VersionCheckOutcome {
 VersionCheckOutcome compareMajorVersions(std::optional<int> running, int builtFor);
 
 // The start-up's check of the system's major version against the one the build was made for.
-VersionCheckOutcome runVersionCheck(const platform::SystemInfo& system, Alerts& alerts, int builtFor);
+VersionCheckOutcome runVersionCheck(const platform::SystemInfo& system, shell::Alerts& alerts, int builtFor);
 
 } // namespace deze::app

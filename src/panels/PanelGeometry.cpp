@@ -1,6 +1,6 @@
 #include "panels/PanelGeometry.h"
 
-#include "panels/TaskbarLocation.h"
+#include "shell/TaskbarLocation.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ double maxX(const QRectF& r)
 
 double topTaskbarEdge(QStringView location, const ScreenFrames& screen, bool showsTopBuffer)
 {
-    if (location == location::topOnTop || location == location::topOnTopR || showsTopBuffer)
+    if (location == shell::location::topOnTop || location == shell::location::topOnTopR || showsTopBuffer)
         return maxY(screen.frame);
     return maxY(screen.visibleFrame);
 }
@@ -30,20 +30,20 @@ double topTaskbarEdge(QStringView location, const ScreenFrames& screen, bool sho
 QRectF taskbarPanelFrame(QStringView location, double thickness, const ScreenFrames& screen, bool buffer)
 {
     const QRectF& f = screen.frame;
-    if (location == location::leftAlt)
+    if (location == shell::location::leftAlt)
         return { f.x(), f.y(), leftAltWidth, f.height() };
-    if (location == location::rightSide)
+    if (location == shell::location::rightSide)
         return { maxX(f) - thickness, f.y(), thickness, f.height() };
-    if (location == location::leftSide)
+    if (location == shell::location::leftSide)
         return { f.x(), f.y(), thickness, f.height() };
-    if (isTopStyleLocation(location))
+    if (shell::isTopStyleLocation(location))
         return { f.x(), topTaskbarEdge(location, screen, buffer) - thickness, f.width(), thickness };
     return { f.x(), f.y(), f.width(), thickness };
 }
 
 bool showsTopBuffer(QStringView location, bool menuBarHidden)
 {
-    return isTopStyleLocation(location) && location != location::topOnTop && location != location::topOnTopR
+    return shell::isTopStyleLocation(location) && location != shell::location::topOnTop && location != shell::location::topOnTopR
         && menuBarHidden;
 }
 
@@ -59,10 +59,10 @@ double initialPanelThickness(QStringView location, bool menuBarHidden)
 
 QRectF edgeTriggerFrame(QStringView location, const QRectF& f)
 {
-    if (isSideTaskbarLocation(location))
-        return { location == location::rightSide ? maxX(f) - edgeStrip : f.x(), f.y(), edgeStrip,
+    if (shell::isSideTaskbarLocation(location))
+        return { location == shell::location::rightSide ? maxX(f) - edgeStrip : f.x(), f.y(), edgeStrip,
             f.height() };
-    return { f.x(), isTopStyleLocation(location) ? maxY(f) - edgeStrip : f.y(), f.width(), edgeStrip };
+    return { f.x(), shell::isTopStyleLocation(location) ? maxY(f) - edgeStrip : f.y(), f.width(), edgeStrip };
 }
 
 QRectF topLeftCornerFrame(const QRectF& f)
@@ -79,24 +79,24 @@ int taskbarPanelLevel(QStringView location, bool fullScreenSpaceIsCurrent)
 {
     if (fullScreenSpaceIsCurrent)
         return level::overFullScreen;
-    if (location == location::topOnTop || location == location::topOnTopR)
+    if (location == shell::location::topOnTop || location == shell::location::topOnTopR)
         return level::taskbarStatusBar;
-    if (location == location::leftAlt)
+    if (location == shell::location::leftAlt)
         return level::taskbarSide;
-    if (isTopTaskbarLocation(location))
+    if (shell::isTopTaskbarLocation(location))
         return level::taskbarTop;
-    if (location == location::leftSide || location == location::rightSide)
+    if (location == shell::location::leftSide || location == shell::location::rightSide)
         return level::taskbarSide;
     return level::taskbarStatusBar;
 }
 
 QRectF startButtonAnchor(QStringView location, const QRectF& p, const QRectF& buttonOnScreen)
 {
-    if (location == location::rightSide)
+    if (location == shell::location::rightSide)
         return { p.x(), p.y(), 34, 50 };
-    if (location == location::leftSide)
+    if (location == shell::location::leftSide)
         return { maxX(p), p.y(), 34, 50 };
-    if (location == location::leftAlt)
+    if (location == shell::location::leftAlt)
         return { p.x(), maxY(p) - 34, 50, 34 };
     return buttonOnScreen;
 }

@@ -25,7 +25,7 @@ class AppModel;
 namespace deze::platform {
 struct Platform;
 }
-namespace deze::app {
+namespace deze::shell {
 class Alerts;
 }
 
@@ -170,7 +170,7 @@ public:
     // --- Grouping overrides, order, recent windows, activation and Spaces ---
     // The alert helper for the questions asked here (none: questions are not asked) and the
     // program's normal quit path.
-    void setAlerts(app::Alerts* alerts) { alerts_ = alerts; }
+    void setAlerts(shell::Alerts* alerts) { alerts_ = alerts; }
     std::function<void()> terminateHandler;
     void confirmQuit();
 
@@ -372,7 +372,7 @@ private:
     std::unique_ptr<WindowScanner> scanner_;
     std::unique_ptr<RefreshRunner> runner_;
     // Grouping overrides, order, recent windows, activation and Spaces.
-    app::Alerts* alerts_ = nullptr;
+    shell::Alerts* alerts_ = nullptr;
     std::unique_ptr<DraggedEntries> dragged_;
     std::unique_ptr<CustomGroups> customGroups_;
     std::unique_ptr<SwitcherGroups> switcherGroups_;

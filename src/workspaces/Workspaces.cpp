@@ -129,7 +129,7 @@ void Workspaces::setPermissionOnboarding(PermissionOnboarding* onboarding)
     onboarding_ = onboarding ? onboarding : defaultOnboarding_.get();
 }
 
-void Workspaces::setAlerts(app::Alerts* alerts)
+void Workspaces::setAlerts(shell::Alerts* alerts)
 {
     alerts_ = alerts;
 }

@@ -17,7 +17,7 @@
 namespace deze {
 class AppModel;
 }
-namespace deze::app {
+namespace deze::shell {
 class Alerts;
 }
 namespace deze::tracking {
@@ -67,7 +67,7 @@ public:
     void setTracking(TrackingCalls* tracking);
     void setTaskbarHooks(TaskbarHooks* hooks);
     void setPermissionOnboarding(PermissionOnboarding* onboarding);
-    void setAlerts(app::Alerts* alerts);
+    void setAlerts(shell::Alerts* alerts);
     // Plugs into window tracking both ways: its operations for ours, our refresh cycle and refresh
     // stages for its central refresh. Call once, after Tracking exists.
     void attachTracking(tracking::Tracking& tracking);
@@ -146,7 +146,7 @@ public:
     TrackingCalls& tracking() { return *tracking_; }
     TaskbarHooks& taskbarHooks() { return *hooks_; }
     PermissionOnboarding& onboarding() { return *onboarding_; }
-    app::Alerts* alerts() { return alerts_; }
+    shell::Alerts* alerts() { return alerts_; }
     WorkspaceStateTables& stateTables() { return *states_; }
     RefreshTimers& refreshTimers() { return *timers_; }
     bool observersRegistered() const;
@@ -174,7 +174,7 @@ private:
     TrackingCalls* tracking_;
     TaskbarHooks* hooks_;
     PermissionOnboarding* onboarding_;
-    app::Alerts* alerts_ = nullptr;
+    shell::Alerts* alerts_ = nullptr;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool started_ = false;
 

@@ -405,7 +405,7 @@ TEST_F(AppDelegateTest, AManualRestartRequestClosesPanelsAndAsks)
 {
     start();
     sim.clock.runDue();
-    alerts.answer(app::alertSecondButton); // Cancel
+    alerts.answer(shell::alertSecondButton); // Cancel
     model().notificationCenter().post(notification::manualRestartRequested);
     EXPECT_TRUE(alerts.shown.empty()) << "answered on a later turn";
     sim.clock.runDue();
@@ -421,7 +421,7 @@ TEST_F(AppDelegateTest, AGrantedPermissionOffersARestartThatSavesAndQuits)
     start();
     sim.clock.runDue();
     model().set(setting::controlEscapeActions, QStringLiteral("MacOS Dock Only"));
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     model().notificationCenter().post(notification::accessibilityGrantedRestartRequested);
     sim.clock.runDue();
     ASSERT_EQ(alerts.shown.size(), 1u);
@@ -448,7 +448,7 @@ TEST_F(AppDelegateTest, RecordedRuntimeIssuesArePostedAsNotifications)
 TEST_F(AppDelegateTest, AFreshInstallAsksToOpenAtLogin)
 {
     steps.installation = app::InstallationOutcome::FreshInstall;
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     start();
     EXPECT_TRUE(alerts.shown.empty()) << "the question waits until the start-up is done";
     sim.clock.runDue();
@@ -463,7 +463,7 @@ TEST_F(AppDelegateTest, OpenAtLoginThatFailsIsReported)
 {
     steps.installation = app::InstallationOutcome::FreshInstall;
     sim.loginItems.failure = platform::LoginItemError::WriteFailed;
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     start();
     sim.clock.runDue();
     ASSERT_EQ(alerts.shown.size(), 2u);

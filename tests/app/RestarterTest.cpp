@@ -75,7 +75,7 @@ TEST(RestartWindow, CountsZeroToFifteenSecondsInclusive)
 
 TEST_F(RestarterTest, AskingFirstRestartsOnlyOnOkWithTheProgramBoxOn)
 {
-    alerts.answer(app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
     EXPECT_FALSE(restarter.askToRestart(alerts));
     ASSERT_EQ(alerts.shown.size(), 1u);
     const auto& asked = alerts.shown.front().alert;
@@ -85,11 +85,11 @@ TEST_F(RestarterTest, AskingFirstRestartsOnlyOnOkWithTheProgramBoxOn)
     EXPECT_EQ(asked.checkBoxes[0].title, QStringLiteral("Restart Deze"));
     EXPECT_TRUE(sim.processes.detached().empty());
 
-    alerts.answer({ app::alertFirstButton, { false, true }, {} });
+    alerts.answer({ shell::alertFirstButton, { false, true }, {} });
     EXPECT_FALSE(restarter.askToRestart(alerts));
     EXPECT_TRUE(sim.processes.detached().empty()) << "the program box was off";
 
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     EXPECT_TRUE(restarter.askToRestart(alerts));
     EXPECT_EQ(sim.processes.detached().size(), 1u);
 }

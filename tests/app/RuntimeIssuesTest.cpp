@@ -89,7 +89,7 @@ TEST_F(RuntimeIssuesTest, AnUnwritableLogOnlyChangesTheKeptMessage)
 
 TEST_F(RuntimeIssuesTest, AnIssueWithoutRestartIsShownOnTheNextTurnAndForgotten)
 {
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     issues.recordRuntimeIssue(
         QStringLiteral("Finder could not be restarted."), QStringLiteral("detail"), false, true);
     EXPECT_TRUE(alerts.shown.empty()) << "never inside the caller";
@@ -152,7 +152,7 @@ TEST_F(RuntimeIssuesTest, TheNextStartReportsWithAChoiceToOpenTheLog)
 
     // The next start, on the same defaults.
     app::RuntimeIssues next { platform(), alerts, restarter };
-    alerts.answer(app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
     next.reportPendingIssueAtStartup();
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_TRUE(

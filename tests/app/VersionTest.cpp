@@ -1,4 +1,4 @@
-#include "app/TopMenuBar.h"
+#include "shell/TopMenuBar.h"
 #include "app/VersionCheck.h"
 #include "app/VersionText.h"
 #include "support/Printers.h"
@@ -48,7 +48,7 @@ TEST_F(VersionCheckTest, AnotherMajorVersionWarnsAndGoesOn)
     EXPECT_EQ(app::runVersionCheck(sim.systemInfo, alerts, 12), app::VersionCheckOutcome::Differs);
     ASSERT_EQ(alerts.shown.size(), 1u);
     const auto& alert = alerts.shown.front().alert;
-    EXPECT_EQ(alert.style, app::AlertStyle::Warning);
+    EXPECT_EQ(alert.style, shell::AlertStyle::Warning);
     EXPECT_TRUE(alert.informativeText.contains(QStringLiteral("built for major version 12")));
     EXPECT_TRUE(alert.informativeText.contains(QStringLiteral("trixie) is major version 13")));
     EXPECT_EQ(alert.buttons, QStringList { QStringLiteral("OK") });
@@ -64,16 +64,16 @@ TEST_F(VersionCheckTest, UnknownSystemVersionIsNotAMismatch)
 TEST_F(VersionCheckTest, TopMenuBarFollowsTheDetectionMode)
 {
     auto& domain = platform().defaults.domain(QStringLiteral("com.dezesoftware.deze"));
-    EXPECT_TRUE(app::topMenuBarIsHidden(domain, std::nullopt)) << "a missing preference counts as hidden";
-    EXPECT_FALSE(app::topMenuBarIsHidden(domain, false));
+    EXPECT_TRUE(shell::topMenuBarIsHidden(domain, std::nullopt)) << "a missing preference counts as hidden";
+    EXPECT_FALSE(shell::topMenuBarIsHidden(domain, false));
     ASSERT_TRUE(domain.setValue(QStringLiteral("topContextMenuDetectionMode"), QStringLiteral("Manual")));
-    EXPECT_TRUE(app::topMenuBarIsHidden(domain, false)) << "\"Use Buffer\" is the manual default";
+    EXPECT_TRUE(shell::topMenuBarIsHidden(domain, false)) << "\"Use Buffer\" is the manual default";
     for (const char* mode : { "No Buffer", "Always Shown" }) {
         ASSERT_TRUE(domain.setValue(QStringLiteral("topContextMenuManualMode"), QString::fromLatin1(mode)));
-        EXPECT_FALSE(app::topMenuBarIsHidden(domain, true)) << mode;
+        EXPECT_FALSE(shell::topMenuBarIsHidden(domain, true)) << mode;
     }
     ASSERT_TRUE(domain.setValue(QStringLiteral("topContextMenuManualMode"), QStringLiteral("Anything")));
-    EXPECT_TRUE(app::topMenuBarIsHidden(domain, false));
+    EXPECT_TRUE(shell::topMenuBarIsHidden(domain, false));
 }
 
 } // namespace

@@ -99,10 +99,10 @@ TEST_F(PeripheryOnX11, TheTrashIsCheckedAndEmptiedAfterTheConfirmation)
 
     test::ScriptedAlerts alerts;
     tracking->periphery().scripts.setAlerts(&alerts);
-    alerts.answer(app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
     tracking->confirmAndEmptyTrash();
     EXPECT_TRUE(QFile::exists(trash + u"/files/notes.txt"_s));
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     tracking->confirmAndEmptyTrash();
     EXPECT_FALSE(QFile::exists(trash + u"/files/notes.txt"_s));
     EXPECT_FALSE(QFile::exists(trash + u"/info/notes.txt.trashinfo"_s));

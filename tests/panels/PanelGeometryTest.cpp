@@ -1,5 +1,5 @@
 #include "panels/PanelGeometry.h"
-#include "panels/TaskbarLocation.h"
+#include "shell/TaskbarLocation.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST(PanelGeometry, LevelsByLocationAndOverFullScreenSpaces)
     EXPECT_EQ(taskbarPanelLevel(u"rightSide", false), 24);
     EXPECT_EQ(taskbarPanelLevel(u"bottomL", false), 25);
     EXPECT_EQ(taskbarPanelLevel(u"bottomR", false), 25);
-    for (const QString& loc : { location::bottomL, location::topL, location::leftAlt, location::rightSide })
+    for (const QString& loc : { shell::location::bottomL, shell::location::topL, shell::location::leftAlt, shell::location::rightSide })
         EXPECT_EQ(taskbarPanelLevel(loc, true), 1001);
 }
 

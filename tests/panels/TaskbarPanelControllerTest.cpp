@@ -1,7 +1,7 @@
 #include "panels/views/TaskbarPanelController.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
-#include "panels/TaskbarNotifications.h"
+#include "shell/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "panels/views/TaskbarEdgeTriggerView.h"
 #include "panels/views/TaskbarInputPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 
 #include <deque>
 #include <vector>
@@ -9,10 +9,10 @@ namespace deze::test {
 
 // Alerts that never block: each presented alert takes the next queued answer (or `unanswered`)
 // and is recorded with its placement fraction.
-class ScriptedAlerts final : public app::Alerts {
+class ScriptedAlerts final : public shell::Alerts {
 public:
     struct Shown {
-        app::Alert alert;
+        shell::Alert alert;
         double positionFraction = 0.5;
     };
     struct Banner {
@@ -28,13 +28,13 @@ public:
     };
 
     void answer(int response) { answers_.push_back({ response, {}, {} }); }
-    void answer(app::AlertAnswer full) { answers_.push_back(std::move(full)); }
-    app::AlertAnswer unanswered { app::alertClosed, {}, {} };
+    void answer(shell::AlertAnswer full) { answers_.push_back(std::move(full)); }
+    shell::AlertAnswer unanswered { shell::alertClosed, {}, {} };
 
-    app::AlertAnswer presentTaskbarAlert(const app::Alert& alert, double positionFraction = 0.5) override
+    shell::AlertAnswer presentTaskbarAlert(const shell::Alert& alert, double positionFraction = 0.5) override
     {
         shown.push_back({ alert, positionFraction });
-        app::AlertAnswer given = unanswered;
+        shell::AlertAnswer given = unanswered;
         if (!answers_.empty()) {
             given = answers_.front();
             answers_.pop_front();
@@ -60,7 +60,7 @@ public:
     std::vector<Notice> notices;
 
 private:
-    std::deque<app::AlertAnswer> answers_;
+    std::deque<shell::AlertAnswer> answers_;
 };
 
 } // namespace deze::test

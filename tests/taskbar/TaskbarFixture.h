@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/SimModelFixture.h"
-#include "taskbar/effects/TaskbarNotifications.h"
+#include "shell/TaskbarNotifications.h"
 
 namespace deze::test {
 
@@ -9,7 +9,7 @@ namespace deze::test {
 class TaskbarFixture : public SimModelFixture {
 protected:
     void setDefault(const QString& key, const QVariant& value) { (void)defaults().setValue(key, value); }
-    void reveal() { model().notificationCenter().post(taskbar::revealFinishedNotification); }
+    void reveal() { model().notificationCenter().post(notification::taskbarRevealFinished); }
 };
 
 } // namespace deze::test

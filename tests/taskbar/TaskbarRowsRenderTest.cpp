@@ -282,7 +282,7 @@ TEST_F(TaskbarRowsRenderTest, SnapshotNoticeIsAcknowledgedAndCanBeSuppressed)
     context.snapshotAcknowledged = [&] { ++acknowledged; };
 
     EndCapView cap(context, false, plan.snapshotNoticeHidden);
-    alerts.answer(app::AlertAnswer { app::alertFirstButton, { false }, {} });
+    alerts.answer(shell::AlertAnswer { shell::alertFirstButton, { false }, {} });
     cap.snapshotButton()->click();
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Snapshot Mode"_s);
@@ -294,7 +294,7 @@ TEST_F(TaskbarRowsRenderTest, SnapshotNoticeIsAcknowledgedAndCanBeSuppressed)
     inputs.snapshotBulkControlsAcknowledged = context.snapshotBulkControlsAcknowledged;
     EXPECT_TRUE(planner.planTaskbarContent(inputs).snapshotNoticeHidden);
 
-    alerts.answer(app::AlertAnswer { app::alertFirstButton, { true }, {} });
+    alerts.answer(shell::AlertAnswer { shell::alertFirstButton, { true }, {} });
     cap.showSnapshotModeInfo();
     EXPECT_TRUE(context.settings.suppressSnapshotModeInfo);
     EXPECT_EQ(model.defaultsDomain().boolValue(suppressSnapshotModeInfoKey), true);

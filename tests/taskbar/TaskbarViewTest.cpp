@@ -3,7 +3,7 @@
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/RevealPermissionCheck.h"
-#include "panels/TaskbarNotifications.h"
+#include "shell/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "panels/views/TaskbarInputProbeView.h"
 #include "panels/views/TopTaskbarHost.h"

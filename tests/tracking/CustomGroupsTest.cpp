@@ -190,7 +190,7 @@ TEST_F(CustomGroupsTest, RegroupingAsksWhenNoApplicationGroupExists)
     // "always" with one other candidate: asked; OK puts every window back.
     model().set(setting::groupingMode, u"always"_s);
     model().set(setting::forcedUngroupedWindows, { u"n1"_s });
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     tracking().regroupTaskWithApplication(task(u"n1"_s));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText,
@@ -209,7 +209,7 @@ TEST_F(CustomGroupsTest, RegroupingAsksWhenNoApplicationGroupExists)
     model().set(setting::groupingMode, u"never"_s);
     model().set(state::forcedParentGroupPIDs, {});
     model().set(setting::forcedUngroupedWindows, { u"s1"_s });
-    alerts.answer(app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
     tracking().regroupTaskWithApplication(task(u"s1"_s));
     EXPECT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(model().forcedUngroupedWindows(), StringSet { u"s1"_s });

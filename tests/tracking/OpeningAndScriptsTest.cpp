@@ -225,13 +225,13 @@ TEST_F(OpeningTest, EmptyingTheTrashAsksFirst)
 {
     ScriptedAlerts alerts;
     periphery().scripts.setAlerts(&alerts);
-    alerts.answer(app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
     tracking().confirmAndEmptyTrash();
     ASSERT_EQ(alerts.shown.size(), 1);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Empty Trash?"_s);
     EXPECT_EQ(alerts.shown[0].alert.buttons, (QStringList { u"Empty Trash"_s, u"Cancel"_s }));
     EXPECT_TRUE(sim.scripting.scripts().isEmpty());
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     tracking().confirmAndEmptyTrash();
     ASSERT_EQ(sim.scripting.scripts().size(), 1);
     EXPECT_EQ(sim.scripting.scripts()[0].text, tracking::ScriptActions::emptyTrashScript);

@@ -409,21 +409,21 @@ TEST(CustomIconManifest, OwnEntriesFollowTheRunningEdition)
 TEST(IconPackQuestions, AnswersByButton)
 {
     ScriptedAlerts alerts;
-    alerts.answer(app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
     EXPECT_EQ(
         tracking::confirmIconPackOverwrite(alerts, u"Blue"_s), tracking::IconPackOverwriteAnswer::overwrite);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Deze IconPack Blue already exists"_s);
     EXPECT_EQ(alerts.shown[0].alert.buttons, (QStringList { u"Use Blue"_s, u"Overwrite"_s }));
     EXPECT_EQ(
         tracking::confirmIconPackOverwrite(alerts, u"Blue"_s), tracking::IconPackOverwriteAnswer::cancel);
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     EXPECT_EQ(tracking::askApplyApplicationPreset(alerts, u"Blue Camo 1"_s), true);
     EXPECT_EQ(alerts.shown.back().alert.messageText, u"Apply application preset \u201CBlue Camo 1\u201D?"_s);
     EXPECT_EQ(alerts.shown.back().alert.buttons[0], u"Use Default Icons"_s);
-    alerts.answer(app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
     EXPECT_EQ(tracking::askApplyApplicationPreset(alerts, u"Other"_s), false);
     EXPECT_EQ(alerts.shown.back().alert.buttons[1], u"Keep Current Icons & Colors"_s);
-    alerts.answer(app::alertThirdButton);
+    alerts.answer(shell::alertThirdButton);
     EXPECT_FALSE(tracking::askApplyApplicationPreset(alerts, u"Other"_s));
 }
 

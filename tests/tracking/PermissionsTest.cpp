@@ -155,12 +155,12 @@ TEST_F(PermissionsTest, ResetsClearTheFlagsOnlyWhenEveryRunSucceeded)
 
 TEST_F(PermissionsTest, TheConfirmedResetRelaunchesWithTheLegacyFlagAndQuits)
 {
-    alerts.answer(app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
     tracking().confirmPermissionReset();
     EXPECT_TRUE(sim.processes.detached().empty());
 
     sim.processes.on(QStringLiteral("/usr/bin/tccutil"), sim::ScriptedProcesses::exits(0));
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     tracking().confirmPermissionReset();
     EXPECT_EQ(alerts.shown.back().alert.messageText, u"Reset Deze Permissions?");
     ASSERT_EQ(sim.processes.detached().size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(PermissionsTest, TheConfirmedResetRelaunchesWithTheLegacyFlagAndQuits)
 
 TEST_F(PermissionsTest, AFailedConfirmedResetKeepsTheProgramRunning)
 {
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     tracking().confirmPermissionReset();
     advance(1.0);
     EXPECT_TRUE(sim.processes.detached().empty());

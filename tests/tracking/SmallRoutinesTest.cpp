@@ -46,15 +46,15 @@ protected:
 
 TEST_F(SmallRoutinesTest, QuitConfirmation)
 {
-    alerts.answer(app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
     tracking().confirmQuit();
     EXPECT_EQ(terminations, 0);
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     tracking().confirmQuit();
     EXPECT_EQ(terminations, 1);
     ASSERT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(alerts.shown[1].positionFraction, 0.25);
-    EXPECT_EQ(alerts.shown[1].alert.style, app::AlertStyle::Warning);
+    EXPECT_EQ(alerts.shown[1].alert.style, shell::AlertStyle::Warning);
     EXPECT_EQ(alerts.shown[1].alert.messageText, u"Exit Deze™️?"_s);
     EXPECT_EQ(alerts.shown[1].alert.informativeText, u"Are you sure you want to quit Deze?"_s);
     EXPECT_EQ(alerts.shown[1].alert.buttons, (QStringList { u"Quit"_s, u"Cancel"_s }));

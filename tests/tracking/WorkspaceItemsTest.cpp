@@ -47,7 +47,7 @@ TEST_F(WorkspaceItemsTest, PromptStoresOnlyANewNonBlankTitle)
     const auto movie = fullScreen(u"2"_s, u"Player"_s);
     model().set(state::workspaceCustomTitles, { { u"2"_s, u"Old"_s } });
 
-    alerts.answer({ app::alertFirstButton, {}, u"  Evening \n"_s });
+    alerts.answer({ shell::alertFirstButton, {}, u"  Evening \n"_s });
     tracking::promptWorkspaceCustomTitle(model(), alerts, movie);
     ASSERT_EQ(alerts.shown.size(), 1u);
     const auto& shown = alerts.shown[0].alert;
@@ -58,7 +58,7 @@ TEST_F(WorkspaceItemsTest, PromptStoresOnlyANewNonBlankTitle)
     EXPECT_EQ(model().workspaceCustomTitles().value(u"2"_s), u"Evening"_s);
     EXPECT_TRUE(model().userNamedWorkspaceIDs().contains(u"2"_s));
 
-    alerts.answer({ app::alertSecondButton, {}, u"Ignored"_s });
+    alerts.answer({ shell::alertSecondButton, {}, u"Ignored"_s });
     tracking::promptWorkspaceCustomTitle(model(), alerts, movie);
     EXPECT_EQ(model().workspaceCustomTitles().value(u"2"_s), u"Evening"_s);
     EXPECT_TRUE(model().userNamedWorkspaceIDs().contains(u"2"_s));
@@ -67,7 +67,7 @@ TEST_F(WorkspaceItemsTest, PromptStoresOnlyANewNonBlankTitle)
     for (const auto& typed : { u"Player WS1"_s, u"   "_s }) {
         model().set(state::workspaceCustomTitles, { { u"2"_s, u"Evening"_s } });
         model().set(state::userNamedWorkspaceIDs, { u"2"_s });
-        alerts.answer({ app::alertFirstButton, {}, typed });
+        alerts.answer({ shell::alertFirstButton, {}, typed });
         tracking::promptWorkspaceCustomTitle(model(), alerts, movie);
         EXPECT_FALSE(model().workspaceCustomTitles().contains(u"2"_s)) << typed.toStdString();
         EXPECT_FALSE(model().userNamedWorkspaceIDs().contains(u"2"_s));

@@ -227,13 +227,13 @@ TEST_F(Switching, QuittingAWorkspacesApplicationsAsksFirstAndNeverQuitsThisProgr
     refresh();
     ScriptedAlerts alerts;
     ws().setAlerts(&alerts);
-    alerts.answer(app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
     ws().confirmQuitWorkspaceApplications(workspaceNamed(u"Desktop 1"_s));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Quit Desktop 1?"_s);
     EXPECT_EQ(alerts.shown[0].alert.buttons, (QStringList { u"Continue"_s, u"Cancel"_s }));
     EXPECT_TRUE(desktop().application(editor.pid));
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     ws().confirmQuitWorkspaceApplications(workspaceNamed(u"Desktop 1"_s));
     runDue();
     EXPECT_FALSE(desktop().application(editor.pid));

@@ -306,7 +306,7 @@ TEST_F(WindowOperations, QuitTerminatesButNeverTheFileManager)
 {
     auto& editor = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s);
     const auto notes = desktop().addWindow(editor.pid, u"notes"_s).number;
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     auto item = itemFor(notes);
     EXPECT_TRUE(ops().confirmCloseTaskGroup(item));
     EXPECT_EQ(alerts.shown.front().alert.messageText,
@@ -380,7 +380,7 @@ protected:
 
 TEST_F(BulkClose, CloseTabsOnlyPressesTitledWindowsAfterAsking)
 {
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     ops().confirmBulkCloseOperation(0, std::nullopt);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Close Tabs Only?"_s);
@@ -401,7 +401,7 @@ TEST_F(BulkClose, TheConfirmationIsRefusedWhileACloseRuns)
 
 TEST_F(BulkClose, CloseEverythingAsksFinderToQuitAndForcesItOnlyAfterTheTimeOut)
 {
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     ops().confirmBulkCloseOperation(2, std::nullopt);
     EXPECT_EQ(alerts.shown[0].alert.informativeText,
         u"All open windows will be closed. Finder will be asked to quit and then restarted. Continue?"_s);
@@ -422,7 +422,7 @@ TEST_F(BulkClose, CloseEverythingAsksFinderToQuitAndForcesItOnlyAfterTheTimeOut)
 
 TEST_F(BulkClose, QuitEverythingLeavesTheAskingToTheQuitOfTheApplications)
 {
-    alerts.answer(app::alertFirstButton);
+    alerts.answer(shell::alertFirstButton);
     ops().confirmBulkCloseOperation(3, PidSet { editor });
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Close selected Running Applications?"_s);

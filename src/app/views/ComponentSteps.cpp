@@ -24,7 +24,7 @@
 
 namespace deze::app {
 
-ComponentSteps::ComponentSteps(platform::Platform& platform, Alerts& alerts, const CommandLine& commandLine)
+ComponentSteps::ComponentSteps(platform::Platform& platform, shell::Alerts& alerts, const CommandLine& commandLine)
     : platform_(platform),
       alerts_(alerts),
       legacyPermissionReset_(commandLine.legacyPermissionReset),

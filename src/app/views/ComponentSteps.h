@@ -26,9 +26,12 @@ namespace deze {
 class TaskActions;
 }
 
+namespace deze::shell {
+class Alerts;
+}
+
 namespace deze::app {
 
-class Alerts;
 class ComponentTaskbarEntrySource;
 class ComponentTaskbarRowActions;
 class RuntimeIssues;
@@ -39,7 +42,7 @@ struct CommandLine;
 // keep the base class's do-nothing answer.
 class ComponentSteps final : public LaunchSteps {
 public:
-    ComponentSteps(platform::Platform& platform, Alerts& alerts, const CommandLine& commandLine);
+    ComponentSteps(platform::Platform& platform, shell::Alerts& alerts, const CommandLine& commandLine);
     ~ComponentSteps() override;
 
     // The record that components report runtime issues to; set before launch.
@@ -65,7 +68,7 @@ private:
     void createModelComponents(AppModel& model);
 
     platform::Platform& platform_;
-    Alerts& alerts_;
+    shell::Alerts& alerts_;
     bool legacyPermissionReset_ = false;
     RuntimeIssues* runtimeIssues_ = nullptr;
     std::function<void()> quit_;

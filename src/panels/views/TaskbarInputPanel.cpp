@@ -1,7 +1,7 @@
 #include "panels/views/TaskbarInputPanel.h"
 
 #include "model/NotificationCenter.h"
-#include "panels/TaskbarNotifications.h"
+#include "shell/TaskbarNotifications.h"
 #include "platform/InputEvents.h"
 #include "platform/PanelWindows.h"
 

@@ -1,6 +1,6 @@
 #include "panels/views/TaskbarLocationPopUp.h"
 
-#include "panels/TaskbarLocation.h"
+#include "shell/TaskbarLocation.h"
 
 #include <QMenu>
 #include <QMetaObject>
@@ -14,17 +14,17 @@ TaskbarLocationPopUp::TaskbarLocationPopUp(QString selection, TopOptions options
       options_(std::move(options)),
       menu_(new QMenu(this))
 {
-    for (const LocationMenuEntry& entry : locationMenuEntries()) {
+    for (const shell::LocationMenuEntry& entry : shell::locationMenuEntries()) {
         if (entry.separator) {
             menu_->addSeparator();
             continue;
         }
         if (entry.isSubmenu()) {
             QMenu* sub = menu_->addMenu(entry.title);
-            sub->addAction(topOptionsItems().at(0), this, [this] { runTopOption(&TopOptions::topBuffer); });
-            sub->addAction(topOptionsItems().at(1), this, [this] { runTopOption(&TopOptions::topNoBuffer); });
+            sub->addAction(shell::topOptionsItems().at(0), this, [this] { runTopOption(&TopOptions::topBuffer); });
+            sub->addAction(shell::topOptionsItems().at(1), this, [this] { runTopOption(&TopOptions::topNoBuffer); });
             sub->addSeparator();
-            sub->addAction(topOptionsItems().at(3), this, [this] { runTopOption(&TopOptions::topSettings); });
+            sub->addAction(shell::topOptionsItems().at(3), this, [this] { runTopOption(&TopOptions::topSettings); });
             continue;
         }
         QAction* action = menu_->addAction(entry.title);

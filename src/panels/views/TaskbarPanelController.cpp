@@ -1,10 +1,10 @@
 #include "panels/views/TaskbarPanelController.h"
 
-#include "app/TopMenuBar.h"
+#include "shell/TopMenuBar.h"
 #include "model/AppModel.h"
 #include "panels/RevealPermissionCheck.h"
-#include "panels/TaskbarLocation.h"
-#include "panels/TaskbarNotifications.h"
+#include "shell/TaskbarLocation.h"
+#include "shell/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "panels/views/TaskbarInputPanel.h"
 #include "panels/views/TaskbarTrackingView.h"
@@ -168,17 +168,17 @@ ScreenFrames TaskbarPanelController::framesOf(const platform::ScreenInfo& screen
 bool TaskbarPanelController::menuBarHidden() const
 {
     // This desktop has no system menu bar preference; "Manual" still decides.
-    return app::topMenuBarIsHidden(model_.defaultsDomain(), std::nullopt);
+    return shell::topMenuBarIsHidden(model_.defaultsDomain(), std::nullopt);
 }
 
 bool TaskbarPanelController::isSideTaskbarLocation() const
 {
-    return panels::isSideTaskbarLocation(model_.taskbarLocation());
+    return shell::isSideTaskbarLocation(model_.taskbarLocation());
 }
 
 bool TaskbarPanelController::isTopTaskbarLocation() const
 {
-    return panels::isTopTaskbarLocation(model_.taskbarLocation());
+    return shell::isTopTaskbarLocation(model_.taskbarLocation());
 }
 
 bool TaskbarPanelController::showsTopBuffer() const
@@ -277,7 +277,7 @@ std::unique_ptr<TaskbarInputPanel> TaskbarPanelController::makeTaskbarPanel(
     lastPointerInside_[panel.get()] = platform_.clock.monotonicNow();
     showPanel(*panel, true);
     // Side panels go behind the program's other panels; the rest in front.
-    if (panels::isSideTaskbarLocation(loc))
+    if (shell::isSideTaskbarLocation(loc))
         panel->lower();
     else
         panel->raise();
@@ -311,11 +311,11 @@ void TaskbarPanelController::installContent(TaskbarInputPanel& panel, const plat
     views_.push_back(view);
 
     QWidget* content = view;
-    if (loc == location::rightSide)
+    if (loc == shell::location::rightSide)
         content = new SideTaskbarHost(view, -90);
-    else if (loc == location::leftSide)
+    else if (loc == shell::location::leftSide)
         content = new SideTaskbarHost(view, 90);
-    else if (panels::isTopTaskbarLocation(loc))
+    else if (shell::isTopTaskbarLocation(loc))
         content = new TopTaskbarHost(model_, platform_.scheduler, showsTopBuffer(), hide, view);
 
     auto* tracking = new TaskbarTrackingView(
@@ -396,11 +396,11 @@ void TaskbarPanelController::rebuildTaskbarPanels()
     for (const platform::ScreenInfo& screen : screens_)
         edgeTriggerPanels_.push_back(makeEdgeTriggerPanel(screen));
     const QString& loc = model_.taskbarLocation();
-    if (loc == location::topL || loc == location::topOnTop) {
+    if (loc == shell::location::topL || loc == shell::location::topOnTop) {
         for (const platform::ScreenInfo& screen : screens_)
             for (auto& corner : makeTopCornerTriggerPanels(screen))
                 topCornerTriggerPanels_.push_back(std::move(corner));
-    } else if (loc == location::leftAlt) {
+    } else if (loc == shell::location::leftAlt) {
         for (const platform::ScreenInfo& screen : screens_)
             topCornerTriggerPanels_.push_back(
                 makeCornerPanel(topLeftCornerFrame(framesOf(screen).frame), screen, true));

@@ -3,7 +3,7 @@
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
-#include "taskbar/effects/TaskbarNotifications.h"
+#include "shell/TaskbarNotifications.h"
 
 #include <QPointer>
 
@@ -23,7 +23,7 @@ BadgeLightning::BadgeLightning(
       allWindows_(allWindows)
 {
     model_.notificationCenter().observe(
-        taskbar::revealFinishedNotification, this, [this] { revealTrigger(); });
+        notification::taskbarRevealFinished, this, [this] { revealTrigger(); });
 }
 
 bool BadgeLightning::indicationEnabledSetting(const AppModel& model)

@@ -1,14 +1,14 @@
 #include "taskbar/effects/RevealPulse.h"
 
 #include "model/AppModel.h"
-#include "taskbar/effects/TaskbarNotifications.h"
+#include "shell/TaskbarNotifications.h"
 
 namespace deze {
 
 RevealPulse::RevealPulse(AppModel& model, platform::Clock& clock, QObject* parent)
     : QObject(parent), clock_(clock)
 {
-    model.notificationCenter().observe(taskbar::revealFinishedNotification, this, [this] { fire(); });
+    model.notificationCenter().observe(notification::taskbarRevealFinished, this, [this] { fire(); });
 }
 
 void RevealPulse::fire()

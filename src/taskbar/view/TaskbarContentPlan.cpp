@@ -1,7 +1,7 @@
 #include "taskbar/view/TaskbarContentPlan.h"
 
 #include "model/AppModel.h"
-#include "panels/TaskbarLocation.h"
+#include "shell/TaskbarLocation.h"
 #include "taskbar/view/TaskbarEntrySource.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "tracking/spaces/CurrentWorkspace.h"
@@ -32,8 +32,8 @@ bool holdsWorkspaceGroup(const TaskbarEntry& entry)
 
 LocationFlags locationFlags(const QString& location)
 {
-    return { panels::isTopStyleLocation(location), panels::isRightVariantLocation(location),
-        panels::isSideTaskbarLocation(location) };
+    return { shell::isTopStyleLocation(location), shell::isRightVariantLocation(location),
+        shell::isSideTaskbarLocation(location) };
 }
 
 TaskbarContentPlan TaskbarContentPlan::forLocation(

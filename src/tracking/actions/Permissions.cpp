@@ -1,7 +1,7 @@
 #include "tracking/actions/Permissions.h"
 
 #include "BuildConfig.h"
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
@@ -112,7 +112,7 @@ void Permissions::showPermissionSetup(bool reset)
         if (!model_.popupCloseSessionActive() && !model_.workspaceCloseSequenceActive())
             return true;
         if (auto* alerts = hooks_.alerts ? hooks_.alerts() : nullptr) {
-            app::Alert alert;
+            shell::Alert alert;
             alert.messageText = QStringLiteral("A window close is still in progress");
             alert.informativeText = QStringLiteral(
                 "Finish or cancel any pending save dialogs before changing permissions or restarting Deze.");
@@ -195,7 +195,7 @@ void Permissions::confirmPermissionReset()
     auto* alerts = hooks_.alerts ? hooks_.alerts() : nullptr;
     if (!alerts)
         return;
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = QStringLiteral("Reset Deze Permissions?");
     alert.informativeText = QStringLiteral(
         "This removes Deze Accessibility and Screen Capture permissions. Deze will quit, and permissions "

@@ -14,7 +14,7 @@ class AppModel;
 namespace deze::platform {
 struct Platform;
 }
-namespace deze::app {
+namespace deze::shell {
 class Alerts;
 }
 
@@ -27,7 +27,7 @@ class PermissionController;
 class Permissions {
 public:
     struct Hooks {
-        std::function<app::Alerts*()> alerts;
+        std::function<shell::Alerts*()> alerts;
         std::function<void()> terminate;
         std::function<void(const QString&)> recordIssue;
     };

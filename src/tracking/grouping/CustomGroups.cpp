@@ -1,6 +1,6 @@
 #include "tracking/grouping/CustomGroups.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "tracking/grouping/PerApplicationLists.h"
@@ -18,7 +18,7 @@ const QString newGroupGlyph = QStringLiteral("sf:square.grid.2x2.fill");
 } // namespace
 
 CustomGroups::CustomGroups(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
-    const WorkspaceTaskItems& workspaceItems, std::function<app::Alerts*()> alerts)
+    const WorkspaceTaskItems& workspaceItems, std::function<shell::Alerts*()> alerts)
     : model_(model),
       groups_(groups),
       dragged_(dragged),
@@ -191,12 +191,12 @@ void CustomGroups::regroupTaskWithApplication(const RunningAppItem& task)
     auto* alerts = alerts_ ? alerts_() : nullptr;
     if (!alerts)
         return;
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = QStringLiteral("No ") + task.appName
         + QStringLiteral(" group exists yet. Do you want to group all the ") + task.appName
         + QStringLiteral(" windows?");
     alert.buttons = { QStringLiteral("OK"), QStringLiteral("Cancel") };
-    if (alerts->presentTaskbarAlert(alert).response == app::alertFirstButton)
+    if (alerts->presentTaskbarAlert(alert).response == shell::alertFirstButton)
         resetApplicationGrouping(task);
 }
 

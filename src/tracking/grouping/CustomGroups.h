@@ -7,7 +7,7 @@
 namespace deze {
 class AppModel;
 }
-namespace deze::app {
+namespace deze::shell {
 class Alerts;
 }
 
@@ -22,7 +22,7 @@ class WorkspaceTaskItems;
 class CustomGroups {
 public:
     CustomGroups(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
-        const WorkspaceTaskItems& workspaceItems, std::function<app::Alerts*()> alerts);
+        const WorkspaceTaskItems& workspaceItems, std::function<shell::Alerts*()> alerts);
 
     void createCustomGroup(const TaskList& tasks);
     void addTasksToCustomGroup(const TaskList& tasks, const RunningAppGroup& group);
@@ -48,7 +48,7 @@ private:
     const TaskGroups& groups_;
     const DraggedEntries& dragged_;
     const WorkspaceTaskItems& workspaceItems_;
-    std::function<app::Alerts*()> alerts_;
+    std::function<shell::Alerts*()> alerts_;
 };
 
 inline const QString customGroupIconHuesKey = QStringLiteral("customGroupIconHues");

@@ -1,6 +1,6 @@
 #include "tracking/icons/CustomAppIconManifest.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -140,25 +140,25 @@ CustomAppIconManifest resolveOwnBundleIconEntries(
     return manifest;
 }
 
-IconPackOverwriteAnswer confirmIconPackOverwrite(app::Alerts& alerts, const QString& packName)
+IconPackOverwriteAnswer confirmIconPackOverwrite(shell::Alerts& alerts, const QString& packName)
 {
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = u"Deze IconPack "_s + packName + u" already exists"_s;
     alert.informativeText = u"Use the installed package, or overwrite it with this import."_s;
     alert.buttons = { u"Use "_s + packName, u"Overwrite"_s };
     switch (alerts.presentTaskbarAlert(alert).response) {
-    case app::alertFirstButton:
+    case shell::alertFirstButton:
         return IconPackOverwriteAnswer::useInstalled;
-    case app::alertSecondButton:
+    case shell::alertSecondButton:
         return IconPackOverwriteAnswer::overwrite;
     default:
         return IconPackOverwriteAnswer::cancel;
     }
 }
 
-std::optional<bool> askApplyApplicationPreset(app::Alerts& alerts, const QString& presetName)
+std::optional<bool> askApplyApplicationPreset(shell::Alerts& alerts, const QString& presetName)
 {
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = u"Apply application preset \u201C"_s + presetName + u"\u201D?"_s;
     if (presetName == u"Blue Streaks"_s || presetName == u"Blue Camo 1"_s || presetName == u"Blue Camo 2"_s) {
         alert.informativeText
@@ -172,9 +172,9 @@ std::optional<bool> askApplyApplicationPreset(app::Alerts& alerts, const QString
         alert.buttons = { u"Use Default Icons & Colors"_s, u"Keep Current Icons & Colors"_s, u"Cancel"_s };
     }
     switch (alerts.presentTaskbarAlert(alert).response) {
-    case app::alertFirstButton:
+    case shell::alertFirstButton:
         return true;
-    case app::alertSecondButton:
+    case shell::alertSecondButton:
         return false;
     default:
         return std::nullopt;

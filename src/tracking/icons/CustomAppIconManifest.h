@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace deze::app {
+namespace deze::shell {
 class Alerts;
 }
 
@@ -41,8 +41,8 @@ CustomAppIconManifest resolveOwnBundleIconEntries(
     CustomAppIconManifest manifest, const std::optional<QString>& ownBundleIdentifier);
 
 enum class IconPackOverwriteAnswer { useInstalled, overwrite, cancel };
-IconPackOverwriteAnswer confirmIconPackOverwrite(app::Alerts& alerts, const QString& packName);
+IconPackOverwriteAnswer confirmIconPackOverwrite(shell::Alerts& alerts, const QString& packName);
 // true: restore default icons (and colours); false: keep the current ones; nothing: cancelled.
-std::optional<bool> askApplyApplicationPreset(app::Alerts& alerts, const QString& presetName);
+std::optional<bool> askApplyApplicationPreset(shell::Alerts& alerts, const QString& presetName);
 
 } // namespace deze::tracking

@@ -1,6 +1,6 @@
 #include "tracking/spaces/WorkspaceTitles.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
@@ -33,16 +33,16 @@ QString workspaceDisplayTitle(const AppModel& model, const ManagedWorkspaceTask&
     return workspaceNormalTitle(model, workspace);
 }
 
-void promptWorkspaceCustomTitle(AppModel& model, app::Alerts& alerts, const ManagedWorkspaceTask& workspace)
+void promptWorkspaceCustomTitle(AppModel& model, shell::Alerts& alerts, const ManagedWorkspaceTask& workspace)
 {
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = QStringLiteral("Custom Title/Name");
     alert.informativeText
         = QStringLiteral("Enter a temporary name for this workspace. Leave blank to use the normal name.");
     alert.buttons = { QStringLiteral("Save"), QStringLiteral("Cancel") };
-    alert.textField = app::AlertTextField { {}, workspaceDisplayTitle(model, workspace), { 280, 24 } };
+    alert.textField = shell::AlertTextField { {}, workspaceDisplayTitle(model, workspace), { 280, 24 } };
     const auto answer = alerts.presentTaskbarAlert(alert);
-    if (answer.response != app::alertFirstButton)
+    if (answer.response != shell::alertFirstButton)
         return;
     const auto name = answer.text.trimmed();
     const auto normal = workspaceNormalTitle(model, workspace);

@@ -7,7 +7,7 @@
 namespace deze {
 class AppModel;
 }
-namespace deze::app {
+namespace deze::shell {
 class Alerts;
 }
 
@@ -20,7 +20,7 @@ QString workspaceDisplayTitle(const AppModel& model, const ManagedWorkspaceTask&
 QString workspaceNormalTitle(const AppModel& model, const ManagedWorkspaceTask& workspace);
 
 // Asks for a temporary title; a blank one, or the normal title, removes the temporary title.
-void promptWorkspaceCustomTitle(AppModel& model, app::Alerts& alerts, const ManagedWorkspaceTask& workspace);
+void promptWorkspaceCustomTitle(AppModel& model, shell::Alerts& alerts, const ManagedWorkspaceTask& workspace);
 
 // One firing of the title resolve timer: resolves the current full-screen workspace's title
 // while that is wanted. False when the timer should stop.

@@ -1,6 +1,6 @@
 #include "tracking/utilities/ScriptActions.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
@@ -121,12 +121,12 @@ void ScriptActions::confirmAndEmptyTrash()
 {
     if (!alerts_)
         return;
-    app::Alert alert;
-    alert.style = app::AlertStyle::Warning;
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
     alert.messageText = u"Empty Trash?"_s;
     alert.informativeText = u"This permanently deletes the items in the Trash."_s;
     alert.buttons = { u"Empty Trash"_s, u"Cancel"_s };
-    if (alerts_->presentTaskbarAlert(alert, 0.5).response != app::alertFirstButton)
+    if (alerts_->presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return;
     runNow(platform::Script { .target = {}, .text = emptyTrashScript, .values = {} });
 }

@@ -13,7 +13,7 @@
 namespace deze {
 class AppModel;
 }
-namespace deze::app {
+namespace deze::shell {
 class Alerts;
 }
 namespace deze::platform {
@@ -39,7 +39,7 @@ public:
     ScriptActions(AppModel& model, platform::Platform& platform, ApplicationOpening& opening);
     ~ScriptActions();
 
-    void setAlerts(app::Alerts* alerts) { alerts_ = alerts; }
+    void setAlerts(shell::Alerts* alerts) { alerts_ = alerts; }
 
     // The text inside an AppleScript string literal.
     static QString escapedForScript(const QString& text);
@@ -76,7 +76,7 @@ private:
     AppModel& model_;
     platform::Platform& platform_;
     ApplicationOpening& opening_;
-    app::Alerts* alerts_ = nullptr;
+    shell::Alerts* alerts_ = nullptr;
     std::unique_ptr<ScriptQueue> appleEvents_;
     std::unique_ptr<ScriptQueue> trashState_;
     bool trashCheckInFlight_ = false;

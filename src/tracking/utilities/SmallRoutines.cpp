@@ -1,6 +1,6 @@
 #include "tracking/utilities/SmallRoutines.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "platform/Defaults.h"
 
 #include <QDateTime>
@@ -11,14 +11,14 @@
 
 namespace deze::tracking {
 
-void confirmQuit(app::Alerts& alerts, const std::function<void()>& terminate)
+void confirmQuit(shell::Alerts& alerts, const std::function<void()>& terminate)
 {
-    app::Alert alert;
-    alert.style = app::AlertStyle::Warning;
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
     alert.messageText = QStringLiteral("Exit Deze™️?");
     alert.informativeText = QStringLiteral("Are you sure you want to quit Deze?");
     alert.buttons = { QStringLiteral("Quit"), QStringLiteral("Cancel") };
-    if (alerts.presentTaskbarAlert(alert, 0.25).response == app::alertFirstButton && terminate)
+    if (alerts.presentTaskbarAlert(alert, 0.25).response == shell::alertFirstButton && terminate)
         terminate();
 }
 

@@ -12,14 +12,14 @@ class QPainter;
 namespace deze::platform {
 class DefaultsDomain;
 }
-namespace deze::app {
+namespace deze::shell {
 class Alerts;
 }
 
 namespace deze::tracking {
 
 // The question before quitting; `terminate` is the normal quit path.
-void confirmQuit(app::Alerts& alerts, const std::function<void()>& terminate);
+void confirmQuit(shell::Alerts& alerts, const std::function<void()>& terminate);
 
 // A preferences file the program can no longer write. When only the file is the trouble it is
 // copied aside and the settings are started afresh; when its folder is not writable nothing is

@@ -1,6 +1,6 @@
 #include "workspaces/bulk/BulkClose.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "workspaces/WindowOperations.h"
@@ -63,7 +63,7 @@ void BulkClose::confirmBulkCloseOperation(int scope, const std::optional<PidSet>
         auto* alerts = ws.alerts();
         if (!alerts)
             return;
-        app::Alert alert;
+        shell::Alert alert;
         alert.messageText = titleOf(scope) + u'?';
         if (scope == CloseWorkspaces)
             alert.informativeText
@@ -76,7 +76,7 @@ void BulkClose::confirmBulkCloseOperation(int scope, const std::optional<PidSet>
         else
             alert.informativeText = QStringLiteral("All open windows will be closed. Continue?");
         alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-        if (alerts->presentTaskbarAlert(alert, 0.5).response == app::alertFirstButton)
+        if (alerts->presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
             performBulkCloseOperation(scope, filter);
         return;
     }
@@ -274,7 +274,7 @@ bool BulkClose::quitSelectedRunningApplications(
     auto* alerts = ws.alerts();
     if (!alerts)
         return false;
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = quit ? QStringLiteral("Quit selected Running Applications?")
                              : QStringLiteral("Close selected Running Applications?");
     if (everything)
@@ -282,7 +282,7 @@ bool BulkClose::quitSelectedRunningApplications(
             = QStringLiteral("All applications will be quit and their windows closed. Finder will be "
                              "restarted, including its Desktop process. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (alerts->presentTaskbarAlert(alert, 0.5).response != app::alertFirstButton)
+    if (alerts->presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return false;
     if (everything)
         ops_.restartFinder();

@@ -1,6 +1,6 @@
 #include "workspaces/closing/CloseGuard.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
@@ -38,7 +38,7 @@ bool CloseGuard::permissionChangeAllowed()
     if (!isCloseOperationRunning())
         return true;
     if (auto* alerts = ops_.workspaces().alerts()) {
-        app::Alert alert;
+        shell::Alert alert;
         alert.messageText = QStringLiteral("A window close is still in progress");
         alert.informativeText = QStringLiteral(
             "Finish or cancel any pending save dialogs before changing permissions or restarting Deze.");

@@ -1,6 +1,6 @@
 #include "workspaces/closing/TaskCloser.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
@@ -138,11 +138,11 @@ bool TaskCloser::confirmCloseTaskGroup(const RunningAppItem& item)
     auto* alerts = ops_.workspaces().alerts();
     if (!alerts)
         return false;
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = item.appName
         + QStringLiteral(" will be terminated and all windows in this group will be closed. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (alerts->presentTaskbarAlert(alert, 0.5).response != app::alertFirstButton)
+    if (alerts->presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return false;
     terminateTaskGroup(item);
     return true;

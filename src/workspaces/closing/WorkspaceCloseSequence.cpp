@@ -1,6 +1,6 @@
 #include "workspaces/closing/WorkspaceCloseSequence.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
@@ -22,12 +22,12 @@ void WorkspaceCloseSequence::confirmCloseFullScreenWorkspace(const ManagedWorksp
     auto* alerts = ops_.workspaces().alerts();
     if (!alerts)
         return;
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = QStringLiteral("Close ") + workspace.name + u'?';
     alert.informativeText = QStringLiteral("This workspace will leave full screen and its window will close. "
                                            "The application will remain running. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (alerts->presentTaskbarAlert(alert, 0.5).response == app::alertFirstButton)
+    if (alerts->presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
         closeWorkspace(workspace);
 }
 

@@ -1,6 +1,6 @@
 #include "workspaces/switching/WorkspaceWindowActions.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
@@ -70,12 +70,12 @@ void WorkspaceWindowActions::confirmQuitWorkspaceApplications(const ManagedWorks
         qCDebug(lcActions) << "no alerts to ask whether to quit the applications of" << workspace.name;
         return;
     }
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = QStringLiteral("Quit ") + workspace.name + QStringLiteral("?");
     alert.informativeText
         = QStringLiteral("Every open application with a window in this workspace will be quit. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (alerts->presentTaskbarAlert(alert, 0.5).response == app::alertFirstButton)
+    if (alerts->presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
         quitWorkspaceApplications(workspace);
 }
 

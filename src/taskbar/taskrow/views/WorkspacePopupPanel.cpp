@@ -1,7 +1,7 @@
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
-#include "app/TopMenuBar.h"
-#include "app/views/PanelWindow.h"
+#include "shell/TopMenuBar.h"
+#include "shell/views/PanelWindow.h"
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
@@ -382,7 +382,7 @@ void WorkspacePopupPanelController::showPanel(
         turn);
     panel->setFixedSize(size.toSize());
     panel->setWindowOpacity(workspacePopupAlpha(model));
-    app::makePanelWindow(*panel, platform::PanelKind::Utility, desk.panelWindows);
+    shell::makePanelWindow(*panel, platform::PanelKind::Utility, desk.panelWindows);
     if (QWindow* handle = panel->windowHandle())
         desk.panelWindows.setPanelPlacement(*handle, true, true);
     if (!desk.panelWindows.compositingAvailable()) {
@@ -397,7 +397,7 @@ void WorkspacePopupPanelController::showPanel(
     for (const platform::ScreenInfo& s : desk.screens.screens())
         screens << PopupScreen { points.fromLayer(s.frame), points.fromLayer(s.visibleFrame) };
     const QPointF origin = workspacePopupOrigin(
-        anchor, size, location, screens, app::topMenuBarIsHidden(model.defaultsDomain(), std::nullopt));
+        anchor, size, location, screens, shell::topMenuBarIsHidden(model.defaultsDomain(), std::nullopt));
     const QRectF frame = points.toLayer(QRectF(origin, size));
     panel->move(qRound(frame.x()), qRound(frame.y()));
 

@@ -1,6 +1,6 @@
 #include "taskbar/view/views/EndCapView.h"
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "taskbar/view/TaskbarRowActions.h"
@@ -72,7 +72,7 @@ EndCapView::EndCapView(TaskbarRowsContext& context, bool topStyle, bool snapshot
 
 void EndCapView::showSnapshotModeInfo()
 {
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = QStringLiteral("Snapshot Mode");
     alert.informativeText = QStringLiteral("The taskbar is in snapshot mode while using Full-Screen "
                                            "application windows and alternate workspaces. "
@@ -80,8 +80,8 @@ void EndCapView::showSnapshotModeInfo()
                                            "may also right click the \u21BB icon in "
                                            "the taskbar to manually refresh.");
     alert.buttons = { QStringLiteral("OK") };
-    alert.checkBoxes = { app::AlertCheckBox { QStringLiteral("Don't show this again"), false } };
-    app::AlertAnswer answer;
+    alert.checkBoxes = { shell::AlertCheckBox { QStringLiteral("Don't show this again"), false } };
+    shell::AlertAnswer answer;
     if (context_.alerts)
         answer = context_.alerts->presentTaskbarAlert(alert, 0.5);
     const bool suppress = !answer.checkBoxes.empty() && answer.checkBoxes.front();

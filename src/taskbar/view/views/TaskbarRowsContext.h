@@ -22,7 +22,7 @@ class AppModel;
 namespace deze::platform {
 struct Platform;
 }
-namespace deze::app {
+namespace deze::shell {
 class Alerts;
 }
 
@@ -52,7 +52,7 @@ struct TaskbarRowsContext {
     OverflowRowHover& hover;
     RowViewSettings settings;
     TaskbarRowActions* actions = nullptr;
-    app::Alerts* alerts = nullptr;
+    shell::Alerts* alerts = nullptr;
 
     TaskDragState drag;
     std::optional<QString> armedResizeID;

@@ -1,7 +1,7 @@
 #include "taskbar/view/views/TaskbarView.h"
 
 #include "model/AppModel.h"
-#include "panels/TaskbarNotifications.h"
+#include "shell/TaskbarNotifications.h"
 #include "panels/views/TaskbarInputProbeView.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"

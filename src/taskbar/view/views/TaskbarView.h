@@ -27,7 +27,7 @@ class TaskbarInputProbeView;
 namespace deze::platform {
 struct Platform;
 }
-namespace deze::app {
+namespace deze::shell {
 class Alerts;
 }
 
@@ -46,7 +46,7 @@ struct TaskbarRowsContext;
 struct TaskbarRowServices {
     TaskbarEntrySource* entries = nullptr; // none: no entries
     TaskbarRowActions* actions = nullptr;
-    app::Alerts* alerts = nullptr;
+    shell::Alerts* alerts = nullptr;
     // The widget of one task entry; unset or answering nullptr, a plain face.
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
 };

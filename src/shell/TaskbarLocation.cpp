@@ -1,6 +1,6 @@
-#include "panels/TaskbarLocation.h"
+#include "shell/TaskbarLocation.h"
 
-namespace deze::panels {
+namespace deze::shell {
 
 using namespace Qt::StringLiterals;
 
@@ -64,4 +64,4 @@ QString locationTitle(QStringView location)
     return {};
 }
 
-} // namespace deze::panels
+} // namespace deze::shell

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace deze::panels {
+namespace deze::shell {
 
 // The nine places the taskbar can sit, as the model's `taskbarLocation` stores them. Stored values
 // are compared exactly and case-sensitively; a value outside the list is kept as it is and
@@ -50,4 +50,4 @@ const QList<LocationMenuEntry>& locationMenuEntries();
 // The items of the "Top Options" submenu, an empty title standing for its separator.
 const QList<QString>& topOptionsItems();
 
-} // namespace deze::panels
+} // namespace deze::shell

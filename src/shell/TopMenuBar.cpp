@@ -1,8 +1,8 @@
-#include "app/TopMenuBar.h"
+#include "shell/TopMenuBar.h"
 
 #include "platform/Defaults.h"
 
-namespace deze::app {
+namespace deze::shell {
 
 bool topMenuBarIsHidden(const platform::DefaultsDomain& defaults, std::optional<bool> systemHidesMenuBar)
 {
@@ -15,4 +15,4 @@ bool topMenuBarIsHidden(const platform::DefaultsDomain& defaults, std::optional<
     return manual != QStringLiteral("No Buffer") && manual != QStringLiteral("Always Shown");
 }
 
-} // namespace deze::app
+} // namespace deze::shell

@@ -1,8 +1,8 @@
-#include "app/views/WidgetAlerts.h"
+#include "shell/views/WidgetAlerts.h"
 
-#include "app/views/AlertDialog.h"
-#include "app/views/ContentModals.h"
-#include "app/views/PanelWindow.h"
+#include "shell/views/AlertDialog.h"
+#include "shell/views/ContentModals.h"
+#include "shell/views/PanelWindow.h"
 #include "platform/Scheduler.h"
 
 #include <QGuiApplication>
@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 
-namespace deze::app {
+namespace deze::shell {
 
 WidgetAlerts::WidgetAlerts(platform::Scheduler& scheduler, ContentModals& modals,
     TaskbarFrameProvider taskbar, platform::PanelWindows* panels)
@@ -71,4 +71,4 @@ void WidgetAlerts::presentNoticeModal(const QString& title, const QString& messa
     modals_.present(title, content, QSize(width, height));
 }
 
-} // namespace deze::app
+} // namespace deze::shell

@@ -6,7 +6,7 @@ namespace deze::platform {
 class DefaultsDomain;
 }
 
-namespace deze::app {
+namespace deze::shell {
 
 // Whether the system menu bar counts as hidden for a top taskbar. "Auto Detect" (the default)
 // follows the system's menu-bar hiding preference, a missing one counting as hidden; "Manual"
@@ -14,4 +14,4 @@ namespace deze::app {
 // such preference (X11 desktops have no global menu bar).
 bool topMenuBarIsHidden(const platform::DefaultsDomain& defaults, std::optional<bool> systemHidesMenuBar);
 
-} // namespace deze::app
+} // namespace deze::shell

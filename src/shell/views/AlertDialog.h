@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 
 #include <QDialog>
 
@@ -10,7 +10,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-namespace deze::app {
+namespace deze::shell {
 
 // The dialog of one alert: icon, bold message, informative text, optional text field and check
 // boxes, and the buttons (the first one the default, rightmost). It stays above other windows.
@@ -36,4 +36,4 @@ private:
 // Puts a window above every other one and brings it to the front.
 void keepOnTop(QWidget* window);
 
-} // namespace deze::app
+} // namespace deze::shell

@@ -1,10 +1,10 @@
-#include "app/views/PanelWindow.h"
+#include "shell/views/PanelWindow.h"
 
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
-namespace deze::app {
+namespace deze::shell {
 
 namespace {
 
@@ -44,4 +44,4 @@ void makePanelWindow(QWidget& window, platform::PanelKind kind, platform::PanelW
     new PanelMarker(window, kind, panels);
 }
 
-} // namespace deze::app
+} // namespace deze::shell

@@ -1,9 +1,9 @@
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace deze::app {
+namespace deze::shell {
 
 namespace {
 // Room between the taskbar and the alert.
@@ -47,4 +47,4 @@ QPoint taskbarAlertOrigin(
     return { x, y };
 }
 
-} // namespace deze::app
+} // namespace deze::shell

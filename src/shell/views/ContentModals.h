@@ -15,7 +15,7 @@ class PanelWindows;
 class Scheduler;
 } // namespace deze::platform
 
-namespace deze::app {
+namespace deze::shell {
 
 // The open content modals: any view in a floating panel of its own, each known by a fresh id until
 // it closes. Closing is idempotent: a second close, or the panel's own close button after a
@@ -62,4 +62,4 @@ void presentModalWindow(QWidget* window, QSize contentSize);
 // child when it has no parent yet) and answers it; nothing otherwise.
 QWidget* attachAboveSettingsWindow(QWidget* window, QWidget* settings);
 
-} // namespace deze::app
+} // namespace deze::shell

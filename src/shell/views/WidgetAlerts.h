@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/Alerts.h"
+#include "shell/Alerts.h"
 
 namespace deze::platform {
 class PanelWindows;
 class Scheduler;
 } // namespace deze::platform
 
-namespace deze::app {
+namespace deze::shell {
 
 class ContentModals;
 
@@ -32,4 +32,4 @@ private:
     platform::PanelWindows* panels_ = nullptr;
 };
 
-} // namespace deze::app
+} // namespace deze::shell

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace deze::app {
+namespace deze::shell {
 
 enum class AlertStyle { Informational, Warning, Critical };
 
@@ -87,4 +87,4 @@ public:
     }
 };
 
-} // namespace deze::app
+} // namespace deze::shell

@@ -1,7 +1,7 @@
-#include "app/views/ContentModals.h"
+#include "shell/views/ContentModals.h"
 
-#include "app/views/AlertDialog.h"
-#include "app/views/PanelWindow.h"
+#include "shell/views/AlertDialog.h"
+#include "shell/views/PanelWindow.h"
 #include "platform/Scheduler.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace deze::app {
+namespace deze::shell {
 
 void presentModalWindow(QWidget* window, QSize contentSize)
 {
@@ -119,4 +119,4 @@ void ContentModals::closeAll()
         close(id);
 }
 
-} // namespace deze::app
+} // namespace deze::shell

@@ -1,7 +1,7 @@
-#include "app/Alerts.h"
-#include "app/views/AlertDialog.h"
-#include "app/views/ContentModals.h"
-#include "app/views/WidgetAlerts.h"
+#include "shell/Alerts.h"
+#include "shell/views/AlertDialog.h"
+#include "shell/views/ContentModals.h"
+#include "shell/views/WidgetAlerts.h"
 #include "support/Printers.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace deze;
-using app::TaskbarEdge;
+using shell::TaskbarEdge;
 
 namespace {
 
@@ -26,43 +26,43 @@ TEST(AlertPlacement, FollowsTheTaskbarAtTheFraction)
     const QSize alert(400, 200);
     struct Case {
         const char* name;
-        std::optional<app::TaskbarFrame> taskbar;
+        std::optional<shell::TaskbarFrame> taskbar;
         double fraction;
         QPoint origin;
     };
     const Case cases[] = {
-        { "bottom, centred", app::TaskbarFrame { QRect(0, 760, 1280, 40), TaskbarEdge::Bottom, screen }, 0.5,
+        { "bottom, centred", shell::TaskbarFrame { QRect(0, 760, 1280, 40), shell::TaskbarEdge::Bottom, screen }, 0.5,
             QPoint(440, 548) },
-        { "bottom, a quarter", app::TaskbarFrame { QRect(0, 760, 1280, 40), TaskbarEdge::Bottom, screen },
+        { "bottom, a quarter", shell::TaskbarFrame { QRect(0, 760, 1280, 40), shell::TaskbarEdge::Bottom, screen },
             0.25, QPoint(120, 548) },
-        { "top", app::TaskbarFrame { QRect(0, 0, 1280, 40), TaskbarEdge::Top, screen }, 0.5,
+        { "top", shell::TaskbarFrame { QRect(0, 0, 1280, 40), shell::TaskbarEdge::Top, screen }, 0.5,
             QPoint(440, 52) },
-        { "left", app::TaskbarFrame { QRect(0, 0, 60, 800), TaskbarEdge::Left, screen }, 0.5,
+        { "left", shell::TaskbarFrame { QRect(0, 0, 60, 800), shell::TaskbarEdge::Left, screen }, 0.5,
             QPoint(72, 300) },
-        { "right", app::TaskbarFrame { QRect(1220, 0, 60, 800), TaskbarEdge::Right, screen }, 0.5,
+        { "right", shell::TaskbarFrame { QRect(1220, 0, 60, 800), shell::TaskbarEdge::Right, screen }, 0.5,
             QPoint(808, 300) },
-        { "kept on the screen", app::TaskbarFrame { QRect(0, 760, 1280, 40), TaskbarEdge::Bottom, screen },
+        { "kept on the screen", shell::TaskbarFrame { QRect(0, 760, 1280, 40), shell::TaskbarEdge::Bottom, screen },
             0.0, QPoint(0, 548) },
         { "no taskbar", std::nullopt, 0.5, QPoint(440, 300) },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::taskbarAlertOrigin(alert, c.taskbar, screen, c.fraction), c.origin) << c.name;
+        EXPECT_EQ(shell::taskbarAlertOrigin(alert, c.taskbar, screen, c.fraction), c.origin) << c.name;
 }
 
-app::Alert threeButtons()
+shell::Alert threeButtons()
 {
-    app::Alert alert;
+    shell::Alert alert;
     alert.messageText = QStringLiteral("Close selected items?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Keep"), QStringLiteral("Cancel") };
     alert.checkBoxes = { { QStringLiteral("Restart Deze"), true } };
-    alert.textField = app::AlertTextField { QStringLiteral("Folder Name"), {} };
+    alert.textField = shell::AlertTextField { QStringLiteral("Folder Name"), {} };
     return alert;
 }
 
 TEST(AlertDialog, ShowsTheButtonsAboveOtherWindowsAndMapsThemFrom1000)
 {
     for (int index = 0; index < 3; ++index) {
-        app::AlertDialog dialog(threeButtons());
+        shell::AlertDialog dialog(threeButtons());
         ASSERT_EQ(dialog.buttons().size(), 3u);
         EXPECT_EQ(dialog.buttons()[0]->text(), QStringLiteral("Continue"));
         EXPECT_EQ(dialog.buttons()[2]->text(), QStringLiteral("Cancel"));
@@ -76,36 +76,36 @@ TEST(AlertDialog, ShowsTheButtonsAboveOtherWindowsAndMapsThemFrom1000)
 
 TEST(AlertDialog, EscapeAnswersCancelAndAnAlertWithoutCancelAnswersClosed)
 {
-    app::AlertDialog withCancel(threeButtons());
+    shell::AlertDialog withCancel(threeButtons());
     withCancel.reject();
-    EXPECT_EQ(withCancel.answer().response, app::alertThirdButton);
+    EXPECT_EQ(withCancel.answer().response, shell::alertThirdButton);
 
-    app::Alert plain;
+    shell::Alert plain;
     plain.messageText = QStringLiteral("Notice");
-    app::AlertDialog withoutCancel(plain);
+    shell::AlertDialog withoutCancel(plain);
     ASSERT_EQ(withoutCancel.buttons().size(), 1u) << "no buttons means one OK";
     EXPECT_EQ(withoutCancel.buttons()[0]->text(), QStringLiteral("OK"));
     withoutCancel.reject();
-    EXPECT_EQ(withoutCancel.answer().response, app::alertClosed);
+    EXPECT_EQ(withoutCancel.answer().response, shell::alertClosed);
 }
 
 class WidgetAlertsTest : public test::SimFixture {
 protected:
-    app::ContentModals modals { sim.clock };
-    app::WidgetAlerts alerts { sim.clock, modals };
+    shell::ContentModals modals { sim.clock };
+    shell::WidgetAlerts alerts { sim.clock, modals };
 };
 
 TEST_F(WidgetAlertsTest, RunsModallyAndAnswersTheButtonPressedWithTheAccessories)
 {
     QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<app::AlertDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<shell::AlertDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->findChild<QLineEdit*>()->setText(QStringLiteral("Work"));
         dialog->findChild<QCheckBox*>()->setChecked(false);
         dialog->buttons()[2]->click();
     });
     const auto answer = alerts.presentTaskbarAlert(threeButtons(), 0.5);
-    EXPECT_EQ(answer.response, app::alertThirdButton);
+    EXPECT_EQ(answer.response, shell::alertThirdButton);
     EXPECT_EQ(answer.text, QStringLiteral("Work"));
     EXPECT_EQ(answer.checkBoxes, std::vector<bool> { false });
 }
@@ -134,11 +134,11 @@ TEST_F(WidgetAlertsTest, ContentModalsCloseOnceAndLeaveTheRegister)
 TEST(ScriptedAlerts, AnswersInOrderThenTheDefaultAndRecordsEverything)
 {
     test::ScriptedAlerts alerts;
-    alerts.answer(app::alertSecondButton);
-    app::Alert alert = threeButtons();
-    EXPECT_EQ(alerts.presentTaskbarAlert(alert, 0.25).response, app::alertSecondButton);
+    alerts.answer(shell::alertSecondButton);
+    shell::Alert alert = threeButtons();
+    EXPECT_EQ(alerts.presentTaskbarAlert(alert, 0.25).response, shell::alertSecondButton);
     const auto unanswered = alerts.presentTaskbarAlert(alert);
-    EXPECT_EQ(unanswered.response, app::alertClosed);
+    EXPECT_EQ(unanswered.response, shell::alertClosed);
     EXPECT_EQ(unanswered.checkBoxes, std::vector<bool> { true }) << "check boxes keep their shown state";
     ASSERT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(alerts.shown[0].positionFraction, 0.25);

@@ -1,4 +1,4 @@
-#include "app/views/AlertDialog.h"
+#include "shell/views/AlertDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace deze::app {
+namespace deze::shell {
 
 namespace {
 QStyle::StandardPixmap iconOf(AlertStyle style)
@@ -119,4 +119,4 @@ AlertAnswer AlertDialog::answer() const
     return answer;
 }
 
-} // namespace deze::app
+} // namespace deze::shell

@@ -1,4 +1,4 @@
-#include "panels/TaskbarLocation.h"
+#include "shell/TaskbarLocation.h"
 #include "BuildConfig.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace deze::panels {
+namespace deze::shell {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -87,4 +87,4 @@ TEST_F(StoredLocation, OlderValuesAreReadAsTodaysNamesAndOthersStayAsTheyAre)
 }
 
 } // namespace
-} // namespace deze::panels
+} // namespace deze::shell
