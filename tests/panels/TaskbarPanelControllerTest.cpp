@@ -4,7 +4,7 @@
 #include "shell/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "panels/views/TaskbarEdgeTriggerView.h"
-#include "panels/views/TaskbarInputPanel.h"
+#include "shell/views/TaskbarInputPanel.h"
 #include "panels/views/TaskbarLaunchSteps.h"
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"

@@ -5,7 +5,7 @@
 #include "panels/RevealPermissionCheck.h"
 #include "shell/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
-#include "panels/views/TaskbarInputProbeView.h"
+#include "shell/views/TaskbarInputProbeView.h"
 #include "panels/views/TopTaskbarHost.h"
 #include "support/SimFixture.h"
 #include "taskbar/TaskActions.h"

@@ -6,7 +6,7 @@
 #include "shell/TaskbarLocation.h"
 #include "shell/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
-#include "panels/views/TaskbarInputPanel.h"
+#include "shell/views/TaskbarInputPanel.h"
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "panels/views/TopTaskbarHost.h"
@@ -202,7 +202,7 @@ int TaskbarPanelController::taskbarPanelLevel() const
     return panels::taskbarPanelLevel(model_.taskbarLocation(), fullScreenSpaceIsCurrent());
 }
 
-void TaskbarPanelController::applyTaskbarShadow(TaskbarInputPanel& panel) const
+void TaskbarPanelController::applyTaskbarShadow(shell::TaskbarInputPanel& panel) const
 {
     const bool glass = model_.speedOverriddenBool(u"glass", model_.glassEffectEnabled());
     const bool noSeparator = model_.defaultsDomain().boolValue(u"noOverflowSeparatorLine"_s).value_or(false);
@@ -210,7 +210,7 @@ void TaskbarPanelController::applyTaskbarShadow(TaskbarInputPanel& panel) const
 }
 
 void TaskbarPanelController::layoutTaskbarPanel(
-    TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen)
+    shell::TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen)
 {
     applyTaskbarShadow(panel);
     const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
@@ -224,11 +224,11 @@ void TaskbarPanelController::layoutTaskbarPanel(
     // 0.1 s, ease-out, one step per frame of the refresh rate.
     const QRect start = panel.geometry();
     const auto began = platform_.clock.monotonicNow();
-    QPointer<TaskbarInputPanel> guard(&panel);
+    QPointer<shell::TaskbarInputPanel> guard(&panel);
     auto timer = std::make_shared<platform::TimerHandle>();
     *timer = platform_.scheduler.repeating(
         platform::seconds(1.0 / 60.0), [this, guard, start, target, began, timer] {
-            TaskbarInputPanel* p = guard.data();
+            shell::TaskbarInputPanel* p = guard.data();
             if (!p) {
                 timer->cancel();
                 return;
@@ -256,12 +256,12 @@ void TaskbarPanelController::showPanel(QWidget& window, bool dock)
     window.show();
 }
 
-std::unique_ptr<TaskbarInputPanel> TaskbarPanelController::makeTaskbarPanel(
+std::unique_ptr<shell::TaskbarInputPanel> TaskbarPanelController::makeTaskbarPanel(
     const platform::ScreenInfo& screen)
 {
     const QString& loc = model_.taskbarLocation();
     const double thickness = initialPanelThickness(loc, menuBarHidden());
-    auto panel = std::make_unique<TaskbarInputPanel>(TaskbarInputPanel::Services {
+    auto panel = std::make_unique<shell::TaskbarInputPanel>(shell::TaskbarInputPanel::Services {
         platform_.scheduler, platform_.inputEvents, platform_.panelWindows, model_.notificationCenter() });
     panel->setObjectName(u"taskbarPanel"_s);
     panel->setGeometry(toWindowRect(taskbarPanelFrame(thickness, screen)));
@@ -285,11 +285,11 @@ std::unique_ptr<TaskbarInputPanel> TaskbarPanelController::makeTaskbarPanel(
     return panel;
 }
 
-void TaskbarPanelController::installContent(TaskbarInputPanel& panel, const platform::ScreenInfo&)
+void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, const platform::ScreenInfo&)
 {
     const QString& loc = model_.taskbarLocation();
     QPointer<TaskbarPanelController> self(this);
-    QPointer<TaskbarInputPanel> panelRef(&panel);
+    QPointer<shell::TaskbarInputPanel> panelRef(&panel);
     const auto hide = [self] {
         if (TaskbarPanelController* controller = self.data())
             controller->hideTaskbarPanels();
@@ -431,7 +431,7 @@ taskbar::TaskbarView* TaskbarPanelController::taskbarView(std::size_t index) con
 }
 
 std::optional<platform::MonotonicTime> TaskbarPanelController::lastPointerInside(
-    const TaskbarInputPanel* panel) const
+    const shell::TaskbarInputPanel* panel) const
 {
     auto it = lastPointerInside_.constFind(panel);
     if (it == lastPointerInside_.cend())
@@ -442,7 +442,7 @@ std::optional<platform::MonotonicTime> TaskbarPanelController::lastPointerInside
 // Callbacks ------------------------------------------------------------------------------------
 
 void TaskbarPanelController::startButtonAnchor(
-    TaskbarInputPanel* panel, QRect buttonInWindow, const std::function<void(QRect)>& callback)
+    shell::TaskbarInputPanel* panel, QRect buttonInWindow, const std::function<void(QRect)>& callback)
 {
     if (!panel || !callback)
         return;
@@ -460,13 +460,13 @@ void TaskbarPanelController::handleBlankTaskbarClick()
     hideTaskbarPanels();
 }
 
-void TaskbarPanelController::pointerEnteredPanel(TaskbarInputPanel* panel)
+void TaskbarPanelController::pointerEnteredPanel(shell::TaskbarInputPanel* panel)
 {
     if (panel)
         lastPointerInside_[panel] = platform_.clock.monotonicNow();
 }
 
-void TaskbarPanelController::pointerExitedPanel(TaskbarInputPanel* panel)
+void TaskbarPanelController::pointerExitedPanel(shell::TaskbarInputPanel* panel)
 {
     if (panel)
         lastPointerInside_[panel] = platform_.clock.monotonicNow();

@@ -26,9 +26,12 @@ namespace deze::taskbar {
 class TaskbarView;
 }
 
+namespace deze::shell {
+class TaskbarInputPanel;
+}
+
 namespace deze::panels {
 
-class TaskbarInputPanel;
 class TaskbarTriggerPanel;
 
 // Owns the taskbar's windows: per screen a click-through taskbar panel hosting the taskbar view,
@@ -73,24 +76,24 @@ public:
     bool showsTopBuffer() const;
     QRectF taskbarPanelFrame(double thickness, const platform::ScreenInfo& screen) const;
     OverflowGeometry overflowGeometry();
-    void layoutTaskbarPanel(TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen);
+    void layoutTaskbarPanel(shell::TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen);
     int taskbarPanelLevel() const;
-    void applyTaskbarShadow(TaskbarInputPanel& panel) const;
+    void applyTaskbarShadow(shell::TaskbarInputPanel& panel) const;
     QRect toWindowRect(const QRectF& bottomLeftRect) const;
     QRectF toBottomLeftRect(const QRect& windowRect) const;
 
     // What the panels' callbacks reach.
     void handleBlankTaskbarClick();
     void startButtonAnchor(
-        TaskbarInputPanel* panel, QRect buttonInWindow, const std::function<void(QRect)>& callback);
-    void pointerEnteredPanel(TaskbarInputPanel* panel);
-    void pointerExitedPanel(TaskbarInputPanel* panel);
+        shell::TaskbarInputPanel* panel, QRect buttonInWindow, const std::function<void(QRect)>& callback);
+    void pointerEnteredPanel(shell::TaskbarInputPanel* panel);
+    void pointerExitedPanel(shell::TaskbarInputPanel* panel);
     void edgeTriggerEntered();
     void edgeTriggerExited();
     void cornerTriggerEntered(const platform::ScreenInfo& screen, bool leftCorner);
     void setConserveCPUResizePaused(bool paused);
 
-    const std::vector<std::unique_ptr<TaskbarInputPanel>>& panels() const { return panels_; }
+    const std::vector<std::unique_ptr<shell::TaskbarInputPanel>>& panels() const { return panels_; }
     const std::vector<std::unique_ptr<TaskbarTriggerPanel>>& edgeTriggerPanels() const
     {
         return edgeTriggerPanels_;
@@ -104,17 +107,17 @@ public:
     bool hiddenEdgeTriggersActive() const { return hiddenEdgeTriggersActive_; }
     int rebuildCount() const { return rebuildCount_; }
     const OverflowGeometryCache& geometryCache() const { return geometryCache_; }
-    std::optional<platform::MonotonicTime> lastPointerInside(const TaskbarInputPanel* panel) const;
+    std::optional<platform::MonotonicTime> lastPointerInside(const shell::TaskbarInputPanel* panel) const;
 
 private:
     void noteTaskbarHidden(bool hidden);
-    std::unique_ptr<TaskbarInputPanel> makeTaskbarPanel(const platform::ScreenInfo& screen);
+    std::unique_ptr<shell::TaskbarInputPanel> makeTaskbarPanel(const platform::ScreenInfo& screen);
     std::unique_ptr<TaskbarTriggerPanel> makeEdgeTriggerPanel(const platform::ScreenInfo& screen);
     std::vector<std::unique_ptr<TaskbarTriggerPanel>> makeTopCornerTriggerPanels(
         const platform::ScreenInfo& screen);
     std::unique_ptr<TaskbarTriggerPanel> makeCornerPanel(
         const QRectF& frame, const platform::ScreenInfo& screen, bool left);
-    void installContent(TaskbarInputPanel& panel, const platform::ScreenInfo& screen);
+    void installContent(shell::TaskbarInputPanel& panel, const platform::ScreenInfo& screen);
     void showPanel(QWidget& window, bool dock);
     bool menuBarHidden() const;
     bool fullScreenSpaceIsCurrent() const;
@@ -134,7 +137,7 @@ private:
     QPointer<AppModel> modelAlive_;
     platform::Platform& platform_;
     app::TaskbarControllerActions actions_;
-    std::vector<std::unique_ptr<TaskbarInputPanel>> panels_;
+    std::vector<std::unique_ptr<shell::TaskbarInputPanel>> panels_;
     std::vector<std::unique_ptr<TaskbarTriggerPanel>> edgeTriggerPanels_;
     std::vector<std::unique_ptr<TaskbarTriggerPanel>> topCornerTriggerPanels_;
     std::vector<taskbar::TaskbarView*> views_;
@@ -147,7 +150,7 @@ private:
     bool startupInteractionHoldOpen_ = false;
     bool conserveCPUResizePaused_ = false;
     bool displaySleepPaused_ = false;
-    QHash<const TaskbarInputPanel*, platform::MonotonicTime> lastPointerInside_;
+    QHash<const shell::TaskbarInputPanel*, platform::MonotonicTime> lastPointerInside_;
     OverflowGeometryCache geometryCache_;
     int rebuildCount_ = 0;
     // Last values seen by the subscriptions, so repeats do nothing.

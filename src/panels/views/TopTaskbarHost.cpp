@@ -3,7 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "panels/PanelGeometry.h"
-#include "panels/views/TaskbarInputProbeView.h"
+#include "shell/views/TaskbarInputProbeView.h"
 #include "platform/Scheduler.h"
 #include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
@@ -45,7 +45,7 @@ TopTaskbarHost::TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, 
     content_->setParent(this);
     if (showBuffer_) {
         // The whole strip takes the mouse.
-        bufferRegion_ = new TaskbarInputProbeView(this);
+        bufferRegion_ = new shell::TaskbarInputProbeView(this);
         bufferRegion_->interactive = true;
     }
     connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));

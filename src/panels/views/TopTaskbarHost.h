@@ -11,9 +11,12 @@ namespace deze::platform {
 class Scheduler;
 }
 
+namespace deze::shell {
+class TaskbarInputProbeView;
+}
+
 namespace deze::panels {
 
-class TaskbarInputProbeView;
 
 // Serves the top locations: the taskbar content below, and, when asked, the 28-point top buffer
 // strip above it where the system menu bar would be. The strip continues the taskbar's
@@ -29,7 +32,7 @@ public:
     QRect bufferRect() const;
     QRect macOSMenuButtonRect() const;
     QRect hideButtonRect() const;
-    TaskbarInputProbeView* bufferRegion() const { return bufferRegion_; }
+    shell::TaskbarInputProbeView* bufferRegion() const { return bufferRegion_; }
 
     // The Apple menu of the frontmost application: this desktop has none, so only the taskbar
     // gets out of the way, 0.05 s later.
@@ -47,7 +50,7 @@ private:
     bool showBuffer_;
     std::function<void()> hideDeze_;
     QWidget* content_;
-    TaskbarInputProbeView* bufferRegion_ = nullptr;
+    shell::TaskbarInputProbeView* bufferRegion_ = nullptr;
 };
 
 } // namespace deze::panels

@@ -2,7 +2,7 @@
 
 #include "model/AppModel.h"
 #include "shell/TaskbarNotifications.h"
-#include "panels/views/TaskbarInputProbeView.h"
+#include "shell/views/TaskbarInputProbeView.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "taskbar/magnification/MagnificationOptions.h"
@@ -97,7 +97,7 @@ TaskbarView::TaskbarView(
     barRowSlot_ = new QWidget(column_);
     barRowSlot_->setObjectName(u"barRowSlot"_s);
     barRowSlot_->setAttribute(Qt::WA_TranslucentBackground);
-    mainRowRegion_ = new panels::TaskbarInputProbeView(this);
+    mainRowRegion_ = new shell::TaskbarInputProbeView(this);
     mainRowRegion_->interactive = true;
     mainRowRegion_->mainTaskbar = true;
     // The overflow rows collapse when the pointer comes back to the main row.

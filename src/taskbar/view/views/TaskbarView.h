@@ -21,7 +21,7 @@ class QGraphicsView;
 namespace deze {
 class AppModel;
 }
-namespace deze::panels {
+namespace deze::shell {
 class TaskbarInputProbeView;
 }
 namespace deze::platform {
@@ -85,7 +85,7 @@ public:
     QRectF toWidget(const QRectF& barRect) const;
     QSizeF barSize() const;
     QWidget* barRowSlot() const { return barRowSlot_; }
-    panels::TaskbarInputProbeView* mainRowRegion() const { return mainRowRegion_; }
+    shell::TaskbarInputProbeView* mainRowRegion() const { return mainRowRegion_; }
     const Actions& actions() const { return actions_; }
 
     // The rows as built for the current plan: the overflow rows (row 1 first) and the bar row.
@@ -159,7 +159,7 @@ private:
     int degrees_ = 0;
     TaskbarContentPlan plan_;
     std::optional<QString> draggedTaskID_;
-    panels::TaskbarInputProbeView* mainRowRegion_ = nullptr;
+    shell::TaskbarInputProbeView* mainRowRegion_ = nullptr;
     QWidget* barRowSlot_ = nullptr;
     bool shownOnce_ = false;
     int publishedRowCount_ = -1;

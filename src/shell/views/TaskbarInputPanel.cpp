@@ -1,4 +1,4 @@
-#include "panels/views/TaskbarInputPanel.h"
+#include "shell/views/TaskbarInputPanel.h"
 
 #include "model/NotificationCenter.h"
 #include "shell/TaskbarNotifications.h"
@@ -9,7 +9,7 @@
 #include <QRegion>
 #include <QWindow>
 
-namespace deze::panels {
+namespace deze::shell {
 
 namespace {
 platform::MouseButtons maskOf(Qt::MouseButtons buttons)
@@ -175,4 +175,4 @@ void TaskbarInputPanel::leaveEvent(QEvent* event)
     monitored(MouseEventType::Moved, services_.inputEvents.pointerPosition(), Qt::NoButton);
 }
 
-} // namespace deze::panels
+} // namespace deze::shell

@@ -14,7 +14,7 @@ namespace deze::platform {
 class Scheduler;
 }
 
-namespace deze::panels {
+namespace deze::shell {
 
 // One interactive region that a taskbar view marks. The view supplies its geometry; the
 // tracker of the panel it lands in decides from it. Rectangles are in global window-system
@@ -134,4 +134,4 @@ private:
     bool taskbarHiddenForMonitoring_ = false;
 };
 
-} // namespace deze::panels
+} // namespace deze::shell

@@ -1,11 +1,11 @@
-#include "panels/InputRegionTracker.h"
+#include "shell/InputRegionTracker.h"
 #include "support/SimFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-namespace deze::panels {
+namespace deze::shell {
 namespace {
 
 constexpr platform::MouseButtons none = 0;
@@ -220,4 +220,4 @@ TEST_F(InputRegions, MainTaskbarIntersectionAndInteractiveRects)
 }
 
 } // namespace
-} // namespace deze::panels
+} // namespace deze::shell

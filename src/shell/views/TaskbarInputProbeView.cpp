@@ -1,11 +1,11 @@
-#include "panels/views/TaskbarInputProbeView.h"
+#include "shell/views/TaskbarInputProbeView.h"
 
-#include "panels/views/TaskbarInputPanel.h"
+#include "shell/views/TaskbarInputPanel.h"
 
 #include <QEvent>
 #include <QMetaObject>
 
-namespace deze::panels {
+namespace deze::shell {
 
 TaskbarInputProbeView::TaskbarInputProbeView(QWidget* parent) : QWidget(parent)
 {
@@ -88,4 +88,4 @@ bool TaskbarInputProbeView::event(QEvent* event)
     return handled;
 }
 
-} // namespace deze::panels
+} // namespace deze::shell

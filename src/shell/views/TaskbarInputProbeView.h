@@ -1,11 +1,11 @@
 #pragma once
 
-#include "panels/InputRegionTracker.h"
+#include "shell/InputRegionTracker.h"
 
 #include <QPointer>
 #include <QWidget>
 
-namespace deze::panels {
+namespace deze::shell {
 
 class TaskbarInputPanel;
 
@@ -35,4 +35,4 @@ private:
     QPointer<TaskbarInputPanel> panel_;
 };
 
-} // namespace deze::panels
+} // namespace deze::shell

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/InputRegionTracker.h"
+#include "shell/InputRegionTracker.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ class PanelWindows;
 class Scheduler;
 } // namespace deze::platform
 
-namespace deze::panels {
+namespace deze::shell {
 
 // A taskbar panel that lets clicks through everywhere except over the regions its content
 // marks (TaskbarInputProbeView). On X11 the rule becomes the window's input shape: the
@@ -88,4 +88,4 @@ private:
     bool regionApplied_ = false;
 };
 
-} // namespace deze::panels
+} // namespace deze::shell

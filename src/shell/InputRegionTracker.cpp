@@ -1,10 +1,10 @@
-#include "panels/InputRegionTracker.h"
+#include "shell/InputRegionTracker.h"
 
 #include "platform/Scheduler.h"
 
 #include <algorithm>
 
-namespace deze::panels {
+namespace deze::shell {
 
 namespace {
 constexpr double alphaThreshold = 0.01;
@@ -222,4 +222,4 @@ QList<QRectF> InputRegionTracker::interactiveRects() const
     return rects;
 }
 
-} // namespace deze::panels
+} // namespace deze::shell
