@@ -37,7 +37,7 @@ struct Desktop {
         tracking = std::make_unique<tracking::Tracking>(*model, sim.platform(), [](const QString&) {});
         model->set(state::accessibilityTrusted, true);
         model->set(state::initialWindowListReady, true);
-        tracking->refreshRunningApps(true, false, false, true);
+        tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
         sim.clock.runDue();
     }
 
@@ -52,7 +52,7 @@ void FullRefresh(benchmark::State& state)
 {
     Desktop desktop(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        desktop.tracking->refreshRunningApps(false, false, false, true);
+        desktop.tracking->refreshRunningApps({ .publish = true });
     state.counters["tasks"] = static_cast<double>(desktop.model->runningApps().size());
 }
 BENCHMARK(FullRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -64,7 +64,7 @@ void DirtyOnlyRefresh(benchmark::State& state)
     for (auto _ : state) {
         const auto pid = desktop.pids[next++ % desktop.pids.size()];
         desktop.model->set(state::dirtyApplicationPIDs, PidSet { pid });
-        desktop.tracking->refreshRunningApps(false, true, true, false);
+        desktop.tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
     }
     state.counters["tasks"]
         = static_cast<double>(desktop.model->scannedRunningApps().value_or(TaskList {}).size());
@@ -76,7 +76,7 @@ void IdleDirtyOnlyTick(benchmark::State& state)
     Desktop desktop(static_cast<int>(state.range(0)));
     desktop.model->set(state::dirtyApplicationPIDs, PidSet {});
     for (auto _ : state)
-        desktop.tracking->refreshRunningApps(false, true, true, false);
+        desktop.tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
 }
 BENCHMARK(IdleDirtyOnlyTick)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -34,8 +34,8 @@
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "tracking/spaces/DuplicateTabs.h"
 #include "tracking/spaces/SpaceWindows.h"
-#include "tracking/utilities/SmallRoutines.h"
 #include "tracking/utilities/Periphery.h"
+#include "tracking/utilities/SmallRoutines.h"
 
 namespace deze::tracking {
 
@@ -60,7 +60,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, IssueRecorder 
             return app && !app->isTerminated;
         });
     ApplicationObservers::Hooks hooks;
-    hooks.refreshDirty = [this] { refreshRunningApps(false, true, true, false); };
+    hooks.refreshDirty = [this] { refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true }); };
     hooks.desktopScanDidRefresh = [this] { desktopScanDidRefresh(); };
     hooks.scheduleSwellUpdate = [this] {
         platform_.scheduler.post([this] {
@@ -85,12 +85,12 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, IssueRecorder 
         model_, groups, *dragged_, workspaceItems, [this] { return alerts_; });
     switcherGroups_ = std::make_unique<SwitcherGroups>(model_, groups);
     taskOrder_ = std::make_unique<TaskOrder>(model_, groups, *dragged_, workspaceItems, *customGroups_,
-        [this] { refreshRunningApps(false, false, false, true); });
+        [this] { refreshRunningApps({ .publish = true }); });
     recentWindows_ = std::make_unique<RecentWindows>(model_, windowCache_);
     orderStages_
         = std::make_unique<OrderRefreshStages>(model_, *defaultStages_, *taskOrder_, *recentWindows_);
     actionRefresh_ = std::make_unique<ActionRefresh>(model_, platform_.clock, platform_.scheduler,
-        ActionRefresh::Hooks { [this](bool publish) { refreshRunningApps(false, false, false, publish); },
+        ActionRefresh::Hooks { [this](bool publish) { refreshRunningApps({ .publish = publish }); },
             [this] { desktopScanDidRefresh(); } });
     activation_ = std::make_unique<TaskActivation>(*this, *recentWindows_, *actionRefresh_);
     spaceWindows_ = std::make_unique<SpaceWindows>(*this);
@@ -150,9 +150,9 @@ void Tracking::setRuntimeIssueRecorder(std::function<void(const RuntimeIssue&)> 
     detailedIssueRecorder_ = std::move(recorder);
 }
 
-void Tracking::refreshRunningApps(bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish)
+void Tracking::refreshRunningApps(RefreshRequest request)
 {
-    runner_->refreshRunningApps(forceBadgeScan, allowSkipUnchanged, dirtyOnly, publish);
+    runner_->refreshRunningApps(request);
 }
 
 void Tracking::desktopScanDidRefresh()

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
+#include "tracking/RefreshRequest.h"
 #include "tracking/accessibility/WindowCache.h"
 #include "tracking/icons/AppMetadata.h"
 #include "tracking/refresh/DefaultRefreshStages.h"
@@ -101,7 +102,7 @@ public:
     std::function<void()> swellUpdateHandler;
 
     // The central refresh.
-    void refreshRunningApps(bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish);
+    void refreshRunningApps(RefreshRequest request);
     // The publishing pass: the refresh cycle's when one is set, else the plain copy of the
     // scanned list to the published one.
     void desktopScanDidRefresh();

@@ -2,6 +2,7 @@
 
 #include "model/StateTypes.h"
 #include "platform/InputEvents.h"
+#include "tracking/RefreshRequest.h"
 
 #include <QImage>
 #include <QString>
@@ -18,9 +19,7 @@ class TrackingCalls {
 public:
     virtual ~TrackingCalls() = default;
 
-    virtual void refreshRunningApps(
-        bool forceBadgeRescan, bool allowSkipUnchanged, bool returnEarlyWhenClean, bool publish)
-        = 0;
+    virtual void refreshRunningApps(tracking::RefreshRequest request) = 0;
     virtual void refreshTabTimestamps() = 0;
     virtual void updateTabTimestamps(const TaskList& items) = 0;
     virtual RunningAppItem makeWorkspaceTaskItem(const ManagedWorkspaceTask& task) = 0;

@@ -5,10 +5,9 @@
 
 namespace deze::workspaces {
 
-void TrackingAdapter::refreshRunningApps(
-    bool forceBadgeRescan, bool allowSkipUnchanged, bool returnEarlyWhenClean, bool publish)
+void TrackingAdapter::refreshRunningApps(tracking::RefreshRequest request)
 {
-    tracking_.refreshRunningApps(forceBadgeRescan, allowSkipUnchanged, returnEarlyWhenClean, publish);
+    tracking_.refreshRunningApps(request);
 }
 
 void TrackingAdapter::refreshTabTimestamps()

@@ -14,8 +14,7 @@ class TrackingAdapter final : public TrackingCalls {
 public:
     explicit TrackingAdapter(tracking::Tracking& tracking) : tracking_(tracking) { }
 
-    void refreshRunningApps(
-        bool forceBadgeRescan, bool allowSkipUnchanged, bool returnEarlyWhenClean, bool publish) override;
+    void refreshRunningApps(tracking::RefreshRequest request) override;
     void refreshTabTimestamps() override;
     void updateTabTimestamps(const TaskList& items) override;
     RunningAppItem makeWorkspaceTaskItem(const ManagedWorkspaceTask& task) override;

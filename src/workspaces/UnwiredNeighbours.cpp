@@ -18,7 +18,7 @@ void UnwiredTracking::unwired(const char* operation)
     qCDebug(lcUnwired) << operation << "is not wired to window tracking yet";
 }
 
-void UnwiredTracking::refreshRunningApps(bool, bool, bool, bool)
+void UnwiredTracking::refreshRunningApps(tracking::RefreshRequest)
 {
     unwired("refreshRunningApps");
 }

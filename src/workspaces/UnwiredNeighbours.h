@@ -14,7 +14,7 @@ namespace deze::workspaces {
 // value, and says so in one debug line per operation.
 class UnwiredTracking final : public TrackingCalls {
 public:
-    void refreshRunningApps(bool, bool, bool, bool) override;
+    void refreshRunningApps(tracking::RefreshRequest) override;
     void refreshTabTimestamps() override;
     void updateTabTimestamps(const TaskList&) override;
     RunningAppItem makeWorkspaceTaskItem(const ManagedWorkspaceTask& task) override;

@@ -34,7 +34,7 @@ protected:
             [&] { return e2e::windowTitled(u"alpha"_s) && e2e::windowTitled(u"beta"_s); }, 15s));
         ASSERT_TRUE(e2e::waitUntil(
             [&] {
-                tracking->refreshRunningApps(true, false, false, true);
+                tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
                 return model->runningApps().size() == 2;
             },
             15s));
@@ -66,7 +66,7 @@ protected:
         return e2e::waitUntil(
             [&] {
                 QCoreApplication::processEvents();
-                tracking->refreshRunningApps(false, false, false, true);
+                tracking->refreshRunningApps({ .publish = true });
                 return condition();
             },
             10s);
@@ -129,8 +129,8 @@ TEST_F(ActivationOnX11, TheTaskOrderSurvivesRefreshesAndARestart)
     tracking->moveTaskEntryToEnd(task(u"alpha"_s).id, false);
     EXPECT_EQ(titlesInOrder(), (QStringList { u"beta"_s, u"alpha"_s }));
     for (int i = 0; i < 3; ++i) {
-        tracking->refreshRunningApps(true, false, false, true);
-        tracking->refreshRunningApps(false, true, true, false);
+        tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+        tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
         tracking->desktopScanDidRefresh();
     }
     EXPECT_EQ(titlesInOrder(), (QStringList { u"beta"_s, u"alpha"_s }));
@@ -139,7 +139,7 @@ TEST_F(ActivationOnX11, TheTaskOrderSurvivesRefreshesAndARestart)
     startTracking(); // a start of the program on the same user defaults
     ASSERT_TRUE(e2e::waitUntil(
         [&] {
-            tracking->refreshRunningApps(true, false, false, true);
+            tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
             return model->runningApps().size() == 2;
         },
         15s));

@@ -54,7 +54,7 @@ protected:
     }
     bool badged()
     {
-        tracking->refreshRunningApps(true, false, false, true);
+        tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
         return !model->runningApps().isEmpty() && model->runningApps().front().hasNotificationBadge;
     }
 
@@ -65,7 +65,7 @@ TEST_F(BadgesOnX11, LauncherEntryCountMarksTheTaskAndListsTheApplication)
 {
     ASSERT_TRUE(e2e::waitUntil(
         [&] {
-            tracking->refreshRunningApps(true, false, false, true);
+            tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
             return model->runningApps().size() == 1;
         },
         15s));

@@ -45,7 +45,7 @@ TEST_F(GroupsOnX11, AutomaticGroupsFollowTheGroupingMode)
 {
     ASSERT_TRUE(e2e::waitUntil(
         [&] {
-            tracking->refreshRunningApps(true, false, false, true);
+            tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
             return model->runningApps().size() == 3;
         },
         15s));

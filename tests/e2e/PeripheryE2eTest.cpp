@@ -71,7 +71,7 @@ TEST_F(PeripheryOnX11, AnApplicationOpenedByItsDesktopFileIdBecomesATask)
 
     tracking->openApplicationWithBundleIdentifier(u"org.example.DezeTerm"_s);
     ASSERT_TRUE(wait([&] {
-        tracking->refreshRunningApps(true, false, false, true);
+        tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
         return findTask(u"opened-by-id"_s).has_value();
     }));
     const auto opened = *findTask(u"opened-by-id"_s);
@@ -113,7 +113,7 @@ TEST_F(PeripheryOnX11, TheTrashIsCheckedAndEmptiedAfterTheConfirmation)
 TEST_F(PeripheryOnX11, TheMissingAppReportIsWrittenToTheDesktop)
 {
     ASSERT_TRUE(wait([&] {
-        tracking->refreshRunningApps(true, false, false, true);
+        tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
         return findTask(u"alpha"_s).has_value();
     }));
     const auto path = tracking->writeMissingAppReport();

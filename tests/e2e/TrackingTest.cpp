@@ -51,7 +51,7 @@ protected:
     // The window-scan tick and the publishing pass of the refresh cycle.
     void scanTickAndPublish()
     {
-        tracking->refreshRunningApps(false, true, true, false);
+        tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
         tracking->desktopScanDidRefresh();
     }
 
@@ -67,7 +67,7 @@ TEST_F(TrackingOnX11, XtermWindowsBecomeTasksThatFollowTheirWindows)
     }));
     ASSERT_TRUE(model->accessibilityTrusted());
     ASSERT_TRUE(wait([&] {
-        tracking->refreshRunningApps(true, false, false, true);
+        tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
         return titles().size() == 3;
     }));
     EXPECT_EQ(
@@ -84,7 +84,7 @@ TEST_F(TrackingOnX11, XtermWindowsBecomeTasksThatFollowTheirWindows)
         EXPECT_FALSE(t.icon.isNull());
         EXPECT_EQ(t.icon, tracking::AppIcons::renderImageBitmap(app->icon, 128));
     }
-    tracking->refreshRunningApps(true, false, false, true);
+    tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
     QStringList againIds;
     for (const auto& t : model->runningApps())
         againIds.append(t.id);
@@ -157,7 +157,7 @@ TEST_F(TrackingOnX11, BackgroundReadsOfRealWindowsReachTheTaskList)
         return listed(QStringLiteral("alpha")) && listed(QStringLiteral("beta"))
             && listed(QStringLiteral("gamma"));
     }));
-    tracking->refreshRunningApps(true, false, false, true);
+    tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
     EXPECT_TRUE(titles().isEmpty()) << "the first answers are still being read";
     ASSERT_TRUE(wait([&] { return titles().size() == 3; }));
     EXPECT_EQ(

@@ -37,7 +37,7 @@ protected:
         model->set(setting::artificialTabActivation, true);
         ASSERT_TRUE(e2e::waitUntil(
             [&] {
-                tracking->refreshRunningApps(true, false, false, true);
+                tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
                 return model->runningApps().size() >= 3;
             },
             15s));

@@ -55,7 +55,7 @@ protected:
     }
 
     workspaces::WindowOperations& ops() { return workspaces->windowOperations(); }
-    void refresh() { tracking->refreshRunningApps(false, false, false, true); }
+    void refresh() { tracking->refreshRunningApps({ .publish = true }); }
     static bool hasState(const QString& title, const QString& state)
     {
         const auto w = e2e::windowTitled(title);

@@ -98,15 +98,15 @@ TEST_F(BadgeRefreshTest, CachedScansAreAtLeastOneSecondApart)
     ASSERT_TRUE(badgeOn(u"Inbox"_s));
     desktop().setDockBadge(u"Mail"_s, {});
     advance(0.5);
-    refresh(false, false, false, true);
+    refresh({ .publish = true });
     EXPECT_TRUE(badgeOn(u"Inbox"_s)) << "no scan within the interval";
     advance(0.6);
-    refresh(false, false, false, true);
+    refresh({ .publish = true });
     EXPECT_FALSE(badgeOn(u"Inbox"_s));
 
     // A forced scan ignores the interval.
     desktop().setDockBadge(u"Mail"_s, u"1"_s);
-    refresh(true, false, false, true);
+    refresh({ .forceBadgeScan = true, .publish = true });
     EXPECT_TRUE(badgeOn(u"Inbox"_s));
 }
 
@@ -146,7 +146,7 @@ TEST_F(BadgeRefreshTest, ListOffEmptiesAttentionEvenWithoutADueScan)
     // Off through the machine-speed override would work the same; the setting is simplest.
     model().set(setting::notificationBadgeStyle, u"dot"_s);
     model().set(setting::showAttentionApps, false);
-    refresh(false, false, false, true);
+    refresh({ .publish = true });
     EXPECT_TRUE(model().attentionApps().isEmpty());
 }
 

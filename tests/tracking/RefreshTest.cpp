@@ -217,17 +217,17 @@ TEST_F(RefreshTest, UnchangedListStopsBeforePublishingAndAChangedTitleDoesNot)
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One"), QStringLiteral("Two") });
     fullRefresh();
     StateSpy spy(model(), StateId::runningApps);
-    refresh(false, true, false, true);
+    refresh({ .allowSkipUnchanged = true, .publish = true });
     EXPECT_EQ(spy.count, 0);
     desktop().setTitle(desktop().windowTitled(QStringLiteral("Two"))->number, QStringLiteral("Deux"));
-    refresh(false, true, false, true);
+    refresh({ .allowSkipUnchanged = true, .publish = true });
     EXPECT_EQ(published(), (QStringList { QStringLiteral("One"), QStringLiteral("Deux") }));
     EXPECT_EQ(spy.count, 1);
 
     // A window closed and another opened: same count, other identity, no skip.
     desktop().closeWindow(desktop().windowTitled(QStringLiteral("One"))->number);
     desktop().addWindow(a.pid, QStringLiteral("Three"));
-    refresh(false, true, false, true);
+    refresh({ .allowSkipUnchanged = true, .publish = true });
     EXPECT_EQ(published(), (QStringList { QStringLiteral("Deux"), QStringLiteral("Three") }));
 }
 

@@ -87,10 +87,10 @@ TEST_F(NormalisationTest, DuplicatedPublishedListIsRepairedByTheRefreshAndAsksFo
     // A scan-only refresh repairs the scanned list instead, and reports every time.
     model().set(state::scannedRunningApps, tasks({ u"Z"_s, u"Z"_s }));
     const auto before = model().runningApps();
-    refresh(false, false, false, false);
+    refresh({ .publish = false });
     EXPECT_EQ(model().runningApps(), before);
     model().set(state::scannedRunningApps, tasks({ u"Z"_s, u"Z"_s }));
-    refresh(false, false, false, false);
+    refresh({ .publish = false });
     EXPECT_EQ(issues.size(), 3u);
 }
 
@@ -140,12 +140,12 @@ TEST_F(NormalisationTest, UnchangedScanSkipsTheTailOfTheRefresh)
     ASSERT_TRUE(model().hasCompletedInitialRefresh());
     model().set(state::scannedRunningApps, std::nullopt);
     model().modify(state::dirtyApplicationPIDs, [&](PidSet& s) { s.insert(editor.pid); });
-    refresh(false, true, true, false);
+    refresh({ .allowSkipUnchanged = true, .dirtyOnly = true });
     EXPECT_FALSE(model().scannedRunningApps().has_value()) << "nothing changed: no new scanned list";
 
     desktop().setTitle(desktop().windowTitled(u"one"_s)->number, u"two"_s);
     model().modify(state::dirtyApplicationPIDs, [&](PidSet& s) { s.insert(editor.pid); });
-    refresh(false, true, true, false);
+    refresh({ .allowSkipUnchanged = true, .dirtyOnly = true });
     EXPECT_EQ(scanned(), (QStringList { u"two"_s }));
 }
 

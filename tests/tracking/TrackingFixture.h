@@ -39,12 +39,9 @@ protected:
         return sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
     }
 
-    void refresh(bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish)
-    {
-        tracking().refreshRunningApps(forceBadgeScan, allowSkipUnchanged, dirtyOnly, publish);
-    }
-    void fullRefresh() { refresh(true, false, false, true); }
-    void dirtyScan() { refresh(false, true, true, false); }
+    void refresh(tracking::RefreshRequest request) { tracking().refreshRunningApps(request); }
+    void fullRefresh() { refresh({ .forceBadgeScan = true, .publish = true }); }
+    void dirtyScan() { refresh({ .allowSkipUnchanged = true, .dirtyOnly = true }); }
     // Runs the background reads queued so far, on this thread.
     void runJobs()
     {

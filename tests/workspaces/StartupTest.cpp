@@ -30,7 +30,8 @@ TEST_F(Startup, WithoutPermissionPollsEveryTwoSecondsThenRefreshesHalfASecondAft
     EXPECT_FALSE(model().initialWindowListReady());
     advance(0.1);
     EXPECT_TRUE(model().initialWindowListReady());
-    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(true, false, false, true) });
+    EXPECT_EQ(tracking.refreshes(),
+        QStringList { RecordingTracking::flags({ .forceBadgeScan = true, .publish = true }) });
     EXPECT_FALSE(model().accessibilityGrantRestartRequested());
 }
 
@@ -67,7 +68,8 @@ TEST_F(Startup, TrustedStartRefreshesHalfASecondLaterUnlessARefreshCompletedFirs
     EXPECT_FALSE(model().initialWindowListReady());
     advance(0.02);
     EXPECT_TRUE(model().initialWindowListReady());
-    EXPECT_EQ(tracking.refreshes().first(), RecordingTracking::flags(true, false, false, true));
+    EXPECT_EQ(
+        tracking.refreshes().first(), RecordingTracking::flags({ .forceBadgeScan = true, .publish = true }));
 
     resetAll();
     model().set(state::hasCompletedInitialRefresh, true);
@@ -85,7 +87,8 @@ TEST_F(Startup, ASecondStartKeepsOneSetOfObservers)
     tracking.take();
     desktop().addApplication(u"org.example.editor"_s, u"Editor"_s);
     advance(0.01);
-    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(false, true, true, false) });
+    EXPECT_EQ(tracking.refreshes(),
+        QStringList { RecordingTracking::flags({ .allowSkipUnchanged = true, .dirtyOnly = true }) });
 }
 
 TEST_F(Startup, TerminationRemovesTheProcessTasksEverywhereBeforeAnyRefresh)
@@ -145,7 +148,8 @@ TEST_F(Startup, InactivityReasonsAreIndependentAndOnlyTheReturnRefreshes)
     sim.sessionEvents.stopScreenSaver();
     runDue();
     EXPECT_FALSE(model().systemIsInactive());
-    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(true, false, false, true) });
+    EXPECT_EQ(tracking.refreshes(),
+        QStringList { RecordingTracking::flags({ .forceBadgeScan = true, .publish = true }) });
 
     tracking.take();
     sim.sessionEvents.resignSession();
@@ -184,7 +188,8 @@ TEST_F(Startup, ASpaceChangeRebuildsTheListAndPublishes)
     desktop().switchToSpace(desktop().spaces().at(1).id);
     advance(0.01);
     EXPECT_EQ(workspaceNames(), (QStringList { u"Desktop 1"_s, u"Two*"_s }));
-    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(false, true, false, true) });
+    EXPECT_EQ(tracking.refreshes(),
+        QStringList { RecordingTracking::flags({ .allowSkipUnchanged = true, .publish = true }) });
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(Switching, SnapshotSwitchGoesThroughTheDesktop)
     EXPECT_EQ(desktop().currentSpace(), workspaceNamed(u"Desktop 1"_s).spaceID);
     advance(0.15);
     EXPECT_FALSE(model().workspaceSnapshotSwitchRefreshInProgress());
-    EXPECT_TRUE(tracking.refreshes().contains(RecordingTracking::flags(false, false, false, true)));
+    EXPECT_TRUE(tracking.refreshes().contains(RecordingTracking::flags({ .publish = true })));
     EXPECT_EQ(desktop().currentSpace(), safari.spaceID);
     EXPECT_EQ(model().previousManagedWorkspaceID(), workspaceNamed(u"Desktop 1"_s).id);
 }

@@ -101,7 +101,8 @@ TEST_F(Timers, ScanTicksFillTheBufferAndRefreshTicksPublishIt)
     };
     ws().rescheduleRefreshTimers();
     advance(1.0);
-    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(false, true, true, false) });
+    EXPECT_EQ(tracking.refreshes(),
+        QStringList { RecordingTracking::flags({ .allowSkipUnchanged = true, .dirtyOnly = true }) });
     EXPECT_TRUE(model().runningApps().isEmpty());
     advance(1.0);
     EXPECT_EQ(model().runningApps().size(), 1);
@@ -151,7 +152,7 @@ TEST_F(Timers, HidingStopsTheMainTimersAndRunsTheBackgroundOne)
     EXPECT_TRUE(tracking.calls.contains(u"suspend on"_s));
     tracking.take();
     advance(1.0);
-    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags(false, true, false, false) });
+    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags({ .allowSkipUnchanged = true }) });
 
     // Rescheduling while hidden leaves them stopped; hiding again closes pop-ups again.
     ws().rescheduleRefreshTimers();
@@ -190,9 +191,9 @@ TEST_F(Timers, DelayedActionRefreshFollowsTheMode)
 {
     ready();
     const std::vector<std::pair<QString, QString>> cases {
-        { u"Scan Only"_s, RecordingTracking::flags(false, false, false, false) },
-        { u"Scan & Publish"_s, RecordingTracking::flags(false, false, false, true) },
-        { u"Something else"_s, RecordingTracking::flags(false, false, false, true) },
+        { u"Scan Only"_s, RecordingTracking::flags({ .publish = false }) },
+        { u"Scan & Publish"_s, RecordingTracking::flags({ .publish = true }) },
+        { u"Something else"_s, RecordingTracking::flags({ .publish = true }) },
     };
     for (const auto& [mode, expected] : cases) {
         model().set(setting::actionRefreshMode, mode);

@@ -44,7 +44,7 @@ protected:
 TEST_F(WithTracking, APublishingRefreshOnTheDesktopClosesTheScanCycle)
 {
     ws().refreshManagedWorkspaceTasks();
-    realTracking->refreshRunningApps(false, false, false, false);
+    realTracking->refreshRunningApps({ .publish = false });
     EXPECT_TRUE(model().desktopScanCycleInProgress());
     EXPECT_TRUE(model().desktopScanAwaitingRedraw());
     EXPECT_TRUE(model().runningApps().isEmpty());
@@ -53,7 +53,7 @@ TEST_F(WithTracking, APublishingRefreshOnTheDesktopClosesTheScanCycle)
     EXPECT_FALSE(model().desktopScanCycleInProgress());
     EXPECT_EQ(model().runningApps().size(), 2);
 
-    realTracking->refreshRunningApps(true, false, false, true);
+    realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
     EXPECT_FALSE(model().desktopScanCycleInProgress());
     EXPECT_EQ(model().lastGoodDesktopRunningApps().size(), 2);
 }
@@ -61,7 +61,7 @@ TEST_F(WithTracking, APublishingRefreshOnTheDesktopClosesTheScanCycle)
 TEST_F(WithTracking, TheTaskbarRefreshTickPublishesThroughTheRefreshCycle)
 {
     ws().refreshManagedWorkspaceTasks();
-    realTracking->refreshRunningApps(false, false, false, false);
+    realTracking->refreshRunningApps({ .publish = false });
     ASSERT_TRUE(model().runningApps().isEmpty());
     realTracking->desktopScanDidRefresh();
     EXPECT_EQ(model().runningApps().size(), 2);
@@ -89,7 +89,7 @@ TEST_F(WithTracking, ComingBackToAWorkspaceRestoresItsSavedArrangement)
     model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
     desktop().addDesktopSpace(u"Other"_s);
     ws().refreshManagedWorkspaceTasks();
-    realTracking->refreshRunningApps(true, false, false, true);
+    realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
     ASSERT_EQ(model().runningApps().size(), 2);
     const auto first = model().runningApps().at(0).id;
     const auto second = model().runningApps().at(1).id;
@@ -104,7 +104,7 @@ TEST_F(WithTracking, ComingBackToAWorkspaceRestoresItsSavedArrangement)
     desktop().switchToSpace(desktop().spaces().at(0).id);
     ws().refreshManagedWorkspaceTasks();
     EXPECT_EQ(model().pendingWorkspaceTaskbarRestoreID(), homeSpace);
-    realTracking->refreshRunningApps(false, false, false, true);
+    realTracking->refreshRunningApps({ .publish = true });
     EXPECT_FALSE(model().pendingWorkspaceTaskbarRestoreID());
     EXPECT_EQ(model().taskWidthOverrides().value(first), 120.0);
     (void)second;

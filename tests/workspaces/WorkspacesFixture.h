@@ -23,16 +23,20 @@ public:
     // What a refresh that publishes puts in the model, when set.
     std::function<void(bool publish)> onRefresh;
 
-    static QString flags(bool a, bool b, bool c, bool d)
+    static QString flags(tracking::RefreshRequest r)
     {
         auto f = [](bool v) { return v ? u't' : u'f'; };
-        return QStringLiteral("refresh(%1%2%3%4)").arg(f(a)).arg(f(b)).arg(f(c)).arg(f(d));
+        return QStringLiteral("refresh(%1%2%3%4)")
+            .arg(f(r.forceBadgeScan))
+            .arg(f(r.allowSkipUnchanged))
+            .arg(f(r.dirtyOnly))
+            .arg(f(r.publish));
     }
-    void refreshRunningApps(bool a, bool b, bool c, bool d) override
+    void refreshRunningApps(tracking::RefreshRequest request) override
     {
-        calls.append(flags(a, b, c, d));
+        calls.append(flags(request));
         if (onRefresh)
-            onRefresh(d);
+            onRefresh(request.publish);
     }
     void refreshTabTimestamps() override { }
     void updateTabTimestamps(const TaskList&) override { }

@@ -171,7 +171,10 @@ void TrackingTaskActions::rescheduleRefreshTimers()
 void TrackingTaskActions::refreshRunningApps(
     bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish)
 {
-    tracking_.refreshRunningApps(forceBadgeScan, allowSkipUnchanged, dirtyOnly, publish);
+    tracking_.refreshRunningApps({ .forceBadgeScan = forceBadgeScan,
+        .allowSkipUnchanged = allowSkipUnchanged,
+        .dirtyOnly = dirtyOnly,
+        .publish = publish });
 }
 
 void TrackingTaskActions::desktopScanDidRefresh()

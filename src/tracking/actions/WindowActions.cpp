@@ -141,7 +141,7 @@ bool WindowActions::showDesktopWorkspace(std::function<void()> completion)
         = platform_.scheduler.singleShot(platform::seconds(1.0), [this, completion = std::move(completion)] {
               if (auto* later = tracking_.refreshCycle())
                   later->refreshManagedWorkspaceTasks();
-              tracking_.refreshRunningApps(false, false, false, true);
+              tracking_.refreshRunningApps({ .publish = true });
               tracking_.desktopScanDidRefresh();
               if (completion)
                   completion();

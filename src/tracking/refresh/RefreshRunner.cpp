@@ -40,9 +40,12 @@ bool RefreshRunner::isRegular(const RegularQuery& query)
     return regular;
 }
 
-void RefreshRunner::refreshRunningApps(
-    bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish)
+void RefreshRunner::refreshRunningApps(RefreshRequest request)
 {
+    const bool forceBadgeScan = request.forceBadgeScan;
+    const bool allowSkipUnchanged = request.allowSkipUnchanged;
+    const bool dirtyOnly = request.dirtyOnly;
+    const bool publish = request.publish;
     AppModel& model = tracking_.model();
     platform::Platform& platform = tracking_.platform();
     RefreshStages& stages = tracking_.refreshStages();

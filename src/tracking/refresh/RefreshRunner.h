@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "tracking/RefreshRequest.h"
 
 #include <QHash>
 
@@ -17,7 +18,7 @@ class RefreshRunner {
 public:
     explicit RefreshRunner(Tracking& tracking);
 
-    void refreshRunningApps(bool forceBadgeScan, bool allowSkipUnchanged, bool dirtyOnly, bool publish);
+    void refreshRunningApps(RefreshRequest request);
 
     // Remembered application kinds (heavy-load setting), by process.
     std::size_t rememberedAppKindCount() const

@@ -42,9 +42,11 @@ void TaskbarRefreshes::showScan()
 {
     const bool badges = model_.taskbarShowBadgeScan();
     if (model_.taskbarShowPrimaryScanMode() == u"Full AX") {
-        tracking_.refreshRunningApps(badges, true, false, true);
+        tracking_.refreshRunningApps(
+            { .forceBadgeScan = badges, .allowSkipUnchanged = true, .publish = true });
     } else {
-        tracking_.refreshRunningApps(badges, true, true, false);
+        tracking_.refreshRunningApps(
+            { .forceBadgeScan = badges, .allowSkipUnchanged = true, .dirtyOnly = true });
         tracking_.desktopScanDidRefresh();
     }
 }
@@ -118,7 +120,7 @@ void TaskbarRefreshes::revealTaskbarFresh()
 
 void TaskbarRefreshes::reapplyHere()
 {
-    tracking_.refreshRunningApps(true, false, false, true);
+    tracking_.refreshRunningApps({ .forceBadgeScan = true, .publish = true });
     colors_.refreshLiveTabColors();
     if (auto* cycle = tracking_.refreshCycle()) {
         cycle->clearForcedUngroupedWindows();

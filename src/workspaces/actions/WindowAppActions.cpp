@@ -99,7 +99,7 @@ void WindowAppActions::unfullscreenWorkspace(const ManagedWorkspaceTask& workspa
         if (*found)
             ws.platform().accessibility.setAttributeValue(**found, platform::ax::FullScreen, false);
     });
-    ws.after(2.0, [&ws] { ws.tracking().refreshRunningApps(true, false, false, true); });
+    ws.after(2.0, [&ws] { ws.tracking().refreshRunningApps({ .forceBadgeScan = true, .publish = true }); });
 }
 
 void WindowAppActions::postKeys(

@@ -35,7 +35,7 @@ void TaskbarBlacklist::changed(QStringList list)
     auto& ws = ops_.workspaces();
     ws.model().set(setting::blacklist, std::move(list));
     ws.model().persist(SettingId::blacklist);
-    ws.tracking().refreshRunningApps(false, false, false, true);
+    ws.tracking().refreshRunningApps({ .publish = true });
 }
 
 } // namespace deze::workspaces

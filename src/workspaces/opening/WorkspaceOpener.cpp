@@ -24,7 +24,7 @@ void WorkspaceOpener::openWorkspace(const ManagedWorkspaceTask& target)
 void WorkspaceOpener::continueOpenWorkspace(const ManagedWorkspaceTask& target, const OptionalString& notedID)
 {
     ws_.refreshManagedWorkspaceTasks();
-    ws_.tracking().refreshRunningApps(false, false, false, true);
+    ws_.tracking().refreshRunningApps({ .publish = true });
     ws_.desktopScanDidRefresh();
     const double delay = static_cast<double>(ws_.model().workspaceChildAutoRefreshDelayMS()) / 1000.0;
     if (delay <= 0)

@@ -189,7 +189,7 @@ void ModelStartup::runStartupRefresh()
         if (m.hasCompletedInitialRefresh())
             return;
         m.set(state::initialWindowListReady, true);
-        ws_.tracking().refreshRunningApps(true, false, false, true);
+        ws_.tracking().refreshRunningApps({ .forceBadgeScan = true, .publish = true });
     });
 }
 
@@ -205,7 +205,7 @@ void ModelStartup::handleWorkspaceApplicationNotification(bool activated, std::o
         return;
     if (platform.clock.monotonicNow() < model.actionRefreshScanBlockedUntil())
         return;
-    ws_.tracking().refreshRunningApps(false, true, true, false);
+    ws_.tracking().refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
 }
 
 void ModelStartup::removeTasksOfProcess(qint32 pid)
@@ -253,7 +253,7 @@ void ModelStartup::handleActiveSpaceChange()
         ws_.resolveWorkspaceTitle(*current);
     if (completeScanWanted && ws_.isCurrentWorkspaceNonDesktop())
         restoreLastGoodDesktopTasks();
-    ws_.tracking().refreshRunningApps(false, true, false, true);
+    ws_.tracking().refreshRunningApps({ .allowSkipUnchanged = true, .publish = true });
 }
 
 void ModelStartup::restoreLastGoodDesktopTasks()
@@ -282,7 +282,7 @@ void ModelStartup::updateInactiveReason(const QString& reason, bool inactive)
     });
     model.set(state::systemIsInactive, !model.inactiveReasons().isEmpty());
     if (wasInactive && !model.systemIsInactive())
-        ws_.tracking().refreshRunningApps(true, false, false, true);
+        ws_.tracking().refreshRunningApps({ .forceBadgeScan = true, .publish = true });
 }
 
 } // namespace deze::workspaces

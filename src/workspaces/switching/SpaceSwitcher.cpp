@@ -254,7 +254,7 @@ void SpaceSwitcher::finishSnapshotSwitch(const ManagedWorkspaceTask& target)
 {
     auto& model = ws_.model();
     ws_.refreshManagedWorkspaceTasks();
-    ws_.tracking().refreshRunningApps(false, false, false, true);
+    ws_.tracking().refreshRunningApps({ .publish = true });
     desktopScanDidRefresh();
     model.set(state::workspaceSnapshotSwitchRefreshInProgress, false);
     // One pass through the desktop: when the desktop never became current, switch directly

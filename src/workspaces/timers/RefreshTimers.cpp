@@ -96,7 +96,7 @@ void RefreshTimers::windowScanTimerTick()
     }
     ws_.refreshManagedWorkspaceTasks();
     if (!ws_.isCurrentWorkspaceNonDesktop())
-        ws_.tracking().refreshRunningApps(false, true, true, false);
+        ws_.tracking().refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
 }
 
 void RefreshTimers::refreshTimerTick()
@@ -116,8 +116,8 @@ void RefreshTimers::backgroundRefreshTick()
         return;
     if (pausedForInactivity() || !model.initialWindowListReady() || heldForReveal())
         return;
-    ws_.tracking().refreshRunningApps(
-        false, true, false, model.backgroundTaskbarRefreshMode() == QStringLiteral("Scan & Publish"));
+    ws_.tracking().refreshRunningApps({ .allowSkipUnchanged = true,
+        .publish = model.backgroundTaskbarRefreshMode() == QStringLiteral("Scan & Publish") });
 }
 
 platform::TimerHandle RefreshTimers::startDelayedActionRefresh()
@@ -132,11 +132,11 @@ void RefreshTimers::runDelayedActionRefresh()
     if (mode == QStringLiteral("None"))
         return;
     if (mode == QStringLiteral("Scan Only"))
-        ws_.tracking().refreshRunningApps(false, false, false, false);
+        ws_.tracking().refreshRunningApps({ .publish = false });
     else if (mode == QStringLiteral("Publish Only"))
         ws_.desktopScanDidRefresh();
     else
-        ws_.tracking().refreshRunningApps(false, false, false, true);
+        ws_.tracking().refreshRunningApps({ .publish = true });
 }
 
 bool RefreshTimers::titleResolveWanted() const

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace deze::tracking {
+
+// What one run of the central refresh does. Every field starts off, so a call names what it
+// turns on: `refreshRunningApps({ .forceBadgeScan = true, .publish = true })`.
+struct RefreshRequest {
+    // Rescans the notification badges even when their interval has not passed.
+    bool forceBadgeScan = false;
+    // An application whose windows did not change keeps its cached tasks.
+    bool allowSkipUnchanged = false;
+    // Ends at once when no application is dirty or polled and the badges were not scanned.
+    bool dirtyOnly = false;
+    // Publishes the list to `runningApps`; otherwise it is kept aside in `scannedRunningApps`.
+    bool publish = false;
+
+    friend bool operator==(const RefreshRequest&, const RefreshRequest&) = default;
+};
+
+} // namespace deze::tracking
