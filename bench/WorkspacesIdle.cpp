@@ -5,12 +5,37 @@
 #include "model/AppModel.h"
 #include "platform/linux/NativePlatform.h"
 #include "platform/linux/QuitOnSignals.h"
+#include "shell/Alerts.h"
 #include "tracking/Tracking.h"
+#include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+
+namespace {
+
+// Nothing asks a question while the cycle idles; one that came would be closed unanswered.
+class ClosedAlerts final : public deze::shell::Alerts {
+public:
+    deze::shell::AlertAnswer presentTaskbarAlert(const deze::shell::Alert&, double) override
+    {
+        return { deze::shell::alertClosed, {}, {} };
+    }
+    void showBanner(const QString&, const QString&, double) override { }
+    void presentNoticeModal(const QString&, const QString&, int, int) override { }
+};
+
+class PrintedCloseResults final : public deze::workspaces::CloseResultsPresenter {
+public:
+    void showCloseResults(const QString& message) override
+    {
+        std::fprintf(stderr, "close results: %s\n", qPrintable(message));
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -19,8 +44,9 @@ int main(int argc, char* argv[])
     deze::AppModel model(native.platform());
     deze::tracking::Tracking tracking(model, native.platform(),
         [](const QString& message) { std::fprintf(stderr, "runtime issue: %s\n", qPrintable(message)); });
-    deze::workspaces::Workspaces workspaces(model, native.platform());
-    workspaces.attachTracking(tracking);
+    ClosedAlerts alerts;
+    PrintedCloseResults closeResults;
+    deze::workspaces::Workspaces workspaces(model, native.platform(), tracking, alerts, closeResults);
     workspaces.startModelObservers();
     deze::native::QuitOnSignals quit;
     QObject::connect(&quit, &deze::native::QuitOnSignals::received, &app, [] { QGuiApplication::quit(); });

@@ -71,8 +71,9 @@ struct Periphery;
 
 // Window tracking: turns the running applications and their windows into the model's task list
 // and keeps the per-application scan state. Owns one object per area and wires them together;
-// the logic lives in those objects. Main thread only.
-class Tracking final : public QObject {
+// the logic lives in those objects. The operations the workspaces ask for are virtual, so their
+// tests can record what is asked. Main thread only.
+class Tracking : public QObject {
     Q_OBJECT
 public:
     using IssueRecorder = std::function<void(const QString& message)>;
@@ -102,7 +103,7 @@ public:
     std::function<void()> swellUpdateHandler;
 
     // The central refresh.
-    void refreshRunningApps(RefreshRequest request);
+    virtual void refreshRunningApps(RefreshRequest request);
     // The publishing pass: the refresh cycle's when one is set, else the plain copy of the
     // scanned list to the published one.
     void desktopScanDidRefresh();
@@ -133,7 +134,7 @@ public:
     // Observers and dirty applications.
     void registerApplicationObservers(const QList<platform::RunningApplication>& apps);
     void removeAllApplicationObservers();
-    void setAXObserverDeliverySuspended(bool suspended);
+    virtual void setAXObserverDeliverySuspended(bool suspended);
     void markApplicationsDirty(const PidSet& answered, const PidSet& stale);
     platform::AXElementList mergeObservedWindows(const platform::AXElementList& fresh, qint32 pid);
     void observeApplicationWindows(const platform::AXElementList& windows, qint32 pid);
@@ -189,7 +190,7 @@ public:
     void resetApplicationGrouping(const RunningAppItem& task);
     void regroupTaskWithApplication(const RunningAppItem& task);
     void pruneEmptyCustomGroups();
-    void saveCustomGroups();
+    virtual void saveCustomGroups();
 
     // Dragged entries.
     TaskList draggedTaskItems(const QString& entry) const;
@@ -197,7 +198,7 @@ public:
     static QString customLauncherID(const QString& path);
 
     // Task order.
-    QStringList orderedTaskEntryIDs() const;
+    virtual QStringList orderedTaskEntryIDs() const;
     std::optional<QString> taskOrderKey(const QString& entry) const;
     void dropTaskEntry(const QString& dragged, const QString& target);
     void moveTaskEntry(const QString& dragged, const QString& target, bool after);
@@ -206,7 +207,7 @@ public:
     TaskOrder& taskOrder() { return *taskOrder_; }
 
     // Recent, active and previous windows.
-    void noteRecentWindow(const RunningAppItem& task);
+    virtual void noteRecentWindow(const RunningAppItem& task);
     TaskList recentWindowItems() const;
     std::optional<RunningAppItem> runningAppItemForEntry(const QString& entry) const;
     std::optional<ManagedWorkspaceTask> workspaceTaskForEntry(const QString& entry) const;
@@ -216,12 +217,12 @@ public:
     void clearActiveWindow(const RunningAppItem& task);
 
     // Action refresh scheduling.
-    void scheduleActionRefresh();
+    virtual void scheduleActionRefresh();
     // Cancels the pending delayed refresh (teardown).
     void cancelDelayedRefresh();
 
     // Task activation.
-    void activateTask(const RunningAppItem& task, bool minimizeIfActive);
+    virtual void activateTask(const RunningAppItem& task, bool minimizeIfActive);
     void activateGroupWindow(const RunningAppGroup& group);
     void toggleTaskFullScreen(const RunningAppItem& task);
     void raiseAXWindow(const platform::AXElement& window, qint32 pid);
@@ -236,10 +237,10 @@ public:
         const WorkspaceList& workspaces, const std::optional<PidSet>& processFilter);
     bool workspaceContainsWindow(
         const ManagedWorkspaceTask& workspace, quint32 windowNumber, const RunningAppItem& task);
-    std::optional<ManagedWorkspaceTask> spaceOfTaskEntry(const RunningAppItem& task);
+    virtual std::optional<ManagedWorkspaceTask> spaceOfTaskEntry(const RunningAppItem& task);
 
     // Duplicate tabs of other Spaces.
-    void reconcileWorkspaceTaskState(const WorkspaceList& workspaces);
+    virtual void reconcileWorkspaceTaskState(const WorkspaceList& workspaces);
     void removeDuplicateTabsForDiscoveredWorkspaces(const StringSet& workspaceIDs);
     StringSet taskIDsOnWindowNumbers(const TaskList& tasks, const QSet<quint32>& windowNumbers);
     // --- end of grouping overrides, order, recent windows, activation and Spaces ---
@@ -269,10 +270,10 @@ public:
     void setLegacyPermissionReset(bool on);
     bool legacyPermissionReset() const;
     bool usesNewPermissionOnboarding() const;
-    void checkAccessibilityTrust();
+    virtual void checkAccessibilityTrust();
     void requestScreenCaptureAccess();
     void requestScreenCaptureAccessDirectly();
-    void showPermissionSetup(bool reset);
+    virtual void showPermissionSetup(bool reset);
     bool resetSelectedPrivacyGrants(bool accessibility, bool screenCapture);
     bool resetPrivacyGrants();
     void confirmPermissionReset();
@@ -281,12 +282,12 @@ public:
 
     // Minimize, hide, maximize and show desktop.
     void minimizeTaskWindow(const RunningAppItem& task);
-    void hideTaskWindow(const RunningAppItem& task);
+    virtual void hideTaskWindow(const RunningAppItem& task);
     void maximizeTaskWindow(const RunningAppItem& task);
     void unmaximizeTaskWindow(const RunningAppItem& task);
-    bool showDesktopWorkspace(std::function<void()> completion);
+    virtual bool showDesktopWorkspace(std::function<void()> completion);
     void hideApplicationsInWorkspace(const ManagedWorkspaceTask& workspace);
-    void hideWorkspaceApplications(const std::optional<PidSet>& processes);
+    virtual void hideWorkspaceApplications(const std::optional<PidSet>& processes);
 
     // Tab titles and strip markers.
     TabTitles& tabTitles() { return *tabTitles_; }
@@ -312,7 +313,7 @@ public:
     void suspendRefreshForTaskbarDrag();
     void suspendRefreshForTaskResize();
     void refreshOnTaskbarShow();
-    void runTaskbarShowScan();
+    virtual void runTaskbarShowScan();
     void revealTaskbarFresh();
     void postHeavyLoadDotsDrawnIfNeeded(const PidSet& previous);
     void reapplyTaskbarState();
@@ -324,11 +325,12 @@ public:
     // --- end of icon caches, permissions, window actions, strips, colours, suspension and resets ---
     // Opening applications, scripts to other applications, the Trash and small window utilities.
     Periphery& periphery();
-    void openApplicationAtURL(const QString& bundlePath, const std::optional<QString>& bundleIdentifier);
+    virtual void openApplicationAtURL(
+        const QString& bundlePath, const std::optional<QString>& bundleIdentifier);
     void openApplicationWithBundleIdentifier(const QString& bundleIdentifier);
     void activateRunningApplication(const QString& bundleIdentifier);
     void activateFinderSoon();
-    void raiseFocusedWindowOfApplication(const QString& bundleIdentifier);
+    virtual void raiseFocusedWindowOfApplication(const QString& bundleIdentifier);
     bool axWindowHasSheet(const platform::AXElement& window);
     bool isSameNonFullScreenWindow(const platform::AXElement& candidate, const platform::AXElement& target,
         std::optional<std::uint32_t> windowNumber);

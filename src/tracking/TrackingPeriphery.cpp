@@ -4,6 +4,7 @@
 
 #include "model/AppModel.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/utilities/MissingAppReport.h"
 #include "tracking/utilities/Periphery.h"
 
@@ -14,6 +15,9 @@ Periphery& Tracking::periphery()
     if (!periphery_) {
         periphery_ = std::make_unique<Periphery>(model_, platform_);
         periphery_->hues.announceChange = [this] { model_.announceChange(); };
+        periphery_->allWindows.makeWorkspaceTaskItem = [this](const ManagedWorkspaceTask& workspace) {
+            return workspaceTaskItems().makeWorkspaceTaskItem(workspace);
+        };
     }
     return *periphery_;
 }
@@ -104,7 +108,6 @@ void Tracking::openNewTabOfApplication(const TaskList& tasks, qint32 pid)
 {
     periphery().newWindows.openNewTabOfApplication(tasks, pid);
 }
-
 
 std::optional<QString> Tracking::writeMissingAppReport()
 {

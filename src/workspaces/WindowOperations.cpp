@@ -5,10 +5,10 @@
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/refresh/DefaultRefreshStages.h"
+#include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/actions/DesktopFirst.h"
 #include "workspaces/actions/HideActions.h"
-#include "workspaces/actions/UnwiredActionCalls.h"
 #include "workspaces/actions/WindowAppActions.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
 #include "workspaces/bulk/BulkClose.h"
@@ -24,8 +24,6 @@ namespace deze::workspaces {
 
 WindowOperations::WindowOperations(Workspaces& workspaces)
     : ws_(workspaces),
-      unwiredCalls_(std::make_unique<UnwiredActionCalls>()),
-      calls_(unwiredCalls_.get()),
       appActions_(std::make_unique<WindowAppActions>(*this)),
       desktopFirst_(std::make_unique<DesktopFirst>(*this)),
       hide_(std::make_unique<HideActions>(*this)),
@@ -45,33 +43,16 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
 
 WindowOperations::~WindowOperations() = default;
 
-void WindowOperations::setActionCalls(ActionCalls* calls)
-{
-    calls_ = calls ? calls : unwiredCalls_.get();
-}
-
-void WindowOperations::setPermissionPause(PermissionPause* pause)
-{
-    pause_ = pause;
-}
-
-void WindowOperations::setCloseResultsPresenter(CloseResultsPresenter* presenter)
-{
-    presenter_ = presenter;
-}
-
 // --- shared ----------------------------------------------------------------------------------------
+
+tracking::Tracking& WindowOperations::tracking()
+{
+    return ws_.tracking();
+}
 
 tracking::AccessibilityAccess& WindowOperations::accessibilityAccess()
 {
-    if (auto* tracking = ws_.attachedTracking())
-        return tracking->accessibilityAccess();
-    if (!ownAccess_) {
-        auto& platform = ws_.platform();
-        ownAccess_ = std::make_unique<tracking::AccessibilityAccess>(ws_.model(), platform.accessibility,
-            platform.windowServer, platform.clock, [](const std::optional<QString>&) { return false; });
-    }
-    return *ownAccess_;
+    return tracking().accessibilityAccess();
 }
 
 std::optional<platform::AXElementList> WindowOperations::copyAXWindows(qint32 pid)
@@ -89,9 +70,7 @@ std::optional<platform::AXElement> WindowOperations::axWindowForItem(const Runni
 
 bool WindowOperations::usesAlternateAXIdentifiers(const std::optional<QString>& bundleIdentifier)
 {
-    if (auto* tracking = ws_.attachedTracking())
-        return tracking->usesAlternateAXIdentifiers(bundleIdentifier);
-    return false;
+    return tracking().usesAlternateAXIdentifiers(bundleIdentifier);
 }
 
 bool WindowOperations::axWindowHasSheet(const platform::AXElement& window)
@@ -103,15 +82,12 @@ bool WindowOperations::axWindowHasSheet(const platform::AXElement& window)
 
 TaskList WindowOperations::scanApplicationWindows(const platform::RunningApplication& app)
 {
-    if (auto* tracking = ws_.attachedTracking())
-        return tracking->scanApplicationWindows(app, false, false);
-    return {};
+    return tracking().scanApplicationWindows(app, false, false);
 }
 
 void WindowOperations::showCloseResults(const QString& message)
 {
-    if (presenter_)
-        presenter_->showCloseResults(message);
+    ws_.closeResults().showCloseResults(message);
 }
 
 // --- window and application actions ---------------------------------------------------------------
@@ -154,7 +130,7 @@ void WindowOperations::runLauncherActionThenRaise(
 
 void WindowOperations::activateRunningAppItem(const RunningAppItem& item, bool keepActive)
 {
-    desktopFirst_->runOnDesktop([this, item, keepActive] { calls_->activateTask(item, !keepActive); });
+    desktopFirst_->runOnDesktop([this, item, keepActive] { tracking().activateTask(item, !keepActive); });
 }
 void WindowOperations::closeWindowItemOnDesktopSpace(
     const RunningAppItem& item, const QList<CloseVerificationTarget>& targets)
@@ -174,11 +150,11 @@ void WindowOperations::closeGroupWindowsOnDesktopSpace(const RunningAppGroup& gr
 }
 void WindowOperations::activateWorkspaceApplicationItem(const RunningAppItem& item)
 {
-    desktopFirst_->runOnDesktop([this, item] { calls_->activateTask(item, false); });
+    desktopFirst_->runOnDesktop([this, item] { tracking().activateTask(item, false); });
 }
 void WindowOperations::hideOrMinimizeApplicationItem(const RunningAppItem& item)
 {
-    desktopFirst_->runOnDesktop([this, item] { calls_->hideTaskWindow(item); });
+    desktopFirst_->runOnDesktop([this, item] { tracking().hideTaskWindow(item); });
 }
 void WindowOperations::minimizeGroupOnDesktopSpace(const RunningAppGroup& group)
 {
@@ -231,10 +207,6 @@ bool WindowOperations::isCloseOperationRunning() const
 bool WindowOperations::popupCloseSessionRunning() const
 {
     return guard_->popupCloseSessionRunning();
-}
-bool WindowOperations::permissionPaused()
-{
-    return pause_ && pause_->isPermissionPaused();
 }
 bool WindowOperations::requestAccessibilityForClose()
 {
@@ -381,14 +353,7 @@ void WindowOperations::restartFinder()
 }
 void WindowOperations::recordRuntimeIssue(const QString& title, const QString& detail)
 {
-    if (issueRecorder_)
-        issueRecorder_(title, detail);
-    else if (auto* tracking = ws_.attachedTracking())
-        tracking->recordIssue({ title, detail, false, true });
-}
-void WindowOperations::setRuntimeIssueRecorder(std::function<void(const QString&, const QString&)> recorder)
-{
-    issueRecorder_ = std::move(recorder);
+    tracking().recordIssue({ title, detail, false, true });
 }
 
 // --- taskbar blacklist ----------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include "model/StateTypes.h"
 #include "platform/Accessibility.h"
 #include "platform/Workspace.h"
-#include "workspaces/Neighbours.h"
 #include "workspaces/closing/CloseVerificationTarget.h"
 #include "workspaces/closing/WorkspaceCloseSequence.h"
 
@@ -13,7 +12,8 @@
 
 namespace deze::tracking {
 class AccessibilityAccess;
-}
+class Tracking;
+} // namespace deze::tracking
 
 namespace deze::workspaces {
 
@@ -39,11 +39,6 @@ class WindowOperations {
 public:
     explicit WindowOperations(Workspaces& workspaces);
     ~WindowOperations();
-
-    // Neighbours; unset, a stand-in does nothing (and answers "no").
-    void setActionCalls(ActionCalls* calls);
-    void setPermissionPause(PermissionPause* pause);
-    void setCloseResultsPresenter(CloseResultsPresenter* presenter);
 
     // --- window and application actions ---------------------------------------------------------
     bool requireAccessibilityTrust();
@@ -78,7 +73,6 @@ public:
     void presentCloseResults(const QString& message);
     bool isCloseOperationRunning() const;
     bool popupCloseSessionRunning() const;
-    bool permissionPaused();
     // The shared Accessibility request of the close entries: true when trusted; otherwise the
     // permission flow starts and the answer is false.
     bool requestAccessibilityForClose();
@@ -136,7 +130,6 @@ public:
     FinderRestart& finderRestart() { return *finder_; }
     // A failure the user should hear of, as a runtime issue.
     void recordRuntimeIssue(const QString& title, const QString& detail);
-    void setRuntimeIssueRecorder(std::function<void(const QString& title, const QString& detail)> recorder);
 
     // --- taskbar blacklist ------------------------------------------------------------------------
     void addToTaskbarBlacklist(const QString& name);
@@ -144,7 +137,7 @@ public:
 
     // Shared by the parts.
     Workspaces& workspaces() { return ws_; }
-    ActionCalls& calls() { return *calls_; }
+    tracking::Tracking& tracking();
     tracking::AccessibilityAccess& accessibilityAccess();
     // The application's windows through Accessibility; nothing when they cannot be read.
     std::optional<platform::AXElementList> copyAXWindows(qint32 pid);
@@ -157,11 +150,6 @@ public:
 
 private:
     Workspaces& ws_;
-    std::unique_ptr<ActionCalls> unwiredCalls_;
-    ActionCalls* calls_;
-    PermissionPause* pause_ = nullptr;
-    CloseResultsPresenter* presenter_ = nullptr;
-    std::unique_ptr<tracking::AccessibilityAccess> ownAccess_;
 
     std::unique_ptr<WindowAppActions> appActions_;
     std::unique_ptr<DesktopFirst> desktopFirst_;
@@ -176,7 +164,6 @@ private:
     std::unique_ptr<FinderRestart> finder_;
     std::unique_ptr<BulkClose> bulk_;
     std::unique_ptr<PopupSelectionClose> popup_;
-    std::function<void(const QString&, const QString&)> issueRecorder_;
 };
 
 } // namespace deze::workspaces

@@ -4,9 +4,6 @@
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/spaces/CurrentWorkspace.h"
-#include "workspaces/TrackingActionCalls.h"
-#include "workspaces/TrackingAdapter.h"
-#include "workspaces/UnwiredNeighbours.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/WorkspaceRefreshStages.h"
 #include "workspaces/bulk/FinderRestart.h"
@@ -24,18 +21,15 @@
 
 namespace deze::workspaces {
 
-Workspaces::Workspaces(AppModel& model, platform::Platform& platform, Options options, QObject* parent)
+Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+    shell::Alerts& alerts, CloseResultsPresenter& closeResults, Options options, QObject* parent)
     : QObject(parent),
       model_(model),
       platform_(platform),
       options_(options),
-      unwiredTracking_(std::make_unique<UnwiredTracking>()),
-      unwiredHooks_(std::make_unique<UnwiredTaskbarHooks>()),
-      defaultOnboarding_(std::make_unique<DefaultsPermissionOnboarding>(
-          model.defaultsDomain(), options.legacyPermissionReset)),
-      tracking_(unwiredTracking_.get()),
-      hooks_(unwiredHooks_.get()),
-      onboarding_(defaultOnboarding_.get())
+      tracking_(tracking),
+      alerts_(alerts),
+      closeResults_(closeResults)
 {
     startup_ = std::make_unique<ModelStartup>(*this);
     timers_ = std::make_unique<RefreshTimers>(*this);
@@ -50,6 +44,13 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, Options op
     entries_ = std::make_unique<WorkspaceEntries>(*this);
     windowOperations_ = std::make_unique<WindowOperations>(*this);
     watchSettings();
+
+    refreshStages_ = std::make_unique<WorkspaceRefreshStages>(*this, tracking.refreshStages());
+    tracking.setRefreshStages(refreshStages_.get());
+    tracking.setRefreshCycle(this);
+    if (auto problem = states_->takeBackupProblem())
+        tracking.recordIssue(
+            tracking::RuntimeIssue { QStringLiteral("Workspace Backup Not Restored"), *problem });
 }
 
 void Workspaces::watchSettings()
@@ -84,54 +85,12 @@ void Workspaces::watchSettings()
     });
 }
 
-tracking::Tracking* Workspaces::attachedTracking() const
-{
-    return attached_.data();
-}
-
 Workspaces::~Workspaces()
 {
     alive_.reset();
     stopModel();
-    if (attached_) {
-        attached_->setRefreshCycle(nullptr);
-        attached_->setRefreshStages(nullptr);
-    }
-}
-
-void Workspaces::setTracking(TrackingCalls* tracking)
-{
-    tracking_ = tracking ? tracking : unwiredTracking_.get();
-}
-
-void Workspaces::attachTracking(tracking::Tracking& tracking)
-{
-    trackingAdapter_ = std::make_unique<TrackingAdapter>(tracking);
-    tracking_ = trackingAdapter_.get();
-    refreshStages_ = std::make_unique<WorkspaceRefreshStages>(*this, tracking.refreshStages());
-    tracking.setRefreshStages(refreshStages_.get());
-    tracking.setRefreshCycle(this);
-    actionCalls_ = std::make_unique<TrackingActionCalls>(tracking);
-    windowOperations_->setActionCalls(actionCalls_.get());
-    attached_ = &tracking;
-    if (auto problem = states_->takeBackupProblem())
-        tracking.recordIssue(
-            tracking::RuntimeIssue { QStringLiteral("Workspace Backup Not Restored"), *problem });
-}
-
-void Workspaces::setTaskbarHooks(TaskbarHooks* hooks)
-{
-    hooks_ = hooks ? hooks : unwiredHooks_.get();
-}
-
-void Workspaces::setPermissionOnboarding(PermissionOnboarding* onboarding)
-{
-    onboarding_ = onboarding ? onboarding : defaultOnboarding_.get();
-}
-
-void Workspaces::setAlerts(shell::Alerts* alerts)
-{
-    alerts_ = alerts;
+    tracking_.setRefreshCycle(nullptr);
+    tracking_.setRefreshStages(nullptr);
 }
 
 platform::TimerHandle Workspaces::after(double seconds, std::function<void()> step)
@@ -150,10 +109,10 @@ void Workspaces::later(std::function<void()> step)
 
 void Workspaces::runPermissionFlow()
 {
-    if (options_.legacyPermissionReset || !onboarding_->usesNewPermissionOnboarding())
-        tracking_->checkAccessibilityTrust();
+    if (options_.legacyPermissionReset || !tracking_.usesNewPermissionOnboarding())
+        tracking_.checkAccessibilityTrust();
     else
-        tracking_->showPermissionSetup(false);
+        tracking_.showPermissionSetup(false);
 }
 
 std::optional<ManagedWorkspaceTask> Workspaces::currentWorkspace() const

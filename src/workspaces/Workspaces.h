@@ -6,10 +6,8 @@
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 #include "tracking/RefreshCycle.h"
-#include "workspaces/Neighbours.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -43,6 +41,7 @@ class WorkspaceWindowActions;
 class WorkspaceOpener;
 class WorkspaceEntries;
 class WindowOperations;
+class CloseResultsPresenter;
 
 struct WorkspacesOptions {
     // "--deze-legacy-permission-reset" was on the command line.
@@ -58,19 +57,12 @@ class Workspaces final : public QObject, public tracking::RefreshCycle {
 public:
     using Options = WorkspacesOptions;
 
-    Workspaces(
-        AppModel& model, platform::Platform& platform, Options options = {}, QObject* parent = nullptr);
+    // Plugs itself into window tracking as its refresh cycle and the workspaces' refresh stages,
+    // until it goes. `closeResults` shows the close refusals and failures.
+    Workspaces(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+        shell::Alerts& alerts, CloseResultsPresenter& closeResults, Options options = {},
+        QObject* parent = nullptr);
     ~Workspaces() override;
-
-    // Neighbours; each may be set once the component that provides it exists. Unset, a stand-in
-    // does nothing.
-    void setTracking(TrackingCalls* tracking);
-    void setTaskbarHooks(TaskbarHooks* hooks);
-    void setPermissionOnboarding(PermissionOnboarding* onboarding);
-    void setAlerts(shell::Alerts* alerts);
-    // Plugs into window tracking both ways: its operations for ours, our refresh cycle and refresh
-    // stages for its central refresh. Call once, after Tracking exists.
-    void attachTracking(tracking::Tracking& tracking);
 
     // --- start-up and system observers ---------------------------------------------------------
     void startModelObservers();
@@ -137,16 +129,13 @@ public:
     // --- window and application actions, closing ----------------------------------------------
     // Minimizing, hiding, Show Desktop and the close operations, under their own names.
     WindowOperations& windowOperations() { return *windowOperations_; }
-    // Window tracking, once attached.
-    tracking::Tracking* attachedTracking() const;
 
     // Shared by the parts.
     AppModel& model() { return model_; }
     platform::Platform& platform() { return platform_; }
-    TrackingCalls& tracking() { return *tracking_; }
-    TaskbarHooks& taskbarHooks() { return *hooks_; }
-    PermissionOnboarding& onboarding() { return *onboarding_; }
-    shell::Alerts* alerts() { return alerts_; }
+    tracking::Tracking& tracking() { return tracking_; }
+    shell::Alerts& alerts() { return alerts_; }
+    CloseResultsPresenter& closeResults() { return closeResults_; }
     WorkspaceStateTables& stateTables() { return *states_; }
     RefreshTimers& refreshTimers() { return *timers_; }
     bool observersRegistered() const;
@@ -164,17 +153,10 @@ private:
     AppModel& model_;
     platform::Platform& platform_;
     Options options_;
-    std::unique_ptr<TrackingCalls> unwiredTracking_;
-    std::unique_ptr<TrackingCalls> trackingAdapter_;
-    std::unique_ptr<ActionCalls> actionCalls_;
+    tracking::Tracking& tracking_;
+    shell::Alerts& alerts_;
+    CloseResultsPresenter& closeResults_;
     std::unique_ptr<tracking::RefreshStages> refreshStages_;
-    QPointer<tracking::Tracking> attached_;
-    std::unique_ptr<TaskbarHooks> unwiredHooks_;
-    std::unique_ptr<PermissionOnboarding> defaultOnboarding_;
-    TrackingCalls* tracking_;
-    TaskbarHooks* hooks_;
-    PermissionOnboarding* onboarding_;
-    shell::Alerts* alerts_ = nullptr;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool started_ = false;
 

@@ -1,7 +1,9 @@
 #include "app/views/TaskbarAdapters.h"
 #include "model/AppModel.h"
+#include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "tracking/Tracking.h"
+#include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +15,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+class IgnoredCloseResults final : public workspaces::CloseResultsPresenter {
+public:
+    void showCloseResults(const QString&) override { }
+};
+
 class TaskbarAdapters : public test::SimFixture {
 protected:
     AppModel model { platform() };
+    test::ScriptedAlerts alerts;
+    IgnoredCloseResults closeResults;
     std::unique_ptr<tracking::Tracking> tracking;
     std::unique_ptr<workspaces::Workspaces> workspaces;
     app::ComponentResolver components { [this] { return tracking.get(); },
@@ -57,8 +66,7 @@ TEST_F(TaskbarAdapters, BeforeTheComponentsExistTheBarIsEmptyAndActionsDoNothing
 TEST_F(TaskbarAdapters, OnceCreatedTheEntriesComeFromTrackingAndGoWithIt)
 {
     tracking = std::make_unique<tracking::Tracking>(model, platform(), [](const QString&) {});
-    workspaces = std::make_unique<workspaces::Workspaces>(model, platform());
-    workspaces->attachTracking(*tracking);
+    workspaces = std::make_unique<workspaces::Workspaces>(model, platform(), *tracking, alerts, closeResults);
     publishTwoWindows();
     EXPECT_EQ(entries.allTaskItems().size(), 2);
     const auto groups = entries.taskbarGroups(false, true);

@@ -8,12 +8,15 @@
 #include "platform/Platform.h"
 #include "platform/linux/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
+#include "shell/views/ContentModals.h"
+#include "shell/views/WidgetAlerts.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/TrackingTaskActions.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
+#include "workspaces/views/CloseResultsPanel.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -60,8 +63,10 @@ int main(int argc, char* argv[])
 
     deze::tracking::Tracking tracking(model, platform,
         [](const QString& message) { QTextStream(stderr) << "issue " << message << Qt::endl; });
-    deze::workspaces::Workspaces workspaces(model, platform);
-    workspaces.attachTracking(tracking);
+    deze::shell::ContentModals modals(platform.scheduler, &platform.panelWindows);
+    deze::shell::WidgetAlerts alerts(platform.scheduler, modals, {}, &platform.panelWindows);
+    deze::workspaces::CloseResultsPanel closeResults;
+    deze::workspaces::Workspaces workspaces(model, platform, tracking, alerts, closeResults);
     workspaces.startModelObservers();
 
     deze::TrackingTaskActions actions(tracking, workspaces);

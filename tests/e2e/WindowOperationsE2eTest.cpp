@@ -5,7 +5,9 @@
 #include "platform/Workspace.h"
 #include "platform/linux/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
+#include "support/ScriptedAlerts.h"
 #include "tracking/Tracking.h"
+#include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/closing/CloseGuard.h"
@@ -39,9 +41,7 @@ protected:
         if (!onX11())
             GTEST_SKIP() << "needs an X display";
         startTracking();
-        workspaces = std::make_unique<workspaces::Workspaces>(*model, *bundle);
-        workspaces->attachTracking(*tracking);
-        ops().setCloseResultsPresenter(&presenter);
+        workspaces = std::make_unique<workspaces::Workspaces>(*model, *bundle, *tracking, alerts, presenter);
         workspaces->refreshManagedWorkspaceTasks();
         ASSERT_TRUE(wait([&] {
             refresh();
@@ -67,8 +67,9 @@ protected:
         e2e::waitUntil([] { return false; }, time);
     }
 
-    std::unique_ptr<workspaces::Workspaces> workspaces;
+    test::ScriptedAlerts alerts;
     RecordingPresenter presenter;
+    std::unique_ptr<workspaces::Workspaces> workspaces;
 };
 
 TEST_F(WindowOperationsOnX11, ClosingATaskClosesItsXtermAndTheVerificationSeesItGone)

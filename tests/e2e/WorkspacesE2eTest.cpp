@@ -3,7 +3,9 @@
 #include "platform/Platform.h"
 #include "platform/WindowServer.h"
 #include "platform/linux/NativePlatform.h"
+#include "support/ScriptedAlerts.h"
 #include "tracking/Tracking.h"
+#include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
 
 #include <QGuiApplication>
@@ -15,6 +17,11 @@ using namespace deze;
 using namespace std::chrono_literals;
 
 namespace {
+
+class IgnoredCloseResults final : public workspaces::CloseResultsPresenter {
+public:
+    void showCloseResults(const QString&) override { }
+};
 
 // The workspaces component on the real X desktop, with openbox holding four named desktops
 // (scripts/x11-session --desktops Mail,Web,Code,Music).
@@ -29,12 +36,15 @@ protected:
             qputenv(name, home.path().toUtf8());
         native = std::make_unique<native::NativePlatform>();
         model = std::make_unique<AppModel>(native->platform());
-        workspaces = std::make_unique<workspaces::Workspaces>(*model, native->platform());
+        tracking = std::make_unique<tracking::Tracking>(*model, native->platform(), [](const QString&) {});
+        workspaces = std::make_unique<workspaces::Workspaces>(
+            *model, native->platform(), *tracking, alerts, closeResults);
         workspaces->startModelObservers();
     }
     void TearDown() override
     {
         workspaces.reset();
+        tracking.reset();
         model.reset();
         native.reset();
         e2e::tool(QStringLiteral("wmctrl"), { QStringLiteral("-s"), QStringLiteral("0") });
@@ -65,6 +75,9 @@ protected:
     QTemporaryDir home;
     std::unique_ptr<native::NativePlatform> native;
     std::unique_ptr<AppModel> model;
+    test::ScriptedAlerts alerts;
+    IgnoredCloseResults closeResults;
+    std::unique_ptr<tracking::Tracking> tracking;
     std::unique_ptr<workspaces::Workspaces> workspaces;
 };
 
@@ -114,8 +127,6 @@ TEST_F(X11Workspaces, WindowsMovedBetweenDesktopsFollow)
 
 TEST_F(X11Workspaces, TheTicksKeepTheTaskListCurrent)
 {
-    tracking::Tracking windowTracking(*model, native->platform(), [](const QString&) {});
-    workspaces->attachTracking(windowTracking);
     workspaces->startModelObservers();
     auto titles = [&] {
         QStringList list;

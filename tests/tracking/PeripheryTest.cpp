@@ -3,6 +3,7 @@
 #include "support/ScriptedAlerts.h"
 #include "tracking/icons/CustomAppIconManifest.h"
 #include "tracking/icons/ImageRoutines.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/utilities/LauncherServices.h"
 #include "tracking/utilities/MissingAppReport.h"
 #include "tracking/utilities/Periphery.h"
@@ -217,6 +218,24 @@ TEST_F(PeripheryTest, AllWindowsListsEveryWindowOnceThenTheOtherWorkspaces)
     EXPECT_TRUE(tracking().allWindowsGroup());
     defaults().setValue(u"allWindowsTabEnabled"_s, false);
     EXPECT_FALSE(tracking().allWindowsGroup());
+}
+
+TEST_F(PeripheryTest, AllWindowsHoldsTheWorkspaceTaskItemsTrackingMakes)
+{
+    ManagedWorkspaceTask full { .id = u"f"_s,
+        .spaceID = 2,
+        .displayIdentifier = {},
+        .name = u"Full"_s,
+        .isDesktopSpace = false,
+        .isCurrent = true,
+        .isArtificialDesktop = false };
+    model().set(state::managedWorkspaceTasks, WorkspaceList { full });
+    model().set(state::runningApps, TaskList { RunningAppItem { .id = u"a"_s, .name = u"A"_s } });
+    const auto group = tracking().allWindowsGroup();
+    ASSERT_TRUE(group);
+    ASSERT_EQ(ids(group->windows), (QStringList { u"a"_s, u"workspace:f"_s }));
+    EXPECT_EQ(group->windows[1], tracking().workspaceTaskItems().makeWorkspaceTaskItem(full));
+    EXPECT_TRUE(group->windows[1].isActive) << "the current workspace's item is active";
 }
 
 TEST_F(PeripheryTest, AllWindowsGlyphs)

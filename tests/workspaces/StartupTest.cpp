@@ -21,7 +21,7 @@ TEST_F(Startup, WithoutPermissionPollsEveryTwoSecondsThenRefreshesHalfASecondAft
 
     advance(5.0);
     EXPECT_FALSE(model().initialWindowListReady());
-    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(trackingOf().refreshes().isEmpty());
 
     // Polls fall at 0, 2, 4, 6 s: the grant is seen at 6 s, the list is ready at 6.5 s.
     desktop().setTrusted(true);
@@ -30,7 +30,7 @@ TEST_F(Startup, WithoutPermissionPollsEveryTwoSecondsThenRefreshesHalfASecondAft
     EXPECT_FALSE(model().initialWindowListReady());
     advance(0.1);
     EXPECT_TRUE(model().initialWindowListReady());
-    EXPECT_EQ(tracking.refreshes(),
+    EXPECT_EQ(trackingOf().refreshes(),
         QStringList { RecordingTracking::flags({ .forceBadgeScan = true, .publish = true }) });
     EXPECT_FALSE(model().accessibilityGrantRestartRequested());
 }
@@ -43,22 +43,22 @@ TEST_F(Startup, OlderFlowPostsOneRestartRequestAndLeavesTheListNotReady)
     model().notificationCenter().observe(
         u"dezeAccessibilityGrantedRestartRequested"_s, &model(), [&](const QVariantMap&) { ++posts; });
     ws().startModelObservers();
-    EXPECT_TRUE(tracking.calls.contains(u"checkAccessibilityTrust"_s));
+    EXPECT_TRUE(trackingOf().calls.contains(u"checkAccessibilityTrust"_s));
     advance(2.5);
     desktop().setTrusted(true);
     advance(10.0);
     EXPECT_EQ(posts, 1);
     EXPECT_TRUE(model().accessibilityGrantRestartRequested());
     EXPECT_FALSE(model().initialWindowListReady());
-    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(trackingOf().refreshes().isEmpty());
 }
 
 TEST_F(Startup, NewerFlowOpensThePermissionWindowInsteadOfThePrompt)
 {
     desktop().setTrusted(false);
     ws().startModelObservers();
-    EXPECT_TRUE(tracking.calls.contains(u"showPermissionSetup"_s));
-    EXPECT_FALSE(tracking.calls.contains(u"checkAccessibilityTrust"_s));
+    EXPECT_TRUE(trackingOf().calls.contains(u"showPermissionSetup"_s));
+    EXPECT_FALSE(trackingOf().calls.contains(u"checkAccessibilityTrust"_s));
 }
 
 TEST_F(Startup, TrustedStartRefreshesHalfASecondLaterUnlessARefreshCompletedFirst)
@@ -68,8 +68,8 @@ TEST_F(Startup, TrustedStartRefreshesHalfASecondLaterUnlessARefreshCompletedFirs
     EXPECT_FALSE(model().initialWindowListReady());
     advance(0.02);
     EXPECT_TRUE(model().initialWindowListReady());
-    EXPECT_EQ(
-        tracking.refreshes().first(), RecordingTracking::flags({ .forceBadgeScan = true, .publish = true }));
+    EXPECT_EQ(trackingOf().refreshes().first(),
+        RecordingTracking::flags({ .forceBadgeScan = true, .publish = true }));
 
     resetAll();
     model().set(state::hasCompletedInitialRefresh, true);
@@ -84,10 +84,10 @@ TEST_F(Startup, ASecondStartKeepsOneSetOfObservers)
     ws().startModelObservers();
     ws().startModelObservers();
     advance(1.0);
-    tracking.take();
+    trackingOf().take();
     desktop().addApplication(u"org.example.editor"_s, u"Editor"_s);
     advance(0.01);
-    EXPECT_EQ(tracking.refreshes(),
+    EXPECT_EQ(trackingOf().refreshes(),
         QStringList { RecordingTracking::flags({ .allowSkipUnchanged = true, .dirtyOnly = true }) });
 }
 
@@ -106,7 +106,7 @@ TEST_F(Startup, TerminationRemovesTheProcessTasksEverywhereBeforeAnyRefresh)
     model().set(setting::forcedUngroupedWindows, StringSet { gone });
     model().set(state::liveTabColors, StringMap { { gone, u"red"_s } });
     model().set(state::manualLiveColorIDs, StringSet { gone });
-    tracking.take();
+    trackingOf().take();
 
     desktop().quitApplication(pid);
     advance(0.01);
@@ -118,7 +118,7 @@ TEST_F(Startup, TerminationRemovesTheProcessTasksEverywhereBeforeAnyRefresh)
     EXPECT_TRUE(model().forcedUngroupedWindows().isEmpty());
     EXPECT_TRUE(model().liveTabColors().isEmpty());
     EXPECT_TRUE(model().manualLiveColorIDs().isEmpty());
-    EXPECT_EQ(tracking.calls.first(), u"saveCustomGroups"_s);
+    EXPECT_EQ(trackingOf().calls.first(), u"saveCustomGroups"_s);
 }
 
 TEST_F(Startup, TerminationOfAProcessWithoutTasksChangesNothing)
@@ -136,7 +136,7 @@ TEST_F(Startup, InactivityReasonsAreIndependentAndOnlyTheReturnRefreshes)
     ready();
     ws().startModelObservers();
     advance(1.0);
-    tracking.take();
+    trackingOf().take();
     sim.sessionEvents.sleepScreens();
     sim.sessionEvents.startScreenSaver();
     runDue();
@@ -144,20 +144,20 @@ TEST_F(Startup, InactivityReasonsAreIndependentAndOnlyTheReturnRefreshes)
     sim.sessionEvents.wakeScreens();
     runDue();
     EXPECT_TRUE(model().systemIsInactive());
-    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(trackingOf().refreshes().isEmpty());
     sim.sessionEvents.stopScreenSaver();
     runDue();
     EXPECT_FALSE(model().systemIsInactive());
-    EXPECT_EQ(tracking.refreshes(),
+    EXPECT_EQ(trackingOf().refreshes(),
         QStringList { RecordingTracking::flags({ .forceBadgeScan = true, .publish = true }) });
 
-    tracking.take();
+    trackingOf().take();
     sim.sessionEvents.resignSession();
     runDue();
     EXPECT_EQ(model().inactiveReasons(), StringSet { u"session"_s });
     sim.sessionEvents.activateSession();
     runDue();
-    EXPECT_EQ(tracking.refreshes().size(), 1);
+    EXPECT_EQ(trackingOf().refreshes().size(), 1);
 }
 
 TEST_F(Startup, NotificationsWhileHiddenOrBlockedRunNoRefresh)
@@ -166,16 +166,16 @@ TEST_F(Startup, NotificationsWhileHiddenOrBlockedRunNoRefresh)
     ws().startModelObservers();
     advance(1.0);
     model().set(state::actionRefreshScanBlockedUntil, sim.clock.monotonicNow() + platform::seconds(1.0));
-    tracking.take();
+    trackingOf().take();
     desktop().addApplication(u"org.example.a"_s, u"A"_s);
     advance(0.01);
-    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(trackingOf().refreshes().isEmpty());
     advance(1.0);
-    tracking.take();
+    trackingOf().take();
     model().set(state::taskbarIsHidden, true);
     desktop().addApplication(u"org.example.b"_s, u"B"_s);
     advance(0.01);
-    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(trackingOf().refreshes().isEmpty());
 }
 
 TEST_F(Startup, ASpaceChangeRebuildsTheListAndPublishes)
@@ -184,11 +184,11 @@ TEST_F(Startup, ASpaceChangeRebuildsTheListAndPublishes)
     desktop().addDesktopSpace(u"Two"_s);
     ws().startModelObservers();
     advance(1.0);
-    tracking.take();
+    trackingOf().take();
     desktop().switchToSpace(desktop().spaces().at(1).id);
     advance(0.01);
     EXPECT_EQ(workspaceNames(), (QStringList { u"Desktop 1"_s, u"Two*"_s }));
-    EXPECT_EQ(tracking.refreshes(),
+    EXPECT_EQ(trackingOf().refreshes(),
         QStringList { RecordingTracking::flags({ .allowSkipUnchanged = true, .publish = true }) });
 }
 

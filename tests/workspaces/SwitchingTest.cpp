@@ -79,6 +79,23 @@ TEST_F(Switching, LegacySwipesBackwards)
     EXPECT_NE(workspaceNames().at(2), u"Three*"_s);
 }
 
+TEST_F(Switching, OnNewerSystemsTheDockSwipeCarriesItsGestureRecordAndMoves)
+{
+    sim.systemInfo.majorVersion = 27;
+    model().set(setting::wsSelectionMode, u"Dock Swipe"_s);
+    ws().switchToManagedWorkspace(workspaceNamed(u"Two"_s));
+    const auto events = desktop().takePostedEvents();
+    // Three phases, each a gesture with its record appended and a companion event.
+    ASSERT_EQ(events.size(), 6u);
+    for (std::size_t i = 0; i < events.size(); i += 2) {
+        EXPECT_FALSE(events[i].event.payload.isEmpty()) << i;
+        EXPECT_EQ(events[i + 1].event.integerField(55), 29) << i;
+    }
+    advance(0.35);
+    EXPECT_EQ(workspaceNames().at(1), u"Two*"_s);
+    EXPECT_EQ(model().recentWindowIDs().first(), u"workspace:"_s + workspaceNamed(u"Two"_s).id);
+}
+
 TEST_F(Switching, WhereTheSystemSwitchesDirectlyNoKeysArePosted)
 {
     desktop().directSpaceSwitching = true;
@@ -94,7 +111,7 @@ TEST_F(Switching, WithoutPermissionTheFlowRunsAndNothingIsPosted)
 {
     model().set(state::accessibilityTrusted, false);
     ws().switchToManagedWorkspace(workspaceNamed(u"Two"_s));
-    EXPECT_TRUE(tracking.calls.contains(u"showPermissionSetup"_s));
+    EXPECT_TRUE(trackingOf().calls.contains(u"showPermissionSetup"_s));
     EXPECT_TRUE(desktop().postedEvents().empty());
     EXPECT_TRUE(model().recentWindowIDs().isEmpty());
 }
@@ -124,13 +141,13 @@ TEST_F(Switching, SnapshotSwitchGoesThroughTheDesktop)
     ws().refreshManagedWorkspaceTasks();
     const auto safari = workspaceNamed(u"Safari"_s);
     (void)a;
-    tracking.take();
+    trackingOf().take();
     ws().switchToManagedWorkspace(safari);
     EXPECT_TRUE(model().workspaceSnapshotSwitchRefreshInProgress());
     EXPECT_EQ(desktop().currentSpace(), workspaceNamed(u"Desktop 1"_s).spaceID);
     advance(0.15);
     EXPECT_FALSE(model().workspaceSnapshotSwitchRefreshInProgress());
-    EXPECT_TRUE(tracking.refreshes().contains(RecordingTracking::flags({ .publish = true })));
+    EXPECT_TRUE(trackingOf().refreshes().contains(RecordingTracking::flags({ .publish = true })));
     EXPECT_EQ(desktop().currentSpace(), safari.spaceID);
     EXPECT_EQ(model().previousManagedWorkspaceID(), workspaceNamed(u"Desktop 1"_s).id);
 }
@@ -225,8 +242,7 @@ TEST_F(Switching, QuittingAWorkspacesApplicationsAsksFirstAndNeverQuitsThisProgr
     auto& editor = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s);
     desktop().addWindow(editor.pid, u"Doc"_s);
     refresh();
-    ScriptedAlerts alerts;
-    ws().setAlerts(&alerts);
+    ws();
     alerts.answer(shell::alertSecondButton);
     ws().confirmQuitWorkspaceApplications(workspaceNamed(u"Desktop 1"_s));
     ASSERT_EQ(alerts.shown.size(), 1u);
@@ -238,7 +254,7 @@ TEST_F(Switching, QuittingAWorkspacesApplicationsAsksFirstAndNeverQuitsThisProgr
     runDue();
     EXPECT_FALSE(desktop().application(editor.pid));
     advance(0.2);
-    EXPECT_TRUE(tracking.calls.contains(u"scheduleActionRefresh"_s));
+    EXPECT_TRUE(trackingOf().calls.contains(u"scheduleActionRefresh"_s));
 }
 
 } // namespace

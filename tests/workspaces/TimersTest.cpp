@@ -61,7 +61,7 @@ TEST_P(TimerIntervals, AreClampedAndStaggered)
     ready();
     model().set(state::scannedRunningApps, TaskList { task(u"ax:1:a"_s, 1) });
     runDue();
-    EXPECT_EQ(tracking.refreshes().size(), 1);
+    EXPECT_EQ(trackingOf().refreshes().size(), 1);
     advance(c.firstRefresh - 0.001);
     EXPECT_TRUE(model().runningApps().isEmpty());
     advance(0.002);
@@ -81,7 +81,8 @@ TEST_F(Timers, TheSchedulerGetsTheIntervalsAndTolerances)
     m.set(setting::taskbarRefreshSeconds, 5.0);
     m.set(setting::staggerWindowAndTaskbarRefreshes, false);
     m.set(setting::backgroundTaskbarRefreshSeconds, 0.3);
-    workspaces::Workspaces w(m, bundle);
+    RecordingTracking t(m, bundle, [](const QString&) {});
+    workspaces::Workspaces w(m, bundle, t, alerts, presenter);
     w.rescheduleRefreshTimers();
     w.restartBackgroundTaskbarRefreshTimer();
     ASSERT_EQ(scheduler.made.size(), 3u);
@@ -95,13 +96,13 @@ TEST_F(Timers, ScanTicksFillTheBufferAndRefreshTicksPublishIt)
     ready();
     model().set(setting::staggerWindowAndTaskbarRefreshes, false);
     model().set(setting::taskbarRefreshSeconds, 2.0);
-    tracking.onRefresh = [&](bool publish) {
+    trackingOf().onRefresh = [&](bool publish) {
         EXPECT_FALSE(publish);
         scanInto({ task(u"ax:1:a"_s, 1) });
     };
     ws().rescheduleRefreshTimers();
     advance(1.0);
-    EXPECT_EQ(tracking.refreshes(),
+    EXPECT_EQ(trackingOf().refreshes(),
         QStringList { RecordingTracking::flags({ .allowSkipUnchanged = true, .dirtyOnly = true }) });
     EXPECT_TRUE(model().runningApps().isEmpty());
     advance(1.0);
@@ -113,11 +114,11 @@ TEST_F(Timers, AScanBlockHoldsTheScanButNotThePublish)
     ready();
     ws().rescheduleRefreshTimers();
     runDue();
-    tracking.take();
+    trackingOf().take();
     scanInto({ task(u"ax:1:a"_s, 1) });
     model().set(state::actionRefreshScanBlockedUntil, sim.clock.monotonicNow() + seconds(10));
     advance(3.0);
-    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(trackingOf().refreshes().isEmpty());
     EXPECT_EQ(model().runningApps().size(), 1);
 }
 
@@ -126,16 +127,16 @@ TEST_F(Timers, TicksPauseWhileInactiveAndBeforeTheListIsReady)
     ws().rescheduleRefreshTimers();
     scanInto({ task(u"ax:1:a"_s, 1) });
     advance(3.0);
-    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(trackingOf().refreshes().isEmpty());
     EXPECT_TRUE(model().runningApps().isEmpty());
     ready();
     model().set(state::systemIsInactive, true);
     advance(3.0);
-    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(trackingOf().refreshes().isEmpty());
     EXPECT_TRUE(model().runningApps().isEmpty());
     model().set(setting::expertPauseWhenDisplaySleeps, false);
     advance(1.0);
-    EXPECT_FALSE(tracking.refreshes().isEmpty());
+    EXPECT_FALSE(trackingOf().refreshes().isEmpty());
     EXPECT_EQ(model().runningApps().size(), 1);
 }
 
@@ -149,10 +150,11 @@ TEST_F(Timers, HidingStopsTheMainTimersAndRunsTheBackgroundOne)
     EXPECT_FALSE(timers().refreshTimer().isRunning());
     EXPECT_TRUE(timers().backgroundTimer().isRunning());
     EXPECT_EQ(timers().backgroundTimer().interval(), seconds(1.0));
-    EXPECT_TRUE(tracking.calls.contains(u"suspend on"_s));
-    tracking.take();
+    EXPECT_TRUE(trackingOf().calls.contains(u"suspend on"_s));
+    trackingOf().take();
     advance(1.0);
-    EXPECT_EQ(tracking.refreshes(), QStringList { RecordingTracking::flags({ .allowSkipUnchanged = true }) });
+    EXPECT_EQ(
+        trackingOf().refreshes(), QStringList { RecordingTracking::flags({ .allowSkipUnchanged = true }) });
 
     // Rescheduling while hidden leaves them stopped; hiding again closes pop-ups again.
     ws().rescheduleRefreshTimers();
@@ -162,12 +164,12 @@ TEST_F(Timers, HidingStopsTheMainTimersAndRunsTheBackgroundOne)
     EXPECT_EQ(model().taskbarPopupDismissGeneration(), generation + 1);
 
     ws().setTaskbarHidden(false);
-    EXPECT_TRUE(tracking.calls.contains(u"runTaskbarShowScan"_s));
+    EXPECT_TRUE(trackingOf().calls.contains(u"runTaskbarShowScan"_s));
     // The show refresh stops the background timer and restarts the main ones.
     EXPECT_FALSE(timers().backgroundTimer().isRunning());
     EXPECT_TRUE(timers().windowScanTimer().isRunning());
     EXPECT_TRUE(timers().refreshTimer().isRunning());
-    EXPECT_TRUE(tracking.calls.contains(u"suspend off"_s));
+    EXPECT_TRUE(trackingOf().calls.contains(u"suspend off"_s));
 }
 
 TEST_F(Timers, BackgroundTimerNeedsAPositiveInterval)
@@ -197,18 +199,18 @@ TEST_F(Timers, DelayedActionRefreshFollowsTheMode)
     };
     for (const auto& [mode, expected] : cases) {
         model().set(setting::actionRefreshMode, mode);
-        tracking.take();
+        trackingOf().take();
         ws().startDelayedActionRefresh();
         runDue();
-        EXPECT_EQ(tracking.refreshes(), QStringList { expected }) << mode.toStdString();
+        EXPECT_EQ(trackingOf().refreshes(), QStringList { expected }) << mode.toStdString();
     }
 
     model().set(setting::actionRefreshMode, u"Publish Only"_s);
     scanInto({ task(u"ax:1:a"_s, 1) });
-    tracking.take();
+    trackingOf().take();
     ws().startDelayedActionRefresh();
     runDue();
-    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(trackingOf().refreshes().isEmpty());
     EXPECT_EQ(model().runningApps().size(), 1);
 
     model().set(setting::actionRefreshMode, u"Scan Only"_s);
@@ -217,7 +219,7 @@ TEST_F(Timers, DelayedActionRefreshFollowsTheMode)
     advance(0.1);
     pending.cancel();
     advance(0.5);
-    EXPECT_TRUE(tracking.refreshes().isEmpty());
+    EXPECT_TRUE(trackingOf().refreshes().isEmpty());
 }
 
 } // namespace

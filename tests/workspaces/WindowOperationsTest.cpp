@@ -12,56 +12,11 @@ using workspaces::CloseGuard;
 
 namespace {
 
-class RecordingPresenter final : public workspaces::CloseResultsPresenter {
-public:
-    QStringList shown;
-    void showCloseResults(const QString& message) override { shown.append(message); }
-};
-
-class RecordingActionCalls final : public workspaces::ActionCalls {
-public:
-    QStringList calls;
-    // Show Desktop finds a full-screen workspace current every time.
-    bool showDesktopMoves = false;
-    std::function<void()> pendingCompletion;
-
-    void activateTask(const RunningAppItem& item, bool minimize) override
-    {
-        calls.append(u"activate "_s + item.id + (minimize ? u" minimize"_s : QString()));
-    }
-    void hideTaskWindow(const RunningAppItem& item) override { calls.append(u"hide "_s + item.id); }
-    void recordActiveWindow(const RunningAppItem& item) override { calls.append(u"record "_s + item.id); }
-    void openApplicationAtURL(const QString& path, const std::optional<QString>&) override
-    {
-        calls.append(u"open "_s + path);
-    }
-    void raiseFocusedWindowOfApplication(const QString& id) override { calls.append(u"raise "_s + id); }
-    bool showDesktopWorkspace(std::function<void()> completion) override
-    {
-        calls.append(u"showDesktopWorkspace"_s);
-        if (!showDesktopMoves)
-            return false;
-        pendingCompletion = std::move(completion);
-        return true;
-    }
-    void hideWorkspaceApplications(const std::optional<PidSet>&) override
-    {
-        calls.append(u"hideWorkspaceApplications"_s);
-    }
-    std::optional<ManagedWorkspaceTask> spaceOfTaskEntry(const RunningAppItem&) override
-    {
-        return std::nullopt;
-    }
-};
-
 class WindowOperations : public WorkspacesFixture {
 protected:
     void SetUp() override
     {
         ready();
-        ws().setAlerts(&alerts);
-        ops().setActionCalls(&calls);
-        ops().setCloseResultsPresenter(&presenter);
         ws().refreshManagedWorkspaceTasks();
     }
     workspaces::WindowOperations& ops() { return ws().windowOperations(); }
@@ -83,11 +38,7 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             sim.desktop.actions(), [&](const QString& a) { return a.startsWith(prefix); }));
     }
-    int refreshes() const { return static_cast<int>(tracking.calls.count(u"scheduleActionRefresh"_s)); }
-
-    ScriptedAlerts alerts;
-    RecordingActionCalls calls;
-    RecordingPresenter presenter;
+    int refreshes() { return static_cast<int>(trackingOf().calls.count(u"scheduleActionRefresh"_s)); }
 };
 
 TEST_F(WindowOperations, AClosedWindowIsVerifiedSilentlyAfterTheCheckDelay)
@@ -231,21 +182,21 @@ TEST_F(WindowOperations, AFullScreenWorkspaceLeavesFullScreenAndItsWindowCloses)
 
 TEST_F(WindowOperations, ShowDesktopRunsAgainOnlyOnceWhenTheMoveDoesNotTake)
 {
-    calls.showDesktopMoves = true;
+    trackingOf().showDesktopMoves = true;
     ops().hideAllWindows();
-    for (int i = 0; i < 5 && calls.pendingCompletion; ++i)
-        std::exchange(calls.pendingCompletion, {})();
-    EXPECT_EQ(calls.calls.count(u"showDesktopWorkspace"_s), 2);
-    EXPECT_FALSE(calls.pendingCompletion);
+    for (int i = 0; i < 5 && trackingOf().pendingCompletion; ++i)
+        std::exchange(trackingOf().pendingCompletion, {})();
+    EXPECT_EQ(trackingOf().actions.count(u"showDesktopWorkspace"_s), 2);
+    EXPECT_FALSE(trackingOf().pendingCompletion);
     // The last run found the desktop current and hid without moving again.
-    EXPECT_EQ(calls.calls.count(u"hideWorkspaceApplications"_s), 1);
+    EXPECT_EQ(trackingOf().actions.count(u"hideWorkspaceApplications"_s), 1);
 
     // Once on the desktop the second run hides.
-    calls.calls.clear();
+    trackingOf().actions.clear();
     ops().hideAllWindows();
-    calls.showDesktopMoves = false;
-    std::exchange(calls.pendingCompletion, {})();
-    EXPECT_EQ(calls.calls,
+    trackingOf().showDesktopMoves = false;
+    std::exchange(trackingOf().pendingCompletion, {})();
+    EXPECT_EQ(trackingOf().actions,
         (QStringList {
             u"showDesktopWorkspace"_s, u"showDesktopWorkspace"_s, u"hideWorkspaceApplications"_s }));
 }
@@ -282,7 +233,7 @@ TEST_F(WindowOperations, UnfullscreenActsOnlyOnTheWindowItBroughtForward)
     advance(2.0);
     EXPECT_EQ(count(u"set AXFullScreen"_s), 0);
     EXPECT_EQ(count(u"post hid key 3"_s), 0);
-    EXPECT_EQ(tracking.refreshes().size(), 1);
+    EXPECT_EQ(trackingOf().refreshes().size(), 1);
 
     auto& player = desktop().addApplication(u"org.example.player"_s, u"Player"_s);
     const auto film = desktop().addWindow(player.pid, u"Film"_s).number;
@@ -334,11 +285,11 @@ TEST_F(WindowOperations, TheBlacklistTakesTrimmedNamesOnceAndRemovesIgnoringCase
     ops().addToTaskbarBlacklist(u"  Safari \n"_s);
     EXPECT_EQ(model().blacklist(), (QStringList { u"Finder"_s, u"Safari"_s }));
     EXPECT_EQ(defaults().value(u"taskbarBlacklist"_s)->toStringList(), model().blacklist());
-    EXPECT_EQ(tracking.refreshes().size(), 1);
+    EXPECT_EQ(trackingOf().refreshes().size(), 1);
 
     for (const auto& ignored : { u"safari"_s, u"   "_s })
         ops().addToTaskbarBlacklist(ignored);
-    EXPECT_EQ(tracking.refreshes().size(), 1) << "no save, no refresh";
+    EXPECT_EQ(trackingOf().refreshes().size(), 1) << "no save, no refresh";
 
     ops().addToTaskbarBlacklist(u"zoom"_s);
     ops().addToTaskbarBlacklist(u"Arc"_s);
@@ -346,7 +297,7 @@ TEST_F(WindowOperations, TheBlacklistTakesTrimmedNamesOnceAndRemovesIgnoringCase
 
     ops().removeFromTaskbarBlacklist(u" Finder"_s);
     EXPECT_TRUE(model().blacklist().contains(u"Finder"_s)) << "the name is not trimmed";
-    EXPECT_EQ(tracking.refreshes().size(), 4) << "a removal of nothing still refreshes";
+    EXPECT_EQ(trackingOf().refreshes().size(), 4) << "a removal of nothing still refreshes";
     ops().removeFromTaskbarBlacklist(u"FINDER"_s);
     EXPECT_EQ(model().blacklist(), (QStringList { u"Arc"_s, u"Safari"_s, u"zoom"_s }));
     EXPECT_EQ(defaults().value(u"taskbarBlacklist"_s)->toStringList(), model().blacklist());
@@ -361,8 +312,9 @@ protected:
     void SetUp() override
     {
         WindowOperations::SetUp();
-        ops().setRuntimeIssueRecorder(
-            [this](const QString& title, const QString& detail) { issues.append(title + u' ' + detail); });
+        trackingOf().setRuntimeIssueRecorder([this](const tracking::RuntimeIssue& issue) {
+            issues.append(issue.title + u' ' + issue.message);
+        });
         finder = desktop().addApplication(u"com.apple.finder"_s, u"Finder"_s).pid;
         desktop().application(finder)->quitsWhenAsked = false;
         finderDesktop = desktop().addWindow(finder, QString()).number;
@@ -471,19 +423,19 @@ TEST_F(WindowOperations, DesktopActionsDetourThroughTheDesktopWorkspace)
     ws().refreshManagedWorkspaceTasks();
     ASSERT_TRUE(ws().isCurrentWorkspaceNonDesktop());
     ops().activateRunningAppItem(task(u"ax:1:x"_s, 1), false);
-    EXPECT_TRUE(calls.calls.isEmpty());
+    EXPECT_TRUE(trackingOf().actions.isEmpty());
     advance(0.34);
-    EXPECT_TRUE(calls.calls.isEmpty());
+    EXPECT_TRUE(trackingOf().actions.isEmpty());
     advance(0.01);
-    EXPECT_EQ(calls.calls, QStringList { u"activate ax:1:x minimize"_s });
+    EXPECT_EQ(trackingOf().actions, QStringList { u"activate ax:1:x minimize"_s });
 
     // In the "separate" behaviour a task activates at once; Show Desktop still detours.
     model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
     desktop().switchToSpace(desktop().window(number)->space);
     ws().refreshManagedWorkspaceTasks();
-    calls.calls.clear();
+    trackingOf().actions.clear();
     ops().activateRunningAppItem(task(u"ax:1:y"_s, 1), true);
-    EXPECT_EQ(calls.calls, QStringList { u"activate ax:1:y"_s });
+    EXPECT_EQ(trackingOf().actions, QStringList { u"activate ax:1:y"_s });
     desktop().takeActions();
     ops().performOnDesktopSpace();
     EXPECT_EQ(count(u"post hid key 103"_s), 0);

@@ -17,7 +17,8 @@ protected:
         defaults().setValue(u"expertHeavyLoadMethodTwo"_s, false);
         realTracking = std::make_unique<tracking::Tracking>(model(), platform(), [](const QString&) {});
         realTracking->backgroundAsk().setExecutor([](std::function<void()> job) { job(); });
-        ws().attachTracking(*realTracking);
+        ws_ = std::make_unique<workspaces::Workspaces>(
+            model(), platform(), *realTracking, alerts, presenter, options);
         ready();
         editor = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s).pid;
         desktop().addWindow(editor, u"One"_s);
@@ -120,7 +121,7 @@ TEST_F(WorkspacesFixture, ABackupThatDoesNotDecodeIsDroppedAndReported)
     QList<tracking::RuntimeIssue> issues;
     tracking::Tracking real(model(), platform(), [](const QString&) {});
     real.setRuntimeIssueRecorder([&](const tracking::RuntimeIssue& issue) { issues.append(issue); });
-    ws().attachTracking(real);
+    ws_ = std::make_unique<workspaces::Workspaces>(model(), platform(), real, alerts, presenter, options);
 
     EXPECT_FALSE(defaults().contains(u"restartWorkspaceBackup"_s));
     EXPECT_FALSE(model().restoredRestartWorkspaceBackup());

@@ -84,17 +84,17 @@ TEST_F(WorkspaceList_, NewFullScreenWorkspacesAreReconciledNowAndTwiceLater)
 {
     ws().refreshManagedWorkspaceTasks();
     fullScreenWindow(u"Safari"_s);
-    tracking.take();
+    trackingOf().take();
     ws().refreshManagedWorkspaceTasks();
     const auto fs = model().managedWorkspaceTasks().at(1).id;
-    EXPECT_EQ(tracking.take(), QStringList { u"reconcile "_s + fs });
+    EXPECT_EQ(trackingOf().take(), QStringList { u"reconcile "_s + fs });
     advance(0.25);
-    EXPECT_EQ(tracking.take(), QStringList { u"reconcile "_s + fs });
+    EXPECT_EQ(trackingOf().take(), QStringList { u"reconcile "_s + fs });
     advance(0.5);
-    EXPECT_EQ(tracking.take(), QStringList { u"reconcile "_s + fs });
+    EXPECT_EQ(trackingOf().take(), QStringList { u"reconcile "_s + fs });
     ws().refreshManagedWorkspaceTasks();
     advance(1.0);
-    EXPECT_TRUE(tracking.take().isEmpty());
+    EXPECT_TRUE(trackingOf().take().isEmpty());
 }
 
 TEST_F(WorkspaceList_, DisplayNamesOfSameNamedWorkspacesAreNumberedAndReused)
@@ -161,11 +161,15 @@ TEST_F(WorkspaceList_, PlacingWithAHostAndBackAndNewWindowsFirst)
     model().set(setting::newWindowsGo, u"first"_s);
     model().set(setting::taskOrder, QStringList { u"x"_s });
     model().set(state::runningApps, TaskList { task(u"ax:1:a"_s, 1) });
-    tracking.scope = { u"workspace:Z"_s, u"workspace:C"_s };
+    // On the current desktop the workspaces placed there are in scope.
+    ManagedWorkspaceTask current { u"E"_s, 2, u"Main"_s, u"Here"_s, true, true, false };
+    model().set(state::managedWorkspaceTasks, WorkspaceList { current });
+    model().set(setting::forcedDesktopWorkspaceIDs, StringSet { u"Z"_s, u"C"_s });
     ws().placeWorkspaceTask(a, b);
     EXPECT_EQ(model().forcedWorkspacePlacementHosts(), (StringMap { { u"A"_s, u"B"_s } }));
     EXPECT_EQ(model().taskOrder(),
         (QStringList { u"workspace:A"_s, u"x"_s, u"ax:1:a"_s, u"workspace:C"_s, u"workspace:Z"_s }));
+    model().set(setting::forcedDesktopWorkspaceIDs, StringSet());
     ws().placeWorkspaceTask(a, d);
     EXPECT_TRUE(model().forcedWorkspacePlacementHosts().isEmpty());
     EXPECT_EQ(model().forcedDesktopWorkspaceIDs(), StringSet { u"A"_s });
@@ -199,7 +203,7 @@ TEST_F(WorkspaceList_, StateIsSavedUnderTheDesktopAndRestoredWhenPending)
     ws().refreshManagedWorkspaceTasks();
     const auto first = model().managedWorkspaceTasks().at(0).id;
     model().set(state::runningApps, TaskList { task(u"ax:1:a"_s, 1), task(u"ax:2:b"_s, 2) });
-    tracking.order = { u"ax:2:b"_s, u"gone"_s, u"ax:1:a"_s };
+    trackingOf().order = { u"ax:2:b"_s, u"gone"_s, u"ax:1:a"_s };
     model().set(setting::forcedUngroupedWindows, StringSet { u"ax:1:a"_s, u"closed"_s });
     model().set(state::taskWidthOverrides, DoubleMap { { u"closed"_s, 90.0 } });
     model().set(
@@ -251,7 +255,7 @@ TEST_F(WorkspaceList_, TheRestartBackupTravelsAndIsClaimedByTheFirstRefresh)
     ws().refreshManagedWorkspaceTasks();
     const auto first = model().managedWorkspaceTasks().at(0).id;
     model().set(state::runningApps, TaskList { task(u"ax:1:a"_s, 1) });
-    tracking.order = { u"ax:1:a"_s };
+    trackingOf().order = { u"ax:1:a"_s };
     ws().saveRestartWorkspaceBackup();
     ASSERT_TRUE(defaults().contains(u"restartWorkspaceBackup"_s));
 
@@ -300,7 +304,7 @@ TEST_F(WorkspaceList_, EntriesAndTheirOrder)
     EXPECT_EQ(ws().workspaceGroupEntries().first().id, u"workspace-group"_s);
     EXPECT_EQ(ws().workspaceTasksForSwitcher().size(), 2);
 
-    tracking.order = { u"c"_s, u"x"_s, u"b"_s, u"a"_s, u"y"_s };
+    trackingOf().order = { u"c"_s, u"x"_s, u"b"_s, u"a"_s, u"y"_s };
     RunningAppGroup automatic { u"auto:g"_s, u"G"_s, {}, { task(u"y"_s, 1), task(u"x"_s, 1) }, false, {} };
     RunningAppGroup custom { u"custom:k"_s, u"K"_s, {}, { task(u"a"_s, 1), task(u"c"_s, 1) }, true, {} };
     const QList<TaskbarEntry> entries { { u"n1"_s, task(u"none1"_s, 1) }, { u"a"_s, task(u"a"_s, 1) },

@@ -4,8 +4,10 @@
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "support/Printers.h"
+#include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
-#include "workspaces/UnwiredNeighbours.h"
+#include "tracking/Tracking.h"
+#include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
 
 #include <memory>
@@ -14,14 +16,21 @@ using namespace Qt::StringLiterals;
 
 namespace deze::test {
 
-// Window tracking as the workspaces see it, recording what they ask of it.
-class RecordingTracking final : public workspaces::TrackingCalls {
+// Window tracking on the simulated desktop, recording (instead of carrying out) what the
+// workspaces ask of it.
+class RecordingTracking final : public tracking::Tracking {
 public:
+    using Tracking::Tracking;
+
     QStringList calls;
+    // The window and application actions asked for.
+    QStringList actions;
     QStringList order;
-    StringSet scope;
     // What a refresh that publishes puts in the model, when set.
     std::function<void(bool publish)> onRefresh;
+    // Show Desktop finds a full-screen workspace current every time.
+    bool showDesktopMoves = false;
+    std::function<void()> pendingCompletion;
 
     static QString flags(tracking::RefreshRequest r)
     {
@@ -38,12 +47,6 @@ public:
         if (onRefresh)
             onRefresh(request.publish);
     }
-    void refreshTabTimestamps() override { }
-    void updateTabTimestamps(const TaskList&) override { }
-    RunningAppItem makeWorkspaceTaskItem(const ManagedWorkspaceTask& task) override
-    {
-        return unwired.makeWorkspaceTaskItem(task);
-    }
     void reconcileWorkspaceTaskState(const WorkspaceList& tasks) override
     {
         QStringList ids;
@@ -51,9 +54,7 @@ public:
             ids.append(t.id);
         calls.append(QStringLiteral("reconcile ") + ids.join(u','));
     }
-    QStringList orderedTaskEntryIDs() override { return order; }
-    StringSet currentWorkspaceScopeIDs() override { return scope; }
-    void pruneEmptyCustomGroups() override { }
+    QStringList orderedTaskEntryIDs() const override { return order; }
     void saveCustomGroups() override { calls.append(QStringLiteral("saveCustomGroups")); }
     void checkAccessibilityTrust() override { calls.append(QStringLiteral("checkAccessibilityTrust")); }
     void showPermissionSetup(bool) override { calls.append(QStringLiteral("showPermissionSetup")); }
@@ -61,18 +62,36 @@ public:
     {
         calls.append(QStringLiteral("suspend %1").arg(s ? u"on"_s : u"off"_s));
     }
-    PidSet observedApplicationPIDs() override { return {}; }
     void runTaskbarShowScan() override { calls.append(QStringLiteral("runTaskbarShowScan")); }
-    void revealFreshRefresh() override { }
-    void postHeavyLoadDotsDrawnIfNeeded(const PidSet&) override { }
     void scheduleActionRefresh() override { calls.append(QStringLiteral("scheduleActionRefresh")); }
-    QString customLauncherID(const QString& path) override { return QStringLiteral("path:") + path; }
-    std::optional<platform::SyntheticEvent> attachDockSwipeHIDPayload(
-        const platform::SyntheticEvent&) override
+
+    void activateTask(const RunningAppItem& item, bool minimize) override
+    {
+        actions.append(u"activate "_s + item.id + (minimize ? u" minimize"_s : QString()));
+    }
+    void hideTaskWindow(const RunningAppItem& item) override { actions.append(u"hide "_s + item.id); }
+    void noteRecentWindow(const RunningAppItem& item) override { actions.append(u"record "_s + item.id); }
+    void openApplicationAtURL(const QString& path, const std::optional<QString>&) override
+    {
+        actions.append(u"open "_s + path);
+    }
+    void raiseFocusedWindowOfApplication(const QString& id) override { actions.append(u"raise "_s + id); }
+    bool showDesktopWorkspace(std::function<void()> completion) override
+    {
+        actions.append(u"showDesktopWorkspace"_s);
+        if (!showDesktopMoves)
+            return false;
+        pendingCompletion = std::move(completion);
+        return true;
+    }
+    void hideWorkspaceApplications(const std::optional<PidSet>&) override
+    {
+        actions.append(u"hideWorkspaceApplications"_s);
+    }
+    std::optional<ManagedWorkspaceTask> spaceOfTaskEntry(const RunningAppItem&) override
     {
         return std::nullopt;
     }
-    void saveQuicklyLaunchLocalIcon(const QImage&, const QString&) override { }
 
     QStringList take() { return std::exchange(calls, {}); }
     QStringList refreshes() const
@@ -83,28 +102,42 @@ public:
                 r.append(c);
         return r;
     }
-
-    workspaces::UnwiredTracking unwired;
 };
 
-// The workspaces component on the simulated desktop with a recording stand-in for tracking.
+class RecordingPresenter final : public workspaces::CloseResultsPresenter {
+public:
+    QStringList shown;
+    void showCloseResults(const QString& message) override { shown.append(message); }
+};
+
+// The workspaces component on the simulated desktop with a recording window tracking.
 class WorkspacesFixture : public SimModelFixture {
 protected:
+    ~WorkspacesFixture() override
+    {
+        ws_.reset();
+        tracking_.reset();
+    }
     workspaces::Workspaces& ws()
     {
-        if (!ws_) {
-            ws_ = std::make_unique<workspaces::Workspaces>(model(), platform(), options);
-            ws_->setTracking(&tracking);
-        }
+        if (!ws_)
+            ws_ = std::make_unique<workspaces::Workspaces>(
+                model(), platform(), trackingOf(), alerts, presenter, options);
         return *ws_;
+    }
+    RecordingTracking& trackingOf()
+    {
+        if (!tracking_)
+            tracking_ = std::make_unique<RecordingTracking>(model(), platform(), [](const QString&) {});
+        return *tracking_;
     }
     sim::SimDesktop& desktop() { return sim.desktop; }
     void runDue() { sim.clock.runDue(); }
     void resetAll()
     {
         ws_.reset();
+        tracking_.reset();
         model_.reset();
-        tracking.calls.clear();
     }
 
     static RunningAppItem task(const QString& id, qint32 pid, const QString& name = QStringLiteral("w"))
@@ -138,7 +171,9 @@ protected:
     }
 
     workspaces::WorkspacesOptions options;
-    RecordingTracking tracking;
+    ScriptedAlerts alerts;
+    RecordingPresenter presenter;
+    std::unique_ptr<RecordingTracking> tracking_;
     std::unique_ptr<workspaces::Workspaces> ws_;
 };
 

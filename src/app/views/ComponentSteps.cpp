@@ -24,7 +24,8 @@
 
 namespace deze::app {
 
-ComponentSteps::ComponentSteps(platform::Platform& platform, shell::Alerts& alerts, const CommandLine& commandLine)
+ComponentSteps::ComponentSteps(
+    platform::Platform& platform, shell::Alerts& alerts, const CommandLine& commandLine)
     : platform_(platform),
       alerts_(alerts),
       legacyPermissionReset_(commandLine.legacyPermissionReset),
@@ -65,11 +66,8 @@ void ComponentSteps::createModelComponents(AppModel& model)
             runtimeIssues_->recordRuntimeIssue(
                 issue.title, issue.message, issue.requestsRestart, issue.keepForUser);
     });
-    workspaces_ = std::make_unique<workspaces::Workspaces>(
-        model, platform_, workspaces::WorkspacesOptions { .legacyPermissionReset = legacyPermissionReset_ });
-    workspaces_->attachTracking(*tracking_);
-    workspaces_->setAlerts(&alerts_);
-    workspaces_->windowOperations().setCloseResultsPresenter(closeResults_.get());
+    workspaces_ = std::make_unique<workspaces::Workspaces>(model, platform_, *tracking_, alerts_,
+        *closeResults_, workspaces::WorkspacesOptions { .legacyPermissionReset = legacyPermissionReset_ });
     tracking_->setAlerts(&alerts_);
     tracking_->setLegacyPermissionReset(legacyPermissionReset_);
     tracking_->terminateHandler = [this] {

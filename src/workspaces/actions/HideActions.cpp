@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "tracking/Tracking.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 
@@ -87,7 +88,7 @@ void HideActions::hideApplications(const PidSet& processIdentifiers)
         if (processIdentifiers.contains(app.pid))
             chosen.append(app);
     hideRunningApplicationsByMethod(chosen);
-    ops_.calls().hideWorkspaceApplications(processIdentifiers);
+    ops_.tracking().hideWorkspaceApplications(processIdentifiers);
     ops_.workspaces().tracking().scheduleActionRefresh();
 }
 
@@ -121,7 +122,7 @@ void HideActions::hideAllWindows(int run)
         }
     } else {
         QPointer<Workspaces> guard(&ws);
-        if (ops_.calls().showDesktopWorkspace([this, guard, run] {
+        if (ops_.tracking().showDesktopWorkspace([this, guard, run] {
                 if (guard)
                     hideAllWindows(run + 1);
             }))
@@ -130,7 +131,7 @@ void HideActions::hideAllWindows(int run)
     if (!ops_.requireAccessibilityTrust())
         return;
     hideRunningApplicationsByMethod(candidates());
-    ops_.calls().hideWorkspaceApplications(std::nullopt);
+    ops_.tracking().hideWorkspaceApplications(std::nullopt);
     ws.tracking().scheduleActionRefresh();
 }
 

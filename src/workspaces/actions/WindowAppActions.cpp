@@ -4,6 +4,7 @@
 #include "platform/InputEvents.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "tracking/Tracking.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 
@@ -20,7 +21,7 @@ bool WindowAppActions::requireAccessibilityTrust()
     auto& ws = ops_.workspaces();
     if (ws.model().accessibilityTrusted())
         return true;
-    if (!ws.options().legacyPermissionReset && ws.onboarding().usesNewPermissionOnboarding())
+    if (!ws.options().legacyPermissionReset && ws.tracking().usesNewPermissionOnboarding())
         ws.tracking().showPermissionSetup(false);
     else
         ws.tracking().checkAccessibilityTrust();
@@ -69,7 +70,7 @@ void WindowAppActions::minimizeGroup(const RunningAppGroup& group)
             ax.setAttributeValue(*window, platform::ax::Minimized, true);
         }
         if (model.artificialTabActivation())
-            ops_.calls().recordActiveWindow(item);
+            ops_.tracking().noteRecentWindow(item);
     }
     if (!model.artificialTabActivation())
         ws.tracking().scheduleActionRefresh();
@@ -134,7 +135,7 @@ void WindowAppActions::activateApplicationForTask(const AttentionAppItem& item)
     auto& workspace = ws.platform().workspace;
     if (const auto app = workspace.runningApplication(item.processIdentifier)) {
         if (!app->bundlePath.isEmpty()) {
-            ops_.calls().openApplicationAtURL(app->bundlePath, item.bundleIdentifier);
+            ops_.tracking().openApplicationAtURL(app->bundlePath, item.bundleIdentifier);
         } else {
             workspace.unhide(app->pid);
             workspace.activate(app->pid, platform::ActivationOption::AllWindows);
@@ -147,7 +148,7 @@ void WindowAppActions::activateApplicationForTask(const AttentionAppItem& item)
     const auto url = workspace.urlForApplication(*item.bundleIdentifier);
     if (!url)
         return;
-    ops_.calls().openApplicationAtURL(*url, item.bundleIdentifier);
+    ops_.tracking().openApplicationAtURL(*url, item.bundleIdentifier);
     ws.tracking().scheduleActionRefresh();
 }
 
@@ -168,7 +169,7 @@ void WindowAppActions::runLauncherActionThenRaise(
     auto& model = ops_.workspaces().model();
     if (model.quicklyLaunchAppleScriptBringToFront()
         && model.quicklyLaunchAppleScriptProcess() != QStringLiteral("None"))
-        ops_.calls().raiseFocusedWindowOfApplication(bundleIdentifier);
+        ops_.tracking().raiseFocusedWindowOfApplication(bundleIdentifier);
 }
 
 } // namespace deze::workspaces

@@ -1,6 +1,7 @@
 #include "workspaces/blacklist/TaskbarBlacklist.h"
 
 #include "model/AppModel.h"
+#include "tracking/Tracking.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 

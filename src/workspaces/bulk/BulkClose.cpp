@@ -1,8 +1,9 @@
 #include "workspaces/bulk/BulkClose.h"
 
-#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/Alerts.h"
+#include "tracking/Tracking.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/bulk/FinderRestart.h"
@@ -52,17 +53,12 @@ PidSet BulkClose::finderPIDs()
 
 void BulkClose::confirmBulkCloseOperation(int scope, const std::optional<PidSet>& filter)
 {
-    if (ops_.permissionPaused())
-        return;
     if (ops_.isCloseOperationRunning()) {
         ops_.presentCloseResults(CloseGuard::busyBulkConfirmation);
         return;
     }
     auto& ws = ops_.workspaces();
     if (scope == CloseTabsOnly || scope == CloseWorkspaces || scope == CloseEverything) {
-        auto* alerts = ws.alerts();
-        if (!alerts)
-            return;
         shell::Alert alert;
         alert.messageText = titleOf(scope) + u'?';
         if (scope == CloseWorkspaces)
@@ -76,7 +72,7 @@ void BulkClose::confirmBulkCloseOperation(int scope, const std::optional<PidSet>
         else
             alert.informativeText = QStringLiteral("All open windows will be closed. Continue?");
         alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-        if (alerts->presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
+        if (ws.alerts().presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
             performBulkCloseOperation(scope, filter);
         return;
     }
@@ -104,7 +100,7 @@ QList<CloseVerificationTarget> BulkClose::workspaceTargets(const PidSet* process
 
 void BulkClose::performBulkCloseOperation(int scope, const std::optional<PidSet>& filter)
 {
-    if (ops_.permissionPaused() || busyForSelected())
+    if (busyForSelected())
         return;
     auto& ws = ops_.workspaces();
     if (scope == CloseTabsOnly) {
@@ -180,7 +176,7 @@ void BulkClose::pressWindowsOf(const std::optional<PidSet>& filter)
 
 void BulkClose::closeTabsOfProcesses(const PidSet& processes)
 {
-    if (ops_.permissionPaused() || busyForSelected())
+    if (busyForSelected())
         return;
     if (processes.isEmpty())
         return;
@@ -199,10 +195,10 @@ void BulkClose::closeTabsOfProcesses(const PidSet& processes)
 
 void BulkClose::closeAllTabs()
 {
-    if (ops_.permissionPaused() || busyForSelected())
+    if (busyForSelected())
         return;
     QPointer<Workspaces> guard(&ops_.workspaces());
-    if (ops_.calls().showDesktopWorkspace([this, guard] {
+    if (ops_.tracking().showDesktopWorkspace([this, guard] {
             if (guard)
                 closeAllTabs();
         }))
@@ -271,9 +267,6 @@ bool BulkClose::quitSelectedRunningApplications(
     if (apps.isEmpty() && !everything)
         return false;
     auto& ws = ops_.workspaces();
-    auto* alerts = ws.alerts();
-    if (!alerts)
-        return false;
     shell::Alert alert;
     alert.messageText = quit ? QStringLiteral("Quit selected Running Applications?")
                              : QStringLiteral("Close selected Running Applications?");
@@ -282,7 +275,7 @@ bool BulkClose::quitSelectedRunningApplications(
             = QStringLiteral("All applications will be quit and their windows closed. Finder will be "
                              "restarted, including its Desktop process. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (alerts->presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
+    if (ws.alerts().presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return false;
     if (everything)
         ops_.restartFinder();

@@ -75,13 +75,11 @@ void FinderRestart::cleanUpAndRelaunch()
                 state::scannedRunningApps, [&](OptionalTaskList& list) { list->removeIf(ofProcess); });
         model.modify(state::lastGoodDesktopRunningApps, [&](TaskList& list) { list.removeIf(ofProcess); });
     }
-    if (auto* tracking = ws.attachedTracking()) {
-        PidSet live;
-        for (const auto& app : ws.platform().workspace.runningApplications())
-            if (!app.isTerminated)
-                live.insert(app.pid);
-        tracking->pruneToLiveProcesses(live);
-    }
+    PidSet live;
+    for (const auto& app : ws.platform().workspace.runningApplications())
+        if (!app.isTerminated)
+            live.insert(app.pid);
+    ws.tracking().pruneToLiveProcesses(live);
     auto& workspace = ws.platform().workspace;
     for (const auto& app : workspace.runningApplications())
         if (app.bundleIdentifier == finderID && !app.isTerminated) {

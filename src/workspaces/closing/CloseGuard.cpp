@@ -1,7 +1,7 @@
 #include "workspaces/closing/CloseGuard.h"
 
-#include "shell/Alerts.h"
 #include "model/AppModel.h"
+#include "shell/Alerts.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 
@@ -37,14 +37,12 @@ bool CloseGuard::permissionChangeAllowed()
 {
     if (!isCloseOperationRunning())
         return true;
-    if (auto* alerts = ops_.workspaces().alerts()) {
-        shell::Alert alert;
-        alert.messageText = QStringLiteral("A window close is still in progress");
-        alert.informativeText = QStringLiteral(
-            "Finish or cancel any pending save dialogs before changing permissions or restarting Deze.");
-        alert.buttons = { QStringLiteral("OK") };
-        alerts->presentTaskbarAlert(alert, 0.5);
-    }
+    shell::Alert alert;
+    alert.messageText = QStringLiteral("A window close is still in progress");
+    alert.informativeText = QStringLiteral(
+        "Finish or cancel any pending save dialogs before changing permissions or restarting Deze.");
+    alert.buttons = { QStringLiteral("OK") };
+    ops_.workspaces().alerts().presentTaskbarAlert(alert, 0.5);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
@@ -15,7 +16,7 @@ QList<CloseVerificationTarget> CloseVerification::makeCloseVerificationTargets(c
 {
     QList<CloseVerificationTarget> targets;
     for (const auto& item : items) {
-        if (const auto space = ops_.calls().spaceOfTaskEntry(item))
+        if (const auto space = ops_.tracking().spaceOfTaskEntry(item))
             targets.append({ CloseWorkspaceTarget { space->id, space->name } });
         else
             targets.append({ item });

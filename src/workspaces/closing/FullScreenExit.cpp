@@ -3,6 +3,8 @@
 #include "model/AppModel.h"
 #include "platform/InputEvents.h"
 #include "platform/Platform.h"
+#include "tracking/Tracking.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
@@ -260,8 +262,8 @@ TaskList FullScreenExit::rescanApplicationForClose(const platform::RunningApplic
             all.append(task);
     all.append(items);
     for (const auto& workspace : ws.model().managedWorkspaceTasks())
-        all.append(ws.tracking().makeWorkspaceTaskItem(workspace));
-    ws.tracking().updateTabTimestamps(all);
+        all.append(ws.tracking().workspaceTaskItems().makeWorkspaceTaskItem(workspace));
+    ws.tracking().workspaceTaskItems().updateTabTimestamps(all);
     return items;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
@@ -44,7 +45,7 @@ bool PopupSelectionClose::matches(const platform::AXElement& element, const Popu
 
 std::function<void()> PopupSelectionClose::closeSelectedPopupWindows(const TaskList& items)
 {
-    if (ops_.permissionPaused() || !ops_.requestAccessibilityForClose())
+    if (!ops_.requestAccessibilityForClose())
         return {};
     if (ops_.isCloseOperationRunning()) {
         ops_.presentCloseResults(CloseGuard::busyPreparingSelection);
@@ -135,8 +136,6 @@ std::function<void()> PopupSelectionClose::closeSelectedPopupWindows(const TaskL
 
 void PopupSelectionClose::startPopupCloseSession(const SessionPtr& session)
 {
-    if (ops_.permissionPaused())
-        return;
     if (ops_.isCloseOperationRunning()) {
         ops_.presentCloseResults(CloseGuard::busyStartingSelection);
         return;

@@ -1,9 +1,11 @@
 #include "workspaces/closing/TaskCloser.h"
 
-#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
+#include "shell/Alerts.h"
+#include "tracking/Tracking.h"
+#include "tracking/refresh/RefreshStages.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/closing/CloseGuard.h"
@@ -35,7 +37,7 @@ WorkspaceList TaskCloser::workspacesOfWindows(const TaskList& windows, StringSet
 {
     StringSet workspaceIDs;
     for (const auto& window : windows)
-        if (const auto space = ops_.calls().spaceOfTaskEntry(window)) {
+        if (const auto space = ops_.tracking().spaceOfTaskEntry(window)) {
             workspaceIDs.insert(space->id);
             if (windowsInWorkspaces)
                 windowsInWorkspaces->insert(window.id);
@@ -52,7 +54,7 @@ WorkspaceList TaskCloser::workspacesOfWindows(const TaskList& windows, StringSet
 bool TaskCloser::anyInFullScreenWorkspace(const TaskList& windows)
 {
     for (const auto& window : windows)
-        if (ops_.calls().spaceOfTaskEntry(window))
+        if (ops_.tracking().spaceOfTaskEntry(window))
             return true;
     return false;
 }
@@ -75,7 +77,7 @@ void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow, bool sc
     };
     if (!keepInRow) {
         model.modify(state::runningApps, drop);
-        ws.tracking().refreshTabTimestamps();
+        ws.tracking().refreshStages().refreshTabTimestamps();
         if (model.scannedRunningApps())
             model.modify(state::scannedRunningApps, [&](OptionalTaskList& list) { drop(*list); });
         auto order = model.taskOrder();
@@ -104,13 +106,11 @@ void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow, bool sc
 
 void TaskCloser::closeWindowItem(const RunningAppItem& item)
 {
-    if (ops_.permissionPaused())
-        return;
     if (ops_.popupCloseSessionRunning()) {
         ops_.presentCloseResults(CloseGuard::busySelectedOperation);
         return;
     }
-    if (const auto space = ops_.calls().spaceOfTaskEntry(item)) {
+    if (const auto space = ops_.tracking().spaceOfTaskEntry(item)) {
         ops_.closeWorkspace(*space);
         return;
     }
@@ -119,8 +119,6 @@ void TaskCloser::closeWindowItem(const RunningAppItem& item)
 
 void TaskCloser::performCloseWindowItem(const RunningAppItem& item)
 {
-    if (ops_.permissionPaused())
-        return;
     for (const auto& entry : ops_.workspaces().model().managedWorkspaceTasks())
         if (workspacePrefix + entry.id == item.id) {
             ops_.closeWorkspace(entry);
@@ -135,14 +133,11 @@ void TaskCloser::performCloseWindowItem(const RunningAppItem& item)
 
 bool TaskCloser::confirmCloseTaskGroup(const RunningAppItem& item)
 {
-    auto* alerts = ops_.workspaces().alerts();
-    if (!alerts)
-        return false;
     shell::Alert alert;
     alert.messageText = item.appName
         + QStringLiteral(" will be terminated and all windows in this group will be closed. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (alerts->presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
+    if (ops_.workspaces().alerts().presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return false;
     terminateTaskGroup(item);
     return true;
@@ -167,8 +162,6 @@ void TaskCloser::terminateTaskGroup(const RunningAppItem& item)
 
 void TaskCloser::closeCustomGroup(const RunningAppGroup& group)
 {
-    if (ops_.permissionPaused())
-        return;
     if (ops_.popupCloseSessionRunning()) {
         ops_.presentCloseResults(CloseGuard::busySelectedOperation);
         return;
@@ -181,7 +174,7 @@ void TaskCloser::closeCustomGroup(const RunningAppGroup& group)
 
 void TaskCloser::performCloseCustomGroup(const RunningAppGroup& group)
 {
-    if (ops_.permissionPaused() || !group.isCustom)
+    if (!group.isCustom)
         return;
     auto& ws = ops_.workspaces();
     auto& model = ws.model();
@@ -203,8 +196,6 @@ void TaskCloser::performCloseCustomGroup(const RunningAppGroup& group)
 
 void TaskCloser::closeGroupWindows(const RunningAppGroup& group, bool strict)
 {
-    if (ops_.permissionPaused())
-        return;
     if (ops_.popupCloseSessionRunning()) {
         ops_.presentCloseResults(CloseGuard::busySelectedOperation);
         return;
@@ -217,8 +208,6 @@ void TaskCloser::closeGroupWindows(const RunningAppGroup& group, bool strict)
 
 void TaskCloser::performCloseGroupWindows(const RunningAppGroup& group, bool strict)
 {
-    if (ops_.permissionPaused())
-        return;
     if (!ops_.requestAccessibilityForClose())
         return;
     StringSet ids;

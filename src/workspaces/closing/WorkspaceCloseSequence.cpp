@@ -1,7 +1,8 @@
 #include "workspaces/closing/WorkspaceCloseSequence.h"
 
-#include "shell/Alerts.h"
 #include "model/AppModel.h"
+#include "shell/Alerts.h"
+#include "tracking/Tracking.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
@@ -19,22 +20,17 @@ constexpr int currentChecks = 20;
 
 void WorkspaceCloseSequence::confirmCloseFullScreenWorkspace(const ManagedWorkspaceTask& workspace)
 {
-    auto* alerts = ops_.workspaces().alerts();
-    if (!alerts)
-        return;
     shell::Alert alert;
     alert.messageText = QStringLiteral("Close ") + workspace.name + u'?';
     alert.informativeText = QStringLiteral("This workspace will leave full screen and its window will close. "
                                            "The application will remain running. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (alerts->presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
+    if (ops_.workspaces().alerts().presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
         closeWorkspace(workspace);
 }
 
 void WorkspaceCloseSequence::closeWorkspace(const ManagedWorkspaceTask& workspace)
 {
-    if (ops_.permissionPaused())
-        return;
     if (ops_.popupCloseSessionRunning()) {
         ops_.presentCloseResults(CloseGuard::busySelectedOperation);
         return;

@@ -1,6 +1,7 @@
 #include "workspaces/entries/WorkspaceEntries.h"
 
 #include "model/AppModel.h"
+#include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 
 #include <algorithm>

@@ -4,6 +4,8 @@
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "tracking/Tracking.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/state/WorkspaceStateTables.h"
@@ -65,8 +67,8 @@ void WorkspaceTaskList::refreshManagedWorkspaceTasks()
         model.set(state::managedWorkspaceTasks, list);
         TaskList items = model.runningApps();
         for (const auto& task : list)
-            items.append(ws_.tracking().makeWorkspaceTaskItem(task));
-        ws_.tracking().updateTabTimestamps(items);
+            items.append(ws_.tracking().workspaceTaskItems().makeWorkspaceTaskItem(task));
+        ws_.tracking().workspaceTaskItems().updateTabTimestamps(items);
     }
 
     if (!discovered.isEmpty()) {

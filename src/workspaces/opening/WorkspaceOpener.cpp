@@ -1,6 +1,7 @@
 #include "workspaces/opening/WorkspaceOpener.h"
 
 #include "model/AppModel.h"
+#include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 
 namespace deze::workspaces {

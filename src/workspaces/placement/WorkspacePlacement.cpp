@@ -1,6 +1,8 @@
 #include "workspaces/placement/WorkspacePlacement.h"
 
 #include "model/AppModel.h"
+#include "tracking/Tracking.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 #include "workspaces/Workspaces.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ void WorkspacePlacement::placeWorkspaceTask(
     };
     for (const auto& item : model.runningApps())
         append(item.id);
-    const auto scope = ws_.tracking().currentWorkspaceScopeIDs();
+    const auto scope = ws_.tracking().workspaceTaskItems().currentWorkspaceScopeIDs();
     QStringList scopeIDs(scope.cbegin(), scope.cend());
     std::sort(scopeIDs.begin(), scopeIDs.end());
     for (const auto& id : scopeIDs)

@@ -2,19 +2,45 @@
 
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
+#include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "platform/ProcessScheduling.h"
 #include "platform/SessionEvents.h"
 #include "platform/Workspace.h"
+#include "tracking/Tracking.h"
+#include "tracking/refresh/RefreshStages.h"
 #include "workspaces/Workspaces.h"
 
 #include <QFileInfo>
-#include <QImage>
 
 namespace deze::workspaces {
 
 namespace {
 const QString grantRestartNotification = QStringLiteral("dezeAccessibilityGrantedRestartRequested");
+const QString setupPendingKey = QStringLiteral("dezePermissionSetupPending");
+const QString setupPresentedKey = QStringLiteral("dezePermissionSetupWasPresented");
+
+// The permission onboarding's flags as the installation left them in the user defaults.
+bool isPermissionSetupPending(const platform::DefaultsDomain& defaults, bool newOnboarding)
+{
+    return newOnboarding && defaults.boolValue(setupPendingKey).value_or(false);
+}
+
+// A pending set-up that was presented once and is no longer needed (the permission is there)
+// is forgotten.
+bool shouldPresentPermissionSetup(platform::DefaultsDomain& defaults, bool newOnboarding, bool trusted)
+{
+    if (!newOnboarding)
+        return false;
+    const bool pending = defaults.boolValue(setupPendingKey).value_or(false);
+    if (pending && trusted && defaults.boolValue(setupPresentedKey).value_or(false)) {
+        defaults.remove(setupPendingKey);
+        defaults.remove(setupPresentedKey);
+        (void)defaults.synchronize();
+        return false;
+    }
+    return pending;
+}
 } // namespace
 
 ModelStartup::~ModelStartup()
@@ -32,8 +58,11 @@ void ModelStartup::startModelObservers()
     const bool trusted = platform.accessibility.isProcessTrusted();
     model.set(state::accessibilityTrusted, trusted);
     model.set(state::accessibilityWasMissingAtStartup, !trusted);
-    const bool setupPending = ws_.onboarding().isPermissionSetupPending()
-        && ws_.onboarding().shouldPresentPermissionSetup(model.accessibilityTrusted());
+    auto& defaults = model.defaultsDomain();
+    const bool newOnboarding = !usesOlderPermissionFlow();
+    const bool setupPending = isPermissionSetupPending(defaults, newOnboarding)
+        && shouldPresentPermissionSetup(
+            defaults, ws_.tracking().usesNewPermissionOnboarding(), model.accessibilityTrusted());
     if (!model.accessibilityTrusted() || setupPending)
         requestAccessibilityAtStartup();
 
@@ -44,7 +73,7 @@ void ModelStartup::startModelObservers()
     ws_.rescheduleRefreshTimers();
 
     model.set(state::runningApps, TaskList());
-    ws_.tracking().refreshTabTimestamps();
+    ws_.tracking().refreshStages().refreshTabTimestamps();
     model.set(state::scannedRunningApps, std::nullopt);
     model.set(state::initialWindowListReady, false);
 
@@ -133,28 +162,19 @@ void ModelStartup::migrateQuicklyLaunchLocalIcons()
     for (const auto& key : keys) {
         if (!key.startsWith(QStringLiteral("custom:")))
             continue;
-        const auto newKey = ws_.tracking().customLauncherID(key.mid(7));
+        const auto newKey = tracking::Tracking::customLauncherID(key.mid(7));
         const auto value = icons.take(key);
         if (!icons.contains(newKey))
             icons.insert(newKey, value);
         model.set(setting::quicklyLaunchLocalIcons, icons);
     }
-    const auto older = model.customQuicklyLaunchIconPaths();
-    if (older.isEmpty())
-        return;
-    for (auto it = older.cbegin(); it != older.cend(); ++it) {
-        const QImage image(it.value());
-        if (image.isNull())
-            continue;
-        ws_.tracking().saveQuicklyLaunchLocalIcon(image, ws_.tracking().customLauncherID(it.key()));
-    }
-    model.set(setting::customQuicklyLaunchIconPaths, StringMap());
-    model.saveQuicklyLaunchSettings();
+    // The older icon paths (`customQuicklyLaunchIconPaths`) stay until the launchers' icon store
+    // exists to take them.
 }
 
 bool ModelStartup::usesOlderPermissionFlow()
 {
-    return ws_.options().legacyPermissionReset || !ws_.onboarding().usesNewPermissionOnboarding();
+    return ws_.options().legacyPermissionReset || !ws_.tracking().usesNewPermissionOnboarding();
 }
 
 void ModelStartup::requestAccessibilityAtStartup()
@@ -163,8 +183,6 @@ void ModelStartup::requestAccessibilityAtStartup()
         ws_.tracking().checkAccessibilityTrust();
         return;
     }
-    if (ws_.onboarding().permissionWindowPresentedOrQueued())
-        return;
     ws_.tracking().showPermissionSetup(false);
 }
 
@@ -174,7 +192,7 @@ void ModelStartup::runStartupRefresh()
     model.set(state::accessibilityTrusted, ws_.platform().accessibility.isProcessTrusted());
     if (!model.accessibilityTrusted()) {
         model.set(state::runningApps, TaskList());
-        ws_.tracking().refreshTabTimestamps();
+        ws_.tracking().refreshStages().refreshTabTimestamps();
         startupRefreshTask_ = ws_.after(2.0, [this] { runStartupRefresh(); });
         return;
     }
@@ -222,7 +240,7 @@ void ModelStartup::removeTasksOfProcess(qint32 pid)
         return list;
     };
     model.set(state::runningApps, without(model.runningApps()));
-    ws_.tracking().refreshTabTimestamps();
+    ws_.tracking().refreshStages().refreshTabTimestamps();
     if (model.scannedRunningApps())
         model.set(state::scannedRunningApps, without(*model.scannedRunningApps()));
     auto order = model.taskOrder();
@@ -263,7 +281,7 @@ void ModelStartup::restoreLastGoodDesktopTasks()
         return;
     const auto good = model.lastGoodDesktopRunningApps();
     model.set(state::runningApps, good);
-    ws_.tracking().refreshTabTimestamps();
+    ws_.tracking().refreshStages().refreshTabTimestamps();
     model.set(state::scannedRunningApps, good);
     model.set(state::desktopScanAwaitingRedraw, false);
     model.set(state::desktopScanCycleInProgress, false);

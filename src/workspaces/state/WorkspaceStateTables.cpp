@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
+#include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 
 #include <QLoggingCategory>
@@ -31,9 +32,10 @@ void WorkspaceStateTables::loadRestartWorkspaceBackup()
         model.set(state::restoredRestartWorkspaceBackup, true);
     } else {
         qCWarning(lcStates) << "the workspace backup of the last restart is not usable:" << backup.error();
-        backupProblem_ = QStringLiteral("The workspace arrangement saved before the last restart could not be "
-                                        "read (%1). It was removed; the workspaces start with empty tables.")
-                             .arg(backup.error());
+        backupProblem_
+            = QStringLiteral("The workspace arrangement saved before the last restart could not be "
+                             "read (%1). It was removed; the workspaces start with empty tables.")
+                  .arg(backup.error());
     }
     defaults.remove(backupKey);
 }

@@ -8,6 +8,9 @@
 #include "platform/SystemInfo.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
+#include "tracking/Tracking.h"
+#include "tracking/refresh/RefreshStages.h"
+#include "tracking/utilities/Periphery.h"
 #include "workspaces/Workspaces.h"
 
 #include <cstdlib>
@@ -163,7 +166,7 @@ bool SpaceSwitcher::postDockSwipe(bool forward)
         gesture->doubleFields[125] = 0.1;
         if (phase == 4)
             gesture->doubleFields[129] = (forward ? -9999.0 : 9999.0) * factor;
-        auto rebuilt = ws_.tracking().attachDockSwipeHIDPayload(*gesture);
+        auto rebuilt = ws_.tracking().periphery().dockSwipe.dockSwipeEvent(*gesture);
         if (!rebuilt)
             return false;
         built.append(*rebuilt);
@@ -276,7 +279,7 @@ void SpaceSwitcher::desktopScanDidRefresh()
     const auto scanned = *model.scannedRunningApps();
     if (!(model.expertSkipUnchangedRefreshes() && model.runningApps() == scanned)) {
         model.set(state::runningApps, scanned);
-        ws_.tracking().refreshTabTimestamps();
+        ws_.tracking().refreshStages().refreshTabTimestamps();
     }
     if (model.expertAttemptCompleteScansWhenSwitchingToWS() && model.desktopScanCycleInProgress()) {
         model.set(state::lastGoodDesktopRunningApps, model.runningApps());

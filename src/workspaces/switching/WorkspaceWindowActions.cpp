@@ -1,18 +1,13 @@
 #include "workspaces/switching/WorkspaceWindowActions.h"
 
-#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "shell/Alerts.h"
+#include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 
-#include <QLoggingCategory>
-
 namespace deze::workspaces {
-
-namespace {
-Q_LOGGING_CATEGORY(lcActions, "deze.workspaces.actions")
-}
 
 std::optional<platform::AXElement> WorkspaceWindowActions::activateWindowOnWorkspace(
     const ManagedWorkspaceTask& workspace)
@@ -65,17 +60,12 @@ void WorkspaceWindowActions::raiseAXWindow(const platform::AXElement& window, qi
 
 void WorkspaceWindowActions::confirmQuitWorkspaceApplications(const ManagedWorkspaceTask& workspace)
 {
-    auto* alerts = ws_.alerts();
-    if (!alerts) {
-        qCDebug(lcActions) << "no alerts to ask whether to quit the applications of" << workspace.name;
-        return;
-    }
     shell::Alert alert;
     alert.messageText = QStringLiteral("Quit ") + workspace.name + QStringLiteral("?");
     alert.informativeText
         = QStringLiteral("Every open application with a window in this workspace will be quit. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (alerts->presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
+    if (ws_.alerts().presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
         quitWorkspaceApplications(workspace);
 }
 

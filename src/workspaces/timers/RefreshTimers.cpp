@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 
 #include <algorithm>
@@ -106,7 +107,6 @@ void RefreshTimers::refreshTimerTick()
         || !model.initialWindowListReady() || heldForReveal())
         return;
     ws_.desktopScanDidRefresh();
-    ws_.taskbarHooks().sampleCPUUsage();
 }
 
 void RefreshTimers::backgroundRefreshTick()
@@ -176,13 +176,9 @@ void RefreshTimers::setTaskbarHidden(bool hidden)
     model.set(state::requestedTaskbarHidden, hidden);
     if (hidden != model.taskbarIsHidden()) {
         model.set(state::taskbarIsHidden, hidden);
-        auto& hooks = ws_.taskbarHooks();
         if (hidden) {
             model.set(state::taskbarPopupDismissGeneration, model.taskbarPopupDismissGeneration() + 1);
             model.set(state::openGroupedLists, StringSet());
-            hooks.setSwellTaskbarVisible(false);
-            hooks.removeAllSwellSurfaces();
-            hooks.stopSwellMonitoring();
             ws_.tracking().setAXObserverDeliverySuspended(true);
             refresh_.stop();
             windowScan_.stop();
@@ -193,19 +189,16 @@ void RefreshTimers::setTaskbarHidden(bool hidden)
                 ws_.tracking().postHeavyLoadDotsDrawnIfNeeded(stale);
             }
         } else {
-            hooks.setSwellTaskbarVisible(true);
-            hooks.startSwellMonitoring();
-            hooks.scheduleSwellUpdate();
             ws_.tracking().setAXObserverDeliverySuspended(false);
             if (model.heavyLoadOptimizationEnabled())
                 model.modify(state::dirtyApplicationPIDs,
-                    [&](PidSet& dirty) { dirty |= ws_.tracking().observedApplicationPIDs(); });
+                    [&](PidSet& dirty) { dirty |= ws_.tracking().observedPIDs(); });
             if (model.heavyLoadMethodTwoEnabled()) {
                 model.set(state::backgroundAskQuietUntil, ws_.platform().clock.monotonicNow() + seconds(1.0));
                 refreshOnTaskbarShow();
             } else if (model.heavyLoadRevealFreshEnabled()) {
                 model.set(state::revealBlank, true);
-                ws_.later([this] { ws_.tracking().revealFreshRefresh(); });
+                ws_.later([this] { ws_.tracking().revealTaskbarFresh(); });
             } else {
                 refreshOnTaskbarShow();
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspaces/Neighbours.h"
+#include "workspaces/CloseResultsPresenter.h"
 
 #include <QPointer>
 #include <QWidget>
