@@ -2,11 +2,11 @@
 // for the end-to-end tests to look at. Settings live in memory: the user's files stay untouched.
 //   deze_e2e_taskbar <location>
 #include "model/AppModel.h"
-#include "panels/views/TaskbarInputPanel.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/Platform.h"
 #include "platform/linux/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
+#include "shell/views/TaskbarInputPanel.h"
 
 #include <QApplication>
 #include <QTextStream>
