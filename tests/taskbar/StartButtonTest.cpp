@@ -191,7 +191,7 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
     auto* button = view.findChild<StartButton*>();
     ASSERT_NE(button, nullptr);
     ASSERT_NE(view.barRow(), nullptr);
-    EXPECT_EQ(view.barRow()->slot(u"startButton"_s)->width(), 30);
+    EXPECT_EQ(view.barRow()->item(u"startButton"_s)->width(), 30);
     EXPECT_TRUE(button->look().locked);
     EXPECT_EQ(button->look().icon, u"𝙤"_s);
 

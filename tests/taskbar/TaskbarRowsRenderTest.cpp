@@ -13,6 +13,7 @@
 #include "taskbar/view/views/EndCapView.h"
 #include "taskbar/view/views/HoverZoomButton.h"
 #include "taskbar/view/views/OverflowRowView.h"
+#include "taskbar/view/views/StatusAreaView.h"
 #include "taskbar/view/views/TaskPlaceholderFace.h"
 #include "taskbar/view/views/TaskRowAreaView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
@@ -226,13 +227,13 @@ TEST_F(TaskbarRowsRenderTest, StatusAreaOnlyForTaskbarMediaOrTheCPUMeter)
     auto plan = planner.planTaskbarContent(inputs);
     {
         BarRowView bar(context, plan);
-        EXPECT_FALSE(bar.showsStatusArea());
+        EXPECT_EQ(bar.statusArea(), nullptr);
     }
     context.settings.storedMediaShowCPU = true;
     {
         BarRowView bar(context, plan);
-        EXPECT_TRUE(bar.showsStatusArea());
-        EXPECT_EQ(bar.statusItems(), QStringList { u"cpu"_s });
+        ASSERT_NE(bar.statusArea(), nullptr);
+        EXPECT_EQ(bar.statusArea()->items(), QStringList { u"cpu"_s });
     }
     context.settings.storedMediaShowCPU = false;
     model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
@@ -240,15 +241,78 @@ TEST_F(TaskbarRowsRenderTest, StatusAreaOnlyForTaskbarMediaOrTheCPUMeter)
         = false;
     {
         BarRowView bar(context, plan);
-        EXPECT_TRUE(bar.showsStatusArea()); // the divider and an empty stack stay
-        EXPECT_TRUE(bar.statusItems().isEmpty());
+        ASSERT_NE(bar.statusArea(), nullptr); // the divider and an empty stack stay
+        EXPECT_TRUE(bar.statusArea()->items().isEmpty());
     }
     model.set(setting::showTimeAndDate, true);
     BarRowView bar(context, plan);
-    EXPECT_NE(bar.slot(u"clock"_s), nullptr);
-    EXPECT_NE(bar.slot(u"startButton"_s), nullptr);
-    EXPECT_NE(bar.slot(u"quicklyLaunch"_s), nullptr);
-    EXPECT_EQ(bar.slot(u"attention"_s)->width(), 18);
+    EXPECT_NE(bar.item(u"clock"_s), nullptr);
+    EXPECT_NE(bar.item(u"startButton"_s), nullptr);
+    EXPECT_NE(bar.item(u"quicklyLaunch"_s), nullptr);
+    EXPECT_EQ(bar.item(u"attention"_s)->width(), 18);
+}
+
+// An item that notes when it is built and keeps the frame the row tells it.
+class ProbeItem final : public BarItem {
+public:
+    ProbeItem(QString name, BarItemPlacement placement, bool shown, QStringList& built)
+        : name_(std::move(name)), placement_(placement), shown_(shown), built_(built)
+    { }
+    bool shown(const BarItemContext&) const override { return shown_; }
+    QWidget* build(const BarItemContext&, QWidget* row) override
+    {
+        built_ << name_;
+        auto* widget = new QWidget(row);
+        widget->setObjectName(name_);
+        return widget;
+    }
+    BarItemPlacement placement(const BarItemContext&, const QWidget&) const override { return placement_; }
+    void placed(QWidget&, const QRectF&, const QRectF& frame) override { told = frame; }
+
+    QRectF told;
+
+private:
+    QString name_;
+    BarItemPlacement placement_;
+    bool shown_;
+    QStringList& built_;
+};
+
+TEST_F(TaskbarRowsRenderTest, TheRowBuildsItsShownItemsInListOrderAndStretchesOne)
+{
+    for (const bool rightToLeft : { false, true }) {
+        model.set(setting::taskbarLocation, rightToLeft ? u"bottomR"_s : u"bottomL"_s);
+        QStringList built;
+        BarItemList items;
+        items.push_back(
+            std::make_unique<ProbeItem>(u"first"_s, BarItemPlacement { .width = 30 }, true, built));
+        items.push_back(
+            std::make_unique<ProbeItem>(u"hidden"_s, BarItemPlacement { .width = 50 }, false, built));
+        items.push_back(std::make_unique<ProbeItem>(
+            u"middle"_s, BarItemPlacement { .stretches = true, .dividerBefore = 0 }, true, built));
+        items.push_back(
+            std::make_unique<ProbeItem>(u"last"_s, BarItemPlacement { .width = 18 }, true, built));
+        auto* middle = static_cast<ProbeItem*>(items[2].get());
+        BarRowView bar(context, planner.planTaskbarContent(inputs), std::move(items));
+        EXPECT_EQ(built, (QStringList { u"first"_s, u"middle"_s, u"last"_s }));
+        EXPECT_EQ(bar.item(u"hidden"_s), nullptr);
+
+        bar.resize(1400, 34); // no narrower than the plan's screen width
+        bar.show();
+        QList<QRect> frames;
+        for (const QString& name : built)
+            frames << bar.item(name)->geometry();
+        EXPECT_EQ(frames[0].width(), 30);
+        EXPECT_EQ(frames[2].width(), 18);
+        // Across the row in list order, from the right for the right-hand locations.
+        const int side = rightToLeft ? -1 : 1;
+        EXPECT_LT(side * frames[0].center().x(), side * frames[1].center().x());
+        EXPECT_LT(side * frames[1].center().x(), side * frames[2].center().x());
+        EXPECT_EQ(middle->told.width(), frames[1].width());
+        // The stretching item takes what a wider row adds.
+        bar.resize(1600, 34);
+        EXPECT_EQ(bar.item(u"middle"_s)->width(), frames[1].width() + 200);
+    }
 }
 
 TEST_F(TaskbarRowsRenderTest, EndCapOrdersItsButtonsAndDimsThemWhileTheNoticeIsPending)
@@ -439,7 +503,7 @@ TEST_F(TaskbarRowsRenderTest, DropOnTheEmptyRestOfTheRowGoesAfterItsLastDraggabl
     EXPECT_EQ(actions.calls.back(), u"move w8 w1 before"_s);
 
     context.drag.draggedTaskID = u"w7"_s;
-    EXPECT_TRUE(column->bar->dropOnStatusArea());
+    EXPECT_TRUE(column->bar->statusArea()->dropTask());
     EXPECT_EQ(actions.calls.back(), u"move w7 w3 after"_s);
 }
 

@@ -6,6 +6,7 @@
 #include "taskbar/view/TaskRowPlacement.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSet>
 #include <QString>
@@ -29,6 +30,7 @@ class Alerts;
 namespace deze::taskbar {
 
 class OverflowRowHover;
+class StartButtonActions;
 class TaskbarRowActions;
 
 // One task entry's place in a row, for the factory of its widget.
@@ -84,8 +86,10 @@ struct TaskbarRowsContext {
     // actions of a task's menu need its neighbours).
     QList<TaskbarEntry> displayEntries;
     int mainRowCount = 0;
-    // The bar row's start button; the slot stays empty while none is installed.
-    std::function<QWidget*(QWidget* parent)> startButtonWidget;
+    // What the bar row's start button does, and its hover action; without them its slot stays
+    // empty.
+    StartButtonActions* startButtonActions = nullptr;
+    std::function<void(QRect)> onStartHover;
     // The widget of one task entry in a row; a plain face while none is installed or it answers
     // nullptr.
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;

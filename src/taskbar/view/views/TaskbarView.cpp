@@ -6,7 +6,6 @@
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "taskbar/magnification/MagnificationOptions.h"
-#include "taskbar/taskrow/views/StartButton.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
@@ -73,10 +72,8 @@ TaskbarView::TaskbarView(
     context_->taskEntryWidget = services_.taskEntryWidget;
     startButtonActions_ = std::make_unique<StartButtonActions>(model_, scheduler_, *hover_, services_.actions,
         StartButtonActions::Hooks { actions_.onStart, actions_.showSettings, actions_.hideTaskbar });
-    context_->startButtonWidget = [this](QWidget* slotParent) -> QWidget* {
-        return makeStartButton(model_, scheduler_, *startButtonActions_, actions_.onStartHover,
-            context_->settings.taskbarMagnificationOptions, context_->settings.hoverHighlights, slotParent);
-    };
+    context_->startButtonActions = startButtonActions_.get();
+    context_->onStartHover = actions_.onStartHover;
     context_->requestLayoutCapture = [this] { requestLayoutCapture(); };
     context_->snapshotAcknowledged = [this] { scheduleReplan(); };
     context_->overflowDragRevealed = [this] {

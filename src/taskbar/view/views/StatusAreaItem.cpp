@@ -1,0 +1,30 @@
+#include "taskbar/view/views/StatusAreaItem.h"
+
+#include "model/AppModel.h"
+#include "taskbar/view/views/StatusAreaView.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+
+namespace deze::taskbar {
+
+bool StatusAreaItem::shown(const BarItemContext& bar) const
+{
+    const AppModel& model = bar.rows.model;
+    return model.mediaSliderDisplay() == u"Taskbar"
+        || model.speedOverriddenBool(u"cpuDisplay", bar.rows.settings.storedMediaShowCPU);
+}
+
+QWidget* StatusAreaItem::build(const BarItemContext& bar, QWidget* row)
+{
+    return new StatusAreaView(bar.rows, bar.plan, row);
+}
+
+BarItemPlacement StatusAreaItem::placement(const BarItemContext&, const QWidget& widget) const
+{
+    // The stack is moved 2 points back, and the view starts with the drop gap before it.
+    const double back = 2 + StatusAreaView::dropGap;
+    return {
+        .width = double(widget.width()), .leadingInset = -back, .trailingInset = 2, .dividerBefore = -10
+    };
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,77 @@
+#include "taskbar/view/views/StatusAreaView.h"
+
+#include "model/AppModel.h"
+#include "taskbar/view/DropAnchors.h"
+#include "taskbar/view/MainRowLock.h"
+#include "taskbar/view/TaskDrops.h"
+#include "taskbar/view/TaskbarContentPlan.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+
+namespace deze::taskbar {
+
+namespace {
+constexpr int controlHeight = 28;
+}
+
+StatusAreaView::StatusAreaView(TaskbarRowsContext& context, const TaskbarContentPlan& plan, QWidget* parent)
+    : QWidget(parent), context_(context), displayEntries_(plan.displayEntries), fitCount_(plan.fitCount)
+{
+    setObjectName(QStringLiteral("statusArea"));
+    const AppModel& model = context.model;
+    if (model.speedOverriddenBool(u"cpuDisplay", context.settings.storedMediaShowCPU))
+        items_ << QStringLiteral("cpu");
+    if (model.mediaSliderDisplay() == u"Taskbar") {
+        if (context.settings.mediaShowBattery)
+            items_ << QStringLiteral("battery");
+        if (context.settings.mediaShowScreen)
+            items_ << QStringLiteral("brightness");
+        if (context.settings.mediaShowSound)
+            items_ << QStringLiteral("volume");
+    }
+    for (const auto& item : std::as_const(items_)) {
+        auto* slot = new QWidget(this);
+        slot->setObjectName(item);
+        slot->setGeometry(int(dropGap), 0, 0, controlHeight);
+    }
+    setFixedSize(int(dropGap), controlHeight);
+    setAcceptDrops(context.drag.draggedTaskID.has_value());
+}
+
+bool StatusAreaView::dropTask()
+{
+    const auto last = lastDraggableEntryID(displayEntries_, 0, fitCount_, false);
+    if (!context_.drag.draggedTaskID || !last)
+        return false;
+    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    const bool accepted = drops.dropOnEdge(*last, true,
+        [this](const QString&) { releaseDraggedWindows(context_.model, context_.draggedWindowIDs); });
+    if (context_.dragStateChanged)
+        context_.dragStateChanged();
+    return accepted;
+}
+
+void StatusAreaView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText() && context_.drag.draggedTaskID)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void StatusAreaView::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void StatusAreaView::dropEvent(QDropEvent* event)
+{
+    if (dropTask())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/TaskRecords.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace deze::taskbar {
+
+struct TaskbarContentPlan;
+struct TaskbarRowsContext;
+
+// The bar row's status area: the stack of status controls (CPU meter, battery, screen
+// brightness, sound volume), each an empty slot until its control exists, and the target for a
+// dragged task, which goes after the row's last draggable entry. While the stack is empty the
+// target is the gap before it, `dropGap` wide, where the view begins.
+class StatusAreaView final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double dropGap = 5;
+
+    StatusAreaView(TaskbarRowsContext& context, const TaskbarContentPlan& plan, QWidget* parent = nullptr);
+
+    // The controls the settings ask for, in order ("cpu", "battery", "brightness", "volume").
+    QStringList items() const { return items_; }
+    bool dropTask();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    TaskbarRowsContext& context_;
+    QStringList items_;
+    QList<TaskbarEntry> displayEntries_;
+    int fitCount_ = 0;
+};
+
+} // namespace deze::taskbar
