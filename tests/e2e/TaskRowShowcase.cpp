@@ -14,6 +14,7 @@
 #include "taskbar/taskrow/TrackingTaskActions.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/views/CloseResultsPanel.h"
@@ -71,7 +72,8 @@ int main(int argc, char* argv[])
 
     deze::TrackingTaskActions actions(tracking, workspaces);
     deze::RevealPulse pulse(model, platform.clock);
-    deze::TaskRow row({ model, platform, actions, pulse });
+    deze::WorkspacePopupPanelController workspacePopup;
+    deze::TaskRow row({ model, platform, actions, pulse, workspacePopup });
 
     QWidget bar;
     bar.setWindowTitle(QStringLiteral("Deze task row"));

@@ -4,6 +4,7 @@
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
 #include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -75,12 +76,13 @@ void mouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons h
 class TaskResizeTest : public test::TaskbarFixture {
 protected:
     RefreshRecorder actions;
+    WorkspacePopupPanelController workspacePopup;
 };
 
 TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
     QList<bool> pauses;
     model().taskResizePauseHandler = [&](bool paused) { pauses << paused; };
 
@@ -110,7 +112,7 @@ TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
 TEST_F(TaskResizeTest, StaleRescanRunsOnlyWithTheSecondMethodOnAShownTaskbar)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
     setDefault(u"expertHeavyLoadMethodTwo"_s, false);
     row.rescanStale({ 7 });
     EXPECT_TRUE(actions.calls.isEmpty());
@@ -130,7 +132,7 @@ TEST_F(TaskResizeTest, StaleRescanRunsOnlyWithTheSecondMethodOnAShownTaskbar)
 TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
     QWidget window;
     window.resize(400, 40);
     auto* tab = new QWidget(&window);
@@ -171,7 +173,7 @@ TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)
 TEST_F(TaskResizeTest, WindowAndWorkspacesSlotsCarryAHandleTheStylesTaskDoesNot)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
     QWidget window;
     window.resize(600, 40);
     RunningAppItem styles;

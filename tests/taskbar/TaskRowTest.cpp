@@ -6,6 +6,7 @@
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include <QMenu>
 
@@ -110,6 +111,7 @@ protected:
         return windowTaskButtonConfig(row(), { t, 120, false, false, list, mainRow });
     }
     RecordingActions actions;
+    WorkspacePopupPanelController workspacePopup;
 };
 
 // --- order actions ---
@@ -429,7 +431,7 @@ TEST_F(TaskRowTest, WindowWiringReachesTheModel)
 TEST_F(TaskRowTest, EveryDragEndClearsItsStateAndLetsTheRefreshRun)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
     row.beginDrag(u"x"_s, { u"x"_s });
     row.setDropCue(u"before:y"_s);
     EXPECT_TRUE(model().taskbarDragInProgress());
@@ -450,7 +452,7 @@ TEST_F(TaskRowTest, EveryDragEndClearsItsStateAndLetsTheRefreshRun)
 TEST_F(TaskRowTest, RowBuildsOneButtonPerWindowAndNothingForALoneWorkspace)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
     TaskRowView view(row);
     QList<TaskbarEntry> list = entries(3);
     list.append(TaskbarEntry { u"ws"_s, ManagedWorkspaceTask {}, std::nullopt });

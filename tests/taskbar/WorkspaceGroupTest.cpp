@@ -32,29 +32,11 @@ using namespace Qt::StringLiterals;
 namespace deze {
 namespace {
 
-WorkspacePopupPanelController& popup()
-{
-    return WorkspacePopupPanelController::shared();
-}
-
-// The shown list; a test without one fails.
-WorkspaceKeyPanel& shownPanel()
-{
-    WorkspaceKeyPanel* panel = popup().panel();
-    if (!panel)
-        throw std::logic_error("no workspace list is shown");
-    return *panel;
-}
-
-WorkspacePopupPanelContent& shownContent()
-{
-    return *static_cast<WorkspacePopupPanelContent*>(shownPanel().content());
-}
-
 // Records the calls; the temporary colour goes into the model as tracking would put it.
 class RecordingActions final : public UnwiredTaskActions {
 public:
     AppModel* model = nullptr;
+    const WorkspacePopupPanelController* popup = nullptr;
     QStringList calls;
 
     QImage workspaceIcon() override
@@ -75,11 +57,11 @@ public:
     }
     void switchToManagedWorkspace(const ManagedWorkspaceTask& ws) override
     {
-        calls << u"switch %1 %2"_s.arg(ws.id, popup().panel() ? u"open"_s : u"closed"_s);
+        calls << u"switch %1 %2"_s.arg(ws.id, popup->panel() ? u"open"_s : u"closed"_s);
     }
     void openMissionControl() override
     {
-        calls << u"mission control %1"_s.arg(popup().panel() ? u"open"_s : u"closed"_s);
+        calls << u"mission control %1"_s.arg(popup->panel() ? u"open"_s : u"closed"_s);
     }
     void openWorkspace(const ManagedWorkspaceTask& ws) override { calls << u"open workspace "_s + ws.id; }
     void placeWorkspacesForDesktopBehavior() override { calls << u"place"_s; }
@@ -147,6 +129,7 @@ protected:
     void SetUp() override
     {
         actions.model = &model();
+        actions.popup = &workspacePopup;
         model().set(setting::taskbarLocation, u"bottomL"_s);
     }
     void TearDown() override
@@ -155,7 +138,24 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    WorkspaceGroupTaskButton::Services services() { return { model(), platform(), actions, nullptr }; }
+    WorkspacePopupPanelController& popup() { return workspacePopup; }
+    // The shown list; a test without one fails.
+    WorkspaceKeyPanel& shownPanel()
+    {
+        WorkspaceKeyPanel* panel = popup().panel();
+        if (!panel)
+            throw std::logic_error("no workspace list is shown");
+        return *panel;
+    }
+    WorkspacePopupPanelContent& shownContent()
+    {
+        return *static_cast<WorkspacePopupPanelContent*>(shownPanel().content());
+    }
+
+    WorkspaceGroupTaskButton::Services services()
+    {
+        return { model(), platform(), actions, workspacePopup, nullptr };
+    }
     WorkspacePopupServices popupServices() { return { model(), platform(), actions }; }
 
     // A taskbar window at `origin` holding the button 40 across and 6 down.
@@ -170,6 +170,7 @@ protected:
         return button;
     }
 
+    WorkspacePopupPanelController workspacePopup;
     RecordingActions actions;
 };
 
@@ -211,7 +212,7 @@ TEST_F(WorkspaceGroupTest, TabColourFollowsTheTemporaryColourElseTheStoredDefaul
 TEST_F(WorkspaceGroupTest, KeepsItsFrameWhateverTheRowsWidth)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, nullptr });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     for (const double width : { 0.0, 20.0, 48.0, 120.0, 400.0 }) {
         TaskSlotInputs inputs;
@@ -426,7 +427,7 @@ TEST_F(WorkspaceGroupTest, DesktopViewSwitchesToTheFirstDesktopWorkspaceIfAny)
 TEST_F(WorkspaceGroupTest, RefreshAllListsAsksForALayoutCaptureThenReapplies)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, nullptr });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     std::unique_ptr<QWidget> slot(row.taskEntryView(0, entry, {}, nullptr));
     auto* button = slot->findChild<WorkspaceGroupTaskButton*>();
@@ -444,7 +445,7 @@ TEST_F(WorkspaceGroupTest, HoveringFilesOverTheSlotOpensTheFirstWorkspaceAfterTh
 {
     model().set(setting::dragHoverActivationSeconds, 0.5);
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, nullptr });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
     for (const bool empty : { false, true }) {
         actions.calls.clear();
         const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(empty ? 0 : 2) },
@@ -484,7 +485,7 @@ TEST_F(WorkspaceGroupTest, ClickTogglesTheListAndReopensAtTheButtonsCurrentFrame
 {
     QWidget host;
     auto button = hostedButton(host, { 300, 850 });
-    auto shownFrame = [] {
+    auto shownFrame = [this] {
         const WorkspaceKeyPanel* panel = popup().panel();
         return panel && panel->isVisible() ? std::optional(panel->geometry()) : std::nullopt;
     };

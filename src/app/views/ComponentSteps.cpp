@@ -99,7 +99,10 @@ void ComponentSteps::createTaskbarController(AppModel& model, const TaskbarContr
         controller->rowServices.entries = taskbarEntries_.get();
         controller->rowServices.actions = taskbarRowActions_.get();
         controller->rowServices.alerts = &alerts_;
-        controller->closeWorkspacePopup = [] { WorkspacePopupPanelController::shared().closePanel(); };
+        controller->closeWorkspacePopup = [this] {
+            if (taskButtons_)
+                taskButtons_->workspacePopup().closePanel();
+        };
         // Window task buttons once the components that carry out their actions exist; a plain
         // face until then.
         controller->rowServices.taskEntryWidget
@@ -145,7 +148,8 @@ void ComponentSteps::stopModel()
 {
     taskbar_->stopModel();
     // An open workspace list acts through the task actions that go next.
-    WorkspacePopupPanelController::shared().closePanel();
+    if (taskButtons_)
+        taskButtons_->workspacePopup().closePanel();
     taskButtons_.reset();
     taskActions_.reset();
     // Stops the workspaces' timers, the delayed refresh and the observers, in that order.

@@ -1,7 +1,6 @@
 #include "panels/views/TaskbarLaunchSteps.h"
 
 #include "panels/views/TaskbarPanelController.h"
-#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 namespace deze::panels {
 
@@ -42,7 +41,8 @@ void TaskbarControllerTargets::hideTaskbarPanels()
 
 void TaskbarControllerTargets::closeWorkspacePopup()
 {
-    WorkspacePopupPanelController::shared().closePanel();
+    if (auto* controller = steps_.controller(); controller && controller->closeWorkspacePopup)
+        controller->closeWorkspacePopup();
 }
 
 void TaskbarControllerTargets::holdTaskbarOpenForInteraction()

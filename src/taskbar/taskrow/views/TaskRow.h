@@ -22,6 +22,7 @@ class AppModel;
 class RevealPulse;
 class TaskActions;
 class TaskbarSwellCoordinator;
+class WorkspacePopupPanelController;
 
 // The owner's transient view state that the slots read and write.
 struct TaskRowState {
@@ -60,6 +61,8 @@ public:
         platform::Platform& platform;
         TaskActions& actions;
         RevealPulse& pulse;
+        // The one workspace list, which the workspaces group's button opens.
+        WorkspacePopupPanelController& workspacePopup;
         TaskbarSwellCoordinator* swell = nullptr;
         bool zoomTaskbarTexts = false;
     };

@@ -89,7 +89,8 @@ QWidget* TaskRow::workspaceGroupEntryView(
     config.refreshAllLists = [this, capture = inputs.requestLayoutCapture] { refreshAllLists(capture); };
     config.openSettingsHighlight = [actions](const QString& key) { actions->openSettingsHighlighting(key); };
     auto* button = new WorkspaceGroupTaskButton(
-        { model, services_.platform, services_.actions, services_.swell }, std::move(config), view);
+        { model, services_.platform, services_.actions, services_.workspacePopup, services_.swell },
+        std::move(config), view);
     view->layout()->addWidget(button);
     attachResizeHandle(button, entry.id, inputs.width);
     return view;

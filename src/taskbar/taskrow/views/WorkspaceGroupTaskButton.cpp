@@ -62,7 +62,7 @@ QRectF WorkspaceGroupTaskButton::taskFrame() const
 
 void WorkspaceGroupTaskButton::toggleWorkspacePopup()
 {
-    WorkspacePopupPanelController& popup = WorkspacePopupPanelController::shared();
+    WorkspacePopupPanelController& popup = services_.workspacePopup;
     if (const WorkspaceKeyPanel* panel = popup.panel(); panel && panel->isVisible()) {
         popup.closePanel();
         return;
@@ -72,7 +72,7 @@ void WorkspaceGroupTaskButton::toggleWorkspacePopup()
 
 void WorkspaceGroupTaskButton::openWorkspaceList()
 {
-    WorkspacePopupPanelController::shared().showPanel(
+    services_.workspacePopup.showPanel(
         taskFrame(), { services_.model, services_.platform, services_.actions }, config_.workspaces);
 }
 

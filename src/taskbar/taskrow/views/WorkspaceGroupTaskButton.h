@@ -19,6 +19,7 @@ namespace deze {
 class SwellProbe;
 class TaskActions;
 class TaskbarSwellCoordinator;
+class WorkspacePopupPanelController;
 
 // The one slot that stands for every workspace: the workspace icon on the group's tab colour. A
 // click opens or closes the workspace list; its menu offers the display behaviour, the group's
@@ -39,6 +40,7 @@ public:
         AppModel& model;
         platform::Platform& platform;
         TaskActions& actions;
+        WorkspacePopupPanelController& workspacePopup;
         TaskbarSwellCoordinator* swell = nullptr; // none: never magnified
     };
 

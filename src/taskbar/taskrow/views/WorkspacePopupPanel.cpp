@@ -288,19 +288,16 @@ QList<WorkspacePopupRow*> WorkspacePopupPanelContent::rows() const
 
 // --- controller ---
 
-WorkspacePopupPanelController& WorkspacePopupPanelController::shared()
-{
-    // Goes with the application; a list still open then goes with the application's windows.
-    static QPointer<WorkspacePopupPanelController> instance;
-    if (!instance)
-        instance = new WorkspacePopupPanelController(QCoreApplication::instance());
-    return *instance;
-}
-
 WorkspacePopupPanelController::WorkspacePopupPanelController(QObject* parent) : QObject(parent)
 {
     // Menus anywhere in the program: their showing and hiding tell when one is being tracked.
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+WorkspacePopupPanelController::~WorkspacePopupPanelController()
+{
+    // Its rows act through services that go with the controller's owner.
+    closePanel();
 }
 
 void WorkspacePopupPanelController::closePanel()

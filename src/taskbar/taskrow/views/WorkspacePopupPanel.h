@@ -93,10 +93,12 @@ private:
 
 // Owns the one workspace list of the program: opens it beside the workspaces group button,
 // closes it, and tells whether a menu is open over it (the auto-hiding taskbar waits for that).
+// The owner of the task buttons holds the one controller; a list still open goes with it.
 class WorkspacePopupPanelController final : public QObject {
     Q_OBJECT
 public:
-    static WorkspacePopupPanelController& shared();
+    explicit WorkspacePopupPanelController(QObject* parent = nullptr);
+    ~WorkspacePopupPanelController() override;
 
     WorkspaceKeyPanel* panel() const { return panel_; }
     bool contextMenuIsTracking() const { return contextMenuIsTracking_; }
@@ -116,7 +118,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit WorkspacePopupPanelController(QObject* parent);
     void dropPanel(WorkspaceKeyPanel* panel);
 
     QPointer<WorkspaceKeyPanel> panel_;

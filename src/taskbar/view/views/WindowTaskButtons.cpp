@@ -6,17 +6,20 @@
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
 namespace deze::taskbar {
 
 WindowTaskButtons::WindowTaskButtons(AppModel& model, platform::Platform& platform, TaskActions& actions)
-    : model_(model), pulse_(std::make_unique<RevealPulse>(model, platform.clock))
+    : model_(model),
+      pulse_(std::make_unique<RevealPulse>(model, platform.clock)),
+      workspacePopup_(std::make_unique<WorkspacePopupPanelController>())
 {
     const bool zoomTexts
         = model.defaultsDomain().boolValue(QStringLiteral("zoomTaskbarTexts")).value_or(true);
     row_ = std::make_unique<TaskRow>(
-        TaskRow::Services { model, platform, actions, *pulse_, nullptr, zoomTexts });
+        TaskRow::Services { model, platform, actions, *pulse_, *workspacePopup_, nullptr, zoomTexts });
 }
 
 WindowTaskButtons::~WindowTaskButtons() = default;
