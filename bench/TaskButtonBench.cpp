@@ -1,12 +1,16 @@
+#include "app/ComponentTaskCommands.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
-#include "taskbar/TaskActions.h"
+#include "shell/Alerts.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/views/SwellOverlay.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
+#include "tracking/Tracking.h"
+#include "workspaces/CloseResultsPresenter.h"
+#include "workspaces/Workspaces.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -18,6 +22,22 @@ using namespace deze;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Nothing asks a question here; one that came would be closed unanswered.
+class ClosedAlerts final : public shell::Alerts {
+public:
+    shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
+    {
+        return { shell::alertClosed, {}, {} };
+    }
+    void showBanner(const QString&, const QString&, double) override { }
+    void presentNoticeModal(const QString&, const QString&, int, int) override { }
+};
+
+class NoCloseResults final : public workspaces::CloseResultsPresenter {
+public:
+    void showCloseResults(const QString&) override { }
+};
 
 QImage icon(int i)
 {
@@ -31,7 +51,11 @@ struct Bar {
     QTemporaryDir dir;
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
-    UnwiredTaskActions actions;
+    tracking::Tracking tracking { model, sim.platform(), [](const QString&) {} };
+    ClosedAlerts alerts;
+    NoCloseResults closeResults;
+    workspaces::Workspaces workspaces { model, sim.platform(), tracking, alerts, closeResults };
+    app::ComponentTaskCommands actions { model, tracking, workspaces, workspaces.windowOperations() };
     RevealPulse pulse { model, sim.clock };
     TaskbarSwellCoordinator swell { model, sim.platform() };
     QWidget window;

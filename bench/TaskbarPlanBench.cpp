@@ -1,8 +1,12 @@
+#include "app/ComponentTaskCommands.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
+#include "shell/Alerts.h"
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskbarContentPlan.h"
-#include "taskbar/view/TaskbarEntrySource.h"
+#include "tracking/Tracking.h"
+#include "workspaces/CloseResultsPresenter.h"
+#include "workspaces/Workspaces.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -14,33 +18,36 @@ using namespace deze::taskbar;
 
 namespace {
 
-// Simulated tasks: one window per entry, titles of varied lengths, in task order.
-class BenchEntries final : public TaskbarEntrySource {
+// Nothing asks a question here; one that came would be closed unanswered.
+class ClosedAlerts final : public shell::Alerts {
 public:
-    explicit BenchEntries(int count)
+    shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
     {
-        for (int i = 0; i < count; ++i) {
-            RunningAppItem item;
-            item.id = QStringLiteral("ax:%1").arg(i);
-            item.processIdentifier = 1000 + i / 3;
-            item.name = QStringLiteral("Document %1 — Editor").arg(i).repeated(1 + i % 3);
-            item.appName = QStringLiteral("Editor");
-            items.append(item);
-            entries.append(TaskbarEntry { item.id, item });
-        }
+        return { shell::alertClosed, {}, {} };
     }
-    QList<RunningAppItem> items;
-    QList<TaskbarEntry> entries;
-
-    QList<TaskbarEntry> workspaceGroupEntries() override { return {}; }
-    QList<RunningAppItem> allTaskItems() override { return items; }
-    QList<TaskbarEntry> taskbarGroups(bool, bool) override { return entries; }
-    QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& e) override { return e; }
-    QString workspaceDisplayTitle(const ManagedWorkspaceTask& ws) override { return ws.name; }
-    std::optional<RunningAppItem> stylesWindowTaskItem() override { return std::nullopt; }
-    std::optional<RunningAppItem> settingsWindowTaskItem() override { return std::nullopt; }
-    std::optional<RunningAppItem> allWindowsTaskItem() override { return std::nullopt; }
+    void showBanner(const QString&, const QString&, double) override { }
+    void presentNoticeModal(const QString&, const QString&, int, int) override { }
 };
+
+class NoCloseResults final : public workspaces::CloseResultsPresenter {
+public:
+    void showCloseResults(const QString&) override { }
+};
+
+// Simulated tasks: one window per entry, titles of varied lengths, published in task order.
+TaskList benchTasks(int count)
+{
+    TaskList items;
+    for (int i = 0; i < count; ++i) {
+        RunningAppItem item;
+        item.id = QStringLiteral("ax:%1").arg(i);
+        item.processIdentifier = 1000 + i / 3;
+        item.name = QStringLiteral("Document %1 — Editor").arg(i).repeated(1 + i % 3);
+        item.appName = QStringLiteral("Editor");
+        items.append(item);
+    }
+    return items;
+}
 
 // The content plan of a 1920-point bottom bar, as every build of the taskbar's content computes
 // it; "asNeeded" grouping measures every title once more.
@@ -52,9 +59,15 @@ void ContentPlan(benchmark::State& state, const char* grouping, bool newTitles =
     model.set(setting::taskbarLocation, QStringLiteral("bottomL"));
     model.set(setting::groupingMode, QString::fromLatin1(grouping));
     model.set(state::accessibilityTrusted, true);
-    BenchEntries source(int(state.range(0)));
+    // The entries as the running program gets them: tracking's groups in the workspaces' order.
+    tracking::Tracking tracking(model, sim.platform(), [](const QString&) {});
+    ClosedAlerts alerts;
+    NoCloseResults closeResults;
+    workspaces::Workspaces workspaces(model, sim.platform(), tracking, alerts, closeResults);
+    app::ComponentTaskCommands commands(model, tracking, workspaces, workspaces.windowOperations());
+    model.set(state::runningApps, benchTasks(int(state.range(0))));
     SystemFontMeasurer measurer;
-    TaskbarContentPlanner planner(model, source, measurer);
+    TaskbarContentPlanner planner(model, &commands, measurer);
     TaskbarPlanInputs inputs;
     inputs.geometryWidth = 1920;
     int rows = 0;

@@ -331,11 +331,11 @@ void WindowOperations::renewWorkspaceCloseSequenceID()
 
 // --- bulk close and the file manager restart -------------------------------------------------------
 
-void WindowOperations::confirmBulkCloseOperation(int scope, const std::optional<PidSet>& filter)
+void WindowOperations::confirmBulkCloseOperation(BulkCloseScope scope, const std::optional<PidSet>& filter)
 {
     bulk_->confirmBulkCloseOperation(scope, filter);
 }
-void WindowOperations::performBulkCloseOperation(int scope, const std::optional<PidSet>& filter)
+void WindowOperations::performBulkCloseOperation(BulkCloseScope scope, const std::optional<PidSet>& filter)
 {
     bulk_->performBulkCloseOperation(scope, filter);
 }

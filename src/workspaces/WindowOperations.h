@@ -3,6 +3,7 @@
 #include "model/StateTypes.h"
 #include "platform/Accessibility.h"
 #include "platform/Workspace.h"
+#include "workspaces/bulk/BulkCloseScope.h"
 #include "workspaces/closing/CloseVerificationTarget.h"
 #include "workspaces/closing/WorkspaceCloseSequence.h"
 
@@ -121,8 +122,8 @@ public:
 
     // --- bulk close and the file manager restart --------------------------------------------------
     // Scopes: 0 ordinary windows, 1 full-screen workspaces, 2 everything, 3 quit the applications.
-    void confirmBulkCloseOperation(int scope, const std::optional<PidSet>& filter);
-    void performBulkCloseOperation(int scope, const std::optional<PidSet>& filter);
+    void confirmBulkCloseOperation(BulkCloseScope scope, const std::optional<PidSet>& filter);
+    void performBulkCloseOperation(BulkCloseScope scope, const std::optional<PidSet>& filter);
     void closeTabsOfProcesses(const PidSet& processes);
     void closeAllTabs();
     void restartFinder();

@@ -4,6 +4,7 @@
 //   row <n>                                   after every rebuild
 //   button <x>,<y>,<w>,<h> <title>            one line per button of that rebuild (screen pixels)
 //   painted <epoch ms> <title>                a button's first paint
+#include "app/ComponentTaskCommands.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "platform/linux/NativePlatform.h"
@@ -11,7 +12,6 @@
 #include "shell/views/ContentModals.h"
 #include "shell/views/WidgetAlerts.h"
 #include "taskbar/effects/RevealPulse.h"
-#include "taskbar/taskrow/TrackingTaskActions.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
     deze::workspaces::Workspaces workspaces(model, platform, tracking, alerts, closeResults);
     workspaces.startModelObservers();
 
-    deze::TrackingTaskActions actions(tracking, workspaces);
+    deze::app::ComponentTaskCommands actions(model, tracking, workspaces, workspaces.windowOperations());
     deze::RevealPulse pulse(model, platform.clock);
     deze::WorkspacePopupPanelController workspacePopup;
     deze::TaskRow row({ model, platform, actions, pulse, workspacePopup });

@@ -1,9 +1,8 @@
-#include "RecordingRowActions.h"
+#include "RecordingTaskCommands.h"
 #include "model/AppModel.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
-#include "taskbar/view/TaskbarRowActions.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
 #include <QPainterPath>
@@ -20,7 +19,7 @@ class StartButtonActionsTest : public test::SimFixture {
 protected:
     AppModel model { platform() };
     OverflowRowHover hover { model, platform() };
-    test::RecordingRowActions actions;
+    test::RecordingTaskCommands actions;
     QStringList calls;
     StartButtonActions start { model, platform().scheduler, hover, &actions,
         { [this](QRect r) { calls << u"start %1"_s.arg(r.width()); }, [this] { calls << u"settings"_s; },

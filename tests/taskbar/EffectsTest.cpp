@@ -98,16 +98,22 @@ TEST(BulkCloseMenu, TaskbarAndStartMenuForms)
 {
     const auto taskbar = bulkCloseMenuEntries(false);
     ASSERT_EQ(taskbar.size(), 5);
-    EXPECT_EQ(taskbar[0], (BulkCloseMenuEntry { u"Close Tabs Only"_s, u"xmark.rectangle"_s, 0 }));
-    EXPECT_EQ(taskbar[1].scope, 1);
+    EXPECT_EQ(taskbar[0],
+        (BulkCloseMenuEntry {
+            u"Close Tabs Only"_s, u"xmark.rectangle"_s, workspaces::BulkCloseScope::TabsOnly }));
+    EXPECT_EQ(taskbar[1].scope, workspaces::BulkCloseScope::Workspaces);
     EXPECT_TRUE(taskbar[2].isDivider());
-    EXPECT_EQ(taskbar[3], (BulkCloseMenuEntry { u"Close Everything"_s, u"xmark.square"_s, 2 }));
-    EXPECT_EQ(taskbar[4], (BulkCloseMenuEntry { u"Quit Everything"_s, u"power"_s, 3 }));
+    EXPECT_EQ(taskbar[3],
+        (BulkCloseMenuEntry {
+            u"Close Everything"_s, u"xmark.square"_s, workspaces::BulkCloseScope::Everything }));
+    EXPECT_EQ(taskbar[4],
+        (BulkCloseMenuEntry {
+            u"Quit Everything"_s, u"power"_s, workspaces::BulkCloseScope::QuitEverything }));
     const auto startMenu = bulkCloseMenuEntries(true);
     ASSERT_EQ(startMenu.size(), 3);
     for (const auto& e : startMenu)
         EXPECT_FALSE(e.isDivider());
-    EXPECT_EQ(startMenu[2].scope, 2);
+    EXPECT_EQ(startMenu[2].scope, workspaces::BulkCloseScope::Everything);
 }
 
 TEST(WorkspaceAwareTaskIcon, BadgeGeometry)

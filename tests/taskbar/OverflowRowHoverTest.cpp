@@ -1,5 +1,5 @@
 #include "taskbar/view/OverflowRowHover.h"
-#include "SimTaskbarEntries.h"
+#include "RecordingTaskCommands.h"
 #include "model/AppModel.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/MainRowLock.h"
@@ -190,12 +190,12 @@ protected:
     void SetUp() override
     {
         for (int i = 1; i <= 4; ++i) {
-            const auto item = test::SimTaskbarEntries::window(u"w%1"_s.arg(i), u"t"_s);
+            const auto item = test::RecordingTaskCommands::window(u"w%1"_s.arg(i), u"t"_s);
             entries.append(TaskbarEntry { item.id, item });
         }
         RunningAppGroup group { .id = u"auto:9"_s };
-        group.windows = { test::SimTaskbarEntries::window(u"g1"_s, u"a"_s),
-            test::SimTaskbarEntries::window(u"g2"_s, u"b"_s) };
+        group.windows = { test::RecordingTaskCommands::window(u"g1"_s, u"a"_s),
+            test::RecordingTaskCommands::window(u"g2"_s, u"b"_s) };
         entries.insert(1, TaskbarEntry { group.id, group });
     }
 };

@@ -1,4 +1,4 @@
-#include "SimTaskbarEntries.h"
+#include "RecordingTaskCommands.h"
 #include "model/AppModel.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
@@ -18,8 +18,8 @@ protected:
 
     void SetUp() override
     {
-        const auto w1 = test::SimTaskbarEntries::window(u"w1"_s, u"one"_s, 42);
-        const auto w2 = test::SimTaskbarEntries::window(u"w2"_s, u"two"_s, 43);
+        const auto w1 = test::RecordingTaskCommands::window(u"w1"_s, u"one"_s, 42);
+        const auto w2 = test::RecordingTaskCommands::window(u"w2"_s, u"two"_s, 43);
         model.set(state::runningApps, TaskList { w1, w2 });
         for (const auto& id : { u"single:w1"_s, u"pid:43"_s, u"zudizov:Editor"_s }) {
             RunningAppGroup group { .id = id };
@@ -27,7 +27,7 @@ protected:
             live.append(TaskbarEntry { id, group });
         }
         live.append(TaskbarEntry {
-            u"deze-styles"_s, test::SimTaskbarEntries::window(u"deze-styles"_s, u"Styles"_s) });
+            u"deze-styles"_s, test::RecordingTaskCommands::window(u"deze-styles"_s, u"Styles"_s) });
         ManagedWorkspaceTask ws { .id = u"workspace:7"_s };
         live.append(TaskbarEntry { ws.id, ws });
     }
@@ -51,7 +51,7 @@ TEST_F(PruneLiveEntriesTest, WidthOverridesOfLiveGroupsWorkspacesAndStylesStay)
 TEST_F(PruneLiveEntriesTest, AWindowEntryDoesNotKeepAClosedWindow)
 {
     model.set(state::taskWidthOverrides, DoubleMap { { u"w3"_s, 100 } });
-    live.append(TaskbarEntry { u"w3"_s, test::SimTaskbarEntries::window(u"w3"_s, u"closed"_s) });
+    live.append(TaskbarEntry { u"w3"_s, test::RecordingTaskCommands::window(u"w3"_s, u"closed"_s) });
     pruneTaskWidthOverrides(model, live);
     EXPECT_TRUE(model.taskWidthOverrides().isEmpty());
 }

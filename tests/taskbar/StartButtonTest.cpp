@@ -1,5 +1,5 @@
 #include "taskbar/taskrow/views/StartButton.h"
-#include "RecordingRowActions.h"
+#include "RecordingTaskCommands.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "support/SimFixture.h"
@@ -180,9 +180,9 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
             if (name == notification::manualRestartRequested)
                 restarts << name;
         });
-    test::RecordingRowActions rowActions;
+    test::RecordingTaskCommands rowActions;
     TaskbarView::RowServices services;
-    services.actions = &rowActions;
+    services.commands = &rowActions;
     TaskbarView view(model, platform(), std::move(actions), services);
     view.resize(1440, 39);
     view.show();

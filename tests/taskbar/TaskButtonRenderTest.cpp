@@ -1,6 +1,6 @@
-#include "BulkCloseRecorder.h"
+#include "RecordingTaskCommands.h"
 #include "TaskbarFixture.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/views/SwellOverlay.h"
@@ -129,7 +129,7 @@ protected:
         return image;
     }
 
-    test::BulkCloseRecorder actions;
+    test::RecordingTaskCommands actions;
     std::unique_ptr<RevealPulse> pulse;
 };
 

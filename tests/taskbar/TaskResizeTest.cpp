@@ -1,5 +1,6 @@
+#include "RecordingTaskCommands.h"
 #include "TaskbarFixture.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
@@ -16,18 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 namespace {
-
-class RefreshRecorder final : public UnwiredTaskActions {
-public:
-    void suspendRefreshForTaskResize() override { calls << u"suspend"_s; }
-    void rescheduleRefreshTimers() override { calls << u"reschedule"_s; }
-    void refreshRunningApps(bool badges, bool skip, bool dirtyOnly, bool publish) override
-    {
-        calls << u"refresh %1%2%3%4"_s.arg(int(badges)).arg(int(skip)).arg(int(dirtyOnly)).arg(int(publish));
-    }
-    void desktopScanDidRefresh() override { calls << u"publish"_s; }
-    QStringList calls;
-};
 
 struct DragCase {
     double startWidth;
@@ -75,7 +64,7 @@ void mouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons h
 
 class TaskResizeTest : public test::TaskbarFixture {
 protected:
-    RefreshRecorder actions;
+    test::RecordingTaskCommands actions;
     WorkspacePopupPanelController workspacePopup;
 };
 
@@ -100,7 +89,7 @@ TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
     EXPECT_EQ(model().taskWidthOverrides().value(u"w1"_s), 150);
     EXPECT_FALSE(model().taskResizeSuspended());
     EXPECT_EQ(pauses, QList<bool> { false });
-    EXPECT_EQ(actions.calls, (QStringList { u"suspend"_s, u"reschedule"_s, u"refresh 0001"_s }));
+    EXPECT_EQ(actions.calls, (QStringList { u"suspend"_s, u"resume"_s }));
     EXPECT_FALSE(row.state().armedResizeID);
 
     // The disarm of one slot leaves another armed slot alone.
@@ -126,7 +115,7 @@ TEST_F(TaskResizeTest, StaleRescanRunsOnlyWithTheSecondMethodOnAShownTaskbar)
     model().set(state::taskbarIsHidden, false);
     row.rescanStale({ 7, 8 });
     EXPECT_EQ(model().dirtyApplicationPIDs(), (PidSet { 7, 8 }));
-    EXPECT_EQ(actions.calls, (QStringList { u"refresh 0110"_s, u"publish"_s }));
+    EXPECT_EQ(actions.calls, QStringList { u"rescan"_s });
 }
 
 TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)

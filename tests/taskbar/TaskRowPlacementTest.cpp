@@ -1,5 +1,5 @@
 #include "taskbar/view/TaskRowPlacement.h"
-#include "SimTaskbarEntries.h"
+#include "RecordingTaskCommands.h"
 #include "taskbar/view/DropAnchors.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 TaskbarEntry window(const QString& id)
 {
-    return TaskbarEntry { id, test::SimTaskbarEntries::window(id, u"t"_s) };
+    return TaskbarEntry { id, test::RecordingTaskCommands::window(id, u"t"_s) };
 }
 
 class TaskRowPlacementTest : public ::testing::Test {
@@ -162,8 +162,8 @@ TEST(LayoutCapture, StoresOncePerRequestAndUntilBothArePositive)
 TEST(DropAnchors, AnchorsAndDraggableEnds)
 {
     RunningAppGroup group { .id = u"auto:5"_s };
-    group.windows = { test::SimTaskbarEntries::window(u"g1"_s, u"a"_s),
-        test::SimTaskbarEntries::window(u"g2"_s, u"b"_s) };
+    group.windows = { test::RecordingTaskCommands::window(u"g1"_s, u"a"_s),
+        test::RecordingTaskCommands::window(u"g2"_s, u"b"_s) };
     ManagedWorkspaceTask ws { .id = u"workspace:3"_s };
     const QList<TaskbarEntry> entries { window(entryid::styles), TaskbarEntry { group.id, group },
         window(u"w1"_s), TaskbarEntry { ws.id, ws }, TaskbarEntry { u"auto:6"_s, RunningAppGroup {} } };

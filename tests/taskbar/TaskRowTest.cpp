@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/views/TaskRow.h"
+#include "RecordingTaskCommands.h"
 #include "TaskbarFixture.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
@@ -16,42 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 namespace {
-
-class RecordingActions final : public UnwiredTaskActions {
-public:
-    void moveTaskEntry(const QString& key, const QString& target, bool after) override
-    {
-        calls << u"move %1 %2 %3"_s.arg(key, target, after ? u"after"_s : u"before"_s);
-    }
-    void moveTaskEntryToEnd(const QString& key, bool toFront) override
-    {
-        calls << u"end %1 %2"_s.arg(key, toFront ? u"front"_s : u"back"_s);
-    }
-    void activateRunningAppItem(const RunningAppItem& task, bool) override
-    {
-        calls << u"activate "_s + task.id;
-    }
-    void openWorkspace(const ManagedWorkspaceTask& ws) override { calls << u"open workspace "_s + ws.id; }
-    void closeWindowItem(const RunningAppItem& task) override { calls << u"close "_s + task.id; }
-    void hideOrMinimizeApplicationItem(const RunningAppItem& task) override
-    {
-        calls << u"minimize "_s + task.id;
-    }
-    void setLiveTabColor(const QString& id, const std::optional<QString>& name) override
-    {
-        calls << u"colour %1 %2"_s.arg(id, name.value_or(u"none"_s));
-    }
-    void addStartFavorite(const StartFavorite& f) override
-    {
-        calls << u"favourite %1 %2"_s.arg(f.id, f.value);
-    }
-    QList<RunningAppGroup> customTaskGroups() override { return groups; }
-    void showSettings() override { calls << u"settings"_s; }
-    void showPermissionSetup(bool) override { calls << u"permission"_s; }
-
-    QStringList calls;
-    QList<RunningAppGroup> groups;
-};
 
 RunningAppItem task(const QString& id, std::optional<QString> bundle = u"org.example.app"_s)
 {
@@ -110,7 +75,7 @@ protected:
         list.prepend(entryOf(t));
         return windowTaskButtonConfig(row(), { t, 120, false, false, list, mainRow });
     }
-    RecordingActions actions;
+    test::RecordingTaskCommands actions;
     WorkspacePopupPanelController workspacePopup;
 };
 
@@ -265,7 +230,7 @@ TEST_F(TaskRowTest, WindowMenuHasEveryBlockForAnOrdinaryWindow)
 {
     QMenu menu;
     QWidget owner;
-    fillTaskContextMenu(menu, config(task(u"x"_s)), { platform(), actions }, &owner);
+    fillTaskContextMenu(menu, config(task(u"x"_s)), actions, &owner);
     EXPECT_EQ(titles(menu),
         (QStringList { u"Example"_s, u"—"_s, u"Maximize Window"_s, u"Un-Maximize Window"_s,
             u"Fullscreen Toggle 🌐︎/fn+F"_s, u"—"_s, u"Resize Tab"_s, u"Show/Hide Title"_s,
@@ -292,32 +257,31 @@ TEST_F(TaskRowTest, WindowMenuVariants)
     QWidget owner;
     {
         QMenu menu; // System Settings offers no fullscreen toggle
-        fillTaskContextMenu(
-            menu, config(task(u"x"_s, u"com.apple.systempreferences"_s)), { platform(), actions }, &owner);
+        fillTaskContextMenu(menu, config(task(u"x"_s, u"com.apple.systempreferences"_s)), actions, &owner);
         EXPECT_TRUE(action(menu, u"Maximize Window"_s));
         EXPECT_FALSE(action(menu, u"Fullscreen Toggle 🌐︎/fn+F"_s));
     }
     {
         QMenu menu; // without a bundle: fullscreen still, but no colour settings entry
-        fillTaskContextMenu(menu, config(task(u"x"_s, std::nullopt)), { platform(), actions }, &owner);
+        fillTaskContextMenu(menu, config(task(u"x"_s, std::nullopt)), actions, &owner);
         EXPECT_TRUE(action(menu, u"Fullscreen Toggle 🌐︎/fn+F"_s));
         EXPECT_FALSE(action(menu, u"Color & Icon Settings Menu"_s));
     }
     {
         QMenu menu; // the Settings tab: no grouping, no maximize, no arrange
-        fillTaskContextMenu(menu, config(task(u"deze-settings"_s)), { platform(), actions }, &owner);
+        fillTaskContextMenu(menu, config(task(u"deze-settings"_s)), actions, &owner);
         EXPECT_EQ(titles(menu).mid(0, 6),
             (QStringList { u"Example"_s, u"—"_s, u"Resize Tab"_s, u"Show/Hide Title"_s, u"Color Options"_s,
                 u"Color & Icon Settings Menu"_s }));
     }
     {
         QMenu menu;
-        fillTaskContextMenu(menu, config(task(u"deze-styles"_s)), { platform(), actions }, &owner);
+        fillTaskContextMenu(menu, config(task(u"deze-styles"_s)), actions, &owner);
         EXPECT_EQ(titles(menu), QStringList { u"Close Tab"_s });
     }
     {
         QMenu menu;
-        fillTaskContextMenu(menu, config(task(u"deze-qpak-editor"_s)), { platform(), actions }, &owner);
+        fillTaskContextMenu(menu, config(task(u"deze-qpak-editor"_s)), actions, &owner);
         EXPECT_EQ(
             titles(menu), (QStringList { u"Close"_s, u"—"_s, u"Show / Hide Title"_s, u"Resize Tab"_s }));
     }
@@ -330,7 +294,7 @@ TEST_F(TaskRowTest, WorkspaceMenu)
     model().set(state::managedWorkspaceTasks, WorkspaceList { ws });
     QMenu menu;
     QWidget owner;
-    fillTaskContextMenu(menu, config(task(u"workspace:7"_s)), { platform(), actions }, &owner);
+    fillTaskContextMenu(menu, config(task(u"workspace:7"_s)), actions, &owner);
     EXPECT_EQ(titles(menu),
         (QStringList { u"Example"_s, u"—"_s, u"Arrange Tabs"_s, u"—"_s, u"Add to New Group"_s,
             u"Add to Existing Group"_s, u"Move to Parent Group"_s, u"Restore Parent Group"_s,
@@ -418,7 +382,7 @@ TEST_F(TaskRowTest, WindowWiringReachesTheModel)
     EXPECT_FALSE(c.setTemporaryAppColor || c.setDefaultColor || c.setRecommendedColor);
     c.addFavorite();
     c.action();
-    EXPECT_EQ(actions.calls, (QStringList { u"favourite app:Example Example"_s, u"activate x"_s }));
+    EXPECT_EQ(actions.calls, (QStringList { u"favourite x"_s, u"activate x"_s }));
 
     // A "workspace:" id that matches no workspace is an ordinary window, but still asks as one.
     const RunningAppButton::Config stray = config(task(u"workspace:9"_s));

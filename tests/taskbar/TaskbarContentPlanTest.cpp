@@ -1,5 +1,5 @@
 #include "taskbar/view/TaskbarContentPlan.h"
-#include "SimTaskbarEntries.h"
+#include "RecordingTaskCommands.h"
 #include "model/AppModel.h"
 #include "support/Printers.h"
 #include "support/SimFixture.h"
@@ -17,9 +17,9 @@ namespace {
 class TaskbarContentPlanTest : public test::SimFixture {
 protected:
     AppModel model { platform() };
-    test::SimTaskbarEntries source;
+    test::RecordingTaskCommands source;
     test::CharacterMeasurer measurer;
-    TaskbarContentPlanner planner { model, source, measurer };
+    TaskbarContentPlanner planner { model, &source, measurer };
     TaskbarPlanInputs inputs;
 
     void SetUp() override
@@ -59,9 +59,12 @@ TEST_F(TaskbarContentPlanTest, LabelWidthsKeepTheirBounds)
     EXPECT_DOUBLE_EQ(planner.taskLabelWidth(QString(54, u'x'), false), 100);
 
     ManagedWorkspaceTask ws { .id = u"workspace:7"_s, .name = u"Mail"_s };
-    source.workspaceTitles.insert(ws.id, QString());
+    const auto title = [&](const QString& text) {
+        model.modify(state::workspaceCustomTitles, [&](StringMap& titles) { titles.insert(ws.id, text); });
+    };
+    title(QString());
     EXPECT_DOUBLE_EQ(planner.preferredTaskWidth(TaskbarEntry { ws.id, ws }), 96); // 64 + 32
-    source.workspaceTitles.insert(ws.id, QString(260, u'x'));
+    title(QString(260, u'x'));
     EXPECT_DOUBLE_EQ(planner.preferredTaskWidth(TaskbarEntry { ws.id, ws }), 280);
     EXPECT_DOUBLE_EQ(
         planner.preferredTaskWidth(TaskbarEntry { u"workspace-group"_s, WorkspaceGroup {} }), 48);
@@ -72,8 +75,8 @@ TEST_F(TaskbarContentPlanTest, EntriesComeInTheirOrderWithTheirWidths)
     ManagedWorkspaceTask a { .id = u"ws-a"_s, .name = u"A"_s, .isDesktopSpace = true };
     source.workspaceGroup = { TaskbarEntry { u"workspace-group"_s, WorkspaceGroup { { a, a } } },
         TaskbarEntry { u"stray"_s, source.window(u"stray"_s, u"no group"_s) } };
-    source.allWindows = source.window(entryid::allWindows, u"ALL"_s);
-    source.styles = source.window(entryid::styles, u"Styles"_s); // 6 + 46 → 64
+    source.allWindows = RunningAppGroup { .id = entryid::allWindows, .appName = u"ALL"_s };
+    inputs.stylesTab = source.window(entryid::styles, u"Styles"_s); // 6 + 46 → 64
     addHundreds(2);
     RunningAppGroup custom { .id = u"custom:Work"_s, .appName = QString(10, u'g'), .isCustom = true };
     custom.windows = { source.window(u"c1"_s, u"one"_s), source.window(u"c2"_s, u"two"_s) };
@@ -263,7 +266,7 @@ TEST_F(TaskbarContentPlanTest, LockedMainRowKeepsOverflowedWindowsOut)
 
 TEST_F(TaskbarContentPlanTest, LockKeepsStylesWorkspaceGroupAndGroupsWithALockedWindow)
 {
-    source.styles = source.window(entryid::styles, u"Styles"_s);
+    inputs.stylesTab = source.window(entryid::styles, u"Styles"_s);
     source.workspaceGroup = { TaskbarEntry { u"workspace-group"_s, WorkspaceGroup {} } };
     RunningAppGroup group { .id = u"auto:300"_s, .appName = u"Term"_s };
     group.windows = { source.window(u"t1"_s, u"a"_s), source.window(u"t2"_s, u"b"_s) };
@@ -272,7 +275,7 @@ TEST_F(TaskbarContentPlanTest, LockKeepsStylesWorkspaceGroupAndGroupsWithALocked
     model.set(state::taskbarOverflowReturnLocked, true);
     model.set(state::taskbarLockedMainWindowIDs, StringSet { u"t2"_s });
     const auto [kept, returned]
-        = planner.partitionForOverflowLock(planner.buildTaskbarEntries(source.workspaceGroup, false, true));
+        = planner.partitionForOverflowLock(planner.buildTaskbarEntries(source.workspaceGroup, false, inputs));
     EXPECT_EQ(ids(kept), (QStringList { u"workspace-group"_s, entryid::styles, u"auto:300"_s }));
     EXPECT_EQ(ids(returned), (QStringList { u"auto:400"_s })); // no windows: never kept
 }
@@ -280,18 +283,18 @@ TEST_F(TaskbarContentPlanTest, LockKeepsStylesWorkspaceGroupAndGroupsWithALocked
 TEST_F(TaskbarContentPlanTest, WithoutTrustOnlyTheProgramsOwnWindowsWhileSettingsAreOpen)
 {
     addHundreds(3);
-    source.styles = source.window(entryid::styles, u"Styles"_s);
-    source.allWindows = source.window(entryid::allWindows, u"ALL"_s);
+    inputs.stylesTab = source.window(entryid::styles, u"Styles"_s);
+    source.allWindows = RunningAppGroup { .id = entryid::allWindows, .appName = u"ALL"_s };
     model.set(state::accessibilityTrusted, false);
     EXPECT_EQ(ids(plan().displayEntries).size(), 5); // settings closed: the normal list
-    source.settings = source.window(entryid::settings, u"Settings"_s);
+    inputs.settingsTab = source.window(entryid::settings, u"Settings"_s);
     EXPECT_EQ(ids(plan().displayEntries), (QStringList { entryid::styles, entryid::settings }));
 }
 
 TEST_F(TaskbarContentPlanTest, SettingsTabStaysWhereItFirstAppeared)
 {
     addHundreds(3);
-    source.settings = source.window(entryid::settings, u"Settings"_s);
+    inputs.settingsTab = source.window(entryid::settings, u"Settings"_s);
     EXPECT_EQ(ids(plan().displayEntries), (QStringList { u"w1"_s, u"w2"_s, u"w3"_s, entryid::settings }));
     EXPECT_EQ(model.settingsTabAnchorIDs(), (StringSet { u"w1"_s, u"w2"_s, u"w3"_s }));
     addHundreds(1);

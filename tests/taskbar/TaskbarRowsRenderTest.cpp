@@ -1,5 +1,4 @@
-#include "RecordingRowActions.h"
-#include "SimTaskbarEntries.h"
+#include "RecordingTaskCommands.h"
 #include "model/AppModel.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
@@ -7,7 +6,6 @@
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskDrops.h"
 #include "taskbar/view/TaskbarContentPlan.h"
-#include "taskbar/view/TaskbarRowActions.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/EndCapView.h"
@@ -87,11 +85,11 @@ class TaskbarRowsRenderTest : public test::SimFixture {
 protected:
     AppModel model { platform() };
     OverflowRowHover hover { model, platform() };
-    test::SimTaskbarEntries source;
+    test::RecordingTaskCommands source;
     // Real title widths, so the pictures show what the bar would.
     SystemFontMeasurer measurer;
-    TaskbarContentPlanner planner { model, source, measurer };
-    test::RecordingRowActions actions;
+    TaskbarContentPlanner planner { model, &source, measurer };
+    test::RecordingTaskCommands actions;
     test::ScriptedAlerts alerts;
     TaskbarRowsContext context { model, platform(), hover };
     TaskbarPlanInputs inputs;
@@ -103,7 +101,7 @@ protected:
         model.set(setting::groupingMode, u"never"_s);
         model.set(setting::autoHideOverflow, false);
         model.set(state::taskRowsExpanded, true);
-        context.actions = &actions;
+        context.commands = &actions;
         context.alerts = &alerts;
         context.requestLayoutCapture = [this] { ++captureRequests; };
         inputs.geometryWidth = 1280;
@@ -114,7 +112,7 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             const int length = 4 + (i * 7) % 26;
-            source.windows.append(test::SimTaskbarEntries::window(
+            source.windows.append(test::RecordingTaskCommands::window(
                 u"w%1"_s.arg(i + 1), u"Window %1 "_s.arg(i + 1) + QString(length, u'·')));
         }
     }
@@ -321,9 +319,11 @@ TEST_F(TaskbarRowsRenderTest, EndCapOrdersItsButtonsAndDimsThemWhileTheNoticeIsP
     EXPECT_LT(bottom.closeAllButton()->y(), bottom.hideAllButton()->y());
     EXPECT_TRUE(bottom.hideAllButton()->isEnabled());
     EXPECT_EQ(bottom.snapshotButton(), nullptr);
+    // Close-all has no owner in this build: it shows disabled and does nothing.
+    EXPECT_FALSE(bottom.closeAllButton()->isEnabled());
     bottom.hideAllButton()->click();
     bottom.closeAllButton()->click();
-    EXPECT_EQ(actions.calls, (QStringList { u"hideAll"_s, u"closeAll"_s }));
+    EXPECT_EQ(actions.calls, (QStringList { u"hideAll"_s }));
 
     EndCapView top(context, true, true);
     EXPECT_LT(top.hideAllButton()->y(), top.closeAllButton()->y());
@@ -379,7 +379,7 @@ TEST_F(TaskbarRowsRenderTest, FirstRowControlsRefreshAndLock)
 
 TEST_F(TaskbarRowsRenderTest, DropsOnTheTabsMoveTheTaskAndRestartTheTimers)
 {
-    test::RecordingRowActions recorded;
+    test::RecordingTaskCommands recorded;
     TaskDragState drag;
     TaskDrops drops(model, &recorded, drag);
     drag.taskDropCue = u"cue"_s;
@@ -488,7 +488,7 @@ TEST_F(TaskbarRowsRenderTest, DragOverACollapsedRowOpensTheRows)
 TEST_F(TaskbarRowsRenderTest, DropOnTheEmptyRestOfTheRowGoesAfterItsLastDraggableEntry)
 {
     addTasks(3);
-    source.styles = test::SimTaskbarEntries::window(u"deze-styles"_s, u"Styles"_s);
+    inputs.stylesTab = test::RecordingTaskCommands::window(u"deze-styles"_s, u"Styles"_s);
     context.drag.draggedTaskID = u"w9"_s;
     context.settings.storedMediaShowCPU = true;
     auto column = build();

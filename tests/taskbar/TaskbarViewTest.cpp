@@ -1,14 +1,14 @@
 #include "taskbar/view/views/TaskbarView.h"
-#include "SimTaskbarEntries.h"
+#include "RecordingTaskCommands.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/RevealPermissionCheck.h"
-#include "shell/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "shell/views/TaskbarInputProbeView.h"
 #include "panels/views/TopTaskbarHost.h"
+#include "shell/TaskbarNotifications.h"
 #include "support/SimFixture.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/views/BarRowView.h"
@@ -47,10 +47,10 @@ protected:
         QCoreApplication::processEvents();
     }
     // A wide bar whose task entries come from `source`, with the real window task buttons.
-    void showWithButtons(test::SimTaskbarEntries& source, WindowTaskButtons& buttons)
+    void showWithButtons(test::RecordingTaskCommands& source, WindowTaskButtons& buttons)
     {
         TaskbarView::RowServices services;
-        services.entries = &source;
+        services.commands = &source;
         services.taskEntryWidget = [&buttons](const TaskEntrySlot& slot, QWidget* parent) {
             return buttons.taskEntryWidget(slot, parent);
         };
@@ -59,7 +59,7 @@ protected:
         view->show();
         advance(0.1);
     }
-    UnwiredTaskActions taskActions;
+    test::RecordingTaskCommands taskActions;
 };
 
 TEST_F(TaskbarViewFixture, MainRowAndBumpPerLocation)
@@ -169,13 +169,13 @@ TEST_F(TaskbarViewFixture, RunningAppsChangesPruneWidths)
 
 TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
 {
-    test::SimTaskbarEntries source;
+    test::RecordingTaskCommands source;
     source.addWindows(2);
     model.set(setting::groupingMode, u"never"_s);
     model.set(setting::taskbarLocation, u"bottomL"_s);
     // Window entries get the installed widget; the others keep the plain face.
     TaskbarView::RowServices services;
-    services.entries = &source;
+    services.commands = &source;
     services.taskEntryWidget = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
         auto* label = new QLabel(slot.entry.displayTitle(), parent);
         label->setFixedWidth(int(slot.width));
@@ -220,7 +220,7 @@ TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
 
 TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
 {
-    test::SimTaskbarEntries source;
+    test::RecordingTaskCommands source;
     source.addWindows(2);
     RunningAppGroup group;
     group.id = u"single:9"_s;
@@ -228,7 +228,7 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
     // An automatic group of one window shows that window's button until groups have their own.
     RunningAppGroup alone;
     alone.id = u"auto:77"_s;
-    alone.windows = { test::SimTaskbarEntries::window(u"w77"_s, u"alone"_s, 77) };
+    alone.windows = { test::RecordingTaskCommands::window(u"w77"_s, u"alone"_s, 77) };
     source.workspaceEntries.append(TaskbarEntry { alone.id, alone });
     model.set(setting::groupingMode, u"never"_s);
     model.set(setting::taskbarLocation, u"bottomL"_s);
@@ -246,7 +246,7 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
 
 TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
 {
-    test::SimTaskbarEntries source;
+    test::RecordingTaskCommands source;
     source.addWindows(2);
     model.set(setting::groupingMode, u"never"_s);
     WindowTaskButtons buttons(model, platform(), taskActions);
@@ -260,7 +260,8 @@ TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
     menu.popup(first->mapToGlobal(QPoint(0, 30)));
     ASSERT_EQ(QApplication::activePopupWidget(), &menu);
     source.addWindows(1);
-    model.set(state::runningApps, TaskList { test::SimTaskbarEntries::window(u"w3"_s, u"x"_s) }); // replans
+    model.set(
+        state::runningApps, TaskList { test::RecordingTaskCommands::window(u"w3"_s, u"x"_s) }); // replans
     advance(0.5);
     EXPECT_TRUE(first) << "the button under the open menu stays";
     EXPECT_EQ(view->plan().displayEntries.size(), 2);

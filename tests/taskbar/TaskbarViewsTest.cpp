@@ -1,6 +1,6 @@
-#include "BulkCloseRecorder.h"
+#include "RecordingTaskCommands.h"
 #include "TaskbarFixture.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/effects/views/PopupActivationView.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
@@ -26,7 +26,7 @@ QStringList titles(const QMenu& menu)
 
 TEST(TaskbarViews, BulkCloseMenuAsksForItsScope)
 {
-    test::BulkCloseRecorder actions;
+    test::RecordingTaskCommands actions;
     QMenu menu;
     addBulkCloseMenu(menu, actions, QSet<qint32> { 42 }, false);
     EXPECT_EQ(titles(menu),
@@ -36,10 +36,10 @@ TEST(TaskbarViews, BulkCloseMenuAsksForItsScope)
         if (!a->isSeparator())
             a->trigger();
     }
-    ASSERT_EQ(actions.calls.size(), 4u);
+    ASSERT_EQ(actions.bulkCloses.size(), 4u);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(actions.calls[std::size_t(i)].first, i);
-        EXPECT_EQ(actions.calls[std::size_t(i)].second, QSet<qint32> { 42 });
+        EXPECT_EQ(int(actions.bulkCloses[std::size_t(i)].first), i);
+        EXPECT_EQ(actions.bulkCloses[std::size_t(i)].second, QSet<qint32> { 42 });
     }
     QMenu startMenu;
     addBulkCloseMenu(startMenu, actions, std::nullopt, true);

@@ -1,7 +1,7 @@
-#include "SimTaskbarEntries.h"
+#include "RecordingTaskCommands.h"
 #include "TaskbarFixture.h"
 #include "platform/sim/SimScreens.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
@@ -32,22 +32,21 @@ using namespace Qt::StringLiterals;
 namespace deze {
 namespace {
 
-// Records the calls; the temporary colour goes into the model as tracking would put it.
-class RecordingActions final : public UnwiredTaskActions {
+// Records the calls; the temporary colour goes into the model as tracking would put it, and a
+// switch or the overview notes whether the list was still open.
+class RecordingActions final : public test::RecordingTaskCommands {
 public:
     AppModel* model = nullptr;
     const WorkspacePopupPanelController* popup = nullptr;
-    QStringList calls;
 
-    QImage workspaceIcon() override
+    RecordingActions()
     {
-        QImage icon(22, 22, QImage::Format_ARGB32_Premultiplied);
+        icon = QImage(22, 22, QImage::Format_ARGB32_Premultiplied);
         icon.fill(Qt::white);
-        return icon;
     }
-    void setLiveTabColor(const QString& id, const std::optional<QString>& name) override
+    void setTabColor(const QString& id, const std::optional<QString>& name) override
     {
-        calls << u"colour %1 %2"_s.arg(id, name.value_or(u"none"_s));
+        RecordingTaskCommands::setTabColor(id, name);
         model->modify(state::liveTabColors, [&](StringMap& map) {
             if (name)
                 map[id] = *name;
@@ -55,18 +54,21 @@ public:
                 map.remove(id);
         });
     }
-    void switchToManagedWorkspace(const ManagedWorkspaceTask& ws) override
+    using RecordingTaskCommands::run;
+    void run(taskbar::WorkspaceCommand command, const ManagedWorkspaceTask& ws) override
     {
-        calls << u"switch %1 %2"_s.arg(ws.id, popup->panel() ? u"open"_s : u"closed"_s);
+        if (command == taskbar::WorkspaceCommand::SwitchTo)
+            calls << u"switch %1 %2"_s.arg(ws.id, popup->panel() ? u"open"_s : u"closed"_s);
+        else
+            RecordingTaskCommands::run(command, ws);
     }
-    void openMissionControl() override
+    void run(taskbar::TaskbarCommand command) override
     {
-        calls << u"mission control %1"_s.arg(popup->panel() ? u"open"_s : u"closed"_s);
+        if (command == taskbar::TaskbarCommand::OpenMissionControl)
+            calls << u"mission control %1"_s.arg(popup->panel() ? u"open"_s : u"closed"_s);
+        else
+            RecordingTaskCommands::run(command);
     }
-    void openWorkspace(const ManagedWorkspaceTask& ws) override { calls << u"open workspace "_s + ws.id; }
-    void placeWorkspacesForDesktopBehavior() override { calls << u"place"_s; }
-    void reapplyTaskbarState() override { calls << u"reapply"_s; }
-    void openSettingsHighlighting(const QString& key) override { calls << u"settings "_s + key; }
 };
 
 ManagedWorkspaceTask workspace(const QString& id, bool desktop = false, bool current = false)
@@ -229,12 +231,12 @@ TEST_F(WorkspaceGroupTest, KeepsItsFrameWhateverTheRowsWidth)
 
 TEST_F(WorkspaceGroupTest, TheBarShowsTheGroupsButtonInItsSlot)
 {
-    test::SimTaskbarEntries source;
+    test::RecordingTaskCommands source;
     source.addWindows(1);
     source.workspaceGroup = { TaskbarEntry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) } } };
     taskbar::WindowTaskButtons buttons(model(), platform(), actions);
     taskbar::TaskbarView::RowServices services;
-    services.entries = &source;
+    services.commands = &source;
     services.taskEntryWidget = [&buttons](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
         return buttons.taskEntryWidget(slot, parent);
     };
@@ -407,21 +409,17 @@ TEST_F(WorkspaceGroupTest, DesktopViewSwitchesToTheFirstDesktopWorkspaceIfAny)
         actions.calls.clear();
         WorkspaceGroupTaskButton::Config config;
         config.workspaces = c.workspaces;
-        config.openSettingsHighlight = [this](const QString& key) { actions.openSettingsHighlighting(key); };
         WorkspaceGroupTaskButton button(services(), config);
         QMenu menu;
         button.fillContextMenu(menu);
         action(menu, u"Desktop View"_s)->trigger();
         EXPECT_EQ(actions.calls, c.calls);
     }
-    actions.calls.clear();
-    WorkspaceGroupTaskButton::Config config;
-    config.openSettingsHighlight = [this](const QString& key) { actions.openSettingsHighlighting(key); };
-    WorkspaceGroupTaskButton button(services(), config);
+    // It opens the settings window, which is not in this build: shown disabled.
+    WorkspaceGroupTaskButton button(services(), {});
     QMenu menu;
     button.fillContextMenu(menu);
-    action(menu, u"Remove/Hide WS Icon & List"_s)->trigger();
-    EXPECT_EQ(actions.calls, QStringList { u"settings search.workspaceDisplayMenu"_s });
+    EXPECT_FALSE(action(menu, u"Remove/Hide WS Icon & List"_s)->isEnabled());
 }
 
 TEST_F(WorkspaceGroupTest, RefreshAllListsAsksForALayoutCaptureThenReapplies)

@@ -8,6 +8,7 @@
 
 using namespace deze;
 using namespace deze::test;
+using workspaces::BulkCloseScope;
 using workspaces::CloseGuard;
 
 namespace {
@@ -333,7 +334,7 @@ protected:
 TEST_F(BulkClose, CloseTabsOnlyPressesTitledWindowsAfterAsking)
 {
     alerts.answer(shell::alertFirstButton);
-    ops().confirmBulkCloseOperation(0, std::nullopt);
+    ops().confirmBulkCloseOperation(BulkCloseScope::TabsOnly, std::nullopt);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Close Tabs Only?"_s);
     EXPECT_EQ(alerts.shown[0].alert.informativeText, u"All open windows will be closed. Continue?"_s);
@@ -346,7 +347,7 @@ TEST_F(BulkClose, CloseTabsOnlyPressesTitledWindowsAfterAsking)
 TEST_F(BulkClose, TheConfirmationIsRefusedWhileACloseRuns)
 {
     model().set(state::workspaceCloseSequenceActive, true);
-    ops().confirmBulkCloseOperation(2, std::nullopt);
+    ops().confirmBulkCloseOperation(BulkCloseScope::Everything, std::nullopt);
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_EQ(presenter.shown, QStringList { CloseGuard::busyBulkConfirmation });
 }
@@ -354,7 +355,7 @@ TEST_F(BulkClose, TheConfirmationIsRefusedWhileACloseRuns)
 TEST_F(BulkClose, CloseEverythingAsksFinderToQuitAndForcesItOnlyAfterTheTimeOut)
 {
     alerts.answer(shell::alertFirstButton);
-    ops().confirmBulkCloseOperation(2, std::nullopt);
+    ops().confirmBulkCloseOperation(BulkCloseScope::Everything, std::nullopt);
     EXPECT_EQ(alerts.shown[0].alert.informativeText,
         u"All open windows will be closed. Finder will be asked to quit and then restarted. Continue?"_s);
     EXPECT_EQ(count(u"terminate "_s + QString::number(finder)), 1);
@@ -375,7 +376,7 @@ TEST_F(BulkClose, CloseEverythingAsksFinderToQuitAndForcesItOnlyAfterTheTimeOut)
 TEST_F(BulkClose, QuitEverythingLeavesTheAskingToTheQuitOfTheApplications)
 {
     alerts.answer(shell::alertFirstButton);
-    ops().confirmBulkCloseOperation(3, PidSet { editor });
+    ops().confirmBulkCloseOperation(BulkCloseScope::QuitEverything, PidSet { editor });
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Close selected Running Applications?"_s);
     EXPECT_EQ(desktop().application(editor), nullptr);

@@ -1,15 +1,13 @@
 #include "app/views/ComponentSteps.h"
 
 #include "app/CommandLine.h"
+#include "app/ComponentTaskCommands.h"
 #include "app/RuntimeIssues.h"
-#include "app/views/TaskbarAdapters.h"
 #include "model/AppModel.h"
 #include "panels/views/TaskbarLaunchSteps.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
-#include "taskbar/TaskActions.h"
-#include "taskbar/taskrow/TrackingTaskActions.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
@@ -40,7 +38,7 @@ ComponentSteps::~ComponentSteps()
     taskbarTargets_.reset();
     taskbar_.reset();
     taskButtons_.reset();
-    taskActions_.reset();
+    taskCommands_.reset();
     workspaces_.reset();
     tracking_.reset();
 }
@@ -77,8 +75,9 @@ void ComponentSteps::createModelComponents(AppModel& model)
             QCoreApplication::quit();
     };
     tracking_->periphery().scripts.setAlerts(&alerts_);
-    taskActions_ = std::make_unique<TrackingTaskActions>(*tracking_, *workspaces_);
-    taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(model, platform_, *taskActions_);
+    taskCommands_ = std::make_unique<ComponentTaskCommands>(
+        model, *tracking_, *workspaces_, workspaces_->windowOperations());
+    taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(model, platform_, *taskCommands_);
     // The armed resize handle reaches every bar, whose row then stops stretching its tabs.
     TaskRow& row = taskButtons_->row();
     QObject::connect(&row, &TaskRow::stateChanged, &row, [this, &row] {
@@ -90,28 +89,24 @@ void ComponentSteps::createModelComponents(AppModel& model)
 
 void ComponentSteps::createTaskbarController(AppModel& model, const TaskbarControllerActions& actions)
 {
+    // The panels' rows command the components, so these come first; their observers start later.
+    if (!workspaces_)
+        createModelComponents(model);
     taskbar_->createTaskbarController(model, actions);
-    const ComponentResolver components { [this] { return tracking_.get(); },
-        [this] { return workspaces_.get(); } };
-    taskbarEntries_ = std::make_unique<ComponentTaskbarEntrySource>(model, components);
-    taskbarRowActions_ = std::make_unique<ComponentTaskbarRowActions>(components);
     if (auto* controller = taskbar_->controller()) {
-        controller->rowServices.entries = taskbarEntries_.get();
-        controller->rowServices.actions = taskbarRowActions_.get();
+        controller->rowServices.commands = taskCommands_.get();
         controller->rowServices.alerts = &alerts_;
         controller->closeWorkspacePopup = [this] {
             if (taskButtons_)
                 taskButtons_->workspacePopup().closePanel();
         };
-        // Window task buttons once the components that carry out their actions exist; a plain
-        // face until then.
         controller->rowServices.taskEntryWidget
             = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
-                  return taskButtons_ ? taskButtons_->taskEntryWidget(slot, parent) : nullptr;
+                  return taskButtons_->taskEntryWidget(slot, parent);
               };
         // Hiding and showing switch the refresh cycle's regime once it runs.
         controller->setTaskbarHidden = [this, &model](bool hidden) {
-            if (workspaces_)
+            if (modelStarted_)
                 workspaces_->setTaskbarHidden(hidden);
             else
                 model.set(state::taskbarIsHidden, hidden);
@@ -130,6 +125,7 @@ void ComponentSteps::startModelObservers(AppModel& model)
         createModelComponents(model);
     // A second start keeps one set of observers.
     workspaces_->startModelObservers();
+    modelStarted_ = true;
 }
 
 void ComponentSteps::saveWorkspaceBackup()
@@ -147,11 +143,11 @@ void ComponentSteps::removeObserversAndMonitors()
 void ComponentSteps::stopModel()
 {
     taskbar_->stopModel();
-    // An open workspace list acts through the task actions that go next.
+    // An open workspace list acts through the task commands that go next.
     if (taskButtons_)
         taskButtons_->workspacePopup().closePanel();
     taskButtons_.reset();
-    taskActions_.reset();
+    taskCommands_.reset();
     // Stops the workspaces' timers, the delayed refresh and the observers, in that order.
     if (tracking_)
         tracking_->tearDownModel();
@@ -160,6 +156,7 @@ void ComponentSteps::stopModel()
     // Gone while the model they work on still exists.
     workspaces_.reset();
     tracking_.reset();
+    modelStarted_ = false;
 }
 
 } // namespace deze::app

@@ -22,18 +22,13 @@ class Workspaces;
 namespace deze::taskbar {
 class WindowTaskButtons;
 }
-namespace deze {
-class TaskActions;
-}
-
 namespace deze::shell {
 class Alerts;
 }
 
 namespace deze::app {
 
-class ComponentTaskbarEntrySource;
-class ComponentTaskbarRowActions;
+class ComponentTaskCommands;
 class RuntimeIssues;
 struct CommandLine;
 
@@ -76,10 +71,10 @@ private:
     std::unique_ptr<panels::TaskbarControllerTargets> taskbarTargets_;
     std::unique_ptr<tracking::Tracking> tracking_;
     std::unique_ptr<workspaces::Workspaces> workspaces_;
-    // What the taskbar's rows take from the components, which come later and go earlier.
-    std::unique_ptr<ComponentTaskbarEntrySource> taskbarEntries_;
-    std::unique_ptr<ComponentTaskbarRowActions> taskbarRowActions_;
-    std::unique_ptr<TaskActions> taskActions_;
+    // Set once the model's observers run; until then hiding the taskbar only records it.
+    bool modelStarted_ = false;
+    // What the taskbar's rows and buttons command; made with the components, before the panels.
+    std::unique_ptr<ComponentTaskCommands> taskCommands_;
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
     std::unique_ptr<workspaces::CloseResultsPanel> closeResults_;
 };

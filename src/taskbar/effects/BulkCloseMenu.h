@@ -3,15 +3,19 @@
 #include <QList>
 #include <QString>
 
+#include "workspaces/bulk/BulkCloseScope.h"
+
+#include <optional>
+
 namespace deze {
 
 // One entry of the bulk close menu: a closing scope with its title and symbol, or a divider.
 struct BulkCloseMenuEntry {
     QString title; // empty for the divider
     QString symbol;
-    int scope = -1; // -1 for the divider
+    std::optional<workspaces::BulkCloseScope> scope; // none for the divider
 
-    bool isDivider() const { return scope < 0; }
+    bool isDivider() const { return !scope; }
     friend bool operator==(const BulkCloseMenuEntry&, const BulkCloseMenuEntry&) = default;
 };
 

@@ -1,7 +1,7 @@
 #include "taskbar/taskrow/TaskOrderActions.h"
 
 #include "model/AppModel.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 
@@ -51,21 +51,22 @@ TaskOrderSubject groupWindowSubject(const RunningAppItem& window)
     return { u"groupwindow::"_s + window.id, StringSet { window.id } };
 }
 
-void setTaskFirst(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject)
+void setTaskFirst(AppModel& model, taskbar::TaskCommands& actions, const TaskOrderSubject& subject)
 {
     if (model.taskbarOverflowReturnLocked())
         addToLock(model, subject.members);
     actions.moveTaskEntryToEnd(subject.key, true);
 }
 
-void setTaskLast(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject, bool setLastUnlocks)
+void setTaskLast(
+    AppModel& model, taskbar::TaskCommands& actions, const TaskOrderSubject& subject, bool setLastUnlocks)
 {
     if (model.taskbarOverflowReturnLocked() && setLastUnlocks)
         removeFromLock(model, subject.members);
     actions.moveTaskEntryToEnd(subject.key, false);
 }
 
-void moveTaskSideways(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject,
+void moveTaskSideways(AppModel& model, taskbar::TaskCommands& actions, const TaskOrderSubject& subject,
     const TaskOrderSlot& slot, bool left)
 {
     const qsizetype i = indexOf(slot.entries, slot.slotID);
@@ -85,8 +86,8 @@ void moveTaskSideways(AppModel& model, TaskActions& actions, const TaskOrderSubj
     actions.moveTaskEntry(subject.key, slot.entries[target].id, step >= 1);
 }
 
-void moveTaskToOverflow(
-    AppModel& model, TaskActions& actions, const TaskOrderSubject& subject, const TaskOrderSlot& slot)
+void moveTaskToOverflow(AppModel& model, taskbar::TaskCommands& actions, const TaskOrderSubject& subject,
+    const TaskOrderSlot& slot)
 {
     if (slot.entries.isEmpty())
         return;
@@ -103,11 +104,11 @@ void moveTaskToOverflow(
 }
 
 TaskOrderActions taskOrderActions(
-    AppModel& model, TaskActions& actions, TaskOrderSubject subject, TaskOrderSlot slot)
+    AppModel& model, taskbar::TaskCommands& actions, TaskOrderSubject subject, TaskOrderSlot slot)
 {
     TaskOrderActions result;
     AppModel* m = &model;
-    TaskActions* a = &actions;
+    taskbar::TaskCommands* a = &actions;
     result.setFirst = [m, a, subject] { setTaskFirst(*m, *a, subject); };
     result.setLast
         = [m, a, subject, unlocks = slot.setLastUnlocks] { setTaskLast(*m, *a, subject, unlocks); };

@@ -11,7 +11,9 @@
 namespace deze {
 
 class AppModel;
-class TaskActions;
+namespace taskbar {
+class TaskCommands;
+}
 
 // The five place actions of one slot (first, last, one left, one right, into overflow), keeping
 // the overflow return lock in step with where they put the task.
@@ -37,16 +39,17 @@ TaskOrderSubject windowTaskSubject(const RunningAppItem& task);
 TaskOrderSubject groupSubject(const RunningAppGroup& group);
 TaskOrderSubject groupWindowSubject(const RunningAppItem& window);
 
-void setTaskFirst(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject);
-void setTaskLast(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject, bool setLastUnlocks);
+void setTaskFirst(AppModel& model, taskbar::TaskCommands& actions, const TaskOrderSubject& subject);
+void setTaskLast(
+    AppModel& model, taskbar::TaskCommands& actions, const TaskOrderSubject& subject, bool setLastUnlocks);
 // `left`: the step towards the row's start on screen (swapped on right-anchored taskbars).
-void moveTaskSideways(AppModel& model, TaskActions& actions, const TaskOrderSubject& subject,
+void moveTaskSideways(AppModel& model, taskbar::TaskCommands& actions, const TaskOrderSubject& subject,
     const TaskOrderSlot& slot, bool left);
-void moveTaskToOverflow(
-    AppModel& model, TaskActions& actions, const TaskOrderSubject& subject, const TaskOrderSlot& slot);
+void moveTaskToOverflow(AppModel& model, taskbar::TaskCommands& actions, const TaskOrderSubject& subject,
+    const TaskOrderSlot& slot);
 
 TaskOrderActions taskOrderActions(
-    AppModel& model, TaskActions& actions, TaskOrderSubject subject, TaskOrderSlot slot);
+    AppModel& model, taskbar::TaskCommands& actions, TaskOrderSubject subject, TaskOrderSlot slot);
 
 // The lock holds the first `mainRowCount` entries in the main row.
 void lockOverflowReturn(AppModel& model, const QList<TaskbarEntry>& entries, int mainRowCount);

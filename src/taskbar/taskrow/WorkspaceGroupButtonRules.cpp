@@ -1,7 +1,7 @@
 #include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
 
 #include "model/AppModel.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 
 using namespace Qt::StringLiterals;
@@ -23,18 +23,19 @@ WorkspaceGroupTint workspaceGroupTint(const AppModel& model)
     return tint;
 }
 
-void setWorkspaceTaskbarBehavior(AppModel& model, TaskActions& actions, const QString& behavior)
+void setWorkspaceTaskbarBehavior(AppModel& model, taskbar::TaskCommands& actions, const QString& behavior)
 {
     model.set(setting::workspaceTaskbarBehavior, behavior);
     model.saveAllSettings();
-    actions.placeWorkspacesForDesktopBehavior();
+    actions.run(taskbar::TaskbarCommand::PlaceWorkspacesForDesktopBehavior);
 }
 
-void setWorkspaceGroupDefaultColor(AppModel& model, TaskActions& actions, const std::optional<QString>& name)
+void setWorkspaceGroupDefaultColor(
+    AppModel& model, taskbar::TaskCommands& actions, const std::optional<QString>& name)
 {
     model.set(setting::workspaceGroupDefaultColor, name.value_or(workspaceGroupFactoryColor.toString()));
     model.saveAllSettings();
-    actions.setLiveTabColor(workspaceGroupTaskID.toString(), std::nullopt);
+    actions.setTabColor(workspaceGroupTaskID.toString(), std::nullopt);
 }
 
 std::optional<ManagedWorkspaceTask> firstDesktopWorkspace(const QList<ManagedWorkspaceTask>& workspaces)

@@ -10,7 +10,9 @@
 namespace deze {
 
 class AppModel;
-class TaskActions;
+namespace taskbar {
+class TaskCommands;
+}
 
 // The id under which the workspaces group keeps its temporary colour.
 inline constexpr QStringView workspaceGroupTaskID = u"workspace-group";
@@ -30,11 +32,12 @@ WorkspaceGroupTint workspaceGroupTint(const AppModel& model);
 
 // The workspaces' display behaviour ("desktop" or "separate"): stored, saved, then the windows
 // are placed for it again, even when the value did not change.
-void setWorkspaceTaskbarBehavior(AppModel& model, TaskActions& actions, const QString& behavior);
+void setWorkspaceTaskbarBehavior(AppModel& model, taskbar::TaskCommands& actions, const QString& behavior);
 
 // The stored default colour of the group (none: the factory colour); the temporary colour goes
 // so that the new default shows at once.
-void setWorkspaceGroupDefaultColor(AppModel& model, TaskActions& actions, const std::optional<QString>& name);
+void setWorkspaceGroupDefaultColor(
+    AppModel& model, taskbar::TaskCommands& actions, const std::optional<QString>& name);
 
 // The desktop workspace among the group's, when there is one.
 std::optional<ManagedWorkspaceTask> firstDesktopWorkspace(const QList<ManagedWorkspaceTask>& workspaces);

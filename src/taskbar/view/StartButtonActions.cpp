@@ -1,23 +1,23 @@
 #include "taskbar/view/StartButtonActions.h"
 
 #include "model/AppModel.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/view/OverflowRowHover.h"
-#include "taskbar/view/TaskbarRowActions.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 
 namespace deze::taskbar {
 
 StartButtonActions::StartButtonActions(AppModel& model, platform::Scheduler& scheduler,
-    OverflowRowHover& hover, TaskbarRowActions* actions, Hooks hooks)
-    : model_(model), scheduler_(scheduler), hover_(hover), actions_(actions), hooks_(std::move(hooks))
+    OverflowRowHover& hover, TaskCommands* commands, Hooks hooks)
+    : model_(model), scheduler_(scheduler), hover_(hover), commands_(commands), hooks_(std::move(hooks))
 { }
 
 void StartButtonActions::lockApplicationsContainer()
 {
     model_.set(setting::lockApplicationsContainerToTaskbar, true);
     model_.saveAllSettings();
-    if (actions_)
-        actions_->reapplyTaskbarState();
+    if (commands_)
+        commands_->run(TaskbarCommand::Reapply);
 }
 
 void StartButtonActions::hideTaskbarFromStartButton()
@@ -54,8 +54,8 @@ void StartButtonActions::showSettingsAtStartIcon()
 
 void StartButtonActions::quitFromStartButton()
 {
-    if (actions_)
-        actions_->confirmQuit();
+    if (commands_)
+        commands_->run(TaskbarCommand::ConfirmQuit);
 }
 
 } // namespace deze::taskbar

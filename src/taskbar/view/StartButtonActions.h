@@ -14,7 +14,7 @@ class Scheduler;
 namespace deze::taskbar {
 
 class OverflowRowHover;
-class TaskbarRowActions;
+class TaskCommands;
 
 // What the bar row's start button does; the button itself calls these.
 class StartButtonActions {
@@ -26,7 +26,7 @@ public:
     };
 
     StartButtonActions(AppModel& model, platform::Scheduler& scheduler, OverflowRowHover& hover,
-        TaskbarRowActions* actions, Hooks hooks);
+        TaskCommands* commands, Hooks hooks);
 
     // Keeps the Start Menu open against the taskbar, saves, re-applies the taskbar.
     void lockApplicationsContainer();
@@ -42,7 +42,7 @@ private:
     AppModel& model_;
     platform::Scheduler& scheduler_;
     OverflowRowHover& hover_;
-    TaskbarRowActions* actions_;
+    TaskCommands* commands_;
     Hooks hooks_;
 };
 

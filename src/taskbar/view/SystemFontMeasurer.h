@@ -1,6 +1,6 @@
 #pragma once
 
-#include "taskbar/view/TaskbarEntrySource.h"
+#include "taskbar/view/TitleMeasurer.h"
 
 #include <QFontMetricsF>
 

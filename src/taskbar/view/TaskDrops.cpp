@@ -1,12 +1,12 @@
 #include "taskbar/view/TaskDrops.h"
 
 #include "model/AppModel.h"
-#include "taskbar/view/TaskbarRowActions.h"
+#include "taskbar/TaskCommands.h"
 
 namespace deze::taskbar {
 
-TaskDrops::TaskDrops(AppModel& model, TaskbarRowActions* actions, TaskDragState& drag)
-    : model_(model), actions_(actions), drag_(drag)
+TaskDrops::TaskDrops(AppModel& model, TaskCommands* commands, TaskDragState& drag)
+    : model_(model), commands_(commands), drag_(drag)
 { }
 
 void TaskDrops::restartTimersAfterDrag()
@@ -14,12 +14,12 @@ void TaskDrops::restartTimersAfterDrag()
     if (!model_.taskbarDragInProgress())
         return;
     model_.set(state::taskbarDragInProgress, false);
-    if (!actions_)
+    if (!commands_)
         return;
     if (model_.taskbarIsHidden())
-        actions_->restartBackgroundTaskbarRefreshTimer();
+        commands_->run(RefreshCommand::RestartBackgroundTimer);
     else if (!model_.taskResizeSuspended())
-        actions_->rescheduleRefreshTimers();
+        commands_->run(RefreshCommand::RescheduleTimers);
 }
 
 bool TaskDrops::dropOnTaskRow(
@@ -31,8 +31,8 @@ bool TaskDrops::dropOnTaskRow(
     }
     const QString dragged = *std::exchange(drag_.draggedTaskID, std::nullopt);
     drag_.taskDropCue.reset();
-    if (actions_)
-        actions_->moveTaskEntry(dragged, *target, placeAfterTarget);
+    if (commands_)
+        commands_->moveTaskEntry(dragged, *target, placeAfterTarget);
     if (committed)
         committed(dragged);
     restartTimersAfterDrag();
@@ -52,8 +52,8 @@ bool TaskDrops::dropOnEmptyRow(const QString& target, const Committed& committed
         return false;
     const QString dragged = *std::exchange(drag_.draggedTaskID, std::nullopt);
     drag_.taskDropCue.reset();
-    if (actions_)
-        actions_->dropTaskEntry(dragged, target);
+    if (commands_)
+        commands_->dropTaskEntry(dragged, target);
     if (committed)
         committed(dragged);
     restartTimersAfterDrag();

@@ -12,7 +12,7 @@ class AppModel;
 
 namespace deze::taskbar {
 
-class TaskbarRowActions;
+class TaskCommands;
 
 // The drag in progress as the rows see it: the dragged entry and the drop cue on show.
 struct TaskDragState {
@@ -25,7 +25,7 @@ class TaskDrops {
 public:
     using Committed = std::function<void(const QString& dragged)>;
 
-    TaskDrops(AppModel& model, TaskbarRowActions* actions, TaskDragState& drag);
+    TaskDrops(AppModel& model, TaskCommands* commands, TaskDragState& drag);
 
     // On a row of tabs: moves the dragged entry beside the target.
     bool dropOnTaskRow(
@@ -45,7 +45,7 @@ private:
     void restartTimersAfterDrag();
 
     AppModel& model_;
-    TaskbarRowActions* actions_;
+    TaskCommands* commands_;
     TaskDragState& drag_;
 };
 

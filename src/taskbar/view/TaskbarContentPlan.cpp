@@ -2,9 +2,11 @@
 
 #include "model/AppModel.h"
 #include "shell/TaskbarLocation.h"
-#include "taskbar/view/TaskbarEntrySource.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
+#include "taskbar/view/TitleMeasurer.h"
 #include "tracking/spaces/CurrentWorkspace.h"
+#include "tracking/spaces/WorkspaceTitles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,9 +53,8 @@ TaskbarContentPlan TaskbarContentPlan::forLocation(
     return plan;
 }
 
-TaskbarContentPlanner::TaskbarContentPlanner(
-    AppModel& model, TaskbarEntrySource& source, TitleMeasurer& measurer)
-    : model_(model), source_(source), measurer_(measurer)
+TaskbarContentPlanner::TaskbarContentPlanner(AppModel& model, TaskCommands* entries, TitleMeasurer& measurer)
+    : model_(model), entries_(entries), measurer_(measurer)
 { }
 
 double TaskbarContentPlanner::taskLabelWidth(const QString& text, bool isGroup)
@@ -70,7 +71,7 @@ bool TaskbarContentPlanner::groupingActive(double taskAreaWidth)
         return true;
     if (mode != u"asNeeded")
         return false;
-    const auto items = source_.allTaskItems();
+    const TaskList items = entries_ ? entries_->allTaskItems() : TaskList();
     QList<double> labels;
     labels.reserve(items.size());
     for (const auto& item : items)
@@ -79,7 +80,7 @@ bool TaskbarContentPlanner::groupingActive(double taskAreaWidth)
 }
 
 QList<TaskbarEntry> TaskbarContentPlanner::buildTaskbarEntries(
-    const QList<TaskbarEntry>& workspaceGroupEntries, bool grouping, bool allWindowsTabEnabled)
+    const QList<TaskbarEntry>& workspaceGroupEntries, bool grouping, const TaskbarPlanInputs& inputs)
 {
     QList<TaskbarEntry> groupEntries;
     for (const auto& entry : workspaceGroupEntries)
@@ -87,16 +88,16 @@ QList<TaskbarEntry> TaskbarContentPlanner::buildTaskbarEntries(
             groupEntries.append(entry);
 
     QList<TaskbarEntry> own;
-    if (const auto styles = source_.stylesWindowTaskItem())
+    if (const auto& styles = inputs.stylesTab)
         own.append(entryFor(*styles));
 
-    const auto settings = source_.settingsWindowTaskItem();
+    const auto& settings = inputs.settingsTab;
     if (!model_.accessibilityTrusted() && settings) {
         own.append(entryFor(*settings));
         return own;
     }
 
-    auto tasks = source_.sortTaskbarEntriesByTaskOrder(source_.taskbarGroups(grouping, true));
+    auto tasks = entries_ ? entries_->taskbarEntries(grouping) : QList<TaskbarEntry>();
     if (model_.revealBlank()) {
         tasks.removeIf([](const TaskbarEntry& entry) {
             return !std::holds_alternative<ManagedWorkspaceTask>(entry.content)
@@ -127,9 +128,9 @@ QList<TaskbarEntry> TaskbarContentPlanner::buildTaskbarEntries(
     }
 
     QList<TaskbarEntry> result = groupEntries;
-    if (allWindowsTabEnabled)
-        if (const auto all = source_.allWindowsTaskItem())
-            result.append(entryFor(*all));
+    if (inputs.allWindowsTabEnabled && entries_)
+        if (const auto all = entries_->allWindowsGroup())
+            result.append(TaskbarEntry { all->id, *all });
     result.append(own);
     result.append(tasks);
     return result;
@@ -169,7 +170,8 @@ double TaskbarContentPlanner::preferredTaskWidth(const TaskbarEntry& entry)
     if (!showsTitle(entry) || holdsWorkspaceGroup(entry))
         return untitledTabWidth;
     const auto* workspace = std::get_if<ManagedWorkspaceTask>(&entry.content);
-    const QString title = workspace ? source_.workspaceDisplayTitle(*workspace) : entry.displayTitle();
+    const QString title
+        = workspace ? tracking::workspaceDisplayTitle(model_, *workspace) : entry.displayTitle();
     const double width = taskLabelWidth(title, std::holds_alternative<RunningAppGroup>(entry.content));
     return workspace ? std::min(width + workspaceTabExtra, largestLabelWidth) : width;
 }
@@ -263,8 +265,8 @@ TaskbarContentPlan TaskbarContentPlanner::planTaskbarContent(const TaskbarPlanIn
         p.taskAreaWidth = std::max(smallestSpace, in.geometryWidth - (p.sideLocation ? 0 : leadingReserve));
 
     p.groupingActive = groupingActive(p.taskAreaWidth);
-    const auto entries
-        = buildTaskbarEntries(source_.workspaceGroupEntries(), p.groupingActive, in.allWindowsTabEnabled);
+    const auto entries = buildTaskbarEntries(
+        entries_ ? entries_->workspaceGroupEntries() : QList<TaskbarEntry>(), p.groupingActive, in);
 
     auto [kept, returned] = partitionForOverflowLock(entries);
     const bool locked = model_.taskbarOverflowReturnLocked();

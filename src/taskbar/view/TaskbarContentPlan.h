@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 namespace deze {
@@ -16,7 +17,7 @@ class AppModel;
 
 namespace deze::taskbar {
 
-class TaskbarEntrySource;
+class TaskCommands;
 class TitleMeasurer;
 
 namespace plan {
@@ -52,6 +53,9 @@ struct TaskbarPlanInputs {
     double savedTaskbarScreenWidth = 0;
     double savedTaskAreaWidth = 0;
     bool allWindowsTabEnabled = true;
+    // The tabs of the program's own windows ("deze-styles", "deze-settings") while they are open.
+    std::optional<RunningAppItem> stylesTab;
+    std::optional<RunningAppItem> settingsTab;
     bool overflowLatchedOpen = false;
     bool overflowHeldByGroupPopup = false;
     bool overflowDragReveal = false;
@@ -99,16 +103,17 @@ struct LocationFlags {
 };
 LocationFlags locationFlags(const QString& taskbarLocation);
 
-// Computes the content plan. Pure apart from the settings-tab anchors, which it records in the
-// model the first time the settings tab appears.
+// Computes the content plan from the entries of window tracking and the workspaces; without
+// them (a bar that only lays out) there are none. Pure apart from the settings-tab anchors,
+// which it records in the model the first time the settings tab appears.
 class TaskbarContentPlanner {
 public:
-    TaskbarContentPlanner(AppModel& model, TaskbarEntrySource& source, TitleMeasurer& measurer);
+    TaskbarContentPlanner(AppModel& model, TaskCommands* entries, TitleMeasurer& measurer);
 
     TaskbarContentPlan planTaskbarContent(const TaskbarPlanInputs& inputs);
 
-    QList<TaskbarEntry> buildTaskbarEntries(
-        const QList<TaskbarEntry>& workspaceGroupEntries, bool groupingActive, bool allWindowsTabEnabled);
+    QList<TaskbarEntry> buildTaskbarEntries(const QList<TaskbarEntry>& workspaceGroupEntries,
+        bool groupingActive, const TaskbarPlanInputs& inputs);
     std::pair<QList<TaskbarEntry>, QList<TaskbarEntry>> partitionForOverflowLock(
         const QList<TaskbarEntry>& entries) const;
     double taskLabelWidth(const QString& text, bool isGroup);
@@ -125,7 +130,7 @@ public:
 
 private:
     AppModel& model_;
-    TaskbarEntrySource& source_;
+    TaskCommands* entries_;
     TitleMeasurer& measurer_;
 };
 

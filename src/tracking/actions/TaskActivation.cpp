@@ -36,6 +36,21 @@ void TaskActivation::afterAction(const RunningAppItem& task, bool markActive)
     actionRefresh_.scheduleActionRefresh();
 }
 
+void TaskActivation::openApplicationOfTask(const RunningAppItem& task)
+{
+    const qint32 pid = task.processIdentifier;
+    if (!platform_.workspace.runningApplication(pid))
+        return;
+    if (const auto windows = tracking_.copyAXWindows(pid); windows && !windows->isEmpty()) {
+        for (const platform::AXElement& window : *windows)
+            platform_.accessibility.setAttributeValue(
+                window, QStringLiteral("AXMinimized"), platform::AXValue(false));
+        raiseAXWindow(windows->first(), pid);
+    }
+    unhideAndActivate(pid, true);
+    actionRefresh_.scheduleActionRefresh();
+}
+
 void TaskActivation::raiseAXWindow(const platform::AXElement& window, qint32 pid)
 {
     auto& ax = platform_.accessibility;

@@ -33,6 +33,9 @@ public:
     void activateGroupWindow(const RunningAppGroup& group);
     void toggleTaskFullScreen(const RunningAppItem& task);
     void raiseAXWindow(const platform::AXElement& window, qint32 pid);
+    // The application's "Open": every window un-minimized, the first raised, the application
+    // unhidden and activated with all its windows. Nothing when it no longer runs.
+    void openApplicationOfTask(const RunningAppItem& task);
     std::optional<platform::AXElement> axWindowForTask(const RunningAppItem& task);
     // fn down, F down, F up, fn up to the HID tap (the first three with the secondary-fn flag).
     void postFullScreenToggleKeys();

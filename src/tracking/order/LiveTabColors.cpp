@@ -5,6 +5,7 @@
 #include "tracking/actions/RecentWindows.h"
 #include "tracking/grouping/PerApplicationLists.h"
 #include "tracking/grouping/TaskGroups.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QColor>
 #include <QRandomGenerator>
@@ -36,6 +37,30 @@ double hueDistance(double a, double b)
     return std::min(d, 1.0 - d);
 }
 } // namespace
+
+std::optional<QString> effectiveTaskColorName(
+    const AppModel& model, const QString& id, const std::optional<QString>& bundleIdentifier)
+{
+    if (id == QStringLiteral("deze-all-windows"))
+        return defaultAppColor(model, QStringLiteral("deze.theme.allWindowsIcon"));
+    if (const auto live = model.liveTabColors().constFind(id); live != model.liveTabColors().constEnd())
+        return *live;
+    if (isCurrentWorkspaceNonDesktop(model))
+        if (const auto current = currentManagedWorkspace(model)) {
+            const StringMap table = model.workspaceTemporaryColorTables().value(current->id);
+            if (const auto saved = table.constFind(id); saved != table.constEnd())
+                return *saved;
+        }
+    if (id.startsWith(QStringLiteral("workspace:")) && !bundleIdentifier) {
+        if (const auto it = model.workspaceDefaultColors().constFind(id);
+            it != model.workspaceDefaultColors().constEnd())
+            return *it;
+        return std::nullopt;
+    }
+    if (!bundleIdentifier)
+        return std::nullopt;
+    return defaultAppColor(model, *bundleIdentifier);
+}
 
 LiveTabColors::LiveTabColors(Tracking& tracking)
     : tracking_(tracking),
@@ -77,6 +102,60 @@ void LiveTabColors::setLiveTabColor(const std::optional<QString>& color, const Q
     }
     if (old != color)
         model_.announceChange();
+}
+
+void LiveTabColors::setLiveTabColorForApplication(
+    const std::optional<QString>& color, const QString& bundleIdentifier)
+{
+    const TaskList tasks = model_.runningApps();
+    for (const auto& task : tasks)
+        if (task.bundleIdentifier == bundleIdentifier)
+            setLiveTabColor(color, task.id);
+}
+
+void LiveTabColors::setDefaultAppColor(
+    const std::optional<QString>& color, const QString& applicationKey, const QStringList& releasedTaskIDs)
+{
+    StringMap colors = model_.defaultAppColors();
+    if (color)
+        colors.insert(applicationKey, *color);
+    else
+        colors.remove(applicationKey);
+    model_.set(setting::defaultAppColors, colors);
+    model_.persist(SettingId::defaultAppColors);
+    model_.modify(state::manualLiveColorIDs, [&](StringSet& ids) {
+        for (const QString& id : releasedTaskIDs)
+            ids.remove(id);
+    });
+    tracking_.reapplyTaskbarState();
+}
+
+void LiveTabColors::restoreDefaultAppColor(const QString& applicationKey, const QStringList& releasedTaskIDs)
+{
+    static const StringMap recommended { { QStringLiteral("com.apple.finder"),
+                                             QStringLiteral("Custom:#0D1F36") },
+        { QStringLiteral("com.apple.Safari"), QStringLiteral("Custom:#183965") } };
+    const auto it = recommended.constFind(applicationKey);
+    setDefaultAppColor(
+        it != recommended.constEnd() ? std::optional(*it) : std::nullopt, applicationKey, releasedTaskIDs);
+}
+
+void LiveTabColors::setWorkspaceTaskDefaultColor(
+    const std::optional<QString>& color, const ManagedWorkspaceTask& workspace)
+{
+    if (const auto app = tracking_.runningApplicationForWorkspace(workspace);
+        app && !app->bundleIdentifier.isEmpty()) {
+        setDefaultAppColor(color, app->bundleIdentifier, {});
+        return;
+    }
+    StringMap colors = model_.workspaceDefaultColors();
+    const QString key = QStringLiteral("workspace:") + workspace.id;
+    if (color)
+        colors.insert(key, *color);
+    else
+        colors.remove(key);
+    model_.set(setting::workspaceDefaultColors, colors);
+    model_.saveAllSettings();
 }
 
 void LiveTabColors::refreshLiveTabColors()

@@ -19,18 +19,19 @@ namespace deze::workspaces {
 namespace {
 const QString finderID = QStringLiteral("com.apple.finder");
 
-QString titleOf(int scope)
+QString titleOf(BulkCloseScope scope)
 {
     switch (scope) {
-    case BulkClose::CloseTabsOnly:
+    case BulkCloseScope::TabsOnly:
         return QStringLiteral("Close Tabs Only");
-    case BulkClose::CloseWorkspaces:
+    case BulkCloseScope::Workspaces:
         return QStringLiteral("Close Workspaces");
-    case BulkClose::CloseEverything:
+    case BulkCloseScope::Everything:
         return QStringLiteral("Close Everything");
-    default:
-        return QStringLiteral("Quit Everything");
+    case BulkCloseScope::QuitEverything:
+        break;
     }
+    return QStringLiteral("Quit Everything");
 }
 } // namespace
 
@@ -51,21 +52,22 @@ PidSet BulkClose::finderPIDs()
     return pids;
 }
 
-void BulkClose::confirmBulkCloseOperation(int scope, const std::optional<PidSet>& filter)
+void BulkClose::confirmBulkCloseOperation(BulkCloseScope scope, const std::optional<PidSet>& filter)
 {
     if (ops_.isCloseOperationRunning()) {
         ops_.presentCloseResults(CloseGuard::busyBulkConfirmation);
         return;
     }
     auto& ws = ops_.workspaces();
-    if (scope == CloseTabsOnly || scope == CloseWorkspaces || scope == CloseEverything) {
+    if (scope == BulkCloseScope::TabsOnly || scope == BulkCloseScope::Workspaces
+        || scope == BulkCloseScope::Everything) {
         shell::Alert alert;
         alert.messageText = titleOf(scope) + u'?';
-        if (scope == CloseWorkspaces)
+        if (scope == BulkCloseScope::Workspaces)
             alert.informativeText
                 = QStringLiteral("Each workspace will attempt to be closed. Parent apps will remain "
                                  "running and normal windows are not affected. Continue?");
-        else if (scope == CloseEverything && !filter && !finderPIDs().isEmpty())
+        else if (scope == BulkCloseScope::Everything && !filter && !finderPIDs().isEmpty())
             // The restart interrupts what Finder is doing; the user is told before agreeing.
             alert.informativeText = QStringLiteral("All open windows will be closed. Finder will be asked to "
                                                    "quit and then restarted. Continue?");
@@ -98,25 +100,25 @@ QList<CloseVerificationTarget> BulkClose::workspaceTargets(const PidSet* process
     return targets;
 }
 
-void BulkClose::performBulkCloseOperation(int scope, const std::optional<PidSet>& filter)
+void BulkClose::performBulkCloseOperation(BulkCloseScope scope, const std::optional<PidSet>& filter)
 {
     if (busyForSelected())
         return;
     auto& ws = ops_.workspaces();
-    if (scope == CloseTabsOnly) {
+    if (scope == BulkCloseScope::TabsOnly) {
         if (filter)
             closeTabsOfProcesses(*filter);
         else
             closeAllTabs();
         return;
     }
-    if (scope != CloseWorkspaces && scope != CloseEverything) {
-        confirmBulkCloseOperation(QuitEverything, filter);
+    if (scope != BulkCloseScope::Workspaces && scope != BulkCloseScope::Everything) {
+        confirmBulkCloseOperation(BulkCloseScope::QuitEverything, filter);
         return;
     }
     if (!ops_.requestAccessibilityForClose())
         return;
-    if (scope == CloseWorkspaces) {
+    if (scope == BulkCloseScope::Workspaces) {
         ws.refreshManagedWorkspaceTasks();
         const auto targets = workspaceTargets(filter ? &*filter : nullptr);
         ops_.startWorkspaceCloseSequence({}, filter, true, false, std::nullopt,

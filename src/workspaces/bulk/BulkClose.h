@@ -2,6 +2,7 @@
 
 #include "model/StateTypes.h"
 #include "platform/Accessibility.h"
+#include "workspaces/bulk/BulkCloseScope.h"
 #include "workspaces/closing/CloseVerificationTarget.h"
 
 #include <QString>
@@ -25,10 +26,8 @@ class BulkClose {
 public:
     explicit BulkClose(WindowOperations& ops) : ops_(ops) { }
 
-    enum Scope : int { CloseTabsOnly = 0, CloseWorkspaces = 1, CloseEverything = 2, QuitEverything = 3 };
-
-    void confirmBulkCloseOperation(int scope, const std::optional<PidSet>& filter);
-    void performBulkCloseOperation(int scope, const std::optional<PidSet>& filter);
+    void confirmBulkCloseOperation(BulkCloseScope scope, const std::optional<PidSet>& filter);
+    void performBulkCloseOperation(BulkCloseScope scope, const std::optional<PidSet>& filter);
     void closeTabsOfProcesses(const PidSet& processes);
     void closeAllTabs();
     void pressCloseInFullScreenWorkspaces(const std::optional<PidSet>& filter);

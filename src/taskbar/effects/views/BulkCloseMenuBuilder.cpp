@@ -1,7 +1,7 @@
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 
 #include "appearance/Glyphs.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/BulkCloseMenu.h"
 
 #include <QMenu>
@@ -9,7 +9,7 @@
 
 namespace deze {
 
-void addBulkCloseMenu(QMenu& menu, TaskActions& actions,
+void addBulkCloseMenu(QMenu& menu, taskbar::TaskCommands& actions,
     const std::optional<QSet<qint32>>& processIdentifiers, bool isStartMenu)
 {
     const QColor ink = menu.palette().color(QPalette::WindowText);
@@ -20,11 +20,9 @@ void addBulkCloseMenu(QMenu& menu, TaskActions& actions,
         }
         const QIcon icon(QPixmap::fromImage(appearance::Glyphs::image(
             entry.symbol, 13, appearance::GlyphWeight::Regular, ink, menu.devicePixelRatioF())));
-        const int scope = entry.scope;
-        menu.addAction(
-            icon, QMenu::tr(entry.title.toUtf8().constData()), [&actions, scope, processIdentifiers] {
-                actions.confirmBulkCloseOperation(scope, processIdentifiers);
-            });
+        const workspaces::BulkCloseScope scope = *entry.scope;
+        menu.addAction(icon, QMenu::tr(entry.title.toUtf8().constData()),
+            [&actions, scope, processIdentifiers] { actions.confirmBulkClose(scope, processIdentifiers); });
     }
 }
 

@@ -8,10 +8,12 @@ class QMenu;
 
 namespace deze {
 
-class TaskActions;
+namespace taskbar {
+class TaskCommands;
+}
 
 // Fills a menu with the bulk close entries; each asks `actions` to confirm its scope.
-void addBulkCloseMenu(QMenu& menu, TaskActions& actions,
+void addBulkCloseMenu(QMenu& menu, taskbar::TaskCommands& actions,
     const std::optional<QSet<qint32>>& processIdentifiers, bool isStartMenu);
 
 } // namespace deze

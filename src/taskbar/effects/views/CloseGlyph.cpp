@@ -10,7 +10,7 @@
 namespace deze {
 
 CloseGlyph::CloseGlyph(
-    TaskbarPalette ink, TaskActions& actions, std::function<void()> action, QWidget* parent)
+    TaskbarPalette ink, taskbar::TaskCommands& actions, std::function<void()> action, QWidget* parent)
     : QAbstractButton(parent), ink_(std::move(ink)), actions_(actions)
 {
     setFixedSize(11, 11);

@@ -8,15 +8,17 @@
 
 namespace deze {
 
-class TaskActions;
+namespace taskbar {
+class TaskCommands;
+}
 
 // The small × over a task button's top-trailing corner; its right-click offers the bulk close
 // menu for all applications.
 class CloseGlyph final : public QAbstractButton {
     Q_OBJECT
 public:
-    CloseGlyph(
-        TaskbarPalette ink, TaskActions& actions, std::function<void()> action, QWidget* parent = nullptr);
+    CloseGlyph(TaskbarPalette ink, taskbar::TaskCommands& actions, std::function<void()> action,
+        QWidget* parent = nullptr);
 
     void setInk(TaskbarPalette ink);
     QSize sizeHint() const override { return { 11, 11 }; }
@@ -27,7 +29,7 @@ protected:
 
 private:
     TaskbarPalette ink_;
-    TaskActions& actions_;
+    taskbar::TaskCommands& actions_;
 };
 
 } // namespace deze

@@ -54,7 +54,7 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
             config_.action();
     });
     closeGlyph_ = new CloseGlyph(
-        TaskbarPalette::fromModel(services_.model), services_.actions,
+        TaskbarPalette::fromModel(services_.model), services_.commands,
         [this] {
             if (config_.close)
                 config_.close();

@@ -26,7 +26,9 @@ class CloseGlyph;
 class RevealPulse;
 class StripGrow;
 class SwellProbe;
-class TaskActions;
+namespace taskbar {
+class TaskCommands;
+}
 class TaskbarSwellCoordinator;
 
 // The tab of one window on the taskbar: icon, title, strips, tab colour, badge, close glyph, hover
@@ -79,7 +81,7 @@ public:
     struct Services {
         AppModel& model;
         platform::Platform& platform;
-        TaskActions& actions;
+        taskbar::TaskCommands& commands;
         RevealPulse& pulse;
         TaskbarSwellCoordinator* swell = nullptr; // none: never magnified
     };

@@ -1,9 +1,7 @@
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 
 #include "appearance/Glyphs.h"
-#include "platform/Platform.h"
-#include "platform/Workspace.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 
@@ -20,6 +18,8 @@ namespace deze {
 namespace {
 
 using Config = RunningAppButton::Config;
+using taskbar::TaskCommand;
+using taskbar::TaskCommands;
 using ColorSetter = std::function<void(const std::optional<QString>&)>;
 
 QIcon glyphIcon(const QMenu& menu, const QString& symbol)
@@ -40,10 +40,12 @@ QString shown(QString title)
 }
 
 // An entry with its title and symbol; the symbol is kept on the action for whoever inspects it.
+// Nothing to run (the subsystem that would carry it out is not there): shown disabled.
 QAction* entry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run)
 {
     QAction* action = menu.addAction(glyphIcon(menu, symbol), shown(title));
     action->setProperty("symbol", symbol);
+    action->setEnabled(bool(run));
     QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
         if (run)
             run();
@@ -54,6 +56,7 @@ QAction* entry(QMenu& menu, const QString& title, const QString& symbol, std::fu
 QAction* textEntry(QMenu& menu, const QString& title, std::function<void()> run)
 {
     QAction* action = menu.addAction(shown(title));
+    action->setEnabled(bool(run));
     QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
         if (run)
             run();
@@ -195,35 +198,31 @@ void addArrangeMenu(QMenu& parent, const Config& b, bool workspace)
     entry(*menu, tr("Move to Overflow"), u"tray.and.arrow.down"_s, b.moveToOverflow);
 }
 
-void addApplicationMenu(QMenu& parent, const Config& b, TaskMenuServices services, bool workspace)
+// A command of the task for a menu entry.
+std::function<void()> command(TaskCommands& commands, TaskCommand which, const RunningAppItem& item)
+{
+    return [c = &commands, which, item] { c->run(which, item); };
+}
+
+void addApplicationMenu(QMenu& parent, const Config& b, TaskCommands& commands, bool workspace)
 {
     QMenu* menu = submenu(parent, b.item.appName, u"app"_s);
     const RunningAppItem item = b.item;
-    TaskActions* actions = &services.actions;
-    if (workspace) {
-        entry(*menu, tr("Open"), u"arrow.up.forward.app"_s, b.action);
-    } else {
-        platform::Platform* platform = &services.platform;
-        entry(*menu, tr("Open"), u"arrow.up.forward.app"_s, [item, platform, actions] {
-            openApplicationFromMenu(item, { *platform, *actions });
-        });
-    }
-    entry(*menu, tr("New Window"), u"macwindow.badge.plus"_s, [item, actions] {
-        actions->openNewWindowOfApplication(item.bundleIdentifier, item.processIdentifier);
-    });
-    entry(*menu, tr("New Tab"), u"plus.square.on.square"_s,
-        [item, actions] { actions->openNewTabOfApplication({ item }, item.processIdentifier); });
+    entry(*menu, tr("Open"), u"arrow.up.forward.app"_s,
+        workspace ? b.action : command(commands, TaskCommand::OpenApplication, item));
+    entry(
+        *menu, tr("New Window"), u"macwindow.badge.plus"_s, command(commands, TaskCommand::NewWindow, item));
+    entry(*menu, tr("New Tab"), u"plus.square.on.square"_s, command(commands, TaskCommand::NewTab, item));
     menu->addSeparator();
     entry(*menu, tr("Quit"), u"power"_s, b.quit);
 }
 
-void fillPackageEditorMenu(QMenu& menu, const Config& b, TaskActions& actions)
+void fillPackageEditorMenu(QMenu& menu, const Config& b, TaskCommands& commands)
 {
-    const RunningAppItem item = b.item;
     entry(menu, tr("Close"), u"xmark"_s, b.close);
     menu.addSeparator();
-    entry(menu, tr("Show / Hide Title"), u"textformat"_s,
-        [item, a = &actions] { a->toggleTaskTitleVisibility(item); });
+    entry(
+        menu, tr("Show / Hide Title"), u"textformat"_s, command(commands, TaskCommand::ToggleTitle, b.item));
     entry(menu, tr("Resize Tab"), u"arrow.left.and.right"_s, b.armResize);
 }
 
@@ -243,9 +242,9 @@ void addParentGroupEntries(QMenu& menu, const Config& b)
     entry(menu, tr("Add Application to Favorites"), u"star"_s, b.addFavorite);
 }
 
-void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskMenuServices services, QWidget* owner)
+void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidget* owner)
 {
-    addApplicationMenu(menu, b, services, true);
+    addApplicationMenu(menu, b, commands, true);
     menu.addSeparator();
     if (allMovesPresent(b)) {
         addArrangeMenu(menu, b, true);
@@ -264,10 +263,10 @@ void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskMenuServices services, 
     entry(menu, tr("Close Tab"), u"xmark"_s, b.close);
 }
 
-void fillWindowMenu(QMenu& menu, const Config& b, TaskMenuServices services, QWidget* owner)
+void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidget* owner)
 {
     const RunningAppItem item = b.item;
-    addApplicationMenu(menu, b, services, false);
+    addApplicationMenu(menu, b, commands, false);
     menu.addSeparator();
     if (b.allowNewGroup) {
         entry(menu, tr("Maximize Window"), u"arrow.up.left.and.arrow.down.right"_s, b.maximize);
@@ -278,8 +277,7 @@ void fillWindowMenu(QMenu& menu, const Config& b, TaskMenuServices services, QWi
         menu.addSeparator();
     }
     entry(menu, tr("Resize Tab"), u"arrow.left.and.right"_s, b.armResize);
-    entry(menu, tr("Show/Hide Title"), u"textformat"_s,
-        [item, a = &services.actions] { a->toggleTaskTitleVisibility(item); });
+    entry(menu, tr("Show/Hide Title"), u"textformat"_s, command(commands, TaskCommand::ToggleTitle, item));
     if (allMovesPresent(b)) {
         addArrangeMenu(menu, b, false);
         menu.addSeparator();
@@ -346,37 +344,21 @@ QMenu* addColorOptionsMenu(QMenu& parent, const Config& button, bool offerAppDef
     return menu;
 }
 
-void fillTaskContextMenu(QMenu& menu, const Config& button, TaskMenuServices services, QWidget* owner)
+void fillTaskContextMenu(QMenu& menu, const Config& button, TaskCommands& commands, QWidget* owner)
 {
     if (button.item.id == u"deze-styles"_s)
         fillStylesTaskMenu(menu, button);
     else if (button.item.id == u"deze-qpak-editor"_s)
-        fillPackageEditorMenu(menu, button, services.actions);
+        fillPackageEditorMenu(menu, button, commands);
     else if (button.isWorkspaceWindow && button.isWorkspaceWindow())
-        fillWorkspaceMenu(menu, button, services, owner);
+        fillWorkspaceMenu(menu, button, commands, owner);
     else
-        fillWindowMenu(menu, button, services, owner);
+        fillWindowMenu(menu, button, commands, owner);
 }
 
 void fillStylesTaskMenu(QMenu& menu, const Config& button)
 {
     entry(menu, tr("Close Tab"), u"xmark"_s, button.close);
-}
-
-void openApplicationFromMenu(const RunningAppItem& item, TaskMenuServices services)
-{
-    const qint32 pid = item.processIdentifier;
-    if (!services.platform.workspace.runningApplication(pid))
-        return;
-    if (const auto windows = services.actions.copyAXWindows(pid); windows && !windows->isEmpty()) {
-        for (const platform::AXElement& window : *windows)
-            services.platform.accessibility.setAttributeValue(
-                window, u"AXMinimized"_s, platform::AXValue(false));
-        services.actions.raiseAXWindow(windows->first(), pid);
-    }
-    services.platform.workspace.unhide(pid);
-    services.platform.workspace.activate(pid, platform::ActivationOption::AllWindows);
-    services.actions.scheduleActionRefresh();
 }
 
 QAction* addMenuEntry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run)

@@ -6,19 +6,11 @@ class QAction;
 class QMenu;
 class QWidget;
 
-namespace deze::platform {
-struct Platform;
-}
-
 namespace deze {
 
-class TaskActions;
-
-// What the menus reach besides the button's own callbacks.
-struct TaskMenuServices {
-    platform::Platform& platform;
-    TaskActions& actions;
-};
+namespace taskbar {
+class TaskCommands;
+}
 
 // The "Color Options" submenu's content for one button. `offerAppDefault`: a window (not a
 // workspace) is offered its application's default colour. The colour picker opened from it lives
@@ -30,17 +22,14 @@ QMenu* addColorOptionsMenu(
     QMenu& parent, const RunningAppButton::Config& button, bool offerAppDefault, QWidget* pickerOwner);
 
 // The context menu of every task but the Styles tab: the package editor's, a workspace's or a
-// window's, chosen by the task.
-void fillTaskContextMenu(
-    QMenu& menu, const RunningAppButton::Config& button, TaskMenuServices services, QWidget* pickerOwner);
+// window's, chosen by the task. The application submenu and the title toggle go to `commands`.
+void fillTaskContextMenu(QMenu& menu, const RunningAppButton::Config& button, taskbar::TaskCommands& commands,
+    QWidget* pickerOwner);
 // The Styles tab's menu: "Close Tab" alone.
 void fillStylesTaskMenu(QMenu& menu, const RunningAppButton::Config& button);
 
-// "Open" of a window's application submenu: un-minimizes and raises its windows, then unhides
-// and activates the application with all its windows.
-void openApplicationFromMenu(const RunningAppItem& item, TaskMenuServices services);
-
-// A menu entry showing its title and symbol, and a submenu likewise.
+// A menu entry showing its title and symbol, and a submenu likewise. An entry with nothing to
+// run is shown disabled.
 QAction* addMenuEntry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run);
 QMenu* addSubmenu(QMenu& parent, const QString& title, const QString& symbol);
 

@@ -2,7 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
@@ -232,7 +232,7 @@ QWidget* TaskRow::taskEntryView(
     if (!item)
         return nullptr; // groups and the workspace group have buttons of their own
     AppModel& model = services_.model;
-    WindowTaskRowContext context { model, services_.platform, services_.actions, services_.zoomTaskbarTexts,
+    WindowTaskRowContext context { model, services_.platform, services_.commands, services_.zoomTaskbarTexts,
         [this](const QString& id) { toggleArmResize(id); } };
     WindowTaskSlotInputs slot { *item, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks,
         inputs.entries, inputs.mainRowCount };
@@ -240,7 +240,7 @@ QWidget* TaskRow::taskEntryView(
     config.stale = model.revealStalePIDs().contains(item->processIdentifier);
     config.rescan = [this, pid = item->processIdentifier] { rescanStale({ pid }); };
     auto* button = new RunningAppButton(
-        { model, services_.platform, services_.actions, services_.pulse, services_.swell },
+        { model, services_.platform, services_.commands, services_.pulse, services_.swell },
         std::move(config));
     button->setObjectName(u"taskButton:"_s + item->id);
     const bool styles = item->id == u"deze-styles"_s;
@@ -280,7 +280,7 @@ void TaskRow::attachResizeHandle(QWidget* tab, const QString& id, double width)
 TaskResizeCallbacks TaskRow::resizeCallbacks(const QString& id)
 {
     return {
-        .beginResize = [this] { services_.actions.suspendRefreshForTaskResize(); },
+        .beginResize = [this] { services_.commands.run(taskbar::RefreshCommand::SuspendForTaskResize); },
         .commitWidth =
             [this, id](double width) {
                 services_.model.modify(
@@ -305,8 +305,7 @@ void TaskRow::endResize()
     model.set(state::taskResizeSuspended, false);
     if (model.taskResizePauseHandler)
         model.taskResizePauseHandler(false);
-    services_.actions.rescheduleRefreshTimers();
-    services_.actions.refreshRunningApps(false, false, false, true);
+    services_.commands.run(taskbar::RefreshCommand::ResumeAfterTaskResize);
 }
 
 void TaskRow::rescanStale(const PidSet& processIdentifiers)
@@ -315,8 +314,7 @@ void TaskRow::rescanStale(const PidSet& processIdentifiers)
     if (!model.heavyLoadMethodTwoEnabled() || model.taskbarIsHidden())
         return;
     model.modify(state::dirtyApplicationPIDs, [&](PidSet& dirty) { dirty.unite(processIdentifiers); });
-    services_.actions.refreshRunningApps(false, true, true, false);
-    services_.actions.desktopScanDidRefresh();
+    services_.commands.run(taskbar::RefreshCommand::RescanDirty);
 }
 
 void TaskRow::beginDrag(const QString& key, const QSet<QString>& windowIDs)
@@ -351,17 +349,17 @@ void TaskRow::setDropCue(const std::optional<QString>& cue)
 void TaskRow::shortDragClick(const RunningAppItem& task)
 {
     if (const auto ws = workspaceOfTask(services_.model, task.id)) {
-        services_.actions.openWorkspace(*ws);
+        services_.commands.run(taskbar::WorkspaceCommand::Open, *ws);
         return;
     }
-    services_.actions.activateRunningAppItem(task, services_.actions.isCurrentWorkspaceNonDesktop());
+    services_.commands.run(taskbar::TaskCommand::Activate, task);
 }
 
 void TaskRow::dropOnTask(
     const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs)
 {
     if (dragged != targetID)
-        services_.actions.moveTaskEntry(dragged, targetID, after);
+        services_.commands.moveTaskEntry(dragged, targetID, after);
     if (inputs.onDropCommitted)
         inputs.onDropCommitted(dragged, after);
     finishDrag();

@@ -20,7 +20,9 @@ namespace deze {
 
 class AppModel;
 class RevealPulse;
-class TaskActions;
+namespace taskbar {
+class TaskCommands;
+}
 class TaskbarSwellCoordinator;
 class WorkspacePopupPanelController;
 
@@ -59,7 +61,7 @@ public:
     struct Services {
         AppModel& model;
         platform::Platform& platform;
-        TaskActions& actions;
+        taskbar::TaskCommands& commands;
         RevealPulse& pulse;
         // The one workspace list, which the workspaces group's button opens.
         WorkspacePopupPanelController& workspacePopup;

@@ -2,18 +2,24 @@
 
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "tracking/actions/AttentionIndicators.h"
+#include "tracking/order/LiveTabColors.h"
 
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
 
 namespace deze {
+
+using taskbar::TaskbarCommand;
+using taskbar::TaskCommand;
+using taskbar::TaskCommands;
+using taskbar::WorkspaceCommand;
 
 bool isPseudoTask(const QString& id)
 {
@@ -40,21 +46,11 @@ QColor stripColorOfName(const QString& name, const QColor& fallback)
 void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id)
 {
     AppModel& model = row.model;
-    TaskActions& actions = row.actions;
     if (id == u"deze-styles"_s) {
-        actions.showSettings();
         model.set(state::presetChooserRequestID, model.presetChooserRequestID() + 1);
     } else if (id == u"deze-settings"_s) {
         if (!model.accessibilityTrusted())
-            actions.showPermissionSetup(false);
-        else if (actions.toggleSettingsPanelFromTaskbar())
-            return;
-        else if (model.settingsShowsPackager())
-            actions.openPackageEditor();
-        else
-            actions.showSettings();
-    } else if (id == u"deze-qpak-editor"_s) {
-        actions.openPackageEditor();
+            row.commands.run(TaskbarCommand::ShowPermissionSetup);
     }
 }
 
@@ -65,20 +61,25 @@ void pseudoTaskClose(const WindowTaskRowContext& row, const QString& id)
     else if (id == u"deze-settings"_s) {
         if (row.model.settingsCloseHandler)
             row.model.settingsCloseHandler();
-    } else if (id == u"deze-qpak-editor"_s)
-        row.actions.hideToolsSettingsPanel();
+    }
 }
 
 RunningAppButton::Config windowTaskButtonConfig(
     const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot)
 {
     AppModel& model = row.model;
-    TaskActions& actions = row.actions;
+    TaskCommands& commands = row.commands;
     const RunningAppItem t = slot.task;
     const bool pseudo = isPseudoTask(t.id);
     const std::optional<ManagedWorkspaceTask> ws = workspaceOfTask(model, t.id);
     AppModel* m = &model;
-    TaskActions* a = &actions;
+    TaskCommands* a = &commands;
+    const auto run = [a](TaskCommand command, const RunningAppItem& task) {
+        return [a, command, task] { a->run(command, task); };
+    };
+    const auto runOnWorkspace = [a](WorkspaceCommand command, const ManagedWorkspaceTask& workspace) {
+        return [a, command, workspace] { a->run(command, workspace); };
+    };
     const WindowTaskRowContext rowCopy = row;
 
     RunningAppButton::Config c;
@@ -88,7 +89,7 @@ RunningAppButton::Config windowTaskButtonConfig(
     c.zoomTaskbarTexts = row.zoomTaskbarTexts && location != u"leftSide"_s && location != u"rightSide"_s
         && location != u"leftAlt"_s;
     c.blueStripEnabled = model.blueStripsEnabled();
-    c.isPreviousWindow = actions.isPreviousTaskEntry(t);
+    c.isPreviousWindow = commands.isPreviousTaskEntry(t);
     c.activeWindowStripColor
         = stripColorOfName(model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f, 1.f));
     c.lastWindowStripColor
@@ -104,7 +105,7 @@ RunningAppButton::Config windowTaskButtonConfig(
 
     if (!pseudo) {
         TaskOrderSlot orderSlot { t.id, slot.entries, slot.mainRowCount, slot.setLastUnlocks };
-        TaskOrderActions order = taskOrderActions(model, actions, windowTaskSubject(t), orderSlot);
+        TaskOrderActions order = taskOrderActions(model, commands, windowTaskSubject(t), orderSlot);
         c.setFirst = order.setFirst;
         c.setLast = order.setLast;
         c.moveLeft = order.moveLeft;
@@ -121,20 +122,20 @@ RunningAppButton::Config windowTaskButtonConfig(
     };
     c.isWorkspaceWindow = [id = t.id] { return id.startsWith(u"workspace:"_s); };
     if (ws) {
-        c.maximize = [a, w = *ws] { a->openWorkspace(w); };
+        c.maximize = runOnWorkspace(WorkspaceCommand::Open, *ws);
         c.unMaximize = c.maximize;
         c.minimizeWindow = c.maximize;
-        c.fullscreenToggle = [a, w = *ws] { a->toggleWorkspaceFullscreen(w); };
+        c.fullscreenToggle = runOnWorkspace(WorkspaceCommand::Unfullscreen, *ws);
     } else {
-        c.minimizeWindow = [a, t] { a->hideOrMinimizeApplicationItem(t); };
+        c.minimizeWindow = run(TaskCommand::HideOrMinimize, t);
         if (pseudo) {
             c.maximize = [] {};
             c.unMaximize = [] {};
             c.fullscreenToggle = [] {};
         } else {
-            c.maximize = [a, t] { a->maximizeWindowItem(t); };
-            c.unMaximize = [a, t] { a->unmaximizeWindowItem(t); };
-            c.fullscreenToggle = [a, t] { a->toggleWindowFullscreen(t); };
+            c.maximize = run(TaskCommand::Maximize, t);
+            c.unMaximize = run(TaskCommand::Unmaximize, t);
+            c.fullscreenToggle = run(TaskCommand::ToggleFullScreen, t);
         }
     }
 
@@ -142,55 +143,50 @@ RunningAppButton::Config windowTaskButtonConfig(
         if (pseudo)
             pseudoTaskClick(rowCopy, t.id);
         else if (ws)
-            rowCopy.actions.openWorkspace(*ws);
+            rowCopy.commands.run(WorkspaceCommand::Open, *ws);
         else
-            rowCopy.actions.activateRunningAppItem(t, rowCopy.actions.isCurrentWorkspaceNonDesktop());
+            rowCopy.commands.run(TaskCommand::Activate, t);
     };
     c.close = [rowCopy, t, ws, pseudo] {
         if (pseudo)
             pseudoTaskClose(rowCopy, t.id);
         else if (ws)
-            rowCopy.actions.closeWorkspace(*ws);
+            rowCopy.commands.run(WorkspaceCommand::Close, *ws);
         else
-            rowCopy.actions.closeWindowItem(t);
+            rowCopy.commands.run(TaskCommand::Close, t);
     };
     c.quit = [rowCopy, t, ws, pseudo] {
         if (pseudo) {
             if (t.id != u"deze-styles"_s) // quitting one of our own windows only closes it
                 pseudoTaskClose(rowCopy, t.id);
         } else if (ws)
-            rowCopy.actions.confirmQuitWorkspaceApplications(*ws);
+            rowCopy.commands.run(WorkspaceCommand::QuitApplications, *ws);
         else
-            rowCopy.actions.confirmCloseTaskGroup(t);
+            rowCopy.commands.run(TaskCommand::Quit, t);
     };
 
     // The task that stands for the slot in groups.
-    const RunningAppItem groupTask = ws ? actions.makeWorkspaceTaskItem(*ws) : t;
+    const RunningAppItem groupTask = ws ? commands.workspaceTaskItem(*ws) : t;
     if (pseudo)
         c.newGroup = [] {};
     else
-        c.newGroup = [a, groupTask] { a->createCustomGroup({ groupTask }); };
-    for (const RunningAppGroup& group : actions.customTaskGroups()) {
+        c.newGroup = run(TaskCommand::NewGroup, groupTask);
+    for (const RunningAppGroup& group : commands.customTaskGroups()) {
         const bool holds = std::any_of(group.windows.begin(), group.windows.end(),
             [&](const RunningAppItem& w) { return w.id == t.id; });
         if (!holds)
             c.existingGroups.append(group);
     }
     c.addToExistingGroup
-        = [a, groupTask](const RunningAppGroup& group) { a->addTasksToCustomGroup({ groupTask }, group); };
+        = [a, groupTask](const RunningAppGroup& group) { a->addToCustomGroup(groupTask, group); };
     if (!pseudo) {
-        c.moveToParentGroup = [a, groupTask] { a->moveTaskToParentGroup(groupTask); };
-        c.parentGroup = [a, groupTask] { a->restoreTaskParentGroup(groupTask); };
+        c.moveToParentGroup = run(TaskCommand::MoveToParentGroup, groupTask);
+        c.parentGroup = run(TaskCommand::RestoreParentGroup, groupTask);
     }
-    if (pseudo) {
+    if (pseudo)
         c.addFavorite = [] {};
-    } else {
-        c.addFavorite = [a, t] {
-            const QString key = t.bundleIdentifier.value_or(t.appName);
-            a->addStartFavorite(StartFavorite {
-                u"app:"_s + key, t.appName, u"app"_s, key, t.bundleIdentifier, std::nullopt, std::nullopt });
-        };
-    }
+    else
+        c.addFavorite = run(TaskCommand::AddToFavorites, t);
 
     if (t.hasNotificationBadge && attention && model.notificationBadgeFull())
         c.customColorName = tabColorNameFromStoredColor(
@@ -198,39 +194,39 @@ RunningAppButton::Config windowTaskButtonConfig(
     else if (t.id == u"deze-qpak-editor"_s || (t.id == u"deze-settings"_s && model.settingsShowsPackager()))
         c.customColorName = model.packageEditorPreviewColorName();
     else
-        c.customColorName = actions.effectiveTaskColorName(t.id, t.bundleIdentifier);
+        c.customColorName = tracking::effectiveTaskColorName(model, t.id, t.bundleIdentifier);
     c.customColorOpacity = model.tabColorOpacity();
 
-    c.setCustomColor = [a, id = t.id](const std::optional<QString>& name) { a->setLiveTabColor(id, name); };
+    c.setCustomColor = [a, id = t.id](const std::optional<QString>& name) { a->setTabColor(id, name); };
     if (!ws && t.bundleIdentifier) {
         c.setTemporaryAppColor = [a, b = *t.bundleIdentifier](const std::optional<QString>& name) {
-            a->setLiveTabColorForApplication(name, b);
+            a->setApplicationTabColor(b, name);
         };
         c.setRecommendedColor
-            = [a, b = *t.bundleIdentifier, id = t.id] { a->restoreDefaultAppColor(b, { id }); };
+            = [a, b = *t.bundleIdentifier, id = t.id] { a->restoreApplicationDefaultColor(b, { id }); };
     }
     if (ws)
         c.setDefaultColor
-            = [a, w = *ws](const std::optional<QString>& name) { a->setWorkspaceTaskDefaultColor(w, name); };
+            = [a, w = *ws](const std::optional<QString>& name) { a->setWorkspaceDefaultColor(w, name); };
     else if (t.bundleIdentifier)
         c.setDefaultColor = [a, b = *t.bundleIdentifier, id = t.id](const std::optional<QString>& name) {
-            a->setDefaultAppColor(b, name, { id });
+            a->setApplicationDefaultColor(b, name, { id });
         };
     c.setColorOpacity = [m, a](double v) {
         m->set(setting::tabColorOpacity, v);
-        a->saveAllSettings();
+        a->run(TaskbarCommand::SaveSettings);
     };
-    c.openColorSettings = [a] { a->openApplicationColorsThroughSettings(); };
-    c.openGroupSettings = [a] { a->openSettingsHighlighting(u"search.taskbarGrouping"_s); };
-    c.openWorkspaceSettings = [a] { a->openSettingsHighlighting(u"search.workspace"_s); };
+    // The settings window is not in this build: its entries show disabled.
+    c.openColorSettings = nullptr;
+    c.openGroupSettings = nullptr;
+    c.openWorkspaceSettings = nullptr;
     c.armResize = [toggle = row.toggleArmResize, id = t.id] {
         if (toggle)
             toggle(id);
     };
     const RunningAppButton::Config menuConfig = c;
-    c.fillContextMenu = [menuConfig, p = &row.platform, a](QMenu& menu) {
-        fillTaskContextMenu(menu, menuConfig, { *p, *a }, menu.parentWidget());
-    };
+    c.fillContextMenu
+        = [menuConfig, a](QMenu& menu) { fillTaskContextMenu(menu, menuConfig, *a, menu.parentWidget()); };
     return c;
 }
 

@@ -11,13 +11,15 @@ struct Platform;
 namespace deze {
 
 class AppModel;
-class TaskActions;
+namespace taskbar {
+class TaskCommands;
+}
 
 // What the wiring reads from the row that owns the button.
 struct WindowTaskRowContext {
     AppModel& model;
     platform::Platform& platform;
-    TaskActions& actions;
+    taskbar::TaskCommands& commands;
     bool zoomTaskbarTexts = false; // the view's setting
     // The arm toggle of the slot's resize handle.
     std::function<void(const QString&)> toggleArmResize;
@@ -42,7 +44,8 @@ QColor stripColorOfName(const QString& name, const QColor& fallback);
 RunningAppButton::Config windowTaskButtonConfig(
     const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot);
 
-// The click, close and quit of the program's own window tasks.
+// The click and close of the program's own window tasks. Of the settings window and the package
+// editor only what exists in this build: the permission window, the Styles tab's closing.
 void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id);
 void pseudoTaskClose(const WindowTaskRowContext& row, const QString& id);
 

@@ -2,7 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
 
@@ -71,13 +71,13 @@ QWidget* TaskRow::workspaceGroupEntryView(
     const TaskbarEntry& entry, const WorkspaceGroup& group, const TaskSlotInputs& inputs, QWidget* parent)
 {
     AppModel& model = services_.model;
-    TaskActions* actions = &services_.actions;
+    taskbar::TaskCommands* actions = &services_.commands;
     const QList<ManagedWorkspaceTask> workspaces = group.workspaces;
     auto* view = new WorkspaceGroupSlot(
         services_.platform.scheduler, model.dragHoverActivationSeconds(),
         [actions, workspaces] {
             if (!workspaces.isEmpty())
-                actions->openWorkspace(workspaces.first());
+                actions->run(taskbar::WorkspaceCommand::Open, workspaces.first());
         },
         parent);
     view->setObjectName(u"taskSlot:"_s + entry.id);
@@ -87,9 +87,9 @@ QWidget* TaskRow::workspaceGroupEntryView(
     config.blueStripAtTop = inputs.blueStripAtTop;
     config.armResize = [this, id = entry.id] { toggleArmResize(id); };
     config.refreshAllLists = [this, capture = inputs.requestLayoutCapture] { refreshAllLists(capture); };
-    config.openSettingsHighlight = [actions](const QString& key) { actions->openSettingsHighlighting(key); };
+    // The settings window is not in this build: "Remove/Hide WS Icon & List" shows disabled.
     auto* button = new WorkspaceGroupTaskButton(
-        { model, services_.platform, services_.actions, services_.workspacePopup, services_.swell },
+        { model, services_.platform, services_.commands, services_.workspacePopup, services_.swell },
         std::move(config), view);
     view->layout()->addWidget(button);
     attachResizeHandle(button, entry.id, inputs.width);
@@ -103,7 +103,7 @@ void TaskRow::refreshAllLists(const std::function<void()>& ownerCapture)
     if (ownerCapture)
         ownerCapture();
     emit stateChanged();
-    services_.actions.reapplyTaskbarState();
+    services_.commands.run(taskbar::TaskbarCommand::Reapply);
 }
 
 } // namespace deze

@@ -3,7 +3,7 @@
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
-#include "taskbar/TaskActions.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/ScreenPoints.h"
@@ -34,7 +34,7 @@ WorkspaceGroupTaskButton::WorkspaceGroupTaskButton(Services services, Config con
       services_(services),
       config_(std::move(config)),
       ink_(TaskbarPalette::fromModel(services.model)),
-      icon_(services.actions.workspaceIcon())
+      icon_(services.commands.workspaceIcon())
 {
     setObjectName(u"workspaceGroupButton"_s);
     setAttribute(Qt::WA_Hover);
@@ -73,13 +73,13 @@ void WorkspaceGroupTaskButton::toggleWorkspacePopup()
 void WorkspaceGroupTaskButton::openWorkspaceList()
 {
     services_.workspacePopup.showPanel(
-        taskFrame(), { services_.model, services_.platform, services_.actions }, config_.workspaces);
+        taskFrame(), { services_.model, services_.platform, services_.commands }, config_.workspaces);
 }
 
 void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
 {
     AppModel* model = &services_.model;
-    TaskActions* actions = &services_.actions;
+    taskbar::TaskCommands* actions = &services_.commands;
     QPointer<WorkspaceGroupTaskButton> self(this);
     addMenuEntry(menu, tr("Open WS List"), u"list.bullet.rectangle"_s, [self] {
         if (self)
@@ -107,21 +107,18 @@ void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
     QWidget* pickerOwner = window();
     fillTemporaryColorList(*addSubmenu(menu, tr("Select Temporary Color"), u"paintbrush"_s), tint().name,
         pickerOwner, [actions](const std::optional<QString>& name) {
-            actions->setLiveTabColor(workspaceGroupTaskID.toString(), name);
+            actions->setTabColor(workspaceGroupTaskID.toString(), name);
         });
     fillDefaultColorList(*addSubmenu(menu, tr("Set Default Workspaces Color"), u"paintbrush.fill"_s),
         model->workspaceGroupDefaultColor(), pickerOwner,
         [model, actions](
             const std::optional<QString>& name) { setWorkspaceGroupDefaultColor(*model, *actions, name); });
-    addMenuEntry(
-        menu, tr("Remove/Hide WS Icon & List"), u"eye.slash"_s, [open = config_.openSettingsHighlight] {
-            if (open)
-                open(u"search.workspaceDisplayMenu"_s);
-        });
+    // It opens the settings window, which is not in this build: shown disabled.
+    addMenuEntry(menu, tr("Remove/Hide WS Icon & List"), u"eye.slash"_s, nullptr);
     menu.addSeparator();
     addMenuEntry(menu, tr("Desktop View"), u"desktopcomputer"_s, [actions, workspaces = config_.workspaces] {
         if (const auto desktop = firstDesktopWorkspace(workspaces))
-            actions->switchToManagedWorkspace(*desktop);
+            actions->run(taskbar::WorkspaceCommand::SwitchTo, *desktop);
     });
 }
 

@@ -17,7 +17,9 @@ struct Platform;
 namespace deze {
 
 class SwellProbe;
-class TaskActions;
+namespace taskbar {
+class TaskCommands;
+}
 class TaskbarSwellCoordinator;
 class WorkspacePopupPanelController;
 
@@ -33,13 +35,12 @@ public:
         bool blueStripAtTop = false;
         std::function<void()> armResize;
         std::function<void()> refreshAllLists;
-        std::function<void(const QString&)> openSettingsHighlight;
     };
 
     struct Services {
         AppModel& model;
         platform::Platform& platform;
-        TaskActions& actions;
+        taskbar::TaskCommands& commands;
         WorkspacePopupPanelController& workspacePopup;
         TaskbarSwellCoordinator* swell = nullptr; // none: never magnified
     };

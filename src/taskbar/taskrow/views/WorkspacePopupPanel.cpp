@@ -1,13 +1,13 @@
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
-#include "shell/TopMenuBar.h"
-#include "shell/views/PanelWindow.h"
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
 #include "platform/Screens.h"
-#include "taskbar/TaskActions.h"
+#include "shell/TopMenuBar.h"
+#include "shell/views/PanelWindow.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/effects/views/PopupActivationView.h"
 #include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
@@ -188,7 +188,7 @@ WorkspacePopupRow::WorkspacePopupRow(WorkspacePopupServices services, TaskbarPal
     setToolTip(title_);
     connect(this, &QAbstractButton::clicked, this, [this] {
         // Switch first, then close: the list may be gone once `dismiss_` returns.
-        services_.actions.switchToManagedWorkspace(workspace_);
+        services_.commands.run(taskbar::WorkspaceCommand::SwitchTo, workspace_);
         if (auto close = dismiss_)
             close();
     });
@@ -241,7 +241,7 @@ WorkspacePopupPanelContent::WorkspacePopupPanelContent(WorkspacePopupServices se
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(4);
 
-    const QImage icon = services.actions.workspaceIcon();
+    const QImage icon = services.commands.workspaceIcon();
     auto* header = new QHBoxLayout;
     header->setContentsMargins(8, 6, 8, 0);
     header->setSpacing(8);
@@ -258,11 +258,11 @@ WorkspacePopupPanelContent::WorkspacePopupPanelContent(WorkspacePopupServices se
     workspacesButton_
         = new HeaderButton(tr("WORKSPACES"), u"rectangle.stack"_s, 11, GlyphWeight::Semibold, ink, this);
     workspacesButton_->setObjectName(u"workspacesButton"_s);
-    TaskActions* actions = &services.actions;
+    taskbar::TaskCommands* actions = &services.commands;
     connect(workspacesButton_, &QAbstractButton::clicked, this, [close, actions] {
         if (close)
             close();
-        actions->openMissionControl();
+        actions->run(taskbar::TaskbarCommand::OpenMissionControl);
     });
     header->addWidget(workspacesButton_);
     header->addStretch(1);

@@ -16,13 +16,15 @@ struct Platform;
 namespace deze {
 
 class AppModel;
-class TaskActions;
+namespace taskbar {
+class TaskCommands;
+}
 
-// What the workspace list reaches: the model, the screens and panels, and the workspace actions.
+// What the workspace list reaches: the model, the screens and panels, and the workspace commands.
 struct WorkspacePopupServices {
     AppModel& model;
     platform::Platform& platform;
-    TaskActions& actions;
+    taskbar::TaskCommands& commands;
 };
 
 // The list's window: frameless, above other windows, on every desktop, and able to take the

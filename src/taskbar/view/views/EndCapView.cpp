@@ -1,9 +1,9 @@
 #include "taskbar/view/views/EndCapView.h"
 
-#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
-#include "taskbar/view/TaskbarRowActions.h"
+#include "shell/Alerts.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/HoverZoomButton.h"
@@ -51,13 +51,11 @@ EndCapView::EndCapView(TaskbarRowsContext& context, bool topStyle, bool snapshot
         hideAll_->setGeometry(0, second, capWidth, buttonHeight);
     }
     connect(hideAll_, &QAbstractButton::clicked, this, [this] {
-        if (context_.actions)
-            context_.actions->hideAllWindows();
+        if (context_.commands)
+            context_.commands->run(TaskbarCommand::HideAllWindows);
     });
-    connect(closeAll_, &QAbstractButton::clicked, this, [this] {
-        if (context_.actions)
-            context_.actions->closeAllWindows();
-    });
+    // The task buttons' close-all action has no owner in this build: the button shows disabled.
+    closeAll_->setEnabled(false);
 
     // The glyph and the dimmed buttons follow the same test (the plan's notice flag).
     if (!snapshotNoticeHidden) {

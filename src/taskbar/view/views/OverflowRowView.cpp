@@ -1,12 +1,12 @@
 #include "taskbar/view/views/OverflowRowView.h"
 
 #include "model/AppModel.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/view/DropAnchors.h"
 #include "taskbar/view/MainRowLock.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/TaskWidthFitting.h"
 #include "taskbar/view/TaskbarPalette.h"
-#include "taskbar/view/TaskbarRowActions.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/HoverZoomButton.h"
@@ -232,7 +232,7 @@ OverflowRowView::DropZone OverflowRowView::dropZoneAt(QPointF point) const
 
 bool OverflowRowView::dropAt(QPointF point)
 {
-    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    TaskDrops drops(context_.model, context_.commands, context_.drag);
     const auto release
         = [this](const QString&) { releaseDraggedWindows(context_.model, context_.draggedWindowIDs); };
     bool accepted = false;
@@ -272,7 +272,7 @@ bool OverflowRowView::dropAt(QPointF point)
 
 void OverflowRowView::hoverDrag(QPointF point)
 {
-    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    TaskDrops drops(context_.model, context_.commands, context_.drag);
     const auto zone = dropZoneAt(point);
     if (zone == DropZone::RevealCover && context_.overflowDragRevealed)
         context_.overflowDragRevealed();
@@ -302,7 +302,7 @@ void OverflowRowView::dragMoveEvent(QDragMoveEvent* event)
 
 void OverflowRowView::dragLeaveEvent(QDragLeaveEvent*)
 {
-    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    TaskDrops drops(context_.model, context_.commands, context_.drag);
     drops.leaveEdge(edgeCue(true));
     drops.leaveEdge(edgeCue(false));
     update();
@@ -407,8 +407,8 @@ void OverflowRowView::refreshTaskbarLayout()
 {
     if (context_.requestLayoutCapture)
         context_.requestLayoutCapture();
-    if (context_.actions)
-        context_.actions->reapplyTaskbarState();
+    if (context_.commands)
+        context_.commands->run(TaskbarCommand::Reapply);
 }
 
 void OverflowRowView::contextMenuEvent(QContextMenuEvent* event)
@@ -423,8 +423,8 @@ void OverflowRowView::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(QIcon(QPixmap::fromImage(
                        appearance::Glyphs::image(u"hammer", 13, appearance::GlyphWeight::Regular, ink))),
         QStringLiteral("Rebuild Taskbar"), this, [this] {
-            if (context_.actions)
-                context_.actions->rebuildTaskbarState();
+            if (context_.commands)
+                context_.commands->run(TaskbarCommand::Rebuild);
         });
     menu.exec(event->globalPos());
 }

@@ -45,7 +45,7 @@ bool StatusAreaView::dropTask()
     const auto last = lastDraggableEntryID(displayEntries_, 0, fitCount_, false);
     if (!context_.drag.draggedTaskID || !last)
         return false;
-    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    TaskDrops drops(context_.model, context_.commands, context_.drag);
     const bool accepted = drops.dropOnEdge(*last, true,
         [this](const QString&) { releaseDraggedWindows(context_.model, context_.draggedWindowIDs); });
     if (context_.dragStateChanged)

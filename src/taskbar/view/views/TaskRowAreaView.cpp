@@ -38,7 +38,8 @@ TaskRowAreaView::TaskRowAreaView(TaskbarRowsContext& context, const TaskbarConte
     setObjectName(QStringLiteral("taskArea"));
     for (const auto& entry : std::as_const(entries_)) {
         const bool titled = widths_.value(faces_.size()) > 48;
-        faces_.append(makeTaskEntryWidget(context_, entry, widths_.value(faces_.size()), titled, false, this));
+        faces_.append(
+            makeTaskEntryWidget(context_, entry, widths_.value(faces_.size()), titled, false, this));
     }
 }
 
@@ -84,7 +85,7 @@ bool TaskRowAreaView::dropAt(QPointF point)
 {
     if (!context_.drag.draggedTaskID)
         return false;
-    TaskDrops drops(context_.model, context_.actions, context_.drag);
+    TaskDrops drops(context_.model, context_.commands, context_.drag);
     const auto release
         = [this](const QString&) { releaseDraggedWindows(context_.model, context_.draggedWindowIDs); };
     bool accepted = false;

@@ -31,7 +31,7 @@ namespace deze::taskbar {
 
 class OverflowRowHover;
 class StartButtonActions;
-class TaskbarRowActions;
+class TaskCommands;
 
 // One task entry's place in a row, for the factory of its widget.
 struct TaskEntrySlot {
@@ -47,13 +47,14 @@ struct TaskEntrySlot {
 };
 
 // What the row views share with the taskbar view that hosts them: the model, the view's settings
-// and state, and the actions of other subsystems. The host owns it and outlives the rows.
+// and state, and the commands to window tracking and the workspaces (none for a bar that only
+// lays out). The host owns it and outlives the rows.
 struct TaskbarRowsContext {
     AppModel& model;
     platform::Platform& platform;
     OverflowRowHover& hover;
     RowViewSettings settings;
-    TaskbarRowActions* actions = nullptr;
+    TaskCommands* commands = nullptr;
     shell::Alerts* alerts = nullptr;
 
     TaskDragState drag;
@@ -96,8 +97,8 @@ struct TaskbarRowsContext {
 };
 
 // The widget of one task entry: the installed one, else the plain face.
-QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& entry, double width, bool titled,
-    bool isOverflow, QWidget* parent);
+QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& entry, double width,
+    bool titled, bool isOverflow, QWidget* parent);
 
 // The one place where the right-hand locations are mirrored: a rectangle laid out left to right
 // in a container `containerWidth` wide, placed for the row's direction.

@@ -1,10 +1,10 @@
 #include "taskbar/view/views/TaskbarView.h"
 
 #include "model/AppModel.h"
-#include "shell/TaskbarNotifications.h"
-#include "shell/views/TaskbarInputProbeView.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
+#include "shell/TaskbarNotifications.h"
+#include "shell/views/TaskbarInputProbeView.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
@@ -32,22 +32,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr double rowHeight = 34;
 constexpr double bumpStrip = 3;
-
-// The entries of a view that was given no source: an empty bar.
-class NoTaskbarEntries final : public TaskbarEntrySource {
-public:
-    QList<TaskbarEntry> workspaceGroupEntries() override { return {}; }
-    QList<RunningAppItem> allTaskItems() override { return {}; }
-    QList<TaskbarEntry> taskbarGroups(bool, bool) override { return {}; }
-    QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) override
-    {
-        return entries;
-    }
-    QString workspaceDisplayTitle(const ManagedWorkspaceTask& workspace) override { return workspace.name; }
-    std::optional<RunningAppItem> stylesWindowTaskItem() override { return std::nullopt; }
-    std::optional<RunningAppItem> settingsWindowTaskItem() override { return std::nullopt; }
-    std::optional<RunningAppItem> allWindowsTaskItem() override { return std::nullopt; }
-};
 } // namespace
 
 TaskbarView::TaskbarView(
@@ -61,16 +45,13 @@ TaskbarView::TaskbarView(
       services_(std::move(services))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    if (!services_.entries)
-        noEntries_ = std::make_unique<NoTaskbarEntries>();
-    planner_ = std::make_unique<TaskbarContentPlanner>(
-        model_, services_.entries ? *services_.entries : *noEntries_, measurer_);
+    planner_ = std::make_unique<TaskbarContentPlanner>(model_, services_.commands, measurer_);
     hover_ = new OverflowRowHover(model_, platform_, this);
     context_ = std::make_unique<TaskbarRowsContext>(TaskbarRowsContext { model_, platform_, *hover_ });
-    context_->actions = services_.actions;
+    context_->commands = services_.commands;
     context_->alerts = services_.alerts;
     context_->taskEntryWidget = services_.taskEntryWidget;
-    startButtonActions_ = std::make_unique<StartButtonActions>(model_, scheduler_, *hover_, services_.actions,
+    startButtonActions_ = std::make_unique<StartButtonActions>(model_, scheduler_, *hover_, services_.commands,
         StartButtonActions::Hooks { actions_.onStart, actions_.showSettings, actions_.hideTaskbar });
     context_->startButtonActions = startButtonActions_.get();
     context_->onStartHover = actions_.onStartHover;

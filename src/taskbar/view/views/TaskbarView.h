@@ -3,7 +3,6 @@
 #include "platform/Scheduler.h"
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskbarContentPlan.h"
-#include "taskbar/view/TaskbarEntrySource.h"
 
 #include <QPointer>
 #include <QRect>
@@ -39,13 +38,12 @@ class BarRowView;
 class OverflowRowHover;
 class OverflowRowView;
 class StartButtonActions;
-class TaskbarRowActions;
+class TaskCommands;
 struct TaskbarRowsContext;
 
 // What the rows take from the other subsystems; none of it is needed to lay out the bar.
 struct TaskbarRowServices {
-    TaskbarEntrySource* entries = nullptr; // none: no entries
-    TaskbarRowActions* actions = nullptr;
+    TaskCommands* commands = nullptr; // none: a bar without entries that only lays out
     shell::Alerts* alerts = nullptr;
     // The widget of one task entry; unset or answering nullptr, a plain face.
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
@@ -138,7 +136,6 @@ private:
     platform::Scheduler& scheduler_;
     Actions actions_;
     RowServices services_;
-    std::unique_ptr<TaskbarEntrySource> noEntries_;
     SystemFontMeasurer measurer_;
     std::unique_ptr<TaskbarContentPlanner> planner_;
     OverflowRowHover* hover_ = nullptr;

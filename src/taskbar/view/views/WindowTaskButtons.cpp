@@ -11,7 +11,8 @@
 
 namespace deze::taskbar {
 
-WindowTaskButtons::WindowTaskButtons(AppModel& model, platform::Platform& platform, TaskActions& actions)
+WindowTaskButtons::WindowTaskButtons(
+    AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands)
     : model_(model),
       pulse_(std::make_unique<RevealPulse>(model, platform.clock)),
       workspacePopup_(std::make_unique<WorkspacePopupPanelController>())
@@ -19,7 +20,7 @@ WindowTaskButtons::WindowTaskButtons(AppModel& model, platform::Platform& platfo
     const bool zoomTexts
         = model.defaultsDomain().boolValue(QStringLiteral("zoomTaskbarTexts")).value_or(true);
     row_ = std::make_unique<TaskRow>(
-        TaskRow::Services { model, platform, actions, *pulse_, *workspacePopup_, nullptr, zoomTexts });
+        TaskRow::Services { model, platform, commands, *pulse_, *workspacePopup_, nullptr, zoomTexts });
 }
 
 WindowTaskButtons::~WindowTaskButtons() = default;

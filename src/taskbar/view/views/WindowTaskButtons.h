@@ -9,7 +9,9 @@
 namespace deze {
 class AppModel;
 class RevealPulse;
-class TaskActions;
+namespace taskbar {
+class TaskCommands;
+}
 class TaskRow;
 class WorkspacePopupPanelController;
 } // namespace deze
@@ -26,7 +28,7 @@ struct TaskEntrySlot;
 // face) for the kinds whose buttons are not built yet.
 class WindowTaskButtons {
 public:
-    WindowTaskButtons(AppModel& model, platform::Platform& platform, TaskActions& actions);
+    WindowTaskButtons(AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands);
     ~WindowTaskButtons();
 
     // The one factory of a task entry's widget (TaskbarRowsContext::taskEntryWidget).

@@ -1,0 +1,255 @@
+#include "app/ComponentTaskCommands.h"
+
+#include "model/AppModel.h"
+#include "tracking/Tracking.h"
+#include "tracking/actions/TaskActivation.h"
+#include "tracking/grouping/TaskGroups.h"
+#include "tracking/order/LiveTabColors.h"
+#include "tracking/order/WorkspaceTaskItems.h"
+#include "tracking/utilities/Periphery.h"
+#include "workspaces/WindowOperations.h"
+#include "workspaces/Workspaces.h"
+
+using namespace Qt::StringLiterals;
+
+namespace deze::app {
+
+using taskbar::RefreshCommand;
+using taskbar::TaskbarCommand;
+using taskbar::TaskCommand;
+using taskbar::WorkspaceCommand;
+
+ComponentTaskCommands::ComponentTaskCommands(AppModel& model, tracking::Tracking& tracking,
+    workspaces::Workspaces& workspaces, workspaces::WindowOperations& windows)
+    : model_(model), tracking_(tracking), workspaces_(workspaces), windows_(windows)
+{ }
+
+TaskList ComponentTaskCommands::allTaskItems()
+{
+    return tracking_.taskGroups().allTaskItems();
+}
+
+QList<TaskbarEntry> ComponentTaskCommands::taskbarEntries(bool grouping)
+{
+    return workspaces_.sortTaskbarEntriesByTaskOrder(tracking_.taskGroups().taskbarGroups(grouping, true));
+}
+
+QList<TaskbarEntry> ComponentTaskCommands::workspaceGroupEntries()
+{
+    return workspaces_.workspaceGroupEntries();
+}
+
+std::optional<RunningAppGroup> ComponentTaskCommands::allWindowsGroup()
+{
+    return tracking_.allWindowsGroup();
+}
+
+QList<RunningAppGroup> ComponentTaskCommands::customTaskGroups()
+{
+    return tracking_.taskGroups().customTaskGroups();
+}
+
+RunningAppItem ComponentTaskCommands::workspaceTaskItem(const ManagedWorkspaceTask& workspace)
+{
+    return tracking_.workspaceTaskItems().makeWorkspaceTaskItem(workspace);
+}
+
+bool ComponentTaskCommands::isPreviousTaskEntry(const RunningAppItem& task)
+{
+    return tracking_.isPreviousTaskEntry(task);
+}
+
+QImage ComponentTaskCommands::workspaceIcon()
+{
+    return tracking_.workspaceIcon();
+}
+
+void ComponentTaskCommands::run(TaskCommand command, const RunningAppItem& task)
+{
+    switch (command) {
+    case TaskCommand::Activate:
+        windows_.activateRunningAppItem(task, workspaces_.isCurrentWorkspaceNonDesktop());
+        return;
+    case TaskCommand::Close:
+        windows_.closeWindowItem(task);
+        return;
+    case TaskCommand::Quit:
+        windows_.confirmCloseTaskGroup(task);
+        return;
+    case TaskCommand::HideOrMinimize:
+        windows_.hideOrMinimizeApplicationItem(task);
+        return;
+    case TaskCommand::Maximize:
+        tracking_.maximizeTaskWindow(task);
+        return;
+    case TaskCommand::Unmaximize:
+        tracking_.unmaximizeTaskWindow(task);
+        return;
+    case TaskCommand::ToggleFullScreen:
+        tracking_.toggleTaskFullScreen(task);
+        return;
+    case TaskCommand::ToggleTitle:
+        tracking_.toggleTaskTitleVisibility(task);
+        return;
+    case TaskCommand::NewGroup:
+        tracking_.createCustomGroup({ task });
+        return;
+    case TaskCommand::MoveToParentGroup:
+        tracking_.regroupTaskWithApplication(task);
+        return;
+    case TaskCommand::RestoreParentGroup:
+        tracking_.resetApplicationGrouping(task);
+        return;
+    case TaskCommand::AddToFavorites: {
+        const QString key = task.bundleIdentifier.value_or(task.appName);
+        tracking_.periphery().opening.addStartFavorite(StartFavorite { .id = u"app:"_s + key,
+            .name = task.appName,
+            .kind = u"app"_s,
+            .value = key,
+            .bundleIdentifier = task.bundleIdentifier,
+            .parentID = std::nullopt,
+            .order = std::nullopt });
+        return;
+    }
+    case TaskCommand::NewWindow:
+        tracking_.openNewWindowOfApplication(task.bundleIdentifier, task.processIdentifier);
+        return;
+    case TaskCommand::NewTab:
+        tracking_.openNewTabOfApplication({ task }, task.processIdentifier);
+        return;
+    case TaskCommand::OpenApplication:
+        tracking_.taskActivation().openApplicationOfTask(task);
+        return;
+    }
+}
+
+void ComponentTaskCommands::run(WorkspaceCommand command, const ManagedWorkspaceTask& workspace)
+{
+    switch (command) {
+    case WorkspaceCommand::Open:
+        workspaces_.openWorkspace(workspace);
+        return;
+    case WorkspaceCommand::SwitchTo:
+        workspaces_.switchToManagedWorkspace(workspace);
+        return;
+    case WorkspaceCommand::Close:
+        windows_.closeWorkspace(workspace);
+        return;
+    case WorkspaceCommand::QuitApplications:
+        workspaces_.confirmQuitWorkspaceApplications(workspace);
+        return;
+    case WorkspaceCommand::Unfullscreen:
+        windows_.unfullscreenWorkspace(workspace);
+        return;
+    }
+}
+
+void ComponentTaskCommands::run(TaskbarCommand command)
+{
+    switch (command) {
+    case TaskbarCommand::Reapply:
+        tracking_.reapplyTaskbarState();
+        return;
+    case TaskbarCommand::Rebuild:
+        tracking_.rebuildTaskbar();
+        return;
+    case TaskbarCommand::HideAllWindows:
+        windows_.hideAllWindows();
+        return;
+    case TaskbarCommand::PlaceWorkspacesForDesktopBehavior:
+        workspaces_.placeWorkspacesForDesktopBehavior();
+        return;
+    case TaskbarCommand::OpenMissionControl:
+        tracking_.openMissionControl();
+        return;
+    case TaskbarCommand::SaveSettings:
+        model_.saveAllSettings();
+        return;
+    case TaskbarCommand::ShowPermissionSetup:
+        tracking_.showPermissionSetup(false);
+        return;
+    case TaskbarCommand::ConfirmQuit:
+        tracking_.confirmQuit();
+        return;
+    }
+}
+
+void ComponentTaskCommands::run(RefreshCommand command)
+{
+    switch (command) {
+    case RefreshCommand::SuspendForTaskResize:
+        tracking_.suspendRefreshForTaskResize();
+        return;
+    case RefreshCommand::ResumeAfterTaskResize:
+        workspaces_.rescheduleRefreshTimers();
+        tracking_.refreshRunningApps({ .publish = true });
+        return;
+    case RefreshCommand::RescanDirty:
+        tracking_.refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
+        tracking_.desktopScanDidRefresh();
+        return;
+    case RefreshCommand::RescheduleTimers:
+        workspaces_.rescheduleRefreshTimers();
+        return;
+    case RefreshCommand::RestartBackgroundTimer:
+        workspaces_.restartBackgroundTaskbarRefreshTimer();
+        return;
+    }
+}
+
+void ComponentTaskCommands::addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group)
+{
+    tracking_.addTasksToCustomGroup({ task }, group);
+}
+
+void ComponentTaskCommands::moveTaskEntry(const QString& key, const QString& target, bool after)
+{
+    tracking_.moveTaskEntry(key, target, after);
+}
+
+void ComponentTaskCommands::moveTaskEntryToEnd(const QString& key, bool toFront)
+{
+    tracking_.moveTaskEntryToEnd(key, toFront);
+}
+
+void ComponentTaskCommands::dropTaskEntry(const QString& key, const QString& target)
+{
+    tracking_.dropTaskEntry(key, target);
+}
+
+void ComponentTaskCommands::confirmBulkClose(
+    workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes)
+{
+    windows_.confirmBulkCloseOperation(scope, processes);
+}
+
+void ComponentTaskCommands::setTabColor(const QString& id, const std::optional<QString>& name)
+{
+    tracking_.setLiveTabColor(name, id);
+}
+
+void ComponentTaskCommands::setApplicationTabColor(
+    const QString& bundleIdentifier, const std::optional<QString>& name)
+{
+    tracking_.liveTabColors().setLiveTabColorForApplication(name, bundleIdentifier);
+}
+
+void ComponentTaskCommands::setApplicationDefaultColor(
+    const QString& bundleIdentifier, const std::optional<QString>& name, const QStringList& releasedTaskIDs)
+{
+    tracking_.liveTabColors().setDefaultAppColor(name, bundleIdentifier, releasedTaskIDs);
+}
+
+void ComponentTaskCommands::restoreApplicationDefaultColor(
+    const QString& bundleIdentifier, const QStringList& releasedTaskIDs)
+{
+    tracking_.liveTabColors().restoreDefaultAppColor(bundleIdentifier, releasedTaskIDs);
+}
+
+void ComponentTaskCommands::setWorkspaceDefaultColor(
+    const ManagedWorkspaceTask& workspace, const std::optional<QString>& name)
+{
+    tracking_.liveTabColors().setWorkspaceTaskDefaultColor(name, workspace);
+}
+
+} // namespace deze::app

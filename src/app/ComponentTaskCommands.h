@@ -1,0 +1,60 @@
+#pragma once
+
+#include "taskbar/TaskCommands.h"
+
+namespace deze {
+class AppModel;
+}
+namespace deze::tracking {
+class Tracking;
+}
+namespace deze::workspaces {
+class WindowOperations;
+class Workspaces;
+} // namespace deze::workspaces
+
+namespace deze::app {
+
+// The taskbar's commands carried out by their owners: window tracking, the workspaces, their
+// window operations and the model. Each command names its owner's operation and nothing more.
+class ComponentTaskCommands final : public taskbar::TaskCommands {
+public:
+    ComponentTaskCommands(AppModel& model, tracking::Tracking& tracking, workspaces::Workspaces& workspaces,
+        workspaces::WindowOperations& windows);
+
+    TaskList allTaskItems() override;
+    QList<TaskbarEntry> taskbarEntries(bool grouping) override;
+    QList<TaskbarEntry> workspaceGroupEntries() override;
+    std::optional<RunningAppGroup> allWindowsGroup() override;
+
+    QList<RunningAppGroup> customTaskGroups() override;
+    RunningAppItem workspaceTaskItem(const ManagedWorkspaceTask& workspace) override;
+    bool isPreviousTaskEntry(const RunningAppItem& task) override;
+    QImage workspaceIcon() override;
+
+    void run(taskbar::TaskCommand command, const RunningAppItem& task) override;
+    void run(taskbar::WorkspaceCommand command, const ManagedWorkspaceTask& workspace) override;
+    void run(taskbar::TaskbarCommand command) override;
+    void run(taskbar::RefreshCommand command) override;
+    void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override;
+    void moveTaskEntry(const QString& key, const QString& target, bool after) override;
+    void moveTaskEntryToEnd(const QString& key, bool toFront) override;
+    void dropTaskEntry(const QString& key, const QString& target) override;
+    void confirmBulkClose(workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes) override;
+    void setTabColor(const QString& id, const std::optional<QString>& name) override;
+    void setApplicationTabColor(const QString& bundleIdentifier, const std::optional<QString>& name) override;
+    void setApplicationDefaultColor(const QString& bundleIdentifier, const std::optional<QString>& name,
+        const QStringList& releasedTaskIDs) override;
+    void restoreApplicationDefaultColor(
+        const QString& bundleIdentifier, const QStringList& releasedTaskIDs) override;
+    void setWorkspaceDefaultColor(
+        const ManagedWorkspaceTask& workspace, const std::optional<QString>& name) override;
+
+private:
+    AppModel& model_;
+    tracking::Tracking& tracking_;
+    workspaces::Workspaces& workspaces_;
+    workspaces::WindowOperations& windows_;
+};
+
+} // namespace deze::app

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "model/StateTypes.h"
+#include "workspaces/bulk/BulkCloseScope.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace deze::taskbar {
+
+// What a task button does to the window (or the program's own tab) it shows.
+enum class TaskCommand {
+    Activate, // brings it forward; an active one minimizes, except from a full-screen workspace
+    Close,
+    Quit, // asks, then quits the application and closes its group's windows
+    HideOrMinimize, // as the settings say
+    Maximize,
+    Unmaximize,
+    ToggleFullScreen,
+    ToggleTitle,
+    NewGroup, // a new custom group of the task
+    MoveToParentGroup, // into its application's group, asking when there is none yet
+    RestoreParentGroup, // the application's default grouping again
+    AddToFavorites, // the application among the Start Menu's favourites
+    NewWindow, // of its application
+    NewTab,
+    OpenApplication, // un-minimizes and raises its windows, then activates the application
+};
+
+// What a workspace's tab or menu does to the workspace.
+enum class WorkspaceCommand {
+    Open,
+    SwitchTo,
+    Close, // its full-screen windows
+    QuitApplications, // asks first
+    Unfullscreen,
+};
+
+// What the bar's own controls do.
+enum class TaskbarCommand {
+    Reapply, // the current task list and layout again
+    Rebuild, // every list from scratch
+    HideAllWindows,
+    PlaceWorkspacesForDesktopBehavior, // after the workspace display behaviour changed
+    OpenMissionControl,
+    SaveSettings,
+    ShowPermissionSetup,
+    ConfirmQuit,
+};
+
+// How the bar steers the refresh cycle around its own gestures.
+enum class RefreshCommand {
+    SuspendForTaskResize, // from the press on a tab's resize handle
+    ResumeAfterTaskResize, // the timers again and one publishing refresh
+    RescanDirty, // the processes marked dirty, published at once
+    RescheduleTimers,
+    RestartBackgroundTimer, // the hidden taskbar's timer only
+};
+
+// What the taskbar's rows and buttons ask of window tracking and the workspaces: the entries to
+// show and the commands the user gives. The program's composition implements it over those
+// components; the taskbar's tests record it.
+class TaskCommands {
+public:
+    virtual ~TaskCommands() = default;
+
+    // --- what the bar shows ---
+    // The running tasks plus the workspace items the workspace settings select.
+    virtual TaskList allTaskItems() = 0;
+    // The slots of the task row, grouped when `grouping`, in the task order.
+    virtual QList<TaskbarEntry> taskbarEntries(bool grouping) = 0;
+    // The single "workspace-group" entry while the full workspace menu is on and two or more
+    // workspaces are managed; else none.
+    virtual QList<TaskbarEntry> workspaceGroupEntries() = 0;
+    // The All Windows group while its tab is on and any window shows.
+    virtual std::optional<RunningAppGroup> allWindowsGroup() = 0;
+
+    // --- what a button shows ---
+    virtual QList<RunningAppGroup> customTaskGroups() = 0;
+    // The task that stands for a workspace in groups.
+    virtual RunningAppItem workspaceTaskItem(const ManagedWorkspaceTask& workspace) = 0;
+    // The task was the previously active one.
+    virtual bool isPreviousTaskEntry(const RunningAppItem& task) = 0;
+    virtual QImage workspaceIcon() = 0;
+
+    // --- what the user asks ---
+    virtual void run(TaskCommand command, const RunningAppItem& task) = 0;
+    virtual void run(WorkspaceCommand command, const ManagedWorkspaceTask& workspace) = 0;
+    virtual void run(TaskbarCommand command) = 0;
+    virtual void run(RefreshCommand command) = 0;
+    virtual void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) = 0;
+    // The task order: beside the target entry, at either end, or dropped where it stood.
+    virtual void moveTaskEntry(const QString& key, const QString& target, bool after) = 0;
+    virtual void moveTaskEntryToEnd(const QString& key, bool toFront) = 0;
+    virtual void dropTaskEntry(const QString& key, const QString& target) = 0;
+    // Asks, then closes in bulk; of the given processes, or of all when there are none.
+    virtual void confirmBulkClose(workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes)
+        = 0;
+    // A tab's temporary colour, or that of every tab of an application; none clears it.
+    virtual void setTabColor(const QString& id, const std::optional<QString>& name) = 0;
+    virtual void setApplicationTabColor(const QString& bundleIdentifier, const std::optional<QString>& name)
+        = 0;
+    // The stored default colours: an application's (releasing the given tabs' temporary colours),
+    // its built-in recommendation, a workspace's.
+    virtual void setApplicationDefaultColor(const QString& bundleIdentifier,
+        const std::optional<QString>& name, const QStringList& releasedTaskIDs)
+        = 0;
+    virtual void restoreApplicationDefaultColor(
+        const QString& bundleIdentifier, const QStringList& releasedTaskIDs)
+        = 0;
+    virtual void setWorkspaceDefaultColor(
+        const ManagedWorkspaceTask& workspace, const std::optional<QString>& name)
+        = 0;
+};
+
+} // namespace deze::taskbar

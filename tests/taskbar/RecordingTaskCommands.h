@@ -1,0 +1,236 @@
+#pragma once
+
+#include "taskbar/TaskCommands.h"
+
+#include "taskbar/view/TitleMeasurer.h"
+
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace deze::test {
+
+// The taskbar's commands for its tests: the entries come from the fields (windows, groups and
+// workspaces as tracking would publish them, in the order given) and every command is noted in
+// `calls`, in order. A test that needs an effect overrides the command.
+class RecordingTaskCommands : public taskbar::TaskCommands {
+public:
+    QList<RunningAppItem> windows;
+    QList<TaskbarEntry> groupedEntries; // what grouping gives; the windows one by one when empty
+    QList<TaskbarEntry> workspaceEntries;
+    QList<TaskbarEntry> workspaceGroup;
+    std::optional<RunningAppGroup> allWindows;
+    QList<RunningAppGroup> groups;
+    QImage icon;
+    int groupCalls = 0;
+    bool lastGrouping = false;
+
+    QStringList calls;
+    std::vector<std::pair<workspaces::BulkCloseScope, std::optional<PidSet>>> bulkCloses;
+
+    static RunningAppItem window(const QString& id, const QString& title, qint32 pid = 100)
+    {
+        RunningAppItem item;
+        item.id = id;
+        item.name = title;
+        item.appName = title;
+        item.processIdentifier = pid;
+        return item;
+    }
+    // Tasks whose titles are `length` characters long (the test measurer: one point each).
+    void addWindows(int count, int titleLength = 20)
+    {
+        for (int i = 0; i < count; ++i)
+            windows.append(window(QStringLiteral("w%1").arg(windows.size() + 1), QString(titleLength, u'x'),
+                100 + int(windows.size())));
+    }
+
+    TaskList allTaskItems() override { return windows; }
+    QList<TaskbarEntry> taskbarEntries(bool grouping) override
+    {
+        ++groupCalls;
+        lastGrouping = grouping;
+        if (grouping && !groupedEntries.isEmpty())
+            return groupedEntries + workspaceEntries;
+        QList<TaskbarEntry> entries;
+        for (const auto& item : windows)
+            entries.append(TaskbarEntry { item.id, item });
+        return entries + workspaceEntries;
+    }
+    QList<TaskbarEntry> workspaceGroupEntries() override { return workspaceGroup; }
+    std::optional<RunningAppGroup> allWindowsGroup() override { return allWindows; }
+
+    QList<RunningAppGroup> customTaskGroups() override { return groups; }
+    RunningAppItem workspaceTaskItem(const ManagedWorkspaceTask& workspace) override
+    {
+        RunningAppItem item;
+        item.id = QStringLiteral("workspace:") + workspace.id;
+        item.name = workspace.name;
+        return item;
+    }
+    bool isPreviousTaskEntry(const RunningAppItem&) override { return false; }
+    QImage workspaceIcon() override { return icon; }
+
+    void run(taskbar::TaskCommand command, const RunningAppItem& task) override
+    {
+        calls << nameOf(command) + u' ' + task.id;
+    }
+    void run(taskbar::WorkspaceCommand command, const ManagedWorkspaceTask& workspace) override
+    {
+        calls << nameOf(command) + u' ' + workspace.id;
+    }
+    void run(taskbar::TaskbarCommand command) override { calls << nameOf(command); }
+    void run(taskbar::RefreshCommand command) override { calls << nameOf(command); }
+    void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override
+    {
+        calls << QStringLiteral("add %1 to %2").arg(task.id, group.id);
+    }
+    void moveTaskEntry(const QString& key, const QString& target, bool after) override
+    {
+        calls << QStringLiteral("move %1 %2 %3")
+                     .arg(key, target, after ? QStringLiteral("after") : QStringLiteral("before"));
+    }
+    void moveTaskEntryToEnd(const QString& key, bool toFront) override
+    {
+        calls << QStringLiteral("end %1 %2")
+                     .arg(key, toFront ? QStringLiteral("front") : QStringLiteral("back"));
+    }
+    void dropTaskEntry(const QString& key, const QString& target) override
+    {
+        calls << QStringLiteral("drop %1 %2").arg(key, target);
+    }
+    void confirmBulkClose(workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes) override
+    {
+        bulkCloses.emplace_back(scope, processes);
+    }
+    void setTabColor(const QString& id, const std::optional<QString>& name) override
+    {
+        calls << QStringLiteral("colour %1 %2").arg(id, name.value_or(QStringLiteral("none")));
+    }
+    void setApplicationTabColor(const QString& bundleIdentifier, const std::optional<QString>& name) override
+    {
+        calls << QStringLiteral("app colour %1 %2")
+                     .arg(bundleIdentifier, name.value_or(QStringLiteral("none")));
+    }
+    void setApplicationDefaultColor(const QString& bundleIdentifier, const std::optional<QString>& name,
+        const QStringList& releasedTaskIDs) override
+    {
+        calls << QStringLiteral("default colour %1 %2 %3")
+                     .arg(
+                         bundleIdentifier, name.value_or(QStringLiteral("none")), releasedTaskIDs.join(u','));
+    }
+    void restoreApplicationDefaultColor(const QString& bundleIdentifier, const QStringList&) override
+    {
+        calls << QStringLiteral("recommended colour ") + bundleIdentifier;
+    }
+    void setWorkspaceDefaultColor(
+        const ManagedWorkspaceTask& workspace, const std::optional<QString>& name) override
+    {
+        calls << QStringLiteral("workspace colour %1 %2")
+                     .arg(workspace.id, name.value_or(QStringLiteral("none")));
+    }
+
+    static QString nameOf(taskbar::TaskCommand command)
+    {
+        using C = taskbar::TaskCommand;
+        switch (command) {
+        case C::Activate:
+            return QStringLiteral("activate");
+        case C::Close:
+            return QStringLiteral("close");
+        case C::Quit:
+            return QStringLiteral("quit");
+        case C::HideOrMinimize:
+            return QStringLiteral("minimize");
+        case C::Maximize:
+            return QStringLiteral("maximize");
+        case C::Unmaximize:
+            return QStringLiteral("unmaximize");
+        case C::ToggleFullScreen:
+            return QStringLiteral("fullscreen");
+        case C::ToggleTitle:
+            return QStringLiteral("title");
+        case C::NewGroup:
+            return QStringLiteral("new group");
+        case C::MoveToParentGroup:
+            return QStringLiteral("to parent group");
+        case C::RestoreParentGroup:
+            return QStringLiteral("restore parent group");
+        case C::AddToFavorites:
+            return QStringLiteral("favourite");
+        case C::NewWindow:
+            return QStringLiteral("new window");
+        case C::NewTab:
+            return QStringLiteral("new tab");
+        case C::OpenApplication:
+            return QStringLiteral("open application");
+        }
+        return {};
+    }
+    static QString nameOf(taskbar::WorkspaceCommand command)
+    {
+        using C = taskbar::WorkspaceCommand;
+        switch (command) {
+        case C::Open:
+            return QStringLiteral("open workspace");
+        case C::SwitchTo:
+            return QStringLiteral("switch");
+        case C::Close:
+            return QStringLiteral("close workspace");
+        case C::QuitApplications:
+            return QStringLiteral("quit workspace");
+        case C::Unfullscreen:
+            return QStringLiteral("unfullscreen");
+        }
+        return {};
+    }
+    static QString nameOf(taskbar::TaskbarCommand command)
+    {
+        using C = taskbar::TaskbarCommand;
+        switch (command) {
+        case C::Reapply:
+            return QStringLiteral("reapply");
+        case C::Rebuild:
+            return QStringLiteral("rebuild");
+        case C::HideAllWindows:
+            return QStringLiteral("hideAll");
+        case C::PlaceWorkspacesForDesktopBehavior:
+            return QStringLiteral("place");
+        case C::OpenMissionControl:
+            return QStringLiteral("mission control");
+        case C::SaveSettings:
+            return QStringLiteral("save");
+        case C::ShowPermissionSetup:
+            return QStringLiteral("permission");
+        case C::ConfirmQuit:
+            return QStringLiteral("quit");
+        }
+        return {};
+    }
+    static QString nameOf(taskbar::RefreshCommand command)
+    {
+        using C = taskbar::RefreshCommand;
+        switch (command) {
+        case C::SuspendForTaskResize:
+            return QStringLiteral("suspend");
+        case C::ResumeAfterTaskResize:
+            return QStringLiteral("resume");
+        case C::RescanDirty:
+            return QStringLiteral("rescan");
+        case C::RescheduleTimers:
+            return QStringLiteral("timers");
+        case C::RestartBackgroundTimer:
+            return QStringLiteral("background timer");
+        }
+        return {};
+    }
+};
+
+// Titles measure one point per character, so a test can name any width it needs.
+class CharacterMeasurer final : public taskbar::TitleMeasurer {
+public:
+    double textWidth(const QString& text) override { return double(text.size()); }
+};
+
+} // namespace deze::test
