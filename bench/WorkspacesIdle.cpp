@@ -3,7 +3,7 @@
 // composition root runs them:
 //   bench/idle-cpu -- build/bench/deze_workspaces_idle
 #include "model/AppModel.h"
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 #include "platform/linux/QuitOnSignals.h"
 #include "shell/Alerts.h"
 #include "tracking/Tracking.h"

@@ -4,7 +4,7 @@
 #include "app/views/ComponentSteps.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/WidgetAlerts.h"
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 #include "platform/linux/QuitOnSignals.h"
 
 #include <QApplication>

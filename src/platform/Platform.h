@@ -23,7 +23,7 @@ class DockBadges;
 class Scripting;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
-// (the real desktop, or the simulated one in tests) owns the parts; this only points at them.
+// (the real desktop, or the simulated one in tests) owns the implementations; this only points at them.
 struct Platform {
     Clock& clock;
     Scheduler& scheduler;

@@ -2,7 +2,7 @@
 #include "e2e/X11Desktop.h"
 #include "model/AppModel.h"
 #include "platform/Workspace.h"
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "tracking/Tracking.h"
 

@@ -4,7 +4,7 @@
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
 #include "platform/linux/LauncherEntryBadges.h"
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "tracking/Tracking.h"
 

@@ -3,7 +3,7 @@
 #include "e2e/X11Desktop.h"
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "tracking/Tracking.h"
 #include "tracking/grouping/TaskGroups.h"

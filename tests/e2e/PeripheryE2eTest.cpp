@@ -3,7 +3,7 @@
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Scripting.h"
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "support/ScriptedAlerts.h"
 #include "tracking/Tracking.h"

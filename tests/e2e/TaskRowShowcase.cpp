@@ -7,7 +7,7 @@
 #include "app/ComponentTaskCommands.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/WidgetAlerts.h"

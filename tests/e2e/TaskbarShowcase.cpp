@@ -4,7 +4,7 @@
 #include "model/AppModel.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/Platform.h"
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "shell/views/TaskbarInputPanel.h"
 

@@ -5,7 +5,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Screens.h"
 #include "platform/Workspace.h"
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"

@@ -2,7 +2,7 @@
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "platform/WindowServer.h"
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 #include "support/ScriptedAlerts.h"
 #include "tracking/Tracking.h"
 #include "workspaces/CloseResultsPresenter.h"

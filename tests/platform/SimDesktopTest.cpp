@@ -211,7 +211,7 @@ TEST_F(SimDesktopTest, ObserversDeliverLaterOnlyWhileAttachedAndHonourScriptedEr
     EXPECT_EQ(ax.createObserver(app.pid, {}).error(), AXError::Failure);
 }
 
-TEST_F(SimDesktopTest, SheetsAndTheCloseButtonArePartsOfTheirWindow)
+TEST_F(SimDesktopTest, SheetsAndTheCloseButtonBelongToTheirWindow)
 {
     auto& app = desk.addApplication(QStringLiteral("org.example.doc"), QStringLiteral("Doc"));
     auto& main = desk.addWindow(app.pid, QStringLiteral("Report"));

@@ -19,8 +19,8 @@
 
 namespace deze::sim {
 
-// The simulated desktop: every platform part scripted and inspectable. Tests reach the concrete
-// parts through the members; the program's code sees only platform().
+// The simulated desktop: every platform door scripted and inspectable. Tests reach the concrete
+// implementations through the members; the program's code sees only platform().
 class SimPlatform {
 public:
     explicit SimPlatform(QString homeFolder);

@@ -86,7 +86,7 @@ public:
     void switchDesktop(std::uint32_t index) const;
     void setShowingDesktop(bool on) const;
 
-    // X11 has no application hiding: we iconify the process's windows and keep a flag, so every part
+    // X11 has no application hiding: we iconify the process's windows and keep a flag, so every area
     // of the backend sees it. Unhiding restores only the windows the hiding iconified.
     bool hideApplication(std::int32_t pid);
     bool unhideApplication(std::int32_t pid);

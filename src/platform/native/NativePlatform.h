@@ -17,8 +17,9 @@ public:
     platform::Platform& platform() { return *platform_; }
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    // Every backend object, in the order they need each other.
+    struct Backends;
+    std::unique_ptr<Backends> backends_;
     std::unique_ptr<platform::Platform> platform_;
 };
 

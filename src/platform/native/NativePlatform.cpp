@@ -1,4 +1,4 @@
-#include "platform/linux/NativePlatform.h"
+#include "platform/native/NativePlatform.h"
 
 #include "BuildConfig.h"
 #include "platform/linux/DBusSessionEvents.h"
@@ -27,7 +27,7 @@
 
 namespace deze::native {
 
-struct NativePlatform::Parts {
+struct NativePlatform::Backends {
     SystemClock clock;
     QtScheduler scheduler;
     XdgPaths paths;
@@ -37,7 +37,7 @@ struct NativePlatform::Parts {
     OsReleaseSystemInfo systemInfo;
     LocalInstanceChannel instanceChannel { paths, QString::fromLatin1(build::bundleIdentifier),
         systemInfo.userId() };
-    // The window layer; without an X display every part answers "not available".
+    // The window layer; without an X display every backend answers "not available".
     x11::X11Connection x11;
     x11::X11Clients clients { x11 };
     x11::X11Accessibility accessibility { clients, clock, scheduler };
@@ -57,12 +57,13 @@ struct NativePlatform::Parts {
 };
 
 NativePlatform::NativePlatform()
-    : parts_(std::make_unique<Parts>()),
-      platform_(std::make_unique<platform::Platform>(platform::Platform { parts_->clock, parts_->scheduler,
-          parts_->paths, parts_->defaults, parts_->processes, parts_->hotKeys, parts_->systemInfo,
-          parts_->instanceChannel, parts_->accessibility, parts_->windowServer, parts_->workspace,
-          parts_->inputEvents, parts_->screens, parts_->loginItems, parts_->panelWindows,
-          parts_->processScheduling, parts_->sessionEvents, parts_->dockBadges, parts_->scripting }))
+    : backends_(std::make_unique<Backends>()),
+      platform_(std::make_unique<platform::Platform>(platform::Platform { backends_->clock,
+          backends_->scheduler, backends_->paths, backends_->defaults, backends_->processes,
+          backends_->hotKeys, backends_->systemInfo, backends_->instanceChannel, backends_->accessibility,
+          backends_->windowServer, backends_->workspace, backends_->inputEvents, backends_->screens,
+          backends_->loginItems, backends_->panelWindows, backends_->processScheduling,
+          backends_->sessionEvents, backends_->dockBadges, backends_->scripting }))
 { }
 
 NativePlatform::~NativePlatform() = default;
