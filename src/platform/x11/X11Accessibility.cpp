@@ -133,11 +133,11 @@ AXResult<X11Accessibility::Context> X11Accessibility::context(
     Context c;
     const auto pid = element.pid();
     if (needAll || element.kind() == AXElement::Kind::Application) {
-        auto all = clients_.readAll();
+        auto all = clients_.clientsOf(pid);
         if (!all)
             return std::unexpected(AXError::Failure);
         for (auto it = all->rbegin(); it != all->rend(); ++it) {
-            if (it->pid != pid || !clients_.isTaskWindow(*it))
+            if (!clients_.isTaskWindow(*it))
                 continue;
             if (it->window == element.object() && element.kind() != AXElement::Kind::Application)
                 c.self = *it;

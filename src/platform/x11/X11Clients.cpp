@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSocketNotifier>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -26,194 +28,176 @@ bool procfsAlive(std::int32_t pid)
 constexpr std::uint32_t kSourcePager = 2;
 } // namespace
 
-bool ClientInfo::hasState(xcb_atom_t a) const
-{
-    return a != XCB_NONE && std::find(states.begin(), states.end(), a) != states.end();
-}
-
-bool ClientInfo::hasType(xcb_atom_t a) const
-{
-    return a != XCB_NONE && std::find(types.begin(), types.end(), a) != types.end();
-}
-
 X11Clients::X11Clients(X11Connection& connection, QObject* parent)
     : QObject(parent), connection_(connection), ownPid_(static_cast<std::int32_t>(::getpid()))
 {
     if (!connection_.isValid())
         return;
+    events_ = connection_.openOwn();
+    if (!events_)
+        return;
     if (auto* screen = QGuiApplication::primaryScreen(); screen && screen->devicePixelRatio() > 0)
         scale_ = 1.0 / screen->devicePixelRatio();
-    connection_.selectEvents(
-        connection_.root(), XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
-    subscription_ = connection_.subscribe([this](const xcb_generic_event_t& e) { handle(e); });
-    active_ = desktopState().active;
+    auto* notifier = new QSocketNotifier(
+        static_cast<qintptr>(xcb_get_file_descriptor(events_->xcb())), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &X11Clients::onEventsReadable);
+    std::lock_guard lock(snapshotsMutex_);
+    events_->selectEvents(
+        events_->root(), XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    refreshDesktop(XCB_NONE);
+    active_ = desktop_.active;
     syncClientList();
+    // What was there before us is no news to anyone.
+    queuedSignals_.clear();
 }
 
-X11Clients::~X11Clients()
+X11Clients::~X11Clients() = default;
+
+void X11Clients::takeEvents()
 {
-    if (subscription_)
-        connection_.unsubscribe(subscription_);
+    if (!events_)
+        return;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(events_->xcb())) {
+        apply(*event);
+        std::free(event);
+    }
 }
 
-std::optional<std::vector<xcb_window_t>> X11Clients::stacking() const
+void X11Clients::queueSignal(std::function<void()> emission)
 {
-    if (!connection_.isValid())
+    queuedSignals_.push_back(std::move(emission));
+    if (std::exchange(emissionScheduled_, true))
+        return;
+    QMetaObject::invokeMethod(this, &X11Clients::emitQueuedSignals, Qt::QueuedConnection);
+}
+
+void X11Clients::emitQueuedSignals()
+{
+    std::vector<std::function<void()>> queued;
+    {
+        std::lock_guard lock(snapshotsMutex_);
+        queued = std::exchange(queuedSignals_, {});
+        emissionScheduled_ = false;
+    }
+    for (const auto& emission : queued)
+        emission();
+}
+
+void X11Clients::onEventsReadable()
+{
+    {
+        std::lock_guard lock(snapshotsMutex_);
+        takeEvents();
+    }
+    emitQueuedSignals();
+}
+
+template<class Keep> std::optional<std::vector<ClientInfo>> X11Clients::stackedClients(Keep keep)
+{
+    std::lock_guard lock(snapshotsMutex_);
+    takeEvents();
+    if (!stacking_)
         return std::nullopt;
-    const auto p
-        = connection_.property(connection_.root(), connection_.atom(Atom::NetClientListStacking), 65536);
-    if (!p.exists)
-        return std::nullopt;
-    auto values = p.cardinals();
-    return std::vector<xcb_window_t>(values.begin(), values.end());
-}
-
-std::optional<std::vector<ClientInfo>> X11Clients::readAll() const
-{
-    auto windows = stacking();
-    if (!windows)
-        return std::nullopt;
-    return readBatch(*windows);
-}
-
-std::optional<ClientInfo> X11Clients::read(xcb_window_t window) const
-{
-    auto one = readBatch({ window });
-    if (one.empty())
-        return std::nullopt;
-    return std::move(one.front());
-}
-
-std::vector<ClientInfo> X11Clients::read(const std::vector<xcb_window_t>& windows) const
-{
-    return readBatch(windows);
-}
-
-std::vector<ClientInfo> X11Clients::readBatch(const std::vector<xcb_window_t>& windows) const
-{
     std::vector<ClientInfo> clients;
-    if (!connection_.isValid() || windows.empty())
-        return clients;
-    xcb_connection_t* c = connection_.xcb();
-    const xcb_atom_t props[] = {
-        connection_.atom(Atom::NetWmPid),
-        connection_.atom(Atom::NetWmName),
-        XCB_ATOM_WM_NAME,
-        XCB_ATOM_WM_CLASS,
-        connection_.atom(Atom::GtkApplicationId),
-        connection_.atom(Atom::WmWindowRole),
-        connection_.atom(Atom::NetWmWindowType),
-        connection_.atom(Atom::NetWmState),
-        connection_.atom(Atom::NetWmDesktop),
-        XCB_ATOM_WM_TRANSIENT_FOR,
-        connection_.atom(Atom::NetFrameExtents),
-        connection_.atom(Atom::WmProtocols),
-        connection_.atom(Atom::NetWmWindowOpacity),
-        connection_.atom(Atom::WmState),
-    };
-    constexpr std::size_t n = std::size(props);
-    struct Pending {
-        std::array<xcb_get_property_cookie_t, n> properties;
-        xcb_get_geometry_cookie_t geometry;
-        xcb_translate_coordinates_cookie_t origin;
-    };
-    std::vector<Pending> pending(windows.size());
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        for (std::size_t k = 0; k < n; ++k)
-            pending[i].properties[k]
-                = xcb_get_property(c, 0, windows[i], props[k], XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-        pending[i].geometry = xcb_get_geometry(c, windows[i]);
-        pending[i].origin = xcb_translate_coordinates(c, windows[i], connection_.root(), 0, 0);
-    }
-    xcb_flush(c);
-    const double scale = scale_.load();
-    clients.reserve(windows.size());
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        std::array<Property, n> p;
-        for (std::size_t k = 0; k < n; ++k) {
-            xcb_generic_error_t* error = nullptr;
-            Reply<xcb_get_property_reply_t> reply(
-                xcb_get_property_reply(c, pending[i].properties[k], &error), &std::free);
-            std::free(error);
-            if (!reply || reply->type == XCB_NONE)
-                continue;
-            p[k].exists = true;
-            p[k].type = reply->type;
-            p[k].format = reply->format;
-            p[k].value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                xcb_get_property_value_length(reply.get()));
-        }
-        xcb_generic_error_t* error = nullptr;
-        Reply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(c, pending[i].geometry, &error), &std::free);
-        std::free(error);
-        error = nullptr;
-        Reply<xcb_translate_coordinates_reply_t> origin(
-            xcb_translate_coordinates_reply(c, pending[i].origin, &error), &std::free);
-        std::free(error);
-        if (!geometry || !origin)
-            continue; // gone meanwhile
-
-        ClientInfo info;
-        info.window = windows[i];
-        info.pid = static_cast<std::int32_t>(p[0].cardinal().value_or(0));
-        info.title = p[1].exists ? p[1].text() : p[2].text();
-        if (const auto cls = p[3].texts(); !cls.isEmpty()) {
-            info.wmInstance = cls.value(0);
-            info.wmClass = cls.value(1);
-        }
-        info.gtkApplicationId = p[4].text();
-        info.role = p[5].text();
-        for (auto a : p[6].cardinals())
-            info.types.push_back(a);
-        for (auto a : p[7].cardinals())
-            info.states.push_back(a);
-        info.desktop = p[8].cardinal();
-        info.transientFor = p[9].cardinal().value_or(XCB_NONE);
-        const auto extents = p[10].cardinals(); // left, right, top, bottom
-        const double l = extents.size() == 4 ? extents[0] : 0, r = extents.size() == 4 ? extents[1] : 0;
-        const double t = extents.size() == 4 ? extents[2] : 0, b = extents.size() == 4 ? extents[3] : 0;
-        info.frame = QRectF((origin->dst_x - l) * scale, (origin->dst_y - t) * scale,
-            (geometry->width + l + r) * scale, (geometry->height + t + b) * scale);
-        for (auto a : p[11].cardinals()) {
-            info.supportsPing |= a == connection_.atom(Atom::NetWmPing);
-            info.supportsDelete |= a == connection_.atom(Atom::WmDeleteWindow);
-        }
-        if (const auto o = p[12].cardinal())
-            info.opacity = static_cast<double>(*o) / 0xFFFFFFFFu;
-        // WM_STATE is two 32-bit values with its own type; the first is the state (3: Iconic).
-        if (p[13].exists && p[13].format == 32 && p[13].value.size() >= 4) {
-            std::uint32_t state = 0;
-            std::memcpy(&state, p[13].value.constData(), 4);
-            info.iconic = state == 3;
-        }
-        clients.push_back(std::move(info));
-    }
+    clients.reserve(stacking_->size());
+    for (auto window : *stacking_)
+        if (auto it = snapshots_.find(window); it != snapshots_.end() && keep(it->second.info()))
+            clients.push_back(it->second.info());
     return clients;
 }
 
-DesktopState X11Clients::desktopState() const
+std::optional<std::vector<ClientInfo>> X11Clients::readAll()
 {
-    DesktopState state;
-    if (!connection_.isValid())
-        return state;
-    const std::pair<xcb_window_t, xcb_atom_t> requests[] = {
-        { connection_.root(), connection_.atom(Atom::NetNumberOfDesktops) },
-        { connection_.root(), connection_.atom(Atom::NetCurrentDesktop) },
-        { connection_.root(), connection_.atom(Atom::NetDesktopNames) },
-        { connection_.root(), connection_.atom(Atom::NetActiveWindow) },
-        { connection_.root(), connection_.atom(Atom::NetShowingDesktop) },
-    };
-    const auto p = connection_.properties(requests);
-    state.count = p[0].cardinal().value_or(0);
-    state.current = p[1].cardinal().value_or(0);
-    state.names = p[2].texts();
-    state.active = p[3].cardinal().value_or(XCB_NONE);
-    state.showingDesktop = p[4].cardinal().value_or(0) != 0;
-    return state;
+    return stackedClients([](const ClientInfo&) { return true; });
 }
 
-QImage X11Clients::icon(xcb_window_t window) const
+std::optional<std::vector<ClientInfo>> X11Clients::clientsOf(std::int32_t pid)
+{
+    return stackedClients([pid](const ClientInfo& client) { return client.pid == pid; });
+}
+
+std::optional<ClientInfo> X11Clients::read(xcb_window_t window)
+{
+    if (!events_)
+        return std::nullopt;
+    {
+        std::lock_guard lock(snapshotsMutex_);
+        takeEvents();
+        if (auto it = snapshots_.find(window); it != snapshots_.end())
+            return it->second.info();
+    }
+    auto one = X11ClientSnapshot::read(connection_, std::span(&window, 1), scale_.load());
+    if (one.empty())
+        return std::nullopt;
+    return one.front().info();
+}
+
+DesktopState X11Clients::desktopState()
+{
+    std::lock_guard lock(snapshotsMutex_);
+    takeEvents();
+    return desktop_;
+}
+
+void X11Clients::refreshDesktop(xcb_atom_t atom)
+{
+    const xcb_atom_t atoms[] = {
+        events_->atom(Atom::NetNumberOfDesktops),
+        events_->atom(Atom::NetCurrentDesktop),
+        events_->atom(Atom::NetDesktopNames),
+        events_->atom(Atom::NetActiveWindow),
+        events_->atom(Atom::NetShowingDesktop),
+    };
+    std::vector<std::pair<xcb_window_t, xcb_atom_t>> requests;
+    for (auto a : atoms)
+        if (atom == XCB_NONE || a == atom)
+            requests.emplace_back(events_->root(), a);
+    const auto p = events_->properties(requests);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const auto a = requests[i].second;
+        if (a == atoms[0])
+            desktop_.count = p[i].cardinal().value_or(0);
+        else if (a == atoms[1])
+            desktop_.current = p[i].cardinal().value_or(0);
+        else if (a == atoms[2])
+            desktop_.names = p[i].texts();
+        else if (a == atoms[3])
+            desktop_.active = p[i].cardinal().value_or(XCB_NONE);
+        else if (a == atoms[4])
+            desktop_.showingDesktop = p[i].cardinal().value_or(0) != 0;
+    }
+}
+
+void X11Clients::refreshPlace(xcb_window_t window)
+{
+    auto it = snapshots_.find(window);
+    if (it == snapshots_.end())
+        return;
+    // Gone when there is no answer: its DestroyNotify or the client list tells.
+    if (const auto place = X11ClientSnapshot::readPlace(*events_, window))
+        it->second.setPlace(*events_, *place);
+}
+
+QImage X11Clients::icon(xcb_window_t window)
+{
+    // Kept for the thread the signals come on only, so a change cannot slip between read and keep.
+    const bool keep = QThread::currentThread() == thread();
+    if (keep) {
+        std::lock_guard lock(snapshotsMutex_);
+        takeEvents();
+        if (auto it = icons_.find(window); it != icons_.end())
+            return it->second;
+    }
+    QImage image = readIcon(window);
+    if (keep) {
+        std::lock_guard lock(snapshotsMutex_);
+        if (snapshots_.contains(window))
+            icons_[window] = image;
+    }
+    return image;
+}
+
+QImage X11Clients::readIcon(xcb_window_t window) const
 {
     const auto p = connection_.property(window, connection_.atom(Atom::NetWmIcon), 1 << 20);
     const auto values = p.cardinals();
@@ -313,11 +297,11 @@ void X11Clients::setShowingDesktop(bool on) const
         connection_.root(), connection_.atom(Atom::NetShowingDesktop), { on ? 1u : 0u, 0, 0, 0, 0 });
 }
 
-std::vector<ClientInfo> X11Clients::taskWindowsOf(std::int32_t pid) const
+std::vector<ClientInfo> X11Clients::taskWindowsOf(std::int32_t pid)
 {
     std::vector<ClientInfo> windows;
-    auto all = readAll();
-    if (!all || pid <= 0)
+    auto all = pid > 0 ? clientsOf(pid) : std::nullopt;
+    if (!all)
         return windows;
     for (auto it = all->rbegin(); it != all->rend(); ++it)
         if (it->pid == pid && isTaskWindow(*it) && !isSheet(*it))
@@ -391,85 +375,138 @@ void X11Clients::noteFocused(std::int32_t pid, xcb_window_t window)
 
 void X11Clients::syncClientList()
 {
-    const auto p = connection_.property(connection_.root(), connection_.atom(Atom::NetClientList), 65536);
-    const auto values = p.cardinals();
+    const std::pair<xcb_window_t, xcb_atom_t> lists[] = {
+        { events_->root(), events_->atom(Atom::NetClientList) },
+        { events_->root(), events_->atom(Atom::NetClientListStacking) },
+    };
+    const auto p = events_->properties(lists, 65536);
+    const auto values = p[0].cardinals();
+    stacking_.reset();
+    if (p[1].exists) {
+        const auto stacked = p[1].cardinals();
+        stacking_.emplace(stacked.begin(), stacked.end());
+    }
     QSet<xcb_window_t> now(values.begin(), values.end());
     std::vector<std::pair<xcb_window_t, std::int32_t>> removed;
     for (auto it = known_.begin(); it != known_.end();) {
         if (!now.contains(it->first)) {
             removed.emplace_back(it->first, it->second);
+            snapshots_.erase(it->first);
+            icons_.erase(it->first);
             it = known_.erase(it);
         } else {
             ++it;
         }
     }
-    std::vector<std::pair<xcb_window_t, xcb_atom_t>> requests;
+    std::vector<xcb_window_t> appeared;
     for (auto w : values)
         if (!known_.contains(w))
-            requests.emplace_back(w, connection_.atom(Atom::NetWmPid));
-    const auto pids = connection_.properties(requests);
+            appeared.push_back(w);
+    // Selected before the first read, so no change after it goes unseen.
+    for (auto w : appeared)
+        events_->selectEvents(w, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    for (auto& snapshot : X11ClientSnapshot::read(*events_, appeared, scale_.load())) {
+        const auto window = snapshot.info().window;
+        snapshots_.insert_or_assign(window, std::move(snapshot));
+    }
     std::vector<std::pair<xcb_window_t, std::int32_t>> added;
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        const auto w = requests[i].first;
-        const auto pid = static_cast<std::int32_t>(pids[i].cardinal().value_or(0));
+    for (auto w : appeared) {
+        const auto snapshot = snapshots_.find(w);
+        const auto pid = snapshot == snapshots_.end() ? 0 : snapshot->second.info().pid;
         known_[w] = pid;
-        connection_.selectEvents(w, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
         added.emplace_back(w, pid);
     }
     for (const auto& [w, pid] : removed)
-        Q_EMIT clientRemoved(w, pid);
+        queueSignal([this, w = w, pid = pid] { Q_EMIT clientRemoved(w, pid); });
     for (const auto& [w, pid] : added)
-        Q_EMIT clientAdded(w, pid);
+        queueSignal([this, w = w, pid = pid] { Q_EMIT clientAdded(w, pid); });
 }
 
-void X11Clients::handle(const xcb_generic_event_t& event)
+void X11Clients::applyRootProperty(xcb_atom_t atom)
+{
+    if (atom == events_->atom(Atom::NetClientList) || atom == events_->atom(Atom::NetClientListStacking)) {
+        syncClientList();
+    } else if (atom == events_->atom(Atom::NetActiveWindow)) {
+        refreshDesktop(atom);
+        // The window manager may announce one activation twice: report real changes only.
+        const auto now = desktop_.active;
+        if (now != active_) {
+            const auto previous = std::exchange(active_, now);
+            if (auto owner = known_.find(now); owner != known_.end())
+                noteFocused(owner->second, now);
+            queueSignal([this, previous, now] { Q_EMIT activeWindowChanged(previous, now); });
+        }
+    } else if (atom == events_->atom(Atom::NetCurrentDesktop)
+        || atom == events_->atom(Atom::NetNumberOfDesktops) || atom == events_->atom(Atom::NetDesktopNames)) {
+        refreshDesktop(atom);
+        queueSignal([this] { Q_EMIT currentDesktopChanged(); });
+    } else if (atom == events_->atom(Atom::NetShowingDesktop)) {
+        refreshDesktop(atom);
+        queueSignal([this] { Q_EMIT showingDesktopChanged(); });
+    }
+}
+
+void X11Clients::applyClientProperty(const xcb_property_notify_event_t& e)
+{
+    auto it = known_.find(e.window);
+    if (it == known_.end())
+        return;
+    const auto window = e.window;
+    const auto pid = it->second;
+    if (X11ClientSnapshot::holds(*events_, e.atom)) {
+        if (auto snapshot = snapshots_.find(window); snapshot != snapshots_.end())
+            snapshot->second.setProperty(*events_, e.atom,
+                e.state == XCB_PROPERTY_DELETE ? Property {} : events_->property(window, e.atom));
+    } else if (e.atom == events_->atom(Atom::NetWmIcon)) {
+        icons_.erase(window);
+    }
+    if (e.atom == events_->atom(Atom::NetWmName) || e.atom == XCB_ATOM_WM_NAME)
+        queueSignal([this, window, pid] { Q_EMIT titleChanged(window, pid); });
+    else if (e.atom == events_->atom(Atom::NetWmState) || e.atom == events_->atom(Atom::WmState)
+        || e.atom == events_->atom(Atom::NetWmDesktop))
+        queueSignal([this, window, pid] { Q_EMIT stateChanged(window, pid); });
+}
+
+void X11Clients::apply(const xcb_generic_event_t& event)
 {
     const auto type = event.response_type & 0x7f;
+    // The events that move a client on the screen; the window manager sends a synthetic
+    // ConfigureNotify when it moves the frame alone.
+    const auto placed = [this](xcb_window_t window) {
+        if (known_.contains(window))
+            refreshPlace(window);
+    };
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(event);
-        if (e.window == connection_.root()) {
-            if (e.atom == connection_.atom(Atom::NetClientList)
-                || e.atom == connection_.atom(Atom::NetClientListStacking)) {
-                syncClientList();
-            } else if (e.atom == connection_.atom(Atom::NetActiveWindow)) {
-                // The window manager may announce one activation twice: report real changes only.
-                const auto now = desktopState().active;
-                if (now != active_) {
-                    const auto previous = std::exchange(active_, now);
-                    if (auto owner = known_.find(now); owner != known_.end())
-                        noteFocused(owner->second, now);
-                    Q_EMIT activeWindowChanged(previous, now);
-                }
-            } else if (e.atom == connection_.atom(Atom::NetCurrentDesktop)
-                || e.atom == connection_.atom(Atom::NetNumberOfDesktops)
-                || e.atom == connection_.atom(Atom::NetDesktopNames)) {
-                Q_EMIT currentDesktopChanged();
-            } else if (e.atom == connection_.atom(Atom::NetShowingDesktop)) {
-                Q_EMIT showingDesktopChanged();
-            }
-            return;
-        }
-        auto it = known_.find(e.window);
-        if (it == known_.end())
-            return;
-        if (e.atom == connection_.atom(Atom::NetWmName) || e.atom == XCB_ATOM_WM_NAME)
-            Q_EMIT titleChanged(e.window, it->second);
-        else if (e.atom == connection_.atom(Atom::NetWmState) || e.atom == connection_.atom(Atom::WmState)
-            || e.atom == connection_.atom(Atom::NetWmDesktop))
-            Q_EMIT stateChanged(e.window, it->second);
+        if (e.window == events_->root())
+            applyRootProperty(e.atom);
+        else
+            applyClientProperty(e);
+    } else if (type == XCB_CONFIGURE_NOTIFY) {
+        placed(reinterpret_cast<const xcb_configure_notify_event_t&>(event).window);
+    } else if (type == XCB_REPARENT_NOTIFY) {
+        placed(reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window);
+    } else if (type == XCB_MAP_NOTIFY) {
+        placed(reinterpret_cast<const xcb_map_notify_event_t&>(event).window);
+    } else if (type == XCB_GRAVITY_NOTIFY) {
+        placed(reinterpret_cast<const xcb_gravity_notify_event_t&>(event).window);
     } else if (type == XCB_DESTROY_NOTIFY) {
-        const auto& e = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
-        if (auto it = known_.find(e.window); it != known_.end()) {
+        const auto window = reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window;
+        if (auto it = known_.find(window); it != known_.end()) {
             const auto pid = it->second;
             known_.erase(it);
-            Q_EMIT clientRemoved(e.window, pid);
+            snapshots_.erase(window);
+            icons_.erase(window);
+            queueSignal([this, window, pid] { Q_EMIT clientRemoved(window, pid); });
         }
     } else if (type == XCB_CLIENT_MESSAGE) {
         const auto& e = reinterpret_cast<const xcb_client_message_event_t&>(event);
         // A pong is the ping sent back to the root window; the ping itself names the client.
-        if (e.type == connection_.atom(Atom::WmProtocols) && e.format == 32 && e.window == connection_.root()
-            && e.data.data32[0] == connection_.atom(Atom::NetWmPing))
-            Q_EMIT pong(e.data.data32[2], e.data.data32[1]);
+        if (e.type == events_->atom(Atom::WmProtocols) && e.format == 32 && e.window == events_->root()
+            && e.data.data32[0] == events_->atom(Atom::NetWmPing)) {
+            const quint32 window = e.data.data32[2], token = e.data.data32[1];
+            queueSignal([this, window, token] { Q_EMIT pong(window, token); });
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/x11/X11ClientSnapshot.h"
 #include "platform/x11/X11Connection.h"
 
 #include <QImage>
@@ -10,34 +11,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 namespace deze::x11 {
-
-// One managed client window as read in one batch.
-struct ClientInfo {
-    xcb_window_t window = XCB_NONE;
-    std::int32_t pid = 0; // 0 when the client sets no _NET_WM_PID
-    QString title; // _NET_WM_NAME, else WM_NAME
-    QString wmInstance, wmClass; // WM_CLASS
-    QString gtkApplicationId;
-    QString role; // WM_WINDOW_ROLE
-    std::vector<xcb_atom_t> types;
-    std::vector<xcb_atom_t> states;
-    std::optional<std::uint32_t> desktop; // 0xFFFFFFFF: every desktop
-    xcb_window_t transientFor = XCB_NONE;
-    QRectF frame; // outer frame, layer coordinates
-    bool supportsPing = false;
-    bool supportsDelete = false;
-    std::optional<double> opacity;
-    bool iconic = false; // WM_STATE Iconic
-
-    bool hasState(xcb_atom_t a) const;
-    bool hasType(xcb_atom_t a) const;
-};
 
 // The EWMH root properties the desktop keeps.
 struct DesktopState {
@@ -48,9 +29,13 @@ struct DesktopState {
     bool showingDesktop = false;
 };
 
-// Reads the managed clients (batched: every request of a read is sent before its replies are
-// collected) and turns the X events into change signals. Reads are safe from any thread; the
-// signals come on the main thread.
+// The managed clients and the desktop's root properties, kept as snapshots: each client is read
+// once when it appears in _NET_CLIENT_LIST, and afterwards only the property that a PropertyNotify
+// names (or its place, after it moved), so reads answer without asking the X server again.
+// The events come on a connection of our own: every read first takes in what the server has sent,
+// so it never answers older than an event already there, whether Qt has dispatched it or not.
+// The events also become change signals, sent after the snapshots show the change. Reads are safe
+// from any thread; the signals come on the main thread, from the event loop, never inside a read.
 class X11Clients final : public QObject {
     Q_OBJECT
 public:
@@ -58,17 +43,18 @@ public:
     ~X11Clients() override;
 
     X11Connection& connection() { return connection_; }
-    bool isValid() const { return connection_.isValid(); }
+    bool isValid() const { return connection_.isValid() && events_; }
 
     // The clients bottom to top (_NET_CLIENT_LIST_STACKING); nothing when there is no window manager
-    // list to read.
-    std::optional<std::vector<ClientInfo>> readAll() const;
-    std::optional<ClientInfo> read(xcb_window_t window) const;
-    std::vector<ClientInfo> read(const std::vector<xcb_window_t>& windows) const;
-    std::optional<std::vector<xcb_window_t>> stacking() const;
-    DesktopState desktopState() const;
+    // list.
+    std::optional<std::vector<ClientInfo>> readAll();
+    // The clients of one process, bottom to top.
+    std::optional<std::vector<ClientInfo>> clientsOf(std::int32_t pid);
+    // A window that is no managed client is read from the X server.
+    std::optional<ClientInfo> read(xcb_window_t window);
+    DesktopState desktopState();
     // The _NET_WM_ICON of a window, largest size first; null when it has none.
-    QImage icon(xcb_window_t window) const;
+    QImage icon(xcb_window_t window);
 
     // What a taskbar lists: not a dock, desktop or skip-taskbar window, and not our own.
     bool isTaskWindow(const ClientInfo& client) const;
@@ -90,7 +76,7 @@ public:
     // of the backend sees it. Unhiding restores only the windows the hiding iconified.
     bool hideApplication(std::int32_t pid);
     bool unhideApplication(std::int32_t pid);
-    std::vector<ClientInfo> taskWindowsOf(std::int32_t pid) const; // front to back, no sheets
+    std::vector<ClientInfo> taskWindowsOf(std::int32_t pid); // front to back, no sheets
     void setHidden(std::int32_t pid, bool hidden);
     bool isHidden(std::int32_t pid) const;
     // The window of a process that had the focus last.
@@ -111,16 +97,36 @@ Q_SIGNALS:
     void pong(quint32 window, quint32 timestamp);
 
 private:
-    void handle(const xcb_generic_event_t& event);
+    // Everything below runs with snapshotsMutex_ held.
+    void takeEvents();
+    void apply(const xcb_generic_event_t& event);
+    void applyRootProperty(xcb_atom_t atom);
+    void applyClientProperty(const xcb_property_notify_event_t& event);
     void syncClientList();
-    std::vector<ClientInfo> readBatch(const std::vector<xcb_window_t>& windows) const;
+    void refreshDesktop(xcb_atom_t atom);
+    void refreshPlace(xcb_window_t window);
+    template<class Keep> std::optional<std::vector<ClientInfo>> stackedClients(Keep keep);
+    void queueSignal(std::function<void()> emission);
+    // Main thread, lock not held.
+    void emitQueuedSignals();
+    void onEventsReadable();
+    QImage readIcon(xcb_window_t window) const;
 
     X11Connection& connection_;
-    int subscription_ = 0;
+    std::unique_ptr<X11Connection> events_; // our own: its events are taken when we want them
     std::int32_t ownPid_ = 0;
     std::atomic<double> scale_ { 1.0 };
-    std::map<xcb_window_t, std::int32_t> known_; // main thread only
+
+    std::mutex snapshotsMutex_; // the members up to the next blank line, and the events connection
+    std::map<xcb_window_t, std::int32_t> known_; // the managed clients, with the pid as first read
     xcb_window_t active_ = XCB_NONE;
+    std::map<xcb_window_t, X11ClientSnapshot> snapshots_;
+    std::optional<std::vector<xcb_window_t>> stacking_;
+    DesktopState desktop_;
+    std::map<xcb_window_t, QImage> icons_; // read when first asked for, on the main thread
+    std::vector<std::function<void()>> queuedSignals_;
+    bool emissionScheduled_ = false;
+
     mutable std::mutex mutex_;
     QSet<std::int32_t> hidden_;
     std::map<std::int32_t, std::vector<xcb_window_t>> hiddenWindows_; // bottom to top

@@ -120,33 +120,51 @@ X11Connection::X11Connection()
         return;
     connection_ = c;
     root_ = screens.data->root;
+    internAtoms();
+}
 
-    std::vector<xcb_intern_atom_cookie_t> cookies;
-    for (const char* name : kAtomNames)
-        cookies.push_back(xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
-    for (std::size_t i = 0; i < cookies.size(); ++i) {
-        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr), &std::free);
-        atoms_[i] = reply ? reply->atom : XCB_NONE;
-    }
-    QCoreApplication::instance()->installNativeEventFilter(this);
+X11Connection::X11Connection(xcb_connection_t* own, xcb_window_t root)
+    : connection_(own), owned_(true), root_(root)
+{
+    internAtoms();
 }
 
 X11Connection::~X11Connection()
 {
-    if (connection_ && QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (owned_)
+        xcb_disconnect(connection_);
 }
 
-int X11Connection::subscribe(Handler handler)
+std::unique_ptr<X11Connection> X11Connection::openOwn() const
 {
-    const int id = nextHandler_++;
-    handlers_.emplace(id, std::move(handler));
-    return id;
+    if (!connection_)
+        return nullptr;
+    // The display Qt connected to: Qt takes it from DISPLAY as well.
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        qCWarning(lcX11) << "cannot open a second connection to the X display";
+        return nullptr;
+    }
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(c)); screens.rem; xcb_screen_next(&screens))
+        if (screens.data->root == root_)
+            return std::unique_ptr<X11Connection>(new X11Connection(c, root_));
+    xcb_disconnect(c);
+    qCWarning(lcX11) << "the second connection to the X display reaches another screen";
+    return nullptr;
 }
 
-void X11Connection::unsubscribe(int id)
+void X11Connection::internAtoms()
 {
-    handlers_.erase(id);
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    for (const char* name : kAtomNames)
+        cookies.push_back(
+            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        Reply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection_, cookies[i], nullptr), &std::free);
+        atoms_[i] = reply ? reply->atom : XCB_NONE;
+    }
 }
 
 bool X11Connection::selectEvents(xcb_window_t window, std::uint32_t mask)
@@ -227,27 +245,6 @@ void X11Connection::flush() const
 {
     if (connection_)
         xcb_flush(connection_);
-}
-
-bool X11Connection::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
-{
-    if (eventType != "xcb_generic_event_t" || !message || dispatching_)
-        return false;
-    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-    dispatching_ = true;
-    // A handler may unsubscribe (or subscribe) while we walk: iterate over the ids of now.
-    std::vector<int> ids;
-    ids.reserve(handlers_.size());
-    for (const auto& [id, handler] : handlers_)
-        ids.push_back(id);
-    for (int id : ids)
-        if (auto it = handlers_.find(id); it != handlers_.end()) {
-            auto handler = it->second;
-            handler(event);
-        }
-    dispatching_ = false;
-    // Qt sees every event as well.
-    return false;
 }
 
 } // namespace deze::x11

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,8 +8,7 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -76,25 +74,25 @@ struct Property {
     QStringList texts() const; // NUL-separated list
 };
 
-// Qt's own xcb connection, with the atoms, the root window and event dispatch to subscribers.
+// Qt's own xcb connection (or one of our own, see openOwn()), with the atoms and the root window.
 // Invalid (every call a no-op answering nothing) when the program does not run on an X display.
-// Requests and replies may be made from any thread (xcb is thread-safe); subscribers run on the
-// main thread, from Qt's event processing.
-class X11Connection final : public QAbstractNativeEventFilter {
+// Requests and replies may be made from any thread (xcb is thread-safe).
+class X11Connection final {
 public:
     X11Connection();
-    ~X11Connection() override;
+    ~X11Connection();
     X11Connection(const X11Connection&) = delete;
     X11Connection& operator=(const X11Connection&) = delete;
+
+    // A connection of our own to the same display and screen, for a reader that takes its events
+    // itself, whenever it wants, instead of waiting for Qt to dispatch them. It has no subscribers;
+    // nothing when it cannot be opened.
+    std::unique_ptr<X11Connection> openOwn() const;
 
     bool isValid() const { return connection_ != nullptr; }
     xcb_connection_t* xcb() const { return connection_; }
     xcb_window_t root() const { return root_; }
     xcb_atom_t atom(Atom a) const { return atoms_[static_cast<std::size_t>(a)]; }
-
-    using Handler = std::function<void(const xcb_generic_event_t& event)>;
-    int subscribe(Handler handler);
-    void unsubscribe(int id);
 
     // Adds to the events this connection selects on a window (Qt has its own mask on the root).
     bool selectEvents(xcb_window_t window, std::uint32_t mask);
@@ -109,16 +107,14 @@ public:
         xcb_window_t to = XCB_NONE, std::uint32_t mask = 0) const;
     void flush() const;
 
-protected:
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
 private:
+    X11Connection(xcb_connection_t* own, xcb_window_t root);
+    void internAtoms();
+
     xcb_connection_t* connection_ = nullptr;
+    bool owned_ = false;
     xcb_window_t root_ = XCB_NONE;
     std::array<xcb_atom_t, static_cast<std::size_t>(Atom::Count)> atoms_ {};
-    std::map<int, Handler> handlers_;
-    int nextHandler_ = 1;
-    bool dispatching_ = false;
 };
 
 } // namespace deze::x11

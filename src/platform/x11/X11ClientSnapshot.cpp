@@ -1,0 +1,208 @@
+#include "platform/x11/X11ClientSnapshot.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace deze::x11 {
+
+namespace {
+template<class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+// The slots of the held properties, in the order of heldProperties().
+enum Slot : std::size_t {
+    Pid,
+    NetName,
+    Name,
+    Class,
+    GtkApplicationId,
+    Role,
+    WindowType,
+    State,
+    Desktop,
+    TransientFor,
+    FrameExtents,
+    Protocols,
+    Opacity,
+    IcccmState,
+};
+
+Property propertyOf(xcb_get_property_reply_t* reply)
+{
+    Property p;
+    if (!reply || reply->type == XCB_NONE)
+        return p;
+    p.exists = true;
+    p.type = reply->type;
+    p.format = reply->format;
+    p.value = QByteArray(
+        static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    return p;
+}
+} // namespace
+
+bool ClientInfo::hasState(xcb_atom_t a) const
+{
+    return a != XCB_NONE && std::find(states.begin(), states.end(), a) != states.end();
+}
+
+bool ClientInfo::hasType(xcb_atom_t a) const
+{
+    return a != XCB_NONE && std::find(types.begin(), types.end(), a) != types.end();
+}
+
+std::array<xcb_atom_t, X11ClientSnapshot::propertyCount> X11ClientSnapshot::heldProperties(
+    const X11Connection& connection)
+{
+    return {
+        connection.atom(Atom::NetWmPid),
+        connection.atom(Atom::NetWmName),
+        XCB_ATOM_WM_NAME,
+        XCB_ATOM_WM_CLASS,
+        connection.atom(Atom::GtkApplicationId),
+        connection.atom(Atom::WmWindowRole),
+        connection.atom(Atom::NetWmWindowType),
+        connection.atom(Atom::NetWmState),
+        connection.atom(Atom::NetWmDesktop),
+        XCB_ATOM_WM_TRANSIENT_FOR,
+        connection.atom(Atom::NetFrameExtents),
+        connection.atom(Atom::WmProtocols),
+        connection.atom(Atom::NetWmWindowOpacity),
+        connection.atom(Atom::WmState),
+    };
+}
+
+bool X11ClientSnapshot::holds(const X11Connection& connection, xcb_atom_t property)
+{
+    const auto held = heldProperties(connection);
+    return property != XCB_NONE && std::find(held.begin(), held.end(), property) != held.end();
+}
+
+std::vector<X11ClientSnapshot> X11ClientSnapshot::read(
+    const X11Connection& connection, std::span<const xcb_window_t> windows, double scale)
+{
+    std::vector<X11ClientSnapshot> snapshots;
+    if (!connection.isValid() || windows.empty())
+        return snapshots;
+    xcb_connection_t* c = connection.xcb();
+    const auto held = heldProperties(connection);
+    struct Pending {
+        std::array<xcb_get_property_cookie_t, propertyCount> properties;
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t origin;
+    };
+    std::vector<Pending> pending(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        for (std::size_t k = 0; k < propertyCount; ++k)
+            pending[i].properties[k]
+                = xcb_get_property(c, 0, windows[i], held[k], XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+        pending[i].geometry = xcb_get_geometry(c, windows[i]);
+        pending[i].origin = xcb_translate_coordinates(c, windows[i], connection.root(), 0, 0);
+    }
+    xcb_flush(c);
+    snapshots.reserve(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        X11ClientSnapshot snapshot;
+        snapshot.scale_ = scale;
+        snapshot.info_.window = windows[i];
+        for (std::size_t k = 0; k < propertyCount; ++k) {
+            xcb_generic_error_t* error = nullptr;
+            Reply<xcb_get_property_reply_t> reply(
+                xcb_get_property_reply(c, pending[i].properties[k], &error), &std::free);
+            std::free(error);
+            snapshot.properties_[k] = propertyOf(reply.get());
+        }
+        xcb_generic_error_t* error = nullptr;
+        Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(c, pending[i].geometry, &error), &std::free);
+        std::free(error);
+        error = nullptr;
+        Reply<xcb_translate_coordinates_reply_t> origin(
+            xcb_translate_coordinates_reply(c, pending[i].origin, &error), &std::free);
+        std::free(error);
+        if (!geometry || !origin)
+            continue; // gone meanwhile
+        snapshot.place_ = { origin->dst_x, origin->dst_y, geometry->width, geometry->height };
+        snapshot.decode(connection);
+        snapshots.push_back(std::move(snapshot));
+    }
+    return snapshots;
+}
+
+std::optional<X11ClientSnapshot::Place> X11ClientSnapshot::readPlace(
+    const X11Connection& connection, xcb_window_t window)
+{
+    if (!connection.isValid())
+        return std::nullopt;
+    xcb_connection_t* c = connection.xcb();
+    const auto geometryCookie = xcb_get_geometry(c, window);
+    const auto originCookie = xcb_translate_coordinates(c, window, connection.root(), 0, 0);
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, &error), &std::free);
+    std::free(error);
+    error = nullptr;
+    Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, originCookie, &error), &std::free);
+    std::free(error);
+    if (!geometry || !origin)
+        return std::nullopt;
+    return Place { origin->dst_x, origin->dst_y, geometry->width, geometry->height };
+}
+
+void X11ClientSnapshot::setProperty(const X11Connection& connection, xcb_atom_t property, Property value)
+{
+    const auto held = heldProperties(connection);
+    const auto it = std::find(held.begin(), held.end(), property);
+    if (property == XCB_NONE || it == held.end())
+        return;
+    properties_[static_cast<std::size_t>(it - held.begin())] = std::move(value);
+    decode(connection);
+}
+
+void X11ClientSnapshot::setPlace(const X11Connection& connection, const Place& place)
+{
+    place_ = place;
+    decode(connection);
+}
+
+void X11ClientSnapshot::decode(const X11Connection& connection)
+{
+    const auto& p = properties_;
+    ClientInfo info;
+    info.window = info_.window;
+    info.pid = static_cast<std::int32_t>(p[Pid].cardinal().value_or(0));
+    info.title = p[NetName].exists ? p[NetName].text() : p[Name].text();
+    if (const auto cls = p[Class].texts(); !cls.isEmpty()) {
+        info.wmInstance = cls.value(0);
+        info.wmClass = cls.value(1);
+    }
+    info.gtkApplicationId = p[GtkApplicationId].text();
+    info.role = p[Role].text();
+    for (auto a : p[WindowType].cardinals())
+        info.types.push_back(a);
+    for (auto a : p[State].cardinals())
+        info.states.push_back(a);
+    info.desktop = p[Desktop].cardinal();
+    info.transientFor = p[TransientFor].cardinal().value_or(XCB_NONE);
+    const auto extents = p[FrameExtents].cardinals(); // left, right, top, bottom
+    const double l = extents.size() == 4 ? extents[0] : 0, r = extents.size() == 4 ? extents[1] : 0;
+    const double t = extents.size() == 4 ? extents[2] : 0, b = extents.size() == 4 ? extents[3] : 0;
+    info.frame = QRectF((place_.x - l) * scale_, (place_.y - t) * scale_, (place_.width + l + r) * scale_,
+        (place_.height + t + b) * scale_);
+    for (auto a : p[Protocols].cardinals()) {
+        info.supportsPing |= a == connection.atom(Atom::NetWmPing);
+        info.supportsDelete |= a == connection.atom(Atom::WmDeleteWindow);
+    }
+    if (const auto o = p[Opacity].cardinal())
+        info.opacity = static_cast<double>(*o) / 0xFFFFFFFFu;
+    // WM_STATE is two 32-bit values with its own type; the first is the state (3: Iconic).
+    if (p[IcccmState].exists && p[IcccmState].format == 32 && p[IcccmState].value.size() >= 4) {
+        std::uint32_t state = 0;
+        std::memcpy(&state, p[IcccmState].value.constData(), 4);
+        info.iconic = state == 3;
+    }
+    info_ = std::move(info);
+}
+
+} // namespace deze::x11

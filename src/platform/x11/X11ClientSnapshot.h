@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/x11/X11Connection.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace deze::x11 {
+
+// One managed client window as the backend knows it.
+struct ClientInfo {
+    xcb_window_t window = XCB_NONE;
+    std::int32_t pid = 0; // 0 when the client sets no _NET_WM_PID
+    QString title; // _NET_WM_NAME, else WM_NAME
+    QString wmInstance, wmClass; // WM_CLASS
+    QString gtkApplicationId;
+    QString role; // WM_WINDOW_ROLE
+    std::vector<xcb_atom_t> types;
+    std::vector<xcb_atom_t> states;
+    std::optional<std::uint32_t> desktop; // 0xFFFFFFFF: every desktop
+    xcb_window_t transientFor = XCB_NONE;
+    QRectF frame; // outer frame, layer coordinates
+    bool supportsPing = false;
+    bool supportsDelete = false;
+    std::optional<double> opacity;
+    bool iconic = false; // WM_STATE Iconic
+
+    bool hasState(xcb_atom_t a) const;
+    bool hasType(xcb_atom_t a) const;
+};
+
+// What one client window looked like when last read: the properties the backend uses and its
+// place on the screen. Read whole when the window appears, then kept current one property (or the
+// place) at a time as the X server reports changes, so nobody has to read every client again.
+class X11ClientSnapshot {
+public:
+    // The client window's origin on the root window and its size, in device pixels.
+    struct Place {
+        std::int32_t x = 0, y = 0;
+        std::uint32_t width = 0, height = 0;
+    };
+
+    // Every request of the batch is sent before the first reply is awaited; a window that is gone
+    // is left out. `scale` turns device pixels into layer coordinates.
+    static std::vector<X11ClientSnapshot> read(
+        const X11Connection& connection, std::span<const xcb_window_t> windows, double scale);
+    static std::optional<Place> readPlace(const X11Connection& connection, xcb_window_t window);
+
+    // Whether the snapshot holds this property, so that a change of it must be read.
+    static bool holds(const X11Connection& connection, xcb_atom_t property);
+
+    void setProperty(const X11Connection& connection, xcb_atom_t property, Property value);
+    void setPlace(const X11Connection& connection, const Place& place);
+
+    const ClientInfo& info() const { return info_; }
+
+private:
+    static constexpr std::size_t propertyCount = 14;
+    static std::array<xcb_atom_t, propertyCount> heldProperties(const X11Connection& connection);
+    void decode(const X11Connection& connection);
+
+    std::array<Property, propertyCount> properties_;
+    Place place_;
+    double scale_ = 1.0;
+    ClientInfo info_;
+};
+
+} // namespace deze::x11
