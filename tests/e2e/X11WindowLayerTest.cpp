@@ -192,6 +192,43 @@ TEST_F(X11WindowLayer, ChangesMadeThroughTheBackendAreSeenByWmctrlAndXprop)
     e2e::screenshot(QStringLiteral("window-layer"));
 }
 
+// The backend answers from one snapshot per window and asks the X server again only for what an
+// event names.
+TEST_F(X11WindowLayer, EachChangeRefreshesTheSnapshotOfItsOwnWindowAlone)
+{
+    const auto byTitle = [&](const QString& title) -> std::optional<x11::ClientInfo> {
+        if (const auto all = clients.readAll())
+            for (const auto& client : *all)
+                if (client.title == title)
+                    return client;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(
+        waitFor([&] { return byTitle(QStringLiteral("alpha")) && byTitle(QStringLiteral("beta")); }, 10));
+    const auto alpha = byTitle(QStringLiteral("alpha"))->window;
+    const auto requests = clients.requestsSent();
+    const auto scan = test::findWindow(*this, QStringLiteral("beta"));
+    EXPECT_TRUE(scan && server.copyWindowList(WindowListOnScreenOnly, 0));
+    EXPECT_EQ(clients.requestsSent(), requests) << "lists and attributes come from the snapshots";
+
+    e2e::tool(QStringLiteral("xprop"),
+        { QStringLiteral("-id"), QString::number(alpha), QStringLiteral("-f"), QStringLiteral("_NET_WM_NAME"),
+            QStringLiteral("8u"), QStringLiteral("-set"), QStringLiteral("_NET_WM_NAME"),
+            QStringLiteral("alpha renamed") });
+    EXPECT_EQ(clients.read(alpha)->title, QStringLiteral("alpha renamed"))
+        << "the change is seen by the first read after it, before Qt dispatched anything";
+    EXPECT_EQ(byTitle(QStringLiteral("alpha renamed"))->window, alpha);
+    EXPECT_EQ(clients.requestsSent(), requests + 1) << "the one property was read again, and nothing else";
+
+    openWindow(QStringLiteral("delta"), {});
+    ASSERT_TRUE(waitFor([&] { return byTitle(QStringLiteral("delta")).has_value(); }, 10));
+    const auto delta = byTitle(QStringLiteral("delta"))->window;
+    EXPECT_EQ(clients.read(delta)->pid, xterms.back()->processId());
+    xterms.back()->kill();
+    xterms.back()->waitForFinished(3000);
+    EXPECT_TRUE(waitFor([&] { return !byTitle(QStringLiteral("delta")) && !clients.read(delta); }, 10));
+}
+
 TEST_F(X11WindowLayer, WorkspaceReportsLaunchesActivationAndTerminations)
 {
     std::vector<RunningApplication> launched, terminated, activated;

@@ -92,6 +92,17 @@ void X11Clients::onEventsReadable()
     emitQueuedSignals();
 }
 
+std::uint64_t X11Clients::requestsSent()
+{
+    if (!events_)
+        return 0;
+    std::lock_guard lock(snapshotsMutex_);
+    takeEvents();
+    // The connection numbers its requests: a no-operation's number is the count so far.
+    const std::uint64_t sequence = xcb_no_operation(events_->xcb()).sequence;
+    return sequence - ++countingRequests_;
+}
+
 template<class Keep> std::optional<std::vector<ClientInfo>> X11Clients::stackedClients(Keep keep)
 {
     std::lock_guard lock(snapshotsMutex_);

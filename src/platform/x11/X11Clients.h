@@ -83,6 +83,10 @@ public:
     xcb_window_t lastFocused(std::int32_t pid) const;
     void noteFocused(std::int32_t pid, xcb_window_t window);
 
+    // How many requests keeping the snapshots has sent to the X server so far, after taking in the
+    // events already there; for tests and measurements.
+    std::uint64_t requestsSent();
+
     // Logical pixels per device pixel of the root window.
     double scale() const { return scale_.load(); }
 
@@ -126,6 +130,7 @@ private:
     std::map<xcb_window_t, QImage> icons_; // read when first asked for, on the main thread
     std::vector<std::function<void()>> queuedSignals_;
     bool emissionScheduled_ = false;
+    std::uint64_t countingRequests_ = 0; // the no-operations requestsSent() sent to count
 
     mutable std::mutex mutex_;
     QSet<std::int32_t> hidden_;
