@@ -5,8 +5,7 @@
 #include "platform/Processes.h"
 #include "platform/Scheduler.h"
 #include "platform/Scripting.h"
-
-#include <QDebug>
+#include "tracking/TrackingLog.h"
 
 #include <cmath>
 
@@ -91,7 +90,7 @@ void DockSettings::setDockRevealDelay(const QString& value)
         milliseconds = strictNumber(value);
         if (!milliseconds) {
             // Not a delay: writing it as 0 s would hide a broken value behind a real change.
-            qWarning("Deze Dock reveal delay refused: %s", qUtf8Printable(value.left(100)));
+            qCWarning(lcTracking, "Deze Dock reveal delay refused: %s", qUtf8Printable(value.left(100)));
             return;
         }
     }

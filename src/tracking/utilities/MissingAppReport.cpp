@@ -11,9 +11,9 @@
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
+#include "tracking/TrackingLog.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QSaveFile>
 #include <QSet>
@@ -175,7 +175,7 @@ std::optional<QString> MissingAppReport::writeMissingAppReport()
     QDir().mkpath(folder);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        qWarning("Deze Missing App Report failed: %s", qUtf8Printable(file.errorString()));
+        qCWarning(lcTracking, "Deze Missing App Report failed: %s", qUtf8Printable(file.errorString()));
         return std::nullopt;
     }
     return path;

@@ -1,15 +1,15 @@
 #include "tracking/utilities/ScriptActions.h"
 
-#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "platform/Scripting.h"
 #include "platform/Workspace.h"
+#include "shell/Alerts.h"
+#include "tracking/TrackingLog.h"
 #include "tracking/actions/ApplicationOpening.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -58,7 +58,7 @@ void ScriptActions::runAppleScriptForApplication(
 {
     auto text = applicationScriptText(bundleIdentifier, commands);
     if (!text) {
-        qWarning("Deze Quickly Launch Apple event failed: not a bundle identifier: %s",
+        qCWarning(lcTracking, "Deze Quickly Launch Apple event failed: not a bundle identifier: %s",
             qUtf8Printable(bundleIdentifier.left(200)));
         return;
     }
@@ -69,7 +69,8 @@ void ScriptActions::runAppleScriptForApplication(
         appleEvents_->submit([&scripting = platform_.scripting, script = std::move(script)] {
             const auto result = scripting.run(script);
             if (!result.succeeded)
-                qWarning("Deze Quickly Launch Apple event failed: %s", qUtf8Printable(result.error));
+                qCWarning(
+                    lcTracking, "Deze Quickly Launch Apple event failed: %s", qUtf8Printable(result.error));
         });
         return;
     }
@@ -80,7 +81,7 @@ void ScriptActions::runQuicklyLaunchAppleScript(const platform::Script& script)
 {
     const auto result = runNow(script);
     if (!result.succeeded)
-        qWarning("Deze Quickly Launch Apple event failed: %s", qUtf8Printable(result.error));
+        qCWarning(lcTracking, "Deze Quickly Launch Apple event failed: %s", qUtf8Printable(result.error));
 }
 
 platform::ScriptResult ScriptActions::runNow(const platform::Script& script)

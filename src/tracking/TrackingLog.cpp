@@ -1,0 +1,3 @@
+#include "tracking/TrackingLog.h"
+
+Q_LOGGING_CATEGORY(lcTracking, "deze.tracking")
