@@ -5,14 +5,13 @@
 #include "tracking/Tracking.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
+#include "workspaces/WorkspacesLog.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace deze::workspaces {
 
 namespace {
-Q_LOGGING_CATEGORY(lcHide, "deze.workspaces.hide")
 const QString finderID = QStringLiteral("com.apple.finder");
 } // namespace
 
@@ -117,7 +116,7 @@ void HideActions::hideAllWindows(int run)
     if (run > showDesktopRetryLimit) {
         const auto current = ws.currentWorkspace();
         if (current && !current->isDesktopSpace) {
-            qCDebug(lcHide) << "Show Desktop: the desktop workspace did not become current; giving up";
+            qCDebug(lcWorkspaces) << "Show Desktop: the desktop workspace did not become current; giving up";
             return;
         }
     } else {

@@ -4,14 +4,9 @@
 #include "shell/Alerts.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
-
-#include <QLoggingCategory>
+#include "workspaces/WorkspacesLog.h"
 
 namespace deze::workspaces {
-
-namespace {
-Q_LOGGING_CATEGORY(lcClose, "deze.workspaces.close")
-}
 
 bool CloseGuard::isCloseOperationRunning() const
 {
@@ -20,7 +15,7 @@ bool CloseGuard::isCloseOperationRunning() const
 
 void CloseGuard::presentCloseResults(const QString& message)
 {
-    qCInfo(lcClose).noquote() << QStringLiteral("Deze WS close: ") + message;
+    qCInfo(lcWorkspaces).noquote() << QStringLiteral("Deze WS close: ") + message;
     last_ = message;
     ops_.showCloseResults(message);
 }

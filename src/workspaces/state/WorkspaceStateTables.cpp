@@ -4,13 +4,11 @@
 #include "platform/Defaults.h"
 #include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
-
-#include <QLoggingCategory>
+#include "workspaces/WorkspacesLog.h"
 
 namespace deze::workspaces {
 
 namespace {
-Q_LOGGING_CATEGORY(lcStates, "deze.workspaces.state")
 const QString backupKey = QStringLiteral("restartWorkspaceBackup");
 } // namespace
 
@@ -31,7 +29,8 @@ void WorkspaceStateTables::loadRestartWorkspaceBackup()
         tables_ = backup->taskbarTables;
         model.set(state::restoredRestartWorkspaceBackup, true);
     } else {
-        qCWarning(lcStates) << "the workspace backup of the last restart is not usable:" << backup.error();
+        qCWarning(lcWorkspaces) << "the workspace backup of the last restart is not usable:"
+                                << backup.error();
         backupProblem_
             = QStringLiteral("The workspace arrangement saved before the last restart could not be "
                              "read (%1). It was removed; the workspaces start with empty tables.")

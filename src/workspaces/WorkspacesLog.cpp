@@ -1,0 +1,3 @@
+#include "workspaces/WorkspacesLog.h"
+
+Q_LOGGING_CATEGORY(lcWorkspaces, "deze.workspaces")
