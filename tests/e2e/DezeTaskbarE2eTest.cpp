@@ -16,7 +16,7 @@ namespace {
 // The program itself, with its buttons' debug log: each button says where it first painted.
 class Deze {
 public:
-    Deze() : process_({}, { u"QT_LOGGING_RULES=deze.taskbar.buttons.debug=true"_s }) { }
+    Deze() : process_({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s }) { }
 
     // Title to the screen rectangle of its newest button.
     QMap<QString, QRect> buttons()

@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/BadgeLightning.h"
 #include "taskbar/effects/NotificationBadge.h"
 #include "taskbar/effects/StripGrow.h"
@@ -15,7 +16,6 @@
 
 #include <QContextMenuEvent>
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,10 +27,6 @@ using namespace Qt::StringLiterals;
 namespace deze {
 
 namespace {
-
-// Each button's first paint, with its place on the screen: what a look at the log (or a test
-// driving the real program) needs to find a window's button and its latency.
-Q_LOGGING_CATEGORY(lcTaskButtons, "deze.taskbar.buttons", QtInfoMsg)
 
 constexpr double tabHeight = 28;
 constexpr double padding = 7;
@@ -302,10 +298,12 @@ void RunningAppButton::paintEvent(QPaintEvent*)
 {
     if (!painted_) {
         painted_ = true;
+        // With its place on the screen: what a look at the log (or a test driving the real
+        // program) needs to find a window's button and its latency.
         const QRect r(mapToGlobal(QPoint(0, 0)), size());
-        qCDebug(lcTaskButtons).noquote()
-            << "painted" << QDateTime::currentMSecsSinceEpoch()
-            << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()) << config_.item.name;
+        qCDebug(lcTaskbar).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
+                                     << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                     << config_.item.name;
     }
     QPainter painter(this);
     const StalePlaceholder stale { config_.stale, services_.model.heavyLoadMethodTwoEnabled() };

@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputProbeView.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
@@ -20,10 +21,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QLoggingCategory>
 #include <QPainter>
-
-Q_LOGGING_CATEGORY(lcTaskbarView, "deze.taskbar.view")
 
 namespace deze::taskbar {
 
@@ -251,8 +249,8 @@ void TaskbarView::rebuildRows()
         titles.append(entry.displayTitle());
     if (titles != loggedTitles_) {
         loggedTitles_ = titles;
-        qCInfo(lcTaskbarView).noquote() << "taskbar entries:" << titles.size() << "shown," << plan_.fitCount
-                                        << "in the bar row:" << titles.join(u", "_s);
+        qCInfo(lcTaskbar).noquote() << "taskbar entries:" << titles.size() << "shown," << plan_.fitCount
+                                    << "in the bar row:" << titles.join(u", "_s);
     }
     // Farther rows behind nearer ones, the bar row in front; above them all while a tab is
     // dragged, so the tab stays visible over the rows.

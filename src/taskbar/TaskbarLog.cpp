@@ -1,0 +1,4 @@
+#include "taskbar/TaskbarLog.h"
+
+// Debug messages (each button's first paint) only when asked for: QT_LOGGING_RULES=deze.taskbar.debug=true.
+Q_LOGGING_CATEGORY(lcTaskbar, "deze.taskbar", QtInfoMsg)
