@@ -1,11 +1,12 @@
 #include "platform/linux/DBusSessionEvents.h"
 
+#include "platform/linux/LinuxLog.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QLoggingCategory>
 #include <QVariantMap>
 
 #include <unistd.h>
@@ -13,7 +14,6 @@
 namespace deze::native {
 
 namespace {
-Q_LOGGING_CATEGORY(lcSession, "deze.session")
 
 const QString login1 = QString::fromLatin1(DBusSessionEvents::login1Service);
 const QString screenSaver = QString::fromLatin1(DBusSessionEvents::screenSaverService);
@@ -39,7 +39,7 @@ DBusSessionEvents::DBusSessionEvents(
             SLOT(prepareForSleep(QDBusMessage)));
         watchSessionOf(sessionOfPid);
     } else {
-        qCDebug(lcSession) << "no system bus: sleep and session changes are not reported";
+        qCDebug(lcLinux) << "no system bus: sleep and session changes are not reported";
     }
     if (session_.isConnected()) {
         for (const auto& path :
@@ -47,7 +47,7 @@ DBusSessionEvents::DBusSessionEvents(
             session_.connect({}, path, screenSaver, QStringLiteral("ActiveChanged"), this,
                 SLOT(screenSaverActiveChanged(QDBusMessage)));
     } else {
-        qCDebug(lcSession) << "no session bus: screen saver changes are not reported";
+        qCDebug(lcLinux) << "no session bus: screen saver changes are not reported";
     }
 }
 
@@ -61,7 +61,7 @@ void DBusSessionEvents::watchSessionOf(quint32 pid)
         w->deleteLater();
         QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {
-            qCDebug(lcSession) << "no logind session:" << reply.error().message();
+            qCDebug(lcLinux) << "no logind session:" << reply.error().message();
             return;
         }
         sessionPath_ = reply.value().path();
@@ -76,8 +76,8 @@ bool DBusSessionEvents::fromOwner(QDBusConnection& bus, const QString& service, 
     const auto owner = bus.interface() ? bus.interface()->serviceOwner(service) : QDBusReply<QString>();
     if (owner.isValid() && !owner.value().isEmpty() && owner.value() == message.service())
         return true;
-    qCDebug(lcSession) << "ignored" << message.member() << "from" << message.service() << "which does not own"
-                       << service;
+    qCDebug(lcLinux) << "ignored" << message.member() << "from" << message.service() << "which does not own"
+                     << service;
     return false;
 }
 

@@ -1,18 +1,16 @@
 #include "platform/linux/FileDefaults.h"
 
 #include "platform/PropertyList.h"
+#include "platform/linux/LinuxLog.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 namespace deze::native {
-
-Q_LOGGING_CATEGORY(lcDefaults, "deze.defaults")
 
 using platform::DefaultsError;
 
@@ -78,12 +76,12 @@ public:
             return std::unexpected(DefaultsError::NotAPropertyListValue);
         const QString folder = QFileInfo(path_).absolutePath();
         if (!QDir().mkpath(folder)) {
-            qCWarning(lcDefaults) << "cannot create" << folder;
+            qCWarning(lcLinux) << "cannot create" << folder;
             return std::unexpected(DefaultsError::WriteFailed);
         }
         QSaveFile file(path_);
         if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
-            qCWarning(lcDefaults) << "cannot write" << path_ << file.errorString();
+            qCWarning(lcLinux) << "cannot write" << path_ << file.errorString();
             return std::unexpected(DefaultsError::WriteFailed);
         }
         QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
@@ -140,12 +138,12 @@ private:
         platform::DefaultsLoadIssue issue { name_, path_, {}, reason };
         if (QFile::rename(path_, aside)) {
             issue.keptAsidePath = aside;
-            qCWarning(lcDefaults).noquote()
+            qCWarning(lcLinux).noquote()
                 << "preferences" << path_ << "could not be read (" << reason << "); kept as" << aside;
         } else {
             protected_ = true;
-            qCWarning(lcDefaults).noquote() << "preferences" << path_ << "could not be read (" << reason
-                                            << ") nor moved aside; it will not be written";
+            qCWarning(lcLinux).noquote() << "preferences" << path_ << "could not be read (" << reason
+                                         << ") nor moved aside; it will not be written";
         }
         issues.push_back(std::move(issue));
     }
@@ -181,7 +179,7 @@ platform::DefaultsDomain& FileDefaults::domain(const QString& name)
     // A name that could leave the folder gets a domain of its own that is never stored.
     const QString path = isValidDomainName(name) ? fileFor(name) : QString();
     if (path.isEmpty())
-        qCWarning(lcDefaults) << "refusing to store a domain named" << name;
+        qCWarning(lcLinux) << "refusing to store a domain named" << name;
     auto domain = std::make_unique<Domain>(name, path, issues_);
     auto& ref = *domain;
     domains_.emplace(name, std::move(domain));

@@ -1,12 +1,10 @@
 #include "platform/linux/LinuxProcessScheduling.h"
 
-#include <QLoggingCategory>
+#include "platform/linux/LinuxLog.h"
 
 #include <cerrno>
 #include <sys/prctl.h>
 #include <sys/resource.h>
-
-Q_LOGGING_CATEGORY(lcScheduling, "deze.linux")
 
 namespace deze::native {
 
@@ -17,7 +15,7 @@ void LinuxProcessScheduling::useForegroundRole()
     if (errno != 0 || current <= foregroundNice)
         return;
     if (::setpriority(PRIO_PROCESS, 0, foregroundNice) != 0)
-        qCDebug(lcScheduling) << "priority stays at nice" << current << "(not permitted)";
+        qCDebug(lcLinux) << "priority stays at nice" << current << "(not permitted)";
 }
 
 void LinuxProcessScheduling::beginLatencyCriticalActivity(const QString& reason)
@@ -27,7 +25,7 @@ void LinuxProcessScheduling::beginLatencyCriticalActivity(const QString& reason)
     // One nanosecond of slack: timers fire when they are due.
     if (::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0) {
         active_ = true;
-        qCDebug(lcScheduling).noquote() << "latency-critical:" << reason;
+        qCDebug(lcLinux).noquote() << "latency-critical:" << reason;
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "platform/Processes.h"
 #include "platform/linux/DesktopEntries.h"
+#include "platform/linux/LinuxLog.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +49,7 @@ platform::ScriptResult LinuxScripting::run(const platform::Script& script)
     else
         result = applicationScript(script);
     if (!result.succeeded)
-        qInfo("Script not available on this desktop (%s): %s", qUtf8Printable(result.error),
+        qCInfo(lcLinux, "Script not available on this desktop (%s): %s", qUtf8Printable(result.error),
             qUtf8Printable(script.text.left(200)));
     return result;
 }

@@ -2,17 +2,15 @@
 
 #include "platform/Paths.h"
 #include "platform/PrivateFolder.h"
+#include "platform/linux/LinuxLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLoggingCategory>
 
 #include <sys/socket.h>
-
-Q_LOGGING_CATEGORY(lcInstance, "deze.linux")
 
 namespace deze::native {
 
@@ -49,8 +47,7 @@ std::expected<QString, InstanceChannelError> LocalInstanceChannel::preparedSocke
     const QString path = socketPath();
     const QString folder = path.left(path.lastIndexOf(u'/'));
     if (auto ok = platform::ensurePrivateFolder(folder); !ok) {
-        qCWarning(lcInstance).noquote()
-            << "instance channel folder" << folder << platform::message(ok.error());
+        qCWarning(lcLinux).noquote() << "instance channel folder" << folder << platform::message(ok.error());
         return std::unexpected(ok.error() == platform::PrivateFolderError::CannotCreate
                 ? InstanceChannelError::NotAvailable
                 : InstanceChannelError::UnsafeFolder);
@@ -90,7 +87,7 @@ std::expected<void, InstanceChannelError> LocalInstanceChannel::becomePrimary()
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(*path)) {
-        qCWarning(lcInstance).noquote() << "instance channel" << *path << server->errorString();
+        qCWarning(lcLinux).noquote() << "instance channel" << *path << server->errorString();
         delete server;
         return std::unexpected(InstanceChannelError::ListenFailed);
     }
@@ -171,7 +168,7 @@ void LocalInstanceChannel::accept()
     while (server_ && server_->hasPendingConnections()) {
         QLocalSocket* socket = server_->nextPendingConnection();
         if (!peerAllowed(peerUserId(*socket), userId_)) {
-            qCWarning(lcInstance) << "refused a connection from another user";
+            qCWarning(lcLinux) << "refused a connection from another user";
             socket->abort();
             socket->deleteLater();
             continue;

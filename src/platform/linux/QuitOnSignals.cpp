@@ -1,7 +1,8 @@
 #include "platform/linux/QuitOnSignals.h"
 
+#include "platform/linux/LinuxLog.h"
+
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -9,8 +10,6 @@
 #include <unistd.h>
 
 namespace deze::native {
-
-Q_LOGGING_CATEGORY(lcSignals, "deze.signals")
 
 namespace {
 int pipeFds[2] = { -1, -1 };
@@ -27,7 +26,7 @@ void onSignal(int number)
 QuitOnSignals::QuitOnSignals(QObject* parent) : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeFds) != 0) {
-        qCWarning(lcSignals) << "no signal socket; termination signals end the program abruptly";
+        qCWarning(lcLinux) << "no signal socket; termination signals end the program abruptly";
         return;
     }
     notifier_ = new QSocketNotifier(pipeFds[1], QSocketNotifier::Read, this);
@@ -35,7 +34,7 @@ QuitOnSignals::QuitOnSignals(QObject* parent) : QObject(parent)
         unsigned char byte = 0;
         if (::read(pipeFds[1], &byte, 1) != 1)
             return;
-        qCInfo(lcSignals) << "signal" << byte << "received, quitting";
+        qCInfo(lcLinux) << "signal" << byte << "received, quitting";
         Q_EMIT received(byte);
         QCoreApplication::quit();
     });

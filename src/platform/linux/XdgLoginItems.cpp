@@ -1,14 +1,13 @@
 #include "platform/linux/XdgLoginItems.h"
 
+#include "platform/linux/LinuxLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcLoginItems, "deze.linux")
 
 namespace deze::native {
 
@@ -192,7 +191,7 @@ std::expected<void, LoginItemError> XdgLoginItems::registerProgram()
         return std::unexpected(LoginItemError::WriteFailed);
     QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly) || file.write(*text) != text->size() || !file.commit()) {
-        qCWarning(lcLoginItems).noquote() << "login entry not written:" << file.errorString();
+        qCWarning(lcLinux).noquote() << "login entry not written:" << file.errorString();
         return std::unexpected(LoginItemError::WriteFailed);
     }
     return {};

@@ -1,10 +1,8 @@
 #include "platform/sim/SimHotKeys.h"
 
-#include <QLoggingCategory>
+#include "platform/sim/SimLog.h"
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcSimHotKeys, "deze.sim")
 
 namespace deze::sim {
 
@@ -14,8 +12,8 @@ std::expected<platform::HotKeyId, HotKeyError> SimHotKeys::registerHotKey(
     const platform::KeyCombination& combination, std::function<void()> pressed)
 {
     auto fail = [&](HotKeyError error) -> std::expected<platform::HotKeyId, HotKeyError> {
-        qCWarning(lcSimHotKeys).noquote()
-            << "hot key" << platform::describe(combination) << "not registered:" << platform::message(error);
+        qCWarning(lcSim).noquote() << "hot key" << platform::describe(combination)
+                                   << "not registered:" << platform::message(error);
         return std::unexpected(error);
     };
     if (!available_)

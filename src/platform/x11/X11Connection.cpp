@@ -1,14 +1,13 @@
 #include "platform/x11/X11Connection.h"
 
+#include "platform/x11/X11Log.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcX11, "deze.x11")
 
 namespace deze::x11 {
 

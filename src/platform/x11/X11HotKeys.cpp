@@ -1,15 +1,14 @@
 #include "platform/x11/X11HotKeys.h"
 
+#include "platform/x11/X11Log.h"
+
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
 #include <algorithm>
 #include <cstdlib>
-
-Q_LOGGING_CATEGORY(lcHotKeys, "deze.x11")
 
 namespace deze::x11 {
 
@@ -170,8 +169,8 @@ std::expected<platform::HotKeyId, HotKeyError> X11HotKeys::registerHotKey(
     const platform::KeyCombination& combination, std::function<void()> pressed)
 {
     auto fail = [&](HotKeyError error) -> std::expected<platform::HotKeyId, HotKeyError> {
-        qCWarning(lcHotKeys).noquote()
-            << "hot key" << platform::describe(combination) << "not registered:" << platform::message(error);
+        qCWarning(lcX11).noquote() << "hot key" << platform::describe(combination)
+                                   << "not registered:" << platform::message(error);
         return std::unexpected(error);
     };
     if (!connection_)
