@@ -1,4 +1,5 @@
 #include "BuildConfig.h"
+#include "app/AppLog.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/views/ComponentSteps.h"
@@ -9,9 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcMain, "deze.app")
 
 int main(int argc, char* argv[])
 {
@@ -40,11 +38,11 @@ int main(int argc, char* argv[])
     // A termination signal takes the ordinary quit path.
     QObject::connect(&quitOnSignals, &deze::native::QuitOnSignals::received, [&app] { app.terminate(); });
 
-    qCInfo(lcMain).noquote() << deze::build::displayName << deze::build::version << "running on"
-                             << QGuiApplication::platformName();
+    qCInfo(lcApp).noquote() << deze::build::displayName << deze::build::version << "running on"
+                            << QGuiApplication::platformName();
     app.start();
     const int status = QApplication::exec();
     app.finish();
-    qCInfo(lcMain) << "stopped";
+    qCInfo(lcApp) << "stopped";
     return status;
 }
