@@ -2,6 +2,7 @@
 #include "BuildConfig.h"
 #include "model/AppModel.h"
 #include "support/SimFixture.h"
+#include "taskbar/magnification/MagnificationOptionsCache.h"
 
 #include <gtest/gtest.h>
 
@@ -28,26 +29,35 @@ TEST(MagnificationOptions, UnreadableTextsGiveTheBuiltInOptions)
         uR"({"swell":{"amount":"1","width":2,"rate":3,"duration":4},"zoom":{"amount":1,"width":2,"rate":3,"duration":4}})"_s,
         uR"({"swell":[1,2,3,4],"zoom":{"amount":1,"width":2,"rate":3,"duration":4}})"_s,
     };
+    MagnificationOptionsCache cache;
     for (const QString& t : cases)
-        EXPECT_EQ(loadMagnificationOptions(t), builtIn) << t.toStdString();
+        EXPECT_EQ(cache.read(t), builtIn) << t.toStdString();
 }
 
 TEST(MagnificationOptions, ReadsAnyNumberFormOrderAndExtraMembers)
 {
     const QString t
         = uR"({"extra":1,"zoom":{"duration":9,"rate":8,"width":7,"amount":6e1,"x":true},"swell":{"amount":60.0,"width":1,"rate":2,"duration":3}})"_s;
-    const auto options = loadMagnificationOptions(t);
+    MagnificationOptionsCache cache;
+    const auto options = cache.read(t);
     EXPECT_EQ(options.zoom, (MagnificationProfile { 60, 7, 8, 9 }));
     EXPECT_EQ(options.swell, (MagnificationProfile { 60, 1, 2, 3 }));
 }
 
 TEST(MagnificationOptions, TheSameTextDecodesOnce)
 {
-    loadMagnificationOptions(u"first"_s);
-    const int before = magnificationOptionsDecodeCount();
-    loadMagnificationOptions(u"{broken"_s);
-    loadMagnificationOptions(u"{broken"_s);
-    EXPECT_EQ(magnificationOptionsDecodeCount(), before + 1);
+    MagnificationOptionsCache cache;
+    const QString swell40 = *MagnificationOptions { { 40, 85, 30, 100 }, { 30, 5, 30, 200 } }.toText();
+    EXPECT_EQ(cache.read(swell40).swell.amount, 40);
+    EXPECT_EQ(cache.read(u"{broken"_s), builtInMagnificationOptions());
+    EXPECT_EQ(cache.read(u"{broken"_s), builtInMagnificationOptions());
+    EXPECT_EQ(cache.decodeCount(), 2);
+    // One entry: the text before the last is decoded again, and a second cache keeps its own.
+    EXPECT_EQ(cache.read(swell40).swell.amount, 40);
+    EXPECT_EQ(cache.decodeCount(), 3);
+    MagnificationOptionsCache other;
+    EXPECT_EQ(other.read(swell40).swell.amount, 40);
+    EXPECT_EQ(cache.decodeCount(), 3);
 }
 
 TEST(MagnificationOptions, ProfilesAreLimited)
@@ -71,7 +81,7 @@ TEST(MagnificationOptions, EncodesCompactJsonThatReadsBack)
     const auto encoded = o.toText();
     ASSERT_TRUE(encoded);
     EXPECT_FALSE(encoded->contains(u'\n'));
-    EXPECT_EQ(loadMagnificationOptions(*encoded), o);
+    EXPECT_EQ(MagnificationOptionsCache().read(*encoded), o);
     o.zoom.rate = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(o.toText());
 }

@@ -4,7 +4,6 @@
 #include "platform/Defaults.h"
 
 #include <cmath>
-#include <mutex>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -12,19 +11,6 @@ using namespace Qt::StringLiterals;
 namespace deze {
 
 namespace {
-
-struct LoadCache {
-    std::mutex lock;
-    std::optional<QString> text;
-    MagnificationOptions value = builtInMagnificationOptions();
-    int decodes = 0;
-};
-
-LoadCache& loadCache()
-{
-    static LoadCache cache;
-    return cache;
-}
 
 double finiteOr(double v, double fallback)
 {
@@ -49,25 +35,6 @@ MagnificationProfile magnificationProfile(const MagnificationOptions& options, c
     limited.rate = std::clamp(finiteOr(p.rate, 30.0), 10.0, 60.0);
     limited.duration = std::min(std::max(finiteOr(p.duration, 100.0), 0.0), 500.0);
     return limited;
-}
-
-MagnificationOptions loadMagnificationOptions(const QString& text)
-{
-    LoadCache& cache = loadCache();
-    std::lock_guard guard(cache.lock);
-    if (cache.text && *cache.text == text)
-        return cache.value;
-    ++cache.decodes;
-    cache.text = text;
-    cache.value = MagnificationOptions::fromText(text);
-    return cache.value;
-}
-
-int magnificationOptionsDecodeCount()
-{
-    LoadCache& cache = loadCache();
-    std::lock_guard guard(cache.lock);
-    return cache.decodes;
 }
 
 QString storedTaskbarMagnificationMode(const platform::DefaultsDomain& defaults)

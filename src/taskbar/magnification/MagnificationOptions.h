@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace deze::platform {
 class DefaultsDomain;
 }
@@ -18,12 +16,6 @@ class AppModel;
 MagnificationProfile magnificationProfile(const MagnificationOptions& options, const QString& method);
 
 MagnificationOptions builtInMagnificationOptions();
-
-// The options of a stored text; the built-in ones for an empty or unreadable text. One
-// process-wide entry remembers the last text, so an unchanged text costs one comparison.
-MagnificationOptions loadMagnificationOptions(const QString& text);
-// How many texts have been decoded so far (the cache's misses).
-int magnificationOptionsDecodeCount();
 
 // The method the user chose: "None", "Swell" or "Zoom", with the older switch as fallback.
 QString storedTaskbarMagnificationMode(const platform::DefaultsDomain& defaults);

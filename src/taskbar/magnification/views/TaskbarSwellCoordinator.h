@@ -3,6 +3,7 @@
 #include "platform/InputEvents.h"
 #include "platform/Scheduler.h"
 #include "taskbar/effects/AnimatedValue.h"
+#include "taskbar/magnification/MagnificationOptionsCache.h"
 
 #include <QHash>
 #include <QImage>
@@ -57,6 +58,8 @@ public:
     void registerProbe(SwellProbe& probe);
     void unregisterProbe(SwellProbe& probe);
     void setCachedRate(double rate);
+    // The stored magnification options, shared by the probes' items.
+    MagnificationOptionsCache& magnificationOptions() { return options_; }
 
     // What only the taskbar's panels know, installed by the composition root: the window was
     // asked to ignore every mouse event (not just clicks outside its regions), and the main task
@@ -115,6 +118,7 @@ private:
     bool queued_ = false;
     platform::MonotonicTime lastUpdate_ {};
     double cachedRate_ = 30;
+    MagnificationOptionsCache options_;
     bool taskbarVisible_ = true;
     bool magnificationEnabled_;
     std::map<const QWidget*, std::unique_ptr<Surface>> surfaces_;

@@ -12,6 +12,7 @@
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/TaskIconPainter.h"
 
 #include <QContextMenuEvent>
@@ -121,7 +122,7 @@ void RunningAppButton::updateMagnification()
     v.lightTextColor = model.lightModeTextColor();
     v.boldText = model.boldTaskbarText();
     v.mode = rules_.magnificationMode;
-    const auto options = loadMagnificationOptions(
+    const MagnificationOptions& options = services_.swell->magnificationOptions().read(
         model.defaultsDomain().stringValue(u"taskbarMagnificationOptions"_s).value_or(QString()));
     v.profile = magnificationProfile(options, v.mode);
     v.visualRect = rules_.visualRect;

@@ -2,7 +2,6 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
-#include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
@@ -222,8 +221,8 @@ bool StartButton::eventFilter(QObject* watched, QEvent* event)
 }
 
 StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, StartButtonActions& handlers,
-    std::function<void(QRect)> onStartHover, const QString& magnificationOptions, bool highlightsEnabled,
-    QWidget* parent)
+    std::function<void(QRect)> onStartHover, const MagnificationOptions& magnificationOptions,
+    bool highlightsEnabled, QWidget* parent)
 {
     StartButton::Look look;
     look.icon = startButtonGlyph(model.startIconChoice(), model.customStartIcon());
@@ -231,8 +230,7 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, St
     look.locked = model.lockApplicationsContainerToTaskbar();
     look.taskbarLocation = model.taskbarLocation();
     look.method = model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode());
-    look.magnificationScale
-        = startButtonMagnificationScale(loadMagnificationOptions(magnificationOptions), look.method);
+    look.magnificationScale = startButtonMagnificationScale(magnificationOptions, look.method);
     look.ink = BarSurfaces::inkColor(model);
     look.iconElementOpacity = model.iconElementOpacity();
     look.textItemOpacity = model.textItemOpacity();

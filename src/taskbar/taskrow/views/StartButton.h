@@ -94,11 +94,11 @@ private:
     platform::ScopedTimer hoverTimer_;
 };
 
-// The bar row's start button, its look read from the model and the magnification options text
+// The bar row's start button, its look read from the model and the magnification options
 // ("taskbarMagnificationOptions"), its clicks going to `handlers` and its hover opening to
 // `onStartHover`. The menu's restart entry posts the restart request on the model's centre.
 StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, StartButtonActions& handlers,
-    std::function<void(QRect)> onStartHover, const QString& magnificationOptions, bool highlightsEnabled,
-    QWidget* parent);
+    std::function<void(QRect)> onStartHover, const MagnificationOptions& magnificationOptions,
+    bool highlightsEnabled, QWidget* parent);
 
 } // namespace deze::taskbar

@@ -8,6 +8,7 @@
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "taskbar/taskrow/views/TaskIconPainter.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -146,7 +147,7 @@ void WorkspaceGroupTaskButton::updateMagnification()
     v.boldText = model.boldTaskbarText();
     v.mode = mode;
     v.profile = magnificationProfile(
-        loadMagnificationOptions(
+        services_.swell->magnificationOptions().read(
             model.defaultsDomain().stringValue(u"taskbarMagnificationOptions"_s).value_or(QString())),
         mode);
     v.coverContent = true;

@@ -14,8 +14,7 @@ QWidget* StartButtonItem::build(const BarItemContext& bar, QWidget* row)
     QWidget* button = nullptr;
     if (rows.startButtonActions)
         button = makeStartButton(rows.model, rows.platform.scheduler, *rows.startButtonActions,
-            rows.onStartHover, rows.settings.taskbarMagnificationOptions, rows.settings.hoverHighlights,
-            slot);
+            rows.onStartHover, rows.magnificationOptions, rows.settings.hoverHighlights, slot);
     slot->setFixedSize(button ? button->width() : 0, int(bar.height));
     return slot;
 }

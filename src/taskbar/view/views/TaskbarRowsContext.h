@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/AppearanceRecords.h"
 #include "model/TaskRecords.h"
 #include "taskbar/view/RowViewSettings.h"
 #include "taskbar/view/TaskDrops.h"
@@ -66,6 +67,8 @@ struct TaskbarRowsContext {
     StretchTaskWidths stretch;
     std::optional<QImage> backgroundImage;
 
+    // The stored magnification options, decoded.
+    MagnificationOptions magnificationOptions;
     // The "Zoom" profile's scale (1 + amount / 100) and duration in seconds, from the
     // magnification options; zoom itself is on while the taskbar's magnification is active.
     double zoomScale = 1;

@@ -154,8 +154,9 @@ QRectF TaskbarView::appContainerBumpRect() const
 void TaskbarView::readSettings()
 {
     context_->settings = RowViewSettings::read(model_.defaultsDomain());
-    const MagnificationProfile zoom = magnificationProfile(
-        loadMagnificationOptions(context_->settings.taskbarMagnificationOptions), u"Zoom"_s);
+    context_->magnificationOptions
+        = magnificationOptions_.read(context_->settings.taskbarMagnificationOptions);
+    const MagnificationProfile zoom = magnificationProfile(context_->magnificationOptions, u"Zoom"_s);
     context_->zoomScale = 1 + zoom.amount / 100;
     context_->zoomDuration = zoom.duration / 1000;
 }

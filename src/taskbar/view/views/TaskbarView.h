@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Scheduler.h"
+#include "taskbar/magnification/MagnificationOptionsCache.h"
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 
@@ -137,6 +138,7 @@ private:
     Actions actions_;
     RowServices services_;
     SystemFontMeasurer measurer_;
+    MagnificationOptionsCache magnificationOptions_;
     std::unique_ptr<TaskbarContentPlanner> planner_;
     OverflowRowHover* hover_ = nullptr;
     std::unique_ptr<TaskbarRowsContext> context_;
