@@ -35,7 +35,7 @@ int shapedGlyphCount(const QString& ligature)
     return glyphs;
 }
 
-TEST(Glyphs, EveryNameThePartsUseShapesAsOneMaterialGlyph)
+TEST(Glyphs, EverySymbolNameInUseShapesAsOneMaterialGlyph)
 {
     ASSERT_TRUE(Glyphs::fontAvailable()) << "fonts-material-design-icons-iconfont is not installed";
     const char* names[] = { "chevron.down", "chevron.up", "chevron.right", "chevron.right.2", "arrow.right",

@@ -160,7 +160,7 @@ TEST_F(RefreshTest, CandidatesAreRegularForeignApplicationsOncePerProcess)
     EXPECT_EQ(published(), (QStringList { QStringLiteral("Application"), QStringLiteral("Inbox") }));
 }
 
-TEST_F(RefreshTest, BlacklistedTitlesAreDroppedIgnoringCaseButNotByPart)
+TEST_F(RefreshTest, BlacklistedTitlesAreDroppedWholeIgnoringCase)
 {
     app(QStringLiteral("A"),
         { QStringLiteral("Secret"), QStringLiteral("Secret plans"), QStringLiteral("Open") });
