@@ -136,7 +136,7 @@ public:
     void addToTaskbarBlacklist(const QString& name);
     void removeFromTaskbarBlacklist(const QString& name);
 
-    // Shared by the parts.
+    // For the helpers these operations are split into.
     Workspaces& workspaces() { return ws_; }
     tracking::Tracking& tracking();
     tracking::AccessibilityAccess& accessibilityAccess();

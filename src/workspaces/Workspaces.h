@@ -130,7 +130,7 @@ public:
     // Minimizing, hiding, Show Desktop and the close operations, under their own names.
     WindowOperations& windowOperations() { return *windowOperations_; }
 
-    // Shared by the parts.
+    // For the helper objects of this subsystem.
     AppModel& model() { return model_; }
     platform::Platform& platform() { return platform_; }
     tracking::Tracking& tracking() { return tracking_; }
