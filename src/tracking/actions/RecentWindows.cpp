@@ -1,6 +1,7 @@
 #include "tracking/actions/RecentWindows.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 
 namespace deze::tracking {
@@ -53,7 +54,7 @@ TaskList RecentWindows::recentWindowItems() const
 
 std::optional<RunningAppItem> RecentWindows::runningAppItemForEntry(const QString& entry) const
 {
-    if (entry.startsWith(workspaceTaskPrefix))
+    if (EntryId::kindOf(entry) == EntryId::Kind::Workspace)
         return std::nullopt;
     for (const auto& task : model_.runningApps())
         if (task.id == entry)
@@ -63,11 +64,11 @@ std::optional<RunningAppItem> RecentWindows::runningAppItemForEntry(const QStrin
 
 std::optional<ManagedWorkspaceTask> RecentWindows::workspaceTaskForEntry(const QString& entry) const
 {
-    if (!entry.startsWith(workspaceTaskPrefix))
+    const EntryId id = EntryId::fromText(entry);
+    if (!id.is(EntryId::Kind::Workspace))
         return std::nullopt;
-    const auto id = entry.mid(workspaceTaskPrefix.size());
     for (const auto& workspace : model_.managedWorkspaceTasks())
-        if (workspace.id == id)
+        if (workspace.id == id.rest())
             return workspace;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "tracking/grouping/TabTitles.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "tracking/actions/RecentWindows.h"
 
 namespace deze::tracking {
@@ -58,9 +59,9 @@ bool TabTitles::isPreviousWindowOfApplication(const RunningAppItem& task) const
 
 bool TabTitles::isPreviousTaskEntry(const RunningAppItem& task) const
 {
-    if (task.id.startsWith(QStringLiteral("workspace:")))
+    if (EntryId::kindOf(task.id) == EntryId::Kind::Workspace)
         for (const auto& workspace : model_.managedWorkspaceTasks())
-            if (QStringLiteral("workspace:") + workspace.id == task.id)
+            if (EntryId::workspace(workspace.id).text() == task.id)
                 return isPreviousManagedWorkspace(workspace);
     if (!isPreviousWindowOfApplication(task))
         return false;

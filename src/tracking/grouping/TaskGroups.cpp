@@ -1,6 +1,7 @@
 #include "tracking/grouping/TaskGroups.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
@@ -61,10 +62,10 @@ TaskList TaskGroups::allTaskItems() const
     if (scope.isEmpty())
         return items;
     for (const auto& id : scope) {
-        if (!id.startsWith(workspaceTaskPrefix))
+        if (EntryId::kindOf(id) != EntryId::Kind::Workspace)
             continue;
         for (const auto& workspace : model_.managedWorkspaceTasks()) {
-            if (workspaceTaskPrefix + workspace.id == id) {
+            if (EntryId::workspace(workspace.id).text() == id) {
                 items.append(workspaceItems_.makeWorkspaceTaskItem(workspace));
                 break;
             }
@@ -85,9 +86,9 @@ std::optional<QString> TaskGroups::customKeyOf(const RunningAppItem& task) const
 TaskbarEntry TaskGroups::plainEntry(const RunningAppItem& task) const
 {
     TaskbarEntry entry { task.id, task };
-    if (task.id.startsWith(workspaceTaskPrefix)) {
+    if (EntryId::kindOf(task.id) == EntryId::Kind::Workspace) {
         for (const auto& workspace : model_.managedWorkspaceTasks()) {
-            if (workspaceTaskPrefix + workspace.id == task.id) {
+            if (EntryId::workspace(workspace.id).text() == task.id) {
                 entry.workspace = workspace;
                 break;
             }

@@ -1,6 +1,7 @@
 #include "tracking/order/TaskOrder.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/DraggedEntries.h"
@@ -60,7 +61,7 @@ QStringList TaskOrder::orderedTaskEntryIDs() const
 
 std::optional<QString> TaskOrder::taskOrderKey(const QString& entry) const
 {
-    if (entry.startsWith(workspaceTaskPrefix))
+    if (EntryId::kindOf(entry) == EntryId::Kind::Workspace)
         return entry;
     const auto all = groups_.allTaskItems();
     if (std::any_of(all.cbegin(), all.cend(), [&](const auto& t) { return t.id == entry; }))
@@ -149,7 +150,7 @@ void TaskOrder::takeOutOfGroups(const TaskList& items)
 void TaskOrder::moveTaskEntry(const QString& dragged, const QString& target, bool after)
 {
     if (dragged.startsWith(draggedWorkspacePrefix)) {
-        const QString entry = workspaceTaskPrefix + dragged.mid(draggedWorkspacePrefix.size());
+        const QString entry = EntryId::workspace(dragged.mid(draggedWorkspacePrefix.size())).text();
         const auto key = taskOrderKey(target);
         if (!key || *key == entry)
             return;
@@ -257,8 +258,8 @@ void TaskOrder::moveTaskEntryToEnd(const QString& dragged, bool toFront)
 {
     std::optional<QString> workspaceEntry;
     if (dragged.startsWith(draggedWorkspacePrefix))
-        workspaceEntry = workspaceTaskPrefix + dragged.mid(draggedWorkspacePrefix.size());
-    else if (dragged.startsWith(workspaceTaskPrefix))
+        workspaceEntry = EntryId::workspace(dragged.mid(draggedWorkspacePrefix.size())).text();
+    else if (EntryId::kindOf(dragged) == EntryId::Kind::Workspace)
         workspaceEntry = dragged;
     if (workspaceEntry) {
         auto order = orderedTaskEntryIDs();
@@ -313,7 +314,7 @@ QList<TaskbarEntry> TaskOrder::sortTaskbarEntriesByTaskOrder(const QList<Taskbar
             for (const auto& window : group->windows)
                 consider(window.id);
         else if (const auto* workspace = std::get_if<ManagedWorkspaceTask>(&entry.content))
-            consider(workspaceTaskPrefix + workspace->id);
+            consider(EntryId::workspace(workspace->id).text());
         else
             consider(entry.id);
         return best;
@@ -387,7 +388,7 @@ void TaskOrder::updateRecentWindowsAndTaskOrder(const RefreshLists& lists)
         return;
     StringSet forced;
     for (const auto& id : model_.forcedDesktopWorkspaceIDs())
-        forced.insert(workspaceTaskPrefix + id);
+        forced.insert(EntryId::workspace(id).text());
     StringSet known = lists.previousIDs;
     known.unite(forced);
     QStringList kept;
@@ -432,7 +433,7 @@ StringSet TaskOrder::updatePerTaskBookkeeping(const TaskList& sorted)
     StringSet colourKeep = current;
     colourKeep.unite(autoIDs).unite(customIDs);
     for (const auto& workspace : model_.managedWorkspaceTasks())
-        colourKeep.insert(workspaceTaskPrefix + workspace.id);
+        colourKeep.insert(EntryId::workspace(workspace.id).text());
     colourKeep.insert(workspaceGroupID);
     colourKeep.insert(allWindowsID);
     model_.modify(state::liveTabColors, [&](StringMap& colours) {

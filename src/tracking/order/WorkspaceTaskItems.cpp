@@ -1,6 +1,7 @@
 #include "tracking/order/WorkspaceTaskItems.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Clock.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "tracking/spaces/WorkspaceTitles.h"
@@ -52,7 +53,7 @@ RunningAppItem WorkspaceTaskItems::makeWorkspaceTaskItem(
     }
 
     RunningAppItem item;
-    item.id = workspaceTaskPrefix + workspace.id;
+    item.id = EntryId::workspace(workspace.id).text();
     item.windowIndex = 0;
     item.name = workspaceDisplayTitle(model_, workspace);
     item.isActive = workspace.isCurrent;
@@ -97,7 +98,7 @@ StringSet WorkspaceTaskItems::currentWorkspaceScopeIDs(const AppModel& model)
     StringSet scope;
     if (behaviour == QLatin1String("desktop") || current->isDesktopSpace) {
         for (const auto& id : model.forcedDesktopWorkspaceIDs())
-            scope.insert(workspaceTaskPrefix + id);
+            scope.insert(EntryId::workspace(id).text());
     } else {
         QString firstDesktop;
         for (const auto& workspace : workspaces)
@@ -105,13 +106,13 @@ StringSet WorkspaceTaskItems::currentWorkspaceScopeIDs(const AppModel& model)
                 firstDesktop = workspace.id;
                 break;
             }
-        scope.insert(workspaceTaskPrefix + firstDesktop);
+        scope.insert(EntryId::workspace(firstDesktop).text());
         const auto& hosts = model.forcedWorkspacePlacementHosts();
         for (auto it = hosts.constBegin(); it != hosts.constEnd(); ++it)
             if (it.value() == current->id)
-                scope.insert(workspaceTaskPrefix + it.key());
+                scope.insert(EntryId::workspace(it.key()).text());
     }
-    scope.remove(workspaceTaskPrefix);
+    scope.remove(EntryId::workspace(QString()).text()); // no desktop workspace was found
     return scope;
 }
 

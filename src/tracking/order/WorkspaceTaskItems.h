@@ -37,7 +37,7 @@ public:
 
     RunningAppItem makeWorkspaceTaskItem(const ManagedWorkspaceTask& workspace) const;
 
-    // "workspace:" identifiers of the workspaces on the current task row.
+    // The entry ids (EntryId::workspace) of the workspaces on the current task row.
     StringSet currentWorkspaceScopeIDs() const;
     static StringSet currentWorkspaceScopeIDs(const AppModel& model);
 
@@ -57,7 +57,5 @@ private:
     platform::Clock& clock_;
     Icons icons_;
 };
-
-inline const QString workspaceTaskPrefix = QStringLiteral("workspace:");
 
 } // namespace deze::tracking

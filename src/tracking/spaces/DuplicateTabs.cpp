@@ -1,6 +1,7 @@
 #include "tracking/spaces/DuplicateTabs.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Platform.h"
 #include "tracking/RefreshCycle.h"
 #include "tracking/Tracking.h"
@@ -14,7 +15,7 @@ namespace deze::tracking {
 bool DuplicateTabs::isOnWindowNumbers(
     const RunningAppItem& task, const QSet<quint32>& windowNumbers, bool cheapFirst)
 {
-    if (task.id.startsWith(workspaceTaskPrefix))
+    if (EntryId::kindOf(task.id) == EntryId::Kind::Workspace)
         return false;
     if (cheapFirst) {
         const auto& known = tracking_.model().knownWindowIDByTaskID();

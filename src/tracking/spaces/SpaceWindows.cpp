@@ -1,6 +1,7 @@
 #include "tracking/spaces/SpaceWindows.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/order/WorkspaceTaskItems.h"
@@ -113,7 +114,7 @@ bool SpaceWindows::workspaceContainsWindow(
 std::optional<ManagedWorkspaceTask> SpaceWindows::spaceOfTaskEntry(const RunningAppItem& task)
 {
     for (const auto& workspace : model_.managedWorkspaceTasks())
-        if (workspaceTaskPrefix + workspace.id == task.id)
+        if (EntryId::workspace(workspace.id).text() == task.id)
             return workspace;
     const auto element = tracking_.axWindowForTask(task);
     std::optional<quint32> number;

@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
 
 #include <QSet>
@@ -32,7 +33,7 @@ std::optional<RunningAppGroup> AllWindows::allWindowsGroup()
         if (makeWorkspaceTaskItem) {
             item = makeWorkspaceTaskItem(workspace);
         } else {
-            item.id = u"workspace:"_s + workspace.id;
+            item.id = EntryId::workspace(workspace.id).text();
             item.name = workspace.name;
         }
         if (!seen.contains(item.id)) {

@@ -1,6 +1,7 @@
 #include "tracking/utilities/NewWindows.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/InputEvents.h"
 #include "platform/Platform.h"
 #include "tracking/spaces/CurrentWorkspace.h"
@@ -10,10 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace deze::tracking {
-
-namespace {
-const QString workspacePrefix = u"workspace:"_s;
-}
 
 NewWindows::NewWindows(AppModel& model, platform::Platform& platform, ScriptActions& scripts)
     : model_(model), platform_(platform), scripts_(scripts), later_(platform.scheduler)
@@ -121,7 +118,7 @@ void NewWindows::openNewTabOfApplication(const TaskList& tasks, qint32 pid)
     TaskList windows;
     TaskList workspaces;
     for (const auto& task : tasks)
-        (task.id.startsWith(workspacePrefix) ? workspaces : windows).append(task);
+        (EntryId::kindOf(task.id) == EntryId::Kind::Workspace ? workspaces : windows).append(task);
     auto chosen = mostRecentlyTouchedItem(windows);
     if (!chosen)
         chosen = mostRecentlyTouchedItem(workspaces);
@@ -136,7 +133,7 @@ void NewWindows::openNewTabOfApplication(const TaskList& tasks, qint32 pid)
     }
     std::optional<ManagedWorkspaceTask> workspace;
     for (const auto& w : model_.managedWorkspaceTasks())
-        if (workspacePrefix + w.id == chosen->id) {
+        if (EntryId::workspace(w.id).text() == chosen->id) {
             workspace = w;
             break;
         }
