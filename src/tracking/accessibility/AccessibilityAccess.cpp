@@ -1,6 +1,7 @@
 #include "tracking/accessibility/AccessibilityAccess.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
 #include "platform/WindowServer.h"
 
@@ -276,7 +277,7 @@ AXWindowsAnswer AccessibilityAccess::copyAXWindowsWithinBusyLimit(qint32 pid)
 std::optional<AXElement> AccessibilityAccess::axWindowForItem(
     const RunningAppItem& item, const AXElementList& windows)
 {
-    const QString prefix = QStringLiteral("ax:") + QString::number(item.processIdentifier) + QLatin1Char(':');
+    const QString prefix = EntryId::windowPrefix(EntryId::Kind::Window, item.processIdentifier);
     if (item.id.startsWith(prefix)) {
         const QString key = item.id.mid(prefix.size());
         const bool prefer = usesAlternate_(item.bundleIdentifier);

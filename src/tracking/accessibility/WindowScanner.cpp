@@ -1,6 +1,7 @@
 #include "tracking/accessibility/WindowScanner.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/accessibility/AlternateIdentifiers.h"
@@ -118,7 +119,7 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
     if (const auto cached = cache_.constFind(pid);
         cached != cache_.cend() && !cached->items.isEmpty() && windows.size() == 1) {
         const auto [title, key] = access_.windowTitleAndIdentityKey(windows.first(), alt);
-        const QString id = QStringLiteral("ax:") + QString::number(pid) + QLatin1Char(':') + key;
+        const QString id = EntryId::window(pid, key).text();
         const bool known = std::any_of(cached->items.cbegin(), cached->items.cend(),
             [&](const RunningAppItem& item) { return item.id == id; });
         if (!title && !known && !access_.isGenuineWindow(windows.first(), pid)) {
@@ -171,7 +172,7 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
         else
             continue;
         RunningAppItem item;
-        item.id = QStringLiteral("ax:") + QString::number(pid) + QLatin1Char(':') + key;
+        item.id = EntryId::window(pid, key).text();
         item.processIdentifier = pid;
         item.windowIndex = static_cast<int>(i);
         item.name = name;

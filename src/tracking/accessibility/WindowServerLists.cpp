@@ -1,5 +1,6 @@
 #include "tracking/accessibility/WindowServerLists.h"
 
+#include "model/EntryId.h"
 #include "tracking/icons/AppIcons.h"
 
 namespace deze::tracking {
@@ -22,8 +23,7 @@ RunningAppItem WindowServerLists::itemFor(
     const AppMetadata metadata = icons_.runningApplicationMetadata(app);
     const QString title = entry.name.value_or(QString()).trimmed();
     RunningAppItem item;
-    item.id = QStringLiteral("cg:") + QString::number(app.pid) + QLatin1Char(':')
-        + QString::number(*entry.number);
+    item.id = EntryId::listedWindow(app.pid, *entry.number).text();
     item.processIdentifier = app.pid;
     item.windowIndex = windowIndex;
     item.name = title.isEmpty() ? metadata.name : title;

@@ -1,8 +1,9 @@
 #include "tracking/grouping/CustomGroups.h"
 
-#include "shell/Alerts.h"
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
+#include "shell/Alerts.h"
 #include "tracking/grouping/PerApplicationLists.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/DraggedEntries.h"
@@ -74,7 +75,7 @@ void CustomGroups::createCustomGroup(const TaskList& tasks)
     if (bundles.size() == 1)
         if (const auto colour = defaultAppColor(model_, *bundles.cbegin()))
             model_.modify(state::liveTabColors,
-                [&](StringMap& colours) { colours.insert(customGroupPrefix + key, *colour); });
+                [&](StringMap& colours) { colours.insert(EntryId::customGroup(key).text(), *colour); });
     saveCustomGroups();
 }
 
@@ -82,7 +83,7 @@ void CustomGroups::addTasksToCustomGroup(const TaskList& tasks, const RunningApp
 {
     if (!group.isCustom || tasks.isEmpty())
         return;
-    const auto key = group.id.mid(customGroupPrefix.size());
+    const auto key = EntryId::fromText(group.id).rest().toString();
     if (!model_.customGroupNames().contains(key))
         return;
     join(tasks, key);
@@ -96,7 +97,7 @@ void CustomGroups::groupDroppedEntryIntoGroup(const QString& draggedEntry, const
         return;
     QString key;
     if (group.isCustom) {
-        key = group.id.mid(customGroupPrefix.size());
+        key = EntryId::fromText(group.id).rest().toString();
     } else {
         key = makeNamedGroup();
         auto members = model_.customGroupMembers();

@@ -11,22 +11,13 @@ namespace deze::tracking {
 
 namespace {
 
-const QString autoPrefix = QStringLiteral("auto:");
-const QString customPrefix = QStringLiteral("custom:");
-const QString zudizovPrefix = QStringLiteral("zudizov:");
-const QString singlePrefix = QStringLiteral("single:");
 const QString defaultGroupName = QStringLiteral("New Group");
 const QString defaultGroupGlyph = QStringLiteral("sf:square.grid.2x2.fill");
-
-QString autoGroupID(qint32 pid)
-{
-    return autoPrefix + QString::number(pid);
-}
 
 RunningAppGroup automaticGroup(qint32 pid, const TaskList& windows)
 {
     RunningAppGroup group;
-    group.id = autoGroupID(pid);
+    group.id = EntryId::automaticGroup(pid).text();
     group.appName = windows.front().appName;
     group.icon = windows.front().icon;
     group.windows = windows;
@@ -100,7 +91,7 @@ TaskbarEntry TaskGroups::plainEntry(const RunningAppItem& task) const
 RunningAppGroup TaskGroups::customGroup(const QString& key, const TaskList& members) const
 {
     RunningAppGroup group;
-    group.id = customPrefix + key;
+    group.id = EntryId::customGroup(key).text();
     group.appName = model_.customGroupNames().value(key, defaultGroupName);
     group.icon = members.front().icon;
     group.windows = members;
@@ -209,14 +200,15 @@ QList<TaskbarEntry> TaskGroups::taskbarGroups(bool groupAll, bool includeWorkspa
 TaskbarEntry TaskGroups::zudizovEntryForBucket(const QString& key, const TaskList& bucket) const
 {
     const auto& first = bucket.front();
-    if (key.startsWith(singlePrefix))
+    const EntryId id = EntryId::fromText(key);
+    if (id.is(EntryId::Kind::SingleGroup))
         return plainEntry(first);
-    const bool isCustom = key.startsWith(customPrefix);
+    const bool isCustom = id.is(EntryId::Kind::CustomGroup);
     if (!isCustom && bucket.size() == 1 && !model_.groupSingleWindowsWithoutLabels())
         return plainEntry(first);
     RunningAppGroup group;
     if (isCustom) {
-        group = customGroup(key.mid(customPrefix.size()), bucket);
+        group = customGroup(id.rest().toString(), bucket);
     } else {
         group.id = key;
         group.appName = first.appName;
@@ -233,13 +225,13 @@ QList<TaskbarEntry> TaskGroups::zudizovModeEntries(bool includeWorkspaceItems) c
     Buckets buckets;
     for (const auto& task : input) {
         if (forcedUngrouped.contains(task.id))
-            buckets.add(singlePrefix + task.id, task);
+            buckets.add(EntryId::singleGroup(task.id).text(), task);
         else if (auto key = customKeyOf(task))
-            buckets.add(customPrefix + *key, task);
+            buckets.add(EntryId::customGroup(*key).text(), task);
         else if (task.processIdentifier == 0)
-            buckets.add(zudizovPrefix + task.id, task);
+            buckets.add(EntryId::zudizovGroup(task.id).text(), task);
         else
-            buckets.add(autoGroupID(task.processIdentifier), task);
+            buckets.add(EntryId::automaticGroup(task.processIdentifier).text(), task);
     }
     QList<TaskbarEntry> entries;
     entries.reserve(buckets.order.size());

@@ -1,6 +1,7 @@
 #include "tracking/icons/GroupIconHues.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
 
 #include <QColor>
@@ -36,7 +37,8 @@ double GroupIconHues::circularDistance(double a, double b)
 
 QString GroupIconHues::keyOf(const QString& groupIdentifier)
 {
-    return groupIdentifier.startsWith(u"custom:"_s) ? groupIdentifier.mid(7) : groupIdentifier;
+    const EntryId id = EntryId::fromText(groupIdentifier);
+    return id.is(EntryId::Kind::CustomGroup) ? id.rest().toString() : groupIdentifier;
 }
 
 std::optional<double> GroupIconHues::highlightColorHue(const QString& colorText)

@@ -1,6 +1,7 @@
 #include "tracking/order/DraggedEntries.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 
@@ -52,15 +53,15 @@ TaskList DraggedEntries::draggedTaskItems(const QString& entry) const
     if (entry.startsWith(draggedGroupWindowPrefix))
         return itemsWithID(entry.mid(draggedGroupWindowPrefix.size()));
     if (entry.startsWith(draggedGroupPrefix)) {
-        const auto group = QStringView(entry).mid(draggedGroupPrefix.size());
+        const EntryId group = EntryId::fromText(entry.mid(draggedGroupPrefix.size()));
         const auto& members = model_.customGroupMembers();
-        if (group.startsWith(customGroupPrefix)) {
-            const auto key = group.mid(customGroupPrefix.size()).toString();
+        if (group.is(EntryId::Kind::CustomGroup)) {
+            const auto key = group.rest().toString();
             for (const auto& item : taskItemsWithAllWorkspaces())
                 if (const auto it = members.constFind(item.id); it != members.cend() && *it == key)
                     found.append(item);
-        } else if (group.startsWith(autoGroupPrefix)) {
-            const auto pid = parsePid(group.mid(autoGroupPrefix.size()));
+        } else if (group.is(EntryId::Kind::AutomaticGroup)) {
+            const auto pid = parsePid(group.rest());
             if (!pid)
                 return found;
             const auto& ungrouped = model_.forcedUngroupedWindows();

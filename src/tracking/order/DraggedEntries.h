@@ -36,10 +36,8 @@ private:
 inline const QString draggedGroupPrefix = QStringLiteral("group::");
 inline const QString draggedGroupWindowPrefix = QStringLiteral("groupwindow::");
 inline const QString draggedWorkspacePrefix = QStringLiteral("workspace::");
-inline const QString customGroupPrefix = QStringLiteral("custom:");
-inline const QString autoGroupPrefix = QStringLiteral("auto:");
 
-// The process identifier of an "auto:" rest: decimal, 32 bits, nothing else.
+// The process identifier of an automatic group's rest (EntryId::rest): decimal, 32 bits, nothing else.
 std::optional<qint32> parsePid(QStringView text);
 
 } // namespace deze::tracking

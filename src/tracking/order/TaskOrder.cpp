@@ -67,8 +67,9 @@ std::optional<QString> TaskOrder::taskOrderKey(const QString& entry) const
     if (std::any_of(all.cbegin(), all.cend(), [&](const auto& t) { return t.id == entry; }))
         return entry;
     const auto& members = model_.customGroupMembers();
-    if (entry.startsWith(autoGroupPrefix)) {
-        const auto pid = parsePid(QStringView(entry).mid(autoGroupPrefix.size()));
+    const EntryId id = EntryId::fromText(entry);
+    if (id.is(EntryId::Kind::AutomaticGroup)) {
+        const auto pid = parsePid(id.rest());
         if (!pid)
             return std::nullopt;
         const auto& ungrouped = model_.forcedUngroupedWindows();
@@ -77,8 +78,8 @@ std::optional<QString> TaskOrder::taskOrderKey(const QString& entry) const
                 return t.id;
         return std::nullopt;
     }
-    if (entry.startsWith(customGroupPrefix)) {
-        const auto key = entry.mid(customGroupPrefix.size());
+    if (id.is(EntryId::Kind::CustomGroup)) {
+        const auto key = id.rest();
         for (const auto& t : all)
             if (const auto it = members.constFind(t.id); it != members.cend() && *it == key)
                 return t.id;
@@ -414,13 +415,13 @@ StringSet TaskOrder::updatePerTaskBookkeeping(const TaskList& sorted)
     StringSet autoIDs;
     for (const auto& task : sorted) {
         current.insert(task.id);
-        autoIDs.insert(autoGroupPrefix + QString::number(task.processIdentifier));
+        autoIDs.insert(EntryId::automaticGroup(task.processIdentifier).text());
     }
     StringSet customIDs;
     const auto& members = model_.customGroupMembers();
     for (auto it = members.cbegin(); it != members.cend(); ++it)
         if (current.contains(it.key()))
-            customIDs.insert(customGroupPrefix + it.value());
+            customIDs.insert(EntryId::customGroup(it.value()).text());
 
     StringSet windowKeep = current;
     if (model_.expertRemoveDuplicateTabWhenWSDiscovered())

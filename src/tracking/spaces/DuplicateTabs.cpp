@@ -21,7 +21,7 @@ bool DuplicateTabs::isOnWindowNumbers(
         const auto& known = tracking_.model().knownWindowIDByTaskID();
         if (const auto it = known.constFind(task.id); it != known.cend())
             return windowNumbers.contains(*it);
-        if (task.id.startsWith(QStringLiteral("cg:"))) {
+        if (EntryId::kindOf(task.id) == EntryId::Kind::ListedWindow) {
             const auto pieces = task.id.split(u':', Qt::SkipEmptyParts);
             bool ok = false;
             const auto number = pieces.isEmpty() ? 0u : pieces.last().toUInt(&ok, 10);
