@@ -1,6 +1,7 @@
 #include "workspaces/closing/CloseVerification.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
@@ -77,7 +78,7 @@ QList<CloseVerificationTarget> CloseVerification::stillOpenCloseTargets(
 
 bool CloseVerification::windowServerWindowStillListed(const RunningAppItem& item)
 {
-    const QString prefix = QStringLiteral("cg:") + QString::number(item.processIdentifier) + u':';
+    const QString prefix = EntryId::windowPrefix(EntryId::Kind::ListedWindow, item.processIdentifier);
     if (!item.id.startsWith(prefix))
         return false;
     bool ok = false;
@@ -95,7 +96,7 @@ bool CloseVerification::windowServerWindowStillListed(const RunningAppItem& item
 
 std::optional<platform::AXElement> CloseVerification::axWindowMatchingTaskID(const RunningAppItem& item)
 {
-    const QString prefix = QStringLiteral("ax:") + QString::number(item.processIdentifier) + u':';
+    const QString prefix = EntryId::windowPrefix(EntryId::Kind::Window, item.processIdentifier);
     if (!item.id.startsWith(prefix))
         return std::nullopt;
     const auto windows = ops_.copyAXWindows(item.processIdentifier);

@@ -1,6 +1,7 @@
 #include "workspaces/closing/PopupSelectionClose.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
@@ -16,7 +17,6 @@
 namespace deze::workspaces {
 
 namespace {
-const QString workspacePrefix = QStringLiteral("workspace:");
 constexpr int retryLimit = CloseGuard::closeVerificationRetryLimit;
 } // namespace
 
@@ -35,7 +35,7 @@ bool PopupSelectionClose::matches(const platform::AXElement& element, const Popu
         const auto n = ax.windowNumber(element);
         return n && *n != 0 && *n == *target.windowID;
     }
-    const QString prefix = QStringLiteral("ax:") + QString::number(target.item.processIdentifier) + u':';
+    const QString prefix = EntryId::windowPrefix(EntryId::Kind::Window, target.item.processIdentifier);
     if (!target.item.id.startsWith(prefix))
         return false;
     return ops_.accessibilityAccess().windowIdentityKey(
@@ -65,10 +65,10 @@ std::function<void()> PopupSelectionClose::closeSelectedPopupWindows(const TaskL
         if (seen.contains(item.id))
             continue;
         seen.insert(item.id);
-        if (item.id.startsWith(workspacePrefix)) {
+        if (EntryId::kindOf(item.id) == EntryId::Kind::Workspace) {
             std::optional<ManagedWorkspaceTask> entry;
             for (const auto& t : model.managedWorkspaceTasks())
-                if (workspacePrefix + t.id == item.id) {
+                if (EntryId::workspace(t.id).text() == item.id) {
                     entry = t;
                     break;
                 }
@@ -84,7 +84,7 @@ std::function<void()> PopupSelectionClose::closeSelectedPopupWindows(const TaskL
         if (const auto known = model.knownWindowIDByTaskID().find(item.id);
             known != model.knownWindowIDByTaskID().end())
             number = *known;
-        const QString cgPrefix = QStringLiteral("cg:") + QString::number(pid) + u':';
+        const QString cgPrefix = EntryId::windowPrefix(EntryId::Kind::ListedWindow, pid);
         if (!number && item.id.startsWith(cgPrefix)) {
             bool ok = false;
             const auto n = item.id.mid(cgPrefix.size()).toUInt(&ok);

@@ -1,6 +1,7 @@
 #include "workspaces/closing/TaskCloser.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "shell/Alerts.h"
@@ -16,8 +17,6 @@ namespace deze::workspaces {
 
 namespace {
 const QString finderID = QStringLiteral("com.apple.finder");
-const QString workspacePrefix = QStringLiteral("workspace:");
-const QString customPrefix = QStringLiteral("custom:");
 } // namespace
 
 bool TaskCloser::pressCloseButton(const RunningAppItem& item)
@@ -120,7 +119,7 @@ void TaskCloser::closeWindowItem(const RunningAppItem& item)
 void TaskCloser::performCloseWindowItem(const RunningAppItem& item)
 {
     for (const auto& entry : ops_.workspaces().model().managedWorkspaceTasks())
-        if (workspacePrefix + entry.id == item.id) {
+        if (EntryId::workspace(entry.id).text() == item.id) {
             ops_.closeWorkspace(entry);
             return;
         }
@@ -180,7 +179,7 @@ void TaskCloser::performCloseCustomGroup(const RunningAppGroup& group)
     auto& model = ws.model();
     closeWindowsAndWorkspaces(
         group.windows, false, [this](const RunningAppItem& window) { performCloseWindowItem(window); });
-    const auto key = group.id.mid(customPrefix.size());
+    const auto key = EntryId::fromText(group.id).rest().toString();
     auto members = model.customGroupMembers();
     members.removeIf([&key](const auto& entry) { return entry.value() == key; });
     model.set(setting::customGroupMembers, members);
@@ -225,7 +224,7 @@ void TaskCloser::closeWindowsAndWorkspaces(
     StringSet inWorkspaces;
     const auto toClose = workspacesOfWindows(windows, &inWorkspaces);
     for (const auto& window : windows)
-        if (!inWorkspaces.contains(window.id) && !window.id.startsWith(workspacePrefix))
+        if (!inWorkspaces.contains(window.id) && EntryId::kindOf(window.id) != EntryId::Kind::Workspace)
             closeOne(window);
     if (toClose.isEmpty()) {
         ops_.scheduleCloseVerification(targets, 0);

@@ -1,6 +1,7 @@
 #include "workspaces/placement/WorkspacePlacement.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "tracking/Tracking.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "workspaces/Workspaces.h"
@@ -28,7 +29,7 @@ void WorkspacePlacement::placeWorkspaceTask(
     model.set(setting::forcedDesktopWorkspaceIDs, desktop);
     model.set(setting::forcedWorkspacePlacementHosts, hosts);
 
-    const QString entry = QStringLiteral("workspace:") + task.id;
+    const QString entry = EntryId::workspace(task.id).text();
     if (model.taskOrder().contains(entry))
         return;
     QStringList order = model.taskOrder();

@@ -1,6 +1,7 @@
 #include "workspaces/state/WorkspaceStateTables.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
 #include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
@@ -49,7 +50,7 @@ void WorkspaceStateTables::saveCurrentWorkspaceColorTable()
     const auto& manual = model.manualLiveColorIDs();
     const auto& colors = model.liveTabColors();
     for (auto it = colors.cbegin(); it != colors.cend(); ++it)
-        if (manual.contains(it.key()) && !it.key().startsWith(QStringLiteral("workspace:"))
+        if (manual.contains(it.key()) && EntryId::kindOf(it.key()) != EntryId::Kind::Workspace
             && it.key() != QStringLiteral("workspace-group"))
             table.insert(it.key(), it.value());
     model.modify(state::workspaceTemporaryColorTables, [&](ColorTables& tables) {
@@ -79,7 +80,7 @@ void WorkspaceStateTables::saveCurrentWorkspaceTaskbarState()
     StringSet allowed = running;
     if (desktopBehavior || (current && current->isDesktopSpace))
         for (const auto& id : model.forcedDesktopWorkspaceIDs())
-            allowed.insert(QStringLiteral("workspace:") + id);
+            allowed.insert(EntryId::workspace(id).text());
 
     WorkspaceTaskbarState saved;
     for (const auto& id : ws_.tracking().orderedTaskEntryIDs())
@@ -153,7 +154,7 @@ void WorkspaceStateTables::restorePendingTaskbarState(const TaskList& existingTa
     const auto saved = tables_.take(current->id);
     QStringList order;
     for (const auto& id : saved.taskOrder)
-        if (existing.contains(id) || id.startsWith(QStringLiteral("workspace:")))
+        if (existing.contains(id) || EntryId::kindOf(id) == EntryId::Kind::Workspace)
             order.append(id);
     model.set(setting::taskOrder, order);
     StringMap members;

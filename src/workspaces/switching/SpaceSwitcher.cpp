@@ -1,6 +1,7 @@
 #include "workspaces/switching/SpaceSwitcher.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
 #include "platform/InputEvents.h"
@@ -213,7 +214,7 @@ void SpaceSwitcher::refreshWorkspacesAfterDelay(double seconds)
 void SpaceSwitcher::noteRecentWorkspace(const ManagedWorkspaceTask& target)
 {
     auto& model = ws_.model();
-    const QString id = QStringLiteral("workspace:") + target.id;
+    const QString id = EntryId::workspace(target.id).text();
     auto recent = model.recentWindowIDs();
     recent.removeAll(id);
     recent.prepend(id);
