@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/views/RunningAppButton.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "taskbar/TaskbarLog.h"
@@ -117,7 +118,7 @@ void RunningAppButton::updateMagnification()
     SwellProbeValues v;
     v.image = config_.item.icon;
     v.location = model.taskbarLocation();
-    v.workspace = config_.item.id.startsWith(u"workspace:"_s);
+    v.workspace = EntryId::kindOf(config_.item.id) == EntryId::Kind::Workspace;
     v.lightColorMode = model.useLightColorMode();
     v.lightTextColor = model.lightModeTextColor();
     v.boldText = model.boldTaskbarText();
@@ -148,7 +149,7 @@ double RunningAppButton::tiltFor(bool forZoom) const
     TiltIconsArea area = TiltIconsArea::taskbar;
     if (forZoom)
         area = rules_.magnificationMode == u"Zoom"_s ? TiltIconsArea::zoom : TiltIconsArea::swell;
-    else if (config_.item.id.startsWith(u"workspace:"_s))
+    else if (EntryId::kindOf(config_.item.id) == EntryId::Kind::Workspace)
         area = TiltIconsArea::workspaces;
     return iconTiltRotation(d, area, layoutDirection() == Qt::RightToLeft);
 }
@@ -167,8 +168,8 @@ void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width)
                 painter, iconBox, config_.item.icon, model.iconElementOpacity(), tiltFor(false));
     } else {
         paintWorkspaceAwareTaskIcon(painter, iconBox, config_.item.icon,
-            config_.item.id.startsWith(u"workspace:"_s), model.iconElementOpacity(), inkColor,
-            tiltFor(forZoom));
+            EntryId::kindOf(config_.item.id) == EntryId::Kind::Workspace, model.iconElementOpacity(),
+            inkColor, tiltFor(forZoom));
     }
     const bool showTitle = rules_.titleVisible || (forZoom && rules_.zoomRevealsHiddenTitle);
     if (!showTitle)

@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 
 #include "appearance/Glyphs.h"
+#include "model/EntryId.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
@@ -312,7 +313,7 @@ QString customColorName(const QColor& color)
 void fillColorOptionsMenu(QMenu& menu, const Config& b, bool offerAppDefault, QWidget* owner)
 {
     const RunningAppItem& item = b.item;
-    if (item.id.startsWith(u"workspace:"_s)) {
+    if (EntryId::kindOf(item.id) == EntryId::Kind::Workspace) {
         fillTemporaryList(
             *submenu(menu, tr("Set Temporary WS Color"), u"paintbrush"_s), b, owner, b.setCustomColor);
         if (b.setDefaultColor) {

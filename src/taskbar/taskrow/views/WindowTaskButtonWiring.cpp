@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
@@ -28,10 +29,10 @@ bool isPseudoTask(const QString& id)
 
 std::optional<ManagedWorkspaceTask> workspaceOfTask(const AppModel& model, const QString& id)
 {
-    if (!id.startsWith(u"workspace:"_s))
+    if (EntryId::kindOf(id) != EntryId::Kind::Workspace)
         return std::nullopt;
     for (const ManagedWorkspaceTask& ws : model.managedWorkspaceTasks())
-        if (u"workspace:"_s + ws.id == id)
+        if (EntryId::workspace(ws.id).text() == id)
             return ws;
     return std::nullopt;
 }
@@ -120,7 +121,7 @@ RunningAppButton::Config windowTaskButtonConfig(
                 ids.remove(id);
         });
     };
-    c.isWorkspaceWindow = [id = t.id] { return id.startsWith(u"workspace:"_s); };
+    c.isWorkspaceWindow = [id = t.id] { return EntryId::kindOf(id) == EntryId::Kind::Workspace; };
     if (ws) {
         c.maximize = runOnWorkspace(WorkspaceCommand::Open, *ws);
         c.unMaximize = c.maximize;

@@ -35,7 +35,7 @@ struct WindowTaskSlotInputs {
 };
 
 bool isPseudoTask(const QString& id);
-// The managed workspace a "workspace:" task stands for, when there is one.
+// The managed workspace a workspace task (EntryId::Kind::Workspace) stands for, when there is one.
 std::optional<ManagedWorkspaceTask> workspaceOfTask(const AppModel& model, const QString& id);
 // The strip colour of a stored colour name, or `fallback`.
 QColor stripColorOfName(const QString& name, const QColor& fallback);
