@@ -1,6 +1,7 @@
 #include "taskbar/view/TaskbarViewRoutines.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
 #include "taskbar/view/TaskbarPalette.h"
 
@@ -102,17 +103,17 @@ void pruneTaskWidthOverrides(AppModel& model, std::span<const TaskbarEntry> live
     StringSet valid = liveEntryIdentifiers(liveEntries);
     for (const RunningAppItem& task : model.runningApps()) {
         valid.insert(task.id);
-        valid.insert(u"auto:"_s + QString::number(task.processIdentifier));
+        valid.insert(EntryId::automaticGroup(task.processIdentifier).text());
     }
     for (const QString& group : model.customGroupMembers())
-        valid.insert(u"custom:"_s + group);
+        valid.insert(EntryId::customGroup(group).text());
     if (const auto settings = settingsWindowTaskID(model))
         valid.insert(*settings);
     valid.insert(allWindowsTaskID);
     if (model.managedWorkspaceTasks().size() >= 2)
         valid.insert(workspaceGroupID);
     for (const QString& e : model.forcedDesktopWorkspaceIDs())
-        valid.insert(u"workspace:"_s + e);
+        valid.insert(EntryId::workspace(e).text());
     model.modify(state::taskWidthOverrides, [&valid](DoubleMap& widths) {
         for (auto it = widths.begin(); it != widths.end();)
             it = valid.contains(it.key()) ? std::next(it) : widths.erase(it);
@@ -131,7 +132,7 @@ void pruneLockedMainWindowIDs(AppModel& model, std::span<const TaskbarEntry> liv
     for (const RunningAppItem& task : model.runningApps())
         valid.insert(task.id);
     for (const QString& e : model.forcedDesktopWorkspaceIDs())
-        valid.insert(u"workspace:"_s + e);
+        valid.insert(EntryId::workspace(e).text());
     if (const auto settings = settingsWindowTaskID(model))
         valid.insert(*settings);
     model.modify(state::taskbarLockedMainWindowIDs, [&valid](StringSet& ids) { ids.intersect(valid); });

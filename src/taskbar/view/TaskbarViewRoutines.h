@@ -38,7 +38,7 @@ StringSet entryIdentifierSet(const TaskbarEntry& entry);
 StringSet taskIdentifierSet(std::span<const TaskbarEntry> entries);
 
 // Per-task state pruned when tasks go away, and the main-row lock kept in step. `liveEntries` are
-// the entries the taskbar builds now: their groups ("single:", "pid:", "zudizov:", …), workspaces
+// the entries the taskbar builds now: their groups (single, Zudizov, …), workspaces
 // and the Styles tab stay valid too, so their widths and locks outlive the next prune.
 void pruneTaskWidthOverrides(AppModel& model, std::span<const TaskbarEntry> liveEntries);
 void pruneLockedMainWindowIDs(AppModel& model, std::span<const TaskbarEntry> liveEntries);
