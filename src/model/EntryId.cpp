@@ -27,16 +27,6 @@ QStringView prefixOf(EntryId::Kind kind)
     return {};
 }
 
-// Only the decimal QString::number writes, so the text and the number name the same process.
-std::optional<qint32> canonicalPid(QStringView text)
-{
-    bool ok = false;
-    const qint32 pid = text.toInt(&ok);
-    if (!ok || QString::number(pid) != text)
-        return std::nullopt;
-    return pid;
-}
-
 } // namespace
 
 EntryId EntryId::fromText(const QString& text)
@@ -95,22 +85,6 @@ QString EntryId::windowPrefix(Kind kind, qint32 pid)
 QStringView EntryId::rest() const
 {
     return QStringView(text_).mid(prefixOf(kind_).size());
-}
-
-std::optional<qint32> EntryId::processIdentifier() const
-{
-    switch (kind_) {
-    case Kind::AutomaticGroup:
-        return canonicalPid(rest());
-    case Kind::Window:
-    case Kind::ListedWindow: {
-        const QStringView r = rest();
-        const auto colon = r.indexOf(u':');
-        return colon < 0 ? std::nullopt : canonicalPid(r.left(colon));
-    }
-    default:
-        return std::nullopt;
-    }
 }
 
 } // namespace deze

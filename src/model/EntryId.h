@@ -4,7 +4,6 @@
 #include <QStringView>
 
 #include <cstdint>
-#include <optional>
 
 namespace deze {
 
@@ -46,8 +45,6 @@ public:
     // What follows the kind's prefix: the workspace id, the group key, "<pid>:<key>" of a window;
     // the whole text for Other.
     QStringView rest() const;
-    // The process of a window or an automatic group, written as QString::number writes it.
-    std::optional<qint32> processIdentifier() const;
 
     friend bool operator==(const EntryId&, const EntryId&) = default;
 

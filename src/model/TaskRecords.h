@@ -32,7 +32,7 @@ struct RunningAppItem {
     }
 };
 
-// One group tab ("auto:", "custom:", "single:", "zudizov:" or "pid:" identifiers).
+// One group tab; its id is one of the group kinds of EntryId.
 struct RunningAppGroup {
     QString id;
     QString appName;

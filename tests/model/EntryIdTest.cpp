@@ -16,30 +16,26 @@ TEST(EntryIdTest, NamedIdsWriteTheStoredTextAndReadBackTheirKind)
         QString text;
         Kind kind;
         QString rest;
-        std::optional<qint32> pid;
     } cases[] = {
-        { EntryId::window(42, u"0x1c00007"_s), u"ax:42:0x1c00007"_s, Kind::Window, u"42:0x1c00007"_s, 42 },
-        { EntryId::listedWindow(7, 3), u"cg:7:3"_s, Kind::ListedWindow, u"7:3"_s, 7 },
-        { EntryId::workspace(u"ws-1"_s), u"workspace:ws-1"_s, Kind::Workspace, u"ws-1"_s, std::nullopt },
-        { EntryId::automaticGroup(-1), u"auto:-1"_s, Kind::AutomaticGroup, u"-1"_s, -1 },
-        { EntryId::customGroup(u"k:1"_s), u"custom:k:1"_s, Kind::CustomGroup, u"k:1"_s, std::nullopt },
-        { EntryId::singleGroup(u"ax:1:a"_s), u"single:ax:1:a"_s, Kind::SingleGroup, u"ax:1:a"_s,
-            std::nullopt },
-        { EntryId::zudizovGroup(u"cg:0:9"_s), u"zudizov:cg:0:9"_s, Kind::ZudizovGroup, u"cg:0:9"_s,
-            std::nullopt },
+        { EntryId::window(42, u"0x1c00007"_s), u"ax:42:0x1c00007"_s, Kind::Window, u"42:0x1c00007"_s },
+        { EntryId::listedWindow(7, 3), u"cg:7:3"_s, Kind::ListedWindow, u"7:3"_s },
+        { EntryId::workspace(u"ws-1"_s), u"workspace:ws-1"_s, Kind::Workspace, u"ws-1"_s },
+        { EntryId::automaticGroup(-1), u"auto:-1"_s, Kind::AutomaticGroup, u"-1"_s },
+        { EntryId::customGroup(u"k:1"_s), u"custom:k:1"_s, Kind::CustomGroup, u"k:1"_s },
+        { EntryId::singleGroup(u"ax:1:a"_s), u"single:ax:1:a"_s, Kind::SingleGroup, u"ax:1:a"_s },
+        { EntryId::zudizovGroup(u"cg:0:9"_s), u"zudizov:cg:0:9"_s, Kind::ZudizovGroup, u"cg:0:9"_s },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(c.id.text(), c.text);
         EXPECT_EQ(c.id.kind(), c.kind);
         EXPECT_EQ(c.id.rest(), c.rest);
-        EXPECT_EQ(c.id.processIdentifier(), c.pid);
         EXPECT_EQ(EntryId::fromText(c.text), c.id);
         EXPECT_EQ(EntryId::kindOf(c.text), c.kind);
     }
 }
 
-TEST(EntryIdTest, OtherTextsAreKeptWholeAndNameNoProcess)
+TEST(EntryIdTest, OtherTextsAreKeptWhole)
 {
     // Launchers, applications, drag payloads and what a later version might store.
     for (const QString& text : { u""_s, u"bundle:org.example"_s, u"path:/usr/bin/x"_s, u"workspace"_s,
@@ -49,19 +45,15 @@ TEST(EntryIdTest, OtherTextsAreKeptWholeAndNameNoProcess)
         EXPECT_EQ(id.kind(), Kind::Other);
         EXPECT_EQ(id.text(), text);
         EXPECT_EQ(id.rest(), text);
-        EXPECT_EQ(id.processIdentifier(), std::nullopt);
     }
 }
 
-TEST(EntryIdTest, AProcessIsReadOnlyFromTheNumberAsWritten)
+TEST(EntryIdTest, WindowPrefixesMatchTheWindowsOfOneProcessOnly)
 {
-    // A stored "auto:007" is not the group of process 7: the texts would differ.
-    for (const QString& text : { u"auto:007"_s, u"auto:+7"_s, u"auto: 7"_s, u"auto:"_s, u"auto:99999999999"_s,
-             u"ax:7"_s, u"ax::key"_s, u"cg:07:1"_s })
-        EXPECT_EQ(EntryId::fromText(text).processIdentifier(), std::nullopt) << text.toStdString();
-    EXPECT_EQ(EntryId::fromText(u"ax:7::"_s).processIdentifier(), 7);
-    EXPECT_EQ(EntryId::windowPrefix(Kind::Window, 7), u"ax:7:"_s);
-    EXPECT_EQ(EntryId::windowPrefix(Kind::ListedWindow, 7), u"cg:7:"_s);
+    EXPECT_TRUE(EntryId::window(7, u"k"_s).text().startsWith(EntryId::windowPrefix(Kind::Window, 7)));
+    EXPECT_FALSE(EntryId::window(71, u"k"_s).text().startsWith(EntryId::windowPrefix(Kind::Window, 7)));
+    EXPECT_TRUE(EntryId::listedWindow(7, 2).text().startsWith(EntryId::windowPrefix(Kind::ListedWindow, 7)));
+    EXPECT_FALSE(EntryId::listedWindow(7, 2).text().startsWith(EntryId::windowPrefix(Kind::Window, 7)));
 }
 
 } // namespace
