@@ -18,10 +18,6 @@ public:
     Showcase()
     {
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // The stand-in for operations not carried out yet says so, and the test can tell.
-        env.insert(u"QT_LOGGING_RULES"_s, u"deze.taskbar.actions.debug=true"_s);
-        process_.setProcessEnvironment(env);
         process_.start(QStringLiteral(DEZE_TASKROW_SHOWCASE), {});
         process_.waitForStarted(10000);
     }
