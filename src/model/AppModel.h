@@ -40,13 +40,13 @@ public:
 
     // Typed getters, one per setting and per state member (moc need not read them).
 #ifndef Q_MOC_RUN
-#define DEZE_SETTING(type, name, key, def, normaliser, writer)                                               \
+#define DEZE_SETTING_NAME(type, name)                                                                        \
     const type& name() const                                                                                 \
     {                                                                                                        \
         return settings_.name;                                                                               \
     }
-#include "model/SettingsAll.inc"
-#undef DEZE_SETTING
+#include "model/SettingNames.inc"
+#undef DEZE_SETTING_NAME
 #define DEZE_STATE(type, name, initial, visibility)                                                          \
     const type& name() const                                                                                 \
     {                                                                                                        \
@@ -67,6 +67,7 @@ public:
 
     // Stores a setting's normalised value; false when it did not change. The setting's writer
     // decides how it reaches the user defaults (save-all on the next turn, its own key, …).
+    // Instantiated for every setting in the model's sources, where the table is expanded.
     template<SettingId I> bool set(SettingKey<I>, typename SettingTraits<I>::Type value);
     template<StateId I> bool set(StateKey<I>, typename StateTraits<I>::Type value);
     // Changes a state member in place, announcing it only when it changed.
@@ -254,17 +255,6 @@ private:
     BackgroundWork backgroundWork_;
     NotificationCenter notifications_;
 };
-
-template<SettingId I> bool AppModel::set(SettingKey<I>, typename SettingTraits<I>::Type value)
-{
-    value = SettingTraits<I>::normalise(std::move(value));
-    auto& slot = slotOf<I>(settings_);
-    if (slot == value)
-        return false;
-    slot = std::move(value);
-    settingWasSet(I);
-    return true;
-}
 
 template<StateId I> bool AppModel::set(StateKey<I>, typename StateTraits<I>::Type value)
 {

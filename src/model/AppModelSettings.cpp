@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 
 #include "model/ModelLog.h"
+#include "model/SettingDefinitions.h"
 #include "platform/Defaults.h"
 
 #include <algorithm>
@@ -23,14 +24,26 @@ namespace {
 
 template<SettingId I> QVariant defaultFormOf()
 {
-    return SettingCodec<typename SettingTraits<I>::Type>::write(SettingTraits<I>::defaultValue());
+    return SettingCodec<typename SettingDefinition<I>::Type>::write(SettingDefinition<I>::defaultValue());
 }
 
 } // namespace
 
+template<SettingId I> bool AppModel::set(SettingKey<I>, typename SettingTraits<I>::Type value)
+{
+    value = SettingDefinition<I>::normalise(std::move(value));
+    auto& slot = slotOf<I>(settings_);
+    if (slot == value)
+        return false;
+    slot = std::move(value);
+    settingWasSet(I);
+    return true;
+}
+
 template<SettingId I> void AppModel::loadSetting()
 {
-    using Traits = SettingTraits<I>;
+    using Traits = SettingDefinition<I>;
+    slotOf<I>(settings_) = Traits::defaultValue();
     const QString key(Traits::key);
     const auto stored = domain_.value(key);
     if (!stored)
@@ -47,12 +60,12 @@ template<SettingId I> void AppModel::loadSetting()
 
 template<SettingId I> QVariant AppModel::storedFormOf() const
 {
-    return SettingCodec<typename SettingTraits<I>::Type>::write(slotOf<I>(settings_));
+    return SettingCodec<typename SettingDefinition<I>::Type>::write(slotOf<I>(settings_));
 }
 
 template<SettingId I> bool AppModel::applyStoredFormOf(const QVariant& stored)
 {
-    using Traits = SettingTraits<I>;
+    using Traits = SettingDefinition<I>;
     ReadNotes notes;
     auto value = readSetting<typename Traits::Type>(stored, notes, QString(Traits::key));
     // Only a value read whole replaces the current one.
@@ -68,7 +81,7 @@ template<SettingId I> bool AppModel::applyStoredFormOf(const QVariant& stored)
 
 template<SettingId I> void AppModel::resetSetting()
 {
-    set(SettingKey<I> {}, SettingTraits<I>::defaultValue());
+    set(SettingKey<I> {}, SettingDefinition<I>::defaultValue());
 }
 
 const std::array<AppModel::SettingOps, settingCount>& AppModel::settingOps()
@@ -219,5 +232,11 @@ void AppModel::migrateOlderSettings()
     // Migrations write to memory at once and to disk on the next turn.
     scheduleSync();
 }
+
+// The setter of every setting, for the callers outside the model.
+#define DEZE_SETTING(type, name, key, def, normaliser, writer)                                               \
+    template bool AppModel::set<SettingId::name>(SettingKey<SettingId::name>, type);
+#include "model/SettingsAll.inc"
+#undef DEZE_SETTING
 
 } // namespace deze

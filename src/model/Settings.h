@@ -1,8 +1,8 @@
 #pragma once
 
-// The settings table. Every persisted setting is one line of the SettingsAll.inc files; from
-// those lines come the identifiers, typed keys, defaults, normalisers and the table that
-// save-all, restore-defaults and the presets walk.
+// The typed keys of the settings: names and value types from SettingNames.inc, nothing more. The
+// keys, defaults, normalisers and writers are in the table (SettingsAll.inc), which only src/model/
+// expands (SettingDefinitions.h), so a change of one setting's line rebuilds the model alone.
 
 #include "model/SettingTypes.h"
 
@@ -12,67 +12,51 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <type_traits>
 
 namespace deze {
 
 enum class SettingId : std::uint16_t {
-#define DEZE_SETTING(type, name, key, def, normaliser, writer) name,
-#include "model/SettingsAll.inc"
-#undef DEZE_SETTING
+#define DEZE_SETTING_NAME(type, name) name,
+#include "model/SettingNames.inc"
+#undef DEZE_SETTING_NAME
 };
 
 inline constexpr std::size_t settingCount = 0
-#define DEZE_SETTING(type, name, key, def, normaliser, writer) +1
-#include "model/SettingsAll.inc"
-#undef DEZE_SETTING
+#define DEZE_SETTING_NAME(type, name) +1
+#include "model/SettingNames.inc"
+#undef DEZE_SETTING_NAME
     ;
 
 template<SettingId> struct SettingTraits;
-
-#define DEZE_SETTING(type, name, keyText, def, normaliser, writerKind)                                       \
+#define DEZE_SETTING_NAME(type, name)                                                                        \
     template<> struct SettingTraits<SettingId::name> {                                                       \
         using Type = type;                                                                                   \
-        static constexpr QLatin1StringView key { keyText };                                                  \
-        static constexpr SettingWriter writer = SettingWriter::writerKind;                                   \
-        /* A text outside its allowed set leaves an applied value alone instead of resetting it. */          \
-        static constexpr bool hasAllowedSet                                                                  \
-            = std::is_same_v<std::decay_t<decltype(normaliser)>, norm::OneOf>;                               \
-        static Type defaultValue()                                                                           \
-        {                                                                                                    \
-            using namespace Qt::Literals::StringLiterals;                                                    \
-            return def;                                                                                      \
-        }                                                                                                    \
-        static Type normalise(Type v) { return (normaliser)(std::move(v), defaultValue()); }                 \
     };
-#include "model/SettingsAll.inc"
-#undef DEZE_SETTING
+#include "model/SettingNames.inc"
+#undef DEZE_SETTING_NAME
 
 // A typed key: `setting::barOpacity` names the setting and carries its value type.
 template<SettingId I> struct SettingKey {
     static constexpr SettingId id = I;
     using Type = typename SettingTraits<I>::Type;
-    static constexpr QLatin1StringView key() { return SettingTraits<I>::key; }
 };
 
 namespace setting {
-#define DEZE_SETTING(type, name, key, def, normaliser, writer)                                               \
-    inline constexpr SettingKey<SettingId::name> name {};
-#include "model/SettingsAll.inc"
-#undef DEZE_SETTING
+#define DEZE_SETTING_NAME(type, name) inline constexpr SettingKey<SettingId::name> name {};
+#include "model/SettingNames.inc"
+#undef DEZE_SETTING_NAME
 } // namespace setting
 
-// The values of every setting, each starting at its default.
+// The values of every setting; the model gives each its default when it loads them.
 struct SettingValues {
-#define DEZE_SETTING(type, name, key, def, normaliser, writer)                                               \
-    type name = SettingTraits<SettingId::name>::defaultValue();
-#include "model/SettingsAll.inc"
-#undef DEZE_SETTING
+#define DEZE_SETTING_NAME(type, name) type name {};
+#include "model/SettingNames.inc"
+#undef DEZE_SETTING_NAME
 };
 
 template<SettingId I> auto& slotOf(SettingValues& values);
 template<SettingId I> const auto& slotOf(const SettingValues& values);
-#define DEZE_SETTING(type, name, key, def, normaliser, writer)                                               \
+#define DEZE_SETTING_NAME(type, name)                                                                        \
     template<> inline auto& slotOf<SettingId::name>(SettingValues & values)                                  \
     {                                                                                                        \
         return values.name;                                                                                  \
@@ -81,8 +65,8 @@ template<SettingId I> const auto& slotOf(const SettingValues& values);
     {                                                                                                        \
         return values.name;                                                                                  \
     }
-#include "model/SettingsAll.inc"
-#undef DEZE_SETTING
+#include "model/SettingNames.inc"
+#undef DEZE_SETTING_NAME
 
 // What the table knows of a setting at run time.
 struct SettingInfo {
@@ -93,18 +77,10 @@ struct SettingInfo {
     SettingWriter writer;
 };
 
-inline constexpr std::array<SettingInfo, settingCount> settingTable { {
-#define DEZE_SETTING(type, name, keyText, def, normaliser, writerKind)                                       \
-    { SettingId::name, QLatin1StringView(#name), QLatin1StringView(keyText), SettingCodec<type>::kind,       \
-        SettingWriter::writerKind },
-#include "model/SettingsAll.inc"
-#undef DEZE_SETTING
-} };
+// Every setting, in the order of SettingId.
+extern const std::array<SettingInfo, settingCount> settingTable;
 
-inline const SettingInfo& settingInfo(SettingId id)
-{
-    return settingTable[static_cast<std::size_t>(id)];
-}
+const SettingInfo& settingInfo(SettingId id);
 
 // The setting stored under a user-defaults key, if any.
 std::optional<SettingId> settingForKey(QStringView key);

@@ -1,4 +1,4 @@
-#include "model/SettingTypes.h"
+#include "model/SettingNormalisers.h"
 
 #include <QCollator>
 
@@ -7,21 +7,6 @@
 namespace deze {
 
 using namespace Qt::Literals::StringLiterals;
-
-std::optional<QStringList> stringListOf(const QVariant& v)
-{
-    if (v.typeId() != QMetaType::QVariantList)
-        return std::nullopt;
-    const auto list = v.toList();
-    QStringList out;
-    out.reserve(list.size());
-    for (const auto& e : list) {
-        if (e.typeId() != QMetaType::QString)
-            return std::nullopt;
-        out.append(e.toString());
-    }
-    return out;
-}
 
 namespace {
 
