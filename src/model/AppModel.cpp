@@ -95,6 +95,7 @@ void AppModel::settingWasSet(SettingId id)
         break;
     case SettingWriter::OwnKey:
     case SettingWriter::QuicklyLaunch:
+    case SettingWriter::OwnKeyOnly:
         writeKey(id);
         scheduleSync();
         break;
@@ -184,7 +185,7 @@ void AppModel::saveAllSettings()
     pendingSave_.cancel();
     pendingSync_.cancel();
     for (const auto& info : settingTable) {
-        if (info.writer != SettingWriter::Separate)
+        if (isWrittenBySaveAll(info.writer))
             writeKey(info.id);
     }
     synchronize();

@@ -61,49 +61,46 @@ void AppModel::restoreSpeedOverrideDefaults()
 
 int AppModel::effectiveIconQuality() const
 {
-    auto quality = domain_.intValue(u"iconQuality"_s);
-    const int own = quality ? static_cast<int>(std::clamp<qint64>(*quality, 0, 1 << 20)) : 128;
-    return speedOverriddenInt(u"iconQuality", own);
+    return speedOverriddenInt(u"iconQuality", iconQuality());
 }
 
 bool AppModel::heavyLoadOptimizationEnabled() const
 {
-    return domain_.boolValue(u"expertOptimizeHeavyLoads"_s).value_or(false);
+    return expertOptimizeHeavyLoads();
 }
 
 bool AppModel::heavyLoadMethodTwoEnabled() const
 {
     if (heavyLoadOptimizationEnabled())
         return false;
-    return domain_.boolValue(u"expertHeavyLoadMethodTwo"_s).value_or(true);
+    return expertHeavyLoadMethodTwo();
 }
 
 bool AppModel::heavyLoadRevealFreshEnabled() const
 {
     if (!heavyLoadOptimizationEnabled())
         return false;
-    return domain_.boolValue(u"expertHeavyLoadRevealFresh"_s).value_or(true);
+    return expertHeavyLoadRevealFresh();
 }
 
 bool AppModel::heavyLoadSkipAnimationsEnabled() const
 {
     if (!heavyLoadMethodTwoEnabled())
         return false;
-    return domain_.boolValue(u"expertHeavyLoadSkipAnimations"_s).value_or(true);
+    return expertHeavyLoadSkipAnimations();
 }
 
 bool AppModel::rememberAppKindsEnabled() const
 {
     if (!heavyLoadMethodTwoEnabled())
         return false;
-    return domain_.boolValue(u"expertHeavyLoadRememberAppKinds"_s).value_or(true);
+    return expertHeavyLoadRememberAppKinds();
 }
 
 DezeWorkPriority AppModel::effectiveWorkPriority() const
 {
-    const auto stored = domain_.stringValue(u"workSchedulingPriority"_s);
     const DezeWorkPriority own
-        = stored ? workPriorityFromStoredName(*stored).value_or(DezeWorkPriority::ui) : DezeWorkPriority::ui;
+        = workPriorityFromStoredName(workSchedulingPriority()).value_or(DezeWorkPriority::ui);
     // A slower machine may only lower the priority, never raise it.
     const auto lowered = workPriorityFromStoredName(speedOverriddenString(u"priority", storedName(own)));
     return lowered ? std::min(own, *lowered) : own;

@@ -122,7 +122,7 @@ QVariantMap AppModel::settingsDictionary() const
 {
     QVariantMap out;
     for (const auto& info : settingTable) {
-        if (info.writer == SettingWriter::Separate)
+        if (!isWrittenBySaveAll(info.writer))
             continue;
         const auto kept = keptStored_.find(info.id);
         out.insert(QString(info.key), kept != keptStored_.end() ? kept->second : storedForm(info.id));
@@ -133,6 +133,8 @@ QVariantMap AppModel::settingsDictionary() const
 void AppModel::applySettingsDictionary(const QVariantMap& values)
 {
     for (const auto& info : settingTable) {
+        if (info.writer == SettingWriter::OwnKeyOnly)
+            continue;
         const auto it = values.constFind(QString(info.key));
         if (it != values.constEnd())
             applyStoredForm(info.id, *it);
@@ -165,7 +167,7 @@ void AppModel::restoreDefaultSettings()
 {
     const auto& ops = settingOps();
     for (const auto& info : settingTable) {
-        if (info.writer == SettingWriter::Separate || isUserContent(info.id))
+        if (!isWrittenBySaveAll(info.writer) || isUserContent(info.id))
             continue;
         (this->*ops[static_cast<std::size_t>(info.id)].reset)();
         // A value kept because it could not be read is replaced by the default as well.
@@ -226,8 +228,10 @@ void AppModel::migrateOlderSettings()
 
     // The badge colour was once a system colour name.
     const auto badgeColor = domain_.stringValue(u"notificationBadgeColor"_s);
-    if (!badgeColor || *badgeColor == "SystemRed"_L1)
-        (void)domain_.setValue(u"notificationBadgeColor"_s, u"#FF3B30"_s);
+    if (!badgeColor || *badgeColor == "SystemRed"_L1) {
+        settings_.notificationBadgeColor = u"#FF3B30"_s;
+        writeKey(SettingId::notificationBadgeColor);
+    }
 
     // Migrations write to memory at once and to disk on the next turn.
     scheduleSync();

@@ -1,17 +1,14 @@
 #include "shell/TopMenuBar.h"
 
-#include "platform/Defaults.h"
+#include "model/AppModel.h"
 
 namespace deze::shell {
 
-bool topMenuBarIsHidden(const platform::DefaultsDomain& defaults, std::optional<bool> systemHidesMenuBar)
+bool topMenuBarIsHidden(const AppModel& model, std::optional<bool> systemHidesMenuBar)
 {
-    const QString detection = defaults.stringValue(QStringLiteral("topContextMenuDetectionMode"))
-                                  .value_or(QStringLiteral("Auto Detect"));
-    if (detection != QStringLiteral("Manual"))
+    if (model.topContextMenuDetectionMode() != QStringLiteral("Manual"))
         return systemHidesMenuBar.value_or(true);
-    const QString manual = defaults.stringValue(QStringLiteral("topContextMenuManualMode"))
-                               .value_or(QStringLiteral("Use Buffer"));
+    const QString& manual = model.topContextMenuManualMode();
     return manual != QStringLiteral("No Buffer") && manual != QStringLiteral("Always Shown");
 }
 

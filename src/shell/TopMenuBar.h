@@ -2,8 +2,8 @@
 
 #include <optional>
 
-namespace deze::platform {
-class DefaultsDomain;
+namespace deze {
+class AppModel;
 }
 
 namespace deze::shell {
@@ -12,6 +12,6 @@ namespace deze::shell {
 // follows the system's menu-bar hiding preference, a missing one counting as hidden; "Manual"
 // follows "topContextMenuManualMode". `systemHidesMenuBar` is nothing where the system has no
 // such preference (X11 desktops have no global menu bar).
-bool topMenuBarIsHidden(const platform::DefaultsDomain& defaults, std::optional<bool> systemHidesMenuBar);
+bool topMenuBarIsHidden(const AppModel& model, std::optional<bool> systemHidesMenuBar);
 
 } // namespace deze::shell

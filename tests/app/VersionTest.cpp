@@ -1,6 +1,7 @@
 #include "shell/TopMenuBar.h"
 #include "app/VersionCheck.h"
 #include "app/VersionText.h"
+#include "model/AppModel.h"
 #include "support/Printers.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
@@ -63,17 +64,17 @@ TEST_F(VersionCheckTest, UnknownSystemVersionIsNotAMismatch)
 
 TEST_F(VersionCheckTest, TopMenuBarFollowsTheDetectionMode)
 {
-    auto& domain = platform().defaults.domain(QStringLiteral("com.dezesoftware.deze"));
-    EXPECT_TRUE(shell::topMenuBarIsHidden(domain, std::nullopt)) << "a missing preference counts as hidden";
-    EXPECT_FALSE(shell::topMenuBarIsHidden(domain, false));
-    ASSERT_TRUE(domain.setValue(QStringLiteral("topContextMenuDetectionMode"), QStringLiteral("Manual")));
-    EXPECT_TRUE(shell::topMenuBarIsHidden(domain, false)) << "\"Use Buffer\" is the manual default";
+    AppModel model(platform());
+    EXPECT_TRUE(shell::topMenuBarIsHidden(model, std::nullopt)) << "a missing preference counts as hidden";
+    EXPECT_FALSE(shell::topMenuBarIsHidden(model, false));
+    model.set(setting::topContextMenuDetectionMode, QStringLiteral("Manual"));
+    EXPECT_TRUE(shell::topMenuBarIsHidden(model, false)) << "\"Use Buffer\" is the manual default";
     for (const char* mode : { "No Buffer", "Always Shown" }) {
-        ASSERT_TRUE(domain.setValue(QStringLiteral("topContextMenuManualMode"), QString::fromLatin1(mode)));
-        EXPECT_FALSE(shell::topMenuBarIsHidden(domain, true)) << mode;
+        model.set(setting::topContextMenuManualMode, QString::fromLatin1(mode));
+        EXPECT_FALSE(shell::topMenuBarIsHidden(model, true)) << mode;
     }
-    ASSERT_TRUE(domain.setValue(QStringLiteral("topContextMenuManualMode"), QStringLiteral("Anything")));
-    EXPECT_TRUE(shell::topMenuBarIsHidden(domain, false));
+    model.set(setting::topContextMenuManualMode, QStringLiteral("Anything"));
+    EXPECT_TRUE(shell::topMenuBarIsHidden(model, false));
 }
 
 } // namespace

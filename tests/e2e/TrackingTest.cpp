@@ -150,8 +150,8 @@ TEST_F(TrackingOnX11, XtermWindowsBecomeTasksThatFollowTheirWindows)
 // published by the next pass, without a single main-thread wait on an xterm.
 TEST_F(TrackingOnX11, BackgroundReadsOfRealWindowsReachTheTaskList)
 {
-    defaults.domain(QString::fromLatin1(build::bundleIdentifier))
-        .remove(QStringLiteral("expertHeavyLoadMethodTwo"));
+    model->applyStoredForm(SettingId::expertHeavyLoadMethodTwo,
+        AppModel::defaultStoredForm(SettingId::expertHeavyLoadMethodTwo));
     ASSERT_TRUE(model->heavyLoadMethodTwoEnabled());
     ASSERT_TRUE(wait([&] {
         return listed(QStringLiteral("alpha")) && listed(QStringLiteral("beta"))

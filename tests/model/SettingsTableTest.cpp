@@ -97,7 +97,7 @@ TEST_F(SettingsTableTest, EverySettingRoundTripsThroughThePreferencesFile)
         if (info.kind != SettingKind::String) {
             EXPECT_TRUE(changed);
         }
-        if (info.writer == SettingWriter::Separate)
+        if (!isWrittenBySaveAll(info.writer))
             first.persist(info.id);
         expected[info.id] = first.storedForm(info.id);
     }
@@ -135,6 +135,29 @@ TEST_F(SettingsTableTest, WrongTypedAndAbsentValuesReadAsTheDefault)
             continue; // seeded with the built-in colours on a first start
         EXPECT_EQ(empty.storedForm(info.id), AppModel::defaultStoredForm(info.id));
     }
+}
+
+// The settings that joined the table from straight reads of the user defaults keep the stored
+// files as they were: save-all, the settings dictionary and restore-defaults leave them out, and
+// their setter writes their own key.
+TEST_F(SettingsTableTest, OwnKeyOnlySettingsStayOutOfSaveAllAndTheDictionary)
+{
+    AppModel& opened = open();
+    opened.saveAllSettings();
+    const QVariantMap dictionary = opened.settingsDictionary();
+    for (const auto& info : settingTable) {
+        if (info.writer != SettingWriter::OwnKeyOnly || info.id == SettingId::notificationBadgeColor)
+            continue; // the badge colour is written by its migration on every start
+        SCOPED_TRACE(info.key.data());
+        EXPECT_FALSE(domain().contains(QString(info.key)));
+        EXPECT_FALSE(dictionary.contains(QString(info.key)));
+    }
+    EXPECT_TRUE(opened.set(setting::tiltIconsEnabled, true));
+    EXPECT_EQ(domain().value(u"tiltIconsEnabled"_s), QVariant(true));
+    opened.applySettingsDictionary({ { u"tiltIconsDegrees"_s, 30.0 } });
+    EXPECT_EQ(opened.tiltIconsDegrees(), 10.0);
+    opened.restoreDefaultSettings();
+    EXPECT_TRUE(opened.tiltIconsEnabled());
 }
 
 TEST_F(SettingsTableTest, KeysAreUniqueAndFindTheirSetting)
@@ -267,6 +290,16 @@ INSTANTIATE_TEST_SUITE_P(Table, MigrationTest,
             "SwellSwitch", { { u"taskbarSwellEnabled"_s, true } }, "taskbarMagnificationMode", u"Swell"_s },
         MigrationCase { "UnknownMagnification",
             { { u"taskbarMagnificationMode"_s, u"Wobble"_s }, { u"taskbarSwellEnabled"_s, false } },
+            "taskbarMagnificationMode", u"None"_s },
+        MigrationCase { "NoMagnificationStored", {}, "taskbarMagnificationMode", u"None"_s },
+        MigrationCase { "UnknownMagnificationFollowsTheSwitch",
+            { { u"taskbarMagnificationMode"_s, u"Magnify"_s }, { u"taskbarSwellEnabled"_s, true } },
+            "taskbarMagnificationMode", u"Swell"_s },
+        MigrationCase { "StoredZoomWinsOverTheSwitch",
+            { { u"taskbarMagnificationMode"_s, u"Zoom"_s }, { u"taskbarSwellEnabled"_s, true } },
+            "taskbarMagnificationMode", u"Zoom"_s },
+        MigrationCase { "StoredNoneWinsOverTheSwitch",
+            { { u"taskbarMagnificationMode"_s, u"None"_s }, { u"taskbarSwellEnabled"_s, true } },
             "taskbarMagnificationMode", u"None"_s },
         MigrationCase { "AlternateAppsGainTheNewApplication",
             { { u"alternateAXIdentifierApps"_s, strings({ "org.example" }) } }, "alternateAXIdentifierApps",

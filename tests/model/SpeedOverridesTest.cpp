@@ -125,14 +125,14 @@ TEST_F(SpeedOverridesTest, RestoringOverrideDefaultsForgetsEverySwitchAndValue)
 TEST_F(SpeedOverridesTest, WorkPriorityIsOnlyEverLowered)
 {
     EXPECT_EQ(model().effectiveWorkPriority(), DezeWorkPriority::ui);
-    (void)domain().setValue(u"workSchedulingPriority"_s, u"Nonsense"_s);
+    model().set(setting::workSchedulingPriority, u"Nonsense"_s);
     EXPECT_EQ(model().effectiveWorkPriority(), DezeWorkPriority::ui);
-    (void)domain().setValue(u"workSchedulingPriority"_s, u"Default"_s);
+    model().set(setting::workSchedulingPriority, u"Default"_s);
     EXPECT_EQ(model().effectiveWorkPriority(), DezeWorkPriority::normal);
     turnOn("priority", 1);
     setLevel(1);
     EXPECT_EQ(model().effectiveWorkPriority(), DezeWorkPriority::utility);
-    (void)domain().setValue(u"workSchedulingPriority"_s, u"Background"_s);
+    model().set(setting::workSchedulingPriority, u"Background"_s);
     EXPECT_EQ(model().effectiveWorkPriority(), DezeWorkPriority::background);
 }
 
@@ -149,9 +149,9 @@ TEST_F(SpeedOverridesTest, BackgroundWorkRunsOffTheMainThread)
 TEST_F(SpeedOverridesTest, EffectiveIconQuality)
 {
     EXPECT_EQ(model().effectiveIconQuality(), 128);
-    (void)domain().setValue(u"iconQuality"_s, u"big"_s);
+    EXPECT_FALSE(model().applyStoredForm(SettingId::iconQuality, u"big"_s)) << "not a number";
     EXPECT_EQ(model().effectiveIconQuality(), 128);
-    (void)domain().setValue(u"iconQuality"_s, qlonglong(512));
+    model().set(setting::iconQuality, 512);
     EXPECT_EQ(model().effectiveIconQuality(), 512);
     turnOn("iconQuality", 1);
     setLevel(1);

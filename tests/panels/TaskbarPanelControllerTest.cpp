@@ -60,10 +60,8 @@ protected:
     // buffer shows unless the user says otherwise.
     void noBuffer()
     {
-        ASSERT_TRUE(
-            model.defaultsDomain().setValue(u"topContextMenuDetectionMode"_s, u"Manual"_s).has_value());
-        ASSERT_TRUE(
-            model.defaultsDomain().setValue(u"topContextMenuManualMode"_s, u"No Buffer"_s).has_value());
+        model.set(setting::topContextMenuDetectionMode, u"Manual"_s);
+        model.set(setting::topContextMenuManualMode, u"No Buffer"_s);
     }
     QRectF bottomLeft(const QWidget& w) const { return controller->toBottomLeftRect(w.geometry()); }
 };

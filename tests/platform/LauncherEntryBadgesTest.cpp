@@ -75,9 +75,9 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
-    QStringList scanned()
+    QStringList scanned(bool wholeTree = false)
     {
-        const auto found = tracking::scanDockBadges(*badges, sim.defaults.domain(u"test"_s));
+        const auto found = tracking::scanDockBadges(*badges, wholeTree);
         QStringList out;
         for (const auto& info : found)
             out.append(info.name + u'=' + (info.url ? info.url->toLocalFile() : u"-"_s));
@@ -102,8 +102,8 @@ TEST_F(LauncherEntryBadgesTest, VisibleCountBecomesADockItemOfTheRunningApplicat
     EXPECT_EQ(scanned(), (QStringList { u"Editor=/usr/share/applications/org.example.Editor.desktop"_s }));
 
     // The whole-tree scope reads the same items.
-    sim.defaults.domain(u"test"_s).setValue(u"badgeScanScope"_s, u"all"_s);
-    EXPECT_EQ(scanned(), (QStringList { u"Editor=/usr/share/applications/org.example.Editor.desktop"_s }));
+    EXPECT_EQ(
+        scanned(true), (QStringList { u"Editor=/usr/share/applications/org.example.Editor.desktop"_s }));
 }
 
 TEST_F(LauncherEntryBadgesTest, UpdatesNameOnlyWhatChanged)

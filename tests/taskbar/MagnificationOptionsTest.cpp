@@ -91,40 +91,32 @@ protected:
     platform::DefaultsDomain& d = sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
 };
 
-TEST_F(MagnificationDefaults, StoredModeFallsBackToTheOlderSwitch)
-{
-    EXPECT_EQ(storedTaskbarMagnificationMode(d), u"None"_s);
-    (void)d.setValue(u"taskbarSwellEnabled"_s, true);
-    EXPECT_EQ(storedTaskbarMagnificationMode(d), u"Swell"_s);
-    (void)d.setValue(u"taskbarMagnificationMode"_s, u"Magnify"_s);
-    EXPECT_EQ(storedTaskbarMagnificationMode(d), u"Swell"_s);
-    (void)d.setValue(u"taskbarMagnificationMode"_s, u"Zoom"_s);
-    EXPECT_EQ(storedTaskbarMagnificationMode(d), u"Zoom"_s);
-    (void)d.setValue(u"taskbarMagnificationMode"_s, u"None"_s);
-    EXPECT_EQ(storedTaskbarMagnificationMode(d), u"None"_s);
-}
-
+// The readers see what a model reads from the stored values.
 TEST_F(MagnificationDefaults, DockRockReaders)
 {
-    EXPECT_DOUBLE_EQ(dockRockDuration(d), 0.8);
+    const auto read = [this](auto reader) {
+        AppModel model(platform());
+        return reader(model);
+    };
+    EXPECT_DOUBLE_EQ(read(dockRockDuration), 0.8);
     (void)d.setValue(u"dockRockSpeedMS"_s, qlonglong(50));
-    EXPECT_DOUBLE_EQ(dockRockDuration(d), 0.1);
+    EXPECT_DOUBLE_EQ(read(dockRockDuration), 0.1);
     (void)d.setValue(u"dockRockSpeedMS"_s, qlonglong(5000));
-    EXPECT_DOUBLE_EQ(dockRockDuration(d), 1.0);
+    EXPECT_DOUBLE_EQ(read(dockRockDuration), 1.0);
 
-    EXPECT_DOUBLE_EQ(dockRockAngle(d), 10 * std::numbers::pi / 180);
+    EXPECT_DOUBLE_EQ(read(dockRockAngle), 10 * std::numbers::pi / 180);
     (void)d.setValue(u"tiltIconsDegrees"_s, -20.0);
-    EXPECT_DOUBLE_EQ(dockRockAngle(d), 20 * std::numbers::pi / 180);
+    EXPECT_DOUBLE_EQ(read(dockRockAngle), 20 * std::numbers::pi / 180);
     (void)d.setValue(u"tiltIconsDegrees"_s, 90.0);
-    EXPECT_DOUBLE_EQ(dockRockAngle(d), 45 * std::numbers::pi / 180);
-
-    EXPECT_FALSE(isFinalRockEnabled(d, u"Swell"_s));
-    EXPECT_TRUE(isFinalRockEnabled(d, u"Zoom"_s));
-    EXPECT_TRUE(isFinalRockEnabled(d, u"None"_s));
+    EXPECT_DOUBLE_EQ(read(dockRockAngle), 45 * std::numbers::pi / 180);
 
     AppModel model(platform());
+    EXPECT_FALSE(isFinalRockEnabled(model, u"Swell"_s));
+    EXPECT_TRUE(isFinalRockEnabled(model, u"Zoom"_s));
+    EXPECT_TRUE(isFinalRockEnabled(model, u"None"_s));
+
     EXPECT_TRUE(isDockRockEnabled(model));
-    (void)d.setValue(u"dockRockEnabled"_s, false);
+    model.set(setting::dockRockEnabled, false);
     EXPECT_FALSE(isDockRockEnabled(model));
 }
 

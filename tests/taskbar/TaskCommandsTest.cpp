@@ -228,7 +228,7 @@ const CommandRow rows[] = {
         [](TaskCommandReaches& t) { t.publishWindows(); },
         [](TaskCommandReaches& t) {
             EXPECT_TRUE(t.plannedIDs().contains(u"deze-all-windows"_s));
-            (void)t.theDefaults().setValue(u"allWindowsTabEnabled"_s, false);
+            t.theModel().set(setting::allWindowsTabEnabled, false);
             EXPECT_FALSE(t.plannedIDs().contains(u"deze-all-windows"_s));
         } },
 };

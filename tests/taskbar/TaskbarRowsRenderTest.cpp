@@ -361,7 +361,8 @@ TEST_F(TaskbarRowsRenderTest, SnapshotNoticeIsAcknowledgedAndCanBeSuppressed)
     alerts.answer(shell::AlertAnswer { shell::alertFirstButton, { true }, {} });
     cap.showSnapshotModeInfo();
     EXPECT_TRUE(context.settings.suppressSnapshotModeInfo);
-    EXPECT_EQ(model.defaultsDomain().boolValue(suppressSnapshotModeInfoKey), true);
+    EXPECT_TRUE(model.suppressSnapshotModeInfo());
+    EXPECT_EQ(model.defaultsDomain().boolValue(u"suppressSnapshotModeInfo"_s), true);
 }
 
 TEST_F(TaskbarRowsRenderTest, FirstRowControlsRefreshAndLock)

@@ -39,10 +39,10 @@ TEST_F(ViewRoutines, ComputedSwitches)
 {
     model.set(setting::glassEffectEnabled, false);
     EXPECT_FALSE(overflowSeparatorLineHidden(model));
-    ASSERT_TRUE(domain().setValue(u"noOverflowSeparatorLine"_s, true).has_value());
+    model.set(setting::noOverflowSeparatorLine, true);
     EXPECT_TRUE(overflowSeparatorLineHidden(model));
 
-    ASSERT_TRUE(domain().setValue(u"taskbarStretchToFit"_s, true).has_value());
+    model.set(setting::taskbarStretchToFit, true);
     EXPECT_FALSE(stretchToFitIsActive(model)) << "only in the zudizov mode";
     model.set(setting::zudizovDovrinMode, true);
     EXPECT_TRUE(stretchToFitIsActive(model));
@@ -54,7 +54,7 @@ TEST_F(ViewRoutines, ComputedSwitches)
     model.set(state::taskbarIsHidden, true);
     EXPECT_FALSE(taskbarMagnificationIsActive(model));
     model.set(state::taskbarIsHidden, false);
-    ASSERT_TRUE(domain().setValue(u"zoomMediaOverflowClock"_s, false).has_value());
+    model.set(setting::zoomMediaOverflowClock, false);
     EXPECT_FALSE(taskbarMagnificationIsActive(model));
 }
 

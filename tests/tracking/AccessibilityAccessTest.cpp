@@ -29,13 +29,15 @@ TEST_F(AccessibilityAccessTest, BusyLimitAndMissesFollowTheUserDefaultsWithTheir
         { QStringLiteral("fast"), qlonglong(1), 250, 2 },
         { qlonglong(400), qlonglong(3), 400, 3 },
     };
+    // A value as the preferences file would hold it; nothing stands for an absent value.
+    const auto store = [this](SettingId id, const QVariant& value) {
+        model().applyStoredForm(id, AppModel::defaultStoredForm(id));
+        if (value.isValid())
+            model().applyStoredForm(id, value);
+    };
     for (const auto& c : cases) {
-        defaults().remove(QStringLiteral("axBusyLimitMS"));
-        defaults().remove(QStringLiteral("axHungMisses"));
-        if (c.busy.isValid())
-            defaults().setValue(QStringLiteral("axBusyLimitMS"), c.busy);
-        if (c.misses.isValid())
-            defaults().setValue(QStringLiteral("axHungMisses"), c.misses);
+        store(SettingId::axBusyLimitMS, c.busy);
+        store(SettingId::axHungMisses, c.misses);
         EXPECT_EQ(access().busyLimitMS(), c.busyMS);
         EXPECT_EQ(access().hungMisses(), c.hungAfter);
     }
@@ -82,7 +84,7 @@ TEST_F(AccessibilityAccessTest, SlowReadUnderHeavyLoadIsProbedAndDroppedWhenTheP
     // Without heavy-load optimization the windows come back, however slowly.
     EXPECT_TRUE(access().copyAXWindowsWithinBusyLimit(slow.pid).windows);
 
-    defaults().setValue(QStringLiteral("expertOptimizeHeavyLoads"), true);
+    model().set(setting::expertOptimizeHeavyLoads, true);
     // The probe of the first title is slower still: the process counts as not having answered.
     slow.ax.attributeErrors.insert(platform::ax::Title, platform::AXError::CannotComplete);
     EXPECT_FALSE(access().copyAXWindowsWithinBusyLimit(slow.pid).windows);

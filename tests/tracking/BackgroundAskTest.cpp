@@ -80,7 +80,7 @@ TEST_F(BackgroundAskTest, AnswerOfAProcessThatQuitIsDroppedNotDelivered)
 // A number that comes back for another process must not be answered with the old windows.
 TEST_F(BackgroundAskTest, RefreshDropsAnswersOfProcessesThatNoLongerRun)
 {
-    defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), true);
+    model().set(setting::expertHeavyLoadMethodTwo, true);
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
     auto& b = app(QStringLiteral("B"), { QStringLiteral("Uno") });
     fullRefresh();

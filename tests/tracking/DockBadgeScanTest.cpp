@@ -99,7 +99,10 @@ QStringList names(const DockBadgeList& list)
 
 class DockBadgeScanTest : public TrackingFixture {
 protected:
-    DockBadgeList scan() { return tracking::scanDockBadges(platform().dockBadges, defaults()); }
+    DockBadgeList scan()
+    {
+        return tracking::scanDockBadges(platform().dockBadges, model().badgeScanScope() == u"all"_s);
+    }
 };
 
 TEST_F(DockBadgeScanTest, ListScopeReadsBadgedApplicationItemsOnce)
@@ -116,7 +119,7 @@ TEST_F(DockBadgeScanTest, ListScopeReadsBadgedApplicationItemsOnce)
     EXPECT_EQ(found[0].url, QUrl::fromLocalFile(u"/Applications/Mail.app"_s));
     EXPECT_FALSE(found[1].url.has_value());
 
-    defaults().setValue(u"badgeScanScope"_s, u"all"_s);
+    model().set(setting::badgeScanScope, u"all"_s);
     EXPECT_EQ(scan(), found);
 }
 

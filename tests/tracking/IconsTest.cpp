@@ -57,12 +57,12 @@ TEST_F(IconsTest, PixelSizeAndLookFollowTheUserDefaults)
 {
     AppIcons& icons = tracking().appIcons();
     EXPECT_EQ(icons.iconPixelSize(), 128);
-    defaults().setValue(QStringLiteral("iconQuality"), qlonglong(320));
+    model().set(setting::iconQuality, 320);
     EXPECT_EQ(icons.iconPixelSize(), 320);
-    defaults().setValue(QStringLiteral("iconQuality"), qlonglong(100));
+    model().set(setting::iconQuality, 100);
     EXPECT_EQ(icons.iconPixelSize(), 128);
     EXPECT_EQ(icons.iconLook(), QStringLiteral("light"));
-    defaults().setValue(QStringLiteral("useDarkIcons"), true);
+    model().set(setting::useDarkIcons, true);
     EXPECT_EQ(icons.iconLook(), QStringLiteral("dark"));
 }
 

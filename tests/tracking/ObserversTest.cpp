@@ -114,7 +114,7 @@ TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheT
     tracking().markApplicationsDirty({ a.pid }, {});
     EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty()) << "method two is off";
 
-    defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), true);
+    model().set(setting::expertHeavyLoadMethodTwo, true);
     model().set(state::taskbarIsHidden, true);
     tracking().markApplicationsDirty({ a.pid }, { b.pid });
     EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty()) << "the taskbar is hidden";

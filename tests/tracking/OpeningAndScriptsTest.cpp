@@ -165,8 +165,8 @@ TEST_F(OpeningTest, ScriptsRunOnTheMainThreadUnlessMethodTwoIsOn)
     EXPECT_EQ(sim.scripting.scripts()[0].target, u"org.example.app"_s);
 
     // The optimisation switch wins over method two.
-    defaults().setValue(u"expertHeavyLoadMethodTwo"_s, true);
-    defaults().setValue(u"expertOptimizeHeavyLoads"_s, true);
+    model().set(setting::expertHeavyLoadMethodTwo, true);
+    model().set(setting::expertOptimizeHeavyLoads, true);
     sim.scripting.hold();
     std::thread releaser([this] {
         while (sim.scripting.running() == 0)
@@ -180,7 +180,7 @@ TEST_F(OpeningTest, ScriptsRunOnTheMainThreadUnlessMethodTwoIsOn)
 
 TEST_F(OpeningTest, TheScriptQueueRunsOneScriptAtATimeWithoutBlocking)
 {
-    defaults().setValue(u"expertHeavyLoadMethodTwo"_s, true);
+    model().set(setting::expertHeavyLoadMethodTwo, true);
     sim.scripting.hold();
     tracking().runAppleScriptForApplication(u"org.example.one"_s, u"make new window"_s);
     tracking().runAppleScriptForApplication(u"org.example.two"_s, u"make new window"_s);
@@ -209,7 +209,7 @@ TEST_F(OpeningTest, OneTrashCheckAtATime)
     EXPECT_FALSE(periphery().scripts.trashCheckInFlight());
 
     // A failed count leaves the state alone; with the expert switch stored false it runs at once.
-    defaults().setValue(u"expertSMDontWaitOnTrash"_s, false);
+    model().set(setting::expertSMDontWaitOnTrash, false);
     sim.scripting.answer(
         tracking::ScriptActions::trashCountScript, { .succeeded = false, .output = {}, .error = u"-1743"_s });
     tracking().checkTrashContents();

@@ -214,9 +214,9 @@ TEST_F(PeripheryTest, AllWindowsListsEveryWindowOnceThenTheOtherWorkspaces)
     EXPECT_EQ(ids(group->windows), (QStringList { u"a"_s, u"b"_s, u"workspace:f"_s }));
     EXPECT_EQ(group->windows[0].name, u"A"_s);
 
-    defaults().setValue(u"allWindowsTabEnabled"_s, u"yes"_s);
+    EXPECT_FALSE(model().applyStoredForm(SettingId::allWindowsTabEnabled, u"yes"_s)) << "not a Bool";
     EXPECT_TRUE(tracking().allWindowsGroup());
-    defaults().setValue(u"allWindowsTabEnabled"_s, false);
+    model().set(setting::allWindowsTabEnabled, false);
     EXPECT_FALSE(tracking().allWindowsGroup());
 }
 
@@ -248,7 +248,7 @@ TEST_F(PeripheryTest, AllWindowsGlyphs)
     EXPECT_EQ(p().allWindows.storedAllWindowsGlyph(), u"circle.grid.3x3.fill"_s);
     EXPECT_FALSE(tracking::AllWindows::allWindowsSymbolImage(QString()));
     EXPECT_FALSE(tracking::AllWindows::allWindowsSymbolImage(u"no.such.symbol"_s));
-    defaults().setValue(u"allWindowsGlyph"_s, u""_s);
+    model().set(setting::allWindowsGlyph, u""_s);
     EXPECT_EQ(p().allWindows.allWindowsGlyphImage().cacheKey(),
         tracking::AllWindows::defaultAllWindowsImage().cacheKey());
     QImage theme(8, 8, QImage::Format_ARGB32);
@@ -345,7 +345,7 @@ TEST_F(PeripheryTest, AppFolderOpensTheChosenFoldersWithApplicationsLast)
     auto& folder = p().appFolder;
     QStringList present { u"/Applications"_s, u"/work/a"_s };
     folder.exists = [&](const QString& path) { return present.contains(path); };
-    defaults().setValue(u"dezeAppFolderBehavior"_s, u"Applications List"_s);
+    model().set(setting::dezeAppFolderBehavior, u"Applications List"_s);
     defaults().setValue(
         u"dezeAppFolderSelectedPaths"_s, QStringList { u"/Applications"_s, u"/gone"_s, u"/work/a"_s });
     desktop().takeActions();
@@ -370,7 +370,7 @@ TEST_F(PeripheryTest, TheLauncherPrefersAppsAndBeepsWithoutAPersonalFolder)
     folder.exists = [](const QString& path) {
         return path == u"/System/Applications/Apps.app"_s || path == u"/Applications/Launchpad.app"_s;
     };
-    defaults().setValue(u"dezeAppFolderBehavior"_s, u"macOS Launcher"_s);
+    model().set(setting::dezeAppFolderBehavior, u"macOS Launcher"_s);
     desktop().takeActions();
     tracking().performAppFolderBehavior();
     EXPECT_EQ(desktop().takeActions(), QStringList { u"open-application /System/Applications/Apps.app"_s });

@@ -304,7 +304,7 @@ TEST_F(RefreshTest, WindowServerOnlyApplicationShowsItsWindowsThroughTheWindowSe
 // and the tasks are kept as its fallback while a later answer is pending.
 TEST_F(RefreshTest, WindowServerOnlyApplicationUnderMethodTwoKeepsFallbackTasks)
 {
-    defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), true);
+    model().set(setting::expertHeavyLoadMethodTwo, true);
     auto& electron = app(QStringLiteral("Chat"), { QStringLiteral("General") });
     electron.ax.windowServerOnly = true;
     model().set(setting::alternateAXIdentifierApps, QStringList { electron.bundleIdentifier });

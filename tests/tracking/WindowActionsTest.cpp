@@ -191,7 +191,7 @@ TEST_F(WindowActionsTest, WorkspaceHidingWithoutThePermissionAsksForIt)
     model().set(state::accessibilityTrusted, false);
     desktop().setTrusted(false);
     ManagedWorkspaceTask full { QStringLiteral("f1"), 77, {}, QStringLiteral("Player"), false, true, false };
-    defaults().setValue(QStringLiteral("dezeUseNewPermissionOnboarding"), false);
+    model().set(setting::dezeUseNewPermissionOnboarding, false);
     tracking().hideApplicationsInWorkspace(full);
     EXPECT_TRUE(desktop().actions().contains(QStringLiteral("prompt-trust")));
 }

@@ -103,7 +103,7 @@ TEST_F(WindowScanTest, ActiveTaskIsTheFocusedWindowOfTheActiveApplicationAndWind
 // background answer marks the process dirty and refreshes.
 TEST_F(WindowScanTest, BackgroundAnswersReachTheTaskListThroughADirtyRefresh)
 {
-    defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), true);
+    model().set(setting::expertHeavyLoadMethodTwo, true);
     auto& a = app(QStringLiteral("Heavy"), { QStringLiteral("Doc") });
     fullRefresh();
     EXPECT_TRUE(published().isEmpty());
@@ -119,7 +119,7 @@ TEST_F(WindowScanTest, BackgroundAnswersReachTheTaskListThroughADirtyRefresh)
 
 TEST_F(WindowScanTest, FirstStaleProcessAnnouncesTheLoadingDotsOnce)
 {
-    defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), true);
+    model().set(setting::expertHeavyLoadMethodTwo, true);
     int posts = 0;
     QObject context;
     model().notificationCenter().observe(
@@ -128,7 +128,7 @@ TEST_F(WindowScanTest, FirstStaleProcessAnnouncesTheLoadingDotsOnce)
     model().set(state::revealStalePIDs, PidSet { 10, 11 });
     EXPECT_EQ(posts, 1);
     model().set(state::revealStalePIDs, PidSet {});
-    defaults().setValue(QStringLiteral("expertHeavyLoadSkipAnimations"), false);
+    model().set(setting::expertHeavyLoadSkipAnimations, false);
     model().set(state::revealStalePIDs, PidSet { 12 });
     EXPECT_EQ(posts, 1);
 }
@@ -137,7 +137,7 @@ TEST_F(WindowScanTest, FirstStaleProcessAnnouncesTheLoadingDotsOnce)
 // failed read takes it out of the stale set.
 TEST_F(WindowScanTest, StaleProcessUnderMethodTwo)
 {
-    defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), true);
+    model().set(setting::expertHeavyLoadMethodTwo, true);
     auto& a = app(QStringLiteral("Slow"), { QStringLiteral("Doc") });
     tracking().scanApplicationWindows(running(a.pid), false, false);
     runJobs();

@@ -10,7 +10,6 @@
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "panels/views/TopTaskbarHost.h"
-#include "platform/Defaults.h"
 #include "platform/InputEvents.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
@@ -168,7 +167,7 @@ ScreenFrames TaskbarPanelController::framesOf(const platform::ScreenInfo& screen
 bool TaskbarPanelController::menuBarHidden() const
 {
     // This desktop has no system menu bar preference; "Manual" still decides.
-    return shell::topMenuBarIsHidden(model_.defaultsDomain(), std::nullopt);
+    return shell::topMenuBarIsHidden(model_, std::nullopt);
 }
 
 bool TaskbarPanelController::isSideTaskbarLocation() const
@@ -205,7 +204,7 @@ int TaskbarPanelController::taskbarPanelLevel() const
 void TaskbarPanelController::applyTaskbarShadow(shell::TaskbarInputPanel& panel) const
 {
     const bool glass = model_.speedOverriddenBool(u"glass", model_.glassEffectEnabled());
-    const bool noSeparator = model_.defaultsDomain().boolValue(u"noOverflowSeparatorLine"_s).value_or(false);
+    const bool noSeparator = model_.noOverflowSeparatorLine();
     panel.setHasShadow(!glass && !noSeparator);
 }
 

@@ -1,7 +1,6 @@
 #include "taskbar/effects/BadgeLightning.h"
 
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "shell/TaskbarNotifications.h"
 
@@ -28,7 +27,7 @@ BadgeLightning::BadgeLightning(
 
 bool BadgeLightning::indicationEnabledSetting(const AppModel& model)
 {
-    return model.defaultsDomain().boolValue(u"badgeIndicationEnabled"_s).value_or(true);
+    return model.badgeIndicationEnabled();
 }
 
 void BadgeLightning::setBadged(bool badged)
@@ -36,8 +35,7 @@ void BadgeLightning::setBadged(bool badged)
     if (badged == badged_)
         return;
     badged_ = badged;
-    const auto& d = model_.defaultsDomain();
-    if (!badged || !d.boolValue(u"badgeIndicationNotify"_s).value_or(false) || model_.taskbarIsHidden()
+    if (!badged || !model_.badgeIndicationNotify() || model_.taskbarIsHidden()
         || !indicationEnabledSetting(model_))
         return;
     strikeFromStyleCheck();
@@ -52,11 +50,10 @@ void BadgeLightning::revealTrigger()
 
 void BadgeLightning::strikeFromStyleCheck()
 {
-    const auto& d = model_.defaultsDomain();
-    const QString style = d.stringValue(u"badgeIndicationStyle"_s).value_or(u"burst"_s);
+    const QString& style = model_.badgeIndicationStyle();
     if (style != u"lightning"_s && style != u"burst"_s && style != u"bounce"_s)
         return;
-    if (allWindows_ && !d.boolValue(u"badgeIndicationAllWindows"_s).value_or(false))
+    if (allWindows_ && !model_.badgeIndicationAllWindows())
         return;
     const auto now = clock_.monotonicNow();
     if (lastStrike_ && platform::toSeconds(now - *lastStrike_) <= 1.0)

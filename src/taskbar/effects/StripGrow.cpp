@@ -1,7 +1,6 @@
 #include "taskbar/effects/StripGrow.h"
 
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "taskbar/effects/RevealPulse.h"
 
@@ -20,13 +19,12 @@ StripGrow::StripGrow(
 
 bool StripGrow::effectsSetting(const AppModel& model)
 {
-    return model.defaultsDomain().boolValue(u"stripVisualEffects"_s).value_or(true);
+    return model.stripVisualEffects();
 }
 
 void StripGrow::grow()
 {
-    if (!effectsSetting(model_)
-        || model_.defaultsDomain().stringValue(u"stripVisualEffect"_s).value_or(u"grow"_s) != u"grow"_s)
+    if (!effectsSetting(model_) || model_.stripVisualEffect() != u"grow"_s)
         return;
     setGrown(true, 0.18, AnimatedValue::Curve::easeOut);
     // Owned, so a strip that goes away never shrinks afterwards.

@@ -1,6 +1,6 @@
 #include "taskbar/effects/TaskbarRoutines.h"
 
-#include "platform/Defaults.h"
+#include "model/AppModel.h"
 
 #include <array>
 #include <cmath>
@@ -122,19 +122,41 @@ QString areaName(TiltIconsArea area)
     return {};
 }
 
-double tiltIconsAngle(const platform::DefaultsDomain& defaults, TiltIconsArea area)
+namespace {
+
+// The area's own switch, "tiltIcons" + its name.
+bool areaTilts(const AppModel& model, TiltIconsArea area)
 {
-    if (!defaults.boolValue(u"tiltIconsEnabled"_s).value_or(false))
-        return 0.0;
-    if (defaults.boolValue(u"tiltIcons"_s + areaName(area)) == false)
-        return 0.0;
-    const double d = defaults.doubleValue(u"tiltIconsDegrees"_s).value_or(10.0);
-    return defaults.stringValue(u"tiltIconsDirection"_s) == u"right"_s ? d : -d;
+    switch (area) {
+    case TiltIconsArea::taskbar:
+        return model.tiltIconsTaskbar();
+    case TiltIconsArea::startMenu:
+        return model.tiltIconsStartMenu();
+    case TiltIconsArea::quicklyLaunch:
+        return model.tiltIconsQuicklyLaunch();
+    case TiltIconsArea::workspaces:
+        return model.tiltIconsWorkspaces();
+    case TiltIconsArea::zoom:
+        return model.tiltIconsZoom();
+    case TiltIconsArea::swell:
+        return model.tiltIconsSwell();
+    }
+    return true;
 }
 
-double iconTiltRotation(const platform::DefaultsDomain& defaults, TiltIconsArea area, bool rightToLeft)
+} // namespace
+
+double tiltIconsAngle(const AppModel& model, TiltIconsArea area)
 {
-    const double angle = tiltIconsAngle(defaults, area);
+    if (!model.tiltIconsEnabled() || !areaTilts(model, area))
+        return 0.0;
+    const double d = model.tiltIconsDegrees();
+    return model.tiltIconsDirection() == u"right"_s ? d : -d;
+}
+
+double iconTiltRotation(const AppModel& model, TiltIconsArea area, bool rightToLeft)
+{
+    const double angle = tiltIconsAngle(model, area);
     return rightToLeft ? -angle : angle;
 }
 

@@ -9,11 +9,9 @@
 
 #include <optional>
 
-namespace deze::platform {
-class DefaultsDomain;
-}
-
 namespace deze {
+
+class AppModel;
 
 // The tab-colour names the colour menus pass; "Default" means no colour.
 enum class LiveTabColor { defaultColor, red, orange, yellow, green, blue, purple, gray };
@@ -42,11 +40,11 @@ QColor textItemColor(const QString& stored, double textItemOpacity);
 enum class TiltIconsArea { taskbar, startMenu, quicklyLaunch, workspaces, zoom, swell };
 QString areaName(TiltIconsArea area);
 
-// The tilt of an area's icons in degrees, from the user defaults; 0 when it does not tilt.
-double tiltIconsAngle(const platform::DefaultsDomain& defaults, TiltIconsArea area);
+// The tilt of an area's icons in degrees, from the model's settings; 0 when it does not tilt.
+double tiltIconsAngle(const AppModel& model, TiltIconsArea area);
 
 // The rotation that the icon tilt gives a view of an area: that angle, negated right-to-left.
-double iconTiltRotation(const platform::DefaultsDomain& defaults, TiltIconsArea area, bool rightToLeft);
+double iconTiltRotation(const AppModel& model, TiltIconsArea area, bool rightToLeft);
 
 // Places the side taskbar's items top-down inside `bounds`, in reverse order for a top edge.
 // `heights` are the items' fitting heights for the bounds' width; the result follows the items'

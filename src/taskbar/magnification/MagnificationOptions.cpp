@@ -1,7 +1,6 @@
 #include "taskbar/magnification/MagnificationOptions.h"
 
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 
 #include <cmath>
 #include <numbers>
@@ -37,37 +36,27 @@ MagnificationProfile magnificationProfile(const MagnificationOptions& options, c
     return limited;
 }
 
-QString storedTaskbarMagnificationMode(const platform::DefaultsDomain& defaults)
-{
-    if (auto mode = defaults.stringValue(u"taskbarMagnificationMode"_s)) {
-        if (*mode == u"None"_s || *mode == u"Swell"_s || *mode == u"Zoom"_s)
-            return *mode;
-    }
-    return defaults.boolValue(u"taskbarSwellEnabled"_s).value_or(false) ? u"Swell"_s : u"None"_s;
-}
-
 bool isDockRockEnabled(const AppModel& model)
 {
-    const bool stored = model.defaultsDomain().boolValue(u"dockRockEnabled"_s).value_or(true);
-    return model.speedOverriddenBool(u"dockRock", stored);
+    return model.speedOverriddenBool(u"dockRock", model.dockRockEnabled());
 }
 
-bool isFinalRockEnabled(const platform::DefaultsDomain& defaults, const QString& method)
+bool isFinalRockEnabled(const AppModel& model, const QString& method)
 {
     if (method == u"Swell"_s)
-        return defaults.boolValue(u"dockRockFinalSwell"_s).value_or(false);
-    return defaults.boolValue(u"dockRockFinalZoom"_s).value_or(true);
+        return model.dockRockFinalSwell();
+    return model.dockRockFinalZoom();
 }
 
-double dockRockDuration(const platform::DefaultsDomain& defaults)
+double dockRockDuration(const AppModel& model)
 {
-    const qint64 ms = std::clamp<qint64>(defaults.intValue(u"dockRockSpeedMS"_s).value_or(800), 100, 1000);
-    return double(ms) / 1000.0;
+    // The table keeps the speed within 100 ... 1000 ms.
+    return double(model.dockRockSpeedMS()) / 1000.0;
 }
 
-double dockRockAngle(const platform::DefaultsDomain& defaults)
+double dockRockAngle(const AppModel& model)
 {
-    const double stored = defaults.doubleValue(u"tiltIconsDegrees"_s).value_or(10.0);
+    const double stored = model.tiltIconsDegrees();
     const double degrees = std::isfinite(stored) ? std::min(std::abs(stored), 45.0) : 0.0;
     return degrees * std::numbers::pi / 180.0;
 }

@@ -4,10 +4,6 @@
 
 #include <QString>
 
-namespace deze::platform {
-class DefaultsDomain;
-}
-
 namespace deze {
 
 class AppModel;
@@ -17,13 +13,10 @@ MagnificationProfile magnificationProfile(const MagnificationOptions& options, c
 
 MagnificationOptions builtInMagnificationOptions();
 
-// The method the user chose: "None", "Swell" or "Zoom", with the older switch as fallback.
-QString storedTaskbarMagnificationMode(const platform::DefaultsDomain& defaults);
-
 // The dock-rock readers.
 bool isDockRockEnabled(const AppModel& model);
-bool isFinalRockEnabled(const platform::DefaultsDomain& defaults, const QString& method);
-double dockRockDuration(const platform::DefaultsDomain& defaults); // seconds, 0.1 ... 1.0
-double dockRockAngle(const platform::DefaultsDomain& defaults); // radians
+bool isFinalRockEnabled(const AppModel& model, const QString& method);
+double dockRockDuration(const AppModel& model); // seconds, 0.1 ... 1.0
+double dockRockAngle(const AppModel& model); // radians
 
 } // namespace deze

@@ -1,7 +1,6 @@
 #include "taskbar/taskrow/RunningAppButtonRules.h"
 
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 
 #include <cmath>
@@ -37,8 +36,7 @@ RunningAppButtonRules RunningAppButtonRules::decide(const AppModel& model, const
     r.zoomRevealsHiddenTitle
         = in.alwaysZoomTitle && hidden && !item.id.startsWith(u"deze-"_s) && !isSideLocation(location);
 
-    const bool stretch = model.speedOverriddenBool(
-        u"stretchToFit", model.defaultsDomain().boolValue(u"taskbarStretchToFit"_s).value_or(false));
+    const bool stretch = model.speedOverriddenBool(u"stretchToFit", model.taskbarStretchToFit());
     if (model.zudizovDovrinMode() && stretch && hidden && in.buttonWidth > 48.5)
         r.stretchToFitInset = std::floor((in.buttonWidth - 39.0) * 0.5);
 

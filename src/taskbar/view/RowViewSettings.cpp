@@ -1,35 +1,27 @@
 #include "taskbar/view/RowViewSettings.h"
 
-#include "platform/Defaults.h"
+#include "model/AppModel.h"
 
 namespace deze::taskbar {
 
-RowViewSettings RowViewSettings::read(const platform::DefaultsDomain& d)
+RowViewSettings RowViewSettings::read(const AppModel& model)
 {
     RowViewSettings s;
-    const auto flag = [&](const char* key, bool& into) {
-        if (const auto v = d.boolValue(QString::fromLatin1(key)))
-            into = *v;
-    };
-    const auto text = [&](const char* key, QString& into) {
-        if (const auto v = d.stringValue(QString::fromLatin1(key)))
-            into = *v;
-    };
-    flag("noOverflowSeparatorLine", s.noOverflowSeparatorLine);
-    flag("allWindowsTabEnabled", s.allWindowsTabEnabled);
-    flag("taskbarStretchToFit", s.stretchToFit);
-    flag("zoomMediaOverflowClock", s.zoomMediaOverflowClock);
-    text("taskbarMagnificationOptions", s.taskbarMagnificationOptions);
-    text("taskbarTabLocation", s.tabLocation);
-    flag("taskbarCenterAutoShift", s.centerAutoShift);
-    flag("centerArrowAnimation", s.storedCenterArrowsEnabled);
-    flag("suppressSnapshotModeInfo", s.suppressSnapshotModeInfo);
-    flag("mediaShowBattery", s.mediaShowBattery);
-    flag("mediaShowScreen", s.mediaShowScreen);
-    flag("mediaShowSound", s.mediaShowSound);
-    flag("mediaShowCPU", s.storedMediaShowCPU);
-    flag("dezeHoverHighlights", s.hoverHighlights);
-    flag("useTaskbarGradient", s.useTaskbarGradient);
+    s.noOverflowSeparatorLine = model.noOverflowSeparatorLine();
+    s.allWindowsTabEnabled = model.allWindowsTabEnabled();
+    s.stretchToFit = model.taskbarStretchToFit();
+    s.zoomMediaOverflowClock = model.zoomMediaOverflowClock();
+    s.taskbarMagnificationOptions = model.taskbarMagnificationOptions();
+    s.tabLocation = model.taskbarTabLocation();
+    s.centerAutoShift = model.taskbarCenterAutoShift();
+    s.storedCenterArrowsEnabled = model.centerArrowAnimation();
+    s.suppressSnapshotModeInfo = model.suppressSnapshotModeInfo();
+    s.mediaShowBattery = model.mediaShowBattery();
+    s.mediaShowScreen = model.mediaShowScreen();
+    s.mediaShowSound = model.mediaShowSound();
+    s.storedMediaShowCPU = model.mediaShowCPU();
+    s.hoverHighlights = model.dezeHoverHighlights();
+    s.useTaskbarGradient = model.useTaskbarGradient();
     return s;
 }
 

@@ -2,14 +2,14 @@
 
 #include <QString>
 
-namespace deze::platform {
-class DefaultsDomain;
+namespace deze {
+class AppModel;
 }
 
 namespace deze::taskbar {
 
-// The view settings the taskbar's rows read, bound to the program's user defaults (the taskbar
-// view holds them; `read` gives their stored values with the defaults for the rest).
+// The view settings the taskbar's rows read (the taskbar view holds them; `read` takes them from
+// the model's settings).
 struct RowViewSettings {
     bool noOverflowSeparatorLine = false;
     bool allWindowsTabEnabled = true;
@@ -27,9 +27,7 @@ struct RowViewSettings {
     bool hoverHighlights = true; // "dezeHoverHighlights"
     bool useTaskbarGradient = true;
 
-    static RowViewSettings read(const platform::DefaultsDomain& domain);
+    static RowViewSettings read(const AppModel& model);
 };
-
-inline const QString suppressSnapshotModeInfoKey = QStringLiteral("suppressSnapshotModeInfo");
 
 } // namespace deze::taskbar

@@ -2,7 +2,6 @@
 
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "platform/Defaults.h"
 #include "taskbar/view/TaskbarPalette.h"
 
 #include <QPointer>
@@ -10,13 +9,6 @@
 namespace deze::taskbar {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-bool viewBool(const AppModel& model, const QString& key, bool fallback)
-{
-    return model.defaultsDomain().boolValue(key).value_or(fallback);
-}
-} // namespace
 
 std::optional<QString> settingsWindowTaskID(const AppModel& model)
 {
@@ -27,19 +19,19 @@ std::optional<QString> settingsWindowTaskID(const AppModel& model)
 
 bool overflowSeparatorLineHidden(const AppModel& model)
 {
-    return glassIsActive(model) || viewBool(model, u"noOverflowSeparatorLine"_s, false);
+    return glassIsActive(model) || model.noOverflowSeparatorLine();
 }
 
 bool stretchToFitIsActive(const AppModel& model)
 {
     if (!model.zudizovDovrinMode())
         return false;
-    return model.speedOverriddenBool(u"stretchToFit", viewBool(model, u"taskbarStretchToFit"_s, false));
+    return model.speedOverriddenBool(u"stretchToFit", model.taskbarStretchToFit());
 }
 
 bool taskbarMagnificationIsActive(const AppModel& model)
 {
-    if (!viewBool(model, u"zoomMediaOverflowClock"_s, true))
+    if (!model.zoomMediaOverflowClock())
         return false;
     if (model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode()) == "None"_L1)
         return false;

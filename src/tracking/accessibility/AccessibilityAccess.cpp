@@ -47,16 +47,12 @@ AccessibilityAccess::AccessibilityAccess(AppModel& model, platform::Accessibilit
 
 int AccessibilityAccess::busyLimitMS() const
 {
-    const auto stored = model_.defaultsDomain().intValue(QStringLiteral("axBusyLimitMS"));
-    const qint64 value = stored.value_or(250);
-    return static_cast<int>(std::clamp<qint64>(value, 50, std::numeric_limits<int>::max()));
+    return std::max(model_.axBusyLimitMS(), 50);
 }
 
 int AccessibilityAccess::hungMisses() const
 {
-    const auto stored = model_.defaultsDomain().intValue(QStringLiteral("axHungMisses"));
-    const qint64 value = stored.value_or(5);
-    return value < 2 ? 2 : static_cast<int>(std::min<qint64>(value, 1'000'000));
+    return std::clamp(model_.axHungMisses(), 2, 1'000'000);
 }
 
 bool AccessibilityAccess::isHung(qint32 pid) const

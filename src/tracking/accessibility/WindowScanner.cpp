@@ -73,8 +73,7 @@ TaskList WindowScanner::scanApplicationWindows(
     if (model_.heavyLoadMethodTwoEnabled()) {
         if (!backgroundAsk_.answersArrived && answersArrivedHandler)
             backgroundAsk_.answersArrived = answersArrivedHandler;
-        const qint64 stored = model_.defaultsDomain().intValue(QStringLiteral("axBusyLimitMS")).value_or(250);
-        const int limit = static_cast<int>(std::clamp<qint64>(stored, 0, std::numeric_limits<int>::max()));
+        const int limit = std::max(model_.axBusyLimitMS(), 0);
         const auto answer = backgroundAsk_.ask(pid, limit);
         if (std::holds_alternative<BackgroundAsk::Pending>(answer)) {
             model_.modify(state::backgroundPendingPIDs, [pid](PidSet& s) { s.insert(pid); });

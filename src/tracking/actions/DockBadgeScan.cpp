@@ -99,13 +99,13 @@ void scanDockListBadges(platform::Accessibility& accessibility, const AXElement&
     }
 }
 
-DockBadgeList scanDockBadges(platform::DockBadges& dock, const platform::DefaultsDomain& defaults)
+DockBadgeList scanDockBadges(platform::DockBadges& dock, bool wholeTree)
 {
     DockBadgeList result;
     const auto tree = dock.dockTree();
     if (!tree || !tree->accessibility)
         return result;
-    if (defaults.stringValue(QStringLiteral("badgeScanScope")) == QLatin1String("all"))
+    if (wholeTree)
         scanDockItemBadges(*tree->accessibility, tree->dock, result, 0);
     else
         scanDockListBadges(*tree->accessibility, tree->dock, result);

@@ -4,7 +4,6 @@
 #include "platform/Accessibility.h"
 
 namespace deze::platform {
-class DefaultsDomain;
 class DockBadges;
 } // namespace deze::platform
 
@@ -22,8 +21,8 @@ void scanDockItemBadges(platform::Accessibility& accessibility, const platform::
 void scanDockListBadges(
     platform::Accessibility& accessibility, const platform::AXElement& dock, DockBadgeList& result);
 
-// The scan the refresh runs: the whole tree when the user default "badgeScanScope" is "all",
-// otherwise the lists; empty when no Dock runs.
-DockBadgeList scanDockBadges(platform::DockBadges& dock, const platform::DefaultsDomain& defaults);
+// The scan the refresh runs: the whole tree (the setting "badgeScanScope" is "all") or the lists;
+// empty when no Dock runs.
+DockBadgeList scanDockBadges(platform::DockBadges& dock, bool wholeTree);
 
 } // namespace deze::tracking

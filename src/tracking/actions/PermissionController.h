@@ -2,10 +2,6 @@
 
 #include <functional>
 
-namespace deze::platform {
-class DefaultsDomain;
-}
-
 namespace deze::tracking {
 
 // The onboarding side's shared permission window, as window tracking drives it: one instance,
@@ -31,8 +27,5 @@ public:
     std::function<void()> onRestart;
     std::function<void()> onUseDirectMethod;
 };
-
-// True unless the user turned the newer permission window off ("dezeUseNewPermissionOnboarding").
-bool usesNewPermissionOnboarding(const platform::DefaultsDomain& defaults);
 
 } // namespace deze::tracking

@@ -4,7 +4,6 @@
 #include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
-#include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "platform/Processes.h"
 #include "platform/Workspace.h"
@@ -16,11 +15,6 @@
 
 namespace deze::tracking {
 
-bool usesNewPermissionOnboarding(const platform::DefaultsDomain& defaults)
-{
-    return defaults.boolValue(QStringLiteral("dezeUseNewPermissionOnboarding")).value_or(true);
-}
-
 Permissions::Permissions(AppModel& model, platform::Platform& platform, Hooks hooks)
     : model_(model), platform_(platform), hooks_(std::move(hooks))
 { }
@@ -29,7 +23,7 @@ Permissions::~Permissions() = default;
 
 bool Permissions::usesNewPermissionOnboarding() const
 {
-    return tracking::usesNewPermissionOnboarding(model_.defaultsDomain());
+    return model_.dezeUseNewPermissionOnboarding();
 }
 
 QString Permissions::runningBundleIdentifier()

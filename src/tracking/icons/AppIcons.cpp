@@ -1,7 +1,6 @@
 #include "tracking/icons/AppIcons.h"
 
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -31,8 +30,7 @@ AppIcons::AppIcons(AppModel& model, QString supportFolder) : model_(model), cust
 
 QString AppIcons::iconLook() const
 {
-    const auto dark = model_.defaultsDomain().boolValue(QStringLiteral("useDarkIcons"));
-    return dark && *dark ? QStringLiteral("dark") : QStringLiteral("light");
+    return model_.useDarkIcons() ? QStringLiteral("dark") : QStringLiteral("light");
 }
 
 int AppIcons::iconPixelSize() const

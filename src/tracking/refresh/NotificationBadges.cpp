@@ -55,7 +55,7 @@ bool NotificationBadges::runBadgePhase(bool forceBadgeScan)
         if (elapsed < interval)
             return false;
     }
-    auto found = scanDockBadges(dock_, model_.defaultsDomain());
+    auto found = scanDockBadges(dock_, model_.badgeScanScope() == QLatin1String("all"));
     StringSet names;
     for (const auto& info : found)
         names.insert(info.name);

@@ -3,7 +3,6 @@
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "platform/Defaults.h"
 
 #include <QSet>
 
@@ -11,13 +10,12 @@ using namespace Qt::StringLiterals;
 
 namespace deze::tracking {
 
-AllWindows::AllWindows(AppModel& model, platform::DefaultsDomain& defaults)
-    : model_(model), defaults_(defaults)
+AllWindows::AllWindows(AppModel& model) : model_(model)
 { }
 
 std::optional<RunningAppGroup> AllWindows::allWindowsGroup()
 {
-    if (defaults_.boolValue(u"allWindowsTabEnabled"_s) == false)
+    if (!model_.allWindowsTabEnabled())
         return std::nullopt;
     QSet<QString> seen;
     TaskList list;
@@ -53,7 +51,7 @@ std::optional<RunningAppGroup> AllWindows::allWindowsGroup()
 
 QString AllWindows::storedAllWindowsGlyph() const
 {
-    return defaults_.stringValue(u"allWindowsGlyph"_s).value_or(defaultGlyph);
+    return model_.allWindowsGlyph();
 }
 
 QImage AllWindows::allWindowsGlyphImage()

@@ -13,9 +13,6 @@
 namespace deze {
 class AppModel;
 }
-namespace deze::platform {
-class DefaultsDomain;
-}
 
 namespace deze::tracking {
 
@@ -31,7 +28,7 @@ public:
     static inline const QString groupID = QStringLiteral("deze-all-windows");
     static inline const QString defaultGlyph = QStringLiteral("circle.grid.3x3.fill");
 
-    AllWindows(AppModel& model, platform::DefaultsDomain& defaults);
+    explicit AllWindows(AppModel& model);
 
     // The workspace task of a managed workspace (the workspace task items' maker) and the theme
     // image of a slot; both plugged in by their owners.
@@ -47,7 +44,6 @@ public:
 
 private:
     AppModel& model_;
-    platform::DefaultsDomain& defaults_;
 };
 
 } // namespace deze::tracking

@@ -1,5 +1,6 @@
 #include "tracking/utilities/AppFolder.h"
 
+#include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
@@ -16,8 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace deze::tracking {
 
-AppFolder::AppFolder(platform::Platform& platform, ApplicationOpening& opening, ScriptActions& scripts)
+AppFolder::AppFolder(
+    const AppModel& model, platform::Platform& platform, ApplicationOpening& opening, ScriptActions& scripts)
     : exists([](const QString& path) { return QFileInfo::exists(path); }),
+      model_(model),
       platform_(platform),
       opening_(opening),
       scripts_(scripts),
@@ -43,12 +46,13 @@ void AppFolder::openMacOSLauncher()
 
 void AppFolder::performAppFolderBehavior()
 {
-    auto& defaults = platform_.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
-    if (defaults.stringValue(u"dezeAppFolderBehavior"_s) == u"macOS Launcher"_s) {
+    if (model_.dezeAppFolderBehavior() == u"macOS Launcher"_s) {
         openMacOSLauncher();
         return;
     }
-    const auto stored = defaults.value(u"dezeAppFolderSelectedPaths"_s);
+    // Kept out of the settings table: an absent list and an empty one open different folders.
+    const auto stored = platform_.defaults.domain(QString::fromLatin1(build::bundleIdentifier))
+                            .value(u"dezeAppFolderSelectedPaths"_s);
     if (!stored) {
         const QString user = platform_.paths.home() + u"/Applications"_s;
         const QString system = u"/Applications"_s;

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+namespace deze {
+class AppModel;
+}
 namespace deze::platform {
 struct Platform;
 }
@@ -18,7 +21,8 @@ class ScriptActions;
 // The Start Menu's system launcher and App Folder actions.
 class AppFolder {
 public:
-    AppFolder(platform::Platform& platform, ApplicationOpening& opening, ScriptActions& scripts);
+    AppFolder(const AppModel& model, platform::Platform& platform, ApplicationOpening& opening,
+        ScriptActions& scripts);
 
     // Whether something exists at a path (the file system unless a test sets its own).
     std::function<bool(const QString&)> exists;
@@ -32,6 +36,7 @@ public:
 private:
     void openFolder(const QString& path);
 
+    const AppModel& model_;
     platform::Platform& platform_;
     ApplicationOpening& opening_;
     ScriptActions& scripts_;

@@ -21,10 +21,10 @@ struct Periphery {
         : opening(model, platform),
           scripts(model, platform, opening),
           newWindows(model, platform, scripts),
-          allWindows(model, ownDefaults(platform)),
+          allWindows(model),
           hues(model, ownDefaults(platform)),
           dockSwipe(platform.inputEvents, platform.clock),
-          appFolder(platform, opening, scripts),
+          appFolder(model, platform, opening, scripts),
           dock(platform, ownDefaults(platform))
     { }
 

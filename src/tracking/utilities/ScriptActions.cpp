@@ -1,7 +1,6 @@
 #include "tracking/utilities/ScriptActions.h"
 
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "platform/Scripting.h"
 #include "platform/Workspace.h"
@@ -154,8 +153,7 @@ void ScriptActions::applyTrashCount(const platform::ScriptResult& result)
 void ScriptActions::checkTrashContents()
 {
     const platform::Script script { .target = {}, .text = trashCountScript, .values = {} };
-    const auto dontWait = model_.defaultsDomain().boolValue(u"expertSMDontWaitOnTrash"_s);
-    if (dontWait && !*dontWait) {
+    if (!model_.expertSMDontWaitOnTrash()) {
         applyTrashCount(runNow(script));
         return;
     }

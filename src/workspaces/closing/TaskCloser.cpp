@@ -63,8 +63,7 @@ bool TaskCloser::stretchExemption() const
     auto& ws = ops_.workspaces();
     if (!ws.model().zudizovDovrinMode())
         return false;
-    const auto stored = ws.model().defaultsDomain().boolValue(QStringLiteral("taskbarStretchToFit"));
-    return ws.model().speedOverriddenBool(u"stretchToFit", stored.value_or(false));
+    return ws.model().speedOverriddenBool(u"stretchToFit", ws.model().taskbarStretchToFit());
 }
 
 void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow, bool scheduleRefresh)

@@ -80,7 +80,7 @@ TaskbarSwellCoordinator::TaskbarSwellCoordinator(
       model_(model),
       platform_(platform),
       overlayWindows_(platform.panelWindows.compositingAvailable()),
-      magnificationEnabled_(storedTaskbarMagnificationMode(model.defaultsDomain()) != u"None"_s)
+      magnificationEnabled_(model.taskbarMagnificationMode() != u"None"_s)
 { }
 
 TaskbarSwellCoordinator::~TaskbarSwellCoordinator()
@@ -299,7 +299,6 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
     const auto target = zoomTarget(geometry, pointer);
     const double lift = largestLift(geometry);
     std::vector<const void*> active;
-    const auto& defaults = model_.defaultsDomain();
     for (qsizetype i = 0; i < geometry.size(); ++i) {
         const auto scale = swellScale(geometry[i], pointer, target == i);
         if (!scale)
@@ -340,7 +339,7 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
         item.z = *scale;
         item.opacity = std::clamp(v.iconOpacity, 0.0, 1.0);
         const double tiltDegrees
-            = tiltIconsAngle(defaults, v.mode == u"Zoom"_s ? TiltIconsArea::zoom : TiltIconsArea::swell);
+            = tiltIconsAngle(model_, v.mode == u"Zoom"_s ? TiltIconsArea::zoom : TiltIconsArea::swell);
         const double tilt = copyTiltAngle(tiltDegrees, bool(v.render), v.flippedX);
         if (created) {
             item.sx.set(v.flippedX ? -1 : 1);

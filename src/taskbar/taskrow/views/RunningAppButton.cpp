@@ -2,7 +2,6 @@
 
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/BadgeLightning.h"
@@ -80,7 +79,7 @@ void RunningAppButton::refresh()
 {
     AppModel& model = services_.model;
     ink_ = TaskbarPalette::fromModel(model);
-    const bool alwaysZoomTitle = model.defaultsDomain().boolValue(u"zoomAlwaysTitle"_s).value_or(false);
+    const bool alwaysZoomTitle = model.zoomAlwaysTitle();
     rules_ = RunningAppButtonRules::decide(model,
         { &config_.item, config_.buttonWidth, config_.zoomTaskbarTexts, alwaysZoomTitle,
             layoutDirection() == Qt::RightToLeft });
@@ -123,8 +122,8 @@ void RunningAppButton::updateMagnification()
     v.lightTextColor = model.lightModeTextColor();
     v.boldText = model.boldTaskbarText();
     v.mode = rules_.magnificationMode;
-    const MagnificationOptions& options = services_.swell->magnificationOptions().read(
-        model.defaultsDomain().stringValue(u"taskbarMagnificationOptions"_s).value_or(QString()));
+    const MagnificationOptions& options
+        = services_.swell->magnificationOptions().read(model.taskbarMagnificationOptions());
     v.profile = magnificationProfile(options, v.mode);
     v.visualRect = rules_.visualRect;
     v.coverContent = rules_.coverContent;
@@ -145,13 +144,12 @@ void RunningAppButton::updateMagnification()
 
 double RunningAppButton::tiltFor(bool forZoom) const
 {
-    const auto& d = services_.model.defaultsDomain();
     TiltIconsArea area = TiltIconsArea::taskbar;
     if (forZoom)
         area = rules_.magnificationMode == u"Zoom"_s ? TiltIconsArea::zoom : TiltIconsArea::swell;
     else if (EntryId::kindOf(config_.item.id) == EntryId::Kind::Workspace)
         area = TiltIconsArea::workspaces;
-    return iconTiltRotation(d, area, layoutDirection() == Qt::RightToLeft);
+    return iconTiltRotation(services_.model, area, layoutDirection() == Qt::RightToLeft);
 }
 
 void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width) const
@@ -229,10 +227,10 @@ void RunningAppButton::paintBadge(QPainter& painter) const
 {
     if (!config_.item.hasNotificationBadge)
         return;
-    const auto& d = services_.model.defaultsDomain();
+    const AppModel& model = services_.model;
     const QString& style = config_.notificationBadgeStyle;
     const auto layout = notificationBadgeLayout(style, 13, true, true, false,
-        !config_.customBadgeImage.isNull(), d.doubleValue(u"notificationBadgeImageOpacity"_s).value_or(1.0));
+        !config_.customBadgeImage.isNull(), model.notificationBadgeImageOpacity());
     if (layout.drawsNothing())
         return;
     const bool bottom = isTopLocation(config_.taskbarLocation);
@@ -256,9 +254,8 @@ void RunningAppButton::paintBadge(QPainter& painter) const
         painter.translate(-c);
         break;
     }
-    const NotificationBadgeLook look { badgeColorFromSetting(
-                                           d.stringValue(u"notificationBadgeColor"_s).value_or(u"#FF3B30"_s)),
-        d.doubleValue(u"iconElementOpacity"_s).value_or(1.0), ink_.color(), config_.customBadgeImage };
+    const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+        model.iconElementOpacity(), ink_.color(), config_.customBadgeImage };
     paintNotificationBadge(painter, frame, layout, look);
     painter.restore();
 }

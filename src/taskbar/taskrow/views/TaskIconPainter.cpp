@@ -2,7 +2,6 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 #include "taskbar/taskrow/WorkspaceAwareTaskIcon.h"
 
 #include <QCache>
@@ -91,7 +90,7 @@ void paintCompactButtonBackground(QPainter& painter, const QRectF& box, const Ap
     const TaskbarPalette& ink, bool hovered, bool lit, const std::optional<QColor>& custom,
     double customOpacity)
 {
-    if (hovered && model.defaultsDomain().boolValue(QStringLiteral("dezeHoverHighlights")).value_or(true)) {
+    if (hovered && model.dezeHoverHighlights()) {
         QColor c = ink.color();
         c.setAlphaF(c.alphaF() * 0.05f);
         QPainterPath hover;

@@ -190,8 +190,7 @@ RunningAppButton::Config windowTaskButtonConfig(
         c.addFavorite = run(TaskCommand::AddToFavorites, t);
 
     if (t.hasNotificationBadge && attention && model.notificationBadgeFull())
-        c.customColorName = tabColorNameFromStoredColor(
-            model.defaultsDomain().stringValue(u"notificationBadgeColor"_s).value_or(u"#FF3B30"_s));
+        c.customColorName = tabColorNameFromStoredColor(model.notificationBadgeColor());
     else if (t.id == u"deze-qpak-editor"_s || (t.id == u"deze-settings"_s && model.settingsShowsPackager()))
         c.customColorName = model.packageEditorPreviewColorName();
     else

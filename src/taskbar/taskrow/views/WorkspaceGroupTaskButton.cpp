@@ -1,7 +1,6 @@
 #include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
 
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
@@ -125,8 +124,7 @@ void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
 
 double WorkspaceGroupTaskButton::tilt() const
 {
-    return iconTiltRotation(
-        services_.model.defaultsDomain(), TiltIconsArea::workspaces, layoutDirection() == Qt::RightToLeft);
+    return iconTiltRotation(services_.model, TiltIconsArea::workspaces, layoutDirection() == Qt::RightToLeft);
 }
 
 void WorkspaceGroupTaskButton::updateMagnification()
@@ -147,9 +145,7 @@ void WorkspaceGroupTaskButton::updateMagnification()
     v.boldText = model.boldTaskbarText();
     v.mode = mode;
     v.profile = magnificationProfile(
-        services_.swell->magnificationOptions().read(
-            model.defaultsDomain().stringValue(u"taskbarMagnificationOptions"_s).value_or(QString())),
-        mode);
+        services_.swell->magnificationOptions().read(model.taskbarMagnificationOptions()), mode);
     v.coverContent = true;
     if (!probe_)
         probe_ = new SwellProbe(*services_.swell, *this, [this](bool covered) {

@@ -394,7 +394,7 @@ void WorkspacePopupPanelController::showPanel(
     for (const platform::ScreenInfo& s : desk.screens.screens())
         screens << PopupScreen { points.fromLayer(s.frame), points.fromLayer(s.visibleFrame) };
     const QPointF origin = workspacePopupOrigin(
-        anchor, size, location, screens, shell::topMenuBarIsHidden(model.defaultsDomain(), std::nullopt));
+        anchor, size, location, screens, shell::topMenuBarIsHidden(model, std::nullopt));
     const QRectF frame = points.toLayer(QRectF(origin, size));
     panel->move(qRound(frame.x()), qRound(frame.y()));
 

@@ -2,7 +2,6 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 #include "taskbar/view/CenterArrowGlyphs.h"
 
 #include <QIcon>
@@ -15,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 CenterArrowGlyphMenu::CenterArrowGlyphMenu(AppModel& model, QWidget* parent) : QMenu(parent), model_(model)
 {
-    const QString current
-        = model_.defaultsDomain().stringValue(u"centerArrowGlyph"_s).value_or(defaultCenterArrowGlyph);
+    const QString current = model_.centerArrowGlyph();
     const auto items = centerArrowMenuItems(
         current, [](QStringView name) { return appearance::Glyphs::isAvailable(name); });
     const QColor label = palette().color(QPalette::WindowText);
@@ -42,8 +40,7 @@ CenterArrowGlyphMenu::CenterArrowGlyphMenu(AppModel& model, QWidget* parent) : Q
 
 void CenterArrowGlyphMenu::choose(const QString& value)
 {
-    if (model_.defaultsDomain().setValue(u"centerArrowGlyph"_s, value))
-        model_.announceChange();
+    model_.set(setting::centerArrowGlyph, value);
 }
 
 void CenterArrowGlyphMenu::show(AppModel& model, const QPoint& at)

@@ -1,7 +1,6 @@
 #include "taskbar/view/views/EndCapView.h"
 
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 #include "shell/Alerts.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
@@ -84,9 +83,7 @@ void EndCapView::showSnapshotModeInfo()
         answer = context_.alerts->presentTaskbarAlert(alert, 0.5);
     const bool suppress = !answer.checkBoxes.empty() && answer.checkBoxes.front();
     context_.settings.suppressSnapshotModeInfo = suppress;
-    auto& domain = context_.model.defaultsDomain();
-    if (domain.setValue(suppressSnapshotModeInfoKey, suppress))
-        (void)domain.synchronize();
+    context_.model.set(setting::suppressSnapshotModeInfo, suppress);
     context_.snapshotBulkControlsAcknowledged = true;
     if (context_.snapshotAcknowledged)
         context_.snapshotAcknowledged();

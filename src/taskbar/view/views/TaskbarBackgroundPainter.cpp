@@ -1,7 +1,6 @@
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
 
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 #include "taskbar/view/HexColors.h"
 #include "taskbar/view/TaskbarPalette.h"
 
@@ -40,7 +39,7 @@ void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const A
     const QString& mode = model.interfaceBaseColorMode();
     const bool baseMode
         = mode == "Custom"_L1 || mode == "Modern"_L1 || mode == "Deze"_L1 || mode == "Light"_L1;
-    const bool gradient = model.defaultsDomain().boolValue(u"useTaskbarGradient"_s).value_or(true);
+    const bool gradient = model.useTaskbarGradient();
     QColor stops[3];
     if (baseMode) {
         stops[0] = colorFromHex(model.interfaceBaseColor(), 1.0);

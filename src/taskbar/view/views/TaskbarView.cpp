@@ -153,7 +153,7 @@ QRectF TaskbarView::appContainerBumpRect() const
 
 void TaskbarView::readSettings()
 {
-    context_->settings = RowViewSettings::read(model_.defaultsDomain());
+    context_->settings = RowViewSettings::read(model_);
     context_->magnificationOptions
         = magnificationOptions_.read(context_->settings.taskbarMagnificationOptions);
     const MagnificationProfile zoom = magnificationProfile(context_->magnificationOptions, u"Zoom"_s);

@@ -1,7 +1,6 @@
 #include "taskbar/view/views/WindowTaskButtons.h"
 
 #include "model/AppModel.h"
-#include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
@@ -17,8 +16,7 @@ WindowTaskButtons::WindowTaskButtons(
       pulse_(std::make_unique<RevealPulse>(model, platform.clock)),
       workspacePopup_(std::make_unique<WorkspacePopupPanelController>())
 {
-    const bool zoomTexts
-        = model.defaultsDomain().boolValue(QStringLiteral("zoomTaskbarTexts")).value_or(true);
+    const bool zoomTexts = model.zoomTaskbarTexts();
     row_ = std::make_unique<TaskRow>(
         TaskRow::Services { model, platform, commands, *pulse_, *workspacePopup_, nullptr, zoomTexts });
 }
