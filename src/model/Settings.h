@@ -1,8 +1,9 @@
 #pragma once
 
 // The typed keys of the settings: names and value types from SettingNames.inc, nothing more. The
-// keys, defaults, normalisers and writers are in the table (SettingsAll.inc), which only src/model/
-// expands (SettingDefinitions.h), so a change of one setting's line rebuilds the model alone.
+// build makes that list from the table (SettingsAll.inc), rewriting it only when a setting is added,
+// renamed or retyped; the keys, defaults, normalisers and writers are expanded only in src/model/
+// (SettingDefinitions.h), so a change of one setting's default rebuilds the model alone.
 
 #include "model/SettingTypes.h"
 
