@@ -2,6 +2,7 @@
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "shell/Alerts.h"
+#include "shell/Requests.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/views/SwellOverlay.h"
@@ -24,6 +25,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Nothing asks a question here; one that came would be closed unanswered.
+// A quit a question led to has nothing to end here.
+class NoQuit final : public shell::Requests {
+public:
+    void quit() override { }
+};
+
 class ClosedAlerts final : public shell::Alerts {
 public:
     shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
@@ -51,8 +58,9 @@ struct Bar {
     QTemporaryDir dir;
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
-    tracking::Tracking tracking { model, sim.platform(), [](const QString&) {} };
     ClosedAlerts alerts;
+    NoQuit requests;
+    tracking::Tracking tracking { model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {} };
     NoCloseResults closeResults;
     workspaces::Workspaces workspaces { model, sim.platform(), tracking, alerts, closeResults };
     app::ComponentTaskCommands actions { model, tracking, workspaces, workspaces.windowOperations() };

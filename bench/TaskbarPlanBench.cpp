@@ -2,6 +2,7 @@
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "shell/Alerts.h"
+#include "shell/Requests.h"
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 #include "tracking/Tracking.h"
@@ -19,6 +20,12 @@ using namespace deze::taskbar;
 namespace {
 
 // Nothing asks a question here; one that came would be closed unanswered.
+// A quit a question led to has nothing to end here.
+class NoQuit final : public shell::Requests {
+public:
+    void quit() override { }
+};
+
 class ClosedAlerts final : public shell::Alerts {
 public:
     shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
@@ -60,8 +67,9 @@ void ContentPlan(benchmark::State& state, const char* grouping, bool newTitles =
     model.set(setting::groupingMode, QString::fromLatin1(grouping));
     model.set(state::accessibilityTrusted, true);
     // The entries as the running program gets them: tracking's groups in the workspaces' order.
-    tracking::Tracking tracking(model, sim.platform(), [](const QString&) {});
     ClosedAlerts alerts;
+    NoQuit requests;
+    tracking::Tracking tracking(model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
     NoCloseResults closeResults;
     workspaces::Workspaces workspaces(model, sim.platform(), tracking, alerts, closeResults);
     app::ComponentTaskCommands commands(model, tracking, workspaces, workspaces.windowOperations());

@@ -5,6 +5,8 @@
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/sim/SimPlatform.h"
+#include "shell/Alerts.h"
+#include "shell/Requests.h"
 #include "tracking/Tracking.h"
 
 #include <QGuiApplication>
@@ -21,6 +23,22 @@ namespace {
 
 constexpr int windowsPerApplication = 10;
 
+// The refresh asks no questions; one that came would be closed unanswered and quit nothing.
+class ClosedAlerts final : public shell::Alerts {
+public:
+    shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
+    {
+        return { shell::alertClosed, {}, {} };
+    }
+    void showBanner(const QString&, const QString&, double) override { }
+    void presentNoticeModal(const QString&, const QString&, int, int) override { }
+};
+
+class NoQuit final : public shell::Requests {
+public:
+    void quit() override { }
+};
+
 struct Desktop {
     explicit Desktop(int windows)
     {
@@ -34,7 +52,8 @@ struct Desktop {
                 sim.desktop.addWindow(app.pid, QStringLiteral("Window %1 of %2").arg(w).arg(a));
         }
         model = std::make_unique<AppModel>(sim.platform());
-        tracking = std::make_unique<tracking::Tracking>(*model, sim.platform(), [](const QString&) {});
+        tracking = std::make_unique<tracking::Tracking>(
+            *model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
         model->set(state::accessibilityTrusted, true);
         model->set(state::initialWindowListReady, true);
         tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
@@ -44,6 +63,8 @@ struct Desktop {
     QTemporaryDir home;
     sim::SimPlatform sim { home.path() };
     std::vector<std::int32_t> pids;
+    ClosedAlerts alerts;
+    NoQuit requests;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<tracking::Tracking> tracking;
 };

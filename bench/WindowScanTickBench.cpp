@@ -15,6 +15,8 @@
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Connection.h"
+#include "shell/Alerts.h"
+#include "shell/Requests.h"
 #include "platform/x11/X11WindowServer.h"
 #include "tracking/Tracking.h"
 
@@ -199,11 +201,29 @@ void ScanTickAfterATitleChange100(benchmark::State& state)
     xcb_disconnect(c);
 }
 
+// The scan asks no questions; one that came would be closed unanswered and quit nothing.
+class ClosedAlerts final : public shell::Alerts {
+public:
+    shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
+    {
+        return { shell::alertClosed, {}, {} };
+    }
+    void showBanner(const QString&, const QString&, double) override { }
+    void presentNoticeModal(const QString&, const QString&, int, int) override { }
+};
+
+class NoQuit final : public shell::Requests {
+public:
+    void quit() override { }
+};
+
 // Window tracking's full scan-and-publish over the real backend, with user defaults in memory.
 struct TrackingWorld {
     sim::MemoryDefaults defaults;
     native::NativePlatform native;
     platform::Platform platform { native.platform().withDefaults(defaults) };
+    ClosedAlerts alerts;
+    NoQuit requests;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<tracking::Tracking> tracking;
     TrackingWorld()
@@ -212,7 +232,8 @@ struct TrackingWorld {
         defaults.domain(QString::fromLatin1(build::bundleIdentifier))
             .setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
         model = std::make_unique<AppModel>(platform);
-        tracking = std::make_unique<tracking::Tracking>(*model, platform, [](const QString&) {});
+        tracking = std::make_unique<tracking::Tracking>(
+            *model, platform, alerts, requests, [](const tracking::RuntimeIssue&) {});
         model->set(state::accessibilityTrusted, true);
         model->set(state::initialWindowListReady, true);
         tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });

@@ -6,6 +6,7 @@
 #include "platform/native/NativePlatform.h"
 #include "platform/linux/QuitOnSignals.h"
 #include "shell/Alerts.h"
+#include "shell/Requests.h"
 #include "tracking/Tracking.h"
 #include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
@@ -27,6 +28,12 @@ public:
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
 };
 
+// A quit that a question led to ends the loop, as the program's does.
+class LoopQuit final : public deze::shell::Requests {
+public:
+    void quit() override { QGuiApplication::quit(); }
+};
+
 class PrintedCloseResults final : public deze::workspaces::CloseResultsPresenter {
 public:
     void showCloseResults(const QString& message) override
@@ -42,9 +49,12 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     deze::native::NativePlatform native;
     deze::AppModel model(native.platform());
-    deze::tracking::Tracking tracking(model, native.platform(),
-        [](const QString& message) { std::fprintf(stderr, "runtime issue: %s\n", qPrintable(message)); });
     ClosedAlerts alerts;
+    LoopQuit requests;
+    deze::tracking::Tracking tracking(
+        model, native.platform(), alerts, requests, [](const deze::tracking::RuntimeIssue& issue) {
+            std::fprintf(stderr, "runtime issue: %s\n%s\n", qPrintable(issue.title), qPrintable(issue.message));
+        });
     PrintedCloseResults closeResults;
     deze::workspaces::Workspaces workspaces(model, native.platform(), tracking, alerts, closeResults);
     workspaces.startModelObservers();

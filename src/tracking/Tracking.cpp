@@ -13,6 +13,7 @@
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "shell/Requests.h"
 #include "tracking/RefreshCycle.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/accessibility/AlternateIdentifiers.h"
@@ -39,8 +40,14 @@
 
 namespace deze::tracking {
 
-Tracking::Tracking(AppModel& model, platform::Platform& platform, IssueRecorder recordIssue, QObject* parent)
-    : QObject(parent), model_(model), platform_(platform), recordIssue_(std::move(recordIssue))
+Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
+    shell::Requests& requests, IssueRecorder recordIssue, TrackingOptions options, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      platform_(platform),
+      alerts_(alerts),
+      requests_(requests),
+      recordIssue_(std::move(recordIssue))
 {
     defaultStages_ = std::make_unique<TrackingRefreshStages>(*this);
     alternate_ = std::make_unique<AlternateIdentifiers>(model_, platform_.workspace);
@@ -82,7 +89,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, IssueRecorder 
     auto& workspaceItems = defaultStages_->workspaceTaskItems();
     dragged_ = std::make_unique<DraggedEntries>(model_, groups, workspaceItems);
     customGroups_ = std::make_unique<CustomGroups>(
-        model_, groups, *dragged_, workspaceItems, [this] { return alerts_; });
+        model_, groups, *dragged_, workspaceItems, [this] { return &alerts_; });
     switcherGroups_ = std::make_unique<SwitcherGroups>(model_, groups);
     taskOrder_ = std::make_unique<TaskOrder>(model_, groups, *dragged_, workspaceItems, *customGroups_,
         [this] { refreshRunningApps({ .publish = true }); });
@@ -103,6 +110,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, IssueRecorder 
             model_.notificationCenter().post(QStringLiteral("dezeHeavyLoadDotsDrawn"));
     });
     setUpIconsPermissionsAndActions();
+    permissions_->setLegacyPermissionReset(options.legacyPermissionReset);
 }
 
 Tracking::~Tracking() = default;
@@ -139,15 +147,7 @@ TaskGroups& Tracking::taskGroups()
 
 void Tracking::recordIssue(const RuntimeIssue& issue) const
 {
-    if (detailedIssueRecorder_)
-        detailedIssueRecorder_(issue);
-    else if (recordIssue_)
-        recordIssue_(issue.title + QLatin1Char('\n') + issue.message);
-}
-
-void Tracking::setRuntimeIssueRecorder(std::function<void(const RuntimeIssue&)> recorder)
-{
-    detailedIssueRecorder_ = std::move(recorder);
+    recordIssue_(issue);
 }
 
 void Tracking::refreshRunningApps(RefreshRequest request)
@@ -357,8 +357,7 @@ const AppMetadataMap& Tracking::appMetadataCache() const
 
 void Tracking::confirmQuit()
 {
-    if (alerts_)
-        tracking::confirmQuit(*alerts_, terminateHandler);
+    tracking::confirmQuit(alerts_, [this] { requests_.quit(); });
 }
 
 std::pair<QList<RunningAppGroup>, QList<RunningAppGroup>> Tracking::pivoSwitcherGroups() const
@@ -595,12 +594,8 @@ void Tracking::setUpIconsPermissionsAndActions()
     iconCaches_ = std::make_unique<IconCaches>(*this);
     workspaceIcons_ = std::make_unique<WorkspaceIcons>(*this, *iconCaches_);
     permissions_ = std::make_unique<Permissions>(model_, platform_,
-        Permissions::Hooks { [this] { return alerts_; },
-            [this] {
-                if (terminateHandler)
-                    terminateHandler();
-            },
-            [this](const QString& message) { recordIssue_(message); } });
+        Permissions::Hooks { [this] { return &alerts_; }, [this] { requests_.quit(); },
+            [this](const QString& message) { recordIssue_({ .message = message }); } });
     windowActions_ = std::make_unique<WindowActions>(*this);
     tabTitles_ = std::make_unique<TabTitles>(model_);
     liveColors_ = std::make_unique<LiveTabColors>(*this);
@@ -666,10 +661,6 @@ void Tracking::clearApplicationWindowCache()
 void Tracking::setPermissionController(PermissionController* controller)
 {
     permissions_->setController(controller);
-}
-void Tracking::setLegacyPermissionReset(bool on)
-{
-    permissions_->setLegacyPermissionReset(on);
 }
 bool Tracking::legacyPermissionReset() const
 {

@@ -28,6 +28,7 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
+class Requests;
 }
 
 namespace deze::tracking {
@@ -69,6 +70,12 @@ class TaskbarRefreshes;
 class ArrangementReset;
 struct Periphery;
 
+// How the program was started, as far as tracking cares.
+struct TrackingOptions {
+    // "--deze-legacy-permission-reset" was on the command line.
+    bool legacyPermissionReset = false;
+};
+
 // Window tracking: turns the running applications and their windows into the model's task list
 // and keeps the per-application scan state. Owns one object per area and wires them together;
 // the logic lives in those objects. The operations the workspaces ask for are virtual, so their
@@ -76,10 +83,12 @@ struct Periphery;
 class Tracking : public QObject {
     Q_OBJECT
 public:
-    using IssueRecorder = std::function<void(const QString& message)>;
+    using IssueRecorder = std::function<void(const RuntimeIssue& issue)>;
 
-    Tracking(
-        AppModel& model, platform::Platform& platform, IssueRecorder recordIssue, QObject* parent = nullptr);
+    // `alerts` asks the questions (quit, custom groups, scripts); `requests` carries out the quit
+    // they may lead to.
+    Tracking(AppModel& model, platform::Platform& platform, shell::Alerts& alerts, shell::Requests& requests,
+        IssueRecorder recordIssue, TrackingOptions options = {}, QObject* parent = nullptr);
     ~Tracking() override;
 
     AppModel& model() { return model_; }
@@ -95,10 +104,7 @@ public:
     NotificationBadges& notificationBadges();
     WorkspaceTaskItems& workspaceTaskItems();
     TaskGroups& taskGroups();
-    // Records a runtime issue. Without a detailed recorder, title and message go to the
-    // one-text recorder of the constructor.
     void recordIssue(const RuntimeIssue& issue) const;
-    void setRuntimeIssueRecorder(std::function<void(const RuntimeIssue&)> recorder);
     // Asks the taskbar's magnification for one update (installed by the taskbar).
     std::function<void()> swellUpdateHandler;
 
@@ -170,10 +176,7 @@ public:
     AppIcons& appIcons() { return *icons_; }
 
     // --- Grouping overrides, order, recent windows, activation and Spaces ---
-    // The alert helper for the questions asked here (none: questions are not asked) and the
-    // program's normal quit path.
-    void setAlerts(shell::Alerts* alerts) { alerts_ = alerts; }
-    std::function<void()> terminateHandler;
+    // Asks, then quits the ordinary way.
     void confirmQuit();
 
     // Switcher groups and window order inside groups.
@@ -267,7 +270,6 @@ public:
 
     // Permissions.
     void setPermissionController(PermissionController* controller);
-    void setLegacyPermissionReset(bool on);
     bool legacyPermissionReset() const;
     bool usesNewPermissionOnboarding() const;
     virtual void checkAccessibilityTrust();
@@ -360,8 +362,9 @@ private:
 
     AppModel& model_;
     platform::Platform& platform_;
+    shell::Alerts& alerts_;
+    shell::Requests& requests_;
     IssueRecorder recordIssue_;
-    std::function<void(const RuntimeIssue&)> detailedIssueRecorder_;
     RefreshCycle* refreshCycle_ = nullptr;
     RefreshStages* stages_ = nullptr;
     std::unique_ptr<TrackingRefreshStages> defaultStages_;
@@ -375,7 +378,6 @@ private:
     std::unique_ptr<WindowScanner> scanner_;
     std::unique_ptr<RefreshRunner> runner_;
     // Grouping overrides, order, recent windows, activation and Spaces.
-    shell::Alerts* alerts_ = nullptr;
     std::unique_ptr<DraggedEntries> dragged_;
     std::unique_ptr<CustomGroups> customGroups_;
     std::unique_ptr<SwitcherGroups> switcherGroups_;

@@ -13,7 +13,7 @@ namespace deze::tracking {
 Periphery& Tracking::periphery()
 {
     if (!periphery_) {
-        periphery_ = std::make_unique<Periphery>(model_, platform_);
+        periphery_ = std::make_unique<Periphery>(model_, platform_, alerts_);
         periphery_->hues.announceChange = [this] { model_.announceChange(); };
         periphery_->allWindows.makeWorkspaceTaskItem = [this](const ManagedWorkspaceTask& workspace) {
             return workspaceTaskItems().makeWorkspaceTaskItem(workspace);

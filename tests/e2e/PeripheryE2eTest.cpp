@@ -97,8 +97,6 @@ TEST_F(PeripheryOnX11, TheTrashIsCheckedAndEmptiedAfterTheConfirmation)
     tracking->checkTrashContents();
     ASSERT_TRUE(wait([&] { return model->trashHasContents(); }));
 
-    test::ScriptedAlerts alerts;
-    tracking->periphery().scripts.setAlerts(&alerts);
     alerts.answer(shell::alertSecondButton);
     tracking->confirmAndEmptyTrash();
     EXPECT_TRUE(QFile::exists(trash + u"/files/notes.txt"_s));

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
+#include "shell/Requests.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/WidgetAlerts.h"
 #include "taskbar/effects/RevealPulse.h"
@@ -50,6 +51,12 @@ private:
     QSet<QString> seen_;
 };
 
+// A quit that a question led to ends the loop, as the program's does.
+class QuitRequests final : public deze::shell::Requests {
+public:
+    void quit() override { QApplication::quit(); }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -62,10 +69,13 @@ int main(int argc, char* argv[])
     deze::platform::Platform platform = native.platform().withDefaults(memory);
     deze::AppModel model(platform);
 
-    deze::tracking::Tracking tracking(model, platform,
-        [](const QString& message) { QTextStream(stderr) << "issue " << message << Qt::endl; });
     deze::shell::ContentModals modals(platform.scheduler, &platform.panelWindows);
     deze::shell::WidgetAlerts alerts(platform.scheduler, modals, {}, &platform.panelWindows);
+    QuitRequests requests;
+    deze::tracking::Tracking tracking(model, platform, alerts, requests,
+        [](const deze::tracking::RuntimeIssue& issue) {
+            QTextStream(stderr) << "issue " << issue.title << '\n' << issue.message << Qt::endl;
+        });
     deze::workspaces::CloseResultsPanel closeResults;
     deze::workspaces::Workspaces workspaces(model, platform, tracking, alerts, closeResults);
     workspaces.startModelObservers();

@@ -6,6 +6,8 @@
 #include "platform/Accessibility.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
+#include "support/CountedRequests.h"
+#include "support/ScriptedAlerts.h"
 #include "tracking/Tracking.h"
 
 #include <QGuiApplication>
@@ -40,7 +42,8 @@ protected:
         tracking.reset();
         model.reset();
         model = std::make_unique<AppModel>(*bundle);
-        tracking = std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
+        tracking = std::make_unique<tracking::Tracking>(
+            *model, *bundle, alerts, requests, [](const tracking::RuntimeIssue&) {});
         model->set(state::accessibilityTrusted, bundle->accessibility.isProcessTrusted());
         model->set(state::initialWindowListReady, true);
     }
@@ -70,6 +73,8 @@ protected:
     static bool listed(const QString& title) { return windowTitled(title).has_value(); }
 
     sim::MemoryDefaults defaults;
+    test::ScriptedAlerts alerts;
+    test::CountedRequests requests;
     std::unique_ptr<native::NativePlatform> native;
     std::unique_ptr<platform::Platform> bundle;
     std::unique_ptr<AppModel> model;

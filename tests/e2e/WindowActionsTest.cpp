@@ -46,7 +46,8 @@ protected:
     // Tracking started anew on the same model.
     std::unique_ptr<tracking::Tracking> makeTracking()
     {
-        return std::make_unique<tracking::Tracking>(*model, *bundle, [](const QString&) {});
+        return std::make_unique<tracking::Tracking>(
+            *model, *bundle, alerts, requests, [](const tracking::RuntimeIssue&) {});
     }
     RunningAppItem task(const QString& title) const
     {

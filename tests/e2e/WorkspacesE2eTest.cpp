@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/WindowServer.h"
 #include "platform/native/NativePlatform.h"
+#include "support/CountedRequests.h"
 #include "support/ScriptedAlerts.h"
 #include "tracking/Tracking.h"
 #include "workspaces/CloseResultsPresenter.h"
@@ -36,7 +37,8 @@ protected:
             qputenv(name, home.path().toUtf8());
         native = std::make_unique<native::NativePlatform>();
         model = std::make_unique<AppModel>(native->platform());
-        tracking = std::make_unique<tracking::Tracking>(*model, native->platform(), [](const QString&) {});
+        tracking = std::make_unique<tracking::Tracking>(
+            *model, native->platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
         workspaces = std::make_unique<workspaces::Workspaces>(
             *model, native->platform(), *tracking, alerts, closeResults);
         workspaces->startModelObservers();
@@ -76,6 +78,7 @@ protected:
     std::unique_ptr<native::NativePlatform> native;
     std::unique_ptr<AppModel> model;
     test::ScriptedAlerts alerts;
+    test::CountedRequests requests;
     IgnoredCloseResults closeResults;
     std::unique_ptr<tracking::Tracking> tracking;
     std::unique_ptr<workspaces::Workspaces> workspaces;

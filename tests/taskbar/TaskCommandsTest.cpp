@@ -3,6 +3,7 @@
 #include "app/ComponentTaskCommands.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
+#include "support/CountedRequests.h"
 #include "support/ScriptedAlerts.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
@@ -35,8 +36,9 @@ protected:
     };
 
     test::ScriptedAlerts alerts;
+    test::CountedRequests requests;
     NoCloseResults closeResults;
-    tracking::Tracking tracking { model(), platform(), [](const QString&) {} };
+    tracking::Tracking tracking { model(), platform(), alerts, requests, [](const tracking::RuntimeIssue&) {} };
     workspaces::Workspaces workspaces { model(), platform(), tracking, alerts, closeResults };
     app::ComponentTaskCommands commands { model(), tracking, workspaces, workspaces.windowOperations() };
 

@@ -27,7 +27,6 @@ class CustomGroupsTest : public TrackingFixture {
 protected:
     CustomGroupsTest()
     {
-        tracking().setAlerts(&alerts);
         model().set(state::runningApps,
             { window(u"s1"_s, 10, u"Safari"_s, u"com.apple.Safari"_s),
                 window(u"s2"_s, 10, u"Safari"_s, u"com.apple.Safari"_s), window(u"n1"_s, 20, u"Notes"_s),
@@ -74,8 +73,6 @@ protected:
         EXPECT_EQ(storedMap(u"customGroupMembers"_s), model().customGroupMembers());
         EXPECT_EQ(storedUngrouped(), model().forcedUngroupedWindows());
     }
-
-    ScriptedAlerts alerts;
 };
 
 TEST_F(CustomGroupsTest, CreatingAGroupNamesItAndTakesTheColourOfItsOneApplication)

@@ -27,7 +27,8 @@ protected:
     // A second tracking component on the same model and desktop: what a restart reads back.
     std::unique_ptr<tracking::Tracking> restarted()
     {
-        return std::make_unique<tracking::Tracking>(model(), platform(), [](const QString&) {});
+        return std::make_unique<tracking::Tracking>(
+            model(), platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
     }
     static QByteArray pixels(int size, uchar alpha, uchar colour)
     {

@@ -223,8 +223,6 @@ TEST_F(OpeningTest, OneTrashCheckAtATime)
 
 TEST_F(OpeningTest, EmptyingTheTrashAsksFirst)
 {
-    ScriptedAlerts alerts;
-    periphery().scripts.setAlerts(&alerts);
     alerts.answer(shell::alertSecondButton);
     tracking().confirmAndEmptyTrash();
     ASSERT_EQ(alerts.shown.size(), 1);

@@ -28,8 +28,6 @@ protected:
     PermissionsTest()
     {
         tracking().setPermissionController(&controller);
-        tracking().setAlerts(&alerts);
-        tracking().terminateHandler = [this] { ++terminated; };
         model().set(state::permissionStartupReady, true);
     }
     QStringList tccRuns() const
@@ -42,8 +40,6 @@ protected:
     }
 
     FakeController controller;
-    ScriptedAlerts alerts;
-    int terminated = 0;
 };
 
 TEST_F(PermissionsTest, OnlyTheFirstTrustCheckMayPrompt)
@@ -65,10 +61,13 @@ TEST_F(PermissionsTest, ScreenCaptureRequestsTakeTheWindowOrTheDirectPath)
     EXPECT_EQ(controller.presented, 1);
     EXPECT_EQ(desktop().screenCaptureRequests, 0);
 
-    tracking().setLegacyPermissionReset(true);
+    // A start with the legacy reset asks directly, without the window.
+    makeTracking({ .legacyPermissionReset = true });
+    tracking().setPermissionController(&controller);
     tracking().requestScreenCaptureAccess();
     tracking().requestScreenCaptureAccess();
     EXPECT_EQ(desktop().screenCaptureRequests, 1) << "asked directly once a run";
+    EXPECT_EQ(controller.presented, 1);
     EXPECT_FALSE(model().screenCaptureTrusted());
     desktop().screenCaptureGranted = true;
     tracking().requestScreenCaptureAccess();
@@ -171,9 +170,9 @@ TEST_F(PermissionsTest, TheConfirmedResetRelaunchesWithTheLegacyFlagAndQuits)
     EXPECT_EQ(relaunch.arguments[4], u"--deze-legacy-permission-reset");
     EXPECT_FALSE(relaunch.arguments[1].contains(sim.processes.ownExecutable()));
     advance(0.3);
-    EXPECT_EQ(terminated, 0);
+    EXPECT_EQ(requests.quits, 0);
     advance(0.1);
-    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(requests.quits, 1);
 }
 
 TEST_F(PermissionsTest, AFailedConfirmedResetKeepsTheProgramRunning)
@@ -182,7 +181,7 @@ TEST_F(PermissionsTest, AFailedConfirmedResetKeepsTheProgramRunning)
     tracking().confirmPermissionReset();
     advance(1.0);
     EXPECT_TRUE(sim.processes.detached().empty());
-    EXPECT_EQ(terminated, 0);
+    EXPECT_EQ(requests.quits, 0);
     EXPECT_TRUE(model().accessibilityTrusted());
 }
 

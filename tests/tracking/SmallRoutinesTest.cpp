@@ -33,25 +33,16 @@ QStringList describe(const QList<RunningAppGroup>& groups)
     return out;
 }
 
-class SmallRoutinesTest : public TrackingFixture {
-protected:
-    SmallRoutinesTest()
-    {
-        tracking().setAlerts(&alerts);
-        tracking().terminateHandler = [this] { ++terminations; };
-    }
-    ScriptedAlerts alerts;
-    int terminations = 0;
-};
+using SmallRoutinesTest = TrackingFixture;
 
 TEST_F(SmallRoutinesTest, QuitConfirmation)
 {
     alerts.answer(shell::alertSecondButton);
     tracking().confirmQuit();
-    EXPECT_EQ(terminations, 0);
+    EXPECT_EQ(requests.quits, 0);
     alerts.answer(shell::alertFirstButton);
     tracking().confirmQuit();
-    EXPECT_EQ(terminations, 1);
+    EXPECT_EQ(requests.quits, 1);
     ASSERT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(alerts.shown[1].positionFraction, 0.25);
     EXPECT_EQ(alerts.shown[1].alert.style, shell::AlertStyle::Warning);

@@ -3,7 +3,9 @@
 #include "BuildConfig.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
+#include "support/CountedRequests.h"
 #include "support/Printers.h"
+#include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/BackgroundAsk.h"
@@ -21,14 +23,19 @@ protected:
     {
         defaults().setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
         model_ = std::make_unique<AppModel>(platform());
-        tracking_ = std::make_unique<tracking::Tracking>(
-            *model_, platform(), [this](const QString& message) { plainIssues.append(message); });
-        tracking_->setRuntimeIssueRecorder(
-            [this](const tracking::RuntimeIssue& issue) { issues.push_back(issue); });
-        tracking_->backgroundAsk().setExecutor(
-            [this](std::function<void()> job) { jobs.push_back(std::move(job)); });
+        makeTracking({});
         model().set(state::accessibilityTrusted, true);
         model().set(state::initialWindowListReady, true);
+    }
+
+    // A tracking component started with these options, in place of the one there is.
+    void makeTracking(tracking::TrackingOptions options)
+    {
+        tracking_.reset();
+        tracking_ = std::make_unique<tracking::Tracking>(*model_, platform(), alerts, requests,
+            [this](const tracking::RuntimeIssue& issue) { issues.push_back(issue); }, options);
+        tracking_->backgroundAsk().setExecutor(
+            [this](std::function<void()> job) { jobs.push_back(std::move(job)); });
     }
 
     AppModel& model() { return *model_; }
@@ -91,8 +98,10 @@ protected:
         return added;
     }
 
+    ScriptedAlerts alerts;
+    // Quits asked for by tracking's questions.
+    CountedRequests requests;
     std::vector<tracking::RuntimeIssue> issues;
-    QStringList plainIssues;
     std::deque<std::function<void()>> jobs;
 
 private:

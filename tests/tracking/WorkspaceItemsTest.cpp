@@ -27,7 +27,6 @@ protected:
         ids.sort();
         return ids;
     }
-    ScriptedAlerts alerts;
 };
 
 TEST_F(WorkspaceItemsTest, TitlesPreferTypedThenAssignedThenFallback)

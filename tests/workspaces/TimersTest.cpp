@@ -81,7 +81,7 @@ TEST_F(Timers, TheSchedulerGetsTheIntervalsAndTolerances)
     m.set(setting::taskbarRefreshSeconds, 5.0);
     m.set(setting::staggerWindowAndTaskbarRefreshes, false);
     m.set(setting::backgroundTaskbarRefreshSeconds, 0.3);
-    RecordingTracking t(m, bundle, [](const QString&) {});
+    RecordingTracking t(m, bundle, alerts, requests, [](const tracking::RuntimeIssue&) {});
     workspaces::Workspaces w(m, bundle, t, alerts, presenter);
     w.rescheduleRefreshTimers();
     w.restartBackgroundTaskbarRefreshTimer();

@@ -313,9 +313,8 @@ protected:
     void SetUp() override
     {
         WindowOperations::SetUp();
-        trackingOf().setRuntimeIssueRecorder([this](const tracking::RuntimeIssue& issue) {
-            issues.append(issue.title + u' ' + issue.message);
-        });
+        trackingOf();
+        trackingIssues.clear();
         finder = desktop().addApplication(u"com.apple.finder"_s, u"Finder"_s).pid;
         desktop().application(finder)->quitsWhenAsked = false;
         finderDesktop = desktop().addWindow(finder, QString()).number;
@@ -323,7 +322,13 @@ protected:
         editor = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s).pid;
         notes = desktop().addWindow(editor, u"notes"_s).number;
     }
-    QStringList issues;
+    QStringList issues() const
+    {
+        QStringList texts;
+        for (const auto& issue : trackingIssues)
+            texts.append(issue.title + u' ' + issue.message);
+        return texts;
+    }
     qint32 finder = 0;
     qint32 editor = 0;
     std::uint32_t finderDesktop = 0;
@@ -370,7 +375,7 @@ TEST_F(BulkClose, CloseEverythingAsksFinderToQuitAndForcesItOnlyAfterTheTimeOut)
     EXPECT_EQ(desktop().application(finder), nullptr);
     advance(1);
     EXPECT_FALSE(ops().finderRestart().isRestarting());
-    EXPECT_TRUE(issues.isEmpty()) << issues.join(u'|').toStdString();
+    EXPECT_TRUE(issues().isEmpty()) << issues().join(u'|').toStdString();
 }
 
 TEST_F(BulkClose, QuitEverythingLeavesTheAskingToTheQuitOfTheApplications)

@@ -15,7 +15,8 @@ protected:
     void SetUp() override
     {
         defaults().setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        realTracking = std::make_unique<tracking::Tracking>(model(), platform(), [](const QString&) {});
+        realTracking = std::make_unique<tracking::Tracking>(model(), platform(), alerts, requests,
+            [this](const tracking::RuntimeIssue& issue) { trackingIssues.append(issue); });
         realTracking->backgroundAsk().setExecutor([](std::function<void()> job) { job(); });
         ws_ = std::make_unique<workspaces::Workspaces>(
             model(), platform(), *realTracking, alerts, presenter, options);
@@ -119,8 +120,8 @@ TEST_F(WorkspacesFixture, ABackupThatDoesNotDecodeIsDroppedAndReported)
 {
     defaults().setValue(u"restartWorkspaceBackup"_s, QByteArray("{\"taskbarTables\": 7"));
     QList<tracking::RuntimeIssue> issues;
-    tracking::Tracking real(model(), platform(), [](const QString&) {});
-    real.setRuntimeIssueRecorder([&](const tracking::RuntimeIssue& issue) { issues.append(issue); });
+    tracking::Tracking real(model(), platform(), alerts, requests,
+        [&](const tracking::RuntimeIssue& issue) { issues.append(issue); });
     ws_ = std::make_unique<workspaces::Workspaces>(model(), platform(), real, alerts, presenter, options);
 
     EXPECT_FALSE(defaults().contains(u"restartWorkspaceBackup"_s));

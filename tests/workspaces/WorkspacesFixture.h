@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
+#include "support/CountedRequests.h"
 #include "support/Printers.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
@@ -128,7 +129,8 @@ protected:
     RecordingTracking& trackingOf()
     {
         if (!tracking_)
-            tracking_ = std::make_unique<RecordingTracking>(model(), platform(), [](const QString&) {});
+            tracking_ = std::make_unique<RecordingTracking>(model(), platform(), alerts, requests,
+                [this](const tracking::RuntimeIssue& issue) { trackingIssues.append(issue); });
         return *tracking_;
     }
     sim::SimDesktop& desktop() { return sim.desktop; }
@@ -172,6 +174,9 @@ protected:
 
     workspaces::WorkspacesOptions options;
     ScriptedAlerts alerts;
+    CountedRequests requests;
+    // The runtime issues tracking was told of.
+    QList<tracking::RuntimeIssue> trackingIssues;
     RecordingPresenter presenter;
     std::unique_ptr<RecordingTracking> tracking_;
     std::unique_ptr<workspaces::Workspaces> ws_;

@@ -55,26 +55,15 @@ void ComponentSteps::setAccessibilityMessagingTimeout(double seconds)
 
 void ComponentSteps::createModelComponents(AppModel& model)
 {
-    tracking_ = std::make_unique<tracking::Tracking>(model, platform_, [this](const QString& message) {
-        if (runtimeIssues_)
-            runtimeIssues_->recordRuntimeIssue(QString(), message, false, false);
-    });
-    tracking_->setRuntimeIssueRecorder([this](const tracking::RuntimeIssue& issue) {
-        if (runtimeIssues_)
-            runtimeIssues_->recordRuntimeIssue(
-                issue.title, issue.message, issue.requestsRestart, issue.keepForUser);
-    });
+    tracking_ = std::make_unique<tracking::Tracking>(model, platform_, alerts_, *this,
+        [this](const tracking::RuntimeIssue& issue) {
+            if (runtimeIssues_)
+                runtimeIssues_->recordRuntimeIssue(
+                    issue.title, issue.message, issue.requestsRestart, issue.keepForUser);
+        },
+        tracking::TrackingOptions { .legacyPermissionReset = legacyPermissionReset_ });
     workspaces_ = std::make_unique<workspaces::Workspaces>(model, platform_, *tracking_, alerts_,
         *closeResults_, workspaces::WorkspacesOptions { .legacyPermissionReset = legacyPermissionReset_ });
-    tracking_->setAlerts(&alerts_);
-    tracking_->setLegacyPermissionReset(legacyPermissionReset_);
-    tracking_->terminateHandler = [this] {
-        if (quit_)
-            quit_();
-        else
-            QCoreApplication::quit();
-    };
-    tracking_->periphery().scripts.setAlerts(&alerts_);
     taskCommands_ = std::make_unique<ComponentTaskCommands>(
         model, *tracking_, *workspaces_, workspaces_->windowOperations());
     taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(model, platform_, *taskCommands_);
@@ -85,6 +74,14 @@ void ComponentSteps::createModelComponents(AppModel& model)
             for (std::size_t i = 0; auto* view = controller->taskbarView(i); ++i)
                 view->setArmedResizeID(row.state().armedResizeID);
     });
+}
+
+void ComponentSteps::quit()
+{
+    if (quit_)
+        quit_();
+    else
+        QCoreApplication::quit();
 }
 
 void ComponentSteps::createTaskbarController(AppModel& model, const TaskbarControllerActions& actions)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LaunchSteps.h"
+#include "shell/Requests.h"
 
 #include <functional>
 #include <memory>
@@ -35,7 +36,7 @@ struct CommandLine;
 // The launch and quit steps of the components the program is made of: window tracking, the
 // refresh cycle with the workspaces, and the taskbar's panels. Steps of parts not in this build
 // keep the base class's do-nothing answer.
-class ComponentSteps final : public LaunchSteps {
+class ComponentSteps final : public LaunchSteps, public shell::Requests {
 public:
     ComponentSteps(platform::Platform& platform, shell::Alerts& alerts, const CommandLine& commandLine);
     ~ComponentSteps() override;
@@ -58,6 +59,8 @@ public:
     void saveWorkspaceBackup() override;
     void removeObserversAndMonitors() override;
     void stopModel() override;
+    // The program's quit, for the components' questions.
+    void quit() override;
 
 private:
     void createModelComponents(AppModel& model);

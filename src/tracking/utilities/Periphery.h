@@ -17,9 +17,9 @@ namespace deze::tracking {
 // The objects behind opening applications, scripts, the Trash and the smaller utilities, owned
 // by the tracking component.
 struct Periphery {
-    Periphery(AppModel& model, platform::Platform& platform)
+    Periphery(AppModel& model, platform::Platform& platform, shell::Alerts& alerts)
         : opening(model, platform),
-          scripts(model, platform, opening),
+          scripts(model, platform, opening, alerts),
           newWindows(model, platform, scripts),
           allWindows(model),
           hues(model, ownDefaults(platform)),

@@ -15,8 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace deze::tracking {
 
-ScriptActions::ScriptActions(AppModel& model, platform::Platform& platform, ApplicationOpening& opening)
-    : model_(model), platform_(platform), opening_(opening), self_(std::make_shared<ScriptActions*>(this))
+ScriptActions::ScriptActions(
+    AppModel& model, platform::Platform& platform, ApplicationOpening& opening, shell::Alerts& alerts)
+    : model_(model),
+      platform_(platform),
+      opening_(opening),
+      alerts_(alerts),
+      self_(std::make_shared<ScriptActions*>(this))
 { }
 
 ScriptActions::~ScriptActions() = default;
@@ -119,14 +124,12 @@ void ScriptActions::showTrashInfoWindow()
 
 void ScriptActions::confirmAndEmptyTrash()
 {
-    if (!alerts_)
-        return;
     shell::Alert alert;
     alert.style = shell::AlertStyle::Warning;
     alert.messageText = u"Empty Trash?"_s;
     alert.informativeText = u"This permanently deletes the items in the Trash."_s;
     alert.buttons = { u"Empty Trash"_s, u"Cancel"_s };
-    if (alerts_->presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
+    if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return;
     runNow(platform::Script { .target = {}, .text = emptyTrashScript, .values = {} });
 }

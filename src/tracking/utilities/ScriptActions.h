@@ -36,10 +36,9 @@ public:
     static inline const QString trashCountScript
         = QStringLiteral("tell application \"Finder\" to count items of trash");
 
-    ScriptActions(AppModel& model, platform::Platform& platform, ApplicationOpening& opening);
+    ScriptActions(
+        AppModel& model, platform::Platform& platform, ApplicationOpening& opening, shell::Alerts& alerts);
     ~ScriptActions();
-
-    void setAlerts(shell::Alerts* alerts) { alerts_ = alerts; }
 
     // The text inside an AppleScript string literal.
     static QString escapedForScript(const QString& text);
@@ -76,7 +75,7 @@ private:
     AppModel& model_;
     platform::Platform& platform_;
     ApplicationOpening& opening_;
-    shell::Alerts* alerts_ = nullptr;
+    shell::Alerts& alerts_;
     std::unique_ptr<ScriptQueue> appleEvents_;
     std::unique_ptr<ScriptQueue> trashState_;
     bool trashCheckInFlight_ = false;
