@@ -1,12 +1,11 @@
 #include "BuildConfig.h"
 #include "app/AppLog.h"
-#include "app/Application.h"
 #include "app/CommandLine.h"
-#include "app/views/ComponentSteps.h"
-#include "shell/views/ContentModals.h"
-#include "shell/views/WidgetAlerts.h"
+#include "app/views/Composition.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/linux/QuitOnSignals.h"
+#include "shell/views/ContentModals.h"
+#include "shell/views/WidgetAlerts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,23 +25,19 @@ int main(int argc, char* argv[])
     deze::shell::ContentModals modals(platform.scheduler, &platform.panelWindows);
     deze::shell::WidgetAlerts alerts(platform.scheduler, modals, {}, &platform.panelWindows);
 
-    deze::app::Application::Options options;
+    deze::app::Composition::Options options;
     options.commandLine = deze::app::CommandLine::parse(QApplication::arguments(), QDir::currentPath());
     options.closeContentPanels = [&modals] { modals.closeAll(); };
-    deze::app::ComponentSteps steps(platform, alerts, options.commandLine);
-    options.steps = &steps;
-    options.targets = &steps.targets();
-    deze::app::Application app(platform, alerts, std::move(options));
-    steps.setRuntimeIssues(&app.runtimeIssues());
-    steps.setQuitPath([&app] { app.terminate(); });
+    deze::app::Composition composition(platform, alerts, std::move(options));
     // A termination signal takes the ordinary quit path.
-    QObject::connect(&quitOnSignals, &deze::native::QuitOnSignals::received, [&app] { app.terminate(); });
+    QObject::connect(
+        &quitOnSignals, &deze::native::QuitOnSignals::received, [&composition] { composition.quit(); });
 
     qCInfo(lcApp).noquote() << deze::build::displayName << deze::build::version << "running on"
                             << QGuiApplication::platformName();
-    app.start();
+    composition.start();
     const int status = QApplication::exec();
-    app.finish();
+    composition.finish();
     qCInfo(lcApp) << "stopped";
     return status;
 }

@@ -1,7 +1,6 @@
 #include "app/RuntimeIssues.h"
 
 #include "BuildConfig.h"
-#include "shell/Alerts.h"
 #include "app/Restarter.h"
 #include "app/VersionText.h"
 #include "platform/Defaults.h"
@@ -10,6 +9,7 @@
 #include "platform/Processes.h"
 #include "platform/Scheduler.h"
 #include "platform/SystemInfo.h"
+#include "shell/Alerts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +56,11 @@ std::expected<void, QString> RuntimeIssues::appendToLog(const QByteArray& entry)
     if (file.write(entry) != entry.size() || !file.flush())
         return std::unexpected(file.errorString());
     return {};
+}
+
+void RuntimeIssues::recordSettingsIssue(const QString& message)
+{
+    recordRuntimeIssue(QStringLiteral("Deze Settings Issue"), message, false, true);
 }
 
 void RuntimeIssues::recordRuntimeIssue(

@@ -39,6 +39,8 @@ public:
     // Never fails to the caller: a log that cannot be written only changes the kept message.
     void recordRuntimeIssue(
         const QString& title, const QString& message, bool requestsRestart, bool keepForUser);
+    // A problem with the stored settings, kept for the user.
+    void recordSettingsIssue(const QString& message);
 
     struct PendingReport {
         QString message;

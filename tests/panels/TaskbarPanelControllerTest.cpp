@@ -1,15 +1,14 @@
 #include "panels/views/TaskbarPanelController.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
-#include "shell/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
 #include "panels/views/TaskbarEdgeTriggerView.h"
-#include "shell/views/TaskbarInputPanel.h"
-#include "panels/views/TaskbarLaunchSteps.h"
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "panels/views/TopTaskbarHost.h"
 #include "platform/sim/SimScreens.h"
+#include "shell/TaskbarNotifications.h"
+#include "shell/views/TaskbarInputPanel.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/views/TaskbarView.h"
 
@@ -28,7 +27,7 @@ using namespace Qt::StringLiterals;
 class PanelController : public test::SimFixture {
 protected:
     AppModel model { platform() };
-    app::TaskbarControllerActions actions;
+    TaskbarPanelController::Actions actions;
     std::unique_ptr<TaskbarPanelController> controller;
 
     sim::SimScreens& screens() { return static_cast<sim::SimScreens&>(sim.desktop.screens()); }
@@ -317,24 +316,25 @@ TEST_F(PanelController, RelayoutJumpsWithInstantHideAndAnimatesOtherwise)
     EXPECT_EQ(bottomLeft(panel), QRectF(0, 0, 1440, 92));
 }
 
-TEST_F(PanelController, LaunchStepsAndTargets)
+TEST_F(PanelController, HidingAndShowingReachTheRefreshCycleOrTheModel)
 {
     noBuffer();
-    TaskbarLaunchSteps steps(platform());
-    TaskbarControllerTargets targets(steps);
-    EXPECT_FALSE(targets.showTaskbarPanels().has_value());
-    steps.createTaskbarController(model, actions);
-    steps.rebuildTaskbarPanels();
-    turn();
-    ASSERT_NE(steps.controller(), nullptr);
-    targets.hideTaskbarPanels();
-    EXPECT_TRUE(model.taskbarIsHidden());
-    const auto frame = targets.showTaskbarPanels();
+    build();
+    controller->hideTaskbarPanels();
+    EXPECT_TRUE(model.taskbarIsHidden()) << "with no refresh cycle, only the model hears it";
+    const auto frame = controller->showTaskbarPanels();
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->height(), 34);
-    // The last quit step takes the panels down while the model is still there.
-    steps.stopModel();
-    EXPECT_EQ(steps.controller(), nullptr);
+    EXPECT_FALSE(model.taskbarIsHidden());
+
+    QList<bool> heard;
+    actions.setTaskbarHidden = [&heard](bool hidden) { heard.append(hidden); };
+    build();
+    controller->hideTaskbarPanels();
+    controller->showTaskbarPanels();
+    EXPECT_EQ(heard, (QList<bool> { true, false }));
+    // At quit the panels go while the model is still there.
+    controller.reset();
     EXPECT_FALSE(static_cast<bool>(model.taskResizePauseHandler));
 }
 
@@ -343,8 +343,7 @@ TEST(PanelControllerLifetime, AControllerThatOutlivesTheModelLetsItGo)
     test::TempHome home;
     sim::SimPlatform sim { home.path() };
     auto model = std::make_unique<AppModel>(sim.platform());
-    auto controller
-        = std::make_unique<TaskbarPanelController>(*model, sim.platform(), app::TaskbarControllerActions {});
+    auto controller = std::make_unique<TaskbarPanelController>(*model, sim.platform());
     controller->rebuildTaskbarPanels();
     controller->taskbarView(0)->setDraggedTaskID(u"w1"_s);
     model.reset();

@@ -24,9 +24,13 @@ namespace deze::panels {
 
 using namespace Qt::StringLiterals;
 
-TaskbarPanelController::TaskbarPanelController(
-    AppModel& model, platform::Platform& platform, app::TaskbarControllerActions actions)
-    : model_(model), modelAlive_(&model), platform_(platform), actions_(std::move(actions))
+TaskbarPanelController::TaskbarPanelController(AppModel& model, platform::Platform& platform, Actions actions,
+    taskbar::TaskbarView::RowServices rowServices)
+    : model_(model),
+      modelAlive_(&model),
+      platform_(platform),
+      actions_(std::move(actions)),
+      rowServices_(std::move(rowServices))
 {
     QPointer<TaskbarPanelController> self(this);
     model_.taskResizePauseHandler = [self](bool paused) {
@@ -298,15 +302,9 @@ void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, con
         if (TaskbarPanelController* controller = self.data())
             controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStart);
     };
-    actions.onStartHover = [self, panelRef](QRect button) {
-        if (TaskbarPanelController* controller = self.data())
-            controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStartHover);
-    };
-    actions.showSettings = actions_.showSettings;
-    actions.openPivo = actions_.openPivo;
     actions.hideTaskbar = hide;
-    actions.closeWorkspacePopup = closeWorkspacePopup;
-    auto* view = new taskbar::TaskbarView(model_, platform_, std::move(actions), rowServices);
+    actions.closeWorkspacePopup = actions_.closeWorkspacePopup;
+    auto* view = new taskbar::TaskbarView(model_, platform_, std::move(actions), rowServices_);
     views_.push_back(view);
 
     QWidget* content = view;
@@ -558,8 +556,8 @@ void TaskbarPanelController::deactivateHiddenEdgeTriggers()
 
 void TaskbarPanelController::noteTaskbarHidden(bool hidden)
 {
-    if (setTaskbarHidden)
-        setTaskbarHidden(hidden);
+    if (actions_.setTaskbarHidden)
+        actions_.setTaskbarHidden(hidden);
     else
         model_.set(state::taskbarIsHidden, hidden);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/LaunchSteps.h"
 #include "panels/PanelGeometry.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -11,6 +10,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -44,19 +45,22 @@ class TaskbarTriggerPanel;
 class TaskbarPanelController : public QObject {
     Q_OBJECT
 public:
-    TaskbarPanelController(
-        AppModel& model, platform::Platform& platform, app::TaskbarControllerActions actions);
-    ~TaskbarPanelController() override;
+    // What the panels ask of the rest of the program; each may be unset.
+    struct Actions {
+        // The start button was clicked; the Start Menu's anchor beside it, in window coordinates.
+        std::function<void(QRect)> onStart;
+        // Closes the shared workspace pop-up; the views call it when the full workspace menu is
+        // switched off.
+        std::function<void()> closeWorkspacePopup;
+        // Tells the refresh cycle the taskbar was hidden or shown (timers, observers). Unset,
+        // only the model's flag changes.
+        std::function<void(bool hidden)> setTaskbarHidden;
+    };
 
-    // Closes the shared workspace pop-up; the views call it when the full workspace menu is
-    // switched off. Set before the panels are built.
-    std::function<void()> closeWorkspacePopup;
-    // What every taskbar view's rows take from the other subsystems. Set before the panels are
-    // built.
-    taskbar::TaskbarView::RowServices rowServices;
-    // Tells the model the taskbar was hidden or shown; the refresh cycle installs its switch
-    // (timers, observers). Unset, only the model's flag changes.
-    std::function<void(bool hidden)> setTaskbarHidden;
+    // `rowServices`: what every taskbar view's rows take from the other subsystems.
+    TaskbarPanelController(AppModel& model, platform::Platform& platform, Actions actions = {},
+        taskbar::TaskbarView::RowServices rowServices = {});
+    ~TaskbarPanelController() override;
 
     void rebuildTaskbarPanels();
     void updateTaskbarPanelLevels();
@@ -76,7 +80,8 @@ public:
     bool showsTopBuffer() const;
     QRectF taskbarPanelFrame(double thickness, const platform::ScreenInfo& screen) const;
     OverflowGeometry overflowGeometry();
-    void layoutTaskbarPanel(shell::TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen);
+    void layoutTaskbarPanel(
+        shell::TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen);
     int taskbarPanelLevel() const;
     void applyTaskbarShadow(shell::TaskbarInputPanel& panel) const;
     QRect toWindowRect(const QRectF& bottomLeftRect) const;
@@ -136,7 +141,8 @@ private:
     // Cleared when the model goes; a controller that outlives it touches it no more.
     QPointer<AppModel> modelAlive_;
     platform::Platform& platform_;
-    app::TaskbarControllerActions actions_;
+    Actions actions_;
+    taskbar::TaskbarView::RowServices rowServices_;
     std::vector<std::unique_ptr<shell::TaskbarInputPanel>> panels_;
     std::vector<std::unique_ptr<TaskbarTriggerPanel>> edgeTriggerPanels_;
     std::vector<std::unique_ptr<TaskbarTriggerPanel>> topCornerTriggerPanels_;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/HotKeys.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::shell {
+class Alerts;
+}
+
+namespace deze::app {
+
+// The program's own two hot keys.
+enum class ControlEscapeKey {
+    ControlEscape = 1, // the taskbar or the Dock, as set
+    ControlShiftEscape = 2, // the system monitor
+};
+
+// Control+Escape and Control+Shift+Escape, registered while `controlEscapeHotKeysEnabled` and
+// for as long as this lives. Main thread only.
+class ControlEscapeKeys final : public QObject {
+    Q_OBJECT
+public:
+    // `revealTaskbar` shows the taskbar and holds it open for the user's next move.
+    ControlEscapeKeys(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
+        std::function<void()> revealTaskbar);
+    ~ControlEscapeKeys() override;
+
+    // Registers both keys while the switch is on, otherwise unregisters them. A failed
+    // registration is tried again at the next call.
+    void registerGlobalHotKeys();
+    bool registered() const { return controlEscape_ || controlShiftEscape_; }
+    void perform(ControlEscapeKey key);
+    // Control+Escape: what `controlEscapeActions` says.
+    void performControlEscapeAction();
+    // Control+Shift+Escape: the first system monitor of `systemMonitorCommands` that starts.
+    void openSystemMonitor();
+
+private:
+    void unregisterGlobalHotKeys();
+
+    AppModel& model_;
+    platform::Platform& platform_;
+    shell::Alerts& alerts_;
+    std::function<void()> revealTaskbar_;
+    std::optional<platform::HotKeyId> controlEscape_;
+    std::optional<platform::HotKeyId> controlShiftEscape_;
+    QMetaObject::Connection switchWatch_;
+};
+
+// A command line of the system monitor setting as a program and its arguments: split at blanks,
+// double quotes keep blanks together. No shell is involved.
+QStringList splitCommandLine(const QString& command);
+
+} // namespace deze::app

@@ -1,0 +1,267 @@
+#include "app/views/Composition.h"
+
+#include "BuildConfig.h"
+#include "app/AppDelegate.h"
+#include "app/AppLog.h"
+#include "app/ComponentTaskCommands.h"
+#include "app/ControlEscapeKeys.h"
+#include "app/PackageHandOver.h"
+#include "app/Restarter.h"
+#include "app/RuntimeIssues.h"
+#include "app/VersionCheck.h"
+#include "model/AppModel.h"
+#include "panels/views/TaskbarPanelController.h"
+#include "platform/Accessibility.h"
+#include "platform/Defaults.h"
+#include "platform/LoginItems.h"
+#include "platform/Platform.h"
+#include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
+#include "taskbar/view/views/WindowTaskButtons.h"
+#include "tracking/Tracking.h"
+#include "workspaces/Workspaces.h"
+#include "workspaces/views/CloseResultsPanel.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace deze::app {
+
+namespace {
+void queueQuit()
+{
+    // Queued, so a quit asked for before the loop runs still ends it.
+    if (auto* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+platform::DefaultsDomain& ownDefaults(platform::Platform& platform)
+{
+    return platform.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
+}
+} // namespace
+
+Composition::Composition(platform::Platform& platform, shell::Alerts& alerts, Options options)
+    : platform_(platform),
+      alerts_(alerts),
+      commandLine_(std::move(options.commandLine)),
+      endApplication_(
+          options.endApplication ? std::move(options.endApplication) : std::function<void()>(queueQuit)),
+      closeContentPanels_(std::move(options.closeContentPanels)),
+      heavyLoad_(platform.processScheduling)
+{
+    restarter_ = std::make_unique<Restarter>(platform,
+        Restarter::Hooks {
+            [this] {
+                if (model_) {
+                    model_->saveAllSettings();
+                    model_->flushPendingWrites();
+                }
+                if (workspaces_)
+                    workspaces_->saveRestartWorkspaceBackup();
+            },
+            [this] { quit(); },
+        });
+    runtimeIssues_ = std::make_unique<RuntimeIssues>(platform, alerts, *restarter_);
+}
+
+Composition::~Composition()
+{
+    // The panels show what the workspaces keep current, the workspaces hold on to tracking, and
+    // the model's last writes go out as it goes.
+    controlEscapeKeys_.reset();
+    stopComponents();
+    delegate_.reset();
+    model_.reset();
+}
+
+void Composition::note(const char* step)
+{
+    trace_.append(QString::fromLatin1(step));
+    qCDebug(lcApp, "launch step: %s", step);
+}
+
+void Composition::start()
+{
+    // Before launch finishes. The toolkit's tool-tip delay stays as it is: no other delay is
+    // asked for.
+    note("setAccessibilityMessagingTimeout");
+    platform_.accessibility.setGlobalMessagingTimeout(1.0);
+    note("applyHeavyLoadProcessSettings");
+    heavyLoad_.applyHeavyLoadProcessSettings(ownDefaults(platform_));
+    if (commandLine_.unregisterLogin) {
+        unregisterLoginItemAndEnd();
+        return;
+    }
+
+    // When launch finishes.
+    note("createModel");
+    model_ = std::make_unique<AppModel>(platform_);
+    for (const QString& issue : model_->takeStartupIssues())
+        runtimeIssues_->recordSettingsIssue(issue);
+
+    note("versionCheck");
+    runVersionCheck(platform_.systemInfo, alerts_, build::platformMajorVersion);
+    // An X11 program has no dock icon or menu bar to give up: its windows are marked as panels
+    // when they show.
+
+    note("packageHandOver");
+    if (handOverPackages(platform_.instanceChannel, commandLine_.packagePaths)
+        == PackageHandOverOutcome::HandedOver) {
+        qCInfo(lcApp) << "package files handed to the running instance";
+        quit();
+        return;
+    }
+    // Read at every start, to space automatic restarts.
+    runtimeIssues_->noteStartedAfterRestart(
+        ownDefaults(platform_).doubleValue(Restarter::restartTimestampKey));
+
+    note("saveAllSettings");
+    model_->saveAllSettings();
+    // No macOS Dock here: nothing to remember or restart.
+
+    note("registerNotificationObservers");
+    delegate_ = std::make_unique<AppDelegate>(*model_,
+        AppDelegate::Services {
+            platform_, alerts_, *this, *restarter_, *runtimeIssues_, closeContentPanels_ });
+
+    note("createComponents");
+    createComponents();
+    note("createTaskbarController");
+    createTaskbarController();
+    note("rebuildTaskbarPanels");
+    taskbar_->rebuildTaskbarPanels();
+    note("startModelObservers");
+    workspaces_->startModelObservers();
+    modelStarted_ = true;
+    note("registerGlobalHotKeys");
+    controlEscapeKeys_
+        = std::make_unique<ControlEscapeKeys>(*model_, platform_, alerts_, [this] { revealTaskbar(); });
+    note("reportPendingRuntimeIssue");
+    runtimeIssues_->reportPendingIssueAtStartup();
+}
+
+void Composition::unregisterLoginItemAndEnd()
+{
+    unregisterLoginMode_ = true;
+    note("unregisterLoginItem");
+    if (auto removed = platform_.loginItems.unregisterProgram(); !removed)
+        qCWarning(lcApp).noquote() << "login item not removed:" << platform::message(removed.error());
+    else
+        qCInfo(lcApp) << "login item removed";
+    note("endApplication");
+    terminating_ = true;
+    endApplication_();
+}
+
+void Composition::createComponents()
+{
+    closeResults_ = std::make_unique<workspaces::CloseResultsPanel>();
+    tracking_ = std::make_unique<tracking::Tracking>(
+        *model_, platform_, alerts_, *this,
+        [this](const tracking::RuntimeIssue& issue) {
+            runtimeIssues_->recordRuntimeIssue(
+                issue.title, issue.message, issue.requestsRestart, issue.keepForUser);
+        },
+        tracking::TrackingOptions { .legacyPermissionReset = commandLine_.legacyPermissionReset });
+    workspaces_
+        = std::make_unique<workspaces::Workspaces>(*model_, platform_, *tracking_, alerts_, *closeResults_,
+            workspaces::WorkspacesOptions { .legacyPermissionReset = commandLine_.legacyPermissionReset });
+    taskCommands_ = std::make_unique<ComponentTaskCommands>(
+        *model_, *tracking_, *workspaces_, workspaces_->windowOperations());
+    taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(*model_, platform_, *taskCommands_);
+}
+
+void Composition::createTaskbarController()
+{
+    panels::TaskbarPanelController::Actions actions;
+    // The start button closes the workspace list; the Start Menu it opens is not in this build.
+    actions.onStart = [this](QRect) { closeWorkspacePopup(); };
+    actions.closeWorkspacePopup = [this] { closeWorkspacePopup(); };
+    actions.setTaskbarHidden = [this](bool hidden) {
+        if (modelStarted_)
+            workspaces_->setTaskbarHidden(hidden);
+        else
+            model_->set(state::taskbarIsHidden, hidden);
+    };
+    taskbar::TaskbarView::RowServices rowServices;
+    rowServices.commands = taskCommands_.get();
+    rowServices.alerts = &alerts_;
+    rowServices.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
+        return taskButtons_->taskEntryWidget(slot, parent);
+    };
+    taskbar_ = std::make_unique<panels::TaskbarPanelController>(
+        *model_, platform_, std::move(actions), std::move(rowServices));
+
+    // The armed resize handle reaches every bar, whose row then stops stretching its tabs.
+    TaskRow& row = taskButtons_->row();
+    QObject::connect(&row, &TaskRow::stateChanged, taskbar_.get(), [this, &row] {
+        for (std::size_t i = 0; auto* view = taskbar_->taskbarView(i); ++i)
+            view->setArmedResizeID(row.state().armedResizeID);
+    });
+}
+
+void Composition::closeWorkspacePopup()
+{
+    taskButtons_->workspacePopup().closePanel();
+}
+
+void Composition::revealTaskbar()
+{
+    taskbar_->showTaskbarPanels();
+    taskbar_->holdTaskbarOpenForInteraction();
+}
+
+void Composition::quit()
+{
+    if (terminating_)
+        return;
+    terminating_ = true;
+    stop();
+    endApplication_();
+}
+
+void Composition::finish()
+{
+    stop();
+}
+
+void Composition::stop()
+{
+    if (tornDown_ || unregisterLoginMode_)
+        return;
+    tornDown_ = true;
+    terminating_ = true;
+    note("removeObserversAndMonitors");
+    if (delegate_)
+        delegate_->removeObservers();
+    if (tracking_)
+        tracking_->removeAllApplicationObservers();
+    note("unregisterHotKeys");
+    controlEscapeKeys_.reset();
+    note("stopModel");
+    stopComponents();
+    note("flushPendingWrites");
+    if (model_)
+        model_->flushPendingWrites();
+}
+
+void Composition::stopComponents()
+{
+    taskbar_.reset();
+    // An open workspace list acts through the task commands that go next.
+    if (taskButtons_)
+        closeWorkspacePopup();
+    taskButtons_.reset();
+    taskCommands_.reset();
+    // Stops the workspaces' timers, the delayed refresh and the observers, in that order.
+    if (tracking_)
+        tracking_->tearDownModel();
+    modelStarted_ = false;
+    // Gone while the model they work on still exists.
+    workspaces_.reset();
+    tracking_.reset();
+    closeResults_.reset();
+}
+
+} // namespace deze::app

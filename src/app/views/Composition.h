@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/HeavyLoadProcess.h"
+#include "shell/Requests.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace deze {
+class AppModel;
+} // namespace deze
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::shell {
+class Alerts;
+}
+namespace deze::tracking {
+class Tracking;
+}
+namespace deze::workspaces {
+class CloseResultsPanel;
+class Workspaces;
+} // namespace deze::workspaces
+namespace deze::taskbar {
+class WindowTaskButtons;
+}
+namespace deze::panels {
+class TaskbarPanelController;
+}
+
+namespace deze::app {
+
+class AppDelegate;
+class ComponentTaskCommands;
+class ControlEscapeKeys;
+class Restarter;
+class RuntimeIssues;
+
+// The program, assembled once: at start it builds the model, then window tracking and the
+// workspaces, then the task buttons and the taskbar's panels, each with what it uses, in the
+// launch order; at quit it takes them down in reverse. Carries out the requests that cross
+// subsystems. Main thread only.
+class Composition final : public shell::Requests {
+public:
+    struct Options {
+        CommandLine commandLine;
+        // Ends the event loop; by default a quit queued for the running (or next) loop.
+        std::function<void()> endApplication;
+        // Closes every open content modal (before the restart question).
+        std::function<void()> closeContentPanels;
+    };
+
+    Composition(platform::Platform& platform, shell::Alerts& alerts, Options options);
+    ~Composition() override;
+    Composition(const Composition&) = delete;
+    Composition& operator=(const Composition&) = delete;
+
+    // Before launch finishes: scheduling, and the --unreglogin mode (removes the login item and
+    // ends the program). Then the start-up proper, unless a step ends the program early.
+    void start();
+    // The ordinary quit: the teardown once, then the event loop ends.
+    void quit() override;
+    // After the event loop ended: the teardown when the quit did not run it.
+    void finish();
+
+    // The steps run so far, by name.
+    const QStringList& launchTrace() const { return trace_; }
+    bool unregisterLoginMode() const { return unregisterLoginMode_; }
+
+    AppModel* model() const { return model_.get(); }
+    Restarter& restarter() { return *restarter_; }
+    RuntimeIssues& runtimeIssues() { return *runtimeIssues_; }
+    HeavyLoadProcess& heavyLoadProcess() { return heavyLoad_; }
+    AppDelegate* delegate() const { return delegate_.get(); }
+    tracking::Tracking* tracking() const { return tracking_.get(); }
+    workspaces::Workspaces* workspaces() const { return workspaces_.get(); }
+    panels::TaskbarPanelController* taskbar() const { return taskbar_.get(); }
+    ControlEscapeKeys* controlEscapeKeys() const { return controlEscapeKeys_.get(); }
+
+private:
+    void note(const char* step);
+    void unregisterLoginItemAndEnd();
+    void createComponents();
+    void createTaskbarController();
+    void revealTaskbar();
+    void closeWorkspacePopup();
+    void stop();
+    void stopComponents();
+
+    platform::Platform& platform_;
+    shell::Alerts& alerts_;
+    CommandLine commandLine_;
+    std::function<void()> endApplication_;
+    std::function<void()> closeContentPanels_;
+    HeavyLoadProcess heavyLoad_;
+    std::unique_ptr<Restarter> restarter_;
+    std::unique_ptr<RuntimeIssues> runtimeIssues_;
+
+    // Built in this order by `start`, gone in reverse.
+    std::unique_ptr<AppModel> model_;
+    std::unique_ptr<AppDelegate> delegate_;
+    std::unique_ptr<workspaces::CloseResultsPanel> closeResults_;
+    std::unique_ptr<tracking::Tracking> tracking_;
+    std::unique_ptr<workspaces::Workspaces> workspaces_;
+    // What the taskbar's rows and buttons command.
+    std::unique_ptr<ComponentTaskCommands> taskCommands_;
+    std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
+    std::unique_ptr<panels::TaskbarPanelController> taskbar_;
+    std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
+
+    // Until the model's observers run, hiding the taskbar only records it.
+    bool modelStarted_ = false;
+    bool unregisterLoginMode_ = false;
+    bool terminating_ = false;
+    bool tornDown_ = false;
+    QStringList trace_;
+};
+
+} // namespace deze::app

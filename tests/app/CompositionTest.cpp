@@ -1,0 +1,298 @@
+#include "app/views/Composition.h"
+#include "app/ControlEscapeKeys.h"
+#include "app/HeavyLoadProcess.h"
+#include "app/RuntimeIssues.h"
+#include "model/AppModel.h"
+#include "panels/views/TaskbarPanelController.h"
+#include "support/Printers.h"
+#include "support/ScriptedAlerts.h"
+#include "support/SimFixture.h"
+#include "tracking/Tracking.h"
+#include "workspaces/Workspaces.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace deze;
+
+namespace {
+
+const platform::KeyCombination controlEscape { Qt::Key_Escape, Qt::ControlModifier };
+const platform::KeyCombination controlShiftEscape { Qt::Key_Escape, Qt::ControlModifier | Qt::ShiftModifier };
+
+const QStringList quitSteps { "removeObserversAndMonitors", "unregisterHotKeys", "stopModel",
+    "flushPendingWrites" };
+
+// The whole program on the simulated desktop, with an event loop end that is only counted.
+class CompositionTest : public test::SimFixture {
+protected:
+    test::ScriptedAlerts alerts;
+    int ended = 0;
+    int contentPanelsClosed = 0;
+    std::unique_ptr<app::Composition> composition;
+
+    void make(app::CommandLine commandLine = {})
+    {
+        app::Composition::Options options;
+        options.commandLine = std::move(commandLine);
+        options.endApplication = [this] { ++ended; };
+        options.closeContentPanels = [this] { ++contentPanelsClosed; };
+        composition = std::make_unique<app::Composition>(platform(), alerts, std::move(options));
+    }
+    void start(app::CommandLine commandLine = {})
+    {
+        make(std::move(commandLine));
+        composition->start();
+    }
+    AppModel& model() { return *composition->model(); }
+    const QStringList& trace() const { return composition->launchTrace(); }
+    QStringList traceSince(qsizetype from) const { return trace().mid(from); }
+    platform::DefaultsDomain& domain()
+    {
+        return sim.defaults.domain(QStringLiteral("com.dezesoftware.deze"));
+    }
+};
+
+TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
+{
+    start();
+    const QStringList expected {
+        "setAccessibilityMessagingTimeout",
+        "applyHeavyLoadProcessSettings",
+        "createModel",
+        "versionCheck",
+        "packageHandOver",
+        "saveAllSettings",
+        "registerNotificationObservers",
+        "createComponents",
+        "createTaskbarController",
+        "rebuildTaskbarPanels",
+        "startModelObservers",
+        "registerGlobalHotKeys",
+        "reportPendingRuntimeIssue",
+    };
+    EXPECT_EQ(trace(), expected);
+
+    // What the steps leave behind.
+    ASSERT_NE(composition->model(), nullptr);
+    EXPECT_NE(composition->delegate(), nullptr);
+    EXPECT_NE(composition->tracking(), nullptr);
+    EXPECT_NE(composition->workspaces(), nullptr);
+    ASSERT_NE(composition->taskbar(), nullptr);
+    EXPECT_FALSE(composition->taskbar()->panels().empty()) << "a panel on every screen";
+    EXPECT_TRUE(sim.hotKeys.isRegistered(controlEscape));
+    EXPECT_TRUE(sim.hotKeys.isRegistered(controlShiftEscape));
+    EXPECT_TRUE(platform().instanceChannel.isPrimary());
+    EXPECT_TRUE(domain().contains(QStringLiteral("controlEscapeActions"))) << "every setting saved";
+    EXPECT_TRUE(sim.processScheduling.activityHeld) << "method two is on by default";
+    EXPECT_EQ(sim.processScheduling.foregroundRoleRequests, 1);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnythingElse)
+{
+    sim.loginItems.setRegistered(true);
+    app::CommandLine commandLine;
+    commandLine.unregisterLogin = true;
+    start(commandLine);
+
+    EXPECT_FALSE(sim.loginItems.isRegistered());
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(composition->unregisterLoginMode());
+    EXPECT_EQ(composition->model(), nullptr) << "no model, so no settings are touched";
+    EXPECT_EQ(trace(),
+        (QStringList { "setAccessibilityMessagingTimeout", "applyHeavyLoadProcessSettings",
+            "unregisterLoginItem", "endApplication" }));
+    EXPECT_TRUE(sim.hotKeys.registered().empty());
+    EXPECT_FALSE(platform().instanceChannel.isPrimary());
+
+    // The loop's end tears nothing down: nothing was started.
+    composition->finish();
+    EXPECT_EQ(trace().size(), 4);
+}
+
+TEST_F(CompositionTest, QuitTearsDownInReverseAndFlushesPendingWrites)
+{
+    start();
+    sim.clock.runDue();
+    const auto before = trace().size();
+    ASSERT_TRUE(model().set(setting::controlEscapeActions, QStringLiteral("Deze Taskbar Only")));
+    ASSERT_NE(
+        domain().stringValue(QStringLiteral("controlEscapeActions")), QStringLiteral("Deze Taskbar Only"))
+        << "the save waits for the next turn";
+
+    composition->quit();
+    EXPECT_EQ(traceSince(before), quitSteps);
+    EXPECT_EQ(
+        domain().stringValue(QStringLiteral("controlEscapeActions")), QStringLiteral("Deze Taskbar Only"));
+    EXPECT_TRUE(sim.hotKeys.registered().empty());
+    EXPECT_FALSE(platform().instanceChannel.isPrimary());
+    EXPECT_EQ(composition->taskbar(), nullptr);
+    EXPECT_EQ(composition->workspaces(), nullptr);
+    EXPECT_EQ(composition->tracking(), nullptr);
+    EXPECT_NE(composition->model(), nullptr) << "the model outlives what works on it";
+    EXPECT_EQ(ended, 1);
+
+    // Once only, however the quit arrives again.
+    composition->quit();
+    composition->finish();
+    EXPECT_EQ(traceSince(before).size(), quitSteps.size());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CompositionTest, QuitRequestsFromTheComponentsAndOtherInstancesTakeTheSamePath)
+{
+    start();
+    alerts.answer(shell::alertFirstButton);
+    composition->tracking()->confirmQuit();
+    EXPECT_EQ(ended, 1) << "tracking's quit question";
+    EXPECT_EQ(trace().mid(trace().size() - quitSteps.size()), quitSteps);
+
+    composition.reset();
+    ended = 0;
+    start();
+    sim::SimInstanceChannel second(sim.instanceBus, QStringLiteral("com.dezesoftware.deze"));
+    ASSERT_TRUE(second.requestQuit());
+    sim.clock.runDue();
+    EXPECT_EQ(ended, 1) << "a later instance's quit request";
+    EXPECT_TRUE(trace().contains("stopModel"));
+}
+
+TEST_F(CompositionTest, PackagesHandedToARunningInstanceEndTheStartUpBeforeTheComponents)
+{
+    sim::SimInstanceChannel running(sim.instanceBus, QStringLiteral("com.dezesoftware.deze"));
+    ASSERT_TRUE(running.becomePrimary());
+    app::CommandLine commandLine;
+    commandLine.packagePaths = { home.writeFile(QStringLiteral("pack.qpak"), "PK") };
+    start(commandLine);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(trace().mid(trace().indexOf("packageHandOver") + 1), quitSteps);
+    EXPECT_EQ(composition->tracking(), nullptr);
+    EXPECT_EQ(composition->taskbar(), nullptr);
+    EXPECT_TRUE(sim.hotKeys.registered().empty());
+
+    composition->finish();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CompositionTest, ControlEscapeShowsTheTaskbarAndHoldsItOpen)
+{
+    start();
+    composition->taskbar()->hideTaskbarPanels();
+    ASSERT_TRUE(model().taskbarIsHidden());
+    ASSERT_TRUE(sim.hotKeys.press(controlEscape));
+    sim.clock.runDue();
+    EXPECT_FALSE(model().taskbarIsHidden());
+}
+
+TEST_F(CompositionTest, AManualRestartRequestClosesPanelsAndAsks)
+{
+    start();
+    sim.clock.runDue();
+    alerts.answer(shell::alertSecondButton); // Cancel
+    model().notificationCenter().post(notification::manualRestartRequested);
+    EXPECT_TRUE(alerts.shown.empty()) << "answered on a later turn";
+    sim.clock.runDue();
+    EXPECT_EQ(contentPanelsClosed, 1);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, QStringLiteral("Restart Deze?"));
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(CompositionTest, AGrantedPermissionOffersARestartThatSavesAndQuits)
+{
+    start();
+    sim.clock.runDue();
+    model().set(setting::controlEscapeActions, QStringLiteral("MacOS Dock Only"));
+    alerts.answer(shell::alertFirstButton);
+    model().notificationCenter().post(notification::accessibilityGrantedRestartRequested);
+    sim.clock.runDue();
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, QStringLiteral("Restart Deze?"));
+    ASSERT_EQ(sim.processes.detached().size(), 1u);
+    EXPECT_TRUE(domain().contains(QStringLiteral("restartWorkspaceBackup"))) << "the workspaces' backup";
+    EXPECT_EQ(
+        domain().stringValue(QStringLiteral("controlEscapeActions")), QStringLiteral("MacOS Dock Only"));
+    EXPECT_TRUE(domain().contains(QStringLiteral("dezeIntentionalRestartTimestamp")));
+    EXPECT_EQ(ended, 1) << "the old instance quits the ordinary way";
+    EXPECT_TRUE(trace().contains("stopModel"));
+}
+
+TEST_F(CompositionTest, RuntimeIssuesOfTheComponentsAreLoggedAndThoseKeptArePosted)
+{
+    ASSERT_TRUE(
+        domain().setValue(QStringLiteral("restartWorkspaceBackup"), QByteArray("{\"taskbarTables\": 7")));
+    start();
+    QFile log(composition->runtimeIssues().logPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Workspace Backup Not Restored"))
+        << "the workspaces' report, logged only";
+    EXPECT_TRUE(alerts.shown.empty());
+
+    int notified = 0;
+    model().notificationCenter().observe(
+        notification::runtimeIssueRecorded, &model(), [&notified] { ++notified; });
+    composition->runtimeIssues().recordRuntimeIssue("Title", "Detail", false, true);
+    EXPECT_EQ(notified, 1);
+}
+
+TEST_F(CompositionTest, APendingRuntimeIssueIsShownDuringStartUp)
+{
+    make();
+    composition->runtimeIssues().recordRuntimeIssue("Earlier", "Kept for this start", false, true);
+    composition->start();
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, QStringLiteral("Deze Runtime Issue"));
+    EXPECT_TRUE(alerts.shown[0].alert.informativeText.contains("Kept for this start"));
+}
+
+TEST_F(CompositionTest, AGoneCompositionLeavesNoKeysOrPanelsBehind)
+{
+    start();
+    composition.reset();
+    EXPECT_TRUE(sim.hotKeys.registered().empty());
+    EXPECT_FALSE(sim.hotKeys.press(controlEscape));
+}
+
+struct HeavyLoadCase {
+    std::optional<bool> methodOne;
+    std::optional<bool> methodTwo;
+    bool activity;
+    bool foreground;
+};
+
+TEST_F(CompositionTest, HeavyLoadProcessStepsFollowTheMethodsAsTheModelReadsThem)
+{
+    const std::vector<HeavyLoadCase> cases {
+        { std::nullopt, std::nullopt, true, true },
+        { true, std::nullopt, true, false },
+        { false, false, false, false },
+        { false, true, true, true },
+        { true, true, true, false },
+    };
+    for (const auto& c : cases) {
+        auto& d = domain();
+        d.remove(QStringLiteral("expertOptimizeHeavyLoads"));
+        d.remove(QStringLiteral("expertHeavyLoadMethodTwo"));
+        if (c.methodOne)
+            (void)d.setValue(QStringLiteral("expertOptimizeHeavyLoads"), *c.methodOne);
+        if (c.methodTwo)
+            (void)d.setValue(QStringLiteral("expertHeavyLoadMethodTwo"), *c.methodTwo);
+        AppModel readers(platform());
+        EXPECT_EQ(app::HeavyLoadProcess::methodOneEffective(d), readers.heavyLoadOptimizationEnabled());
+        EXPECT_EQ(app::HeavyLoadProcess::methodTwoEffective(d), readers.heavyLoadMethodTwoEnabled());
+
+        sim::SimProcessScheduling scheduling;
+        app::HeavyLoadProcess process(scheduling);
+        process.applyHeavyLoadProcessSettings(d);
+        process.applyHeavyLoadProcessSettings(d);
+        EXPECT_EQ(scheduling.activityHeld, c.activity);
+        EXPECT_EQ(scheduling.activitiesBegun, c.activity ? 1 : 0) << "never stacked";
+        EXPECT_EQ(scheduling.foregroundRoleRequests > 0, c.foreground);
+        process.applyHeavyLoadProcessSettings(false, false);
+        EXPECT_FALSE(scheduling.activityHeld);
+    }
+}
+
+} // namespace
