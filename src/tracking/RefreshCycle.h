@@ -4,9 +4,9 @@
 
 namespace deze::tracking {
 
-// What window tracking needs of the refresh cycle and the workspaces. The workspaces component
-// implements it and hands itself to Tracking::setRefreshCycle; without one, each call is the
-// plain answer given at its use in Tracking.
+// What window tracking needs of the refresh cycle and the workspaces, each one called. The
+// workspaces component implements it and hands itself to Tracking::setRefreshCycle; until then
+// tracking gives the plain answer at each use.
 class RefreshCycle {
 public:
     virtual ~RefreshCycle() = default;
@@ -16,22 +16,20 @@ public:
     // Runs the pending switch to a managed workspace once the desktop scan cycle has published.
     virtual void completePendingWorkspaceSwitch() = 0;
     // Stores the current workspace's arrangement into its per-workspace state record.
-    virtual void saveCurrentWorkspaceTaskbarState() { }
+    virtual void saveCurrentWorkspaceTaskbarState() = 0;
 
-    // --- window actions, suspension, re-apply and teardown ---
     // Reads the Spaces into the workspace list again.
-    virtual void refreshManagedWorkspaceTasks() { }
-    virtual void switchToManagedWorkspace(const ManagedWorkspaceTask& target) { (void)target; }
+    virtual void refreshManagedWorkspaceTasks() = 0;
+    virtual void switchToManagedWorkspace(const ManagedWorkspaceTask& target) = 0;
     // Restarts the window-scan and taskbar-refresh timers as the settings say.
-    virtual void rescheduleRefreshTimers() { }
+    virtual void rescheduleRefreshTimers() = 0;
     // Stops the window-scan and taskbar-refresh timers, and the background timer when asked.
-    virtual void invalidateRefreshTimers(bool includingBackground) { (void)includingBackground; }
-    virtual void clearForcedUngroupedWindows() { }
+    virtual void invalidateRefreshTimers(bool includingBackground) = 0;
+    virtual void clearForcedUngroupedWindows() = 0;
     // Observers off, timers stopped, pending start-up work cancelled.
-    virtual void stopModel() { }
+    virtual void stopModel() = 0;
     // Forgets every per-workspace taskbar state (the full reset of the arrangement).
-    virtual void forgetWorkspaceTaskbarStates() { }
-    // --- end of window actions, suspension, re-apply and teardown ---
+    virtual void forgetWorkspaceTaskbarStates() = 0;
 };
 
 } // namespace deze::tracking

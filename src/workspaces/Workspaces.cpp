@@ -169,6 +169,10 @@ void Workspaces::rescheduleRefreshTimers()
 {
     timers_->rescheduleRefreshTimers();
 }
+void Workspaces::invalidateRefreshTimers(bool includingBackground)
+{
+    timers_->invalidate(includingBackground);
+}
 void Workspaces::restartWindowScanTimer(bool fireNow)
 {
     timers_->restartWindowScanTimer(fireNow);
@@ -242,6 +246,11 @@ void Workspaces::restorePendingWorkspaceState()
 {
     states_->restorePendingWorkspaceState();
 }
+void Workspaces::forgetWorkspaceTaskbarStates()
+{
+    states_->forgetTaskbarStates();
+}
+
 void Workspaces::saveRestartWorkspaceBackup()
 {
     states_->saveRestartWorkspaceBackup();

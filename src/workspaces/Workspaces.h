@@ -67,13 +67,14 @@ public:
     // --- start-up and system observers ---------------------------------------------------------
     void startModelObservers();
     // The model's teardown at quit: observers off, timers stopped, pending tasks cancelled.
-    void stopModel();
+    void stopModel() override;
     void removeTasksOfProcess(qint32 pid);
     bool isCurrentWorkspaceNonDesktop() const;
     void updateInactiveReason(const QString& reason, bool inactive);
 
     // --- refresh timers ------------------------------------------------------------------------
-    void rescheduleRefreshTimers();
+    void rescheduleRefreshTimers() override;
+    void invalidateRefreshTimers(bool includingBackground) override;
     void restartWindowScanTimer(bool fireNow);
     void restartRefreshTimer(std::optional<double> firstFireDelay = std::nullopt);
     void restartBackgroundTaskbarRefreshTimer();
@@ -86,7 +87,7 @@ public:
     // --- Spaces and the workspace list ---------------------------------------------------------
     std::optional<WorkspaceList> readManagedWorkspaceTasks();
     static bool isFullScreenTileEntry(const platform::SpaceTile& tile);
-    void refreshManagedWorkspaceTasks();
+    void refreshManagedWorkspaceTasks() override;
     void resolveWorkspaceTitle(const ManagedWorkspaceTask& workspace);
     std::optional<QSet<quint32>> windowNumbersInSpace(const ManagedWorkspaceTask& workspace);
     PidSet processIDsInWorkspace(const ManagedWorkspaceTask& workspace);
@@ -95,8 +96,9 @@ public:
 
     // --- per-workspace taskbar state -----------------------------------------------------------
     void saveCurrentWorkspaceColorTable();
-    void saveCurrentWorkspaceTaskbarState();
-    void clearForcedUngroupedWindows();
+    void saveCurrentWorkspaceTaskbarState() override;
+    void clearForcedUngroupedWindows() override;
+    void forgetWorkspaceTaskbarStates() override;
     // Puts the saved colours and arrangement of the current workspace back when it is pending
     // (the central refresh calls it).
     void restorePendingWorkspaceState();
@@ -108,7 +110,7 @@ public:
     void moveWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host);
 
     // --- switching and opening -----------------------------------------------------------------
-    void switchToManagedWorkspace(const ManagedWorkspaceTask& target);
+    void switchToManagedWorkspace(const ManagedWorkspaceTask& target) override;
     void switchToWorkspace(const ManagedWorkspaceTask& target);
     void desktopScanDidRefresh() override;
     void completePendingWorkspaceSwitch() override;

@@ -16,6 +16,12 @@ public:
     {
         calls.append(QStringLiteral("switch ") + target.id);
     }
+    void saveCurrentWorkspaceTaskbarState() override { }
+    void rescheduleRefreshTimers() override { }
+    void invalidateRefreshTimers(bool) override { }
+    void clearForcedUngroupedWindows() override { }
+    void stopModel() override { }
+    void forgetWorkspaceTaskbarStates() override { }
     QStringList calls;
 };
 

@@ -3,6 +3,7 @@
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/BackgroundAsk.h"
 #include "workspaces/state/WorkspaceStateTables.h"
+#include "workspaces/timers/RefreshTimers.h"
 
 using namespace deze;
 using namespace deze::test;
@@ -84,6 +85,43 @@ TEST_F(WithTracking, ALaunchedApplicationIsScannedWithoutWaitingForATimer)
     for (const auto& item : *model().scannedRunningApps())
         scanned.append(item.name);
     EXPECT_TRUE(scanned.contains(u"Picture"_s)) << scanned.join(u", "_s).toStdString();
+}
+
+TEST_F(WithTracking, ADragOrAResizeStopsTheRunningRefreshTimers)
+{
+    const auto& timers = ws().refreshTimers();
+    ws().rescheduleRefreshTimers();
+    ASSERT_TRUE(timers.windowScanTimer().isRunning());
+    ASSERT_TRUE(timers.refreshTimer().isRunning());
+    realTracking->suspendRefreshForTaskResize();
+    EXPECT_FALSE(timers.windowScanTimer().isRunning());
+    EXPECT_FALSE(timers.refreshTimer().isRunning());
+
+    model().set(state::taskResizeSuspended, false);
+    model().set(setting::backgroundTaskbarRefreshSeconds, 0.3);
+    ws().rescheduleRefreshTimers();
+    ws().restartBackgroundTaskbarRefreshTimer();
+    ASSERT_TRUE(timers.backgroundTimer().isRunning());
+    realTracking->suspendRefreshForTaskbarDrag();
+    EXPECT_FALSE(timers.windowScanTimer().isRunning());
+    EXPECT_FALSE(timers.backgroundTimer().isRunning()) << "a drag stops the background refresh too";
+}
+
+TEST_F(WithTracking, RebuildingTheTaskbarForgetsEveryWorkspacesSavedArrangement)
+{
+    model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
+    desktop().addDesktopSpace(u"Other"_s);
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    ws().saveCurrentWorkspaceTaskbarState();
+    const auto homeSpace = model().managedWorkspaceTasks().at(0).id;
+    ASSERT_TRUE(ws().stateTables().hasTaskbarState(homeSpace));
+
+    // Rebuilt while another workspace is current: the home workspace's arrangement goes too.
+    desktop().switchToSpace(desktop().spaces().at(1).id);
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->rebuildTaskbar();
+    EXPECT_FALSE(ws().stateTables().hasTaskbarState(homeSpace));
 }
 
 TEST_F(WithTracking, ComingBackToAWorkspaceRestoresItsSavedArrangement)

@@ -27,6 +27,7 @@ public:
     bool hasTaskbarState(const QString& workspaceID) const { return tables_.contains(workspaceID); }
     const WorkspaceTaskbarStateTables& workspaceTaskbarStateTables() const { return tables_; }
     void pruneTaskbarStates(const StringSet& ids);
+    void forgetTaskbarStates() { tables_.clear(); }
 
     // What went wrong with the last restart's backup, once: it did not decode and was dropped.
     std::optional<QString> takeBackupProblem() { return std::exchange(backupProblem_, std::nullopt); }

@@ -220,6 +220,14 @@ void RefreshTimers::refreshOnTaskbarShow()
     rescheduleRefreshTimers();
 }
 
+void RefreshTimers::invalidate(bool includingBackground)
+{
+    windowScan_.stop();
+    refresh_.stop();
+    if (includingBackground)
+        background_.stop();
+}
+
 void RefreshTimers::stop()
 {
     windowScan_.stop();

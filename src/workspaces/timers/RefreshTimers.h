@@ -25,6 +25,8 @@ public:
     void refreshOnTaskbarShow();
     platform::TimerHandle startDelayedActionRefresh();
     void stop();
+    // The window-scan and taskbar-refresh timers, and the background one when asked.
+    void invalidate(bool includingBackground);
 
     const TickTimer& windowScanTimer() const { return windowScan_; }
     const TickTimer& refreshTimer() const { return refresh_; }
