@@ -182,11 +182,6 @@ public:
     std::function<void()> settingsCloseHandler;
     std::function<void(bool)> taskResizePauseHandler;
     std::function<void()> settingsImageHoldHandler;
-    // Actions the start-up installs: open the switcher, the custom launcher window, the Start
-    // Menu's running-applications options. Empty until then.
-    std::function<void()> openPivoHandler;
-    std::function<void()> openCustomLaunchersHandler;
-    std::function<void()> runningApplicationsOptionsHandler;
 
     // The notifications that components post to each other.
     NotificationCenter& notificationCenter()

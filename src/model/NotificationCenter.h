@@ -45,7 +45,6 @@ inline const QString manualRestartRequested = QStringLiteral("dezeManualRestartR
 inline const QString accessibilityGrantedRestartRequested
     = QStringLiteral("dezeAccessibilityGrantedRestartRequested");
 inline const QString runtimeIssueRecorded = QStringLiteral("dezeRuntimeIssueRecorded");
-inline const QString showRunningApplicationsOptions = QStringLiteral("dezeShowRunningApplicationsOptions");
 inline const QString macOSMenuBarSettingChanged = QStringLiteral("dezeMacOSMenuBarSettingChanged");
 } // namespace notification
 
