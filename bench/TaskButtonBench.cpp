@@ -1,3 +1,4 @@
+#include "QuietServices.h"
 #include "app/ComponentTaskCommands.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
@@ -20,31 +21,12 @@
 #include <benchmark/benchmark.h>
 
 using namespace deze;
+using bench::ClosedAlerts;
+using bench::NoCloseResults;
+using bench::NoQuit;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Nothing asks a question here; one that came would be closed unanswered.
-// A quit a question led to has nothing to end here.
-class NoQuit final : public shell::Requests {
-public:
-    void quit() override { }
-};
-
-class ClosedAlerts final : public shell::Alerts {
-public:
-    shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
-    {
-        return { shell::alertClosed, {}, {} };
-    }
-    void showBanner(const QString&, const QString&, double) override { }
-    void presentNoticeModal(const QString&, const QString&, int, int) override { }
-};
-
-class NoCloseResults final : public workspaces::CloseResultsPresenter {
-public:
-    void showCloseResults(const QString&) override { }
-};
 
 QImage icon(int i)
 {
@@ -60,7 +42,8 @@ struct Bar {
     AppModel model { sim.platform() };
     ClosedAlerts alerts;
     NoQuit requests;
-    tracking::Tracking tracking { model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {} };
+    tracking::Tracking tracking { model, sim.platform(), alerts, requests,
+        [](const tracking::RuntimeIssue&) {} };
     NoCloseResults closeResults;
     workspaces::Workspaces workspaces { model, sim.platform(), tracking, alerts, closeResults };
     app::ComponentTaskCommands actions { model, tracking, workspaces, workspaces.windowOperations() };

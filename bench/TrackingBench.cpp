@@ -2,6 +2,7 @@
 // application): a full scan-and-publish, and the frequent dirty-only tick with one dirty
 // application answered among cached ones.
 #include "BuildConfig.h"
+#include "QuietServices.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/sim/SimPlatform.h"
@@ -18,26 +19,12 @@
 #include <memory>
 
 using namespace deze;
+using bench::ClosedAlerts;
+using bench::NoQuit;
 
 namespace {
 
 constexpr int windowsPerApplication = 10;
-
-// The refresh asks no questions; one that came would be closed unanswered and quit nothing.
-class ClosedAlerts final : public shell::Alerts {
-public:
-    shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
-    {
-        return { shell::alertClosed, {}, {} };
-    }
-    void showBanner(const QString&, const QString&, double) override { }
-    void presentNoticeModal(const QString&, const QString&, int, int) override { }
-};
-
-class NoQuit final : public shell::Requests {
-public:
-    void quit() override { }
-};
 
 struct Desktop {
     explicit Desktop(int windows)

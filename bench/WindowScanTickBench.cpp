@@ -5,6 +5,7 @@
 // "Time" is wall time, "CPU" the CPU time of every thread of this process (the X server's is not
 // counted).
 #include "BuildConfig.h"
+#include "QuietServices.h"
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
 #include "platform/WindowServer.h"
@@ -15,9 +16,9 @@
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11WindowServer.h"
 #include "shell/Alerts.h"
 #include "shell/Requests.h"
-#include "platform/x11/X11WindowServer.h"
 #include "tracking/Tracking.h"
 
 #include <QElapsedTimer>
@@ -39,6 +40,8 @@
 #include <unistd.h>
 
 using namespace deze;
+using bench::ClosedAlerts;
+using bench::NoQuit;
 using namespace deze::platform;
 
 namespace {
@@ -200,22 +203,6 @@ void ScanTickAfterATitleChange100(benchmark::State& state)
     state.counters["titles"] = static_cast<double>(titles);
     xcb_disconnect(c);
 }
-
-// The scan asks no questions; one that came would be closed unanswered and quit nothing.
-class ClosedAlerts final : public shell::Alerts {
-public:
-    shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
-    {
-        return { shell::alertClosed, {}, {} };
-    }
-    void showBanner(const QString&, const QString&, double) override { }
-    void presentNoticeModal(const QString&, const QString&, int, int) override { }
-};
-
-class NoQuit final : public shell::Requests {
-public:
-    void quit() override { }
-};
 
 // Window tracking's full scan-and-publish over the real backend, with user defaults in memory.
 struct TrackingWorld {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/Alerts.h"
+#include "shell/Requests.h"
+#include "workspaces/CloseResultsPresenter.h"
+
+namespace deze::bench {
+
+// A benchmark asks no questions; one that came would be closed unanswered and quit nothing.
+class ClosedAlerts final : public shell::Alerts {
+public:
+    shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
+    {
+        return { shell::alertClosed, {}, {} };
+    }
+    void showBanner(const QString&, const QString&, double) override { }
+    void presentNoticeModal(const QString&, const QString&, int, int) override { }
+};
+
+class NoQuit final : public shell::Requests {
+public:
+    void quit() override { }
+};
+
+class NoCloseResults final : public workspaces::CloseResultsPresenter {
+public:
+    void showCloseResults(const QString&) override { }
+};
+
+} // namespace deze::bench
