@@ -52,8 +52,9 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     defaultStages_ = std::make_unique<TrackingRefreshStages>(*this);
     alternate_ = std::make_unique<AlternateIdentifiers>(model_, platform_.workspace);
     access_ = std::make_unique<AccessibilityAccess>(model_, platform_.accessibility, platform_.windowServer,
-        platform_.clock,
-        [this](const std::optional<QString>& bundle) { return usesAlternateAXIdentifiers(bundle); });
+        platform_.clock, [this](const std::optional<QString>& bundle) {
+            return alternate_->usesAlternateAXIdentifiers(bundle);
+        });
     alternate_->setAccess(access_.get());
     icons_ = std::make_unique<AppIcons>(model_, platform_.paths.applicationSupport());
     windowServerLists_ = std::make_unique<WindowServerLists>(platform_.windowServer, *icons_);
@@ -80,8 +81,9 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
         model_, platform_.accessibility, windowCache_, std::move(hooks));
     scanner_ = std::make_unique<WindowScanner>(
         model_, *access_, *alternate_, *observers_, *icons_, *backgroundAsk_, windowCache_);
-    scanner_->answersArrivedHandler
-        = [this](const PidSet& answered, const PidSet& stale) { markApplicationsDirty(answered, stale); };
+    scanner_->answersArrivedHandler = [this](const PidSet& answered, const PidSet& stale) {
+        observers_->markApplicationsDirty(answered, stale);
+    };
     runner_ = std::make_unique<RefreshRunner>(*this);
 
     // Grouping overrides, order, recent windows, activation and Spaces.
@@ -187,170 +189,9 @@ void Tracking::pruneToLiveProcesses(const PidSet& livePIDs)
     }
 }
 
-std::optional<platform::AXElementList> Tracking::copyAXWindows(qint32 pid)
-{
-    return access_->copyAXWindows(pid);
-}
-
-AXWindowsAnswer Tracking::copyAXWindowsWithinBusyLimit(qint32 pid)
-{
-    return access_->copyAXWindowsWithinBusyLimit(pid);
-}
-
-std::optional<platform::AXElement> Tracking::axWindowForItem(
-    const RunningAppItem& item, const platform::AXElementList& windows)
-{
-    return access_->axWindowForItem(item, windows);
-}
-
-bool Tracking::isAXWindowMinimized(const platform::AXElement& window)
-{
-    return access_->isAXWindowMinimized(window);
-}
-
-std::optional<QString> Tracking::axWindowTitle(const platform::AXElement& element)
-{
-    return access_->axWindowTitle(element);
-}
-
-bool Tracking::isStandardSizedWindow(const platform::AXElement& element)
-{
-    return access_->isStandardSizedWindow(element);
-}
-
-bool Tracking::isGenuineWindow(const platform::AXElement& element, qint32 pid)
-{
-    return access_->isGenuineWindow(element, pid);
-}
-
-TaskList Tracking::scanApplicationWindows(
-    const platform::RunningApplication& app, bool hasBadge, bool skipUnchanged)
-{
-    return scanner_->scanApplicationWindows(app, hasBadge, skipUnchanged);
-}
-
-std::optional<TaskList> Tracking::cachedApplicationTaskItems(qint32 pid, bool hasBadge)
-{
-    return scanner_->cachedApplicationTaskItems(pid, hasBadge);
-}
-
-const AXWindowCacheMap& Tracking::axApplicationWindowCache() const
-{
-    return windowCache_;
-}
-
-void Tracking::setCachedApplicationTaskItems(qint32 pid, const TaskList& items)
-{
-    if (auto it = windowCache_.find(pid); it != windowCache_.end())
-        it->items = items;
-}
-
-std::optional<PidSet>& Tracking::showRefreshStalePIDs()
-{
-    return scanner_->showRefreshStalePIDs();
-}
-
-void Tracking::registerApplicationObservers(const QList<platform::RunningApplication>& apps)
-{
-    observers_->registerApplicationObservers(apps);
-}
-
-void Tracking::removeAllApplicationObservers()
-{
-    observers_->removeAllApplicationObservers();
-}
-
 void Tracking::setAXObserverDeliverySuspended(bool suspended)
 {
     observers_->setAXObserverDeliverySuspended(suspended);
-}
-
-void Tracking::markApplicationsDirty(const PidSet& answered, const PidSet& stale)
-{
-    observers_->markApplicationsDirty(answered, stale);
-}
-
-platform::AXElementList Tracking::mergeObservedWindows(const platform::AXElementList& fresh, qint32 pid)
-{
-    return observers_->mergeObservedWindows(fresh, pid);
-}
-
-void Tracking::observeApplicationWindows(const platform::AXElementList& windows, qint32 pid)
-{
-    observers_->observeApplicationWindows(windows, pid);
-}
-
-PidSet Tracking::observedPIDs() const
-{
-    return observers_->observedPIDs();
-}
-
-void Tracking::setHeavyLoadRevealDeadline(platform::MonotonicTime deadline)
-{
-    backgroundAsk_->setHeavyLoadRevealDeadline(deadline);
-}
-
-TaskList Tracking::windowServerTaskItems(const platform::RunningApplication& app, bool hasBadge)
-{
-    return windowServerLists_->windowServerTaskItems(app, hasBadge);
-}
-
-TaskList Tracking::windowServerTaskItemsForApplications(
-    const QList<platform::RunningApplication>& apps, const StringSet& badgedNames)
-{
-    return windowServerLists_->windowServerTaskItemsForApplications(apps, badgedNames);
-}
-
-std::optional<RunningAppItem> Tracking::windowListEntryTaskItem(const platform::WindowInfo& entry,
-    QHash<qint32, int>& counters, const QHash<qint32, platform::RunningApplication>& apps,
-    const StringSet& badgedNames)
-{
-    return windowServerLists_->windowListEntryTaskItem(entry, counters, apps, badgedNames);
-}
-
-std::optional<qint32> Tracking::windowOwnerPID(
-    const platform::WindowInfo& entry, const QSet<quint32>& windowNumbers, const PidSet& pids)
-{
-    return WindowServerLists::windowOwnerPID(entry, windowNumbers, pids);
-}
-
-bool Tracking::usesAlternateAXIdentifiers(const std::optional<QString>& bundleIdentifier)
-{
-    return alternate_->usesAlternateAXIdentifiers(bundleIdentifier);
-}
-
-bool Tracking::isEmbeddedWebApplication(const QString& bundleIdentifier)
-{
-    return alternate_->isEmbeddedWebApplication(bundleIdentifier);
-}
-
-std::optional<QString> Tracking::otherFrameworkIdentifierReason(const QString& bundleIdentifier)
-{
-    return alternate_->otherFrameworkIdentifierReason(bundleIdentifier);
-}
-
-QList<AlternateAXIdentifierCandidate> Tracking::alternateAXIdentifierCandidates()
-{
-    return alternate_->alternateAXIdentifierCandidates();
-}
-
-AppMetadata Tracking::runningApplicationMetadata(const platform::RunningApplication& app)
-{
-    return icons_->runningApplicationMetadata(app);
-}
-
-QImage Tracking::applicationIconForURL(const QString& bundlePath,
-    const std::optional<QString>& bundleIdentifier, const std::optional<QImage>& fallbackIcon)
-{
-    std::optional<QIcon> fallback;
-    if (fallbackIcon && !fallbackIcon->isNull())
-        fallback = QIcon(QPixmap::fromImage(*fallbackIcon));
-    return icons_->applicationIconForURL(bundlePath, bundleIdentifier, fallback);
-}
-
-const AppMetadataMap& Tracking::appMetadataCache() const
-{
-    return icons_->metadataCache();
 }
 
 // --- Grouping overrides, order, recent windows, activation and Spaces ---
@@ -538,11 +379,6 @@ void Tracking::raiseAXWindow(const platform::AXElement& window, qint32 pid)
 std::optional<platform::AXElement> Tracking::axWindowForTask(const RunningAppItem& task)
 {
     return activation_->axWindowForTask(task);
-}
-
-const QHash<qint32, platform::AXElementList>& Tracking::observedAXWindowsByPID() const
-{
-    return observers_->observedAXWindowsByPID();
 }
 
 std::optional<QSet<quint32>> Tracking::windowNumbersInSpace(const ManagedWorkspaceTask& workspace)

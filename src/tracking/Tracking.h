@@ -108,6 +108,43 @@ public:
     // Asks the taskbar's magnification for one update (installed by the taskbar).
     std::function<void()> swellUpdateHandler;
 
+    // The inner objects, one per area; callers use their operations directly.
+    AccessibilityAccess& accessibilityAccess() { return *access_; }
+    AlternateIdentifiers& alternateIdentifiers() { return *alternate_; }
+    WindowScanner& windowScanner() { return *scanner_; }
+    ApplicationObservers& applicationObservers() { return *observers_; }
+    const ApplicationObservers& applicationObservers() const { return *observers_; }
+    BackgroundAsk& backgroundAsk() { return *backgroundAsk_; }
+    WindowServerLists& windowServerLists() { return *windowServerLists_; }
+    AppIcons& appIcons() { return *icons_; }
+    // The per-application window cache the scan, the observers and the recent windows share.
+    AXWindowCacheMap& windowCache() { return windowCache_; }
+    const AXWindowCacheMap& windowCache() const { return windowCache_; }
+    DraggedEntries& draggedEntries() { return *dragged_; }
+    const DraggedEntries& draggedEntries() const { return *dragged_; }
+    CustomGroups& customGroups() { return *customGroups_; }
+    SwitcherGroups& switcherGroups() { return *switcherGroups_; }
+    const SwitcherGroups& switcherGroups() const { return *switcherGroups_; }
+    TaskOrder& taskOrder() { return *taskOrder_; }
+    const TaskOrder& taskOrder() const { return *taskOrder_; }
+    RecentWindows& recentWindows() { return *recentWindows_; }
+    const RecentWindows& recentWindows() const { return *recentWindows_; }
+    ActionRefresh& actionRefresh() { return *actionRefresh_; }
+    TaskActivation& taskActivation() { return *activation_; }
+    SpaceWindows& spaceWindows() { return *spaceWindows_; }
+    DuplicateTabs& duplicateTabs() { return *duplicateTabs_; }
+    IconCaches& iconCaches() { return *iconCaches_; }
+    const IconCaches& iconCaches() const { return *iconCaches_; }
+    WorkspaceIcons& workspaceIcons() { return *workspaceIcons_; }
+    Permissions& permissions() { return *permissions_; }
+    const Permissions& permissions() const { return *permissions_; }
+    WindowActions& windowActions() { return *windowActions_; }
+    TabTitles& tabTitles() { return *tabTitles_; }
+    const TabTitles& tabTitles() const { return *tabTitles_; }
+    LiveTabColors& liveTabColors() { return *liveColors_; }
+    TaskbarRefreshes& taskbarRefreshes() { return *taskbarRefreshes_; }
+    ArrangementReset& arrangementReset() { return *arrangementReset_; }
+
     // The central refresh.
     virtual void refreshRunningApps(RefreshRequest request);
     // The publishing pass: the refresh cycle's when one is set, else the plain copy of the
@@ -116,64 +153,8 @@ public:
     // Drops the per-process state of processes that no longer run (or are no longer listed).
     void pruneToLiveProcesses(const PidSet& livePIDs);
 
-    // Accessibility access.
-    std::optional<platform::AXElementList> copyAXWindows(qint32 pid);
-    AXWindowsAnswer copyAXWindowsWithinBusyLimit(qint32 pid);
-    std::optional<platform::AXElement> axWindowForItem(
-        const RunningAppItem& item, const platform::AXElementList& windows);
-    bool isAXWindowMinimized(const platform::AXElement& window);
-    std::optional<QString> axWindowTitle(const platform::AXElement& element);
-    bool isStandardSizedWindow(const platform::AXElement& element);
-    bool isGenuineWindow(const platform::AXElement& element, qint32 pid);
-    AccessibilityAccess& accessibilityAccess() { return *access_; }
-
-    // Window scan and cache.
-    TaskList scanApplicationWindows(
-        const platform::RunningApplication& app, bool hasBadge, bool skipUnchanged);
-    std::optional<TaskList> cachedApplicationTaskItems(qint32 pid, bool hasBadge);
-    const AXWindowCacheMap& axApplicationWindowCache() const;
-    // Replaces the cached tasks of a process (actions that mark a task active at once).
-    void setCachedApplicationTaskItems(qint32 pid, const TaskList& items);
-    // Nothing while no fresh reveal runs; during it, the processes whose windows were not read.
-    std::optional<PidSet>& showRefreshStalePIDs();
-
     // Observers and dirty applications.
-    void registerApplicationObservers(const QList<platform::RunningApplication>& apps);
-    void removeAllApplicationObservers();
     virtual void setAXObserverDeliverySuspended(bool suspended);
-    void markApplicationsDirty(const PidSet& answered, const PidSet& stale);
-    platform::AXElementList mergeObservedWindows(const platform::AXElementList& fresh, qint32 pid);
-    void observeApplicationWindows(const platform::AXElementList& windows, qint32 pid);
-    // The processes with an observer (the taskbar-show path marks them dirty).
-    PidSet observedPIDs() const;
-
-    // Background window queries (heavy-load method two).
-    BackgroundAsk& backgroundAsk() { return *backgroundAsk_; }
-    // Until this time a timed-out background answer counts as stale (set when the taskbar shows).
-    void setHeavyLoadRevealDeadline(platform::MonotonicTime deadline);
-
-    // Window-server window lists.
-    TaskList windowServerTaskItems(const platform::RunningApplication& app, bool hasBadge);
-    TaskList windowServerTaskItemsForApplications(
-        const QList<platform::RunningApplication>& apps, const StringSet& badgedNames);
-    std::optional<RunningAppItem> windowListEntryTaskItem(const platform::WindowInfo& entry,
-        QHash<qint32, int>& counters, const QHash<qint32, platform::RunningApplication>& apps,
-        const StringSet& badgedNames);
-    static std::optional<qint32> windowOwnerPID(
-        const platform::WindowInfo& entry, const QSet<quint32>& windowNumbers, const PidSet& pids);
-
-    // Alternate Accessibility identifiers.
-    bool usesAlternateAXIdentifiers(const std::optional<QString>& bundleIdentifier);
-    bool isEmbeddedWebApplication(const QString& bundleIdentifier);
-    std::optional<QString> otherFrameworkIdentifierReason(const QString& bundleIdentifier);
-    QList<AlternateAXIdentifierCandidate> alternateAXIdentifierCandidates();
-
-    // Application icons.
-    AppMetadata runningApplicationMetadata(const platform::RunningApplication& app);
-    QImage applicationIconForURL(const QString& bundlePath, const std::optional<QString>& bundleIdentifier,
-        const std::optional<QImage>& fallbackIcon);
-    const AppMetadataMap& appMetadataCache() const;
-    AppIcons& appIcons() { return *icons_; }
 
     // --- Grouping overrides, order, recent windows, activation and Spaces ---
     // Asks, then quits the ordinary way.
@@ -207,7 +188,6 @@ public:
     void moveTaskEntry(const QString& dragged, const QString& target, bool after);
     void moveTaskEntryToEnd(const QString& dragged, bool toFront);
     QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const;
-    TaskOrder& taskOrder() { return *taskOrder_; }
 
     // Recent, active and previous windows.
     virtual void noteRecentWindow(const RunningAppItem& task);
@@ -230,8 +210,6 @@ public:
     void toggleTaskFullScreen(const RunningAppItem& task);
     void raiseAXWindow(const platform::AXElement& window, qint32 pid);
     std::optional<platform::AXElement> axWindowForTask(const RunningAppItem& task);
-    TaskActivation& taskActivation() { return *activation_; }
-    const QHash<qint32, platform::AXElementList>& observedAXWindowsByPID() const;
 
     // Windows of a Space.
     std::optional<QSet<quint32>> windowNumbersInSpace(const ManagedWorkspaceTask& workspace);
@@ -292,7 +270,6 @@ public:
     virtual void hideWorkspaceApplications(const std::optional<PidSet>& processes);
 
     // Tab titles and strip markers.
-    TabTitles& tabTitles() { return *tabTitles_; }
     std::optional<bool> taskTitleVisibilityOverride(const QString& slotID) const;
     bool defaultTaskTitleVisibility(const RunningAppItem& task) const;
     bool groupTitleVisible(const RunningAppGroup& group) const;
@@ -304,7 +281,6 @@ public:
     bool isActiveStripWindow(const RunningAppItem& task) const;
 
     // Live tab colours.
-    LiveTabColors& liveTabColors() { return *liveColors_; }
     void setLiveTabColor(const std::optional<QString>& color, const QString& id);
     void refreshLiveTabColors();
     void ungroupTaskGroup(const RunningAppGroup& group);

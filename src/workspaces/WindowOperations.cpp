@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/accessibility/AlternateIdentifiers.h"
+#include "tracking/accessibility/WindowScanner.h"
 #include "tracking/refresh/DefaultRefreshStages.h"
 #include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
@@ -70,7 +72,7 @@ std::optional<platform::AXElement> WindowOperations::axWindowForItem(const Runni
 
 bool WindowOperations::usesAlternateAXIdentifiers(const std::optional<QString>& bundleIdentifier)
 {
-    return tracking().usesAlternateAXIdentifiers(bundleIdentifier);
+    return tracking().alternateIdentifiers().usesAlternateAXIdentifiers(bundleIdentifier);
 }
 
 bool WindowOperations::axWindowHasSheet(const platform::AXElement& window)
@@ -82,7 +84,7 @@ bool WindowOperations::axWindowHasSheet(const platform::AXElement& window)
 
 TaskList WindowOperations::scanApplicationWindows(const platform::RunningApplication& app)
 {
-    return tracking().scanApplicationWindows(app, false, false);
+    return tracking().windowScanner().scanApplicationWindows(app, false, false);
 }
 
 void WindowOperations::showCloseResults(const QString& message)

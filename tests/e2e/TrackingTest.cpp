@@ -6,6 +6,7 @@
 #include "platform/Workspace.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
+#include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/icons/AppIcons.h"
 
 #include "BuildConfig.h"
@@ -107,7 +108,7 @@ TEST_F(TrackingOnX11, XtermWindowsBecomeTasksThatFollowTheirWindows)
             && bundle->workspace.runningApplication(static_cast<std::int32_t>(xterms.back()->processId()));
     }));
     const RunningAppItem alpha = task(QStringLiteral("alpha"));
-    const auto windows = tracking->copyAXWindows(alpha.processIdentifier);
+    const auto windows = tracking->accessibilityAccess().copyAXWindows(alpha.processIdentifier);
     ASSERT_TRUE(windows && !windows->isEmpty());
     bundle->accessibility.performAction(windows->first(), platform::ax::RaiseAction);
     ASSERT_TRUE(wait([&] { return model->dirtyApplicationPIDs().contains(alpha.processIdentifier); }))
@@ -129,8 +130,8 @@ TEST_F(TrackingOnX11, XtermWindowsBecomeTasksThatFollowTheirWindows)
     EXPECT_FALSE(titles().contains(QStringLiteral("delta")));
 
     // The closed window's task disappears.
-    const auto deltaWindows
-        = tracking->copyAXWindows(task(QStringLiteral("delta renamed")).processIdentifier);
+    const auto deltaWindows = tracking->accessibilityAccess().copyAXWindows(
+        task(QStringLiteral("delta renamed")).processIdentifier);
     ASSERT_TRUE(deltaWindows && !deltaWindows->isEmpty());
     const auto button
         = bundle->accessibility.copyAttributeValue(deltaWindows->first(), platform::ax::CloseButton);

@@ -77,7 +77,7 @@ TEST_F(RecentWindowsTest, MarkingAndClearingReachEveryList)
     tracking().markTaskActiveNow(a2);
     auto lists = [&] {
         return std::vector<TaskList> { model().runningApps(), *model().scannedRunningApps(),
-            tracking().axApplicationWindowCache().value(a.pid).items };
+            tracking().windowCache().value(a.pid).items };
     };
     for (const auto& list : lists()) {
         ASSERT_EQ(list.size(), 2);

@@ -1,3 +1,4 @@
+#include "tracking/accessibility/AlternateIdentifiers.h"
 #include "TrackingFixture.h"
 
 #include <QDir>
@@ -42,18 +43,19 @@ TEST_F(AlternateIdentifiersTest, SwitchesDecideAndTheMasterSwitchWins)
     launch(electron,
         bundle(
             QStringLiteral("Chat"), { QStringLiteral("Contents/Frameworks/Electron Framework.framework/") }));
-    EXPECT_TRUE(tracking().usesAlternateAXIdentifiers(electron));
+    EXPECT_TRUE(tracking().alternateIdentifiers().usesAlternateAXIdentifiers(electron));
     model().set(setting::alternateAXIdentifiersForEmbeddedWebApps, false);
-    EXPECT_FALSE(tracking().usesAlternateAXIdentifiers(electron));
+    EXPECT_FALSE(tracking().alternateIdentifiers().usesAlternateAXIdentifiers(electron));
     model().set(setting::alternateAXIdentifierApps, QStringList { electron });
-    EXPECT_TRUE(tracking().usesAlternateAXIdentifiers(electron));
+    EXPECT_TRUE(tracking().alternateIdentifiers().usesAlternateAXIdentifiers(electron));
     model().set(setting::useAlternateAXIdentifiers, false);
-    EXPECT_FALSE(tracking().usesAlternateAXIdentifiers(electron));
+    EXPECT_FALSE(tracking().alternateIdentifiers().usesAlternateAXIdentifiers(electron));
     model().set(setting::alternateAXIdentifiersForAllApps, true);
-    EXPECT_FALSE(tracking().usesAlternateAXIdentifiers(electron));
+    EXPECT_FALSE(tracking().alternateIdentifiers().usesAlternateAXIdentifiers(electron));
     model().set(setting::useAlternateAXIdentifiers, true);
-    EXPECT_TRUE(tracking().usesAlternateAXIdentifiers(QStringLiteral("org.example.anything")));
-    EXPECT_FALSE(tracking().usesAlternateAXIdentifiers(std::nullopt));
+    EXPECT_TRUE(
+        tracking().alternateIdentifiers().usesAlternateAXIdentifiers(QStringLiteral("org.example.anything")));
+    EXPECT_FALSE(tracking().alternateIdentifiers().usesAlternateAXIdentifiers(std::nullopt));
 }
 
 TEST_F(AlternateIdentifiersTest, FrameworkReasonsInTheirOrder)
@@ -82,12 +84,14 @@ TEST_F(AlternateIdentifiersTest, FrameworkReasonsInTheirOrder)
     for (const auto& c : cases) {
         const QString id = QStringLiteral("org.example.") + QString::fromLatin1(c.name).toLower();
         launch(id, bundle(QString::fromLatin1(c.name), c.paths));
-        EXPECT_EQ(tracking().otherFrameworkIdentifierReason(id), c.reason) << c.name;
+        EXPECT_EQ(tracking().alternateIdentifiers().otherFrameworkIdentifierReason(id), c.reason) << c.name;
     }
     // Memoized: the answer stays although the bundle changed.
     bundle(QStringLiteral("Plain"), { QStringLiteral("Contents/jbr/") });
-    EXPECT_FALSE(tracking().otherFrameworkIdentifierReason(QStringLiteral("org.example.plain")));
-    EXPECT_FALSE(tracking().otherFrameworkIdentifierReason(QStringLiteral("org.example.unknown")));
+    EXPECT_FALSE(tracking().alternateIdentifiers().otherFrameworkIdentifierReason(
+        QStringLiteral("org.example.plain")));
+    EXPECT_FALSE(tracking().alternateIdentifiers().otherFrameworkIdentifierReason(
+        QStringLiteral("org.example.unknown")));
 }
 
 TEST_F(AlternateIdentifiersTest, CandidatesAreProposedOnceWithTheirReasons)
@@ -103,7 +107,7 @@ TEST_F(AlternateIdentifiersTest, CandidatesAreProposedOnceWithTheirReasons)
     launch(QStringLiteral("org.example.plain"),
         bundle(QStringLiteral("Plain"), { QStringLiteral("Contents/MacOS/plain") }));
 
-    const auto candidates = tracking().alternateAXIdentifierCandidates();
+    const auto candidates = tracking().alternateIdentifiers().alternateAXIdentifierCandidates();
     ASSERT_EQ(candidates.size(), 1);
     EXPECT_EQ(candidates[0].id, QStringLiteral("org.example.chat"));
     EXPECT_EQ(candidates[0].reason, QStringLiteral("Electron, Untitled window"));

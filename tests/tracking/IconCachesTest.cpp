@@ -1,6 +1,7 @@
 #include "TrackingFixture.h"
 
 #include "platform/sim/SimScreens.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconCaches.h"
 #include "tracking/icons/WorkspaceIcons.h"
@@ -122,11 +123,11 @@ TEST_F(IconCachesTest, ClearingEmptiesTheCachesAndTheFolderAndMarksObservedAppli
     fullRefresh();
     (void)tracking().workspaceIcon();
     QDir(folder()).mkdir(QStringLiteral("keep"));
-    ASSERT_TRUE(tracking().observedPIDs().contains(editor.pid));
+    ASSERT_TRUE(tracking().applicationObservers().observedPIDs().contains(editor.pid));
     tracking().clearApplicationIconCache();
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(folder()).exists(QStringLiteral("keep")));
-    EXPECT_TRUE(tracking().axApplicationWindowCache().isEmpty());
+    EXPECT_TRUE(tracking().windowCache().isEmpty());
     EXPECT_TRUE(model().dirtyApplicationPIDs().contains(editor.pid));
     EXPECT_FALSE(tracking().appIcons().cached(QStringLiteral("workspace:desktopcomputer:white:v3")));
 }

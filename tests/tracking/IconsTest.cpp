@@ -73,19 +73,20 @@ TEST_F(IconsTest, RunningApplicationMetadataIsKeptPerProcess)
     term.name = QStringLiteral("Term");
     term.icon = QIcon(QPixmap::fromImage(solid(48, Qt::green)));
     const auto pid = desktop().addApplication(term).pid;
-    const auto first = tracking().runningApplicationMetadata(running(pid));
+    const auto first = tracking().appIcons().runningApplicationMetadata(running(pid));
     EXPECT_EQ(first.name, QStringLiteral("Term"));
     EXPECT_EQ(first.bundleIdentifier, QStringLiteral("org.example.term"));
     EXPECT_EQ(first.icon.size(), QSize(48, 48));
     EXPECT_EQ(first.icon.pixelColor(10, 10), QColor(Qt::green));
 
     desktop().application(pid)->icon = QIcon(QPixmap::fromImage(solid(48, Qt::red)));
-    EXPECT_EQ(tracking().runningApplicationMetadata(running(pid)).icon.pixelColor(10, 10), QColor(Qt::green));
+    EXPECT_EQ(tracking().appIcons().runningApplicationMetadata(running(pid)).icon.pixelColor(10, 10),
+        QColor(Qt::green));
 
     sim::SimApplication bare;
     const auto barePid = desktop().addApplication(bare).pid;
     desktop().application(barePid)->name.clear();
-    const auto metadata = tracking().runningApplicationMetadata(running(barePid));
+    const auto metadata = tracking().appIcons().runningApplicationMetadata(running(barePid));
     EXPECT_EQ(metadata.name, QStringLiteral("Application"));
     EXPECT_FALSE(metadata.bundleIdentifier);
 }
@@ -115,7 +116,8 @@ TEST_F(IconsTest, PackIconWinsByBundleIdentifierWildcardAndName)
     term.name = QStringLiteral("Term");
     term.icon = QIcon(QPixmap::fromImage(solid(48, Qt::green)));
     const auto pid = desktop().addApplication(term).pid;
-    EXPECT_EQ(tracking().runningApplicationMetadata(running(pid)).icon.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(tracking().appIcons().runningApplicationMetadata(running(pid)).icon.pixelColor(1, 1),
+        QColor(Qt::red));
 }
 
 // Names from a manifest or pack are file names inside the manifest's folder, nothing else.

@@ -1,4 +1,6 @@
 #include "TrackingFixture.h"
+#include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 
 using namespace deze;
 using namespace deze::test;
@@ -10,9 +12,9 @@ using ObserversTest = TrackingFixture;
 TEST_F(ObserversTest, NewlyObservedApplicationIsDirtyAndItsNotificationsMarkItDirtyAgain)
 {
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
-    tracking().registerApplicationObservers({ running(a.pid) });
+    tracking().applicationObservers().registerApplicationObservers({ running(a.pid) });
     EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
-    EXPECT_TRUE(tracking().observedPIDs().contains(a.pid));
+    EXPECT_TRUE(tracking().applicationObservers().observedPIDs().contains(a.pid));
 
     fullRefresh();
     EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty());
@@ -47,11 +49,11 @@ TEST_F(ObserversTest, ApplicationThatRefusesObserversIsPolledAndNeverRetriedWhil
 
     fullRefresh();
     EXPECT_EQ(model().fallbackAXPollingPIDs(), (PidSet { refusing.pid, none.pid }));
-    EXPECT_EQ(tracking().observedPIDs(), PidSet { again.pid });
+    EXPECT_EQ(tracking().applicationObservers().observedPIDs(), PidSet { again.pid });
 
     refusing.ax.notificationErrors.clear();
     fullRefresh();
-    EXPECT_FALSE(tracking().observedPIDs().contains(refusing.pid));
+    EXPECT_FALSE(tracking().applicationObservers().observedPIDs().contains(refusing.pid));
 
     // Polled applications are rescanned by every dirty-only tick.
     desktop().setTitle(desktop().windowTitled(QStringLiteral("N"))->number, QStringLiteral("N2"));
@@ -68,16 +70,16 @@ TEST_F(ObserversTest, ForgottenApplicationLosesEveryMarkInOneGo)
     model().set(state::dirtyApplicationPIDs, PidSet { a.pid });
     model().set(state::closeArtifactSuppressionPIDs, PidSet { a.pid });
     model().set(state::fallbackAXPollingPIDs, PidSet { a.pid });
-    tracking().registerApplicationObservers({ running(b.pid) });
-    EXPECT_FALSE(tracking().observedPIDs().contains(a.pid));
+    tracking().applicationObservers().registerApplicationObservers({ running(b.pid) });
+    EXPECT_FALSE(tracking().applicationObservers().observedPIDs().contains(a.pid));
     EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty());
     EXPECT_TRUE(model().closeArtifactSuppressionPIDs().isEmpty());
     EXPECT_TRUE(model().fallbackAXPollingPIDs().isEmpty());
-    EXPECT_FALSE(tracking().axApplicationWindowCache().contains(a.pid));
+    EXPECT_FALSE(tracking().windowCache().contains(a.pid));
 
     model().set(state::accessibilityTrusted, false);
-    tracking().registerApplicationObservers({ running(b.pid) });
-    EXPECT_TRUE(tracking().observedPIDs().isEmpty());
+    tracking().applicationObservers().registerApplicationObservers({ running(b.pid) });
+    EXPECT_TRUE(tracking().applicationObservers().observedPIDs().isEmpty());
 }
 
 TEST_F(ObserversTest, SuspendedDeliveryDropsNotificationsAndResumesThem)
@@ -95,7 +97,8 @@ TEST_F(ObserversTest, SuspendedDeliveryDropsNotificationsAndResumesThem)
     auto& b = app(QStringLiteral("B"), { QStringLiteral("Late") });
     fullRefresh();
     EXPECT_TRUE(published().contains(QStringLiteral("Late")));
-    EXPECT_TRUE(tracking().observedPIDs().contains(b.pid)) << "observers made while suspended are kept";
+    EXPECT_TRUE(tracking().applicationObservers().observedPIDs().contains(b.pid))
+        << "observers made while suspended are kept";
 
     tracking().setAXObserverDeliverySuspended(false);
     desktop().addWindow(b.pid, QStringLiteral("Later"));
@@ -111,16 +114,16 @@ TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheT
     int swells = 0;
     tracking().swellUpdateHandler = [&] { ++swells; };
 
-    tracking().markApplicationsDirty({ a.pid }, {});
+    tracking().applicationObservers().markApplicationsDirty({ a.pid }, {});
     EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty()) << "method two is off";
 
     model().set(setting::expertHeavyLoadMethodTwo, true);
     model().set(state::taskbarIsHidden, true);
-    tracking().markApplicationsDirty({ a.pid }, { b.pid });
+    tracking().applicationObservers().markApplicationsDirty({ a.pid }, { b.pid });
     EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty()) << "the taskbar is hidden";
     model().set(state::taskbarIsHidden, false);
 
-    tracking().markApplicationsDirty({}, { b.pid });
+    tracking().applicationObservers().markApplicationsDirty({}, { b.pid });
     EXPECT_EQ(model().revealStalePIDs(), PidSet { b.pid });
     EXPECT_EQ(model().dirtyApplicationPIDs(), PidSet { b.pid });
     runDue();
@@ -128,7 +131,7 @@ TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheT
 
     desktop().setTitle(desktop().windowTitled(QStringLiteral("One"))->number, QStringLiteral("Uno!"));
     model().set(state::dirtyApplicationPIDs, PidSet {});
-    tracking().markApplicationsDirty({ a.pid }, {});
+    tracking().applicationObservers().markApplicationsDirty({ a.pid }, {});
     runDue();
     EXPECT_EQ(swells, 1);
     (void)a;
@@ -137,12 +140,12 @@ TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheT
 TEST_F(ObserversTest, MergedWindowsKeepTheRecordedOrderAndDropDeadWindowsOfPolledProcesses)
 {
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One"), QStringLiteral("Two") });
-    tracking().registerApplicationObservers({ running(a.pid) });
-    const auto windows = *tracking().copyAXWindows(a.pid);
-    tracking().observeApplicationWindows({ windows.at(1), windows.at(0) }, a.pid);
+    tracking().applicationObservers().registerApplicationObservers({ running(a.pid) });
+    const auto windows = *tracking().accessibilityAccess().copyAXWindows(a.pid);
+    tracking().applicationObservers().observeApplicationWindows({ windows.at(1), windows.at(0) }, a.pid);
     auto& three = desktop().addWindow(a.pid, QStringLiteral("Three"));
-    const auto fresh = *tracking().copyAXWindows(a.pid);
-    const auto merged = tracking().mergeObservedWindows(fresh, a.pid);
+    const auto fresh = *tracking().accessibilityAccess().copyAXWindows(a.pid);
+    const auto merged = tracking().applicationObservers().mergeObservedWindows(fresh, a.pid);
     ASSERT_EQ(merged.size(), 3);
     EXPECT_EQ(merged.at(0), windows.at(1));
     EXPECT_EQ(merged.at(1), windows.at(0));
@@ -150,7 +153,7 @@ TEST_F(ObserversTest, MergedWindowsKeepTheRecordedOrderAndDropDeadWindowsOfPolle
 
     model().set(state::fallbackAXPollingPIDs, PidSet { a.pid });
     desktop().closeWindow(windows.at(1).object());
-    const auto pruned = tracking().mergeObservedWindows({}, a.pid);
+    const auto pruned = tracking().applicationObservers().mergeObservedWindows({}, a.pid);
     EXPECT_EQ(pruned, platform::AXElementList { windows.at(0) });
 }
 

@@ -1,5 +1,7 @@
 #include "TrackingFixture.h"
 
+#include "tracking/accessibility/WindowScanner.h"
+#include "tracking/icons/AppIcons.h"
 #include "tracking/refresh/DefaultRefreshStages.h"
 
 using namespace deze;
@@ -270,12 +272,12 @@ TEST_F(RefreshTest, QuitApplicationLosesItsCachesAtTheNextRefresh)
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
     app(QStringLiteral("B"), { QStringLiteral("Uno") });
     fullRefresh();
-    ASSERT_TRUE(tracking().axApplicationWindowCache().contains(a.pid));
-    ASSERT_TRUE(tracking().appMetadataCache().contains(a.pid));
+    ASSERT_TRUE(tracking().windowCache().contains(a.pid));
+    ASSERT_TRUE(tracking().appIcons().metadataCache().contains(a.pid));
     desktop().quitApplication(a.pid);
     fullRefresh();
-    EXPECT_FALSE(tracking().axApplicationWindowCache().contains(a.pid));
-    EXPECT_FALSE(tracking().appMetadataCache().contains(a.pid));
+    EXPECT_FALSE(tracking().windowCache().contains(a.pid));
+    EXPECT_FALSE(tracking().appIcons().metadataCache().contains(a.pid));
     EXPECT_EQ(published(), QStringList { QStringLiteral("Uno") });
 }
 
@@ -317,7 +319,7 @@ TEST_F(RefreshTest, WindowServerOnlyApplicationUnderMethodTwoKeepsFallbackTasks)
         QStringList { QStringLiteral("General") });
 
     advance(3.5); // the answer is old: the next ask is pending again and answers with the fallback
-    EXPECT_EQ(titles(tracking().scanApplicationWindows(running(electron.pid), false, false)),
+    EXPECT_EQ(titles(tracking().windowScanner().scanApplicationWindows(running(electron.pid), false, false)),
         QStringList { QStringLiteral("General") });
 }
 

@@ -1,6 +1,8 @@
 #include "TrackingFixture.h"
 
 #include "tracking/RefreshCycle.h"
+#include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/accessibility/WindowScanner.h"
 
 namespace deze::test {
 namespace {
@@ -119,7 +121,7 @@ TEST_F(TaskbarRefreshesTest, TheFreshRevealPublishesTheStaleSetAndLowersTheBlank
     tracking().revealTaskbarFresh();
     EXPECT_FALSE(model().revealBlank());
     EXPECT_TRUE(model().revealStalePIDs().isEmpty());
-    EXPECT_FALSE(tracking().showRefreshStalePIDs().has_value());
+    EXPECT_FALSE(tracking().windowScanner().showRefreshStalePIDs().has_value());
     EXPECT_TRUE(take().contains(QStringLiteral("read-workspaces")));
 }
 
@@ -144,10 +146,10 @@ TEST_F(TaskbarRefreshesTest, TeardownStopsTheCycleThenTheObservers)
 {
     app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
     fullRefresh();
-    ASSERT_FALSE(tracking().observedPIDs().isEmpty());
+    ASSERT_FALSE(tracking().applicationObservers().observedPIDs().isEmpty());
     tracking().tearDownModel();
     EXPECT_EQ(take(), QStringList { QStringLiteral("stop-model") });
-    EXPECT_TRUE(tracking().observedPIDs().isEmpty());
+    EXPECT_TRUE(tracking().applicationObservers().observedPIDs().isEmpty());
 }
 
 TEST_F(TaskbarRefreshesTest, TheLightResetKeepsGroupsAndWidths)

@@ -1,4 +1,5 @@
 #include "TrackingFixture.h"
+#include "tracking/accessibility/WindowScanner.h"
 
 using namespace deze;
 using namespace deze::test;
@@ -10,7 +11,7 @@ using WindowScanTest = TrackingFixture;
 TEST_F(WindowScanTest, UntitledWindowsAreSkippedUnlessTheyAreAllThereIs)
 {
     auto& a = app(QStringLiteral("Editor"), { QStringLiteral("A"), QString(), QStringLiteral("B") });
-    const auto items = tracking().scanApplicationWindows(running(a.pid), false, false);
+    const auto items = tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false);
     EXPECT_EQ(titles(items), (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items.at(0).windowIndex, 0);
@@ -20,12 +21,12 @@ TEST_F(WindowScanTest, UntitledWindowsAreSkippedUnlessTheyAreAllThereIs)
 
     auto& lone = app(QStringLiteral("Lone"));
     desktop().addWindow(lone.pid, QString(), { 0, 0, 80, 60 });
-    EXPECT_EQ(titles(tracking().scanApplicationWindows(running(lone.pid), false, false)),
+    EXPECT_EQ(titles(tracking().windowScanner().scanApplicationWindows(running(lone.pid), false, false)),
         QStringList { QStringLiteral("Lone") });
 
     auto& tiny = app(QStringLiteral("Tiny"));
     desktop().addWindow(tiny.pid, QString(), { 0, 0, 50, 50 });
-    EXPECT_TRUE(tracking().scanApplicationWindows(running(tiny.pid), false, false).isEmpty());
+    EXPECT_TRUE(tracking().windowScanner().scanApplicationWindows(running(tiny.pid), false, false).isEmpty());
 }
 
 TEST_F(WindowScanTest, UnchangedSnapshotAnswersFromTheCacheUntilTheApplicationTurnsActive)
@@ -34,18 +35,18 @@ TEST_F(WindowScanTest, UnchangedSnapshotAnswersFromTheCacheUntilTheApplicationTu
     auto& other = app(QStringLiteral("Other"), { QStringLiteral("X") });
     desktop().focusWindow(desktop().windowTitled(QStringLiteral("X"))->number);
     (void)other;
-    tracking().scanApplicationWindows(running(a.pid), false, true);
+    tracking().windowScanner().scanApplicationWindows(running(a.pid), false, true);
 
     desktop().setTitle(desktop().windowTitled(QStringLiteral("Draft"))->number, QStringLiteral("Sent"));
-    EXPECT_EQ(titles(tracking().scanApplicationWindows(running(a.pid), false, true)),
+    EXPECT_EQ(titles(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, true)),
         (QStringList { QStringLiteral("Inbox"), QStringLiteral("Draft") }))
         << "titles of an inactive application are not part of the snapshot";
-    EXPECT_EQ(titles(tracking().scanApplicationWindows(running(a.pid), false, false)),
+    EXPECT_EQ(titles(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false)),
         (QStringList { QStringLiteral("Inbox"), QStringLiteral("Sent") }));
 
     desktop().setTitle(desktop().windowTitled(QStringLiteral("Sent"))->number, QStringLiteral("Archived"));
     desktop().activateApplication(a.pid);
-    const auto items = tracking().scanApplicationWindows(running(a.pid), false, true);
+    const auto items = tracking().windowScanner().scanApplicationWindows(running(a.pid), false, true);
     EXPECT_TRUE(titles(items).contains(QStringLiteral("Archived")));
 }
 
@@ -53,20 +54,20 @@ TEST_F(WindowScanTest, LeftoverWindowOfAClosingApplicationShowsNoTasksUntilTheNe
 {
     auto& a = app(
         QStringLiteral("Viewer"), { QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three") });
-    ASSERT_EQ(tracking().scanApplicationWindows(running(a.pid), false, false).size(), 3);
+    ASSERT_EQ(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false).size(), 3);
 
     for (auto* window : desktop().windowsOf(a.pid))
         desktop().closeWindow(window->number);
     auto& leftover = desktop().addWindow(a.pid, QString());
     leftover.hasCloseButton = false;
     leftover.layer = 20;
-    EXPECT_TRUE(tracking().scanApplicationWindows(running(a.pid), false, false).isEmpty());
+    EXPECT_TRUE(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false).isEmpty());
     EXPECT_TRUE(model().closeArtifactSuppressionPIDs().contains(a.pid));
-    EXPECT_TRUE(tracking().scanApplicationWindows(running(a.pid), false, false).isEmpty())
+    EXPECT_TRUE(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false).isEmpty())
         << "still the leftover";
 
     desktop().addWindow(a.pid, QStringLiteral("Four"));
-    EXPECT_EQ(titles(tracking().scanApplicationWindows(running(a.pid), false, false)),
+    EXPECT_EQ(titles(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false)),
         QStringList { QStringLiteral("Four") });
     EXPECT_FALSE(model().closeArtifactSuppressionPIDs().contains(a.pid));
 }
@@ -74,16 +75,21 @@ TEST_F(WindowScanTest, LeftoverWindowOfAClosingApplicationShowsNoTasksUntilTheNe
 TEST_F(WindowScanTest, HungApplicationKeepsItsLastTasks)
 {
     auto& a = app(QStringLiteral("Busy"), { QStringLiteral("Work") });
-    ASSERT_EQ(tracking().scanApplicationWindows(running(a.pid), false, false).size(), 1);
+    ASSERT_EQ(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false).size(), 1);
     a.ax.hung = true;
     desktop().addWindow(a.pid, QStringLiteral("Unseen"));
-    EXPECT_EQ(titles(tracking().scanApplicationWindows(running(a.pid), true, false)),
+    EXPECT_EQ(titles(tracking().windowScanner().scanApplicationWindows(running(a.pid), true, false)),
         QStringList { QStringLiteral("Work") });
-    EXPECT_TRUE(tracking().scanApplicationWindows(running(a.pid), true, false).first().hasNotificationBadge)
+    EXPECT_TRUE(tracking()
+                    .windowScanner()
+                    .scanApplicationWindows(running(a.pid), true, false)
+                    .first()
+                    .hasNotificationBadge)
         << "the cached tasks take the badge flag of the call";
     auto& fresh = app(QStringLiteral("FreshHung"), { QStringLiteral("Never") });
     fresh.ax.hung = true;
-    EXPECT_TRUE(tracking().scanApplicationWindows(running(fresh.pid), false, false).isEmpty());
+    EXPECT_TRUE(
+        tracking().windowScanner().scanApplicationWindows(running(fresh.pid), false, false).isEmpty());
 }
 
 TEST_F(WindowScanTest, ActiveTaskIsTheFocusedWindowOfTheActiveApplicationAndWindowNumbersAreKnown)
@@ -91,7 +97,7 @@ TEST_F(WindowScanTest, ActiveTaskIsTheFocusedWindowOfTheActiveApplicationAndWind
     auto& a = app(QStringLiteral("Term"), { QStringLiteral("A"), QStringLiteral("B") });
     const auto b = desktop().windowTitled(QStringLiteral("B"))->number;
     desktop().focusWindow(b);
-    const auto items = tracking().scanApplicationWindows(running(a.pid), false, false);
+    const auto items = tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false);
     ASSERT_EQ(items.size(), 2);
     const auto& active = items.at(0).isActive ? items.at(0) : items.at(1);
     EXPECT_EQ(active.name, QStringLiteral("B"));
@@ -139,19 +145,19 @@ TEST_F(WindowScanTest, StaleProcessUnderMethodTwo)
 {
     model().set(setting::expertHeavyLoadMethodTwo, true);
     auto& a = app(QStringLiteral("Slow"), { QStringLiteral("Doc") });
-    tracking().scanApplicationWindows(running(a.pid), false, false);
+    tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false);
     runJobs();
-    ASSERT_EQ(titles(tracking().scanApplicationWindows(running(a.pid), false, false)),
+    ASSERT_EQ(titles(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false)),
         QStringList { QStringLiteral("Doc") });
     advance(0.1); // the delivery of that answer, and its refresh
 
     a.ax.hung = true;
     advance(3.1);
-    tracking().scanApplicationWindows(running(a.pid), false, false);
+    tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false);
     runJobs();
     model().set(state::revealStalePIDs, PidSet { a.pid });
     model().set(state::dirtyApplicationPIDs, PidSet {});
-    EXPECT_EQ(titles(tracking().scanApplicationWindows(running(a.pid), false, false)),
+    EXPECT_EQ(titles(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false)),
         QStringList { QStringLiteral("Doc") });
     EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
     EXPECT_TRUE(model().revealStalePIDs().contains(a.pid));
@@ -160,9 +166,9 @@ TEST_F(WindowScanTest, StaleProcessUnderMethodTwo)
     a.ax.combinedReadError = platform::AXError::Failure;
     a.ax.windowsError = platform::AXError::Failure;
     advance(3.1);
-    tracking().scanApplicationWindows(running(a.pid), false, false);
+    tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false);
     runJobs();
-    EXPECT_EQ(titles(tracking().scanApplicationWindows(running(a.pid), false, false)),
+    EXPECT_EQ(titles(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false)),
         QStringList { QStringLiteral("Doc") });
     EXPECT_FALSE(model().revealStalePIDs().contains(a.pid));
 }

@@ -1,3 +1,4 @@
+#include "tracking/accessibility/WindowServerLists.h"
 #include "TrackingFixture.h"
 
 using namespace deze;
@@ -16,7 +17,7 @@ TEST_F(WindowServerListsTest, OneApplicationKeepsOrdinaryVisibleWindowsCountedFr
     desktop().addWindow(a.pid, QStringLiteral("Clear")).alpha = 0;
     desktop().activateApplication(a.pid);
 
-    const auto items = tracking().windowServerTaskItems(running(a.pid), true);
+    const auto items = tracking().windowServerLists().windowServerTaskItems(running(a.pid), true);
     EXPECT_EQ(titles(items), (QStringList { QStringLiteral("Viewer"), QStringLiteral("Back") }));
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].windowIndex, 0);
@@ -28,7 +29,7 @@ TEST_F(WindowServerListsTest, OneApplicationKeepsOrdinaryVisibleWindowsCountedFr
         QStringLiteral("cg:%1:%2").arg(a.pid).arg(desktop().windowTitled(QStringLiteral("Back"))->number));
 
     desktop().windowListFails = true;
-    EXPECT_TRUE(tracking().windowServerTaskItems(running(a.pid), false).isEmpty());
+    EXPECT_TRUE(tracking().windowServerLists().windowServerTaskItems(running(a.pid), false).isEmpty());
 }
 
 TEST_F(WindowServerListsTest, ManyApplicationsTakeTheFirstRecordPerProcessAndBadgesByName)
@@ -39,7 +40,7 @@ TEST_F(WindowServerListsTest, ManyApplicationsTakeTheFirstRecordPerProcessAndBad
     auto first = running(a.pid);
     auto second = first;
     second.localizedName = QStringLiteral("Impostor");
-    const auto items = tracking().windowServerTaskItemsForApplications(
+    const auto items = tracking().windowServerLists().windowServerTaskItemsForApplications(
         { first, second, running(b.pid) }, { QStringLiteral("Mail") });
     EXPECT_EQ(titles(items), (QStringList { QStringLiteral("Tiny"), QStringLiteral("Inbox") }))
         << "the many-application list has no size rule";
@@ -53,11 +54,11 @@ TEST_F(WindowServerListsTest, OwnerOfAWindowOnlyWhenBothNumberAndProcessAreWante
     platform::WindowInfo entry;
     entry.number = 7;
     entry.ownerPid = 42;
-    EXPECT_EQ(tracking::Tracking::windowOwnerPID(entry, { 7 }, { 42 }), 42);
-    EXPECT_FALSE(tracking::Tracking::windowOwnerPID(entry, { 8 }, { 42 }));
-    EXPECT_FALSE(tracking::Tracking::windowOwnerPID(entry, { 7 }, { 43 }));
+    EXPECT_EQ(tracking::WindowServerLists::windowOwnerPID(entry, { 7 }, { 42 }), 42);
+    EXPECT_FALSE(tracking::WindowServerLists::windowOwnerPID(entry, { 8 }, { 42 }));
+    EXPECT_FALSE(tracking::WindowServerLists::windowOwnerPID(entry, { 7 }, { 43 }));
     entry.number.reset();
-    EXPECT_FALSE(tracking::Tracking::windowOwnerPID(entry, { 7 }, { 42 }));
+    EXPECT_FALSE(tracking::WindowServerLists::windowOwnerPID(entry, { 7 }, { 42 }));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/views/CloseResultsPanel.h"
 
@@ -236,7 +237,7 @@ void Composition::stop()
     if (delegate_)
         delegate_->removeObservers();
     if (tracking_)
-        tracking_->removeAllApplicationObservers();
+        tracking_->applicationObservers().removeAllApplicationObservers();
     note("unregisterHotKeys");
     controlEscapeKeys_.reset();
     note("stopModel");

@@ -42,6 +42,7 @@ public:
     // The observer callback: runs on the main thread for a notification of process pid.
     void observerCallback(qint32 pid, const platform::AXElement& element, const QString& notification);
 
+    // The processes with an observer (the taskbar-show path marks them dirty).
     PidSet observedPIDs() const;
     const QHash<qint32, platform::AXElementList>& observedAXWindowsByPID() const { return observedWindows_; }
     bool hasObserver(qint32 pid) const { return observers_.contains(pid); }

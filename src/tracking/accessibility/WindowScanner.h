@@ -32,6 +32,7 @@ public:
     std::optional<TaskList> cachedApplicationTaskItems(qint32 pid, bool hasBadge);
 
     AXWindowCacheMap& cache() { return cache_; }
+    // Nothing while no fresh reveal runs; during it, the processes whose windows were not read.
     std::optional<PidSet>& showRefreshStalePIDs() { return showRefreshStalePIDs_; }
     // Installed on the background queries before their first answer can arrive.
     std::function<void(const PidSet& answered, const PidSet& stale)> answersArrivedHandler;

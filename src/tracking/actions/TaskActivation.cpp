@@ -4,6 +4,8 @@
 #include "platform/InputEvents.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/ActionRefresh.h"
 #include "tracking/actions/RecentWindows.h"
 
@@ -41,7 +43,8 @@ void TaskActivation::openApplicationOfTask(const RunningAppItem& task)
     const qint32 pid = task.processIdentifier;
     if (!platform_.workspace.runningApplication(pid))
         return;
-    if (const auto windows = tracking_.copyAXWindows(pid); windows && !windows->isEmpty()) {
+    if (const auto windows = tracking_.accessibilityAccess().copyAXWindows(pid);
+        windows && !windows->isEmpty()) {
         for (const platform::AXElement& window : *windows)
             platform_.accessibility.setAttributeValue(
                 window, QStringLiteral("AXMinimized"), platform::AXValue(false));
@@ -61,14 +64,15 @@ void TaskActivation::raiseAXWindow(const platform::AXElement& window, qint32 pid
 
 std::optional<platform::AXElement> TaskActivation::axWindowForTask(const RunningAppItem& task)
 {
-    auto joined = tracking_.observedAXWindowsByPID().value(task.processIdentifier);
-    for (const auto& element :
-        tracking_.copyAXWindows(task.processIdentifier).value_or(platform::AXElementList {}))
+    auto joined = tracking_.applicationObservers().observedAXWindowsByPID().value(task.processIdentifier);
+    for (const auto& element : tracking_.accessibilityAccess()
+                                   .copyAXWindows(task.processIdentifier)
+                                   .value_or(platform::AXElementList {}))
         if (!joined.contains(element))
             joined.append(element);
     if (joined.isEmpty())
         return std::nullopt;
-    return tracking_.axWindowForItem(task, joined);
+    return tracking_.accessibilityAccess().axWindowForItem(task, joined);
 }
 
 void TaskActivation::activateTask(const RunningAppItem& task, bool minimizeIfActive)
@@ -79,18 +83,19 @@ void TaskActivation::activateTask(const RunningAppItem& task, bool minimizeIfAct
     const auto pid = task.processIdentifier;
     if (!task.isActive)
         recent_.noteRecentWindow(task);
-    const auto windows = model_.accessibilityTrusted() ? tracking_.copyAXWindows(pid) : std::nullopt;
+    const auto windows
+        = model_.accessibilityTrusted() ? tracking_.accessibilityAccess().copyAXWindows(pid) : std::nullopt;
     if (!windows || windows->isEmpty()) {
         unhideAndActivate(pid, true);
         return;
     }
-    const auto element = tracking_.axWindowForItem(task, *windows);
+    const auto element = tracking_.accessibilityAccess().axWindowForItem(task, *windows);
     if (!element) {
         unhideAndActivate(pid, true);
         return;
     }
     auto& ax = platform_.accessibility;
-    if (tracking_.isAXWindowMinimized(*element)) {
+    if (tracking_.accessibilityAccess().isAXWindowMinimized(*element)) {
         (void)ax.setAttributeValue(*element, platform::ax::Minimized, false);
         raiseAXWindow(*element, pid);
         unhideAndActivate(pid, false);
@@ -135,7 +140,7 @@ bool TaskActivation::bringForward(const RunningAppItem& task, std::optional<plat
         unhideAndActivate(pid, true);
         return true;
     }
-    if (tracking_.isAXWindowMinimized(*element))
+    if (tracking_.accessibilityAccess().isAXWindowMinimized(*element))
         (void)platform_.accessibility.setAttributeValue(*element, platform::ax::Minimized, false);
     unhideAndActivate(pid, false);
     raiseAXWindow(*element, pid);

@@ -5,6 +5,7 @@
 #include "platform/Screens.h"
 #include "tracking/RefreshCycle.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QRectF>
@@ -39,10 +40,10 @@ void WindowActions::hideTaskWindow(const RunningAppItem& task)
 {
     if (!platform_.workspace.runningApplication(task.processIdentifier) || !model_.accessibilityTrusted())
         return;
-    const auto windows = tracking_.copyAXWindows(task.processIdentifier);
+    const auto windows = tracking_.accessibilityAccess().copyAXWindows(task.processIdentifier);
     if (!windows || windows->isEmpty())
         return;
-    const auto element = tracking_.axWindowForItem(task, *windows);
+    const auto element = tracking_.accessibilityAccess().axWindowForItem(task, *windows);
     if (!element)
         return;
     tracking_.notePreviousWindow(task);
@@ -68,14 +69,14 @@ void WindowActions::resizeToVisibleFrame(const RunningAppItem& task, double frac
     const auto pid = task.processIdentifier;
     if (!platform_.workspace.runningApplication(pid) || !model_.accessibilityTrusted())
         return;
-    const auto windows = tracking_.copyAXWindows(pid);
+    const auto windows = tracking_.accessibilityAccess().copyAXWindows(pid);
     if (!windows || windows->isEmpty())
         return;
-    const auto element = tracking_.axWindowForItem(task, *windows);
+    const auto element = tracking_.accessibilityAccess().axWindowForItem(task, *windows);
     if (!element)
         return;
     auto& ax = platform_.accessibility;
-    if (tracking_.isAXWindowMinimized(*element)
+    if (tracking_.accessibilityAccess().isAXWindowMinimized(*element)
         && ax.setAttributeValue(*element, platform::ax::Minimized, false) != platform::AXError::Success)
         return;
     platform_.workspace.unhide(pid);
@@ -179,7 +180,8 @@ void WindowActions::hideInWorkspace(
         if (!platform_.workspace.runningApplication(pid))
             continue;
         platform::AXElementList kept;
-        for (const auto& window : tracking_.copyAXWindows(pid).value_or(platform::AXElementList {})) {
+        for (const auto& window :
+            tracking_.accessibilityAccess().copyAXWindows(pid).value_or(platform::AXElementList {})) {
             const auto number = platform_.accessibility.windowNumber(window);
             if (number && *number != 0 && numbers.contains(*number))
                 kept.append(window);

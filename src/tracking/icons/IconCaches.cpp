@@ -6,6 +6,7 @@
 #include "platform/Screens.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/refresh/RefreshStages.h"
 #include "tracking/utilities/SmallRoutines.h"
@@ -163,7 +164,7 @@ void IconCaches::clearApplicationIconCache()
 {
     tracking_.appIcons().clear();
     tracking_.clearApplicationWindowCache();
-    const auto observed = tracking_.observedPIDs();
+    const auto observed = tracking_.applicationObservers().observedPIDs();
     if (!observed.isEmpty())
         model_.modify(state::dirtyApplicationPIDs, [&](PidSet& dirty) { dirty |= observed; });
     if (tracking_.quicklyLaunchCachesClearHandler)

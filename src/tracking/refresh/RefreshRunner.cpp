@@ -4,6 +4,11 @@
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/accessibility/AlternateIdentifiers.h"
+#include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/accessibility/WindowScanner.h"
+#include "tracking/accessibility/WindowServerLists.h"
 #include "tracking/refresh/RefreshStages.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
@@ -100,7 +105,7 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
         livePIDs.insert(app.pid);
     }
     tracking_.pruneToLiveProcesses(livePIDs);
-    tracking_.registerApplicationObservers(candidates);
+    tracking_.applicationObservers().registerApplicationObservers(candidates);
 
     // The tasks of every candidate.
     TaskList items;
@@ -121,12 +126,14 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
             TaskList appItems;
             const bool dirty = model.dirtyApplicationPIDs().contains(pid);
             const bool polled = model.fallbackAXPollingPIDs().contains(pid);
-            if (dirtyOnly && !dirty && !polled && tracking_.axApplicationWindowCache().contains(pid)) {
-                appItems = tracking_.cachedApplicationTaskItems(pid, hasBadge).value_or(TaskList {});
+            if (dirtyOnly && !dirty && !polled && tracking_.windowCache().contains(pid)) {
+                appItems = tracking_.windowScanner()
+                               .cachedApplicationTaskItems(pid, hasBadge)
+                               .value_or(TaskList {});
             } else {
                 const bool skip
                     = dirtyOnly && !dirty && allowSkipUnchanged && model.expertSkipUnchangedRefreshes();
-                appItems = tracking_.scanApplicationWindows(app, hasBadge, skip);
+                appItems = tracking_.windowScanner().scanApplicationWindows(app, hasBadge, skip);
                 // A process still shown as loading is asked again by every refresh.
                 const bool stillStale = model.revealStalePIDs().contains(pid);
                 model.modify(state::dirtyApplicationPIDs, [&](PidSet& s) {
@@ -153,10 +160,11 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
             const std::optional<QString> bundle = app.bundleIdentifier.isEmpty()
                 ? std::nullopt
                 : std::optional<QString>(app.bundleIdentifier);
-            if (appItems.isEmpty() && !wasPending && tracking_.usesAlternateAXIdentifiers(bundle)) {
+            if (appItems.isEmpty() && !wasPending
+                && tracking_.alternateIdentifiers().usesAlternateAXIdentifiers(bundle)) {
                 const bool methodTwo = model.heavyLoadMethodTwoEnabled();
-                if (methodTwo || !tracking_.copyAXWindowsWithinBusyLimit(pid).windows) {
-                    items.append(tracking_.windowServerTaskItems(app, hasBadge));
+                if (methodTwo || !tracking_.accessibilityAccess().copyAXWindowsWithinBusyLimit(pid).windows) {
+                    items.append(tracking_.windowServerLists().windowServerTaskItems(app, hasBadge));
                     if (methodTwo) {
                         TaskList own;
                         for (const auto& item : std::as_const(items))
@@ -178,7 +186,7 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
         if (coloursChanged)
             model.set(state::liveTabColors, colours);
     } else {
-        items = tracking_.windowServerTaskItemsForApplications(candidates, badged);
+        items = tracking_.windowServerLists().windowServerTaskItemsForApplications(candidates, badged);
     }
 
     if (trusted && model.heavyLoadMethodTwoEnabled() && !model.revealStalePIDs().isEmpty()) {

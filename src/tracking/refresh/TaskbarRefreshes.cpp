@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "tracking/RefreshCycle.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/accessibility/WindowScanner.h"
 #include "tracking/order/LiveTabColors.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
@@ -109,12 +111,12 @@ void TaskbarRefreshes::revealTaskbarFresh()
         model_.set(state::revealBlank, false);
         return;
     }
-    tracking_.showRefreshStalePIDs() = PidSet();
+    tracking_.windowScanner().showRefreshStalePIDs() = PidSet();
     refreshOnTaskbarShow();
-    const auto collected = tracking_.showRefreshStalePIDs().value_or(PidSet());
+    const auto collected = tracking_.windowScanner().showRefreshStalePIDs().value_or(PidSet());
     // The model runs the reveal hook with the replaced set.
     model_.set(state::revealStalePIDs, collected);
-    tracking_.showRefreshStalePIDs() = std::nullopt;
+    tracking_.windowScanner().showRefreshStalePIDs() = std::nullopt;
     model_.set(state::revealBlank, false);
 }
 
@@ -160,7 +162,7 @@ void TaskbarRefreshes::tearDownModel()
     if (auto* cycle = tracking_.refreshCycle())
         cycle->stopModel();
     tracking_.cancelDelayedRefresh();
-    tracking_.removeAllApplicationObservers();
+    tracking_.applicationObservers().removeAllApplicationObservers();
 }
 
 } // namespace deze::tracking

@@ -15,11 +15,11 @@ NotificationBadges::Sources badgeSources(Tracking& tracking)
 {
     NotificationBadges::Sources sources;
     sources.metadata = [&tracking](const platform::RunningApplication& app) {
-        return tracking.runningApplicationMetadata(app);
+        return tracking.appIcons().runningApplicationMetadata(app);
     };
     sources.bundleIcon
         = [&tracking](const QString& bundlePath, const std::optional<QString>& bundleIdentifier) {
-              return tracking.applicationIconForURL(bundlePath, bundleIdentifier, std::nullopt);
+              return tracking.appIcons().applicationIconForURL(bundlePath, bundleIdentifier, std::nullopt);
           };
     // No symbol table exists yet for "app.badge": the icon of the application content type.
     sources.badgedItemIcon = [&tracking](const QString&) {
@@ -34,7 +34,7 @@ WorkspaceTaskItems::Icons workspaceIcons(Tracking& tracking)
     WorkspaceTaskItems::Icons icons;
     icons.applicationIcon = [&tracking](const platform::RunningApplication& app) {
         if (app.bundlePath.isEmpty())
-            return tracking.runningApplicationMetadata(app).icon;
+            return tracking.appIcons().runningApplicationMetadata(app).icon;
         const auto bundle
             = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
         return tracking.appIcons().applicationIconForURL(app.bundlePath, bundle, app.icon);

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "tracking/RefreshCycle.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/refresh/RefreshStages.h"
@@ -29,10 +30,10 @@ bool DuplicateTabs::isOnWindowNumbers(
                 return windowNumbers.contains(number);
         }
     }
-    const auto windows = tracking_.copyAXWindows(task.processIdentifier);
+    const auto windows = tracking_.accessibilityAccess().copyAXWindows(task.processIdentifier);
     if (!windows || windows->isEmpty())
         return false;
-    const auto element = tracking_.axWindowForItem(task, *windows);
+    const auto element = tracking_.accessibilityAccess().axWindowForItem(task, *windows);
     if (!element)
         return false;
     const auto number = tracking_.platform().accessibility.windowNumber(*element);

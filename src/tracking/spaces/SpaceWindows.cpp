@@ -4,6 +4,7 @@
 #include "model/EntryId.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/WindowServerLists.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 
 namespace deze::tracking {
@@ -44,7 +45,7 @@ PidSet SpaceWindows::processIDsInWorkspace(const ManagedWorkspaceTask& workspace
         if (!app.isTerminated && app.activationPolicy == platform::ActivationPolicy::Regular)
             regular.insert(app.pid);
     for (const auto& entry : *list)
-        if (const auto pid = Tracking::windowOwnerPID(entry, windowNumbers, regular))
+        if (const auto pid = WindowServerLists::windowOwnerPID(entry, windowNumbers, regular))
             pids.insert(*pid);
     return pids;
 }

@@ -1,5 +1,7 @@
 #include "tracking/utilities/MissingAppReport.h"
 
+#include "tracking/accessibility/AlternateIdentifiers.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include "BuildConfig.h"
@@ -85,8 +87,8 @@ QStringList MissingAppReport::reportLines()
 
     const auto windowList = platform.windowServer.copyWindowList(platform::WindowListAll)
                                 .value_or(QList<platform::WindowInfo> {});
-    const auto& cache = tracking_.axApplicationWindowCache();
-    const auto& observed = tracking_.observedAXWindowsByPID();
+    const auto& cache = tracking_.windowCache();
+    const auto& observed = tracking_.applicationObservers().observedAXWindowsByPID();
 
     for (const auto& app : platform.workspace.runningApplications()) {
         if (app.activationPolicy != platform::ActivationPolicy::Regular || app.pid == ownPid
@@ -105,7 +107,7 @@ QStringList MissingAppReport::reportLines()
         lines.append(u"published tabs: "_s + listText(published) + u"  inTaskbar="_s
             + flag(!published.isEmpty()) + u"  hidden="_s + flag(app.isHidden));
 
-        const bool alternate = tracking_.usesAlternateAXIdentifiers(bundle);
+        const bool alternate = tracking_.alternateIdentifiers().usesAlternateAXIdentifiers(bundle);
         QString cached = u"none"_s;
         if (auto it = cache.constFind(pid); it != cache.constEnd()) {
             QStringList titles;
@@ -122,7 +124,7 @@ QStringList MissingAppReport::reportLines()
         const int code = read ? 0 : static_cast<int>(read.error());
         const auto* elements = platform::axAs<platform::AXElementList>(read);
         const platform::AXElementList windows = elements ? *elements : platform::AXElementList {};
-        const auto snapshot = tracking_.copyAXWindowsWithinBusyLimit(pid);
+        const auto snapshot = tracking_.accessibilityAccess().copyAXWindowsWithinBusyLimit(pid);
         lines.append(u"AXWindows result="_s + QString::number(code) + u" count="_s
             + QString::number(windows.size()) + u"  multiValueSnapshot="_s
             + (snapshot.windows ? QString::number(snapshot.windows->size()) : u"nil"_s));
@@ -145,8 +147,8 @@ QStringList MissingAppReport::reportLines()
                 + QString::number(size ? wholeNumber(size->height()) : 0) + u" minimized="_s
                 + (minimized ? flag(*minimized) : u"nil"_s) + u" cgwindow="_s
                 + (number && *number != 0 ? QString::number(*number) : u"nil"_s) + u" id="_s + identity
-                + u" legitUntitled="_s + flag(tracking_.isStandardSizedWindow(w)) + u" confirmedUntitled="_s
-                + flag(tracking_.isGenuineWindow(w, pid)));
+                + u" legitUntitled="_s + flag(tracking_.accessibilityAccess().isStandardSizedWindow(w))
+                + u" confirmedUntitled="_s + flag(tracking_.accessibilityAccess().isGenuineWindow(w, pid)));
         }
 
         for (const auto& entry : windowList) {

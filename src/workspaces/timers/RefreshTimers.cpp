@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "workspaces/Workspaces.h"
 
 #include <algorithm>
@@ -192,7 +193,7 @@ void RefreshTimers::setTaskbarHidden(bool hidden)
             ws_.tracking().setAXObserverDeliverySuspended(false);
             if (model.heavyLoadOptimizationEnabled())
                 model.modify(state::dirtyApplicationPIDs,
-                    [&](PidSet& dirty) { dirty |= ws_.tracking().observedPIDs(); });
+                    [&](PidSet& dirty) { dirty |= ws_.tracking().applicationObservers().observedPIDs(); });
             if (model.heavyLoadMethodTwoEnabled()) {
                 model.set(state::backgroundAskQuietUntil, ws_.platform().clock.monotonicNow() + seconds(1.0));
                 refreshOnTaskbarShow();
