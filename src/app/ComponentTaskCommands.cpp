@@ -3,8 +3,10 @@
 #include "model/AppModel.h"
 #include "tracking/Tracking.h"
 #include "tracking/actions/TaskActivation.h"
+#include "tracking/grouping/CustomGroups.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/LiveTabColors.h"
+#include "tracking/order/TaskOrder.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
@@ -86,19 +88,19 @@ void ComponentTaskCommands::run(TaskCommand command, const RunningAppItem& task)
         tracking_.unmaximizeTaskWindow(task);
         return;
     case TaskCommand::ToggleFullScreen:
-        tracking_.toggleTaskFullScreen(task);
+        tracking_.taskActivation().toggleTaskFullScreen(task);
         return;
     case TaskCommand::ToggleTitle:
         tracking_.toggleTaskTitleVisibility(task);
         return;
     case TaskCommand::NewGroup:
-        tracking_.createCustomGroup({ task });
+        tracking_.customGroups().createCustomGroup({ task });
         return;
     case TaskCommand::MoveToParentGroup:
-        tracking_.regroupTaskWithApplication(task);
+        tracking_.customGroups().regroupTaskWithApplication(task);
         return;
     case TaskCommand::RestoreParentGroup:
-        tracking_.resetApplicationGrouping(task);
+        tracking_.customGroups().resetApplicationGrouping(task);
         return;
     case TaskCommand::AddToFavorites: {
         const QString key = task.bundleIdentifier.value_or(task.appName);
@@ -199,22 +201,22 @@ void ComponentTaskCommands::run(RefreshCommand command)
 
 void ComponentTaskCommands::addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group)
 {
-    tracking_.addTasksToCustomGroup({ task }, group);
+    tracking_.customGroups().addTasksToCustomGroup({ task }, group);
 }
 
 void ComponentTaskCommands::moveTaskEntry(const QString& key, const QString& target, bool after)
 {
-    tracking_.moveTaskEntry(key, target, after);
+    tracking_.taskOrder().moveTaskEntry(key, target, after);
 }
 
 void ComponentTaskCommands::moveTaskEntryToEnd(const QString& key, bool toFront)
 {
-    tracking_.moveTaskEntryToEnd(key, toFront);
+    tracking_.taskOrder().moveTaskEntryToEnd(key, toFront);
 }
 
 void ComponentTaskCommands::dropTaskEntry(const QString& key, const QString& target)
 {
-    tracking_.dropTaskEntry(key, target);
+    tracking_.taskOrder().dropTaskEntry(key, target);
 }
 
 void ComponentTaskCommands::confirmBulkClose(

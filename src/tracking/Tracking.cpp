@@ -201,79 +201,9 @@ void Tracking::confirmQuit()
     tracking::confirmQuit(alerts_, [this] { requests_.quit(); });
 }
 
-std::pair<QList<RunningAppGroup>, QList<RunningAppGroup>> Tracking::pivoSwitcherGroups() const
-{
-    return switcherGroups_->pivoSwitcherGroups();
-}
-
-TaskList Tracking::groupStackSortingOrder(const TaskList& windows, const QString& sorting) const
-{
-    return switcherGroups_->groupStackSortingOrder(windows, sorting);
-}
-
-void Tracking::createCustomGroup(const TaskList& tasks)
-{
-    customGroups_->createCustomGroup(tasks);
-}
-
-void Tracking::addTasksToCustomGroup(const TaskList& tasks, const RunningAppGroup& group)
-{
-    customGroups_->addTasksToCustomGroup(tasks, group);
-}
-
-void Tracking::groupDroppedEntryIntoGroup(const QString& draggedEntry, const RunningAppGroup& group)
-{
-    customGroups_->groupDroppedEntryIntoGroup(draggedEntry, group);
-}
-
-void Tracking::groupDroppedEntryWithTask(const QString& draggedEntry, const QString& targetTaskID)
-{
-    customGroups_->groupDroppedEntryWithTask(draggedEntry, targetTaskID);
-}
-
-void Tracking::ungroupWorkspaceTask(const ManagedWorkspaceTask& workspace)
-{
-    customGroups_->ungroupWorkspaceTask(workspace);
-}
-
-void Tracking::returnTaskToApplicationGroup(const RunningAppItem& task)
-{
-    customGroups_->returnTaskToApplicationGroup(task);
-}
-
-void Tracking::resetApplicationGrouping(const RunningAppItem& task)
-{
-    customGroups_->resetApplicationGrouping(task);
-}
-
-void Tracking::regroupTaskWithApplication(const RunningAppItem& task)
-{
-    customGroups_->regroupTaskWithApplication(task);
-}
-
-void Tracking::pruneEmptyCustomGroups()
-{
-    customGroups_->pruneEmptyCustomGroups();
-}
-
 void Tracking::saveCustomGroups()
 {
     customGroups_->saveCustomGroups();
-}
-
-TaskList Tracking::draggedTaskItems(const QString& entry) const
-{
-    return dragged_->draggedTaskItems(entry);
-}
-
-TaskList Tracking::taskItemsWithAllWorkspaces() const
-{
-    return dragged_->taskItemsWithAllWorkspaces();
-}
-
-QString Tracking::customLauncherID(const QString& path)
-{
-    return DraggedEntries::customLauncherID(path);
 }
 
 QStringList Tracking::orderedTaskEntryIDs() const
@@ -281,69 +211,9 @@ QStringList Tracking::orderedTaskEntryIDs() const
     return taskOrder_->orderedTaskEntryIDs();
 }
 
-std::optional<QString> Tracking::taskOrderKey(const QString& entry) const
-{
-    return taskOrder_->taskOrderKey(entry);
-}
-
-void Tracking::dropTaskEntry(const QString& dragged, const QString& target)
-{
-    taskOrder_->dropTaskEntry(dragged, target);
-}
-
-void Tracking::moveTaskEntry(const QString& dragged, const QString& target, bool after)
-{
-    taskOrder_->moveTaskEntry(dragged, target, after);
-}
-
-void Tracking::moveTaskEntryToEnd(const QString& dragged, bool toFront)
-{
-    taskOrder_->moveTaskEntryToEnd(dragged, toFront);
-}
-
-QList<TaskbarEntry> Tracking::sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const
-{
-    return taskOrder_->sortTaskbarEntriesByTaskOrder(entries);
-}
-
 void Tracking::noteRecentWindow(const RunningAppItem& task)
 {
     recentWindows_->noteRecentWindow(task);
-}
-
-TaskList Tracking::recentWindowItems() const
-{
-    return recentWindows_->recentWindowItems();
-}
-
-std::optional<RunningAppItem> Tracking::runningAppItemForEntry(const QString& entry) const
-{
-    return recentWindows_->runningAppItemForEntry(entry);
-}
-
-std::optional<ManagedWorkspaceTask> Tracking::workspaceTaskForEntry(const QString& entry) const
-{
-    return recentWindows_->workspaceTaskForEntry(entry);
-}
-
-void Tracking::updateWindowStrips(const TaskList& tasks)
-{
-    recentWindows_->updateWindowStrips(tasks);
-}
-
-void Tracking::notePreviousWindow(const RunningAppItem& task)
-{
-    recentWindows_->notePreviousWindow(task);
-}
-
-void Tracking::markTaskActiveNow(const RunningAppItem& task)
-{
-    recentWindows_->markTaskActiveNow(task);
-}
-
-void Tracking::clearActiveWindow(const RunningAppItem& task)
-{
-    recentWindows_->clearActiveWindow(task);
 }
 
 void Tracking::scheduleActionRefresh()
@@ -351,56 +221,9 @@ void Tracking::scheduleActionRefresh()
     actionRefresh_->scheduleActionRefresh();
 }
 
-void Tracking::cancelDelayedRefresh()
-{
-    actionRefresh_->cancelDelayedRefresh();
-}
-
 void Tracking::activateTask(const RunningAppItem& task, bool minimizeIfActive)
 {
     activation_->activateTask(task, minimizeIfActive);
-}
-
-void Tracking::activateGroupWindow(const RunningAppGroup& group)
-{
-    activation_->activateGroupWindow(group);
-}
-
-void Tracking::toggleTaskFullScreen(const RunningAppItem& task)
-{
-    activation_->toggleTaskFullScreen(task);
-}
-
-void Tracking::raiseAXWindow(const platform::AXElement& window, qint32 pid)
-{
-    activation_->raiseAXWindow(window, pid);
-}
-
-std::optional<platform::AXElement> Tracking::axWindowForTask(const RunningAppItem& task)
-{
-    return activation_->axWindowForTask(task);
-}
-
-std::optional<QSet<quint32>> Tracking::windowNumbersInSpace(const ManagedWorkspaceTask& workspace)
-{
-    return spaceWindows_->windowNumbersInSpace(workspace);
-}
-
-PidSet Tracking::processIDsInWorkspace(const ManagedWorkspaceTask& workspace)
-{
-    return spaceWindows_->processIDsInWorkspace(workspace);
-}
-
-QList<WorkspaceWindowCloseTarget> Tracking::fullScreenWindowTargets(
-    const WorkspaceList& workspaces, const std::optional<PidSet>& processFilter)
-{
-    return spaceWindows_->fullScreenWindowTargets(workspaces, processFilter);
-}
-
-bool Tracking::workspaceContainsWindow(
-    const ManagedWorkspaceTask& workspace, quint32 windowNumber, const RunningAppItem& task)
-{
-    return spaceWindows_->workspaceContainsWindow(workspace, windowNumber, task);
 }
 
 std::optional<ManagedWorkspaceTask> Tracking::spaceOfTaskEntry(const RunningAppItem& task)
@@ -411,16 +234,6 @@ std::optional<ManagedWorkspaceTask> Tracking::spaceOfTaskEntry(const RunningAppI
 void Tracking::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
 {
     duplicateTabs_->reconcileWorkspaceTaskState(workspaces);
-}
-
-void Tracking::removeDuplicateTabsForDiscoveredWorkspaces(const StringSet& workspaceIDs)
-{
-    duplicateTabs_->removeDuplicateTabsForDiscoveredWorkspaces(workspaceIDs);
-}
-
-StringSet Tracking::taskIDsOnWindowNumbers(const TaskList& tasks, const QSet<quint32>& windowNumbers)
-{
-    return duplicateTabs_->taskIDsOnWindowNumbers(tasks, windowNumbers);
 }
 
 // --- icon caches, permissions, window actions, strips, colours, suspension and resets ---

@@ -161,69 +161,30 @@ public:
     void confirmQuit();
 
     // Switcher groups and window order inside groups.
-    std::pair<QList<RunningAppGroup>, QList<RunningAppGroup>> pivoSwitcherGroups() const;
-    TaskList groupStackSortingOrder(const TaskList& windows, const QString& sorting) const;
 
     // Custom groups and grouping overrides.
-    void createCustomGroup(const TaskList& tasks);
-    void addTasksToCustomGroup(const TaskList& tasks, const RunningAppGroup& group);
-    void groupDroppedEntryIntoGroup(const QString& draggedEntry, const RunningAppGroup& group);
-    void groupDroppedEntryWithTask(const QString& draggedEntry, const QString& targetTaskID);
-    void ungroupWorkspaceTask(const ManagedWorkspaceTask& workspace);
-    void returnTaskToApplicationGroup(const RunningAppItem& task);
-    void resetApplicationGrouping(const RunningAppItem& task);
-    void regroupTaskWithApplication(const RunningAppItem& task);
-    void pruneEmptyCustomGroups();
     virtual void saveCustomGroups();
 
     // Dragged entries.
-    TaskList draggedTaskItems(const QString& entry) const;
-    TaskList taskItemsWithAllWorkspaces() const;
-    static QString customLauncherID(const QString& path);
 
     // Task order.
     virtual QStringList orderedTaskEntryIDs() const;
-    std::optional<QString> taskOrderKey(const QString& entry) const;
-    void dropTaskEntry(const QString& dragged, const QString& target);
-    void moveTaskEntry(const QString& dragged, const QString& target, bool after);
-    void moveTaskEntryToEnd(const QString& dragged, bool toFront);
-    QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const;
 
     // Recent, active and previous windows.
     virtual void noteRecentWindow(const RunningAppItem& task);
-    TaskList recentWindowItems() const;
-    std::optional<RunningAppItem> runningAppItemForEntry(const QString& entry) const;
-    std::optional<ManagedWorkspaceTask> workspaceTaskForEntry(const QString& entry) const;
-    void updateWindowStrips(const TaskList& tasks);
-    void notePreviousWindow(const RunningAppItem& task);
-    void markTaskActiveNow(const RunningAppItem& task);
-    void clearActiveWindow(const RunningAppItem& task);
 
     // Action refresh scheduling.
     virtual void scheduleActionRefresh();
     // Cancels the pending delayed refresh (teardown).
-    void cancelDelayedRefresh();
 
     // Task activation.
     virtual void activateTask(const RunningAppItem& task, bool minimizeIfActive);
-    void activateGroupWindow(const RunningAppGroup& group);
-    void toggleTaskFullScreen(const RunningAppItem& task);
-    void raiseAXWindow(const platform::AXElement& window, qint32 pid);
-    std::optional<platform::AXElement> axWindowForTask(const RunningAppItem& task);
 
     // Windows of a Space.
-    std::optional<QSet<quint32>> windowNumbersInSpace(const ManagedWorkspaceTask& workspace);
-    PidSet processIDsInWorkspace(const ManagedWorkspaceTask& workspace);
-    QList<WorkspaceWindowCloseTarget> fullScreenWindowTargets(
-        const WorkspaceList& workspaces, const std::optional<PidSet>& processFilter);
-    bool workspaceContainsWindow(
-        const ManagedWorkspaceTask& workspace, quint32 windowNumber, const RunningAppItem& task);
     virtual std::optional<ManagedWorkspaceTask> spaceOfTaskEntry(const RunningAppItem& task);
 
     // Duplicate tabs of other Spaces.
     virtual void reconcileWorkspaceTaskState(const WorkspaceList& workspaces);
-    void removeDuplicateTabsForDiscoveredWorkspaces(const StringSet& workspaceIDs);
-    StringSet taskIDsOnWindowNumbers(const TaskList& tasks, const QSet<quint32>& windowNumbers);
     // --- end of grouping overrides, order, recent windows, activation and Spaces ---
 
     // --- icon caches, permissions, window actions, strips, colours, suspension and resets ---

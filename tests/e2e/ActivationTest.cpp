@@ -7,6 +7,9 @@
 #include "tracking/Tracking.h"
 
 #include "BuildConfig.h"
+#include "tracking/actions/TaskActivation.h"
+#include "tracking/order/TaskOrder.h"
+#include "tracking/spaces/SpaceWindows.h"
 
 #include <QGuiApplication>
 
@@ -116,17 +119,17 @@ TEST_F(ActivationOnX11, FullScreenReachesTheTargetWindowItself)
         return w && w->states.contains(u"_NET_WM_STATE_FULLSCREEN"_s);
     };
     tracking->activateTask(task(u"beta"_s), false);
-    tracking->toggleTaskFullScreen(task(u"alpha"_s));
+    tracking->taskActivation().toggleTaskFullScreen(task(u"alpha"_s));
     EXPECT_TRUE(e2e::waitUntil([&] { return fullScreen(u"alpha"_s); }, 10s));
     EXPECT_FALSE(fullScreen(u"beta"_s));
-    tracking->toggleTaskFullScreen(task(u"alpha"_s));
+    tracking->taskActivation().toggleTaskFullScreen(task(u"alpha"_s));
     EXPECT_TRUE(e2e::waitUntil([&] { return !fullScreen(u"alpha"_s); }, 10s));
 }
 
 TEST_F(ActivationOnX11, TheTaskOrderSurvivesRefreshesAndARestart)
 {
     ASSERT_EQ(titlesInOrder(), (QStringList { u"alpha"_s, u"beta"_s }));
-    tracking->moveTaskEntryToEnd(task(u"alpha"_s).id, false);
+    tracking->taskOrder().moveTaskEntryToEnd(task(u"alpha"_s).id, false);
     EXPECT_EQ(titlesInOrder(), (QStringList { u"beta"_s, u"alpha"_s }));
     for (int i = 0; i < 3; ++i) {
         tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
@@ -161,13 +164,25 @@ TEST_F(ActivationOnX11, WindowsOnAnotherDesktopBelongToIt)
     };
     e2e::tool(u"wmctrl"_s, { u"-r"_s, u"beta"_s, u"-t"_s, u"1"_s });
     EXPECT_TRUE(e2e::waitUntil(
-        [&] { return tracking->windowNumbersInSpace(second).value_or(QSet<quint32>()).contains(beta->id); },
+        [&] {
+            return tracking->spaceWindows()
+                .windowNumbersInSpace(second)
+                .value_or(QSet<quint32>())
+                .contains(beta->id);
+        },
         5s));
-    EXPECT_FALSE(tracking->windowNumbersInSpace(first).value_or(QSet<quint32>()).contains(beta->id));
-    EXPECT_EQ(tracking->processIDsInWorkspace(second), PidSet { task(u"beta"_s).processIdentifier });
+    EXPECT_FALSE(
+        tracking->spaceWindows().windowNumbersInSpace(first).value_or(QSet<quint32>()).contains(beta->id));
+    EXPECT_EQ(
+        tracking->spaceWindows().processIDsInWorkspace(second), PidSet { task(u"beta"_s).processIdentifier });
     e2e::tool(u"wmctrl"_s, { u"-r"_s, u"beta"_s, u"-t"_s, u"0"_s });
     EXPECT_TRUE(e2e::waitUntil(
-        [&] { return tracking->windowNumbersInSpace(first).value_or(QSet<quint32>()).contains(beta->id); },
+        [&] {
+            return tracking->spaceWindows()
+                .windowNumbersInSpace(first)
+                .value_or(QSet<quint32>())
+                .contains(beta->id);
+        },
         5s));
 }
 

@@ -1,5 +1,6 @@
 #include "TrackingFixture.h"
 #include "tracking/actions/RecentWindows.h"
+#include "tracking/actions/TaskActivation.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,21 +36,21 @@ TEST_F(RecentWindowsTest, TheStripsFollowTheActiveWindow)
         t.isActive = true;
         return t;
     };
-    tracking().updateWindowStrips({ active(x), y, z });
+    tracking().recentWindows().updateWindowStrips({ active(x), y, z });
     EXPECT_EQ(model().activeBlueStripWindowID(), u"x"_s);
     // X to Y of the same application: X is its previous window.
-    tracking().updateWindowStrips({ x, active(y), z });
+    tracking().recentWindows().updateWindowStrips({ x, active(y), z });
     EXPECT_EQ(model().previousWindowIDsByApplication().value(u"org.a"_s), u"x"_s);
     EXPECT_EQ(model().activeBlueStripWindowID(), u"y"_s);
     EXPECT_EQ(model().singleAppPreviousWindowID(), u"x"_s);
     // To another application: Y, the active window of its application, becomes its previous one.
-    tracking().updateWindowStrips({ x, y, active(z) });
+    tracking().recentWindows().updateWindowStrips({ x, y, active(z) });
     EXPECT_EQ(model().previousWindowIDsByApplication().value(u"org.a"_s), u"y"_s);
     EXPECT_EQ(model().activeWindowIDsByApplication().value(u"pid:2"_s), u"z"_s);
     // Nothing active: the strip stays on a listed window and goes with it.
-    tracking().updateWindowStrips({ x, y, z });
+    tracking().recentWindows().updateWindowStrips({ x, y, z });
     EXPECT_EQ(model().activeBlueStripWindowID(), u"z"_s);
-    tracking().updateWindowStrips({ x, y });
+    tracking().recentWindows().updateWindowStrips({ x, y });
     EXPECT_EQ(model().activeBlueStripWindowID(), std::nullopt);
     EXPECT_FALSE(model().activeWindowIDsByApplication().contains(u"pid:2"_s));
 }
@@ -58,13 +59,13 @@ TEST_F(RecentWindowsTest, AFirstActivationDropsAStalePreviousEntryAndUnchangedLi
 {
     model().set(state::previousWindowIDsByApplication, { { u"pid:3"_s, u"old"_s } });
     const TaskList list { item(u"old"_s, 3), item(u"new"_s, 3, true) };
-    tracking().updateWindowStrips(list);
+    tracking().recentWindows().updateWindowStrips(list);
     EXPECT_FALSE(model().previousWindowIDsByApplication().contains(u"pid:3"_s));
 
     int changes = 0;
     model().onChange(state::previousWindowIDsByApplication, &model(), [&] { ++changes; });
-    tracking().updateWindowStrips(list);
-    tracking().updateWindowStrips(list);
+    tracking().recentWindows().updateWindowStrips(list);
+    tracking().recentWindows().updateWindowStrips(list);
     EXPECT_EQ(changes, 0);
 }
 
@@ -74,7 +75,7 @@ TEST_F(RecentWindowsTest, MarkingAndClearingReachEveryList)
     fullRefresh();
     const auto a2 = model().runningApps().at(1);
     ASSERT_FALSE(a2.isActive);
-    tracking().markTaskActiveNow(a2);
+    tracking().recentWindows().markTaskActiveNow(a2);
     auto lists = [&] {
         return std::vector<TaskList> { model().runningApps(), *model().scannedRunningApps(),
             tracking().windowCache().value(a.pid).items };
@@ -85,7 +86,7 @@ TEST_F(RecentWindowsTest, MarkingAndClearingReachEveryList)
         EXPECT_TRUE(list.at(1).isActive);
     }
     EXPECT_EQ(model().activeBlueStripWindowID(), a2.id);
-    tracking().clearActiveWindow(a2);
+    tracking().recentWindows().clearActiveWindow(a2);
     EXPECT_EQ(model().activeBlueStripWindowID(), std::nullopt);
     for (const auto& list : lists())
         EXPECT_FALSE(list.at(1).isActive);
@@ -95,12 +96,12 @@ TEST_F(RecentWindowsTest, EntryLookups)
 {
     model().set(state::runningApps, { item(u"workspace:W"_s, 1), item(u"t"_s, 1) });
     model().set(state::managedWorkspaceTasks, { ManagedWorkspaceTask { .id = u"W"_s } });
-    EXPECT_EQ(tracking().runningAppItemForEntry(u"workspace:W"_s), std::nullopt);
-    EXPECT_EQ(tracking().runningAppItemForEntry(u"t"_s)->id, u"t"_s);
-    EXPECT_EQ(tracking().workspaceTaskForEntry(u"workspace:W"_s)->id, u"W"_s);
-    EXPECT_EQ(tracking().workspaceTaskForEntry(u"W"_s), std::nullopt);
+    EXPECT_EQ(tracking().recentWindows().runningAppItemForEntry(u"workspace:W"_s), std::nullopt);
+    EXPECT_EQ(tracking().recentWindows().runningAppItemForEntry(u"t"_s)->id, u"t"_s);
+    EXPECT_EQ(tracking().recentWindows().workspaceTaskForEntry(u"workspace:W"_s)->id, u"W"_s);
+    EXPECT_EQ(tracking().recentWindows().workspaceTaskForEntry(u"W"_s), std::nullopt);
     model().set(setting::recentWindowIDs, { u"gone"_s, u"t"_s });
-    ASSERT_EQ(tracking().recentWindowItems().size(), 1);
+    ASSERT_EQ(tracking().recentWindows().recentWindowItems().size(), 1);
 }
 
 // The delayed refresh after a window action, on the manual clock.
@@ -288,23 +289,24 @@ TEST_F(ActivationTest, FrontmostAndTheFallbacks)
 
 TEST_F(ActivationTest, GroupsFromTheSwitcher)
 {
-    tracking().activateGroupWindow(
+    tracking().taskActivation().activateGroupWindow(
         RunningAppGroup { .id = u"auto:1"_s, .windows = { publishedTask(u"a2"_s), publishedTask(u"a1"_s) } });
     EXPECT_EQ(desktop().takeActions(),
         (QStringList { u"unhide %1"_s.arg(pid), u"activate %1 all-windows"_s.arg(pid) }));
-    tracking().activateGroupWindow(RunningAppGroup { .id = u"custom:K"_s,
+    tracking().taskActivation().activateGroupWindow(RunningAppGroup { .id = u"custom:K"_s,
         .windows = { publishedTask(u"b1"_s), publishedTask(u"a1"_s) },
         .isCustom = true });
     const auto actions = desktop().takeActions();
     EXPECT_TRUE(actions.contains(u"AXRaise "_s + n(u"b1"_s)));
     EXPECT_FALSE(actions.contains(u"AXRaise "_s + n(u"a1"_s)));
-    tracking().activateGroupWindow(RunningAppGroup { .id = u"custom:K"_s, .isCustom = true });
+    tracking().taskActivation().activateGroupWindow(
+        RunningAppGroup { .id = u"custom:K"_s, .isCustom = true });
     EXPECT_TRUE(desktop().takeActions().isEmpty());
 }
 
 TEST_F(ActivationTest, FullScreenGoesToTheTargetWindowAndNeverToAStrangerInFront)
 {
-    tracking().toggleTaskFullScreen(publishedTask(u"a1"_s));
+    tracking().taskActivation().toggleTaskFullScreen(publishedTask(u"a1"_s));
     desktop().activateApplication(other); // something else comes in front meanwhile
     advance(1.0);
     EXPECT_TRUE(desktop().window(number(u"a1"_s))->fullScreen);
@@ -316,13 +318,13 @@ TEST_F(ActivationTest, FullScreenGoesToTheTargetWindowAndNeverToAStrangerInFront
     desktop().takeActions();
     auto quit = publishedTask(u"b1"_s);
     quit.processIdentifier = 424242;
-    tracking().toggleTaskFullScreen(quit);
+    tracking().taskActivation().toggleTaskFullScreen(quit);
     advance(1.5);
     EXPECT_TRUE(desktop().takeActions().isEmpty());
 
     // Without a window element the keys go out, after the application was activated.
     model().set(state::accessibilityTrusted, false);
-    tracking().toggleTaskFullScreen(publishedTask(u"b1"_s));
+    tracking().taskActivation().toggleTaskFullScreen(publishedTask(u"b1"_s));
     advance(1.0);
     const auto actions = desktop().takeActions();
     ASSERT_GE(actions.size(), 6);
@@ -333,9 +335,9 @@ TEST_F(ActivationTest, FullScreenGoesToTheTargetWindowAndNeverToAStrangerInFront
 TEST_F(ActivationTest, TheObservedWindowsAreFoundWhenTheListLacksThem)
 {
     const auto a1 = publishedTask(u"a1"_s);
-    ASSERT_TRUE(tracking().axWindowForTask(a1).has_value());
-    EXPECT_FALSE(
-        tracking().axWindowForTask(RunningAppItem { .id = u"ax:1:hash:1"_s, .processIdentifier = pid }));
+    ASSERT_TRUE(tracking().taskActivation().axWindowForTask(a1).has_value());
+    EXPECT_FALSE(tracking().taskActivation().axWindowForTask(
+        RunningAppItem { .id = u"ax:1:hash:1"_s, .processIdentifier = pid }));
 }
 
 } // namespace

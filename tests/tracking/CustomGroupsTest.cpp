@@ -1,6 +1,7 @@
 #include "tracking/grouping/CustomGroups.h"
 #include "TrackingFixture.h"
 #include "support/ScriptedAlerts.h"
+#include "tracking/order/DraggedEntries.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,7 +38,7 @@ protected:
     }
     RunningAppItem task(const QString& id)
     {
-        for (const auto& t : tracking().taskItemsWithAllWorkspaces())
+        for (const auto& t : tracking().draggedEntries().taskItemsWithAllWorkspaces())
             if (t.id == id)
                 return t;
         return {};
@@ -78,7 +79,7 @@ protected:
 TEST_F(CustomGroupsTest, CreatingAGroupNamesItAndTakesTheColourOfItsOneApplication)
 {
     model().set(setting::forcedUngroupedWindows, { u"s1"_s });
-    tracking().createCustomGroup(tasks({ u"s1"_s, u"s2"_s }));
+    tracking().customGroups().createCustomGroup(tasks({ u"s1"_s, u"s2"_s }));
     const auto key = keyOf(u"s1"_s);
     ASSERT_EQ(key.size(), 36);
     EXPECT_EQ(key, key.toUpper());
@@ -91,21 +92,21 @@ TEST_F(CustomGroupsTest, CreatingAGroupNamesItAndTakesTheColourOfItsOneApplicati
     expectStoredTablesMatchModel();
 
     // Two applications: no colour.
-    tracking().createCustomGroup(tasks({ u"n1"_s, u"m1"_s }));
+    tracking().customGroups().createCustomGroup(tasks({ u"n1"_s, u"m1"_s }));
     EXPECT_FALSE(model().liveTabColors().contains(u"custom:"_s + keyOf(u"n1"_s)));
-    tracking().createCustomGroup({});
+    tracking().customGroups().createCustomGroup({});
     EXPECT_EQ(model().customGroupNames().size(), 2);
 }
 
 TEST_F(CustomGroupsTest, AMovedTaskLeavesItsOldGroupToThePrune)
 {
-    tracking().createCustomGroup(tasks({ u"n1"_s }));
+    tracking().customGroups().createCustomGroup(tasks({ u"n1"_s }));
     const auto old = keyOf(u"n1"_s);
-    tracking().createCustomGroup(tasks({ u"n1"_s, u"m1"_s }));
+    tracking().customGroups().createCustomGroup(tasks({ u"n1"_s, u"m1"_s }));
     EXPECT_TRUE(model().customGroupNames().contains(old)); // no prune on create
     defaults().setValue(
         tracking::customGroupIconHuesKey, QVariantMap { { old, 0.3 }, { keyOf(u"n1"_s), 0.6 } });
-    tracking().pruneEmptyCustomGroups();
+    tracking().customGroups().pruneEmptyCustomGroups();
     EXPECT_FALSE(model().customGroupNames().contains(old));
     EXPECT_FALSE(model().customGroupIcons().contains(old));
     const auto hues = defaults().dictionaryValue(tracking::customGroupIconHuesKey).value_or(QVariantMap {});
@@ -113,7 +114,7 @@ TEST_F(CustomGroupsTest, AMovedTaskLeavesItsOldGroupToThePrune)
 
     // A malformed hue table is replaced by a clean one of the used keys.
     defaults().setValue(tracking::customGroupIconHuesKey, QVariantMap { { keyOf(u"n1"_s), u"red"_s } });
-    tracking().pruneEmptyCustomGroups();
+    tracking().customGroups().pruneEmptyCustomGroups();
     const auto cleaned = defaults().dictionaryValue(tracking::customGroupIconHuesKey);
     ASSERT_TRUE(cleaned.has_value());
     EXPECT_TRUE(cleaned->isEmpty());
@@ -121,26 +122,27 @@ TEST_F(CustomGroupsTest, AMovedTaskLeavesItsOldGroupToThePrune)
 
 TEST_F(CustomGroupsTest, JoiningAndLeaving)
 {
-    tracking().createCustomGroup(tasks({ u"n1"_s }));
+    tracking().customGroups().createCustomGroup(tasks({ u"n1"_s }));
     const auto key = keyOf(u"n1"_s);
     RunningAppGroup custom { .id = u"custom:"_s + key, .isCustom = true };
-    tracking().addTasksToCustomGroup(tasks({ u"m1"_s }), custom);
+    tracking().customGroups().addTasksToCustomGroup(tasks({ u"m1"_s }), custom);
     EXPECT_EQ(keyOf(u"m1"_s), key);
     // Not custom, or a key without a name: nothing changes.
-    tracking().addTasksToCustomGroup(tasks({ u"s1"_s }), RunningAppGroup { .id = u"auto:10"_s });
-    tracking().addTasksToCustomGroup(
+    tracking().customGroups().addTasksToCustomGroup(
+        tasks({ u"s1"_s }), RunningAppGroup { .id = u"auto:10"_s });
+    tracking().customGroups().addTasksToCustomGroup(
         tasks({ u"s1"_s }), RunningAppGroup { .id = u"custom:NOPE"_s, .isCustom = true });
     EXPECT_FALSE(model().customGroupMembers().contains(u"s1"_s));
 
-    tracking().returnTaskToApplicationGroup(task(u"m1"_s));
+    tracking().customGroups().returnTaskToApplicationGroup(task(u"m1"_s));
     EXPECT_FALSE(model().customGroupMembers().contains(u"m1"_s));
     EXPECT_TRUE(model().forcedParentGroupPIDs().contains(30));
 
-    tracking().ungroupWorkspaceTask(model().managedWorkspaceTasks().at(1));
+    tracking().customGroups().ungroupWorkspaceTask(model().managedWorkspaceTasks().at(1));
     EXPECT_TRUE(model().forcedUngroupedWindows().contains(u"workspace:W2"_s));
 
     // The last member leaves: the group is pruned.
-    tracking().returnTaskToApplicationGroup(task(u"n1"_s));
+    tracking().customGroups().returnTaskToApplicationGroup(task(u"n1"_s));
     EXPECT_TRUE(model().customGroupNames().isEmpty());
     expectStoredTablesMatchModel();
 }
@@ -151,7 +153,7 @@ TEST_F(CustomGroupsTest, DroppingOnAnAutomaticGroupMakesANewGroupOfAll)
         .id = u"auto:20"_s, .appName = u"Notes"_s, .windows = tasks({ u"n1"_s, u"n2"_s })
     };
     model().set(setting::forcedUngroupedWindows, { u"n2"_s, u"m1"_s });
-    tracking().groupDroppedEntryIntoGroup(u"m1"_s, notes);
+    tracking().customGroups().groupDroppedEntryIntoGroup(u"m1"_s, notes);
     const auto key = keyOf(u"m1"_s);
     EXPECT_EQ(model().customGroupNames().value(key), u"New Group"_s);
     EXPECT_EQ(keyOf(u"n1"_s), key);
@@ -160,7 +162,7 @@ TEST_F(CustomGroupsTest, DroppingOnAnAutomaticGroupMakesANewGroupOfAll)
     EXPECT_FALSE(model().forcedUngroupedWindows().contains(u"m1"_s));
 
     // Onto the custom group now: joins it.
-    tracking().groupDroppedEntryIntoGroup(
+    tracking().customGroups().groupDroppedEntryIntoGroup(
         u"group::auto:10"_s, RunningAppGroup { .id = u"custom:"_s + key, .isCustom = true });
     EXPECT_EQ(keyOf(u"s1"_s), key);
     EXPECT_EQ(keyOf(u"s2"_s), key);
@@ -169,15 +171,16 @@ TEST_F(CustomGroupsTest, DroppingOnAnAutomaticGroupMakesANewGroupOfAll)
 
 TEST_F(CustomGroupsTest, DropsThatDoNotResolveChangeNothing)
 {
-    tracking().groupDroppedEntryIntoGroup(u"gone"_s, RunningAppGroup { .id = u"auto:20"_s });
-    tracking().groupDroppedEntryWithTask(u"gone"_s, u"n1"_s);
-    tracking().groupDroppedEntryWithTask(u"n1"_s, u"gone"_s);
-    tracking().groupDroppedEntryWithTask(u"group::auto:20"_s, u"n2"_s); // the target is dragged too
+    tracking().customGroups().groupDroppedEntryIntoGroup(u"gone"_s, RunningAppGroup { .id = u"auto:20"_s });
+    tracking().customGroups().groupDroppedEntryWithTask(u"gone"_s, u"n1"_s);
+    tracking().customGroups().groupDroppedEntryWithTask(u"n1"_s, u"gone"_s);
+    tracking().customGroups().groupDroppedEntryWithTask(
+        u"group::auto:20"_s, u"n2"_s); // the target is dragged too
     EXPECT_TRUE(model().customGroupMembers().isEmpty());
     EXPECT_TRUE(model().customGroupNames().isEmpty());
     EXPECT_FALSE(defaults().contains(u"customGroupMembers"_s));
 
-    tracking().groupDroppedEntryWithTask(u"workspace::W2"_s, u"m1"_s);
+    tracking().customGroups().groupDroppedEntryWithTask(u"workspace::W2"_s, u"m1"_s);
     EXPECT_EQ(keyOf(u"workspace:W2"_s), keyOf(u"m1"_s));
     EXPECT_FALSE(keyOf(u"m1"_s).isEmpty());
 }
@@ -188,7 +191,7 @@ TEST_F(CustomGroupsTest, RegroupingAsksWhenNoApplicationGroupExists)
     model().set(setting::groupingMode, u"always"_s);
     model().set(setting::forcedUngroupedWindows, { u"n1"_s });
     alerts.answer(shell::alertFirstButton);
-    tracking().regroupTaskWithApplication(task(u"n1"_s));
+    tracking().customGroups().regroupTaskWithApplication(task(u"n1"_s));
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText,
         u"No Notes group exists yet. Do you want to group all the Notes windows?"_s);
@@ -198,7 +201,7 @@ TEST_F(CustomGroupsTest, RegroupingAsksWhenNoApplicationGroupExists)
     // Two or more candidates under a grouping policy: no question.
     model().modify(state::runningApps, [](TaskList& l) { l.append(window(u"n3"_s, 20, u"Notes"_s)); });
     model().set(setting::forcedUngroupedWindows, { u"n1"_s });
-    tracking().regroupTaskWithApplication(task(u"n1"_s));
+    tracking().customGroups().regroupTaskWithApplication(task(u"n1"_s));
     EXPECT_EQ(alerts.shown.size(), 1u);
     EXPECT_TRUE(model().forcedParentGroupPIDs().contains(20));
 
@@ -207,7 +210,7 @@ TEST_F(CustomGroupsTest, RegroupingAsksWhenNoApplicationGroupExists)
     model().set(state::forcedParentGroupPIDs, {});
     model().set(setting::forcedUngroupedWindows, { u"s1"_s });
     alerts.answer(shell::alertSecondButton);
-    tracking().regroupTaskWithApplication(task(u"s1"_s));
+    tracking().customGroups().regroupTaskWithApplication(task(u"s1"_s));
     EXPECT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(model().forcedUngroupedWindows(), StringSet { u"s1"_s });
 }
@@ -216,14 +219,14 @@ TEST_F(CustomGroupsTest, ResettingASingleTaskApplicationChangesNothing)
 {
     model().set(setting::forcedUngroupedWindows, { u"m1"_s });
     model().set(state::forcedParentGroupPIDs, { 30 });
-    tracking().resetApplicationGrouping(task(u"m1"_s));
+    tracking().customGroups().resetApplicationGrouping(task(u"m1"_s));
     EXPECT_EQ(model().forcedUngroupedWindows(), StringSet { u"m1"_s });
     EXPECT_EQ(model().forcedParentGroupPIDs(), PidSet { 30 });
 }
 
 TEST_F(CustomGroupsTest, DraggedEntryResolution)
 {
-    tracking().createCustomGroup(tasks({ u"s1"_s }));
+    tracking().customGroups().createCustomGroup(tasks({ u"s1"_s }));
     const auto key = keyOf(u"s1"_s);
     model().set(setting::forcedUngroupedWindows, { u"n2"_s });
     const struct {
@@ -244,11 +247,12 @@ TEST_F(CustomGroupsTest, DraggedEntryResolution)
         { u"gone"_s, {} },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(idsOf(tracking().draggedTaskItems(c.entry)), c.expected) << c.entry.toStdString();
+        EXPECT_EQ(idsOf(tracking().draggedEntries().draggedTaskItems(c.entry)), c.expected)
+            << c.entry.toStdString();
 
     // An application whose only window is in a custom group.
-    tracking().createCustomGroup(tasks({ u"m1"_s }));
-    EXPECT_TRUE(tracking().draggedTaskItems(u"group::auto:30"_s).isEmpty());
+    tracking().customGroups().createCustomGroup(tasks({ u"m1"_s }));
+    EXPECT_TRUE(tracking().draggedEntries().draggedTaskItems(u"group::auto:30"_s).isEmpty());
 }
 
 TEST_F(CustomGroupsTest, CustomLauncherIdentifiers)
@@ -258,8 +262,8 @@ TEST_F(CustomGroupsTest, CustomLauncherIdentifiers)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Desktop Entry]\nType=Application\nExec=editor\n");
     file.close();
-    EXPECT_EQ(tracking::Tracking::customLauncherID(entry), u"bundle:org.example.editor"_s);
-    EXPECT_EQ(tracking::Tracking::customLauncherID(u"/usr/bin/editor"_s), u"path:/usr/bin/editor"_s);
+    EXPECT_EQ(tracking::DraggedEntries::customLauncherID(entry), u"bundle:org.example.editor"_s);
+    EXPECT_EQ(tracking::DraggedEntries::customLauncherID(u"/usr/bin/editor"_s), u"path:/usr/bin/editor"_s);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "TrackingFixture.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "support/ScriptedAlerts.h"
+#include "tracking/grouping/SwitcherGroups.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,10 +172,10 @@ TEST_F(SmallRoutinesTest, WindowOrderInsideAGroup)
         window(u"d"_s, 1, u"A"_s) };
     const auto t0 = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
     model().set(state::tabCreationOrModificationTimes, { { u"b"_s, t0.addSecs(60) }, { u"d"_s, t0 } });
-    EXPECT_EQ(idsOf(tracking().groupStackSortingOrder(windows, u"none"_s)), idsOf(windows));
-    EXPECT_EQ(idsOf(tracking().groupStackSortingOrder(windows, u"oldToNew"_s)),
+    EXPECT_EQ(idsOf(tracking().switcherGroups().groupStackSortingOrder(windows, u"none"_s)), idsOf(windows));
+    EXPECT_EQ(idsOf(tracking().switcherGroups().groupStackSortingOrder(windows, u"oldToNew"_s)),
         (QStringList { u"a"_s, u"c"_s, u"d"_s, u"b"_s }));
-    EXPECT_EQ(idsOf(tracking().groupStackSortingOrder(windows, u"newToOld"_s)),
+    EXPECT_EQ(idsOf(tracking().switcherGroups().groupStackSortingOrder(windows, u"newToOld"_s)),
         (QStringList { u"b"_s, u"d"_s, u"a"_s, u"c"_s }));
 }
 
@@ -183,7 +184,7 @@ TEST_F(SmallRoutinesTest, SwitcherGroups)
     model().set(state::runningApps,
         { window(u"a1"_s, 10, u"A"_s), window(u"b1"_s, 20, u"B"_s), window(u"a2"_s, 10, u"A"_s),
             window(u"a3"_s, 10, u"A"_s), window(u"b2"_s, 20, u"B"_s), window(u"c1"_s, 30, u"C"_s) });
-    auto [priority, regular] = tracking().pivoSwitcherGroups();
+    auto [priority, regular] = tracking().switcherGroups().pivoSwitcherGroups();
     EXPECT_TRUE(priority.isEmpty());
     EXPECT_EQ(
         describe(regular), (QStringList { u"auto:10[a1,a2,a3]"_s, u"auto:20[b1,b2]"_s, u"auto:30[c1]"_s }));
@@ -193,7 +194,7 @@ TEST_F(SmallRoutinesTest, SwitcherGroups)
     model().set(
         setting::customGroupMembers, { { u"a3"_s, u"K"_s }, { u"b1"_s, u"K"_s }, { u"c1"_s, u"L"_s } });
     model().set(state::piVoPriorityIDs, { u"custom:K"_s, u"a2"_s, u"auto:30"_s });
-    std::tie(priority, regular) = tracking().pivoSwitcherGroups();
+    std::tie(priority, regular) = tracking().switcherGroups().pivoSwitcherGroups();
     EXPECT_EQ(describe(priority),
         (QStringList { u"custom:K[b1,a3]"_s, u"pivo-priority:auto:10[a2]"_s, u"auto:30[c1]"_s }));
     EXPECT_EQ(describe(regular), (QStringList { u"auto:10[a1]"_s, u"auto:20[b2]"_s }));
@@ -202,7 +203,7 @@ TEST_F(SmallRoutinesTest, SwitcherGroups)
 
     // An application whose windows a marked custom group took is left out of both lists.
     model().set(setting::customGroupMembers, { { u"c1"_s, u"K"_s } });
-    std::tie(priority, regular) = tracking().pivoSwitcherGroups();
+    std::tie(priority, regular) = tracking().switcherGroups().pivoSwitcherGroups();
     EXPECT_EQ(describe(priority), (QStringList { u"custom:K[c1]"_s, u"pivo-priority:auto:10[a2]"_s }));
 }
 

@@ -1,4 +1,5 @@
 #include "TrackingFixture.h"
+#include "tracking/spaces/DuplicateTabs.h"
 #include "tracking/spaces/SpaceWindows.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,10 +45,12 @@ protected:
 
 TEST_F(SpacesTest, WindowsAndProcessesOfASpace)
 {
-    EXPECT_EQ(tracking().windowNumbersInSpace(workspace(1)), (QSet<quint32> { number(u"b1"_s) }));
-    EXPECT_EQ(tracking().windowNumbersInSpace(ManagedWorkspaceTask { .id = u"X"_s }), std::nullopt);
-    EXPECT_EQ(tracking().processIDsInWorkspace(workspace(0)), PidSet { alpha });
-    EXPECT_EQ(tracking().processIDsInWorkspace(workspace(1)), PidSet { beta });
+    EXPECT_EQ(
+        tracking().spaceWindows().windowNumbersInSpace(workspace(1)), (QSet<quint32> { number(u"b1"_s) }));
+    EXPECT_EQ(
+        tracking().spaceWindows().windowNumbersInSpace(ManagedWorkspaceTask { .id = u"X"_s }), std::nullopt);
+    EXPECT_EQ(tracking().spaceWindows().processIDsInWorkspace(workspace(0)), PidSet { alpha });
+    EXPECT_EQ(tracking().spaceWindows().processIDsInWorkspace(workspace(1)), PidSet { beta });
 
     // An accessory process owns windows on the Space but is no regular application.
     const auto tool = desktop()
@@ -56,46 +59,52 @@ TEST_F(SpacesTest, WindowsAndProcessesOfASpace)
                               .activationPolicy = platform::ActivationPolicy::Accessory })
                           .pid;
     desktop().addWindow(tool, u"palette"_s).space = second;
-    EXPECT_EQ(tracking().windowNumbersInSpace(workspace(1))->size(), 2);
-    EXPECT_EQ(tracking().processIDsInWorkspace(workspace(1)), PidSet { beta });
+    EXPECT_EQ(tracking().spaceWindows().windowNumbersInSpace(workspace(1))->size(), 2);
+    EXPECT_EQ(tracking().spaceWindows().processIDsInWorkspace(workspace(1)), PidSet { beta });
     desktop().spacesAvailable = false;
-    EXPECT_EQ(tracking().windowNumbersInSpace(workspace(1)), std::nullopt);
-    EXPECT_TRUE(tracking().processIDsInWorkspace(workspace(1)).isEmpty());
+    EXPECT_EQ(tracking().spaceWindows().windowNumbersInSpace(workspace(1)), std::nullopt);
+    EXPECT_TRUE(tracking().spaceWindows().processIDsInWorkspace(workspace(1)).isEmpty());
 }
 
 TEST_F(SpacesTest, FullScreenTargets)
 {
-    const auto all = tracking().fullScreenWindowTargets(model().managedWorkspaceTasks(), std::nullopt);
+    const auto all
+        = tracking().spaceWindows().fullScreenWindowTargets(model().managedWorkspaceTasks(), std::nullopt);
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0].pid, gamma);
     EXPECT_EQ(all[0].windowID, number(u"g1"_s));
     EXPECT_EQ(all[0].workspaceName, u"Gamma"_s);
-    EXPECT_TRUE(tracking().fullScreenWindowTargets(model().managedWorkspaceTasks(), PidSet {}).isEmpty());
+    EXPECT_TRUE(tracking()
+                    .spaceWindows()
+                    .fullScreenWindowTargets(model().managedWorkspaceTasks(), PidSet {})
+                    .isEmpty());
 
     auto* space = desktop().space(full);
     // Two tiles of one window give one target; matched by uuid alone.
     space->tiles.append(space->tiles.first());
     auto byUuid = workspace(2);
     byUuid.spaceID = 777;
-    EXPECT_EQ(tracking().fullScreenWindowTargets({ byUuid }, std::nullopt).size(), 1);
+    EXPECT_EQ(tracking().spaceWindows().fullScreenWindowTargets({ byUuid }, std::nullopt).size(), 1);
     byUuid.id.clear();
-    EXPECT_TRUE(tracking().fullScreenWindowTargets({ byUuid }, std::nullopt).isEmpty());
+    EXPECT_TRUE(tracking().spaceWindows().fullScreenWindowTargets({ byUuid }, std::nullopt).isEmpty());
 
     // No usable tile: the Space's own keys.
     space->tiles = { platform::SpaceTile { .pid = gamma } };
     space->pid = gamma;
-    EXPECT_TRUE(tracking().fullScreenWindowTargets({ workspace(2) }, std::nullopt).isEmpty());
+    EXPECT_TRUE(tracking().spaceWindows().fullScreenWindowTargets({ workspace(2) }, std::nullopt).isEmpty());
 
     // Our own windows never count.
     space->tiles = { platform::SpaceTile { .pid = gamma, .tileWindowId = number(u"g1"_s) } };
     static_cast<sim::SimWorkspace&>(desktop().workspace()).setOwnPid(gamma);
-    EXPECT_TRUE(tracking().fullScreenWindowTargets({ workspace(2) }, std::nullopt).isEmpty());
+    EXPECT_TRUE(tracking().spaceWindows().fullScreenWindowTargets({ workspace(2) }, std::nullopt).isEmpty());
 }
 
 TEST_F(SpacesTest, TheSpaceOfATask)
 {
-    EXPECT_FALSE(tracking().workspaceContainsWindow(workspace(1), number(u"b1"_s), publishedTask(u"b1"_s)));
-    EXPECT_TRUE(tracking().workspaceContainsWindow(workspace(2), number(u"g1"_s), publishedTask(u"g1"_s)));
+    EXPECT_FALSE(tracking().spaceWindows().workspaceContainsWindow(
+        workspace(1), number(u"b1"_s), publishedTask(u"b1"_s)));
+    EXPECT_TRUE(tracking().spaceWindows().workspaceContainsWindow(
+        workspace(2), number(u"g1"_s), publishedTask(u"g1"_s)));
     EXPECT_EQ(tracking().spaceOfTaskEntry(publishedTask(u"g1"_s)), workspace(2));
     EXPECT_EQ(tracking().spaceOfTaskEntry(publishedTask(u"a1"_s)), std::nullopt); // desktops hold nothing
     desktop().spacesAvailable = false;
@@ -117,12 +126,13 @@ TEST_F(SpacesTest, DuplicateTabsOfADiscoveredWorkspaceAreRemovedWithTheirTraces)
 
     model().set(setting::workspaceTaskbarBehavior, u"desktop"_s);
     // A desktop workspace is never reconciled through the discovery path.
-    tracking().removeDuplicateTabsForDiscoveredWorkspaces({ workspace(0).id, workspace(1).id });
+    tracking().duplicateTabs().removeDuplicateTabsForDiscoveredWorkspaces(
+        { workspace(0).id, workspace(1).id });
     EXPECT_TRUE(model().taskOrder().contains(g1.id));
 
     int publications = 0;
     model().onChange(state::runningApps, &model(), [&] { ++publications; });
-    tracking().removeDuplicateTabsForDiscoveredWorkspaces({ workspace(2).id });
+    tracking().duplicateTabs().removeDuplicateTabsForDiscoveredWorkspaces({ workspace(2).id });
     EXPECT_EQ(publications, 1);
     EXPECT_FALSE(published().contains(u"g1"_s));
     EXPECT_FALSE(scanned().contains(u"g1"_s));
@@ -142,14 +152,15 @@ TEST_F(SpacesTest, WindowsAreIdentifiedCheaplyOrThroughAccessibility)
         RunningAppItem { .id = u"cg:%1:%2"_s.arg(gamma).arg(number(u"g1"_s)), .processIdentifier = gamma },
         RunningAppItem { .id = u"cg:%1:x"_s.arg(gamma), .processIdentifier = gamma },
         RunningAppItem { .id = u"workspace:"_s + workspace(2).id, .processIdentifier = gamma } };
-    EXPECT_EQ(tracking().taskIDsOnWindowNumbers(tasks, onSpace), (StringSet { g1.id, tasks[1].id }));
+    EXPECT_EQ(tracking().duplicateTabs().taskIDsOnWindowNumbers(tasks, onSpace),
+        (StringSet { g1.id, tasks[1].id }));
 
     // A known number decides alone.
     model().modify(state::knownWindowIDByTaskID, [&](WindowNumberMap& m) { m.insert(g1.id, 1); });
-    EXPECT_FALSE(tracking().taskIDsOnWindowNumbers({ g1 }, onSpace).contains(g1.id));
+    EXPECT_FALSE(tracking().duplicateTabs().taskIDsOnWindowNumbers({ g1 }, onSpace).contains(g1.id));
     // With the setting off only Accessibility is asked.
     model().set(setting::expertRemoveDuplicateTabWhenWSDiscovered, false);
-    EXPECT_EQ(tracking().taskIDsOnWindowNumbers(tasks, onSpace), StringSet { g1.id });
+    EXPECT_EQ(tracking().duplicateTabs().taskIDsOnWindowNumbers(tasks, onSpace), StringSet { g1.id });
 }
 
 } // namespace

@@ -86,24 +86,24 @@ TEST_F(TaskOrderTest, TheCurrentOrderPlacesWhatTheStoredOrderLacks)
 
 TEST_F(TaskOrderTest, DroppingMovesToTheSideItCameFrom)
 {
-    t().dropTaskEntry(id(u"a1"_s), id(u"a3"_s));
+    t().taskOrder().dropTaskEntry(id(u"a1"_s), id(u"a3"_s));
     EXPECT_EQ(order(), (QStringList { u"a2"_s, u"a3"_s, u"a1"_s, u"b1"_s, u"g1"_s }));
     EXPECT_EQ(storedOrder(), order());
     EXPECT_EQ(published(), order()); // the move refreshes
 
-    t().dropTaskEntry(id(u"g1"_s), id(u"a2"_s));
+    t().taskOrder().dropTaskEntry(id(u"g1"_s), id(u"a2"_s));
     EXPECT_EQ(order(), (QStringList { u"g1"_s, u"a2"_s, u"a3"_s, u"a1"_s, u"b1"_s }));
 
     // A stale identifier in the stored order is not written again.
     model().set(setting::taskOrder, model().taskOrder() + QStringList { u"ax:gone"_s });
-    t().moveTaskEntryToEnd(id(u"b1"_s), true);
+    t().taskOrder().moveTaskEntryToEnd(id(u"b1"_s), true);
     EXPECT_FALSE(model().taskOrder().contains(u"ax:gone"_s));
     EXPECT_EQ(order().first(), u"b1"_s);
 }
 
 TEST_F(TaskOrderTest, TheOrderSurvivesRefreshes)
 {
-    t().moveTaskEntryToEnd(id(u"a1"_s), false);
+    t().taskOrder().moveTaskEntryToEnd(id(u"a1"_s), false);
     const auto arranged = order();
     fullRefresh();
     dirtyScan();
@@ -115,27 +115,27 @@ TEST_F(TaskOrderTest, GroupMovesAndTargetsWithoutAKey)
 {
     // A whole group onto one of its own windows: nothing.
     setOrder({ u"b1"_s, u"a1"_s, u"a2"_s, u"a3"_s, u"g1"_s });
-    t().moveTaskEntry(u"group::"_s + autoGroup(u"a1"_s), id(u"a2"_s), true);
-    t().moveTaskEntry(u"group::"_s + autoGroup(u"a1"_s), autoGroup(u"a1"_s), true);
+    t().taskOrder().moveTaskEntry(u"group::"_s + autoGroup(u"a1"_s), id(u"a2"_s), true);
+    t().taskOrder().moveTaskEntry(u"group::"_s + autoGroup(u"a1"_s), autoGroup(u"a1"_s), true);
     EXPECT_EQ(order(), (QStringList { u"b1"_s, u"a1"_s, u"a2"_s, u"a3"_s, u"g1"_s }));
 
-    t().moveTaskEntry(u"group::"_s + autoGroup(u"a1"_s), autoGroup(u"g1"_s), true);
+    t().taskOrder().moveTaskEntry(u"group::"_s + autoGroup(u"a1"_s), autoGroup(u"g1"_s), true);
     EXPECT_EQ(order(), (QStringList { u"b1"_s, u"g1"_s, u"a1"_s, u"a2"_s, u"a3"_s }));
 
     for (const auto& target : { u"auto:x"_s, u"custom:NOBODY"_s, u"single:a1"_s })
-        t().moveTaskEntry(id(u"b1"_s), target, true);
+        t().taskOrder().moveTaskEntry(id(u"b1"_s), target, true);
     EXPECT_EQ(order(), (QStringList { u"b1"_s, u"g1"_s, u"a1"_s, u"a2"_s, u"a3"_s }));
 }
 
 TEST_F(TaskOrderTest, DraggingTheLeaderOutOfItsGroupKeepsTheGroupInPlace)
 {
     setOrder({ u"a1"_s, u"a2"_s, u"a3"_s, u"b1"_s, u"g1"_s });
-    t().moveTaskEntry(u"groupwindow::"_s + id(u"a1"_s), id(u"g1"_s), true);
+    t().taskOrder().moveTaskEntry(u"groupwindow::"_s + id(u"a1"_s), id(u"g1"_s), true);
     EXPECT_TRUE(model().forcedUngroupedWindows().contains(id(u"a1"_s)));
     EXPECT_EQ(storedOrder(), (QStringList { u"a2"_s, u"a3"_s, u"b1"_s, u"g1"_s, u"a1"_s }));
 
     // A window that does not lead its group: only it moves.
-    t().moveTaskEntry(u"groupwindow::"_s + id(u"a3"_s), id(u"b1"_s), false);
+    t().taskOrder().moveTaskEntry(u"groupwindow::"_s + id(u"a3"_s), id(u"b1"_s), false);
     EXPECT_TRUE(model().forcedUngroupedWindows().contains(id(u"a3"_s)));
     EXPECT_EQ(order(), (QStringList { u"a2"_s, u"a3"_s, u"b1"_s, u"g1"_s, u"a1"_s }));
 }
@@ -147,16 +147,16 @@ TEST_F(TaskOrderTest, WorkspaceEntriesMoveWithoutARefresh)
     model().set(setting::forcedDesktopWorkspaceIDs, { u"W2"_s });
     desktop().addWindow(alpha, u"a4"_s);
     // The new window is not published until a refresh runs.
-    t().moveTaskEntryToEnd(u"workspace::W2"_s, true);
+    t().taskOrder().moveTaskEntryToEnd(u"workspace::W2"_s, true);
     EXPECT_EQ(order().first(), u"workspace:W2"_s);
     EXPECT_FALSE(published().contains(u"a4"_s));
-    t().moveTaskEntryToEnd(u"workspace:W2"_s, false);
+    t().taskOrder().moveTaskEntryToEnd(u"workspace:W2"_s, false);
     EXPECT_EQ(order().last(), u"workspace:W2"_s);
-    t().moveTaskEntry(u"workspace::W2"_s, id(u"a1"_s), false);
+    t().taskOrder().moveTaskEntry(u"workspace::W2"_s, id(u"a1"_s), false);
     EXPECT_EQ(order().first(), u"workspace:W2"_s);
     EXPECT_FALSE(published().contains(u"a4"_s));
     // A task move refreshes.
-    t().moveTaskEntryToEnd(id(u"b1"_s), false);
+    t().taskOrder().moveTaskEntryToEnd(id(u"b1"_s), false);
     EXPECT_TRUE(published().contains(u"a4"_s));
 }
 

@@ -6,7 +6,10 @@
 #include "tracking/RefreshCycle.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/actions/RecentWindows.h"
+#include "tracking/actions/TaskActivation.h"
 #include "tracking/spaces/CurrentWorkspace.h"
+#include "tracking/spaces/SpaceWindows.h"
 
 #include <QRectF>
 
@@ -32,7 +35,7 @@ void WindowActions::minimizeTaskWindow(const RunningAppItem& task)
 {
     if (!model_.accessibilityTrusted())
         return;
-    if (const auto element = tracking_.axWindowForTask(task))
+    if (const auto element = tracking_.taskActivation().axWindowForTask(task))
         (void)platform_.accessibility.setAttributeValue(*element, platform::ax::Minimized, true);
 }
 
@@ -46,10 +49,10 @@ void WindowActions::hideTaskWindow(const RunningAppItem& task)
     const auto element = tracking_.accessibilityAccess().axWindowForItem(task, *windows);
     if (!element)
         return;
-    tracking_.notePreviousWindow(task);
+    tracking_.recentWindows().notePreviousWindow(task);
     applyHideRule(task.processIdentifier, { *element });
     if (model_.artificialTabActivation())
-        tracking_.clearActiveWindow(task);
+        tracking_.recentWindows().clearActiveWindow(task);
     else
         tracking_.scheduleActionRefresh();
 }
@@ -81,7 +84,7 @@ void WindowActions::resizeToVisibleFrame(const RunningAppItem& task, double frac
         return;
     platform_.workspace.unhide(pid);
     platform_.workspace.activate(pid, platform::ActivationOption::None);
-    tracking_.raiseAXWindow(*element, pid);
+    tracking_.taskActivation().raiseAXWindow(*element, pid);
 
     const auto position = ax.copyAttributeValue(*element, platform::ax::Position);
     const auto size = ax.copyAttributeValue(*element, platform::ax::Size);
@@ -114,7 +117,7 @@ void WindowActions::resizeToVisibleFrame(const RunningAppItem& task, double frac
         != platform::AXError::Success)
         return;
     if (model_.artificialTabActivation())
-        tracking_.markTaskActiveNow(task);
+        tracking_.recentWindows().markTaskActiveNow(task);
     else
         tracking_.scheduleActionRefresh();
 }
@@ -172,9 +175,9 @@ void WindowActions::hideWorkspaceApplications(const std::optional<PidSet>& proce
 void WindowActions::hideInWorkspace(
     const ManagedWorkspaceTask& workspace, const std::optional<PidSet>& processes)
 {
-    const auto numbers = tracking_.windowNumbersInSpace(workspace).value_or(QSet<quint32> {});
+    const auto numbers = tracking_.spaceWindows().windowNumbersInSpace(workspace).value_or(QSet<quint32> {});
     const auto own = platform_.workspace.ownPid();
-    for (const auto pid : tracking_.processIDsInWorkspace(workspace)) {
+    for (const auto pid : tracking_.spaceWindows().processIDsInWorkspace(workspace)) {
         if (pid == own || (processes && !processes->contains(pid)))
             continue;
         if (!platform_.workspace.runningApplication(pid))

@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "tracking/Tracking.h"
 #include "tracking/actions/RecentWindows.h"
+#include "tracking/grouping/CustomGroups.h"
 #include "tracking/grouping/PerApplicationLists.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/spaces/CurrentWorkspace.h"
@@ -191,7 +192,7 @@ void LiveTabColors::ungroupTaskGroup(const RunningAppGroup& group)
     }
     model_.set(setting::customGroupMembers, members);
     model_.set(setting::forcedUngroupedWindows, forced);
-    tracking_.pruneEmptyCustomGroups();
+    tracking_.customGroups().pruneEmptyCustomGroups();
     tracking_.saveCustomGroups();
 }
 

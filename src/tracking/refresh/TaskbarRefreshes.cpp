@@ -6,6 +6,7 @@
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/WindowScanner.h"
+#include "tracking/actions/ActionRefresh.h"
 #include "tracking/order/LiveTabColors.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
@@ -161,7 +162,7 @@ void TaskbarRefreshes::tearDownModel()
     reapplyTimer_.cancel();
     if (auto* cycle = tracking_.refreshCycle())
         cycle->stopModel();
-    tracking_.cancelDelayedRefresh();
+    tracking_.actionRefresh().cancelDelayedRefresh();
     tracking_.applicationObservers().removeAllApplicationObservers();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/WindowServerLists.h"
+#include "tracking/actions/TaskActivation.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 
 namespace deze::tracking {
@@ -117,7 +118,7 @@ std::optional<ManagedWorkspaceTask> SpaceWindows::spaceOfTaskEntry(const Running
     for (const auto& workspace : model_.managedWorkspaceTasks())
         if (EntryId::workspace(workspace.id).text() == task.id)
             return workspace;
-    const auto element = tracking_.axWindowForTask(task);
+    const auto element = tracking_.taskActivation().axWindowForTask(task);
     std::optional<quint32> number;
     if (const auto known = model_.knownWindowIDByTaskID().constFind(task.id);
         known != model_.knownWindowIDByTaskID().cend())

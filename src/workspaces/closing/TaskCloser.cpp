@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "shell/Alerts.h"
 #include "tracking/Tracking.h"
+#include "tracking/grouping/CustomGroups.h"
 #include "tracking/refresh/RefreshStages.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
@@ -95,7 +96,7 @@ void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow, bool sc
             colors.remove(id);
     });
     model.modify(state::manualLiveColorIDs, [&](StringSet& manual) { manual.subtract(ids); });
-    ws.tracking().pruneEmptyCustomGroups();
+    ws.tracking().customGroups().pruneEmptyCustomGroups();
     model.persist(SettingId::taskOrder);
     ws.tracking().saveCustomGroups();
     if (scheduleRefresh)

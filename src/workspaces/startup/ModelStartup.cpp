@@ -8,6 +8,8 @@
 #include "platform/SessionEvents.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
+#include "tracking/grouping/CustomGroups.h"
+#include "tracking/order/DraggedEntries.h"
 #include "tracking/refresh/RefreshStages.h"
 #include "workspaces/Workspaces.h"
 
@@ -162,7 +164,7 @@ void ModelStartup::migrateQuicklyLaunchLocalIcons()
     for (const auto& key : keys) {
         if (!key.startsWith(QStringLiteral("custom:")))
             continue;
-        const auto newKey = tracking::Tracking::customLauncherID(key.mid(7));
+        const auto newKey = tracking::DraggedEntries::customLauncherID(key.mid(7));
         const auto value = icons.take(key);
         if (!icons.contains(newKey))
             icons.insert(newKey, value);
@@ -255,7 +257,7 @@ void ModelStartup::removeTasksOfProcess(qint32 pid)
             colors.remove(id);
     });
     model.modify(state::manualLiveColorIDs, [&ids](StringSet& manual) { manual -= ids; });
-    ws_.tracking().pruneEmptyCustomGroups();
+    ws_.tracking().customGroups().pruneEmptyCustomGroups();
     model.persist(SettingId::taskOrder);
     ws_.tracking().saveCustomGroups();
     ws_.saveCurrentWorkspaceTaskbarState();
