@@ -3,11 +3,16 @@
 #include "model/AppModel.h"
 #include "tracking/Tracking.h"
 #include "tracking/actions/TaskActivation.h"
+#include "tracking/actions/WindowActions.h"
 #include "tracking/grouping/CustomGroups.h"
+#include "tracking/grouping/TabTitles.h"
 #include "tracking/grouping/TaskGroups.h"
+#include "tracking/icons/WorkspaceIcons.h"
+#include "tracking/order/ArrangementReset.h"
 #include "tracking/order/LiveTabColors.h"
 #include "tracking/order/TaskOrder.h"
 #include "tracking/order/WorkspaceTaskItems.h"
+#include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
@@ -58,12 +63,12 @@ RunningAppItem ComponentTaskCommands::workspaceTaskItem(const ManagedWorkspaceTa
 
 bool ComponentTaskCommands::isPreviousTaskEntry(const RunningAppItem& task)
 {
-    return tracking_.isPreviousTaskEntry(task);
+    return tracking_.tabTitles().isPreviousTaskEntry(task);
 }
 
 QImage ComponentTaskCommands::workspaceIcon()
 {
-    return tracking_.workspaceIcon();
+    return tracking_.workspaceIcons().workspaceIcon();
 }
 
 void ComponentTaskCommands::run(TaskCommand command, const RunningAppItem& task)
@@ -82,16 +87,16 @@ void ComponentTaskCommands::run(TaskCommand command, const RunningAppItem& task)
         windows_.hideOrMinimizeApplicationItem(task);
         return;
     case TaskCommand::Maximize:
-        tracking_.maximizeTaskWindow(task);
+        tracking_.windowActions().maximizeTaskWindow(task);
         return;
     case TaskCommand::Unmaximize:
-        tracking_.unmaximizeTaskWindow(task);
+        tracking_.windowActions().unmaximizeTaskWindow(task);
         return;
     case TaskCommand::ToggleFullScreen:
         tracking_.taskActivation().toggleTaskFullScreen(task);
         return;
     case TaskCommand::ToggleTitle:
-        tracking_.toggleTaskTitleVisibility(task);
+        tracking_.tabTitles().toggleTaskTitleVisibility(task);
         return;
     case TaskCommand::NewGroup:
         tracking_.customGroups().createCustomGroup({ task });
@@ -150,10 +155,10 @@ void ComponentTaskCommands::run(TaskbarCommand command)
 {
     switch (command) {
     case TaskbarCommand::Reapply:
-        tracking_.reapplyTaskbarState();
+        tracking_.taskbarRefreshes().reapplyTaskbarState();
         return;
     case TaskbarCommand::Rebuild:
-        tracking_.rebuildTaskbar();
+        tracking_.arrangementReset().rebuildTaskbar();
         return;
     case TaskbarCommand::HideAllWindows:
         windows_.hideAllWindows();
@@ -180,7 +185,7 @@ void ComponentTaskCommands::run(RefreshCommand command)
 {
     switch (command) {
     case RefreshCommand::SuspendForTaskResize:
-        tracking_.suspendRefreshForTaskResize();
+        tracking_.taskbarRefreshes().suspendRefreshForTaskResize();
         return;
     case RefreshCommand::ResumeAfterTaskResize:
         workspaces_.rescheduleRefreshTimers();
@@ -227,7 +232,7 @@ void ComponentTaskCommands::confirmBulkClose(
 
 void ComponentTaskCommands::setTabColor(const QString& id, const std::optional<QString>& name)
 {
-    tracking_.setLiveTabColor(name, id);
+    tracking_.liveTabColors().setLiveTabColor(name, id);
 }
 
 void ComponentTaskCommands::setApplicationTabColor(

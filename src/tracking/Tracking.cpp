@@ -253,237 +253,40 @@ void Tracking::setUpIconsPermissionsAndActions()
     iconCaches_->preloadIconCache();
 }
 
-QString Tracking::iconCacheFolder() const
-{
-    return iconCaches_->iconCacheFolder();
-}
-QString Tracking::iconCacheFileName(const QString& key, int pixelSize)
-{
-    return IconCaches::iconCacheFileName(key, pixelSize);
-}
-QImage Tracking::rasterizedIcon(const QImage& image, int pixelSize)
-{
-    return IconCaches::rasterizedIcon(image, pixelSize);
-}
-void Tracking::preloadIconCache()
-{
-    iconCaches_->preloadIconCache();
-}
-bool Tracking::writeIconCacheBitmap(const QString& key, const QImage& image, int pixelSize)
-{
-    return iconCaches_->writeIconCacheBitmap(key, image, pixelSize);
-}
-void Tracking::clearApplicationIconCache()
-{
-    iconCaches_->clearApplicationIconCache();
-}
-void Tracking::reloadApplicationIcons()
-{
-    iconCaches_->reloadApplicationIcons();
-}
-TaskList Tracking::refreshedTaskIcons(const TaskList& items, int pixelSize)
-{
-    return iconCaches_->refreshedTaskIcons(items, pixelSize);
-}
-int Tracking::defaultIconSizeForMainScreen() const
-{
-    return iconCaches_->defaultIconSizeForMainScreen();
-}
-QImage Tracking::workspaceIcon()
-{
-    return workspaceIcons_->workspaceIcon();
-}
-std::optional<QImage> Tracking::workspaceApplicationIcon(const ManagedWorkspaceTask& task)
-{
-    return workspaceIcons_->workspaceApplicationIcon(task);
-}
-std::optional<platform::RunningApplication> Tracking::runningApplicationForWorkspace(
-    const ManagedWorkspaceTask& task)
-{
-    return workspaceIcons_->runningApplicationForWorkspace(task);
-}
-void Tracking::clearApplicationWindowCache()
-{
-    windowCache_.clear();
-}
-
 void Tracking::setPermissionController(PermissionController* controller)
 {
     permissions_->setController(controller);
-}
-bool Tracking::legacyPermissionReset() const
-{
-    return permissions_->legacyPermissionReset();
-}
-bool Tracking::usesNewPermissionOnboarding() const
-{
-    return permissions_->usesNewPermissionOnboarding();
 }
 void Tracking::checkAccessibilityTrust()
 {
     permissions_->checkAccessibilityTrust();
 }
-void Tracking::requestScreenCaptureAccess()
-{
-    permissions_->requestScreenCaptureAccess();
-}
-void Tracking::requestScreenCaptureAccessDirectly()
-{
-    permissions_->requestScreenCaptureAccessDirectly();
-}
 void Tracking::showPermissionSetup(bool reset)
 {
     permissions_->showPermissionSetup(reset);
 }
-bool Tracking::resetSelectedPrivacyGrants(bool accessibility, bool screenCapture)
-{
-    return permissions_->resetSelectedPrivacyGrants(accessibility, screenCapture);
-}
-bool Tracking::resetPrivacyGrants()
-{
-    return permissions_->resetPrivacyGrants();
-}
-void Tracking::confirmPermissionReset()
-{
-    permissions_->confirmPermissionReset();
-}
-void Tracking::openAccessibilityPrivacySettings()
-{
-    permissions_->openAccessibilityPrivacySettings();
-}
-void Tracking::openScreenCapturePrivacySettings()
-{
-    permissions_->openScreenCapturePrivacySettings();
-}
 
-void Tracking::minimizeTaskWindow(const RunningAppItem& task)
-{
-    windowActions_->minimizeTaskWindow(task);
-}
 void Tracking::hideTaskWindow(const RunningAppItem& task)
 {
     windowActions_->hideTaskWindow(task);
 }
-void Tracking::maximizeTaskWindow(const RunningAppItem& task)
-{
-    windowActions_->maximizeTaskWindow(task);
-}
-void Tracking::unmaximizeTaskWindow(const RunningAppItem& task)
-{
-    windowActions_->unmaximizeTaskWindow(task);
-}
 bool Tracking::showDesktopWorkspace(std::function<void()> completion)
 {
     return windowActions_->showDesktopWorkspace(std::move(completion));
-}
-void Tracking::hideApplicationsInWorkspace(const ManagedWorkspaceTask& workspace)
-{
-    windowActions_->hideApplicationsInWorkspace(workspace);
 }
 void Tracking::hideWorkspaceApplications(const std::optional<PidSet>& processes)
 {
     windowActions_->hideWorkspaceApplications(processes);
 }
 
-std::optional<bool> Tracking::taskTitleVisibilityOverride(const QString& slotID) const
-{
-    return tabTitles_->taskTitleVisibilityOverride(slotID);
-}
-bool Tracking::defaultTaskTitleVisibility(const RunningAppItem& task) const
-{
-    return tabTitles_->defaultTaskTitleVisibility(task);
-}
-bool Tracking::groupTitleVisible(const RunningAppGroup& group) const
-{
-    return tabTitles_->groupTitleVisible(group);
-}
-bool Tracking::showsTaskTitle(const TaskbarEntry& entry) const
-{
-    return tabTitles_->showsTaskTitle(entry);
-}
-void Tracking::toggleTaskTitleVisibility(const RunningAppItem& task)
-{
-    tabTitles_->toggleTaskTitleVisibility(task);
-}
-bool Tracking::isPreviousWindowOfApplication(const RunningAppItem& task) const
-{
-    return tabTitles_->isPreviousWindowOfApplication(task);
-}
-bool Tracking::isPreviousTaskEntry(const RunningAppItem& task) const
-{
-    return tabTitles_->isPreviousTaskEntry(task);
-}
-bool Tracking::isPreviousManagedWorkspace(const ManagedWorkspaceTask& workspace) const
-{
-    return tabTitles_->isPreviousManagedWorkspace(workspace);
-}
-bool Tracking::isActiveStripWindow(const RunningAppItem& task) const
-{
-    return tabTitles_->isActiveStripWindow(task);
-}
-
-void Tracking::setLiveTabColor(const std::optional<QString>& color, const QString& id)
-{
-    liveColors_->setLiveTabColor(color, id);
-}
-void Tracking::refreshLiveTabColors()
-{
-    liveColors_->refreshLiveTabColors();
-}
-void Tracking::ungroupTaskGroup(const RunningAppGroup& group)
-{
-    liveColors_->ungroupTaskGroup(group);
-}
-void Tracking::ungroupTaskGroupWithoutTitles(const RunningAppGroup& group)
-{
-    liveColors_->ungroupTaskGroupWithoutTitles(group);
-}
-QStringList Tracking::distinctLiveColors(const TaskList& items)
-{
-    return liveColors_->distinctLiveColors(items);
-}
-
-void Tracking::suspendRefreshForTaskbarDrag()
-{
-    taskbarRefreshes_->suspendRefreshForTaskbarDrag();
-}
-void Tracking::suspendRefreshForTaskResize()
-{
-    taskbarRefreshes_->suspendRefreshForTaskResize();
-}
-void Tracking::refreshOnTaskbarShow()
-{
-    taskbarRefreshes_->refreshOnTaskbarShow();
-}
 void Tracking::runTaskbarShowScan()
 {
     taskbarRefreshes_->runTaskbarShowScan();
-}
-void Tracking::revealTaskbarFresh()
-{
-    taskbarRefreshes_->revealTaskbarFresh();
 }
 void Tracking::postHeavyLoadDotsDrawnIfNeeded(const PidSet& previous)
 {
     if (previous.isEmpty() && !model_.revealStalePIDs().isEmpty() && model_.heavyLoadSkipAnimationsEnabled())
         model_.notificationCenter().post(QStringLiteral("dezeHeavyLoadDotsDrawn"));
-}
-void Tracking::reapplyTaskbarState()
-{
-    taskbarRefreshes_->reapplyTaskbarState();
-}
-void Tracking::tearDownModel()
-{
-    taskbarRefreshes_->tearDownModel();
-}
-
-void Tracking::resetTaskOrderAndGrouping()
-{
-    arrangementReset_->resetTaskOrderAndGrouping();
-}
-void Tracking::rebuildTaskbar()
-{
-    arrangementReset_->rebuildTaskbar();
 }
 
 // --- end of icon caches, permissions, window actions, strips, colours, suspension and resets ---

@@ -189,78 +189,29 @@ public:
 
     // --- icon caches, permissions, window actions, strips, colours, suspension and resets ---
     // Icon caches and workspace icons.
-    QString iconCacheFolder() const;
-    static QString iconCacheFileName(const QString& key, int pixelSize);
-    static QImage rasterizedIcon(const QImage& image, int pixelSize);
-    void preloadIconCache();
-    bool writeIconCacheBitmap(const QString& key, const QImage& image, int pixelSize);
-    void clearApplicationIconCache();
-    void reloadApplicationIcons();
-    TaskList refreshedTaskIcons(const TaskList& items, int pixelSize);
-    int defaultIconSizeForMainScreen() const;
-    QImage workspaceIcon();
-    std::optional<QImage> workspaceApplicationIcon(const ManagedWorkspaceTask& task);
-    std::optional<platform::RunningApplication> runningApplicationForWorkspace(
-        const ManagedWorkspaceTask& task);
     // Empties the per-application window cache (the next scan rebuilds every task).
-    void clearApplicationWindowCache();
     // Drops the Start Menu's Quickly Launch item caches (installed by the launchers).
     std::function<void()> quicklyLaunchCachesClearHandler;
 
     // Permissions.
     void setPermissionController(PermissionController* controller);
-    bool legacyPermissionReset() const;
-    bool usesNewPermissionOnboarding() const;
     virtual void checkAccessibilityTrust();
-    void requestScreenCaptureAccess();
-    void requestScreenCaptureAccessDirectly();
     virtual void showPermissionSetup(bool reset);
-    bool resetSelectedPrivacyGrants(bool accessibility, bool screenCapture);
-    bool resetPrivacyGrants();
-    void confirmPermissionReset();
-    void openAccessibilityPrivacySettings();
-    void openScreenCapturePrivacySettings();
 
     // Minimize, hide, maximize and show desktop.
-    void minimizeTaskWindow(const RunningAppItem& task);
     virtual void hideTaskWindow(const RunningAppItem& task);
-    void maximizeTaskWindow(const RunningAppItem& task);
-    void unmaximizeTaskWindow(const RunningAppItem& task);
     virtual bool showDesktopWorkspace(std::function<void()> completion);
-    void hideApplicationsInWorkspace(const ManagedWorkspaceTask& workspace);
     virtual void hideWorkspaceApplications(const std::optional<PidSet>& processes);
 
     // Tab titles and strip markers.
-    std::optional<bool> taskTitleVisibilityOverride(const QString& slotID) const;
-    bool defaultTaskTitleVisibility(const RunningAppItem& task) const;
-    bool groupTitleVisible(const RunningAppGroup& group) const;
-    bool showsTaskTitle(const TaskbarEntry& entry) const;
-    void toggleTaskTitleVisibility(const RunningAppItem& task);
-    bool isPreviousWindowOfApplication(const RunningAppItem& task) const;
-    bool isPreviousTaskEntry(const RunningAppItem& task) const;
-    bool isPreviousManagedWorkspace(const ManagedWorkspaceTask& workspace) const;
-    bool isActiveStripWindow(const RunningAppItem& task) const;
 
     // Live tab colours.
-    void setLiveTabColor(const std::optional<QString>& color, const QString& id);
-    void refreshLiveTabColors();
-    void ungroupTaskGroup(const RunningAppGroup& group);
-    void ungroupTaskGroupWithoutTitles(const RunningAppGroup& group);
-    QStringList distinctLiveColors(const TaskList& items);
 
     // Refresh suspension, taskbar-show refresh, re-apply and teardown.
-    void suspendRefreshForTaskbarDrag();
-    void suspendRefreshForTaskResize();
-    void refreshOnTaskbarShow();
     virtual void runTaskbarShowScan();
-    void revealTaskbarFresh();
     void postHeavyLoadDotsDrawnIfNeeded(const PidSet& previous);
-    void reapplyTaskbarState();
-    void tearDownModel();
 
     // Resetting the task arrangement.
-    void resetTaskOrderAndGrouping();
-    void rebuildTaskbar();
     // --- end of icon caches, permissions, window actions, strips, colours, suspension and resets ---
     // Opening applications, scripts to other applications, the Trash and small window utilities.
     Periphery& periphery();

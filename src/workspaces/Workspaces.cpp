@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
+#include "tracking/actions/Permissions.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/WorkspaceRefreshStages.h"
@@ -109,7 +110,7 @@ void Workspaces::later(std::function<void()> step)
 
 void Workspaces::runPermissionFlow()
 {
-    if (options_.legacyPermissionReset || !tracking_.usesNewPermissionOnboarding())
+    if (options_.legacyPermissionReset || !tracking_.permissions().usesNewPermissionOnboarding())
         tracking_.checkAccessibilityTrust();
     else
         tracking_.showPermissionSetup(false);

@@ -1,3 +1,4 @@
+#include "tracking/actions/WindowActions.h"
 #include "BuildConfig.h"
 #include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
@@ -9,6 +10,8 @@
 #include "platform/sim/MemoryDefaults.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
+#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/WorkspaceIcons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,7 +91,7 @@ protected:
 TEST_F(WindowActionsOnX11, MinimizeHideMaximizeAndShowDesktopActOnXterms)
 {
     // Minimize: one window iconified.
-    tracking->minimizeTaskWindow(task(QStringLiteral("alpha")));
+    tracking->windowActions().minimizeTaskWindow(task(QStringLiteral("alpha")));
     ASSERT_TRUE(e2e::waitUntil([] { return iconic(QStringLiteral("alpha")); }, 10s));
     EXPECT_FALSE(iconic(QStringLiteral("beta")));
 
@@ -105,7 +108,7 @@ TEST_F(WindowActionsOnX11, MinimizeHideMaximizeAndShowDesktopActOnXterms)
     const auto screen = bundle->screens.mainScreen();
     ASSERT_TRUE(screen);
     const QRect work = screen->visibleFrame.toRect();
-    tracking->maximizeTaskWindow(task(QStringLiteral("gamma")));
+    tracking->windowActions().maximizeTaskWindow(task(QStringLiteral("gamma")));
     ASSERT_TRUE(e2e::waitUntil(
         [&] {
             const auto g = geometry(QStringLiteral("gamma"));
@@ -114,7 +117,7 @@ TEST_F(WindowActionsOnX11, MinimizeHideMaximizeAndShowDesktopActOnXterms)
         10s))
         << "gamma is " << geometry(QStringLiteral("gamma")).width() << " wide in " << work.width();
     EXPECT_TRUE(work.adjusted(-1, -1, 1, 1).contains(geometry(QStringLiteral("gamma"))));
-    tracking->unmaximizeTaskWindow(task(QStringLiteral("gamma")));
+    tracking->windowActions().unmaximizeTaskWindow(task(QStringLiteral("gamma")));
     ASSERT_TRUE(e2e::waitUntil(
         [&] { return std::abs(geometry(QStringLiteral("gamma")).width() - work.width() * 0.75) < 30; }, 10s));
     EXPECT_TRUE(work.adjusted(-1, -1, 1, 1).contains(geometry(QStringLiteral("gamma"))));
@@ -134,12 +137,12 @@ TEST_F(WindowActionsOnX11, MinimizeHideMaximizeAndShowDesktopActOnXterms)
 
 TEST_F(WindowActionsOnX11, TheIconCacheFolderIsReadBackAfterARestart)
 {
-    const auto symbol = tracking->workspaceIcon();
+    const auto symbol = tracking->workspaceIcons().workspaceIcon();
     const QString key = QStringLiteral("workspace:desktopcomputer:white:v3");
-    const QFileInfo file(
-        QDir(tracking->iconCacheFolder()).filePath(tracking::Tracking::iconCacheFileName(key, 512)));
+    const QFileInfo file(QDir(tracking->iconCaches().iconCacheFolder())
+                             .filePath(tracking::IconCaches::iconCacheFileName(key, 512)));
     ASSERT_TRUE(file.exists()) << file.filePath().toStdString();
-    EXPECT_EQ(file.fileName(), tracking::Tracking::iconCacheFileName(key, 512));
+    EXPECT_EQ(file.fileName(), tracking::IconCaches::iconCacheFileName(key, 512));
     EXPECT_TRUE(file.fileName().endsWith(QStringLiteral(".rgba2-512")));
     EXPECT_EQ(file.size(), 512 * 512 * 4);
     EXPECT_TRUE(file.absolutePath().startsWith(scratch.path()));

@@ -9,6 +9,7 @@
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 #include "tracking/Tracking.h"
+#include "tracking/grouping/TabTitles.h"
 #include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
 
@@ -211,7 +212,7 @@ const CommandRow rows[] = {
             t.choose(t.button(u"x"_s), { u"Show/Hide Title"_s });
         },
         [](TaskCommandReaches& t) {
-            EXPECT_TRUE(t.theTracking().taskTitleVisibilityOverride(u"x"_s).has_value());
+            EXPECT_TRUE(t.theTracking().tabTitles().taskTitleVisibilityOverride(u"x"_s).has_value());
         } },
     { "Un-Fullscreen of a workspace takes its window out of full screen",
         [](TaskCommandReaches& t) {

@@ -16,7 +16,7 @@ using tracking::IconCaches;
 
 class IconCachesTest : public TrackingFixture {
 protected:
-    QString folder() { return tracking().iconCacheFolder(); }
+    QString folder() { return tracking().iconCaches().iconCacheFolder(); }
     void writeFile(const QString& name, const QByteArray& bytes)
     {
         QDir().mkpath(folder());
@@ -88,15 +88,15 @@ TEST_F(IconCachesTest, StartUpLoadsOnlyWholeBitmapsOfOurOwnKeys)
     // A broken file is replaced whole by the next write.
     QImage image(512, 512, QImage::Format_RGBA8888_Premultiplied);
     image.fill(QColor(10, 20, 30, 255));
-    EXPECT_TRUE(second->writeIconCacheBitmap(QStringLiteral("cut"), image, 512));
+    EXPECT_TRUE(second->iconCaches().writeIconCacheBitmap(QStringLiteral("cut"), image, 512));
     EXPECT_EQ(QFileInfo(QDir(folder()).filePath(cut)).size(), 512 * 512 * 4);
-    EXPECT_FALSE(
-        second->writeIconCacheBitmap(QStringLiteral("odd"), QImage(100, 80, QImage::Format_ARGB32), 512));
+    EXPECT_FALSE(second->iconCaches().writeIconCacheBitmap(
+        QStringLiteral("odd"), QImage(100, 80, QImage::Format_ARGB32), 512));
 }
 
 TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
 {
-    const auto white = tracking().workspaceIcon();
+    const auto white = tracking().workspaceIcons().workspaceIcon();
     EXPECT_EQ(white.size(), QSize(512, 512));
     const auto file
         = IconCaches::iconCacheFileName(QStringLiteral("workspace:desktopcomputer:white:v3"), 512);
@@ -113,7 +113,7 @@ TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
     EXPECT_EQ(icons.workspaceIconKey(), u"workspace:desktopcomputer:light-v5:#A1B2C3");
     EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("Blue")), u"#000000");
     EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("#12345")), u"#000000");
-    (void)tracking().workspaceIcon();
+    (void)tracking().workspaceIcons().workspaceIcon();
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);
 }
 
@@ -121,10 +121,10 @@ TEST_F(IconCachesTest, ClearingEmptiesTheCachesAndTheFolderAndMarksObservedAppli
 {
     auto& editor = app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
     fullRefresh();
-    (void)tracking().workspaceIcon();
+    (void)tracking().workspaceIcons().workspaceIcon();
     QDir(folder()).mkdir(QStringLiteral("keep"));
     ASSERT_TRUE(tracking().applicationObservers().observedPIDs().contains(editor.pid));
-    tracking().clearApplicationIconCache();
+    tracking().iconCaches().clearApplicationIconCache();
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(folder()).exists(QStringLiteral("keep")));
     EXPECT_TRUE(tracking().windowCache().isEmpty());
@@ -144,7 +144,7 @@ TEST_F(IconCachesTest, ReloadRedrawsTaskIconsAndKeepsThoseOfQuitApplications)
     marker.fill(Qt::red);
     gone.icon = marker;
     model().set(state::runningApps, TaskList { model().runningApps().front(), gone });
-    tracking().reloadApplicationIcons();
+    tracking().iconCaches().reloadApplicationIcons();
     const auto tasks = model().runningApps();
     ASSERT_EQ(tasks.size(), 2);
     EXPECT_EQ(tasks[0].icon.width(), tracking().appIcons().iconPixelSize());
@@ -157,12 +157,12 @@ TEST_F(IconCachesTest, DefaultIconSizeFollowsTheMainScreensPixels)
     auto& screens = static_cast<sim::SimScreens&>(desktop().screens());
     screens.setScreens(
         { { QStringLiteral("a"), { 0, 0, 1920, 1080 }, { 0, 0, 1920, 1080 }, 1.0, { 1920, 1080 } } });
-    EXPECT_EQ(tracking().defaultIconSizeForMainScreen(), 64);
+    EXPECT_EQ(tracking().iconCaches().defaultIconSizeForMainScreen(), 64);
     screens.setScreens(
         { { QStringLiteral("a"), { 0, 0, 2560, 1440 }, { 0, 0, 2560, 1440 }, 1.0, { 2560, 1440 } } });
-    EXPECT_EQ(tracking().defaultIconSizeForMainScreen(), 128);
+    EXPECT_EQ(tracking().iconCaches().defaultIconSizeForMainScreen(), 128);
     screens.setScreens({});
-    EXPECT_EQ(tracking().defaultIconSizeForMainScreen(), 128);
+    EXPECT_EQ(tracking().iconCaches().defaultIconSizeForMainScreen(), 128);
 }
 
 TEST_F(IconCachesTest, AFullScreenWorkspaceBelongsToTheApplicationOfItsName)
@@ -170,14 +170,14 @@ TEST_F(IconCachesTest, AFullScreenWorkspaceBelongsToTheApplicationOfItsName)
     auto& player = app(QStringLiteral("Player"));
     app(QStringLiteral("PLAYER"));
     ManagedWorkspaceTask full { QStringLiteral("f"), 9, {}, QStringLiteral("player"), false, false, false };
-    const auto found = tracking().runningApplicationForWorkspace(full);
+    const auto found = tracking().workspaceIcons().runningApplicationForWorkspace(full);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->pid, player.pid);
     full.name = QStringLiteral("Player + Other");
-    EXPECT_FALSE(tracking().runningApplicationForWorkspace(full));
+    EXPECT_FALSE(tracking().workspaceIcons().runningApplicationForWorkspace(full));
     full.name = QStringLiteral("Player");
     full.isDesktopSpace = true;
-    EXPECT_FALSE(tracking().runningApplicationForWorkspace(full));
+    EXPECT_FALSE(tracking().workspaceIcons().runningApplicationForWorkspace(full));
 }
 
 } // namespace

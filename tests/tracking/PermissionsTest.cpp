@@ -57,20 +57,20 @@ TEST_F(PermissionsTest, OnlyTheFirstTrustCheckMayPrompt)
 TEST_F(PermissionsTest, ScreenCaptureRequestsTakeTheWindowOrTheDirectPath)
 {
     desktop().screenCaptureGranted = false;
-    tracking().requestScreenCaptureAccess();
+    tracking().permissions().requestScreenCaptureAccess();
     EXPECT_EQ(controller.presented, 1);
     EXPECT_EQ(desktop().screenCaptureRequests, 0);
 
     // A start with the legacy reset asks directly, without the window.
     makeTracking({ .legacyPermissionReset = true });
     tracking().setPermissionController(&controller);
-    tracking().requestScreenCaptureAccess();
-    tracking().requestScreenCaptureAccess();
+    tracking().permissions().requestScreenCaptureAccess();
+    tracking().permissions().requestScreenCaptureAccess();
     EXPECT_EQ(desktop().screenCaptureRequests, 1) << "asked directly once a run";
     EXPECT_EQ(controller.presented, 1);
     EXPECT_FALSE(model().screenCaptureTrusted());
     desktop().screenCaptureGranted = true;
-    tracking().requestScreenCaptureAccess();
+    tracking().permissions().requestScreenCaptureAccess();
     EXPECT_TRUE(model().screenCaptureTrusted());
 }
 
@@ -125,22 +125,22 @@ TEST_F(PermissionsTest, TheWindowsCallbacksReachTheModel)
 TEST_F(PermissionsTest, ResetsClearTheFlagsOnlyWhenEveryRunSucceeded)
 {
     model().set(state::screenCaptureTrusted, true);
-    EXPECT_TRUE(tracking().resetSelectedPrivacyGrants(false, false));
+    EXPECT_TRUE(tracking().permissions().resetSelectedPrivacyGrants(false, false));
     EXPECT_TRUE(tccRuns().isEmpty());
 
     // Not installed: nothing was reset, so nothing is claimed.
-    EXPECT_FALSE(tracking().resetSelectedPrivacyGrants(true, true));
+    EXPECT_FALSE(tracking().permissions().resetSelectedPrivacyGrants(true, true));
     EXPECT_TRUE(model().accessibilityTrusted());
     EXPECT_TRUE(model().screenCaptureTrusted());
 
     sim.processes.on(
         QStringLiteral("/usr/bin/tccutil"), sim::ScriptedProcesses::exits(0, {}, platform::seconds(5)));
-    EXPECT_FALSE(tracking().resetPrivacyGrants()) << "timed out";
+    EXPECT_FALSE(tracking().permissions().resetPrivacyGrants()) << "timed out";
     EXPECT_TRUE(model().accessibilityTrusted());
 
     sim.processes.on(QStringLiteral("/usr/bin/tccutil"), sim::ScriptedProcesses::exits(0));
     const auto before = tccRuns().size();
-    EXPECT_TRUE(tracking().resetSelectedPrivacyGrants(false, true));
+    EXPECT_TRUE(tracking().permissions().resetSelectedPrivacyGrants(false, true));
     EXPECT_TRUE(model().accessibilityTrusted());
     EXPECT_FALSE(model().screenCaptureTrusted());
     const auto runs = tccRuns().mid(before);
@@ -148,19 +148,19 @@ TEST_F(PermissionsTest, ResetsClearTheFlagsOnlyWhenEveryRunSucceeded)
         (QStringList {
             QStringLiteral("reset ScreenCapture ") + tracking::Permissions::runningBundleIdentifier(),
             QStringLiteral("reset ScreenCapture com.example.Deze") }));
-    EXPECT_TRUE(tracking().resetPrivacyGrants());
+    EXPECT_TRUE(tracking().permissions().resetPrivacyGrants());
     EXPECT_FALSE(model().accessibilityTrusted());
 }
 
 TEST_F(PermissionsTest, TheConfirmedResetRelaunchesWithTheLegacyFlagAndQuits)
 {
     alerts.answer(shell::alertSecondButton);
-    tracking().confirmPermissionReset();
+    tracking().permissions().confirmPermissionReset();
     EXPECT_TRUE(sim.processes.detached().empty());
 
     sim.processes.on(QStringLiteral("/usr/bin/tccutil"), sim::ScriptedProcesses::exits(0));
     alerts.answer(shell::alertFirstButton);
-    tracking().confirmPermissionReset();
+    tracking().permissions().confirmPermissionReset();
     EXPECT_EQ(alerts.shown.back().alert.messageText, u"Reset Deze Permissions?");
     ASSERT_EQ(sim.processes.detached().size(), 1u);
     const auto& relaunch = sim.processes.detached().front();
@@ -178,7 +178,7 @@ TEST_F(PermissionsTest, TheConfirmedResetRelaunchesWithTheLegacyFlagAndQuits)
 TEST_F(PermissionsTest, AFailedConfirmedResetKeepsTheProgramRunning)
 {
     alerts.answer(shell::alertFirstButton);
-    tracking().confirmPermissionReset();
+    tracking().permissions().confirmPermissionReset();
     advance(1.0);
     EXPECT_TRUE(sim.processes.detached().empty());
     EXPECT_EQ(requests.quits, 0);

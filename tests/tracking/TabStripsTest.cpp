@@ -42,27 +42,27 @@ TEST_F(TabStripsTest, TitlesFollowTheModeTheUngroupMarksAndTheOverrides)
     const TaskbarEntry groupEntry { group.id, group, std::nullopt };
     const TaskbarEntry workspaceEntry { QStringLiteral("w"), ManagedWorkspaceTask {}, std::nullopt };
 
-    EXPECT_TRUE(tracking().showsTaskTitle(taskEntry));
-    EXPECT_TRUE(tracking().groupTitleVisible(group));
-    tracking().toggleTaskTitleVisibility(a1);
-    EXPECT_EQ(tracking().taskTitleVisibilityOverride(a1.id), false);
-    tracking().toggleTaskTitleVisibility(a1);
-    EXPECT_EQ(tracking().taskTitleVisibilityOverride(a1.id), true);
+    EXPECT_TRUE(tracking().tabTitles().showsTaskTitle(taskEntry));
+    EXPECT_TRUE(tracking().tabTitles().groupTitleVisible(group));
+    tracking().tabTitles().toggleTaskTitleVisibility(a1);
+    EXPECT_EQ(tracking().tabTitles().taskTitleVisibilityOverride(a1.id), false);
+    tracking().tabTitles().toggleTaskTitleVisibility(a1);
+    EXPECT_EQ(tracking().tabTitles().taskTitleVisibilityOverride(a1.id), true);
 
     model().set(state::taskTitleVisibilityOverrides, BoolMap());
     model().set(setting::zudizovDovrinMode, true);
-    EXPECT_FALSE(tracking().showsTaskTitle(groupEntry));
-    EXPECT_FALSE(tracking().showsTaskTitle(workspaceEntry));
-    EXPECT_FALSE(tracking().showsTaskTitle(taskEntry));
+    EXPECT_FALSE(tracking().tabTitles().showsTaskTitle(groupEntry));
+    EXPECT_FALSE(tracking().tabTitles().showsTaskTitle(workspaceEntry));
+    EXPECT_FALSE(tracking().tabTitles().showsTaskTitle(taskEntry));
     model().set(setting::forcedUngroupedWindows, StringSet { a1.id });
-    EXPECT_TRUE(tracking().showsTaskTitle(taskEntry));
-    tracking().toggleTaskTitleVisibility(a1);
-    tracking().toggleTaskTitleVisibility(a2);
-    EXPECT_EQ(tracking().taskTitleVisibilityOverride(a1.id), false);
-    EXPECT_EQ(tracking().taskTitleVisibilityOverride(a2.id), true);
+    EXPECT_TRUE(tracking().tabTitles().showsTaskTitle(taskEntry));
+    tracking().tabTitles().toggleTaskTitleVisibility(a1);
+    tracking().tabTitles().toggleTaskTitleVisibility(a2);
+    EXPECT_EQ(tracking().tabTitles().taskTitleVisibilityOverride(a1.id), false);
+    EXPECT_EQ(tracking().tabTitles().taskTitleVisibilityOverride(a2.id), true);
     model().modify(state::taskTitleVisibilityOverrides, [&](BoolMap& map) { map[group.id] = true; });
-    EXPECT_TRUE(tracking().showsTaskTitle(groupEntry));
-    EXPECT_TRUE(tracking().groupTitleVisible(group));
+    EXPECT_TRUE(tracking().tabTitles().showsTaskTitle(groupEntry));
+    EXPECT_TRUE(tracking().tabTitles().groupTitleVisible(group));
 }
 
 TEST_F(TabStripsTest, StripsReadThePreviousAndActiveRecords)
@@ -70,38 +70,40 @@ TEST_F(TabStripsTest, StripsReadThePreviousAndActiveRecords)
     model().set(state::runningApps, TaskList { a1, a2, solo });
     model().set(state::previousWindowIDsByApplication,
         StringMap { { QStringLiteral("org.a"), a2.id }, { QStringLiteral("pid:2"), solo.id } });
-    EXPECT_TRUE(tracking().isPreviousTaskEntry(a2));
-    EXPECT_FALSE(tracking().isPreviousTaskEntry(a1));
+    EXPECT_TRUE(tracking().tabTitles().isPreviousTaskEntry(a2));
+    EXPECT_FALSE(tracking().tabTitles().isPreviousTaskEntry(a1));
     auto activeA2 = a2;
     activeA2.isActive = true;
-    EXPECT_FALSE(tracking().isPreviousWindowOfApplication(activeA2));
+    EXPECT_FALSE(tracking().tabTitles().isPreviousWindowOfApplication(activeA2));
 
     // One task of its application: only with the setting and the single-application record.
     model().set(setting::includeSingleAppWindowsInPreviousStrips, false);
     model().set(state::singleAppPreviousWindowID, solo.id);
-    EXPECT_FALSE(tracking().isPreviousTaskEntry(solo));
+    EXPECT_FALSE(tracking().tabTitles().isPreviousTaskEntry(solo));
     model().set(setting::includeSingleAppWindowsInPreviousStrips, true);
-    EXPECT_TRUE(tracking().isPreviousTaskEntry(solo));
+    EXPECT_TRUE(tracking().tabTitles().isPreviousTaskEntry(solo));
     model().set(state::singleAppPreviousWindowID, QStringLiteral("other"));
-    EXPECT_FALSE(tracking().isPreviousTaskEntry(solo));
+    EXPECT_FALSE(tracking().tabTitles().isPreviousTaskEntry(solo));
 
-    EXPECT_FALSE(tracking().isActiveStripWindow(a1));
+    EXPECT_FALSE(tracking().tabTitles().isActiveStripWindow(a1));
     model().set(state::activeBlueStripWindowID, a1.id);
-    EXPECT_TRUE(tracking().isActiveStripWindow(a1));
-    EXPECT_TRUE(tracking().isActiveStripWindow(activeA2));
+    EXPECT_TRUE(tracking().tabTitles().isActiveStripWindow(a1));
+    EXPECT_TRUE(tracking().tabTitles().isActiveStripWindow(activeA2));
 
     ManagedWorkspaceTask current { QStringLiteral("s1"), 1, {}, {}, true, true, false };
     ManagedWorkspaceTask other { QStringLiteral("s2"), 2, {}, {}, true, false, false };
     model().set(state::managedWorkspaceTasks, WorkspaceList { current, other });
-    EXPECT_FALSE(tracking().isPreviousManagedWorkspace(other));
+    EXPECT_FALSE(tracking().tabTitles().isPreviousManagedWorkspace(other));
     model().set(state::previousManagedWorkspaceID, QStringLiteral("s2"));
-    EXPECT_TRUE(tracking().isPreviousManagedWorkspace(other));
+    EXPECT_TRUE(tracking().tabTitles().isPreviousManagedWorkspace(other));
     model().set(state::previousManagedWorkspaceID, QStringLiteral("s1"));
-    EXPECT_FALSE(tracking().isPreviousManagedWorkspace(current));
+    EXPECT_FALSE(tracking().tabTitles().isPreviousManagedWorkspace(current));
     model().set(state::previousManagedWorkspaceID, QStringLiteral("s2"));
-    EXPECT_TRUE(tracking().isPreviousTaskEntry(item(QStringLiteral("workspace:s2"), 0, std::nullopt)));
+    EXPECT_TRUE(
+        tracking().tabTitles().isPreviousTaskEntry(item(QStringLiteral("workspace:s2"), 0, std::nullopt)));
     // A workspace item whose workspace is gone is judged like a window.
-    EXPECT_FALSE(tracking().isPreviousTaskEntry(item(QStringLiteral("workspace:gone"), 0, std::nullopt)));
+    EXPECT_FALSE(
+        tracking().tabTitles().isPreviousTaskEntry(item(QStringLiteral("workspace:gone"), 0, std::nullopt)));
 }
 
 TEST_F(TabStripsTest, SettingAColourAnnouncesOnlyRealChanges)
@@ -109,14 +111,14 @@ TEST_F(TabStripsTest, SettingAColourAnnouncesOnlyRealChanges)
     int announced = 0;
     runDue();
     QObject::connect(&model(), &AppModel::changed, &model(), [&] { ++announced; });
-    tracking().setLiveTabColor(std::nullopt, a1.id);
+    tracking().liveTabColors().setLiveTabColor(std::nullopt, a1.id);
     runDue();
     EXPECT_EQ(announced, 0);
-    tracking().setLiveTabColor(QStringLiteral("Red"), a1.id);
+    tracking().liveTabColors().setLiveTabColor(QStringLiteral("Red"), a1.id);
     runDue();
     EXPECT_TRUE(model().manualLiveColorIDs().contains(a1.id));
     EXPECT_EQ(announced, 1);
-    tracking().setLiveTabColor(QStringLiteral("Red"), a1.id);
+    tracking().liveTabColors().setLiveTabColor(QStringLiteral("Red"), a1.id);
     runDue();
     EXPECT_EQ(announced, 1);
 
@@ -124,12 +126,12 @@ TEST_F(TabStripsTest, SettingAColourAnnouncesOnlyRealChanges)
         setting::defaultAppColors, StringMap { { QStringLiteral("org.a"), QStringLiteral("Green") } });
     model().set(state::runningApps, TaskList { a1, a2, solo });
     model().modify(state::liveTabColors, [&](StringMap& map) { map[solo.id] = QStringLiteral("Blue"); });
-    tracking().refreshLiveTabColors();
+    tracking().liveTabColors().refreshLiveTabColors();
     EXPECT_EQ(model().liveTabColors().value(a1.id), u"Red");
     EXPECT_EQ(model().liveTabColors().value(a2.id), u"Green");
     EXPECT_FALSE(model().liveTabColors().contains(solo.id)) << "no default colour: none";
-    tracking().setLiveTabColor(std::nullopt, a1.id);
-    tracking().refreshLiveTabColors();
+    tracking().liveTabColors().setLiveTabColor(std::nullopt, a1.id);
+    tracking().liveTabColors().refreshLiveTabColors();
     EXPECT_EQ(model().liveTabColors().value(a1.id), u"Green");
 }
 
@@ -140,7 +142,7 @@ TEST_F(TabStripsTest, DistinctColoursAvoidTheHighlightHuesAndEachOther)
     model().set(setting::activeHighlightColor, QStringLiteral("Custom:#0090FF"));
     model().set(setting::inactiveHighlightColor, QStringLiteral("Custom:#808080"));
     for (int round = 0; round < 20; ++round) {
-        const auto colours = tracking().distinctLiveColors({ a1, a2, solo });
+        const auto colours = tracking().liveTabColors().distinctLiveColors({ a1, a2, solo });
         ASSERT_EQ(colours.size(), 3);
         EXPECT_NE(colours[0], colours[1]);
         for (const auto& c : colours) {
@@ -160,7 +162,7 @@ TEST_F(TabStripsTest, DistinctColoursAvoidTheHighlightHuesAndEachOther)
     }
     model().set(state::runningApps, many);
     model().set(state::liveTabColors, live);
-    const auto extra = tracking().distinctLiveColors({ a1 });
+    const auto extra = tracking().liveTabColors().distinctLiveColors({ a1 });
     EXPECT_TRUE(palette.contains(extra.front()));
 }
 
@@ -175,7 +177,7 @@ TEST_F(TabStripsTest, NoTitlesSplitsAGroupIntoColouredUntitledTabs)
             { a1.id, QStringLiteral("g") }, { a2.id, QStringLiteral("g") }, { a3.id, QStringLiteral("g") } });
     RunningAppGroup group { QStringLiteral("custom:g"), QStringLiteral("A"), {}, { a1, a2, a3 }, true,
         std::nullopt };
-    tracking().ungroupTaskGroupWithoutTitles(group);
+    tracking().liveTabColors().ungroupTaskGroupWithoutTitles(group);
     EXPECT_TRUE(model().customGroupMembers().isEmpty());
     StringSet colours;
     for (const auto& window : group.windows) {

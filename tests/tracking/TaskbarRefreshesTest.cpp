@@ -3,6 +3,8 @@
 #include "tracking/RefreshCycle.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/WindowScanner.h"
+#include "tracking/order/ArrangementReset.h"
+#include "tracking/refresh/TaskbarRefreshes.h"
 
 namespace deze::test {
 namespace {
@@ -44,15 +46,15 @@ protected:
 
 TEST_F(TaskbarRefreshesTest, DragsStopEveryTimerAndResizesLeaveTheBackgroundOne)
 {
-    tracking().suspendRefreshForTaskbarDrag();
-    tracking().suspendRefreshForTaskbarDrag();
+    tracking().taskbarRefreshes().suspendRefreshForTaskbarDrag();
+    tracking().taskbarRefreshes().suspendRefreshForTaskbarDrag();
     EXPECT_TRUE(model().taskbarDragInProgress());
     EXPECT_EQ(take(), QStringList { QStringLiteral("stop-all") });
 
     QList<bool> paused;
     model().taskResizePauseHandler = [&](bool on) { paused.append(on); };
-    tracking().suspendRefreshForTaskResize();
-    tracking().suspendRefreshForTaskResize();
+    tracking().taskbarRefreshes().suspendRefreshForTaskResize();
+    tracking().taskbarRefreshes().suspendRefreshForTaskResize();
     EXPECT_EQ(take(), QStringList { QStringLiteral("stop-main") });
     EXPECT_EQ(paused, QList<bool> { true });
     model().taskResizePauseHandler = nullptr;
@@ -89,7 +91,7 @@ TEST_F(TaskbarRefreshesTest, TheShowRefreshFollowsItsSettings)
         model().set(setting::taskbarShowPrimaryScanMode, QString::fromLatin1(c.mode));
         model().set(setting::taskbarShowConfirmRefreshMS, c.confirm);
         model().set(state::runningApps, TaskList());
-        tracking().refreshOnTaskbarShow();
+        tracking().taskbarRefreshes().refreshOnTaskbarShow();
         EXPECT_EQ(take(), c.now);
         if (c.primary && QString::fromLatin1(c.mode) == u"Full AX") {
             EXPECT_EQ(published(), QStringList { QStringLiteral("Notes") }) << "publishes by itself";
@@ -100,7 +102,7 @@ TEST_F(TaskbarRefreshesTest, TheShowRefreshFollowsItsSettings)
     // A confirming publish finds the taskbar hidden again: nothing runs.
     model().set(setting::taskbarShowConfirmRefreshMS, 500);
     model().set(setting::taskbarShowPrimaryScan, true);
-    tracking().refreshOnTaskbarShow();
+    tracking().taskbarRefreshes().refreshOnTaskbarShow();
     take();
     model().set(state::taskbarIsHidden, true);
     advance(1.0);
@@ -111,14 +113,14 @@ TEST_F(TaskbarRefreshesTest, TheFreshRevealPublishesTheStaleSetAndLowersTheBlank
 {
     model().set(state::revealBlank, true);
     model().set(state::taskbarIsHidden, true);
-    tracking().revealTaskbarFresh();
+    tracking().taskbarRefreshes().revealTaskbarFresh();
     EXPECT_FALSE(model().revealBlank());
     EXPECT_TRUE(take().isEmpty());
 
     model().set(state::taskbarIsHidden, false);
     model().set(state::revealBlank, true);
     model().set(state::revealStalePIDs, PidSet { 5 });
-    tracking().revealTaskbarFresh();
+    tracking().taskbarRefreshes().revealTaskbarFresh();
     EXPECT_FALSE(model().revealBlank());
     EXPECT_TRUE(model().revealStalePIDs().isEmpty());
     EXPECT_FALSE(tracking().windowScanner().showRefreshStalePIDs().has_value());
@@ -130,7 +132,7 @@ TEST_F(TaskbarRefreshesTest, ReapplyGoesByTheDesktopFromAFullScreenWorkspace)
     ManagedWorkspaceTask desk { QStringLiteral("d1"), 1, {}, QStringLiteral("Desktop"), true, false, false };
     ManagedWorkspaceTask full { QStringLiteral("f1"), 2, {}, QStringLiteral("Player"), false, true, false };
     model().set(state::managedWorkspaceTasks, WorkspaceList { desk, full });
-    tracking().reapplyTaskbarState();
+    tracking().taskbarRefreshes().reapplyTaskbarState();
     EXPECT_EQ(take(), QStringList { QStringLiteral("switch d1") });
     advance(0.25);
     EXPECT_EQ(take(),
@@ -138,7 +140,7 @@ TEST_F(TaskbarRefreshesTest, ReapplyGoesByTheDesktopFromAFullScreenWorkspace)
             QStringLiteral("save-state"), QStringLiteral("switch f1") }));
 
     model().set(state::managedWorkspaceTasks, WorkspaceList { full });
-    tracking().reapplyTaskbarState();
+    tracking().taskbarRefreshes().reapplyTaskbarState();
     EXPECT_EQ(take(), (QStringList { QStringLiteral("clear-ungrouped"), QStringLiteral("save-state") }));
 }
 
@@ -147,7 +149,7 @@ TEST_F(TaskbarRefreshesTest, TeardownStopsTheCycleThenTheObservers)
     app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
     fullRefresh();
     ASSERT_FALSE(tracking().applicationObservers().observedPIDs().isEmpty());
-    tracking().tearDownModel();
+    tracking().taskbarRefreshes().tearDownModel();
     EXPECT_EQ(take(), QStringList { QStringLiteral("stop-model") });
     EXPECT_TRUE(tracking().applicationObservers().observedPIDs().isEmpty());
 }
@@ -161,7 +163,7 @@ TEST_F(TaskbarRefreshesTest, TheLightResetKeepsGroupsAndWidths)
     model().set(state::liveTabColors, StringMap { { QStringLiteral("a"), QStringLiteral("Red") } });
     model().set(state::forcedParentGroupPIDs, PidSet { 3 });
     defaults().setValue(QStringLiteral("taskOrder"), QStringList { QStringLiteral("a") });
-    tracking().resetTaskOrderAndGrouping();
+    tracking().arrangementReset().resetTaskOrderAndGrouping();
     EXPECT_TRUE(model().taskOrder().isEmpty());
     EXPECT_TRUE(model().forcedUngroupedWindows().isEmpty());
     EXPECT_TRUE(model().forcedParentGroupPIDs().isEmpty());
@@ -182,7 +184,7 @@ TEST_F(TaskbarRefreshesTest, RebuildForgetsEverythingAndReapplies)
     model().set(state::taskbarOverflowReturnLocked, true);
     model().set(state::pendingWorkspaceTaskbarRestoreID, QStringLiteral("d1"));
     defaults().setValue(QStringLiteral("restartWorkspaceBackup"), QStringLiteral("{}"));
-    tracking().rebuildTaskbar();
+    tracking().arrangementReset().rebuildTaskbar();
     EXPECT_TRUE(model().customGroupNames().isEmpty());
     EXPECT_TRUE(model().customGroupMembers().isEmpty());
     EXPECT_TRUE(model().taskWidthOverrides().isEmpty());

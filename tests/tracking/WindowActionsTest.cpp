@@ -2,6 +2,7 @@
 
 #include "platform/sim/SimScreens.h"
 #include "tracking/RefreshCycle.h"
+#include "tracking/actions/WindowActions.h"
 
 namespace deze::test {
 namespace {
@@ -51,10 +52,10 @@ TEST_F(WindowActionsTest, MinimizeSetsTheWindowMinimizedOnlyWithThePermission)
     auto& editor = app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
     const auto notes = task(QStringLiteral("Notes"));
     model().set(state::accessibilityTrusted, false);
-    tracking().minimizeTaskWindow(notes);
+    tracking().windowActions().minimizeTaskWindow(notes);
     EXPECT_FALSE(desktop().windowTitled(QStringLiteral("Notes"))->minimized);
     model().set(state::accessibilityTrusted, true);
-    tracking().minimizeTaskWindow(notes);
+    tracking().windowActions().minimizeTaskWindow(notes);
     EXPECT_TRUE(desktop().windowTitled(QStringLiteral("Notes"))->minimized);
     EXPECT_FALSE(desktop().application(editor.pid)->hidden);
 }
@@ -94,15 +95,15 @@ TEST_F(WindowActionsTest, MaximizeFillsTheVisibleFrameOfTheWindowsOwnScreen)
     desktop().windowTitled(QStringLiteral("Down"))->frame = { 100, 200, 500, 400 };
     desktop().windowTitled(QStringLiteral("Away"))->frame = { 5000, 5000, 300, 300 };
 
-    tracking().maximizeTaskWindow(task(QStringLiteral("Up")));
+    tracking().windowActions().maximizeTaskWindow(task(QStringLiteral("Up")));
     EXPECT_EQ(desktop().windowTitled(QStringLiteral("Up"))->frame, QRectF(200, -870, 1600, 870));
-    tracking().maximizeTaskWindow(task(QStringLiteral("Down")));
+    tracking().windowActions().maximizeTaskWindow(task(QStringLiteral("Down")));
     EXPECT_EQ(desktop().windowTitled(QStringLiteral("Down"))->frame, QRectF(0, 30, 1920, 1000));
-    tracking().maximizeTaskWindow(task(QStringLiteral("Away")));
+    tracking().windowActions().maximizeTaskWindow(task(QStringLiteral("Away")));
     EXPECT_EQ(desktop().windowTitled(QStringLiteral("Away"))->frame, QRectF(0, 30, 1920, 1000));
 
     for (int i = 0; i < 2; ++i) {
-        tracking().unmaximizeTaskWindow(task(QStringLiteral("Up")));
+        tracking().windowActions().unmaximizeTaskWindow(task(QStringLiteral("Up")));
         EXPECT_EQ(desktop().windowTitled(QStringLiteral("Up"))->frame, QRectF(200, -870, 1200, 652.5));
     }
 }
@@ -114,7 +115,7 @@ TEST_F(WindowActionsTest, MaximizeUnminimizesFirstAndStopsWhenAWriteFails)
     const auto notes = task(QStringLiteral("Notes"));
     desktop().setMinimized(desktop().windowTitled(QStringLiteral("Notes"))->number, true);
     editor.ax.writeErrors.insert(platform::ax::Size, platform::AXError::CannotComplete);
-    tracking().maximizeTaskWindow(notes);
+    tracking().windowActions().maximizeTaskWindow(notes);
     const auto* window = desktop().windowTitled(QStringLiteral("Notes"));
     EXPECT_FALSE(window->minimized);
     EXPECT_EQ(window->frame.topLeft(), QPointF(0, 30));
@@ -198,7 +199,7 @@ TEST_F(WindowActionsTest, WorkspaceHidingWithoutThePermissionAsksForIt)
     desktop().setTrusted(false);
     ManagedWorkspaceTask full { QStringLiteral("f1"), 77, {}, QStringLiteral("Player"), false, true, false };
     model().set(setting::dezeUseNewPermissionOnboarding, false);
-    tracking().hideApplicationsInWorkspace(full);
+    tracking().windowActions().hideApplicationsInWorkspace(full);
     EXPECT_TRUE(desktop().actions().contains(QStringLiteral("prompt-trust")));
 }
 

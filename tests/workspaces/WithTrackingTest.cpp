@@ -2,6 +2,8 @@
 
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/BackgroundAsk.h"
+#include "tracking/order/ArrangementReset.h"
+#include "tracking/refresh/TaskbarRefreshes.h"
 #include "workspaces/state/WorkspaceStateTables.h"
 #include "workspaces/timers/RefreshTimers.h"
 
@@ -93,7 +95,7 @@ TEST_F(WithTracking, ADragOrAResizeStopsTheRunningRefreshTimers)
     ws().rescheduleRefreshTimers();
     ASSERT_TRUE(timers.windowScanTimer().isRunning());
     ASSERT_TRUE(timers.refreshTimer().isRunning());
-    realTracking->suspendRefreshForTaskResize();
+    realTracking->taskbarRefreshes().suspendRefreshForTaskResize();
     EXPECT_FALSE(timers.windowScanTimer().isRunning());
     EXPECT_FALSE(timers.refreshTimer().isRunning());
 
@@ -102,7 +104,7 @@ TEST_F(WithTracking, ADragOrAResizeStopsTheRunningRefreshTimers)
     ws().rescheduleRefreshTimers();
     ws().restartBackgroundTaskbarRefreshTimer();
     ASSERT_TRUE(timers.backgroundTimer().isRunning());
-    realTracking->suspendRefreshForTaskbarDrag();
+    realTracking->taskbarRefreshes().suspendRefreshForTaskbarDrag();
     EXPECT_FALSE(timers.windowScanTimer().isRunning());
     EXPECT_FALSE(timers.backgroundTimer().isRunning()) << "a drag stops the background refresh too";
 }
@@ -120,7 +122,7 @@ TEST_F(WithTracking, RebuildingTheTaskbarForgetsEveryWorkspacesSavedArrangement)
     // Rebuilt while another workspace is current: the home workspace's arrangement goes too.
     desktop().switchToSpace(desktop().spaces().at(1).id);
     ws().refreshManagedWorkspaceTasks();
-    realTracking->rebuildTaskbar();
+    realTracking->arrangementReset().rebuildTaskbar();
     EXPECT_FALSE(ws().stateTables().hasTaskbarState(homeSpace));
 }
 

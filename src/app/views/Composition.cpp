@@ -20,6 +20,7 @@
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/refresh/TaskbarRefreshes.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/views/CloseResultsPanel.h"
 
@@ -257,7 +258,7 @@ void Composition::stopComponents()
     taskCommands_.reset();
     // Stops the workspaces' timers, the delayed refresh and the observers, in that order.
     if (tracking_)
-        tracking_->tearDownModel();
+        tracking_->taskbarRefreshes().tearDownModel();
     modelStarted_ = false;
     // Gone while the model they work on still exists.
     workspaces_.reset();

@@ -6,6 +6,7 @@
 #include "tracking/RefreshCycle.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/actions/Permissions.h"
 #include "tracking/actions/RecentWindows.h"
 #include "tracking/actions/TaskActivation.h"
 #include "tracking/spaces/CurrentWorkspace.h"
@@ -156,7 +157,8 @@ bool WindowActions::showDesktopWorkspace(std::function<void()> completion)
 void WindowActions::hideApplicationsInWorkspace(const ManagedWorkspaceTask& workspace)
 {
     if (!model_.accessibilityTrusted()) {
-        if (!tracking_.legacyPermissionReset() && tracking_.usesNewPermissionOnboarding())
+        if (!tracking_.permissions().legacyPermissionReset()
+            && tracking_.permissions().usesNewPermissionOnboarding())
             tracking_.showPermissionSetup(false);
         else
             tracking_.checkAccessibilityTrust();

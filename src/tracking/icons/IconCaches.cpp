@@ -163,7 +163,7 @@ bool IconCaches::writeIconCacheBitmap(const QString& key, const QImage& image, i
 void IconCaches::clearApplicationIconCache()
 {
     tracking_.appIcons().clear();
-    tracking_.clearApplicationWindowCache();
+    tracking_.windowCache().clear();
     const auto observed = tracking_.applicationObservers().observedPIDs();
     if (!observed.isEmpty())
         model_.modify(state::dirtyApplicationPIDs, [&](PidSet& dirty) { dirty |= observed; });

@@ -6,6 +6,8 @@
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/grouping/PerApplicationLists.h"
 #include "tracking/grouping/TaskGroups.h"
+#include "tracking/icons/WorkspaceIcons.h"
+#include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QColor>
@@ -128,7 +130,7 @@ void LiveTabColors::setDefaultAppColor(
         for (const QString& id : releasedTaskIDs)
             ids.remove(id);
     });
-    tracking_.reapplyTaskbarState();
+    tracking_.taskbarRefreshes().reapplyTaskbarState();
 }
 
 void LiveTabColors::restoreDefaultAppColor(const QString& applicationKey, const QStringList& releasedTaskIDs)
@@ -144,7 +146,7 @@ void LiveTabColors::restoreDefaultAppColor(const QString& applicationKey, const 
 void LiveTabColors::setWorkspaceTaskDefaultColor(
     const std::optional<QString>& color, const ManagedWorkspaceTask& workspace)
 {
-    if (const auto app = tracking_.runningApplicationForWorkspace(workspace);
+    if (const auto app = tracking_.workspaceIcons().runningApplicationForWorkspace(workspace);
         app && !app->bundleIdentifier.isEmpty()) {
         setDefaultAppColor(color, app->bundleIdentifier, {});
         return;

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
+#include "tracking/actions/Permissions.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 
@@ -21,7 +22,7 @@ bool WindowAppActions::requireAccessibilityTrust()
     auto& ws = ops_.workspaces();
     if (ws.model().accessibilityTrusted())
         return true;
-    if (!ws.options().legacyPermissionReset && ws.tracking().usesNewPermissionOnboarding())
+    if (!ws.options().legacyPermissionReset && ws.tracking().permissions().usesNewPermissionOnboarding())
         ws.tracking().showPermissionSetup(false);
     else
         ws.tracking().checkAccessibilityTrust();

@@ -8,6 +8,7 @@
 #include "platform/SessionEvents.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
+#include "tracking/actions/Permissions.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/order/DraggedEntries.h"
 #include "tracking/refresh/RefreshStages.h"
@@ -63,8 +64,8 @@ void ModelStartup::startModelObservers()
     auto& defaults = model.defaultsDomain();
     const bool newOnboarding = !usesOlderPermissionFlow();
     const bool setupPending = isPermissionSetupPending(defaults, newOnboarding)
-        && shouldPresentPermissionSetup(
-            defaults, ws_.tracking().usesNewPermissionOnboarding(), model.accessibilityTrusted());
+        && shouldPresentPermissionSetup(defaults, ws_.tracking().permissions().usesNewPermissionOnboarding(),
+            model.accessibilityTrusted());
     if (!model.accessibilityTrusted() || setupPending)
         requestAccessibilityAtStartup();
 
@@ -176,7 +177,7 @@ void ModelStartup::migrateQuicklyLaunchLocalIcons()
 
 bool ModelStartup::usesOlderPermissionFlow()
 {
-    return ws_.options().legacyPermissionReset || !ws_.tracking().usesNewPermissionOnboarding();
+    return ws_.options().legacyPermissionReset || !ws_.tracking().permissions().usesNewPermissionOnboarding();
 }
 
 void ModelStartup::requestAccessibilityAtStartup()

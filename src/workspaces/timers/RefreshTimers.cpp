@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/refresh/TaskbarRefreshes.h"
 #include "workspaces/Workspaces.h"
 
 #include <algorithm>
@@ -199,7 +200,7 @@ void RefreshTimers::setTaskbarHidden(bool hidden)
                 refreshOnTaskbarShow();
             } else if (model.heavyLoadRevealFreshEnabled()) {
                 model.set(state::revealBlank, true);
-                ws_.later([this] { ws_.tracking().revealTaskbarFresh(); });
+                ws_.later([this] { ws_.tracking().taskbarRefreshes().revealTaskbarFresh(); });
             } else {
                 refreshOnTaskbarShow();
             }
