@@ -48,7 +48,7 @@ QList<TaskbarEntry> ComponentTaskCommands::workspaceGroupEntries()
 
 std::optional<RunningAppGroup> ComponentTaskCommands::allWindowsGroup()
 {
-    return tracking_.allWindowsGroup();
+    return tracking_.periphery().allWindows.allWindowsGroup();
 }
 
 QList<RunningAppGroup> ComponentTaskCommands::customTaskGroups()
@@ -119,10 +119,11 @@ void ComponentTaskCommands::run(TaskCommand command, const RunningAppItem& task)
         return;
     }
     case TaskCommand::NewWindow:
-        tracking_.openNewWindowOfApplication(task.bundleIdentifier, task.processIdentifier);
+        tracking_.periphery().newWindows.openNewWindowOfApplication(
+            task.bundleIdentifier, task.processIdentifier);
         return;
     case TaskCommand::NewTab:
-        tracking_.openNewTabOfApplication({ task }, task.processIdentifier);
+        tracking_.periphery().newWindows.openNewTabOfApplication({ task }, task.processIdentifier);
         return;
     case TaskCommand::OpenApplication:
         tracking_.taskActivation().openApplicationOfTask(task);
@@ -167,7 +168,7 @@ void ComponentTaskCommands::run(TaskbarCommand command)
         workspaces_.placeWorkspacesForDesktopBehavior();
         return;
     case TaskbarCommand::OpenMissionControl:
-        tracking_.openMissionControl();
+        tracking_.periphery().dock.openMissionControl();
         return;
     case TaskbarCommand::SaveSettings:
         model_.saveAllSettings();

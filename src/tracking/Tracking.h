@@ -217,33 +217,9 @@ public:
     Periphery& periphery();
     virtual void openApplicationAtURL(
         const QString& bundlePath, const std::optional<QString>& bundleIdentifier);
-    void openApplicationWithBundleIdentifier(const QString& bundleIdentifier);
-    void activateRunningApplication(const QString& bundleIdentifier);
-    void activateFinderSoon();
     virtual void raiseFocusedWindowOfApplication(const QString& bundleIdentifier);
-    bool axWindowHasSheet(const platform::AXElement& window);
-    bool isSameNonFullScreenWindow(const platform::AXElement& candidate, const platform::AXElement& target,
-        std::optional<std::uint32_t> windowNumber);
-    void removeAllQuicklyLaunchLocalIcons();
-    void addGroupToFavorites(const RunningAppGroup& group);
-    void runAppleScriptForApplication(
-        const QString& bundleIdentifier, const QString& commands, const QStringList& values = {});
-    void openTrashFolder();
-    void showTrashInfoWindow();
-    void confirmAndEmptyTrash();
-    void searchInFinder(const QString& query);
-    void checkTrashContents();
-    void openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid);
-    void openNewTabOfApplication(const TaskList& tasks, qint32 pid);
     // The report's file path; nothing when it could not be written.
     std::optional<QString> writeMissingAppReport();
-    std::optional<RunningAppGroup> allWindowsGroup();
-    double customGroupIconHue(const QString& groupIdentifier);
-    void advanceCustomGroupIconHue(const QString& groupIdentifier);
-    void openMacOSLauncher();
-    void performAppFolderBehavior();
-    void openUserApplicationsFolder();
-    void openMissionControl();
 
 private:
     std::unique_ptr<Periphery> periphery_;

@@ -27,126 +27,14 @@ void Tracking::openApplicationAtURL(const QString& bundlePath, const std::option
     periphery().opening.openApplicationAtURL(bundlePath, bundleIdentifier);
 }
 
-void Tracking::openApplicationWithBundleIdentifier(const QString& bundleIdentifier)
-{
-    periphery().opening.openApplicationWithBundleIdentifier(bundleIdentifier);
-}
-
-void Tracking::activateRunningApplication(const QString& bundleIdentifier)
-{
-    periphery().opening.activateRunningApplication(bundleIdentifier);
-}
-
-void Tracking::activateFinderSoon()
-{
-    periphery().opening.activateFinderSoon();
-}
-
 void Tracking::raiseFocusedWindowOfApplication(const QString& bundleIdentifier)
 {
     periphery().opening.raiseFocusedWindowOfApplication(bundleIdentifier);
 }
 
-bool Tracking::axWindowHasSheet(const platform::AXElement& window)
-{
-    return periphery().opening.axWindowHasSheet(window);
-}
-
-bool Tracking::isSameNonFullScreenWindow(const platform::AXElement& candidate,
-    const platform::AXElement& target, std::optional<std::uint32_t> windowNumber)
-{
-    return periphery().opening.isSameNonFullScreenWindow(candidate, target, windowNumber);
-}
-
-void Tracking::removeAllQuicklyLaunchLocalIcons()
-{
-    periphery().opening.removeAllQuicklyLaunchLocalIcons();
-}
-
-void Tracking::addGroupToFavorites(const RunningAppGroup& group)
-{
-    periphery().opening.addGroupToFavorites(group);
-}
-
-void Tracking::runAppleScriptForApplication(
-    const QString& bundleIdentifier, const QString& commands, const QStringList& values)
-{
-    periphery().scripts.runAppleScriptForApplication(bundleIdentifier, commands, values);
-}
-
-void Tracking::openTrashFolder()
-{
-    periphery().scripts.openTrashFolder();
-}
-
-void Tracking::showTrashInfoWindow()
-{
-    periphery().scripts.showTrashInfoWindow();
-}
-
-void Tracking::confirmAndEmptyTrash()
-{
-    periphery().scripts.confirmAndEmptyTrash();
-}
-
-void Tracking::searchInFinder(const QString& query)
-{
-    periphery().scripts.searchInFinder(query);
-}
-
-void Tracking::checkTrashContents()
-{
-    periphery().scripts.checkTrashContents();
-}
-
-void Tracking::openNewWindowOfApplication(const std::optional<QString>& bundleIdentifier, qint32 pid)
-{
-    periphery().newWindows.openNewWindowOfApplication(bundleIdentifier, pid);
-}
-
-void Tracking::openNewTabOfApplication(const TaskList& tasks, qint32 pid)
-{
-    periphery().newWindows.openNewTabOfApplication(tasks, pid);
-}
-
 std::optional<QString> Tracking::writeMissingAppReport()
 {
     return MissingAppReport(*this).writeMissingAppReport();
-}
-
-std::optional<RunningAppGroup> Tracking::allWindowsGroup()
-{
-    return periphery().allWindows.allWindowsGroup();
-}
-
-double Tracking::customGroupIconHue(const QString& groupIdentifier)
-{
-    return periphery().hues.customGroupIconHue(groupIdentifier);
-}
-
-void Tracking::advanceCustomGroupIconHue(const QString& groupIdentifier)
-{
-    periphery().hues.advanceCustomGroupIconHue(groupIdentifier);
-}
-
-void Tracking::openMacOSLauncher()
-{
-    periphery().appFolder.openMacOSLauncher();
-}
-
-void Tracking::performAppFolderBehavior()
-{
-    periphery().appFolder.performAppFolderBehavior();
-}
-
-void Tracking::openUserApplicationsFolder()
-{
-    periphery().appFolder.openUserApplicationsFolder();
-}
-
-void Tracking::openMissionControl()
-{
-    periphery().dock.openMissionControl();
 }
 
 } // namespace deze::tracking

@@ -69,7 +69,7 @@ TEST_F(PeripheryOnX11, AnApplicationOpenedByItsDesktopFileIdBecomesATask)
     entry.close();
     ASSERT_EQ(bundle->workspace.urlForApplication(u"org.example.DezeTerm"_s), entry.fileName());
 
-    tracking->openApplicationWithBundleIdentifier(u"org.example.DezeTerm"_s);
+    tracking->periphery().opening.openApplicationWithBundleIdentifier(u"org.example.DezeTerm"_s);
     ASSERT_TRUE(wait([&] {
         tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
         return findTask(u"opened-by-id"_s).has_value();
@@ -94,17 +94,17 @@ TEST_F(PeripheryOnX11, TheTrashIsCheckedAndEmptiedAfterTheConfirmation)
     info.close();
     EXPECT_EQ(bundle->scripting.trashFolder(), trash + u"/files"_s);
 
-    tracking->checkTrashContents();
+    tracking->periphery().scripts.checkTrashContents();
     ASSERT_TRUE(wait([&] { return model->trashHasContents(); }));
 
     alerts.answer(shell::alertSecondButton);
-    tracking->confirmAndEmptyTrash();
+    tracking->periphery().scripts.confirmAndEmptyTrash();
     EXPECT_TRUE(QFile::exists(trash + u"/files/notes.txt"_s));
     alerts.answer(shell::alertFirstButton);
-    tracking->confirmAndEmptyTrash();
+    tracking->periphery().scripts.confirmAndEmptyTrash();
     EXPECT_FALSE(QFile::exists(trash + u"/files/notes.txt"_s));
     EXPECT_FALSE(QFile::exists(trash + u"/info/notes.txt.trashinfo"_s));
-    tracking->checkTrashContents();
+    tracking->periphery().scripts.checkTrashContents();
     ASSERT_TRUE(wait([&] { return !model->trashHasContents(); }));
 }
 

@@ -38,7 +38,7 @@ TEST_F(OpeningTest, OpeningAnApplicationActivatesItAfterATenthOfASecond)
 {
     desktop().installApplication(u"/apps/org.example.editor.desktop"_s,
         sim::SimApplication { .bundleIdentifier = u"org.example.editor"_s, .name = u"Editor"_s });
-    tracking().openApplicationWithBundleIdentifier(u"org.example.editor"_s);
+    tracking().periphery().opening.openApplicationWithBundleIdentifier(u"org.example.editor"_s);
     ASSERT_EQ(actionsMatching(u"open-application"_s),
         QStringList { u"open-application /apps/org.example.editor.desktop"_s });
     const auto pid = platform().workspace.runningApplications(u"org.example.editor"_s).value(0).pid;
@@ -81,18 +81,23 @@ TEST_F(OpeningTest, SheetsAndFullScreenTests)
     const auto mainElement = platform::AXElement(platform::AXElement::Kind::Window, main->pid, main->number);
     const auto otherElement
         = platform::AXElement(platform::AXElement::Kind::Window, other->pid, other->number);
-    EXPECT_FALSE(tracking().axWindowHasSheet(mainElement));
+    EXPECT_FALSE(tracking().periphery().opening.axWindowHasSheet(mainElement));
     desktop().addSheet(main->number, u"Save"_s);
-    EXPECT_TRUE(tracking().axWindowHasSheet(mainElement));
+    EXPECT_TRUE(tracking().periphery().opening.axWindowHasSheet(mainElement));
 
-    EXPECT_TRUE(tracking().isSameNonFullScreenWindow(mainElement, mainElement, std::nullopt));
-    EXPECT_FALSE(tracking().isSameNonFullScreenWindow(otherElement, mainElement, std::nullopt));
-    EXPECT_TRUE(tracking().isSameNonFullScreenWindow(otherElement, mainElement, other->number));
+    EXPECT_TRUE(
+        tracking().periphery().opening.isSameNonFullScreenWindow(mainElement, mainElement, std::nullopt));
+    EXPECT_FALSE(
+        tracking().periphery().opening.isSameNonFullScreenWindow(otherElement, mainElement, std::nullopt));
+    EXPECT_TRUE(
+        tracking().periphery().opening.isSameNonFullScreenWindow(otherElement, mainElement, other->number));
     desktop().setFullScreen(main->number, true);
-    EXPECT_FALSE(tracking().isSameNonFullScreenWindow(mainElement, mainElement, std::nullopt));
+    EXPECT_FALSE(
+        tracking().periphery().opening.isSameNonFullScreenWindow(mainElement, mainElement, std::nullopt));
     // Unreadable full-screen state counts as full screen.
     a.ax.attributeErrors.insert(platform::ax::FullScreen, platform::AXError::CannotComplete);
-    EXPECT_FALSE(tracking().isSameNonFullScreenWindow(otherElement, otherElement, std::nullopt));
+    EXPECT_FALSE(
+        tracking().periphery().opening.isSameNonFullScreenWindow(otherElement, otherElement, std::nullopt));
 }
 
 TEST_F(OpeningTest, GroupsBecomeOneFavoriteEach)
@@ -106,19 +111,19 @@ TEST_F(OpeningTest, GroupsBecomeOneFavoriteEach)
         .windows = { item },
         .isCustom = false,
         .customIconGlyph = {} };
-    tracking().addGroupToFavorites(group);
-    tracking().addGroupToFavorites(group);
+    tracking().periphery().opening.addGroupToFavorites(group);
+    tracking().periphery().opening.addGroupToFavorites(group);
     RunningAppGroup empty { .id = u"auto:2"_s,
         .appName = u"Notes"_s,
         .icon = {},
         .windows = {},
         .isCustom = false,
         .customIconGlyph = {} };
-    tracking().addGroupToFavorites(empty);
+    tracking().periphery().opening.addGroupToFavorites(empty);
     RunningAppGroup custom = empty;
     custom.isCustom = true;
     custom.appName = u"Mine"_s;
-    tracking().addGroupToFavorites(custom);
+    tracking().periphery().opening.addGroupToFavorites(custom);
     const auto favorites = model().startFavorites();
     ASSERT_EQ(favorites.size(), 2);
     EXPECT_EQ(favorites[0].id, u"app:org.example.mail"_s);
@@ -138,7 +143,7 @@ TEST_F(OpeningTest, LocalIconsAreRemovedWithTheirFilesOnly)
     outside.open(QIODevice::WriteOnly);
     model().set(setting::quicklyLaunchLocalIcons,
         StringMap { { u"a"_s, u"a.png"_s }, { u"b"_s, u"../../../keep.png"_s } });
-    tracking().removeAllQuicklyLaunchLocalIcons();
+    tracking().periphery().opening.removeAllQuicklyLaunchLocalIcons();
     EXPECT_TRUE(model().quicklyLaunchLocalIcons().isEmpty());
     EXPECT_FALSE(QFile::exists(folder + u"/a.png"_s));
     EXPECT_TRUE(QFile::exists(home.path() + u"/keep.png"_s));
@@ -160,7 +165,7 @@ TEST_F(OpeningTest, ScriptTextsEscapeTheirValuesAndRejectOddIdentifiers)
 
 TEST_F(OpeningTest, ScriptsRunOnTheMainThreadUnlessMethodTwoIsOn)
 {
-    tracking().runAppleScriptForApplication(u"org.example.app"_s, u"make new window"_s);
+    tracking().periphery().scripts.runAppleScriptForApplication(u"org.example.app"_s, u"make new window"_s);
     ASSERT_EQ(sim.scripting.scripts().size(), 1);
     EXPECT_EQ(sim.scripting.scripts()[0].target, u"org.example.app"_s);
 
@@ -173,7 +178,7 @@ TEST_F(OpeningTest, ScriptsRunOnTheMainThreadUnlessMethodTwoIsOn)
             std::this_thread::yield();
         sim.scripting.release();
     });
-    tracking().runAppleScriptForApplication(u"org.example.app"_s, u"make new window"_s);
+    tracking().periphery().scripts.runAppleScriptForApplication(u"org.example.app"_s, u"make new window"_s);
     releaser.join();
     EXPECT_EQ(sim.scripting.scripts().size(), 2);
 }
@@ -182,8 +187,8 @@ TEST_F(OpeningTest, TheScriptQueueRunsOneScriptAtATimeWithoutBlocking)
 {
     model().set(setting::expertHeavyLoadMethodTwo, true);
     sim.scripting.hold();
-    tracking().runAppleScriptForApplication(u"org.example.one"_s, u"make new window"_s);
-    tracking().runAppleScriptForApplication(u"org.example.two"_s, u"make new window"_s);
+    tracking().periphery().scripts.runAppleScriptForApplication(u"org.example.one"_s, u"make new window"_s);
+    tracking().periphery().scripts.runAppleScriptForApplication(u"org.example.two"_s, u"make new window"_s);
     // The caller returned while the first script hangs; the second waits behind it.
     ASSERT_TRUE(pumpUntil([this] { return sim.scripting.running() == 1; }));
     EXPECT_EQ(sim.scripting.scripts().size(), 1);
@@ -198,8 +203,8 @@ TEST_F(OpeningTest, OneTrashCheckAtATime)
     sim.scripting.answer(
         tracking::ScriptActions::trashCountScript, { .succeeded = true, .output = u"3"_s, .error = {} });
     sim.scripting.hold();
-    tracking().checkTrashContents();
-    tracking().checkTrashContents();
+    tracking().periphery().scripts.checkTrashContents();
+    tracking().periphery().scripts.checkTrashContents();
     ASSERT_TRUE(pumpUntil([this] { return sim.scripting.running() == 1; }));
     EXPECT_FALSE(model().trashHasContents());
     sim.scripting.release();
@@ -212,25 +217,25 @@ TEST_F(OpeningTest, OneTrashCheckAtATime)
     model().set(setting::expertSMDontWaitOnTrash, false);
     sim.scripting.answer(
         tracking::ScriptActions::trashCountScript, { .succeeded = false, .output = {}, .error = u"-1743"_s });
-    tracking().checkTrashContents();
+    tracking().periphery().scripts.checkTrashContents();
     EXPECT_EQ(sim.scripting.scripts().size(), 2);
     EXPECT_TRUE(model().trashHasContents());
     sim.scripting.answer(
         tracking::ScriptActions::trashCountScript, { .succeeded = true, .output = u"0"_s, .error = {} });
-    tracking().checkTrashContents();
+    tracking().periphery().scripts.checkTrashContents();
     EXPECT_FALSE(model().trashHasContents());
 }
 
 TEST_F(OpeningTest, EmptyingTheTrashAsksFirst)
 {
     alerts.answer(shell::alertSecondButton);
-    tracking().confirmAndEmptyTrash();
+    tracking().periphery().scripts.confirmAndEmptyTrash();
     ASSERT_EQ(alerts.shown.size(), 1);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Empty Trash?"_s);
     EXPECT_EQ(alerts.shown[0].alert.buttons, (QStringList { u"Empty Trash"_s, u"Cancel"_s }));
     EXPECT_TRUE(sim.scripting.scripts().isEmpty());
     alerts.answer(shell::alertFirstButton);
-    tracking().confirmAndEmptyTrash();
+    tracking().periphery().scripts.confirmAndEmptyTrash();
     ASSERT_EQ(sim.scripting.scripts().size(), 1);
     EXPECT_EQ(sim.scripting.scripts()[0].text, tracking::ScriptActions::emptyTrashScript);
 }
@@ -238,22 +243,22 @@ TEST_F(OpeningTest, EmptyingTheTrashAsksFirst)
 TEST_F(OpeningTest, TrashFolderInfoAndSearch)
 {
     auto& finder = desktop().addApplication(u"com.apple.finder"_s, u"Finder"_s);
-    tracking().openTrashFolder();
+    tracking().periphery().scripts.openTrashFolder();
     EXPECT_EQ(actionsMatching(u"open-url"_s),
         QStringList { u"open-url "_s + QUrl::fromLocalFile(sim.scripting.trashFolder()).toString() });
     advance(0.06);
     EXPECT_EQ(actionsMatching(u"activate %1"_s.arg(finder.pid)).size(), 1);
 
-    tracking().showTrashInfoWindow();
+    tracking().periphery().scripts.showTrashInfoWindow();
     EXPECT_EQ(sim.scripting.scripts().back().text, tracking::ScriptActions::trashInfoScript);
 
     advance(1);
     desktop().takeActions();
-    tracking().searchInFinder(u" \n  "_s);
+    tracking().periphery().scripts.searchInFinder(u" \n  "_s);
     advance(1);
     EXPECT_TRUE(sim.scripting.requests().isEmpty());
     EXPECT_TRUE(actionsMatching(u"activate"_s).isEmpty());
-    tracking().searchInFinder(u"  report \n"_s);
+    tracking().periphery().scripts.searchInFinder(u"  report \n"_s);
     EXPECT_EQ(sim.scripting.requests(), QStringList { u"search:report"_s });
 }
 

@@ -46,8 +46,8 @@ TEST_F(PeripheryTest, NewWindowsGoThroughTheLauncherFirst)
     CustomNewWindowLauncher second = first;
     second.id = u"two"_s;
     model().set(setting::customNewWindowLaunchers, QList<CustomNewWindowLauncher> { first, second });
-    tracking().openNewWindowOfApplication(u"com.apple.Safari"_s, 0);
-    tracking().openNewWindowOfApplication(u"com.google.Chrome"_s, 0);
+    tracking().periphery().newWindows.openNewWindowOfApplication(u"com.apple.Safari"_s, 0);
+    tracking().periphery().newWindows.openNewWindowOfApplication(u"com.google.Chrome"_s, 0);
     ASSERT_EQ(launchers.items.size(), 2);
     EXPECT_EQ(launchers.items[0].id, u"customNewWindow:one"_s);
     EXPECT_EQ(launchers.items[0].kind, QuicklyLaunchItem::Kind::customNewWindow);
@@ -61,7 +61,7 @@ TEST_F(PeripheryTest, OtherApplicationsGetCommandNAfterActivation)
 {
     auto& editor = app(u"Editor"_s, { u"Doc"_s });
     desktop().takeActions();
-    tracking().openNewWindowOfApplication(editor.bundleIdentifier, 0);
+    tracking().periphery().newWindows.openNewWindowOfApplication(editor.bundleIdentifier, 0);
     EXPECT_TRUE(desktop().actions().contains(u"activate %1 all-windows"_s.arg(editor.pid)));
     advance(0.19);
     EXPECT_TRUE(keys().empty());
@@ -74,7 +74,7 @@ TEST_F(PeripheryTest, OtherApplicationsGetCommandNAfterActivation)
     EXPECT_EQ(posted[0].event.flags, platform::keys::CommandFlag);
     EXPECT_EQ(posted[0].pid, editor.pid);
     // Nothing runs and nothing is known: nothing happens.
-    tracking().openNewWindowOfApplication(std::nullopt, 0);
+    tracking().periphery().newWindows.openNewWindowOfApplication(std::nullopt, 0);
     advance(1);
     EXPECT_TRUE(keys().empty());
 }
@@ -106,7 +106,7 @@ TEST_F(PeripheryTest, AWorkspaceTabSwitchesThereFirst)
     p().newWindows.services.openWorkspace = [&](const ManagedWorkspaceTask& w) { opened.append(w.id); };
     RunningAppItem item { .id = u"workspace:s2"_s };
     item.processIdentifier = term.pid;
-    tracking().openNewTabOfApplication({ item }, 0);
+    tracking().periphery().newWindows.openNewTabOfApplication({ item }, 0);
     EXPECT_EQ(opened, QList<QString> { u"s2"_s });
     advance(0.99);
     EXPECT_TRUE(keys().empty());
@@ -130,7 +130,7 @@ TEST_F(PeripheryTest, AWindowTabActivatesTheTaskThroughTheDeferredStep)
     };
     RunningAppItem item { .id = u"ax:1:x"_s };
     item.processIdentifier = term.pid;
-    tracking().openNewTabOfApplication({ item }, 0);
+    tracking().periphery().newWindows.openNewTabOfApplication({ item }, 0);
     ASSERT_TRUE(deferred);
     deferred();
     EXPECT_EQ(activated, QStringList { u"ax:1:x"_s });
@@ -138,7 +138,7 @@ TEST_F(PeripheryTest, AWindowTabActivatesTheTaskThroughTheDeferredStep)
     EXPECT_EQ(keys().size(), 2u);
     // An empty list still activates the given process and types into it.
     desktop().takeActions();
-    tracking().openNewTabOfApplication({}, term.pid);
+    tracking().periphery().newWindows.openNewTabOfApplication({}, term.pid);
     EXPECT_TRUE(desktop().actions().contains(u"activate %1 all-windows"_s.arg(term.pid)));
     advance(0.21);
     EXPECT_EQ(keys().size(), 2u);
@@ -189,7 +189,7 @@ TEST(SplitCommandLine, SplitsLikeAShell)
 
 TEST_F(PeripheryTest, AllWindowsListsEveryWindowOnceThenTheOtherWorkspaces)
 {
-    EXPECT_FALSE(tracking().allWindowsGroup());
+    EXPECT_FALSE(tracking().periphery().allWindows.allWindowsGroup());
     ManagedWorkspaceTask desk { .id = u"d"_s,
         .spaceID = 1,
         .displayIdentifier = {},
@@ -206,7 +206,7 @@ TEST_F(PeripheryTest, AllWindowsListsEveryWindowOnceThenTheOtherWorkspaces)
         TaskList { RunningAppItem { .id = u"a"_s, .name = u"A"_s },
             RunningAppItem { .id = u"a"_s, .name = u"A2"_s },
             RunningAppItem { .id = u"b"_s, .name = u"B"_s } });
-    auto group = tracking().allWindowsGroup();
+    auto group = tracking().periphery().allWindows.allWindowsGroup();
     ASSERT_TRUE(group);
     EXPECT_EQ(group->id, u"deze-all-windows"_s);
     EXPECT_EQ(group->appName, u"All Windows"_s);
@@ -215,9 +215,9 @@ TEST_F(PeripheryTest, AllWindowsListsEveryWindowOnceThenTheOtherWorkspaces)
     EXPECT_EQ(group->windows[0].name, u"A"_s);
 
     EXPECT_FALSE(model().applyStoredForm(SettingId::allWindowsTabEnabled, u"yes"_s)) << "not a Bool";
-    EXPECT_TRUE(tracking().allWindowsGroup());
+    EXPECT_TRUE(tracking().periphery().allWindows.allWindowsGroup());
     model().set(setting::allWindowsTabEnabled, false);
-    EXPECT_FALSE(tracking().allWindowsGroup());
+    EXPECT_FALSE(tracking().periphery().allWindows.allWindowsGroup());
 }
 
 TEST_F(PeripheryTest, AllWindowsHoldsTheWorkspaceTaskItemsTrackingMakes)
@@ -231,7 +231,7 @@ TEST_F(PeripheryTest, AllWindowsHoldsTheWorkspaceTaskItemsTrackingMakes)
         .isArtificialDesktop = false };
     model().set(state::managedWorkspaceTasks, WorkspaceList { full });
     model().set(state::runningApps, TaskList { RunningAppItem { .id = u"a"_s, .name = u"A"_s } });
-    const auto group = tracking().allWindowsGroup();
+    const auto group = tracking().periphery().allWindows.allWindowsGroup();
     ASSERT_TRUE(group);
     ASSERT_EQ(ids(group->windows), (QStringList { u"a"_s, u"workspace:f"_s }));
     EXPECT_EQ(group->windows[1], tracking().workspaceTaskItems().makeWorkspaceTaskItem(full));
@@ -271,21 +271,21 @@ TEST_F(PeripheryTest, GroupHuesKeepTheirDistance)
 
     hues.randomInteger = [](int) { return 0; };
     model().set(setting::activeHighlightColor, u"Custom:#FF0000"_s);
-    const double first = tracking().customGroupIconHue(u"custom:g1"_s);
+    const double first = tracking().periphery().hues.customGroupIconHue(u"custom:g1"_s);
     EXPECT_GE(tracking::GroupIconHues::circularDistance(first, 0.0), 0.07);
-    EXPECT_EQ(tracking().customGroupIconHue(u"g1"_s), first);
+    EXPECT_EQ(tracking().periphery().hues.customGroupIconHue(u"g1"_s), first);
 
     model().set(setting::activeHighlightColor, u"Default"_s);
     defaults().setValue(u"customGroupIconHues"_s, QVariantMap { { u"g1"_s, 0.0 } });
-    EXPECT_DOUBLE_EQ(tracking().customGroupIconHue(u"custom:g2"_s), 0.5);
+    EXPECT_DOUBLE_EQ(tracking().periphery().hues.customGroupIconHue(u"custom:g2"_s), 0.5);
 
     int announced = 0;
     hues.announceChange = [&] { ++announced; };
     for (int r : { 0, 5, 40 }) {
         hues.randomInteger = [r](int bound) { return r % bound; };
-        const double before = tracking().customGroupIconHue(u"g2"_s);
-        tracking().advanceCustomGroupIconHue(u"custom:g2"_s);
-        const double after = tracking().customGroupIconHue(u"g2"_s);
+        const double before = tracking().periphery().hues.customGroupIconHue(u"g2"_s);
+        tracking().periphery().hues.advanceCustomGroupIconHue(u"custom:g2"_s);
+        const double after = tracking().periphery().hues.customGroupIconHue(u"g2"_s);
         EXPECT_GT(tracking::GroupIconHues::circularDistance(before, after), 0.08);
         EXPECT_GE(tracking::GroupIconHues::circularDistance(after, 0.0), 0.04);
     }
@@ -294,7 +294,7 @@ TEST_F(PeripheryTest, GroupHuesKeepTheirDistance)
     // A table with a value that is not a number counts as empty and is replaced.
     defaults().setValue(u"customGroupIconHues"_s, QVariantMap { { u"g1"_s, u"red"_s } });
     hues.randomInteger = [](int) { return 3; };
-    EXPECT_DOUBLE_EQ(tracking().customGroupIconHue(u"g3"_s), 3.0 / 72);
+    EXPECT_DOUBLE_EQ(tracking().periphery().hues.customGroupIconHue(u"g3"_s), 3.0 / 72);
     EXPECT_EQ(defaults().value(u"customGroupIconHues"_s)->toMap().keys(), QStringList { u"g3"_s });
 }
 
@@ -349,14 +349,14 @@ TEST_F(PeripheryTest, AppFolderOpensTheChosenFoldersWithApplicationsLast)
     defaults().setValue(
         u"dezeAppFolderSelectedPaths"_s, QStringList { u"/Applications"_s, u"/gone"_s, u"/work/a"_s });
     desktop().takeActions();
-    tracking().performAppFolderBehavior();
+    tracking().periphery().appFolder.performAppFolderBehavior();
     EXPECT_EQ(desktop().takeActions(),
         (QStringList { u"open-url file:///work/a"_s, u"open-url file:///Applications"_s }));
 
     // Without the key: the personal folder now, "/Applications" as a tab a quarter second later.
     defaults().remove(u"dezeAppFolderSelectedPaths"_s);
     present.append(home.path() + u"/Applications"_s);
-    tracking().performAppFolderBehavior();
+    tracking().periphery().appFolder.performAppFolderBehavior();
     EXPECT_EQ(desktop().takeActions(),
         QStringList { u"open-url "_s + QUrl::fromLocalFile(home.path() + u"/Applications"_s).toString() });
     advance(0.26);
@@ -372,11 +372,11 @@ TEST_F(PeripheryTest, TheLauncherPrefersAppsAndBeepsWithoutAPersonalFolder)
     };
     model().set(setting::dezeAppFolderBehavior, u"macOS Launcher"_s);
     desktop().takeActions();
-    tracking().performAppFolderBehavior();
+    tracking().periphery().appFolder.performAppFolderBehavior();
     EXPECT_EQ(desktop().takeActions(), QStringList { u"open-application /System/Applications/Apps.app"_s });
     int beeps = 0;
     folder.beep = [&] { ++beeps; };
-    tracking().openUserApplicationsFolder();
+    tracking().periphery().appFolder.openUserApplicationsFolder();
     EXPECT_EQ(beeps, 1);
 }
 
@@ -573,7 +573,7 @@ TEST_F(DockSettingsTest, AutoHideAndMissionControl)
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(std::get<2>(panels[0]), u"defaults write com.apple.dock autohide -bool true; killall Dock"_s);
     EXPECT_EQ(defaults().boolValue(u"macOSDockAutoHideState"_s), false);
-    tracking().openMissionControl();
+    tracking().periphery().dock.openMissionControl();
     EXPECT_EQ(sim.scripting.requests(), QStringList { u"dock:com.apple.expose.awake"_s });
 }
 
