@@ -58,7 +58,6 @@ class ActionRefresh;
 class TaskActivation;
 class SpaceWindows;
 class DuplicateTabs;
-struct WorkspaceWindowCloseTarget;
 class WindowActions;
 class Permissions;
 class PermissionController;
@@ -78,8 +77,7 @@ struct TrackingOptions {
 
 // Window tracking: turns the running applications and their windows into the model's task list
 // and keeps the per-application scan state. Owns one object per area and wires them together;
-// the logic lives in those objects. The operations the workspaces ask for are virtual, so their
-// tests can record what is asked. Main thread only.
+// the logic lives in those objects, which callers reach through the accessors. Main thread only.
 class Tracking : public QObject {
     Q_OBJECT
 public:
@@ -109,6 +107,8 @@ public:
     std::function<void()> swellUpdateHandler;
 
     // The inner objects, one per area; callers use their operations directly.
+    // Opening applications, scripts to other applications, the Trash and small window utilities.
+    Periphery& periphery();
     AccessibilityAccess& accessibilityAccess() { return *access_; }
     AlternateIdentifiers& alternateIdentifiers() { return *alternate_; }
     WindowScanner& windowScanner() { return *scanner_; }
@@ -152,74 +152,36 @@ public:
     void desktopScanDidRefresh();
     // Drops the per-process state of processes that no longer run (or are no longer listed).
     void pruneToLiveProcesses(const PidSet& livePIDs);
+    // Announces the first loading dots drawn after a taskbar reveal.
+    void postHeavyLoadDotsDrawnIfNeeded(const PidSet& previous);
+    // The report's file path; nothing when it could not be written.
+    std::optional<QString> writeMissingAppReport();
 
-    // Observers and dirty applications.
-    virtual void setAXObserverDeliverySuspended(bool suspended);
-
-    // --- Grouping overrides, order, recent windows, activation and Spaces ---
     // Asks, then quits the ordinary way.
     void confirmQuit();
-
-    // Switcher groups and window order inside groups.
-
-    // Custom groups and grouping overrides.
-    virtual void saveCustomGroups();
-
-    // Dragged entries.
-
-    // Task order.
-    virtual QStringList orderedTaskEntryIDs() const;
-
-    // Recent, active and previous windows.
-    virtual void noteRecentWindow(const RunningAppItem& task);
-
-    // Action refresh scheduling.
-    virtual void scheduleActionRefresh();
-    // Cancels the pending delayed refresh (teardown).
-
-    // Task activation.
-    virtual void activateTask(const RunningAppItem& task, bool minimizeIfActive);
-
-    // Windows of a Space.
-    virtual std::optional<ManagedWorkspaceTask> spaceOfTaskEntry(const RunningAppItem& task);
-
-    // Duplicate tabs of other Spaces.
-    virtual void reconcileWorkspaceTaskState(const WorkspaceList& workspaces);
-    // --- end of grouping overrides, order, recent windows, activation and Spaces ---
-
-    // --- icon caches, permissions, window actions, strips, colours, suspension and resets ---
-    // Icon caches and workspace icons.
-    // Empties the per-application window cache (the next scan rebuilds every task).
     // Drops the Start Menu's Quickly Launch item caches (installed by the launchers).
     std::function<void()> quicklyLaunchCachesClearHandler;
-
-    // Permissions.
     void setPermissionController(PermissionController* controller);
+
+    // The operations the workspaces ask for, virtual so that their tests can record what is
+    // asked; each is its inner object's.
+    virtual void setAXObserverDeliverySuspended(bool suspended);
+    virtual void saveCustomGroups();
+    virtual QStringList orderedTaskEntryIDs() const;
+    virtual void noteRecentWindow(const RunningAppItem& task);
+    virtual void scheduleActionRefresh();
+    virtual void activateTask(const RunningAppItem& task, bool minimizeIfActive);
+    virtual std::optional<ManagedWorkspaceTask> spaceOfTaskEntry(const RunningAppItem& task);
+    virtual void reconcileWorkspaceTaskState(const WorkspaceList& workspaces);
     virtual void checkAccessibilityTrust();
     virtual void showPermissionSetup(bool reset);
-
-    // Minimize, hide, maximize and show desktop.
     virtual void hideTaskWindow(const RunningAppItem& task);
     virtual bool showDesktopWorkspace(std::function<void()> completion);
     virtual void hideWorkspaceApplications(const std::optional<PidSet>& processes);
-
-    // Tab titles and strip markers.
-
-    // Live tab colours.
-
-    // Refresh suspension, taskbar-show refresh, re-apply and teardown.
     virtual void runTaskbarShowScan();
-    void postHeavyLoadDotsDrawnIfNeeded(const PidSet& previous);
-
-    // Resetting the task arrangement.
-    // --- end of icon caches, permissions, window actions, strips, colours, suspension and resets ---
-    // Opening applications, scripts to other applications, the Trash and small window utilities.
-    Periphery& periphery();
     virtual void openApplicationAtURL(
         const QString& bundlePath, const std::optional<QString>& bundleIdentifier);
     virtual void raiseFocusedWindowOfApplication(const QString& bundleIdentifier);
-    // The report's file path; nothing when it could not be written.
-    std::optional<QString> writeMissingAppReport();
 
 private:
     std::unique_ptr<Periphery> periphery_;
