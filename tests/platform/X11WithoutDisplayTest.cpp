@@ -121,4 +121,20 @@ TEST(DesktopEntriesCommandLine, FieldCodesTakeTheArgumentsOrVanish)
         (QStringList { QStringLiteral("/opt/My App/run"), QStringLiteral("--x=100%") }));
 }
 
+// Format-32 values come out whole; an empty or a text property gives none (and copies nothing).
+TEST(X11Property, CardinalsAreWholeFormat32Values)
+{
+    const auto made = [](std::uint8_t format, QByteArray value) {
+        return x11::Property { .exists = true, .type = XCB_ATOM_CARDINAL, .format = format, .value = value };
+    };
+    const std::uint32_t two[] = { 7, 0xFFFFFFFF };
+    const QByteArray twoBytes(reinterpret_cast<const char*>(two), sizeof two);
+    EXPECT_EQ(made(32, twoBytes).cardinals(), (std::vector<std::uint32_t> { 7, 0xFFFFFFFF }));
+    EXPECT_EQ(made(32, twoBytes.left(6)).cardinals(), (std::vector<std::uint32_t> { 7 }));
+    EXPECT_TRUE(made(32, {}).cardinals().empty());
+    EXPECT_EQ(made(32, {}).cardinal(), std::nullopt);
+    EXPECT_TRUE(made(8, twoBytes).cardinals().empty());
+    EXPECT_TRUE(x11::Property {}.cardinals().empty());
+}
+
 } // namespace

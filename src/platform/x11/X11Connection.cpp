@@ -68,7 +68,9 @@ std::vector<std::uint32_t> Property::cardinals() const
     if (!exists || format != 32)
         return values;
     values.resize(static_cast<std::size_t>(value.size()) / 4);
-    std::memcpy(values.data(), value.constData(), values.size() * 4);
+    // An empty property has no buffer to copy from, and memcpy must not see a null pointer.
+    if (!values.empty())
+        std::memcpy(values.data(), value.constData(), values.size() * 4);
     return values;
 }
 
