@@ -170,4 +170,43 @@ TEST_F(FileDefaultsTest, RemovePersistentDomainDeletesTheFile)
     EXPECT_TRUE(domain.dictionary().isEmpty());
 }
 
+// A save killed between writing its temporary sibling and renaming it leaves the sibling; the
+// next start removes exactly those: ours, settled, regular, beside our own file.
+TEST_F(FileDefaultsTest, SiblingsLeftByAKilledSaveGoAtTheNextStart)
+{
+    const QByteArray settings
+        = *platform::PropertyList::serialize(QVariantMap { { QStringLiteral("k"), 1 } });
+    home.writeFile(QStringLiteral(".config/deze/com.dezesoftware.deze.plist"), settings);
+    const auto make = [&](const QString& name, qint64 secondsAgo) {
+        const QString path = home.writeFile(QStringLiteral(".config/deze/") + name, "half a save");
+        QFile f(path);
+        f.open(QIODevice::ReadWrite);
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime);
+        return path;
+    };
+    const QString stale = make(QStringLiteral("com.dezesoftware.deze.plist.Ab3xZ9"), 3600);
+    const QStringList kept {
+        make(QStringLiteral("com.dezesoftware.deze.plist.Qw12er"), 0), // a save in progress
+        make(QStringLiteral("com.dezesoftware.other.plist.Ab3xZ9"), 3600), // another domain's
+        make(QStringLiteral("com.dezesoftware.deze.plist.unreadable-20250101-000000"), 3600),
+        make(QStringLiteral("com.dezesoftware.deze.plist.Ab3x"), 3600),
+    };
+    const QString target = home.writeFile(QStringLiteral("elsewhere/precious"), "keep me");
+    const QString link = folder + QStringLiteral("/com.dezesoftware.deze.plist.Lnk123");
+    ASSERT_TRUE(QFile::link(target, link));
+    QDir().mkpath(folder + QStringLiteral("/com.dezesoftware.deze.plist.Dir123"));
+
+    FileDefaults defaults(folder);
+    EXPECT_EQ(defaults.domain(domainName).intValue(QStringLiteral("k")), 1);
+
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile precious(target);
+    ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
+    EXPECT_EQ(precious.readAll(), "keep me");
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/com.dezesoftware.deze.plist.Dir123")).isDir());
+}
+
 } // namespace

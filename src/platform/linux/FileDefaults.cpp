@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace deze::native {
 
 using platform::DefaultsError;
@@ -105,6 +107,7 @@ private:
     {
         if (path_.isEmpty())
             return;
+        removeStaleSaveSiblings();
         QFileInfo info(path_);
         if (!info.exists() && !info.isSymLink())
             return;
@@ -128,6 +131,33 @@ private:
         file.close();
         keepAside(reason, issues);
     }
+
+    // A save writes the whole file under "<file>.XXXXXX" and renames it over the file; a process
+    // killed between the two leaves that sibling for good. Only regular files of this user that
+    // no save has touched for a while go, and a link is never followed (nor removed).
+    void removeStaleSaveSiblings() const
+    {
+        static const QRegularExpression random(QStringLiteral("^[A-Za-z0-9]{6}$"));
+        const QFileInfo own(path_);
+        const QString prefix = own.fileName() + u'.';
+        const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-staleAfterSeconds);
+        QDir folder = own.absoluteDir();
+        folder.setFilter(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        folder.setNameFilters({ prefix + u'*' });
+        for (const QFileInfo& sibling : folder.entryInfoList()) {
+            if (!random.match(sibling.fileName().mid(prefix.size())).hasMatch())
+                continue;
+            if (sibling.isSymLink() || !sibling.isFile() || sibling.ownerId() != ::getuid()
+                || sibling.lastModified().toUTC() > settled)
+                continue;
+            if (QFile::remove(sibling.absoluteFilePath()))
+                qCInfo(lcLinux).noquote()
+                    << "removed" << sibling.absoluteFilePath() << "left by a save that never ended";
+        }
+    }
+
+    // A save takes milliseconds: a sibling this old belongs to no save in progress.
+    static constexpr int staleAfterSeconds = 10;
 
     void keepAside(const QString& reason, std::vector<platform::DefaultsLoadIssue>& issues)
     {
