@@ -128,6 +128,60 @@ TEST_F(LocalInstanceChannelTest, WithoutARuntimeFolderAPrivateTemporaryOneIsUsed
     EXPECT_FALSE(permissions & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
 }
 
+// Instances started at the same moment: each time exactly one of them becomes the primary.
+TEST_F(LocalInstanceChannelTest, OfInstancesStartedTogetherExactlyOneBecomesPrimary)
+{
+    constexpr int rounds = 8;
+    constexpr int together = 12;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<std::unique_ptr<QProcess>> instances;
+        for (int i = 0; i < together; ++i) {
+            auto& helper = *instances.emplace_back(std::make_unique<QProcess>());
+            helper.setProcessEnvironment(environment);
+            helper.start(QStringLiteral(DEZE_INSTANCE_HELPER), { bundle, QStringLiteral("primary") });
+        }
+        int primaries = 0;
+        int answers = 0;
+        for (auto& helper : instances) {
+            while (!helper->canReadLine() && helper->waitForReadyRead(20000)) { }
+            const QByteArray answer = helper->readLine().trimmed();
+            answers += answer == "primary" || answer == "refused";
+            primaries += answer == "primary";
+        }
+        for (auto& helper : instances) {
+            helper->closeWriteChannel();
+            helper->waitForFinished(20000);
+        }
+        EXPECT_EQ(answers, together) << "round " << round;
+        EXPECT_EQ(primaries, 1) << "round " << round;
+    }
+}
+
+// A runtime folder too deep for a socket address still gives a working, private channel.
+TEST_F(LocalInstanceChannelTest, ALongRuntimeFolderStillGivesAChannel)
+{
+    const QString deep
+        = runtime + QStringLiteral("/") + QString(60, u'r') + QStringLiteral("/") + QString(60, u'u');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), deep);
+    environment.insert(QStringLiteral("TMPDIR"), home.path() + QStringLiteral("/tmp"));
+    XdgPaths deepPaths { environment };
+    LocalInstanceChannel channel { deepPaths, bundle, ::getuid() };
+    ASSERT_GT(QFile::encodeName(deep).size(), 108);
+
+    ASSERT_TRUE(channel.becomePrimary());
+    EXPECT_LE(QFile::encodeName(channel.socketPath()).size(), 107);
+    const auto permissions = QFile::permissions(QFileInfo(channel.socketPath()).absolutePath());
+    EXPECT_FALSE(permissions & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    int quits = 0;
+    QObject::connect(&channel, &deze::platform::InstanceChannel::quitRequested, [&] { ++quits; });
+    EXPECT_EQ(runSecondInstance({ QStringLiteral("quit") }), 0);
+    EXPECT_EQ(quits, 1);
+    LocalInstanceChannel second { deepPaths, bundle, ::getuid() };
+    EXPECT_EQ(second.becomePrimary().error(), InstanceChannelError::AlreadyInUse);
+}
+
 TEST(PeerCheck, OnlyTheSameUserGetsThrough)
 {
     EXPECT_TRUE(LocalInstanceChannel::peerAllowed(1000u, 1000u));

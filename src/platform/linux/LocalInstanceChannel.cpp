@@ -4,13 +4,21 @@
 #include "platform/PrivateFolder.h"
 #include "platform/linux/LinuxLog.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace deze::native {
 
@@ -21,6 +29,13 @@ constexpr int connectTimeoutMs = 1000;
 constexpr int answerTimeoutMs = 2000;
 constexpr qint64 largestMessage = 1024 * 1024;
 const QString quitMessageName = QStringLiteral("quit");
+// sun_path holds 108 bytes, the terminating NUL included.
+constexpr qsizetype longestSocketPath = 107;
+
+bool fitsSocketAddress(const QString& path)
+{
+    return QFile::encodeName(path).size() <= longestSocketPath;
+}
 } // namespace
 
 LocalInstanceChannel::LocalInstanceChannel(
@@ -36,10 +51,24 @@ LocalInstanceChannel::~LocalInstanceChannel()
 QString LocalInstanceChannel::socketPath() const
 {
     const QString runtime = paths_.runtime();
-    const QString folder = runtime.isEmpty()
-        ? QString(paths_.temporary() + QStringLiteral("/deze-") + QString::number(userId_))
-        : QString(runtime + QStringLiteral("/deze"));
-    return folder + u'/' + bundleIdentifier_ + QStringLiteral(".instance");
+    const QString privateTemporary = paths_.temporary() + QStringLiteral("/deze-") + QString::number(userId_);
+    const QString folder = runtime.isEmpty() ? privateTemporary : QString(runtime + QStringLiteral("/deze"));
+    const QString natural = folder + u'/' + bundleIdentifier_ + QStringLiteral(".instance");
+    if (fitsSocketAddress(natural))
+        return natural;
+    // Too long for a socket address: a short name in a private folder of the temporary folder
+    // (of /tmp itself when that is long too), the same for every instance of this session.
+    const QString hashed
+        = QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(natural), QCryptographicHash::Sha256)
+                                  .toHex()
+                                  .left(24))
+        + QStringLiteral(".instance");
+    for (const QString& shortFolder :
+        { privateTemporary, QString(QStringLiteral("/tmp/deze-") + QString::number(userId_)) }) {
+        if (fitsSocketAddress(shortFolder + u'/' + hashed))
+            return shortFolder + u'/' + hashed;
+    }
+    return natural;
 }
 
 std::expected<QString, InstanceChannelError> LocalInstanceChannel::preparedSocketPath() const
@@ -80,8 +109,15 @@ std::expected<void, InstanceChannelError> LocalInstanceChannel::becomePrimary()
     auto path = preparedSocketPath();
     if (!path)
         return std::unexpected(path.error());
-    if (isAnotherRunning())
+    // The lock decides between instances that start together: looking for a listener first and
+    // listening after leaves a gap in which two of them both find nobody.
+    if (auto locked = takeLock(*path + QStringLiteral(".lock")); !locked)
+        return std::unexpected(locked.error());
+    // An instance that holds no lock may still listen there.
+    if (isAnotherRunning()) {
+        releaseLock();
         return std::unexpected(InstanceChannelError::AlreadyInUse);
+    }
     // Nobody answers: what is there was left by an instance that is gone.
     QLocalServer::removeServer(*path);
     auto* server = new QLocalServer(this);
@@ -89,6 +125,7 @@ std::expected<void, InstanceChannelError> LocalInstanceChannel::becomePrimary()
     if (!server->listen(*path)) {
         qCWarning(lcLinux).noquote() << "instance channel" << *path << server->errorString();
         delete server;
+        releaseLock();
         return std::unexpected(InstanceChannelError::ListenFailed);
     }
     server_ = server;
@@ -96,13 +133,42 @@ std::expected<void, InstanceChannelError> LocalInstanceChannel::becomePrimary()
     return {};
 }
 
+std::expected<void, InstanceChannelError> LocalInstanceChannel::takeLock(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int file = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0) {
+        qCWarning(lcLinux).noquote() << "instance channel lock" << path << ::strerror(errno);
+        return std::unexpected(InstanceChannelError::NotAvailable);
+    }
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(file);
+        if (error == EWOULDBLOCK)
+            return std::unexpected(InstanceChannelError::AlreadyInUse);
+        qCWarning(lcLinux).noquote() << "instance channel lock" << path << ::strerror(error);
+        return std::unexpected(InstanceChannelError::NotAvailable);
+    }
+    lockFile_ = file;
+    return {};
+}
+
+void LocalInstanceChannel::releaseLock()
+{
+    if (lockFile_ < 0)
+        return;
+    ::close(lockFile_); // closing the last descriptor lets the lock go
+    lockFile_ = -1;
+}
+
 void LocalInstanceChannel::resign()
 {
-    if (!server_)
-        return;
-    server_->close(); // removes the socket file
-    delete server_;
-    server_ = nullptr;
+    if (server_) {
+        server_->close(); // removes the socket file
+        delete server_;
+        server_ = nullptr;
+    }
+    releaseLock();
 }
 
 bool LocalInstanceChannel::isPrimary() const

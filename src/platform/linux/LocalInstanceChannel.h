@@ -15,7 +15,9 @@ namespace deze::native {
 
 // The channel between instances as a local socket in a folder only this user can enter: the
 // runtime folder's "deze" subfolder, or a 0700 "deze-<uid>" folder under the temporary folder
-// when the session has no runtime folder. Every connection's peer is checked with SO_PEERCRED.
+// when the session has no runtime folder; when that path is too long for a socket address, a
+// hashed name in the temporary one. Every connection's peer is checked with SO_PEERCRED. The
+// primary holds an flock on "<socket>.lock", so of instances started together one wins.
 //
 // One message per connection: a JSON object on one line, {"name": …, "paths": […]}, answered
 // with "ok" once it was taken.
@@ -41,6 +43,8 @@ public:
 
 private:
     std::expected<QString, platform::InstanceChannelError> preparedSocketPath() const;
+    std::expected<void, platform::InstanceChannelError> takeLock(const QString& path);
+    void releaseLock();
     std::expected<void, platform::InstanceChannelError> send(const QByteArray& message);
     void accept();
     void handle(QLocalSocket* socket);
@@ -49,6 +53,7 @@ private:
     QString bundleIdentifier_;
     unsigned userId_;
     QLocalServer* server_ = nullptr;
+    int lockFile_ = -1;
 };
 
 } // namespace deze::native
