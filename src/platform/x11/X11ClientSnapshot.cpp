@@ -1,5 +1,7 @@
 #include "platform/x11/X11ClientSnapshot.h"
 
+#include <xcb/res.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +41,40 @@ Property propertyOf(xcb_get_property_reply_t* reply)
     p.value = QByteArray(
         static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
     return p;
+}
+
+// The process behind each client, as the X server knows it from the client's local connection;
+// 0 where it has no answer. One round trip for the batch.
+std::vector<std::int32_t> clientProcesses(
+    const X11Connection& connection, std::span<const xcb_window_t> windows)
+{
+    std::vector<std::int32_t> pids(windows.size(), 0);
+    if (!connection.knowsClientProcesses() || windows.empty())
+        return pids;
+    xcb_connection_t* c = connection.xcb();
+    std::vector<xcb_res_query_client_ids_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (const xcb_window_t window : windows) {
+        const xcb_res_client_id_spec_t spec { window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID };
+        cookies.push_back(xcb_res_query_client_ids(c, 1, &spec));
+    }
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        xcb_generic_error_t* error = nullptr;
+        Reply<xcb_res_query_client_ids_reply_t> reply(
+            xcb_res_query_client_ids_reply(c, cookies[i], &error), &std::free);
+        std::free(error);
+        if (!reply)
+            continue;
+        for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem;
+             xcb_res_client_id_value_next(&it)) {
+            if (!(it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID)
+                || xcb_res_client_id_value_value_length(it.data) < 1)
+                continue;
+            pids[i] = static_cast<std::int32_t>(*xcb_res_client_id_value_value(it.data));
+            break;
+        }
+    }
+    return pids;
 }
 } // namespace
 
@@ -124,9 +160,21 @@ std::vector<X11ClientSnapshot> X11ClientSnapshot::read(
         if (!geometry || !origin)
             continue; // gone meanwhile
         snapshot.place_ = { origin->dst_x, origin->dst_y, geometry->width, geometry->height };
-        snapshot.decode(connection);
         snapshots.push_back(std::move(snapshot));
     }
+    // Older toolkits set no _NET_WM_PID: ask the X server for those clients' processes.
+    std::vector<std::size_t> withoutPid;
+    std::vector<xcb_window_t> windowsWithoutPid;
+    for (std::size_t i = 0; i < snapshots.size(); ++i)
+        if (!snapshots[i].properties_[Pid].cardinal()) {
+            withoutPid.push_back(i);
+            windowsWithoutPid.push_back(snapshots[i].info_.window);
+        }
+    const auto processes = clientProcesses(connection, windowsWithoutPid);
+    for (std::size_t k = 0; k < withoutPid.size(); ++k)
+        snapshots[withoutPid[k]].clientProcess_ = processes[k];
+    for (auto& snapshot : snapshots)
+        snapshot.decode(connection);
     return snapshots;
 }
 
@@ -171,7 +219,7 @@ void X11ClientSnapshot::decode(const X11Connection& connection)
     const auto& p = properties_;
     ClientInfo info;
     info.window = info_.window;
-    info.pid = static_cast<std::int32_t>(p[Pid].cardinal().value_or(0));
+    info.pid = p[Pid].cardinal() ? static_cast<std::int32_t>(*p[Pid].cardinal()) : clientProcess_;
     info.title = p[NetName].exists ? p[NetName].text() : p[Name].text();
     if (const auto cls = p[Class].texts(); !cls.isEmpty()) {
         info.wmInstance = cls.value(0);

@@ -16,7 +16,8 @@ namespace deze::x11 {
 // One managed client window as the backend knows it.
 struct ClientInfo {
     xcb_window_t window = XCB_NONE;
-    std::int32_t pid = 0; // 0 when the client sets no _NET_WM_PID
+    // _NET_WM_PID, else the process the X server knows for a local client; 0 for a remote one
+    std::int32_t pid = 0;
     QString title; // _NET_WM_NAME, else WM_NAME
     QString wmInstance, wmClass; // WM_CLASS
     QString gtkApplicationId;
@@ -67,6 +68,8 @@ private:
 
     std::array<Property, propertyCount> properties_;
     Place place_;
+    // The X server's answer for a client without _NET_WM_PID, asked once when it is read.
+    std::int32_t clientProcess_ = 0;
     double scale_ = 1.0;
     ClientInfo info_;
 };

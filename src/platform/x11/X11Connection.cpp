@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <xcb/res.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -122,12 +124,14 @@ X11Connection::X11Connection()
     connection_ = c;
     root_ = screens.data->root;
     internAtoms();
+    checkClientProcesses();
 }
 
 X11Connection::X11Connection(xcb_connection_t* own, xcb_window_t root)
     : connection_(own), owned_(true), root_(root)
 {
     internAtoms();
+    checkClientProcesses();
 }
 
 X11Connection::~X11Connection()
@@ -166,6 +170,18 @@ void X11Connection::internAtoms()
             xcb_intern_atom_reply(connection_, cookies[i], nullptr), &std::free);
         atoms_[i] = reply ? reply->atom : XCB_NONE;
     }
+}
+
+void X11Connection::checkClientProcesses()
+{
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection_, &xcb_res_id);
+    if (!extension || !extension->present)
+        return;
+    Reply<xcb_res_query_version_reply_t> version(
+        xcb_res_query_version_reply(connection_, xcb_res_query_version(connection_, 1, 2), nullptr),
+        &std::free);
+    knowsClientProcesses_ = version
+        && (version->server_major > 1 || (version->server_major == 1 && version->server_minor >= 2));
 }
 
 bool X11Connection::selectEvents(xcb_window_t window, std::uint32_t mask)

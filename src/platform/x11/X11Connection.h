@@ -93,6 +93,8 @@ public:
     xcb_connection_t* xcb() const { return connection_; }
     xcb_window_t root() const { return root_; }
     xcb_atom_t atom(Atom a) const { return atoms_[static_cast<std::size_t>(a)]; }
+    // The X server names the process behind a local client (X-Resource 1.2).
+    bool knowsClientProcesses() const { return knowsClientProcesses_; }
 
     // Adds to the events this connection selects on a window (Qt has its own mask on the root).
     bool selectEvents(xcb_window_t window, std::uint32_t mask);
@@ -110,10 +112,12 @@ public:
 private:
     X11Connection(xcb_connection_t* own, xcb_window_t root);
     void internAtoms();
+    void checkClientProcesses();
 
     xcb_connection_t* connection_ = nullptr;
     bool owned_ = false;
     xcb_window_t root_ = XCB_NONE;
+    bool knowsClientProcesses_ = false;
     std::array<xcb_atom_t, static_cast<std::size_t>(Atom::Count)> atoms_ {};
 };
 
