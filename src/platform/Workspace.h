@@ -29,6 +29,9 @@ struct RunningApplication {
     QDateTime launchDate; // invalid when unknown
     QString executablePath;
     QString bundlePath; // the application's bundle (on Linux its desktop entry); empty when none
+    // One of its windows asks for the user's attention (on X11 the urgency hint of WM_HINTS or
+    // _NET_WM_STATE_DEMANDS_ATTENTION); the other platform's Dock bounce.
+    bool requestsAttention = false;
 };
 
 enum class ActivationOption : std::uint32_t { None = 0, AllWindows = 1 };
@@ -85,6 +88,8 @@ Q_SIGNALS:
     void applicationActivated(const deze::platform::RunningApplication& application);
     void applicationHidden(const deze::platform::RunningApplication& application);
     void applicationUnhidden(const deze::platform::RunningApplication& application);
+    // requestsAttention changed.
+    void applicationAttentionChanged(const deze::platform::RunningApplication& application);
     void activeSpaceChanged();
     void screensDidSleep();
     void screensDidWake();

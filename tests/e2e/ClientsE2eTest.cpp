@@ -65,6 +65,17 @@ protected:
     }
 
     void refresh() { tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true }); }
+    bool showsAttention(const QString& title)
+    {
+        refresh();
+        const auto t = findTask(title);
+        if (!t || !t->hasNotificationBadge)
+            return false;
+        for (const auto& app : model->attentionApps())
+            if (app.processIdentifier == t->processIdentifier)
+                return true;
+        return false;
+    }
 
     std::vector<std::unique_ptr<QProcess>> clients;
 };
@@ -87,6 +98,42 @@ TEST_F(ClientsOnX11, WindowsWithoutAPidAreTasksOfTheirProcess)
         bundle->workspace.runningApplication(static_cast<std::int32_t>(logo.processId()))->localizedName,
         u"XLogo"_s)
         << "named after its WM_CLASS";
+}
+
+TEST_F(ClientsOnX11, UrgencyAndDemandsAttentionMarkTheApplication)
+{
+    auto& asker = startAsker(u"asker"_s);
+    ASSERT_TRUE(wait([&] {
+        refresh();
+        return findTask(u"asker"_s).has_value();
+    }));
+    const auto pid = static_cast<std::int32_t>(asker.processId());
+    std::vector<bool> announced;
+    QObject::connect(&bundle->workspace, &platform::Workspace::applicationAttentionChanged,
+        [&](const platform::RunningApplication& app) {
+            if (app.pid == pid)
+                announced.push_back(app.requestsAttention);
+        });
+    EXPECT_FALSE(showsAttention(u"asker"_s));
+    // The window manager takes the attention state off the window that has the focus.
+    e2e::tool(u"wmctrl"_s, { u"-a"_s, u"alpha"_s });
+    ASSERT_TRUE(e2e::waitUntil([] { return e2e::activeWindowName() == u"alpha"_s; }, 15s));
+
+    // The urgency hint, then the window manager's state: each marks it and is announced.
+    const struct {
+        QByteArray on, off;
+    } sources[] = { { "urgent 1", "urgent 0" }, { "demands 1", "demands 0" } };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.on.toStdString());
+        announced.clear();
+        tell(asker, source.on);
+        EXPECT_TRUE(wait([&] { return showsAttention(u"asker"_s); }));
+        EXPECT_TRUE(bundle->workspace.runningApplication(pid)->requestsAttention);
+        tell(asker, source.off);
+        EXPECT_TRUE(wait([&] { return !showsAttention(u"asker"_s); }));
+        EXPECT_FALSE(bundle->workspace.runningApplication(pid)->requestsAttention);
+        EXPECT_EQ(announced, (std::vector<bool> { true, false }));
+    }
 }
 
 } // namespace

@@ -140,13 +140,54 @@ TEST_F(LauncherEntryBadgesTest, KeepsOnlyRunningApplicationsAndWellFormedValues)
     EXPECT_EQ(badges->badges().count(u"org.example.Editor"_s), 0u) << "forgotten once it quit";
 }
 
-TEST(LauncherEntryWithoutBus, AnswersNoDock)
+TEST_F(LauncherEntryBadgesTest, AWindowAskingForAttentionCountsAsUrgentAndACountWinsOverIt)
+{
+    const auto tool = sim.desktop.addApplication({ .name = u"Tool"_s }).pid; // no desktop entry
+    sim.desktop.setRequestsAttention(tool, true);
+    sim.desktop.setRequestsAttention(editorPid, true);
+    EXPECT_EQ(scanned(),
+        (QStringList { u"Editor=/usr/share/applications/org.example.Editor.desktop"_s, u"Tool=-"_s }));
+    // The status labels of the Dock's items, in order.
+    const auto labels = [&] {
+        QStringList out;
+        const auto tree = badges->dockTree();
+        if (!tree)
+            return out;
+        auto& ax = *tree->accessibility;
+        const auto children = [&](const platform::AXElement& element) {
+            const auto value = ax.copyAttributeValue(element, platform::ax::Children);
+            const auto* list = platform::axAs<platform::AXElementList>(value);
+            return list ? *list : platform::AXElementList {};
+        };
+        for (const auto& list : children(tree->dock))
+            for (const auto& item : children(list)) {
+                const auto label = ax.copyAttributeValue(item, platform::ax::StatusLabel);
+                const auto* text = platform::axAs<QString>(label);
+                out.append(text ? *text : QString());
+            }
+        return out;
+    };
+    EXPECT_EQ(labels(), (QStringList { u"!"_s, u"!"_s }));
+    send(u"application://org.example.Editor.desktop"_s,
+        { { u"count"_s, qlonglong(7) }, { u"count-visible"_s, true } });
+    EXPECT_EQ(labels(), (QStringList { u"7"_s, u"!"_s }));
+    sim.desktop.setRequestsAttention(tool, false);
+    sim.desktop.setRequestsAttention(editorPid, false);
+    EXPECT_EQ(labels(), (QStringList { u"7"_s }));
+}
+
+TEST(LauncherEntryWithoutBus, TheDockHoldsOnlyApplicationsAskingForAttention)
 {
     TempHome home;
     sim::SimPlatform sim { home.path() };
     LauncherEntryBadges badges(sim.desktop.workspace(), QDBusConnection(u"nothing"_s));
     EXPECT_FALSE(badges.isListening());
-    EXPECT_FALSE(badges.dockTree().has_value());
+    const auto pid = sim.desktop.addApplication({ .bundleIdentifier = u"chat"_s, .name = u"Chat"_s }).pid;
+    EXPECT_TRUE(tracking::scanDockBadges(badges, sim.defaults.domain(u"test"_s)).isEmpty());
+    sim.desktop.setRequestsAttention(pid, true);
+    const auto found = tracking::scanDockBadges(badges, sim.defaults.domain(u"test"_s));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.front().name, u"Chat"_s);
 }
 
 TEST(LauncherEntryUris, DesktopFileIds)

@@ -221,18 +221,22 @@ void LauncherEntryBadges::update(const QString& appUri, const QVariantMap& prope
 
 std::optional<platform::DockBadges::Tree> LauncherEntryBadges::dockTree()
 {
-    if (!listening_)
-        return std::nullopt;
+    // Without a session bus no badges are heard, but windows still ask for attention.
     std::map<QString, Badge> kept;
     items_->items.clear();
     for (const auto& app : workspace_.runningApplications()) {
-        if (app.isTerminated || app.bundleIdentifier.isEmpty())
+        if (app.isTerminated)
             continue;
-        auto it = badges_.find(app.bundleIdentifier);
-        if (it == badges_.end() || kept.contains(it->first))
-            continue;
-        kept.insert(*it);
-        const auto label = it->second.label();
+        QString label;
+        if (!app.bundleIdentifier.isEmpty())
+            if (auto it = badges_.find(app.bundleIdentifier);
+                it != badges_.end() && !kept.contains(it->first)) {
+                kept.insert(*it);
+                label = it->second.label();
+            }
+        // A window that asks for attention counts as the urgent flag, a shown count wins over it.
+        if (label.isEmpty() && app.requestsAttention)
+            label = urgentLabel;
         if (label.isEmpty())
             continue;
         items_->items.push_back({ app.localizedName,

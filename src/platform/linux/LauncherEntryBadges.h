@@ -19,7 +19,8 @@ namespace deze::native {
 // "com.canonical.Unity.LauncherEntry" (an application URI "application://<desktop-file id>" and
 // the changed properties "count", "count-visible" and "urgent"). What was heard is answered as a
 // Dock tree: one "AXApplicationDockItem" per running application with a badge, its status label
-// the visible count ("!" when it only asks for attention).
+// the visible count ("!" when it only asks for attention). A running application one of whose
+// windows asks for attention (RunningApplication::requestsAttention) shows "!" as well.
 //
 // Only the user's own session bus is listened to, so every sender is one of the user's processes.
 // Only applications that run when their signal arrives are remembered, and they are forgotten when
@@ -34,7 +35,7 @@ public:
     LauncherEntryBadges(platform::Workspace& workspace, QDBusConnection bus, QObject* parent = nullptr);
     ~LauncherEntryBadges() override;
 
-    // False without a session bus: the Dock then holds nothing.
+    // False without a session bus: the Dock then holds only the applications asking for attention.
     bool isListening() const { return listening_; }
 
     std::optional<Tree> dockTree() override;

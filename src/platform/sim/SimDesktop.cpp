@@ -68,6 +68,7 @@ platform::RunningApplication SimDesktop::snapshot(const SimApplication& app) con
     r.launchDate = app.launchDate;
     r.executablePath = app.executablePath;
     r.bundlePath = app.bundlePath;
+    r.requestsAttention = app.requestsAttention;
     return r;
 }
 
@@ -134,6 +135,16 @@ void SimDesktop::setHidden(std::int32_t pid, bool hidden)
     } else {
         postWorkspaceSignal([snap](platform::Workspace& w) { Q_EMIT w.applicationUnhidden(snap); });
     }
+}
+
+void SimDesktop::setRequestsAttention(std::int32_t pid, bool requests)
+{
+    auto* app = application(pid);
+    if (!app || app->requestsAttention == requests)
+        return;
+    app->requestsAttention = requests;
+    const auto snap = snapshot(*app);
+    postWorkspaceSignal([snap](platform::Workspace& w) { Q_EMIT w.applicationAttentionChanged(snap); });
 }
 
 void SimDesktop::quitApplication(std::int32_t pid)

@@ -59,6 +59,7 @@ struct SimApplication {
     std::uint32_t focusedWindow = 0;
     QList<SimMenuItem> menuBar;
     bool quitsWhenAsked = true; // terminate() ends it; forceTerminate() always does
+    bool requestsAttention = false;
 };
 
 struct SimWindow {
@@ -145,6 +146,8 @@ public:
     void focusWindow(std::uint32_t window);
     void activateApplication(std::int32_t pid, bool allWindows = false);
     void setHidden(std::int32_t pid, bool hidden);
+    // A window of the application starts or stops asking for attention; notifies the change.
+    void setRequestsAttention(std::int32_t pid, bool requests);
     void quitApplication(std::int32_t pid);
     std::int32_t activePid() const { return activePid_; }
 

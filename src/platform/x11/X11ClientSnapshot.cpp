@@ -28,6 +28,7 @@ enum Slot : std::size_t {
     Protocols,
     Opacity,
     IcccmState,
+    Hints,
 };
 
 Property propertyOf(xcb_get_property_reply_t* reply)
@@ -106,6 +107,7 @@ std::array<xcb_atom_t, X11ClientSnapshot::propertyCount> X11ClientSnapshot::held
         connection.atom(Atom::WmProtocols),
         connection.atom(Atom::NetWmWindowOpacity),
         connection.atom(Atom::WmState),
+        XCB_ATOM_WM_HINTS,
     };
 }
 
@@ -250,6 +252,13 @@ void X11ClientSnapshot::decode(const X11Connection& connection)
         std::memcpy(&state, p[IcccmState].value.constData(), 4);
         info.iconic = state == 3;
     }
+    // WM_HINTS starts with its flags; bit 8 is the urgency hint.
+    if (p[Hints].exists && p[Hints].format == 32 && p[Hints].value.size() >= 4) {
+        std::uint32_t flags = 0;
+        std::memcpy(&flags, p[Hints].value.constData(), 4);
+        info.urgent = (flags & (1u << 8)) != 0;
+    }
+    info.demandsAttention = info.hasState(connection.atom(Atom::StateDemandsAttention));
     info_ = std::move(info);
 }
 

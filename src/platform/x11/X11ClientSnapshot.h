@@ -31,9 +31,13 @@ struct ClientInfo {
     bool supportsDelete = false;
     std::optional<double> opacity;
     bool iconic = false; // WM_STATE Iconic
+    bool urgent = false; // the WM_HINTS urgency hint
+    bool demandsAttention = false; // _NET_WM_STATE_DEMANDS_ATTENTION
 
     bool hasState(xcb_atom_t a) const;
     bool hasType(xcb_atom_t a) const;
+    // The application asks for the user's attention through this window.
+    bool requestsAttention() const { return urgent || demandsAttention; }
 };
 
 // What one client window looked like when last read: the properties the backend uses and its
@@ -62,7 +66,7 @@ public:
     const ClientInfo& info() const { return info_; }
 
 private:
-    static constexpr std::size_t propertyCount = 14;
+    static constexpr std::size_t propertyCount = 15;
     static std::array<xcb_atom_t, propertyCount> heldProperties(const X11Connection& connection);
     void decode(const X11Connection& connection);
 

@@ -465,9 +465,14 @@ void X11Clients::applyClientProperty(const xcb_property_notify_event_t& e)
     const auto window = e.window;
     const auto pid = it->second;
     if (X11ClientSnapshot::holds(*events_, e.atom)) {
-        if (auto snapshot = snapshots_.find(window); snapshot != snapshots_.end())
+        if (auto snapshot = snapshots_.find(window); snapshot != snapshots_.end()) {
+            const bool asked = snapshot->second.info().requestsAttention();
             snapshot->second.setProperty(*events_, e.atom,
                 e.state == XCB_PROPERTY_DELETE ? Property {} : events_->property(window, e.atom));
+            // WM_HINTS changes for other reasons too: only a real change is news.
+            if (snapshot->second.info().requestsAttention() != asked)
+                queueSignal([this, window, pid] { Q_EMIT attentionChanged(window, pid); });
+        }
     } else if (e.atom == events_->atom(Atom::NetWmIcon)) {
         icons_.erase(window);
     }

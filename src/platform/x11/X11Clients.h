@@ -96,6 +96,8 @@ Q_SIGNALS:
     void activeWindowChanged(quint32 previous, quint32 current);
     void titleChanged(quint32 window, qint32 pid);
     void stateChanged(quint32 window, qint32 pid);
+    // The window started or stopped asking for attention (ClientInfo::requestsAttention).
+    void attentionChanged(quint32 window, qint32 pid);
     void currentDesktopChanged();
     void showingDesktopChanged();
     void pong(quint32 window, quint32 timestamp);

@@ -47,6 +47,7 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
         else
             it->second.taskWindows.remove(window);
     });
+    connect(&clients_, &X11Clients::attentionChanged, this, &X11Workspace::onAttentionChanged);
 
     const auto desktop = clients_.desktopState();
     currentDesktop_ = desktop.current;
@@ -97,6 +98,8 @@ void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announc
     app.windows.insert(window);
     if (clients_.isTaskWindow(*info))
         app.taskWindows.insert(window);
+    if (info->requestsAttention())
+        app.attentionWindows.insert(window);
     if (isNew && announce) {
         const auto snap = snapshot(app);
         post([this, snap] { Q_EMIT applicationLaunched(snap); });
@@ -110,6 +113,11 @@ void X11Workspace::removeClient(xcb_window_t window, std::int32_t pid)
         return;
     it->second.windows.remove(window);
     it->second.taskWindows.remove(window);
+    if (it->second.attentionWindows.remove(window) && it->second.attentionWindows.isEmpty()
+        && !it->second.windows.isEmpty()) {
+        const auto snap = snapshot(it->second);
+        post([this, snap] { Q_EMIT applicationAttentionChanged(snap); });
+    }
     if (it->second.windows.isEmpty()) {
         checkEnded(pid);
         scheduler_.singleShot(seconds(kEndCheckSeconds), [this, pid] { checkEnded(pid); });
@@ -150,6 +158,24 @@ void X11Workspace::onActiveWindowChanged(quint32 current)
     }
 }
 
+void X11Workspace::onAttentionChanged(xcb_window_t window, std::int32_t pid)
+{
+    auto it = apps_.find(pid);
+    if (it == apps_.end() || !it->second.windows.contains(window))
+        return;
+    App& app = it->second;
+    const bool before = !app.attentionWindows.isEmpty();
+    const auto info = clients_.read(window);
+    if (info && info->requestsAttention())
+        app.attentionWindows.insert(window);
+    else
+        app.attentionWindows.remove(window);
+    if (app.attentionWindows.isEmpty() == before) {
+        const auto snap = snapshot(app);
+        post([this, snap] { Q_EMIT applicationAttentionChanged(snap); });
+    }
+}
+
 RunningApplication X11Workspace::snapshot(App& app)
 {
     if (!app.iconLoaded) {
@@ -176,6 +202,7 @@ RunningApplication X11Workspace::snapshot(App& app)
     r.launchDate = app.launchDate;
     r.executablePath = app.executable;
     r.bundlePath = app.bundlePath;
+    r.requestsAttention = !app.attentionWindows.isEmpty();
     return r;
 }
 

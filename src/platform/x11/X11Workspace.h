@@ -47,6 +47,7 @@ private:
         QString iconName;
         QIcon icon;
         bool iconLoaded = false;
+        QSet<xcb_window_t> attentionWindows; // those that ask for attention
         QString executable;
         QString bundlePath;
         QDateTime launchDate;
@@ -59,6 +60,7 @@ private:
     void removeClient(xcb_window_t window, std::int32_t pid);
     void checkEnded(std::int32_t pid);
     void onActiveWindowChanged(quint32 current);
+    void onAttentionChanged(xcb_window_t window, std::int32_t pid);
     platform::RunningApplication snapshot(App& app);
     void post(std::function<void()> emitter);
 
