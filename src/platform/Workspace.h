@@ -90,6 +90,9 @@ Q_SIGNALS:
     void applicationUnhidden(const deze::platform::RunningApplication& application);
     // requestsAttention changed.
     void applicationAttentionChanged(const deze::platform::RunningApplication& application);
+    // The icon the application shows changed (on X11 a new _NET_WM_ICON of the window it came
+    // from); the snapshot carries the new one.
+    void applicationIconChanged(const deze::platform::RunningApplication& application);
     void activeSpaceChanged();
     void screensDidSleep();
     void screensDidWake();

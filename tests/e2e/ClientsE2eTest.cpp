@@ -2,6 +2,7 @@
 #include "e2e/X11Desktop.h"
 #include "platform/Workspace.h"
 
+#include <QIcon>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,29 @@ TEST_F(ClientsOnX11, UrgencyAndDemandsAttentionMarkTheApplication)
         EXPECT_FALSE(bundle->workspace.runningApplication(pid)->requestsAttention);
         EXPECT_EQ(announced, (std::vector<bool> { true, false }));
     }
+}
+
+TEST_F(ClientsOnX11, ANewWindowIconReachesTheApplicationAndIsAnnounced)
+{
+    auto& painter = startAsker(u"painter"_s);
+    tell(painter, "icon ff0000");
+    const auto pid = static_cast<std::int32_t>(painter.processId());
+    const auto colour = [&] {
+        const auto app = bundle->workspace.runningApplication(pid);
+        if (!app || app->icon.isNull())
+            return QColor();
+        return app->icon.pixmap(16).toImage().pixelColor(8, 8);
+    };
+    ASSERT_TRUE(e2e::waitUntil([&] { return colour() == QColor(Qt::red); }, 15s));
+    int announced = 0;
+    QObject::connect(&bundle->workspace, &platform::Workspace::applicationIconChanged,
+        [&](const platform::RunningApplication& app) {
+            if (app.pid == pid && app.icon.pixmap(16).toImage().pixelColor(8, 8) == QColor(Qt::blue))
+                ++announced;
+        });
+    tell(painter, "icon 0000ff");
+    EXPECT_TRUE(e2e::waitUntil([&] { return announced == 1; }, 15s));
+    EXPECT_EQ(colour(), QColor(Qt::blue));
 }
 
 } // namespace

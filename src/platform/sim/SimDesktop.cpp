@@ -147,6 +147,16 @@ void SimDesktop::setRequestsAttention(std::int32_t pid, bool requests)
     postWorkspaceSignal([snap](platform::Workspace& w) { Q_EMIT w.applicationAttentionChanged(snap); });
 }
 
+void SimDesktop::setApplicationIcon(std::int32_t pid, const QIcon& icon)
+{
+    auto* app = application(pid);
+    if (!app)
+        return;
+    app->icon = icon;
+    const auto snap = snapshot(*app);
+    postWorkspaceSignal([snap](platform::Workspace& w) { Q_EMIT w.applicationIconChanged(snap); });
+}
+
 void SimDesktop::quitApplication(std::int32_t pid)
 {
     auto* app = application(pid);

@@ -148,6 +148,8 @@ public:
     void setHidden(std::int32_t pid, bool hidden);
     // A window of the application starts or stops asking for attention; notifies the change.
     void setRequestsAttention(std::int32_t pid, bool requests);
+    // The application shows another icon; notifies the change.
+    void setApplicationIcon(std::int32_t pid, const QIcon& icon);
     void quitApplication(std::int32_t pid);
     std::int32_t activePid() const { return activePid_; }
 

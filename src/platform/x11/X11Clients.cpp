@@ -475,6 +475,7 @@ void X11Clients::applyClientProperty(const xcb_property_notify_event_t& e)
         }
     } else if (e.atom == events_->atom(Atom::NetWmIcon)) {
         icons_.erase(window);
+        queueSignal([this, window, pid] { Q_EMIT iconChanged(window, pid); });
     }
     if (e.atom == events_->atom(Atom::NetWmName) || e.atom == XCB_ATOM_WM_NAME)
         queueSignal([this, window, pid] { Q_EMIT titleChanged(window, pid); });

@@ -98,6 +98,8 @@ Q_SIGNALS:
     void stateChanged(quint32 window, qint32 pid);
     // The window started or stopped asking for attention (ClientInfo::requestsAttention).
     void attentionChanged(quint32 window, qint32 pid);
+    // The window's _NET_WM_ICON changed; icon() reads it anew.
+    void iconChanged(quint32 window, qint32 pid);
     void currentDesktopChanged();
     void showingDesktopChanged();
     void pong(quint32 window, quint32 timestamp);

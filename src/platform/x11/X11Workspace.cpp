@@ -48,6 +48,7 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
             it->second.taskWindows.remove(window);
     });
     connect(&clients_, &X11Clients::attentionChanged, this, &X11Workspace::onAttentionChanged);
+    connect(&clients_, &X11Clients::iconChanged, this, &X11Workspace::onIconChanged);
 
     const auto desktop = clients_.desktopState();
     currentDesktop_ = desktop.current;
@@ -176,17 +177,35 @@ void X11Workspace::onAttentionChanged(xcb_window_t window, std::int32_t pid)
     }
 }
 
+void X11Workspace::onIconChanged(xcb_window_t window, std::int32_t pid)
+{
+    auto it = apps_.find(pid);
+    if (it == apps_.end() || !it->second.windows.contains(window))
+        return;
+    App& app = it->second;
+    // A desktop entry's icon stays whatever the windows show; one taken from a window is read again.
+    if (app.iconLoaded && !app.iconFromWindow && !app.icon.isNull())
+        return;
+    app.iconLoaded = false;
+    const auto snap = snapshot(app);
+    post([this, snap] { Q_EMIT applicationIconChanged(snap); });
+}
+
 RunningApplication X11Workspace::snapshot(App& app)
 {
     if (!app.iconLoaded) {
         app.iconLoaded = true;
+        app.icon = {};
+        app.iconFromWindow = false;
         if (!app.iconName.isEmpty())
             app.icon
                 = QFileInfo(app.iconName).isAbsolute() ? QIcon(app.iconName) : QIcon::fromTheme(app.iconName);
         if (app.icon.isNull() && !app.windows.isEmpty()) {
             const QImage image = clients_.icon(*app.windows.begin());
-            if (!image.isNull())
+            if (!image.isNull()) {
                 app.icon = QIcon(QPixmap::fromImage(image));
+                app.iconFromWindow = true;
+            }
         }
     }
     RunningApplication r;

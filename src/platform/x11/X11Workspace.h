@@ -47,6 +47,7 @@ private:
         QString iconName;
         QIcon icon;
         bool iconLoaded = false;
+        bool iconFromWindow = false; // the window's _NET_WM_ICON, no desktop entry's
         QSet<xcb_window_t> attentionWindows; // those that ask for attention
         QString executable;
         QString bundlePath;
@@ -61,6 +62,7 @@ private:
     void checkEnded(std::int32_t pid);
     void onActiveWindowChanged(quint32 current);
     void onAttentionChanged(xcb_window_t window, std::int32_t pid);
+    void onIconChanged(xcb_window_t window, std::int32_t pid);
     platform::RunningApplication snapshot(App& app);
     void post(std::function<void()> emitter);
 
