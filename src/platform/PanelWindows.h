@@ -9,6 +9,9 @@ class QWindow;
 
 namespace deze::platform {
 
+// The screen edge a panel lies along.
+enum class ScreenEdge { Top, Bottom, Left, Right };
+
 // What kind of floating panel a window is. None of them gets a taskbar or pager entry.
 enum class PanelKind {
     Dock, // taskbars and strips along a screen edge
@@ -35,6 +38,11 @@ public:
     // On every desktop, and above normal windows while `above`; call it before the window is
     // shown, and again to change a shown one.
     virtual void setPanelPlacement(QWindow& window, bool allDesktops, bool above) = 0;
+
+    // Keeps the strip from `edge` of the screen to the inner side of the panel's `frame` (window
+    // coordinates) free of other windows: maximized and newly placed windows stay clear of it.
+    // Nothing gives the strip back. Call it again whenever the frame changes.
+    virtual void reserveScreenEdge(QWindow& window, std::optional<ScreenEdge> edge, const QRect& frame) = 0;
 };
 
 } // namespace deze::platform

@@ -1,6 +1,6 @@
 // Shows the taskbar panels on the real X display at one location, as the program builds them,
 // for the end-to-end tests to look at. Settings live in memory: the user's files stay untouched.
-//   deze_e2e_taskbar <location>
+//   deze_e2e_taskbar <location> [--keep-shown]      --keep-shown: auto-hide off
 #include "model/AppModel.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/Platform.h"
@@ -26,6 +26,8 @@ int main(int argc, char* argv[])
     deze::platform::Platform platform = native.platform().withDefaults(memory);
     deze::AppModel model(platform);
     model.set(deze::setting::taskbarLocation, location);
+    if (args.contains(QStringLiteral("--keep-shown")))
+        model.set(deze::setting::autoHideEnabled, false);
 
     deze::panels::TaskbarPanelController controller(model, platform, {});
     controller.rebuildTaskbarPanels();

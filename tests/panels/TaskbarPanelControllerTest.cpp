@@ -6,6 +6,7 @@
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "panels/views/TopTaskbarHost.h"
+#include "platform/sim/SimPanelWindows.h"
 #include "platform/sim/SimScreens.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputPanel.h"
@@ -210,6 +211,51 @@ TEST_F(PanelController, SidePanelsHostTheBarTurned)
     turn();
     EXPECT_EQ(controller->panels()[0]->findChild<SideTaskbarHost*>(), nullptr);
     EXPECT_EQ(controller->panels()[0]->width(), 400);
+}
+
+// A shown taskbar that does not auto-hide keeps its edge of every screen free; hiding it or
+// turning auto-hide on gives the edges back.
+TEST_F(PanelController, AShownTaskbarReservesItsEdgeOfEveryScreen)
+{
+    twoScreens();
+    model.set(setting::autoHideEnabled, false);
+    using platform::ScreenEdge;
+    const std::pair<const char*, ScreenEdge> rows[] = {
+        { "bottomL", ScreenEdge::Bottom },
+        { "bottomR", ScreenEdge::Bottom },
+        { "topL", ScreenEdge::Top },
+        { "topR", ScreenEdge::Top },
+        { "topOnTop", ScreenEdge::Top },
+        { "topOnTopR", ScreenEdge::Top },
+        { "leftSide", ScreenEdge::Left },
+        { "rightSide", ScreenEdge::Right },
+        { "leftAlt", ScreenEdge::Left },
+    };
+    const auto reserved = [&](std::size_t panel) -> std::optional<sim::SimPanelWindows::Reservation> {
+        const auto it = sim.panelWindows.reservations.find(controller->panels()[panel]->windowHandle());
+        if (it == sim.panelWindows.reservations.end())
+            return std::nullopt;
+        return it->second;
+    };
+    for (const auto& [location, edge] : rows) {
+        model.set(setting::taskbarLocation, QString::fromLatin1(location));
+        build();
+        for (std::size_t panel = 0; panel < 2; ++panel) {
+            const auto reservation = reserved(panel);
+            ASSERT_TRUE(reservation) << location << " panel " << panel;
+            EXPECT_EQ(reservation->edge, edge) << location;
+            EXPECT_EQ(reservation->frame, controller->panels()[panel]->geometry()) << location;
+        }
+    }
+    controller->hideTaskbarPanels();
+    EXPECT_FALSE(reserved(0));
+    EXPECT_FALSE(reserved(1));
+    controller->showTaskbarPanels();
+    EXPECT_TRUE(reserved(0));
+    model.set(setting::autoHideEnabled, true);
+    turn();
+    EXPECT_FALSE(reserved(0));
+    EXPECT_FALSE(reserved(1));
 }
 
 TEST_F(PanelController, BlankClickHidesAndTheEdgeStripBringsItBack)

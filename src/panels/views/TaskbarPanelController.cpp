@@ -1,18 +1,18 @@
 #include "panels/views/TaskbarPanelController.h"
 
-#include "shell/TopMenuBar.h"
 #include "model/AppModel.h"
 #include "panels/RevealPermissionCheck.h"
-#include "shell/TaskbarLocation.h"
-#include "shell/TaskbarNotifications.h"
 #include "panels/views/SideTaskbarHost.h"
-#include "shell/views/TaskbarInputPanel.h"
 #include "panels/views/TaskbarTrackingView.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "panels/views/TopTaskbarHost.h"
 #include "platform/InputEvents.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
+#include "shell/TaskbarLocation.h"
+#include "shell/TaskbarNotifications.h"
+#include "shell/TopMenuBar.h"
+#include "shell/views/TaskbarInputPanel.h"
 #include "taskbar/view/views/TaskbarView.h"
 
 #include <QMetaObject>
@@ -152,6 +152,35 @@ void TaskbarPanelController::observeModel()
 
 // Geometry -------------------------------------------------------------------------------------
 
+namespace {
+platform::ScreenEdge edgeOf(QStringView location)
+{
+    if (location == shell::location::rightSide)
+        return platform::ScreenEdge::Right;
+    if (shell::isSideTaskbarLocation(location))
+        return platform::ScreenEdge::Left;
+    if (shell::isTopTaskbarLocation(location))
+        return platform::ScreenEdge::Top;
+    return platform::ScreenEdge::Bottom;
+}
+} // namespace
+
+void TaskbarPanelController::reserveScreenEdge(shell::TaskbarInputPanel& panel, const QRect& frame)
+{
+    QWindow* handle = panel.windowHandle();
+    if (!handle)
+        return;
+    const bool reserves = panel.isVisible() && !panelsAreFullyHidden_ && !effectiveAutoHide();
+    platform_.panelWindows.reserveScreenEdge(
+        *handle, reserves ? std::optional(edgeOf(model_.taskbarLocation())) : std::nullopt, frame);
+}
+
+void TaskbarPanelController::reserveScreenEdges()
+{
+    for (auto& panel : panels_)
+        reserveScreenEdge(*panel, panel->geometry());
+}
+
 QRect TaskbarPanelController::toWindowRect(const QRectF& bottomLeftRect) const
 {
     return platform::fromBottomLeft(bottomLeftRect, referenceHeight_).toAlignedRect();
@@ -218,6 +247,7 @@ void TaskbarPanelController::layoutTaskbarPanel(
     applyTaskbarShadow(panel);
     const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
     const QRect target = toWindowRect(taskbarPanelFrame(thickness + buffer, screen));
+    reserveScreenEdge(panel, target);
     const bool animate = model_.appRefreshRate() > 0 && model_.animationDurationMS() > 0
         && model_.speedOverriddenString(u"animation", model_.animationStyle()) != "Instant Hide"_L1;
     if (!animate || panel.geometry() == target) {
@@ -408,6 +438,7 @@ void TaskbarPanelController::rebuildTaskbarPanels()
         noteTaskbarHidden(false);
     if (effectiveAutoHide())
         restartAutoHideDelayTimer();
+    reserveScreenEdges();
 }
 
 void TaskbarPanelController::updateTaskbarPanelLevels()
@@ -513,6 +544,7 @@ void TaskbarPanelController::applyAutoHideMode(bool autoHide)
         if (panelsAreFullyHidden_)
             showTaskbarPanels();
     }
+    reserveScreenEdges();
 }
 
 void TaskbarPanelController::applyDisplaySleepPause(bool paused)
@@ -567,9 +599,10 @@ void TaskbarPanelController::hideTaskbarPanels()
     if (startupInteractionHoldOpen_ || model_.settingsImageHoldOpen() || panels_.empty())
         return;
     autoHideDelayTimer_.cancel();
+    panelsAreFullyHidden_ = true;
+    reserveScreenEdges();
     for (auto& panel : panels_)
         panel->hide();
-    panelsAreFullyHidden_ = true;
     model_.notificationCenter().post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, true } });
     noteTaskbarHidden(true);
     activateHiddenEdgeTriggers();
@@ -587,6 +620,7 @@ std::optional<QRect> TaskbarPanelController::showTaskbarPanels()
     }
     panelsAreFullyHidden_ = false;
     popupsDismissedForCurrentHide_ = false;
+    reserveScreenEdges();
     model_.notificationCenter().post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, false } });
     noteTaskbarHidden(false);
     if (effectiveAutoHide())

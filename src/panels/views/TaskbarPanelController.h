@@ -84,6 +84,10 @@ public:
         shell::TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen);
     int taskbarPanelLevel() const;
     void applyTaskbarShadow(shell::TaskbarInputPanel& panel) const;
+    // A shown taskbar that does not auto-hide keeps its screen edge free of other windows; hidden
+    // or auto-hiding, it gives the edge back. `frame` is where the panel is going.
+    void reserveScreenEdge(shell::TaskbarInputPanel& panel, const QRect& frame);
+    void reserveScreenEdges();
     QRect toWindowRect(const QRectF& bottomLeftRect) const;
     QRectF toBottomLeftRect(const QRect& windowRect) const;
 

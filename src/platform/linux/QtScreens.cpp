@@ -1,30 +1,43 @@
 #include "platform/linux/QtScreens.h"
 
+#include "platform/linux/ReservedEdges.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace deze::native {
 
-QtScreens::QtScreens(QObject* parent) : Screens(parent)
+QtScreens::QtScreens(const ReservedEdges* ownStrips, QObject* parent) : Screens(parent), ownStrips_(ownStrips)
 {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app)
         return;
     connect(app, &QGuiApplication::screenAdded, this, [this](QScreen* s) {
         watch(s);
-        Q_EMIT screensChanged();
+        reconsider();
     });
-    connect(app, &QGuiApplication::screenRemoved, this, &Screens::screensChanged);
-    connect(app, &QGuiApplication::primaryScreenChanged, this, &Screens::screensChanged);
+    connect(app, &QGuiApplication::screenRemoved, this, &QtScreens::reconsider);
+    connect(app, &QGuiApplication::primaryScreenChanged, this, &QtScreens::reconsider);
     for (auto* s : QGuiApplication::screens())
         watch(s);
+    announced_ = screens();
 }
 
 void QtScreens::watch(QScreen* screen)
 {
-    connect(screen, &QScreen::geometryChanged, this, &Screens::screensChanged);
-    connect(screen, &QScreen::availableGeometryChanged, this, &Screens::screensChanged);
-    connect(screen, &QScreen::physicalDotsPerInchChanged, this, &Screens::screensChanged);
+    connect(screen, &QScreen::geometryChanged, this, &QtScreens::reconsider);
+    connect(screen, &QScreen::availableGeometryChanged, this, &QtScreens::reconsider);
+    connect(screen, &QScreen::physicalDotsPerInchChanged, this, &QtScreens::reconsider);
+}
+
+void QtScreens::reconsider()
+{
+    // The work area follows our own struts too: that alone is no change of the screens.
+    auto now = screens();
+    if (now == announced_)
+        return;
+    announced_ = std::move(now);
+    Q_EMIT screensChanged();
 }
 
 QList<platform::ScreenInfo> QtScreens::screens()
@@ -42,7 +55,9 @@ QList<platform::ScreenInfo> QtScreens::screens()
         const double dpr = s->devicePixelRatio();
         list.append({ .identifier = s->name(),
             .frame = QRectF(s->geometry()),
-            .visibleFrame = QRectF(s->availableGeometry()),
+            .visibleFrame = ownStrips_
+                ? ownStrips_->withoutOwnStrips(QRectF(s->geometry()), QRectF(s->availableGeometry()))
+                : QRectF(s->availableGeometry()),
             .scale = dpr,
             .pixelSize = (QSizeF(s->geometry().size()) * dpr).toSize() });
     }

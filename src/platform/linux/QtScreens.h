@@ -6,16 +6,24 @@ class QScreen;
 
 namespace deze::native {
 
-// The screens as Qt knows them (RandR outputs on X11), primary first.
+class ReservedEdges;
+
+// The screens as Qt knows them (RandR outputs on X11), primary first. Their visible frames leave
+// out the strips our own panels reserve (ReservedEdges); a change is announced only when the list
+// differs from the one announced last.
 class QtScreens final : public platform::Screens {
     Q_OBJECT
 public:
-    explicit QtScreens(QObject* parent = nullptr);
+    explicit QtScreens(const ReservedEdges* ownStrips = nullptr, QObject* parent = nullptr);
 
     QList<platform::ScreenInfo> screens() override;
 
 private:
     void watch(QScreen* screen);
+    void reconsider();
+
+    const ReservedEdges* ownStrips_ = nullptr;
+    QList<platform::ScreenInfo> announced_;
 };
 
 } // namespace deze::native

@@ -11,6 +11,7 @@
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtScreens.h"
+#include "platform/linux/ReservedEdges.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/XdgLoginItems.h"
 #include "platform/linux/XdgPaths.h"
@@ -44,11 +45,12 @@ struct NativePlatform::Backends {
     x11::X11WindowServer windowServer { clients };
     x11::X11Workspace workspace { clients, paths, scheduler };
     x11::X11InputEvents inputEvents { clients };
-    QtScreens screens;
+    ReservedEdges reservedEdges;
+    QtScreens screens { &reservedEdges };
     XdgLoginItems loginItems { XdgLoginItems::autostartFolderOf(QProcessEnvironment::systemEnvironment()),
         QString::fromLatin1(build::bundleIdentifier), QString::fromLatin1(build::displayName),
         [this] { return processes.ownExecutable(); } };
-    x11::X11PanelWindows panelWindows;
+    x11::X11PanelWindows panelWindows { &reservedEdges };
     LinuxProcessScheduling processScheduling;
     DBusSessionEvents sessionEvents;
     LauncherEntryBadges dockBadges { workspace, QDBusConnection::sessionBus() };

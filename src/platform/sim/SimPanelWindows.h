@@ -36,7 +36,22 @@ public:
         placements[&window] = { allDesktops, above };
     }
 
+    void reserveScreenEdge(
+        QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame) override
+    {
+        if (edge)
+            reservations[&window] = Reservation { *edge, frame };
+        else
+            reservations.erase(&window);
+    }
+
     std::vector<Marked> marked;
+    // The strip each window keeps free now.
+    struct Reservation {
+        platform::ScreenEdge edge;
+        QRect frame;
+    };
+    std::map<const QWindow*, Reservation> reservations;
     // The last input region and placement of each window (keyed by identity only).
     std::map<const QWindow*, std::optional<QList<QRect>>> inputRegions;
     struct Placement {

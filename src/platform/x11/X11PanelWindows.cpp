@@ -1,19 +1,24 @@
 #include "platform/x11/X11PanelWindows.h"
 
+#include "platform/linux/ReservedEdges.h"
+#include "platform/x11/X11Strut.h"
+
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace deze::x11 {
 
-X11PanelWindows::X11PanelWindows()
+X11PanelWindows::X11PanelWindows(native::ReservedEdges* ownStrips) : ownStrips_(ownStrips)
 {
     auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (app)
@@ -188,6 +193,49 @@ void X11PanelWindows::setPanelPlacement(QWindow& window, bool allDesktops, bool 
                 reinterpret_cast<const char*>(&event));
         changeState(id, allDesktops, "_NET_WM_STATE_STICKY");
         changeState(id, above, "_NET_WM_STATE_ABOVE");
+    }
+    xcb_flush(connection_);
+}
+
+void X11PanelWindows::reserveScreenEdge(
+    QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame)
+{
+    if (!connection_)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    std::optional<X11Strut> strut;
+    if (edge) {
+        const double ratio = window.devicePixelRatio();
+        const auto device = [](const QRect& r, double scale) {
+            return QRect(static_cast<int>(std::lround(r.x() * scale)),
+                static_cast<int>(std::lround(r.y() * scale)),
+                static_cast<int>(std::lround(r.width() * scale)),
+                static_cast<int>(std::lround(r.height() * scale)));
+        };
+        QList<QRect> monitors;
+        QRect root;
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            monitors.append(device(screen->geometry(), screen->devicePixelRatio()));
+            root = root.united(monitors.back());
+        }
+        strut = X11Strut::forPanel(*edge, device(frame, ratio), root.size(), monitors);
+        if (ownStrips_ && strut)
+            ownStrips_->remember({ *edge, QRectF(frame) });
+    }
+    const auto known = struts_.find(id);
+    if (strut ? known != struts_.end() && known->second == strut->partial : known == struts_.end())
+        return;
+    const xcb_atom_t partial = atom("_NET_WM_STRUT_PARTIAL"), plain = atom("_NET_WM_STRUT");
+    if (strut) {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, partial, XCB_ATOM_CARDINAL, 32, 12,
+            strut->partial.data());
+        xcb_change_property(
+            connection_, XCB_PROP_MODE_REPLACE, id, plain, XCB_ATOM_CARDINAL, 32, 4, strut->partial.data());
+        struts_[id] = strut->partial;
+    } else {
+        xcb_delete_property(connection_, id, partial);
+        xcb_delete_property(connection_, id, plain);
+        struts_.erase(id);
     }
     xcb_flush(connection_);
 }

@@ -2,12 +2,17 @@
 
 #include "platform/PanelWindows.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 struct xcb_connection_t;
+
+namespace deze::native {
+class ReservedEdges;
+}
 
 namespace deze::x11 {
 
@@ -16,7 +21,8 @@ namespace deze::x11 {
 // there when it adds its own. Off X11 it does nothing.
 class X11PanelWindows final : public platform::PanelWindows {
 public:
-    X11PanelWindows();
+    // `ownStrips` hears every strip reserved, so the screens' visible frames can leave them out.
+    explicit X11PanelWindows(native::ReservedEdges* ownStrips = nullptr);
 
     void markAsPanel(QWindow& window, platform::PanelKind kind) override;
     // The _NET_WM_CM_Sn selection of the default screen has an owner.
@@ -26,6 +32,10 @@ public:
     // _NET_WM_DESKTOP 0xFFFFFFFF and _NET_WM_STATE_STICKY / _ABOVE: as properties before the
     // window is mapped, as client messages to the window manager after.
     void setPanelPlacement(QWindow& window, bool allDesktops, bool above) override;
+    // _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT (X11Strut); none on an edge that faces another
+    // monitor. The same values again write nothing.
+    void reserveScreenEdge(
+        QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame) override;
 
 private:
     // Interned once per name: the panels ask for the same few atoms again and again.
@@ -36,7 +46,10 @@ private:
     std::uint32_t root_ = 0;
 
     xcb_connection_t* connection_ = nullptr;
+    native::ReservedEdges* ownStrips_ = nullptr;
     std::unordered_map<std::string, std::uint32_t> atoms_;
+    // What each window reserves now, so a repeat writes nothing.
+    std::unordered_map<std::uint32_t, std::array<std::uint32_t, 12>> struts_;
 };
 
 } // namespace deze::x11
