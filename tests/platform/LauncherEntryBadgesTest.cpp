@@ -183,9 +183,9 @@ TEST(LauncherEntryWithoutBus, TheDockHoldsOnlyApplicationsAskingForAttention)
     LauncherEntryBadges badges(sim.desktop.workspace(), QDBusConnection(u"nothing"_s));
     EXPECT_FALSE(badges.isListening());
     const auto pid = sim.desktop.addApplication({ .bundleIdentifier = u"chat"_s, .name = u"Chat"_s }).pid;
-    EXPECT_TRUE(tracking::scanDockBadges(badges, sim.defaults.domain(u"test"_s)).isEmpty());
+    EXPECT_TRUE(tracking::scanDockBadges(badges, false).isEmpty());
     sim.desktop.setRequestsAttention(pid, true);
-    const auto found = tracking::scanDockBadges(badges, sim.defaults.domain(u"test"_s));
+    const auto found = tracking::scanDockBadges(badges, false);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.front().name, u"Chat"_s);
 }
