@@ -1,5 +1,6 @@
 #include "platform/x11/X11Clients.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -41,6 +42,10 @@ X11Clients::X11Clients(X11Connection& connection, QObject* parent)
     auto* notifier = new QSocketNotifier(
         static_cast<qintptr>(xcb_get_file_descriptor(events_->xcb())), QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &X11Clients::onEventsReadable);
+    // A read that waits for a reply takes the events that came before it off the socket into the
+    // connection's queue, where the notifier never sees them: they are taken before the loop sleeps.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &X11Clients::takeQueuedEvents);
     std::lock_guard lock(snapshotsMutex_);
     events_->selectEvents(
         events_->root(), XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
@@ -81,6 +86,23 @@ void X11Clients::emitQueuedSignals()
     }
     for (const auto& emission : queued)
         emission();
+}
+
+void X11Clients::takeQueuedEvents()
+{
+    bool took = false;
+    {
+        std::lock_guard lock(snapshotsMutex_);
+        if (!events_)
+            return;
+        while (xcb_generic_event_t* event = xcb_poll_for_queued_event(events_->xcb())) {
+            apply(*event);
+            std::free(event);
+            took = true;
+        }
+    }
+    if (took)
+        emitQueuedSignals();
 }
 
 void X11Clients::onEventsReadable()

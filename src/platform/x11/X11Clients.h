@@ -118,6 +118,7 @@ private:
     // Main thread, lock not held.
     void emitQueuedSignals();
     void onEventsReadable();
+    void takeQueuedEvents();
     QImage readIcon(xcb_window_t window) const;
 
     X11Connection& connection_;
