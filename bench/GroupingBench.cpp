@@ -2,6 +2,7 @@
 #include "platform/sim/SimPlatform.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/WorkspaceTaskItems.h"
+#include "tracking/refresh/NotificationBadges.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -19,7 +20,8 @@ struct Desk {
     QTemporaryDir dir;
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
-    tracking::WorkspaceTaskItems items { model, sim.platform().workspace, sim.clock, {} };
+    tracking::NotificationBadges badges { model, sim.platform().dockBadges, sim.clock, {} };
+    tracking::WorkspaceTaskItems items { model, sim.platform().workspace, sim.clock, badges, {} };
     tracking::TaskGroups groups { model, items };
 
     explicit Desk(int tasks)

@@ -44,7 +44,7 @@ TEST_F(BadgeRefreshTest, ScanMarksTasksAndListsBadgedApplicationsByMode)
 {
     fullRefresh();
     EXPECT_TRUE(badgeOn(u"Inbox"_s));
-    EXPECT_EQ(model().cachedBadgedApps(), (StringSet { u"Mail"_s, u"Chat"_s }));
+    EXPECT_EQ(tracking().notificationBadges().badgedNames(), (StringSet { u"Mail"_s, u"Chat"_s }));
     // "Always": every badged running application, in running order.
     EXPECT_EQ(attention(), (QStringList { u"org.example.mail"_s, u"org.example.chat"_s }));
     EXPECT_EQ(model().attentionApps()[0].processIdentifier, mail->pid);
@@ -123,8 +123,8 @@ TEST_F(BadgeRefreshTest, BadgesOffOrUntrustedEmptyTheCachesAndTheList)
 
     model().set(setting::showAttentionApps, false);
     fullRefresh();
-    EXPECT_TRUE(model().cachedBadgedApps().isEmpty());
-    EXPECT_TRUE(model().cachedDockBadgedApps().isEmpty());
+    EXPECT_TRUE(tracking().notificationBadges().badgedNames().isEmpty());
+    EXPECT_TRUE(tracking().notificationBadges().badgedDockItems().isEmpty());
     EXPECT_TRUE(model().attentionApps().isEmpty());
     EXPECT_FALSE(badgeOn(u"Inbox"_s));
 
@@ -134,7 +134,7 @@ TEST_F(BadgeRefreshTest, BadgesOffOrUntrustedEmptyTheCachesAndTheList)
     ASSERT_FALSE(model().attentionApps().isEmpty());
     model().set(state::accessibilityTrusted, false);
     fullRefresh();
-    EXPECT_TRUE(model().cachedBadgedApps().isEmpty());
+    EXPECT_TRUE(tracking().notificationBadges().badgedNames().isEmpty());
     EXPECT_TRUE(model().attentionApps().isEmpty());
 }
 

@@ -47,7 +47,8 @@ TEST_F(NormalisationTest, FirstOfEachIdentifierWinsAndRepeatsAreListedOnce)
 
 TEST_F(NormalisationTest, ScannedDuplicatesAreLoggedOncePerRun)
 {
-    const auto first = tracking::normaliseScannedItems(model(), tasks({ u"A"_s, u"A"_s }), record);
+    StringSet reported;
+    const auto first = tracking::normaliseScannedItems(reported, tasks({ u"A"_s, u"A"_s }), record);
     EXPECT_EQ(ids(first), (QStringList { u"A"_s }));
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0].title, u"A duplicate window was returned by the macOS window list."_s);
@@ -56,9 +57,9 @@ TEST_F(NormalisationTest, ScannedDuplicatesAreLoggedOncePerRun)
     EXPECT_FALSE(issues[0].requestsRestart);
     EXPECT_FALSE(issues[0].keepForUser);
 
-    tracking::normaliseScannedItems(model(), tasks({ u"A"_s, u"A"_s }), record);
+    tracking::normaliseScannedItems(reported, tasks({ u"A"_s, u"A"_s }), record);
     EXPECT_EQ(issues.size(), 1u) << "the same duplicate is reported once";
-    tracking::normaliseScannedItems(model(), tasks({ u"A"_s, u"A"_s, u"B"_s, u"B"_s }), record);
+    tracking::normaliseScannedItems(reported, tasks({ u"A"_s, u"A"_s, u"B"_s, u"B"_s }), record);
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_EQ(issues[1].message,
         u"Duplicate window IDs: B. The duplicate was removed before it could become a second tab."_s);

@@ -3,14 +3,15 @@
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "platform/Clock.h"
+#include "tracking/refresh/NotificationBadges.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "tracking/spaces/WorkspaceTitles.h"
 
 namespace deze::tracking {
 
-WorkspaceTaskItems::WorkspaceTaskItems(
-    AppModel& model, platform::Workspace& workspace, platform::Clock& clock, Icons icons)
-    : model_(model), workspace_(workspace), clock_(clock), icons_(std::move(icons))
+WorkspaceTaskItems::WorkspaceTaskItems(AppModel& model, platform::Workspace& workspace,
+    platform::Clock& clock, const NotificationBadges& badges, Icons icons)
+    : model_(model), workspace_(workspace), clock_(clock), badges_(badges), icons_(std::move(icons))
 { }
 
 std::optional<platform::RunningApplication> WorkspaceTaskItems::applicationForWorkspace(
@@ -66,7 +67,7 @@ RunningAppItem WorkspaceTaskItems::makeWorkspaceTaskItem(
             item.bundleIdentifier = task->bundleIdentifier;
         if (icons_.applicationIcon)
             item.icon = icons_.applicationIcon(*app);
-        item.hasNotificationBadge = model_.cachedBadgedApps().contains(app->localizedName);
+        item.hasNotificationBadge = badges_.badgedNames().contains(app->localizedName);
     } else if (task) {
         item.processIdentifier = task->processIdentifier;
         item.appName = task->appName;

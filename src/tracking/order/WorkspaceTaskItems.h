@@ -17,6 +17,8 @@ class Clock;
 
 namespace deze::tracking {
 
+class NotificationBadges;
+
 // Managed workspaces as tasks of the task row, the workspaces that belong to the current row, and
 // the time each task appeared or was last renamed.
 class WorkspaceTaskItems {
@@ -28,7 +30,9 @@ public:
         std::function<QImage()> workspaceIcon;
     };
 
-    WorkspaceTaskItems(AppModel& model, platform::Workspace& workspace, platform::Clock& clock, Icons icons);
+    // `badges` tells which applications show a badge.
+    WorkspaceTaskItems(AppModel& model, platform::Workspace& workspace, platform::Clock& clock,
+        const NotificationBadges& badges, Icons icons);
 
     // The running application a full-screen workspace belongs to, by its name; none for desktops
     // and for workspaces shared by several applications (" + " in the name).
@@ -55,6 +59,7 @@ private:
     AppModel& model_;
     platform::Workspace& workspace_;
     platform::Clock& clock_;
+    const NotificationBadges& badges_;
     Icons icons_;
 };
 

@@ -40,15 +40,15 @@ bool NotificationBadges::runBadgePhase(bool forceBadgeScan)
 {
     const auto style = model_.speedOverriddenString(u"badgeStyle", model_.notificationBadgeStyle());
     if ((style == QLatin1String("none") && !attentionListShown()) || !model_.accessibilityTrusted()) {
-        model_.set(state::cachedBadgedApps, {});
-        model_.set(state::cachedDockBadgedApps, {});
+        badgedNames_.clear();
+        badgedDockItems_.clear();
         if (!model_.attentionApps().isEmpty())
             model_.set(state::attentionApps, {});
         return false;
     }
     const auto now = clock_.monotonicNow();
-    if (model_.expertCacheNotificationBadges() && !forceBadgeScan && model_.lastBadgeScan()) {
-        const double elapsed = platform::toSeconds(now - *model_.lastBadgeScan());
+    if (model_.expertCacheNotificationBadges() && !forceBadgeScan && lastScan_) {
+        const double elapsed = platform::toSeconds(now - *lastScan_);
         const double interval
             = std::max(model_.speedOverriddenDouble(u"badgeScan", model_.expertBadgeScanSeconds()),
                 shortestBadgeInterval);
@@ -59,9 +59,9 @@ bool NotificationBadges::runBadgePhase(bool forceBadgeScan)
     StringSet names;
     for (const auto& info : found)
         names.insert(info.name);
-    model_.set(state::cachedDockBadgedApps, std::move(found));
-    model_.set(state::cachedBadgedApps, std::move(names));
-    model_.set(state::lastBadgeScan, now);
+    badgedDockItems_ = std::move(found);
+    badgedNames_ = std::move(names);
+    lastScan_ = now;
     return true;
 }
 
@@ -86,7 +86,7 @@ void NotificationBadges::addDockOnlyAttentionEntries(
     StringSet knownIDs;
     for (const auto& entry : attention)
         knownIDs.insert(entry.id);
-    for (const auto& item : model_.cachedDockBadgedApps()) {
+    for (const auto& item : badgedDockItems_) {
         if (runningNames.contains(item.name))
             continue;
         std::optional<QString> bundleIdentifier;

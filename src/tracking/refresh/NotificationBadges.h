@@ -57,11 +57,19 @@ public:
     // "name", or "Application" for one without a name: how applications meet the badges.
     static QString badgeName(const platform::RunningApplication& app);
 
+    // The names of the badged applications found by the last scan.
+    const StringSet& badgedNames() const { return badgedNames_; }
+    // The badged Dock items found by the last scan.
+    const DockBadgeList& badgedDockItems() const { return badgedDockItems_; }
+
 private:
     AppModel& model_;
     platform::DockBadges& dock_;
     platform::Clock& clock_;
     Sources sources_;
+    StringSet badgedNames_;
+    DockBadgeList badgedDockItems_;
+    std::optional<platform::MonotonicTime> lastScan_;
 };
 
 } // namespace deze::tracking

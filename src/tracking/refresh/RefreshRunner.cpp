@@ -9,6 +9,7 @@
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/accessibility/WindowServerLists.h"
+#include "tracking/refresh/NotificationBadges.h"
 #include "tracking/refresh/RefreshStages.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
@@ -110,7 +111,7 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     // The tasks of every candidate.
     TaskList items;
     items.reserve(lists.base.size());
-    const StringSet badged = model.cachedBadgedApps();
+    const StringSet badged = tracking_.notificationBadges().badgedNames();
     std::optional<AttentionList> attention;
     if (badgeScanned && stages.attentionListShown())
         attention = AttentionList {};
@@ -221,7 +222,7 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
             lists.ordered.append(item);
 
     if (isCurrentWorkspaceNonDesktop(model)) {
-        stages.refreshPublishedBadgeFlags(model.cachedBadgedApps());
+        stages.refreshPublishedBadgeFlags(badged);
         stages.publishAttentionList(attention);
         model.set(state::scannedRunningApps, lists.ordered);
         stages.finishDesktopScanCycle(cycleStarted, publish);

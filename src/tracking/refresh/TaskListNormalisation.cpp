@@ -26,18 +26,15 @@ NormalizedTasks normalizedTaskList(const TaskList& items)
     return result;
 }
 
-QStringList unreportedDuplicateWindowIDs(AppModel& model, const QStringList& ids)
+QStringList unreportedDuplicateWindowIDs(StringSet& reported, const QStringList& ids)
 {
     QStringList fresh;
-    auto reported = model.reportedDuplicateWindowIDs();
     for (const auto& id : ids) {
         if (!reported.contains(id)) {
             reported.insert(id);
             fresh.append(id);
         }
     }
-    if (!fresh.isEmpty())
-        model.set(state::reportedDuplicateWindowIDs, std::move(reported));
     return fresh;
 }
 
@@ -100,12 +97,12 @@ TaskList normaliseBaseList(AppModel& model, const TaskList& base, bool publish,
     return kept;
 }
 
-TaskList normaliseScannedItems(AppModel& model, const TaskList& items, const RuntimeIssueRecorder& record)
+TaskList normaliseScannedItems(StringSet& reported, const TaskList& items, const RuntimeIssueRecorder& record)
 {
     auto [kept, duplicates] = normalizedTaskList(items);
     if (duplicates.isEmpty())
         return kept;
-    const auto fresh = unreportedDuplicateWindowIDs(model, duplicates);
+    const auto fresh = unreportedDuplicateWindowIDs(reported, duplicates);
     if (!fresh.isEmpty() && record)
         record(QStringLiteral("A duplicate window was returned by the macOS window list."),
             QStringLiteral("Duplicate window IDs: ") + fresh.join(QStringLiteral(", "))

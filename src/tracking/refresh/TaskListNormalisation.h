@@ -26,8 +26,8 @@ struct NormalizedTasks {
 };
 NormalizedTasks normalizedTaskList(const TaskList& items);
 
-// The identifiers never reported before, in order; remembers them as reported.
-QStringList unreportedDuplicateWindowIDs(AppModel& model, const QStringList& ids);
+// The identifiers not in `reported`, in order; adds them to it.
+QStringList unreportedDuplicateWindowIDs(StringSet& reported, const QStringList& ids);
 
 // True when the string equals an entry of the taskbar blacklist, ignoring case.
 bool isBlacklisted(const AppModel& model, const QString& title);
@@ -45,7 +45,9 @@ bool isListUnchanged(const TaskList& ordered, const TaskList& base);
 TaskList normaliseBaseList(AppModel& model, const TaskList& base, bool publish,
     const RuntimeIssueRecorder& record, const std::function<void()>& publishedListChanged);
 
-// The scanned items without duplicates; each duplicate identifier is logged once per run.
-TaskList normaliseScannedItems(AppModel& model, const TaskList& items, const RuntimeIssueRecorder& record);
+// The scanned items without duplicates; each duplicate identifier is logged once per run
+// (`reported` keeps the ones logged).
+TaskList normaliseScannedItems(
+    StringSet& reported, const TaskList& items, const RuntimeIssueRecorder& record);
 
 } // namespace deze::tracking

@@ -50,8 +50,8 @@ TrackingRefreshStages::TrackingRefreshStages(Tracking& tracking)
       tracking_(tracking),
       model_(tracking.model()),
       badges_(model_, tracking.platform().dockBadges, tracking.platform().clock, badgeSources(tracking)),
-      workspaceItems_(
-          model_, tracking.platform().workspace, tracking.platform().clock, workspaceIcons(tracking)),
+      workspaceItems_(model_, tracking.platform().workspace, tracking.platform().clock, badges_,
+          workspaceIcons(tracking)),
       groups_(model_, workspaceItems_)
 {
     // Whoever replaces the task list, the tab times follow it.
@@ -125,8 +125,8 @@ TaskList TrackingRefreshStages::removingBlacklistedTasks(const TaskList& items)
 
 TaskList TrackingRefreshStages::normaliseScannedItems(const TaskList& items)
 {
-    return tracking::normaliseScannedItems(
-        model_, items, [this](const QString& title, const QString& message, bool restart, bool keep) {
+    return tracking::normaliseScannedItems(reportedDuplicateWindowIDs_, items,
+        [this](const QString& title, const QString& message, bool restart, bool keep) {
             recordIssue(title, message, restart, keep);
         });
 }

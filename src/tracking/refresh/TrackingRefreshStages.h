@@ -48,6 +48,8 @@ private:
     NotificationBadges badges_;
     WorkspaceTaskItems workspaceItems_;
     TaskGroups groups_;
+    // The duplicate window ids reported in this run.
+    StringSet reportedDuplicateWindowIDs_;
     QMetaObject::Connection tabTimesFollower_;
 };
 
