@@ -9,6 +9,7 @@
 #include "shell/Alerts.h"
 #include "shell/Requests.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -71,7 +72,9 @@ void DirtyOnlyRefresh(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         const auto pid = desktop.pids[next++ % desktop.pids.size()];
-        desktop.model->set(state::dirtyApplicationPIDs, PidSet { pid });
+        auto& observers = desktop.tracking->applicationObservers();
+        observers.clearDirty(PidSet(observers.dirtyPIDs()));
+        observers.markDirty({ pid });
         desktop.tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
     }
     state.counters["tasks"]
@@ -82,7 +85,8 @@ BENCHMARK(DirtyOnlyRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicr
 void IdleDirtyOnlyTick(benchmark::State& state)
 {
     Desktop desktop(static_cast<int>(state.range(0)));
-    desktop.model->set(state::dirtyApplicationPIDs, PidSet {});
+    auto& observers = desktop.tracking->applicationObservers();
+    observers.clearDirty(PidSet(observers.dirtyPIDs()));
     for (auto _ : state)
         desktop.tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
 }

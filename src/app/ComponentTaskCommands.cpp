@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/TaskActivation.h"
 #include "tracking/actions/WindowActions.h"
 #include "tracking/grouping/CustomGroups.h"
@@ -192,10 +193,6 @@ void ComponentTaskCommands::run(RefreshCommand command)
         workspaces_.rescheduleRefreshTimers();
         tracking_.refreshRunningApps({ .publish = true });
         return;
-    case RefreshCommand::RescanDirty:
-        tracking_.refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
-        tracking_.desktopScanDidRefresh();
-        return;
     case RefreshCommand::RescheduleTimers:
         workspaces_.rescheduleRefreshTimers();
         return;
@@ -203,6 +200,13 @@ void ComponentTaskCommands::run(RefreshCommand command)
         workspaces_.restartBackgroundTaskbarRefreshTimer();
         return;
     }
+}
+
+void ComponentTaskCommands::rescanProcesses(const PidSet& processes)
+{
+    tracking_.applicationObservers().markDirty(processes);
+    tracking_.refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
+    tracking_.desktopScanDidRefresh();
 }
 
 void ComponentTaskCommands::addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group)

@@ -36,6 +36,7 @@ public:
     void run(taskbar::WorkspaceCommand command, const ManagedWorkspaceTask& workspace) override;
     void run(taskbar::TaskbarCommand command) override;
     void run(taskbar::RefreshCommand command) override;
+    void rescanProcesses(const PidSet& processes) override;
     void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override;
     void moveTaskEntry(const QString& key, const QString& target, bool after) override;
     void moveTaskEntryToEnd(const QString& key, bool toFront) override;

@@ -56,7 +56,6 @@ enum class TaskbarCommand {
 enum class RefreshCommand {
     SuspendForTaskResize, // from the press on a tab's resize handle
     ResumeAfterTaskResize, // the timers again and one publishing refresh
-    RescanDirty, // the processes marked dirty, published at once
     RescheduleTimers,
     RestartBackgroundTimer, // the hidden taskbar's timer only
 };
@@ -92,6 +91,8 @@ public:
     virtual void run(WorkspaceCommand command, const ManagedWorkspaceTask& workspace) = 0;
     virtual void run(TaskbarCommand command) = 0;
     virtual void run(RefreshCommand command) = 0;
+    // Reads these processes' windows again (they still show loading dots), published at once.
+    virtual void rescanProcesses(const PidSet& processes) = 0;
     virtual void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) = 0;
     // The task order: beside the target entry, at either end, or dropped where it stood.
     virtual void moveTaskEntry(const QString& key, const QString& target, bool after) = 0;

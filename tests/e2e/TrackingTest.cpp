@@ -7,6 +7,7 @@
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
 
 #include "BuildConfig.h"
@@ -111,8 +112,9 @@ TEST_F(TrackingOnX11, XtermWindowsBecomeTasksThatFollowTheirWindows)
     const auto windows = tracking->accessibilityAccess().copyAXWindows(alpha.processIdentifier);
     ASSERT_TRUE(windows && !windows->isEmpty());
     bundle->accessibility.performAction(windows->first(), platform::ax::RaiseAction);
-    ASSERT_TRUE(wait([&] { return model->dirtyApplicationPIDs().contains(alpha.processIdentifier); }))
-        << "the focus change reached alpha's observer";
+    ASSERT_TRUE(wait([&] {
+        return tracking->applicationObservers().dirtyPIDs().contains(alpha.processIdentifier);
+    })) << "the focus change reached alpha's observer";
     ASSERT_TRUE(wait([&] {
         scanTickAndPublish();
         return titles().contains(QStringLiteral("delta"));

@@ -28,6 +28,8 @@ public:
 
     QStringList calls;
     std::vector<std::pair<workspaces::BulkCloseScope, std::optional<PidSet>>> bulkCloses;
+    // The processes asked to be read again.
+    PidSet rescanned;
 
     static RunningAppItem window(const QString& id, const QString& title, qint32 pid = 100)
     {
@@ -82,6 +84,11 @@ public:
     }
     void run(taskbar::TaskbarCommand command) override { calls << nameOf(command); }
     void run(taskbar::RefreshCommand command) override { calls << nameOf(command); }
+    void rescanProcesses(const PidSet& processes) override
+    {
+        calls << QStringLiteral("rescan");
+        rescanned.unite(processes);
+    }
     void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override
     {
         calls << QStringLiteral("add %1 to %2").arg(task.id, group.id);
@@ -216,8 +223,6 @@ public:
             return QStringLiteral("suspend");
         case C::ResumeAfterTaskResize:
             return QStringLiteral("resume");
-        case C::RescanDirty:
-            return QStringLiteral("rescan");
         case C::RescheduleTimers:
             return QStringLiteral("timers");
         case C::RestartBackgroundTimer:

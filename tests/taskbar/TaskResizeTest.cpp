@@ -105,7 +105,7 @@ TEST_F(TaskResizeTest, StaleRescanRunsOnlyWithTheSecondMethodOnAShownTaskbar)
     setDefault(u"expertHeavyLoadMethodTwo"_s, false);
     row.rescanStale({ 7 });
     EXPECT_TRUE(actions.calls.isEmpty());
-    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty());
+    EXPECT_TRUE(actions.rescanned.isEmpty());
 
     setDefault(u"expertHeavyLoadMethodTwo"_s, true);
     model().set(state::taskbarIsHidden, true);
@@ -114,7 +114,7 @@ TEST_F(TaskResizeTest, StaleRescanRunsOnlyWithTheSecondMethodOnAShownTaskbar)
 
     model().set(state::taskbarIsHidden, false);
     row.rescanStale({ 7, 8 });
-    EXPECT_EQ(model().dirtyApplicationPIDs(), (PidSet { 7, 8 }));
+    EXPECT_EQ(actions.rescanned, (PidSet { 7, 8 }));
     EXPECT_EQ(actions.calls, QStringList { u"rescan"_s });
 }
 

@@ -128,7 +128,7 @@ TEST_F(IconCachesTest, ClearingEmptiesTheCachesAndTheFolderAndMarksObservedAppli
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(folder()).exists(QStringLiteral("keep")));
     EXPECT_TRUE(tracking().windowCache().isEmpty());
-    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(editor.pid));
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().contains(editor.pid));
     EXPECT_FALSE(tracking().appIcons().cached(QStringLiteral("workspace:desktopcomputer:white:v3")));
 }
 
@@ -149,7 +149,7 @@ TEST_F(IconCachesTest, ReloadRedrawsTaskIconsAndKeepsThoseOfQuitApplications)
     ASSERT_EQ(tasks.size(), 2);
     EXPECT_EQ(tasks[0].icon.width(), tracking().appIcons().iconPixelSize());
     EXPECT_EQ(tasks[1].icon.size(), QSize(7, 7));
-    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(editor.pid));
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().contains(editor.pid));
 }
 
 TEST_F(IconCachesTest, DefaultIconSizeFollowsTheMainScreensPixels)

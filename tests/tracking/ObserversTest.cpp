@@ -13,22 +13,23 @@ TEST_F(ObserversTest, NewlyObservedApplicationIsDirtyAndItsNotificationsMarkItDi
 {
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
     tracking().applicationObservers().registerApplicationObservers({ running(a.pid) });
-    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().contains(a.pid));
     EXPECT_TRUE(tracking().applicationObservers().observedPIDs().contains(a.pid));
 
     fullRefresh();
-    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty());
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().isEmpty());
     desktop().addWindow(a.pid, QStringLiteral("Two"));
-    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty()) << "notifications arrive on a later turn";
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().isEmpty())
+        << "notifications arrive on a later turn";
     runDue();
-    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().contains(a.pid));
     dirtyScan();
     EXPECT_EQ(scanned(), (QStringList { QStringLiteral("One"), QStringLiteral("Two") }));
 
     // Title changes and closes come through the per-window notifications of the scanned windows.
     desktop().setTitle(desktop().windowTitled(QStringLiteral("One"))->number, QStringLiteral("Uno"));
     runDue();
-    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().contains(a.pid));
     dirtyScan();
     EXPECT_EQ(scanned(), (QStringList { QStringLiteral("Uno"), QStringLiteral("Two") }));
     desktop().closeWindow(desktop().windowTitled(QStringLiteral("Two"))->number);
@@ -67,12 +68,12 @@ TEST_F(ObserversTest, ForgottenApplicationLosesEveryMarkInOneGo)
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
     auto& b = app(QStringLiteral("B"), { QStringLiteral("Uno") });
     fullRefresh();
-    model().set(state::dirtyApplicationPIDs, PidSet { a.pid });
+    setDirty({ a.pid });
     model().set(state::closeArtifactSuppressionPIDs, PidSet { a.pid });
     model().set(state::fallbackAXPollingPIDs, PidSet { a.pid });
     tracking().applicationObservers().registerApplicationObservers({ running(b.pid) });
     EXPECT_FALSE(tracking().applicationObservers().observedPIDs().contains(a.pid));
-    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty());
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().isEmpty());
     EXPECT_TRUE(model().closeArtifactSuppressionPIDs().isEmpty());
     EXPECT_TRUE(model().fallbackAXPollingPIDs().isEmpty());
     EXPECT_FALSE(tracking().windowCache().contains(a.pid));
@@ -88,10 +89,10 @@ TEST_F(ObserversTest, SuspendedDeliveryDropsNotificationsAndResumesThem)
     fullRefresh();
     tracking().setAXObserverDeliverySuspended(true);
     tracking().setAXObserverDeliverySuspended(true);
-    EXPECT_TRUE(model().axObserverDeliverySuspended());
+    EXPECT_TRUE(tracking().applicationObservers().deliverySuspended());
     desktop().addWindow(a.pid, QStringLiteral("Hidden"));
     runDue();
-    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty());
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().isEmpty());
 
     // While suspended the scan covers the fresh list as it is.
     auto& b = app(QStringLiteral("B"), { QStringLiteral("Late") });
@@ -103,7 +104,7 @@ TEST_F(ObserversTest, SuspendedDeliveryDropsNotificationsAndResumesThem)
     tracking().setAXObserverDeliverySuspended(false);
     desktop().addWindow(b.pid, QStringLiteral("Later"));
     runDue();
-    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(b.pid));
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().contains(b.pid));
 }
 
 TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheTaskbarShown)
@@ -115,22 +116,22 @@ TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheT
     tracking().swellUpdateHandler = [&] { ++swells; };
 
     tracking().applicationObservers().markApplicationsDirty({ a.pid }, {});
-    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty()) << "method two is off";
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().isEmpty()) << "method two is off";
 
     model().set(setting::expertHeavyLoadMethodTwo, true);
     model().set(state::taskbarIsHidden, true);
     tracking().applicationObservers().markApplicationsDirty({ a.pid }, { b.pid });
-    EXPECT_TRUE(model().dirtyApplicationPIDs().isEmpty()) << "the taskbar is hidden";
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().isEmpty()) << "the taskbar is hidden";
     model().set(state::taskbarIsHidden, false);
 
     tracking().applicationObservers().markApplicationsDirty({}, { b.pid });
     EXPECT_EQ(model().revealStalePIDs(), PidSet { b.pid });
-    EXPECT_EQ(model().dirtyApplicationPIDs(), PidSet { b.pid });
+    EXPECT_EQ(tracking().applicationObservers().dirtyPIDs(), PidSet { b.pid });
     runDue();
     EXPECT_EQ(swells, 0) << "no refresh without answers";
 
     desktop().setTitle(desktop().windowTitled(QStringLiteral("One"))->number, QStringLiteral("Uno!"));
-    model().set(state::dirtyApplicationPIDs, PidSet {});
+    setDirty({});
     tracking().applicationObservers().markApplicationsDirty({ a.pid }, {});
     runDue();
     EXPECT_EQ(swells, 1);

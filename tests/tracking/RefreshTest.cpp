@@ -1,5 +1,6 @@
 #include "TrackingFixture.h"
 
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/refresh/DefaultRefreshStages.h"
@@ -70,7 +71,7 @@ TEST_F(RefreshTest, DirtyOnlyTickWithNothingDirtyAsksNobodyUnlessAccessibilityIs
     a.ax.latencySeconds = 0.01;
     desktop().addWindow(a.pid, QStringLiteral("Two"));
     runDue(); // the creation notice
-    model().set(state::dirtyApplicationPIDs, PidSet {});
+    setDirty({});
     const auto before = sim.clock.elapsed();
     dirtyScan();
     EXPECT_EQ(sim.clock.elapsed(), before);
@@ -92,12 +93,12 @@ TEST_F(RefreshTest, CleanCachedApplicationIsNotScannedButAPolledOneIs)
     a.ax.latencySeconds = 0.01;
     desktop().setTitle(desktop().windowTitled(QStringLiteral("One"))->number, QStringLiteral("One*"));
     desktop().setTitle(desktop().windowTitled(QStringLiteral("Uno"))->number, QStringLiteral("Uno*"));
-    model().set(state::dirtyApplicationPIDs, PidSet { b.pid });
+    setDirty({ b.pid });
     const auto before = sim.clock.elapsed();
     dirtyScan();
     EXPECT_EQ(sim.clock.elapsed(), before) << "A answered from its cache";
     EXPECT_EQ(scanned(), (QStringList { QStringLiteral("One"), QStringLiteral("Uno*") }));
-    EXPECT_FALSE(model().dirtyApplicationPIDs().contains(b.pid));
+    EXPECT_FALSE(tracking().applicationObservers().dirtyPIDs().contains(b.pid));
 
     model().set(state::fallbackAXPollingPIDs, PidSet { a.pid });
     dirtyScan();
@@ -115,9 +116,9 @@ TEST_F(RefreshTest, StaleRevealProcessStaysDirtyAfterItsScan)
     a.ax.hung = true;
     fullRefresh();
     model().set(state::revealStalePIDs, PidSet { a.pid });
-    model().set(state::dirtyApplicationPIDs, PidSet { a.pid });
+    setDirty({ a.pid });
     dirtyScan();
-    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().contains(a.pid));
 }
 
 TEST_F(RefreshTest, ScanOnlyKeepsItsListAsideAndStartsFromIt)

@@ -1,5 +1,6 @@
 #include "tracking/refresh/TaskListNormalisation.h"
 #include "TrackingFixture.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -140,12 +141,12 @@ TEST_F(NormalisationTest, UnchangedScanSkipsTheTailOfTheRefresh)
     fullRefresh();
     ASSERT_TRUE(model().hasCompletedInitialRefresh());
     model().set(state::scannedRunningApps, std::nullopt);
-    model().modify(state::dirtyApplicationPIDs, [&](PidSet& s) { s.insert(editor.pid); });
+    tracking().applicationObservers().markDirty({ editor.pid });
     refresh({ .allowSkipUnchanged = true, .dirtyOnly = true });
     EXPECT_FALSE(model().scannedRunningApps().has_value()) << "nothing changed: no new scanned list";
 
     desktop().setTitle(desktop().windowTitled(u"one"_s)->number, u"two"_s);
-    model().modify(state::dirtyApplicationPIDs, [&](PidSet& s) { s.insert(editor.pid); });
+    tracking().applicationObservers().markDirty({ editor.pid });
     refresh({ .allowSkipUnchanged = true, .dirtyOnly = true });
     EXPECT_EQ(scanned(), (QStringList { u"two"_s }));
 }

@@ -8,6 +8,7 @@
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/BackgroundAsk.h"
 
 #include <deque>
@@ -32,7 +33,8 @@ protected:
     void makeTracking(tracking::TrackingOptions options)
     {
         tracking_.reset();
-        tracking_ = std::make_unique<tracking::Tracking>(*model_, platform(), alerts, requests,
+        tracking_ = std::make_unique<tracking::Tracking>(
+            *model_, platform(), alerts, requests,
             [this](const tracking::RuntimeIssue& issue) { issues.push_back(issue); }, options);
         tracking_->backgroundAsk().setExecutor(
             [this](std::function<void()> job) { jobs.push_back(std::move(job)); });
@@ -49,6 +51,13 @@ protected:
     void refresh(tracking::RefreshRequest request) { tracking().refreshRunningApps(request); }
     void fullRefresh() { refresh({ .forceBadgeScan = true, .publish = true }); }
     void dirtyScan() { refresh({ .allowSkipUnchanged = true, .dirtyOnly = true }); }
+    // Exactly these processes are marked dirty.
+    void setDirty(const PidSet& pids)
+    {
+        auto& observers = tracking().applicationObservers();
+        observers.clearDirty(PidSet(observers.dirtyPIDs()));
+        observers.markDirty(pids);
+    }
     // Runs the background reads queued so far, on this thread.
     void runJobs()
     {

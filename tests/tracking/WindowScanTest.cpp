@@ -1,4 +1,5 @@
 #include "TrackingFixture.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/WindowScanner.h"
 
 using namespace deze;
@@ -156,10 +157,10 @@ TEST_F(WindowScanTest, StaleProcessUnderMethodTwo)
     tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false);
     runJobs();
     model().set(state::revealStalePIDs, PidSet { a.pid });
-    model().set(state::dirtyApplicationPIDs, PidSet {});
+    setDirty({});
     EXPECT_EQ(titles(tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false)),
         QStringList { QStringLiteral("Doc") });
-    EXPECT_TRUE(model().dirtyApplicationPIDs().contains(a.pid));
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().contains(a.pid));
     EXPECT_TRUE(model().revealStalePIDs().contains(a.pid));
 
     a.ax.hung = false;

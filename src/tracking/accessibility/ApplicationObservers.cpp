@@ -40,7 +40,7 @@ void ApplicationObservers::forget(qint32 pid)
     }
     observedWindows_.remove(pid);
     model_.modify(state::closeArtifactSuppressionPIDs, [pid](PidSet& s) { s.remove(pid); });
-    model_.modify(state::dirtyApplicationPIDs, [pid](PidSet& s) { s.remove(pid); });
+    dirty_.remove(pid);
     model_.modify(state::fallbackAXPollingPIDs, [pid](PidSet& s) { s.remove(pid); });
     windowCache_.remove(pid);
     if (hooks_.forgotten)
@@ -97,16 +97,16 @@ void ApplicationObservers::registerApplicationObservers(const QList<platform::Ru
             continue;
         }
         observers_.insert(pid, *created);
-        ax_.setObserverAttached(*created, !model_.axObserverDeliverySuspended());
-        model_.modify(state::dirtyApplicationPIDs, [pid](PidSet& s) { s.insert(pid); });
+        ax_.setObserverAttached(*created, !deliverySuspended_);
+        dirty_.insert(pid);
     }
 }
 
 void ApplicationObservers::setAXObserverDeliverySuspended(bool suspended)
 {
-    if (suspended == model_.axObserverDeliverySuspended())
+    if (suspended == deliverySuspended_)
         return;
-    model_.set(state::axObserverDeliverySuspended, suspended);
+    deliverySuspended_ = suspended;
     for (const auto observer : std::as_const(observers_))
         ax_.setObserverAttached(observer, !suspended);
 }
@@ -120,12 +120,12 @@ void ApplicationObservers::observerCallback(qint32 pid, const AXElement& element
                 ax_.removeNotification(*observer, element, ax::TitleChanged);
         }
     }
-    model_.modify(state::dirtyApplicationPIDs, [pid](PidSet& s) { s.insert(pid); });
+    dirty_.insert(pid);
 }
 
 AXElementList ApplicationObservers::mergeObservedWindows(const AXElementList& fresh, qint32 pid)
 {
-    if (model_.axObserverDeliverySuspended())
+    if (deliverySuspended_)
         return fresh;
     AXElementList merged;
     const bool polled = model_.fallbackAXPollingPIDs().contains(pid);
@@ -176,10 +176,10 @@ void ApplicationObservers::markApplicationsDirty(const PidSet& answered, const P
         return;
     if (!stale.isEmpty()) {
         model_.set(state::revealStalePIDs, PidSet(model_.revealStalePIDs()).unite(stale));
-        model_.modify(state::dirtyApplicationPIDs, [&](PidSet& s) { s.unite(stale); });
+        dirty_.unite(stale);
     }
     if (!answered.isEmpty()) {
-        model_.modify(state::dirtyApplicationPIDs, [&](PidSet& s) { s.unite(answered); });
+        dirty_.unite(answered);
         if (hooks_.refreshDirty)
             hooks_.refreshDirty();
         if (hooks_.desktopScanDidRefresh)

@@ -47,6 +47,12 @@ public:
     const QHash<qint32, platform::AXElementList>& observedAXWindowsByPID() const { return observedWindows_; }
     bool hasObserver(qint32 pid) const { return observers_.contains(pid); }
 
+    // The processes the next dirty-only scan reads again.
+    const PidSet& dirtyPIDs() const { return dirty_; }
+    void markDirty(const PidSet& pids) { dirty_.unite(pids); }
+    void clearDirty(const PidSet& pids) { dirty_.subtract(pids); }
+    bool deliverySuspended() const { return deliverySuspended_; }
+
 private:
     void forget(qint32 pid);
 
@@ -56,6 +62,8 @@ private:
     Hooks hooks_;
     QHash<qint32, platform::AXObserverId> observers_;
     QHash<qint32, platform::AXElementList> observedWindows_;
+    PidSet dirty_;
+    bool deliverySuspended_ = false;
     // The callbacks hold this weakly: a notification that arrives after we are gone is dropped.
     std::shared_ptr<ApplicationObservers*> alive_;
 };

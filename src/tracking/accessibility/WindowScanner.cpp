@@ -50,7 +50,7 @@ TaskList WindowScanner::noWindowList(qint32 pid, bool hasBadge, bool fromFailedR
             without.remove(pid);
             model_.set(state::revealStalePIDs, without);
         } else {
-            model_.modify(state::dirtyApplicationPIDs, [pid](PidSet& s) { s.insert(pid); });
+            observers_.markDirty({ pid });
         }
     }
     return cachedApplicationTaskItems(pid, hasBadge).value_or(TaskList {});

@@ -164,9 +164,7 @@ void IconCaches::clearApplicationIconCache()
 {
     tracking_.appIcons().clear();
     tracking_.windowCache().clear();
-    const auto observed = tracking_.applicationObservers().observedPIDs();
-    if (!observed.isEmpty())
-        model_.modify(state::dirtyApplicationPIDs, [&](PidSet& dirty) { dirty |= observed; });
+    tracking_.applicationObservers().markDirty(tracking_.applicationObservers().observedPIDs());
     if (tracking_.quicklyLaunchCachesClearHandler)
         tracking_.quicklyLaunchCachesClearHandler();
     QDir folder(iconCacheFolder());

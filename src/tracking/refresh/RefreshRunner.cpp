@@ -72,8 +72,8 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     const QDateTime now = platform.clock.wallNow();
     const bool badgeScanned = stages.runBadgePhase(forceBadgeScan, now);
 
-    if (dirtyOnly && model.dirtyApplicationPIDs().isEmpty() && model.fallbackAXPollingPIDs().isEmpty()
-        && !badgeScanned && model.accessibilityTrusted())
+    if (dirtyOnly && tracking_.applicationObservers().dirtyPIDs().isEmpty()
+        && model.fallbackAXPollingPIDs().isEmpty() && !badgeScanned && model.accessibilityTrusted())
         return;
 
     const bool cycleStarted = stages.startDesktopScanCycle(publish);
@@ -125,7 +125,7 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
             const bool hasBadge = badged.contains(name);
             const qint32 pid = app.pid;
             TaskList appItems;
-            const bool dirty = model.dirtyApplicationPIDs().contains(pid);
+            const bool dirty = tracking_.applicationObservers().dirtyPIDs().contains(pid);
             const bool polled = model.fallbackAXPollingPIDs().contains(pid);
             if (dirtyOnly && !dirty && !polled && tracking_.windowCache().contains(pid)) {
                 appItems = tracking_.windowScanner()
@@ -137,12 +137,10 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
                 appItems = tracking_.windowScanner().scanApplicationWindows(app, hasBadge, skip);
                 // A process still shown as loading is asked again by every refresh.
                 const bool stillStale = model.revealStalePIDs().contains(pid);
-                model.modify(state::dirtyApplicationPIDs, [&](PidSet& s) {
-                    if (stillStale)
-                        s.insert(pid);
-                    else
-                        s.remove(pid);
-                });
+                if (stillStale)
+                    tracking_.applicationObservers().markDirty({ pid });
+                else
+                    tracking_.applicationObservers().clearDirty({ pid });
             }
             if (!app.bundleIdentifier.isEmpty()) {
                 if (const auto colour = stages.defaultAppColor(app.bundleIdentifier)) {

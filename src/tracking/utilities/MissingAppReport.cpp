@@ -117,7 +117,7 @@ QStringList MissingAppReport::reportLines()
         }
         lines.append(u"usesAlternateAX="_s + flag(alternate) + u"  suppressed="_s
             + flag(model.closeArtifactSuppressionPIDs().contains(pid)) + u"  dirty="_s
-            + flag(model.dirtyApplicationPIDs().contains(pid)) + u"  cachedItems="_s + cached
+            + flag(tracking_.applicationObservers().dirtyPIDs().contains(pid)) + u"  cachedItems="_s + cached
             + u"  observed="_s + QString::number(observed.value(pid).size()));
 
         const auto read = ax.copyAttributeValue(ax.applicationElement(pid), platform::ax::Windows);

@@ -8,6 +8,7 @@
 #include "platform/SessionEvents.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/Permissions.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/order/DraggedEntries.h"
@@ -103,8 +104,7 @@ void ModelStartup::registerObservers()
             const qint32 pid = app.pid;
             ws_.later([this, pid] {
                 if (pid > 0)
-                    ws_.model().modify(
-                        state::dirtyApplicationPIDs, [pid](PidSet& dirty) { dirty.insert(pid); });
+                    ws_.tracking().applicationObservers().markDirty({ pid });
                 handleWorkspaceApplicationNotification(false, std::nullopt);
             });
         }));

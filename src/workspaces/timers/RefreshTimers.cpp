@@ -193,8 +193,8 @@ void RefreshTimers::setTaskbarHidden(bool hidden)
         } else {
             ws_.tracking().setAXObserverDeliverySuspended(false);
             if (model.heavyLoadOptimizationEnabled())
-                model.modify(state::dirtyApplicationPIDs,
-                    [&](PidSet& dirty) { dirty |= ws_.tracking().applicationObservers().observedPIDs(); });
+                ws_.tracking().applicationObservers().markDirty(
+                    ws_.tracking().applicationObservers().observedPIDs());
             if (model.heavyLoadMethodTwoEnabled()) {
                 model.set(state::backgroundAskQuietUntil, ws_.platform().clock.monotonicNow() + seconds(1.0));
                 refreshOnTaskbarShow();

@@ -313,8 +313,7 @@ void TaskRow::rescanStale(const PidSet& processIdentifiers)
     AppModel& model = services_.model;
     if (!model.heavyLoadMethodTwoEnabled() || model.taskbarIsHidden())
         return;
-    model.modify(state::dirtyApplicationPIDs, [&](PidSet& dirty) { dirty.unite(processIdentifiers); });
-    services_.commands.run(taskbar::RefreshCommand::RescanDirty);
+    services_.commands.rescanProcesses(processIdentifiers);
 }
 
 void TaskRow::beginDrag(const QString& key, const QSet<QString>& windowIDs)
