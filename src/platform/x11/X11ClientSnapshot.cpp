@@ -56,8 +56,8 @@ std::vector<std::int32_t> clientProcesses(
     std::vector<xcb_res_query_client_ids_cookie_t> cookies;
     cookies.reserve(windows.size());
     for (const xcb_window_t window : windows) {
-        const xcb_res_client_id_spec_t spec { window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID };
-        cookies.push_back(xcb_res_query_client_ids(c, 1, &spec));
+        const xcb_res_client_id_spec_t query { window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID };
+        cookies.push_back(xcb_res_query_client_ids(c, 1, &query));
     }
     for (std::size_t i = 0; i < cookies.size(); ++i) {
         xcb_generic_error_t* error = nullptr;
