@@ -1,6 +1,7 @@
 // Reading window lists and window attributes: 2,000 windows of the simulated desktop, and (when a
 // display is there, e.g. under scripts/x11-session) 200 real X windows this program makes itself.
 //   scripts/x11-session -- build/bench/deze_window_bench
+#include "ApplicationScan.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/sim/ManualClock.h"
@@ -27,29 +28,6 @@ using namespace deze;
 using namespace deze::platform;
 
 namespace {
-
-// What a scan does per application: one combined read of the window list and the focused window,
-// then title and identifier of every window in one combined read each.
-std::size_t scan(Accessibility& ax, const QList<std::int32_t>& pids)
-{
-    std::size_t titles = 0;
-    for (auto pid : pids) {
-        auto app = ax.applicationElement(pid);
-        app.setMessagingTimeout(0.25);
-        const auto both = ax.copyMultipleAttributeValues(app, { ax::Windows, ax::FocusedWindow });
-        if (!both || both->isEmpty())
-            continue;
-        const auto* windows = axAs<AXElementList>(both->first());
-        if (!windows)
-            continue;
-        for (const auto& w : *windows) {
-            const auto values = ax.copyMultipleAttributeValues(w, { ax::Title, ax::Identifier });
-            titles += values && !values->isEmpty() && values->first().has_value();
-            (void)ax.windowNumber(w);
-        }
-    }
-    return titles;
-}
 
 struct SimWorld {
     sim::ManualClock clock;
@@ -85,7 +63,7 @@ void SimScan2000(benchmark::State& state)
 {
     SimWorld world;
     for (auto _ : state)
-        benchmark::DoNotOptimize(scan(world.desktop.accessibility(), world.pids));
+        benchmark::DoNotOptimize(bench::scanApplications(world.desktop.accessibility(), world.pids));
     state.counters["windows"] = 2000;
 }
 BENCHMARK(SimScan2000)->Unit(benchmark::kMicrosecond);
@@ -165,7 +143,7 @@ void X11ClientBatch200(benchmark::State& state)
 void X11Scan200(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(scan(x11World->ax, { x11Owner }));
+        benchmark::DoNotOptimize(bench::scanApplications(x11World->ax, { x11Owner }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 //   scripts/x11-session -- build/bench/deze_window_tick_bench
 // "Time" is wall time, "CPU" the CPU time of every thread of this process (the X server's is not
 // counted).
+#include "ApplicationScan.h"
 #include "BuildConfig.h"
 #include "QuietServices.h"
 #include "model/AppModel.h"
@@ -136,28 +137,12 @@ struct Backend {
 Backend* backend = nullptr;
 QList<std::int32_t> owners;
 
-// What a scan asks of the window layer: the on-screen window list, then per application one
-// combined read of its windows and focused window, and title and identifier of each window.
+// What a scan asks of the window layer: the on-screen window list, then the windows of each
+// application.
 std::size_t scanTick(Accessibility& ax, WindowServer& server)
 {
     const auto list = server.copyWindowList(WindowListOnScreenOnly | WindowListExcludeDesktopElements, 0);
-    std::size_t titles = list ? 0 : 1;
-    for (auto pid : owners) {
-        auto app = ax.applicationElement(pid);
-        app.setMessagingTimeout(0.25);
-        const auto both = ax.copyMultipleAttributeValues(app, { ax::Windows, ax::FocusedWindow });
-        if (!both || both->isEmpty())
-            continue;
-        const auto* windows = axAs<AXElementList>(both->first());
-        if (!windows)
-            continue;
-        for (const auto& w : *windows) {
-            const auto values = ax.copyMultipleAttributeValues(w, { ax::Title, ax::Identifier });
-            titles += values && !values->isEmpty() && values->first().has_value();
-            (void)ax.windowNumber(w);
-        }
-    }
-    return titles;
+    return (list ? 0 : 1) + bench::scanApplications(ax, owners);
 }
 
 void ScanTick100(benchmark::State& state)
