@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
+
 using namespace deze;
 using deze::native::FileDefaults;
 
@@ -207,6 +213,53 @@ TEST_F(FileDefaultsTest, SiblingsLeftByAKilledSaveGoAtTheNextStart)
     ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
     EXPECT_EQ(precious.readAll(), "keep me");
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/com.dezesoftware.deze.plist.Dir123")).isDir());
+}
+
+// Another user must never read a byte of the settings, not even of a save's temporary sibling:
+// a watcher stats every file the moment it appears in the folder.
+TEST_F(FileDefaultsTest, EveryFileOfASaveIsTheUsersAloneFromItsCreation)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO), 0);
+    std::atomic<bool> done = false;
+    std::atomic<int> seen = 0;
+    std::atomic<int> readableByOthers = 0;
+    std::thread watcher([&] {
+        alignas(inotify_event) char buffer[4096];
+        while (!done) {
+            pollfd p { watch, POLLIN, 0 };
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const ssize_t n = ::read(watch, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                struct stat info {};
+                const QByteArray path = QFile::encodeName(folder) + '/' + QByteArray(event->name);
+                if (event->len > 0 && ::stat(path.constData(), &info) == 0) {
+                    ++seen;
+                    if ((info.st_mode & 0077) != 0)
+                        ++readableByOthers;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    });
+    {
+        FileDefaults defaults(folder);
+        auto& domain = defaults.domain(domainName);
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_TRUE(domain.setValue(QStringLiteral("n"), i));
+            ASSERT_TRUE(domain.synchronize());
+        }
+    }
+    done = true;
+    watcher.join();
+    ::close(watch);
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(readableByOthers, 0);
+    EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
 }
 
 } // namespace

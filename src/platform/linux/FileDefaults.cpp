@@ -8,13 +8,57 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace deze::native {
 
 using platform::DefaultsError;
+
+namespace {
+
+// The whole file or nothing: the bytes go to a sibling that mkstemp creates readable by this user
+// alone (so no other user ever reads a byte of it), reach the disk, then replace the file.
+std::expected<void, QString> writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return std::unexpected(QString::fromLocal8Bit(std::strerror(errno)));
+    auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return std::unexpected(QString::fromLocal8Bit(std::strerror(error)));
+    };
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : EIO);
+        written += n;
+    }
+    if (::fdatasync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return std::unexpected(QString::fromLocal8Bit(std::strerror(error)));
+    }
+    if (std::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return std::unexpected(QString::fromLocal8Bit(std::strerror(error)));
+    }
+    return {};
+}
+
+} // namespace
 
 class FileDefaults::Domain final : public platform::DefaultsDomain {
 public:
@@ -81,12 +125,10 @@ public:
             qCWarning(lcLinux) << "cannot create" << folder;
             return std::unexpected(DefaultsError::WriteFailed);
         }
-        QSaveFile file(path_);
-        if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
-            qCWarning(lcLinux) << "cannot write" << path_ << file.errorString();
+        if (auto written = writeWholeFile(path_, *bytes); !written) {
+            qCWarning(lcLinux) << "cannot write" << path_ << written.error();
             return std::unexpected(DefaultsError::WriteFailed);
         }
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
         dirty_ = false;
         return {};
     }
