@@ -5,6 +5,8 @@
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+
 #include <QThread>
 
 namespace deze {
@@ -135,22 +137,35 @@ void AppModel::persist(SettingId id)
 
 void AppModel::scheduleSaveAll()
 {
-    if (pendingSave_.isActive())
-        return;
-    pendingSave_ = scheduler_.singleShot(platform::Duration::zero(), [this] {
-        pendingSave_ = {};
-        saveAllSettings();
-    });
+    saveAllPending_ = true;
+    scheduleWrite();
 }
 
 void AppModel::scheduleSync()
 {
-    if (pendingSync_.isActive() || pendingSave_.isActive())
-        return;
-    pendingSync_ = scheduler_.singleShot(platform::Duration::zero(), [this] {
-        pendingSync_ = {};
+    scheduleWrite();
+}
+
+// Writes wait for a short quiet time, so a burst of changes (windows opening by the hundred, each
+// moving the recent list) costs one file write; a steady stream still reaches the disk within
+// the longest wait.
+void AppModel::scheduleWrite()
+{
+    const auto now = platform_.clock.monotonicNow();
+    if (!pendingWrite_.isActive())
+        firstUnsavedChange_ = now;
+    const auto latest = firstUnsavedChange_ + writeLongestWait;
+    const auto at = std::min(now + writeQuietTime, latest);
+    pendingWrite_ = scheduler_.singleShot(std::max(platform::Duration::zero(), at - now), [this] { writeNow(); });
+}
+
+void AppModel::writeNow()
+{
+    pendingWrite_.cancel();
+    if (std::exchange(saveAllPending_, false))
+        saveAllSettings();
+    else
         synchronize();
-    });
 }
 
 void AppModel::synchronize()
@@ -171,19 +186,14 @@ void AppModel::synchronize()
 
 void AppModel::flushPendingWrites()
 {
-    if (pendingSave_.isActive()) {
-        pendingSave_.cancel();
-        saveAllSettings();
-    } else if (pendingSync_.isActive()) {
-        pendingSync_.cancel();
-        synchronize();
-    }
+    if (pendingWrite_.isActive())
+        writeNow();
 }
 
 void AppModel::saveAllSettings()
 {
-    pendingSave_.cancel();
-    pendingSync_.cancel();
+    pendingWrite_.cancel();
+    saveAllPending_ = false;
     for (const auto& info : settingTable) {
         if (isWrittenBySaveAll(info.writer))
             writeKey(info.id);
@@ -197,9 +207,10 @@ void AppModel::saveQuicklyLaunchSettings()
         if (info.writer == SettingWriter::QuicklyLaunch)
             writeKey(info.id);
     }
-    pendingSync_.cancel();
-    if (!pendingSave_.isActive())
+    if (!saveAllPending_) {
+        pendingWrite_.cancel();
         synchronize();
+    }
     announceChange();
 }
 

@@ -230,6 +230,8 @@ private:
     void writeKey(SettingId id);
     void scheduleSaveAll();
     void scheduleSync();
+    void scheduleWrite();
+    void writeNow();
     void synchronize();
     void recordIssue(const QString& message);
     void rebuildSpeedOverrides();
@@ -244,8 +246,11 @@ private:
     QStringList startupIssues_;
     bool constructing_ = true;
     bool saveFailureReported_ = false;
-    platform::ScopedTimer pendingSave_;
-    platform::ScopedTimer pendingSync_;
+    static constexpr platform::Duration writeQuietTime = std::chrono::seconds(1);
+    static constexpr platform::Duration writeLongestWait = std::chrono::seconds(5);
+    platform::ScopedTimer pendingWrite_;
+    platform::MonotonicTime firstUnsavedChange_ {};
+    bool saveAllPending_ = false;
     platform::ScopedTimer pendingChanged_;
     BackgroundWork backgroundWork_;
     NotificationCenter notifications_;

@@ -233,7 +233,7 @@ void AppModel::migrateOlderSettings()
         writeKey(SettingId::notificationBadgeColor);
     }
 
-    // Migrations write to memory at once and to disk on the next turn.
+    // Migrations write to memory at once and to disk with the next write.
     scheduleSync();
 }
 

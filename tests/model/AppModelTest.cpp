@@ -22,22 +22,41 @@ TEST_F(AppModelTest, SettersCompareBeforeTheyAnnounce)
     EXPECT_DOUBLE_EQ(model().barOpacity(), 0.5);
 }
 
-TEST_F(AppModelTest, ChangesInOneTurnAreSavedAndAnnouncedOnce)
+TEST_F(AppModelTest, ChangesInOneTurnAreAnnouncedOnceAndSavedOnceAfterAQuietSecond)
 {
     model();
-    runDue(); // migrations of the first start
+    letWritesSettle(); // migrations of the first start
     const int before = domain().synchronizeCount();
     QSignalSpy changedSpy(&model(), &AppModel::changed);
     model().set(setting::barOpacity, 0.5);
     model().set(setting::menuOpacity, 0.4);
     model().set(state::trashHasContents, true);
     EXPECT_EQ(changedSpy.count(), 0);
-    EXPECT_EQ(domain().synchronizeCount(), before);
     runDue();
     EXPECT_EQ(changedSpy.count(), 1);
+    EXPECT_EQ(domain().synchronizeCount(), before);
+    letWritesSettle();
     EXPECT_EQ(domain().synchronizeCount(), before + 1);
     EXPECT_EQ(domain().stored().value(u"barOpacity"_s), QVariant(0.5));
     EXPECT_EQ(domain().stored().value(u"menuOpacity"_s), QVariant(0.4));
+}
+
+// Windows opening by the hundred each move the recent list: the file is written at most once per
+// five seconds while they come, and once more when they stop.
+TEST_F(AppModelTest, ABurstOfWritesReachesTheFileOncePerLongestWait)
+{
+    model();
+    letWritesSettle();
+    const int before = domain().synchronizeCount();
+    for (int window = 0; window < 280; ++window) {
+        model().set(setting::recentWindowIDs, QStringList { QString::number(window) });
+        model().persist(SettingId::recentWindowIDs);
+        advance(0.05);
+    }
+    EXPECT_EQ(domain().synchronizeCount(), before + 2); // 14 s of windows
+    letWritesSettle();
+    EXPECT_EQ(domain().synchronizeCount(), before + 3);
+    EXPECT_EQ(domain().stored().value(u"recentWindowIDs"_s), QVariant(QVariantList { u"279"_s }));
 }
 
 TEST_F(AppModelTest, PlainStateChangesQuietly)
@@ -78,7 +97,7 @@ TEST_F(AppModelTest, WritersDecideHowASettingIsStored)
     model().saveAllSettings();
     EXPECT_FALSE(domain().stored().contains(u"taskOrder"_s));
     model().persist(SettingId::taskOrder);
-    runDue();
+    letWritesSettle();
     EXPECT_EQ(domain().stored().value(u"taskOrder"_s), QVariant(QVariantList { u"a"_s, u"b"_s }));
 }
 
@@ -209,16 +228,16 @@ TEST_F(AppModelTest, AFailedSaveIsReportedOnce)
     domain().setFailWrites(true);
     QSignalSpy issues(&model(), &AppModel::runtimeIssue);
     model().set(setting::barOpacity, 0.1);
-    runDue();
+    letWritesSettle();
     model().set(setting::barOpacity, 0.2);
-    runDue();
+    letWritesSettle();
     EXPECT_EQ(issues.count(), 1);
 }
 
 TEST_F(AppModelTest, FirstStartSeedsTheBuiltInColoursOnce)
 {
     EXPECT_EQ(model().defaultAppColors().value(u"com.apple.finder"_s), u"Custom:#0D1F36"_s);
-    runDue();
+    letWritesSettle();
     EXPECT_EQ(domain().stored().value(u"didSeedDefaultAppColors"_s), QVariant(true));
     EXPECT_EQ(domain().stored().value(u"notificationBadgeColor"_s), QVariant(u"#FF3B30"_s));
     // A user who emptied the table keeps it empty.

@@ -25,6 +25,8 @@ protected:
     }
     void resetModel() { model_.reset(); }
     void runDue() { sim.clock.runDue(); }
+    // Writes to the file wait for a second without changes.
+    void letWritesSettle() { sim.clock.advanceSeconds(1.0); }
 
     std::unique_ptr<AppModel> model_;
 };
