@@ -27,7 +27,10 @@ template<SettingId> struct SettingDefinition;
             using namespace Qt::Literals::StringLiterals;                                                    \
             return def;                                                                                      \
         }                                                                                                    \
-        static Type normalise(Type v) { return (normaliser)(std::move(v), defaultValue()); }                 \
+        static Type normalise(Type v)                                                                        \
+        {                                                                                                    \
+            return (normaliser)(norm::bounded(std::move(v), defaultValue()), defaultValue());                \
+        }                                                                                                    \
     };                                                                                                       \
     static_assert(std::is_same_v<SettingTraits<SettingId::name>::Type, type>,                                \
         "SettingNames.inc gives " #name " another type than the table");

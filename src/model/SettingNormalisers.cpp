@@ -93,6 +93,32 @@ QString TaskbarLocation::operator()(const QString& v, const QString&) const
     return v;
 }
 
+QStringList bounded(QStringList v, const QStringList& fallback)
+{
+    if (v.size() > bounds::mostEntries)
+        return fallback;
+    v.removeIf([](const QString& entry) { return entry.size() > bounds::longestText; });
+    return v;
+}
+
+StringSet bounded(StringSet v, const StringSet& fallback)
+{
+    if (v.size() > bounds::mostEntries)
+        return fallback;
+    v.removeIf([](const QString& entry) { return entry.size() > bounds::longestText; });
+    return v;
+}
+
+StringMap bounded(StringMap v, const StringMap& fallback)
+{
+    if (v.size() > bounds::mostEntries)
+        return fallback;
+    v.removeIf([](const auto& entry) {
+        return entry.key().size() > bounds::longestText || entry.value().size() > bounds::longestText;
+    });
+    return v;
+}
+
 } // namespace norm
 
 } // namespace deze

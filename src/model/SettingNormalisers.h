@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 
@@ -106,6 +107,40 @@ inline constexpr struct ColorTable {
 inline constexpr struct TaskbarLocation {
     QString operator()(const QString& v, const QString&) const;
 } taskbarLocation;
+
+// The bounds every setting of a kind keeps, before its own normaliser: no setting has a use for a
+// number beyond what a screen shows or a wait of hours, nor for a text longer than a path, and
+// readers size rectangles and buffers from them. Out of bounds is the default (or, for an entry of
+// a list, dropped), never a cut text.
+namespace bounds {
+inline constexpr double largestNumber = 10'000.0;
+inline constexpr int largestInteger = 1'000'000;
+inline constexpr qsizetype longestText = 4096;
+inline constexpr qsizetype mostEntries = 10'000;
+} // namespace bounds
+
+inline double bounded(double v, double fallback)
+{
+    if (!std::isfinite(v))
+        return fallback;
+    return std::clamp(v, -bounds::largestNumber, bounds::largestNumber);
+}
+inline int bounded(int v, int)
+{
+    return std::clamp(v, -bounds::largestInteger, bounds::largestInteger);
+}
+inline QString bounded(QString v, const QString& fallback)
+{
+    return v.size() > bounds::longestText ? fallback : v;
+}
+QStringList bounded(QStringList v, const QStringList& fallback);
+StringSet bounded(StringSet v, const StringSet& fallback);
+StringMap bounded(StringMap v, const StringMap& fallback);
+// Records have codecs of their own that read only what fits.
+template<typename T> T bounded(T v, const T&)
+{
+    return v;
+}
 
 } // namespace norm
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace deze;
 using namespace Qt::Literals::StringLiterals;
 
@@ -235,7 +237,21 @@ INSTANTIATE_TEST_SUITE_P(Table, ClampAndMigrationTest,
         ReadCase { "taskOrder", QVariantList { u"a"_s, qlonglong(2) }, QVariantList {} },
         ReadCase { "defaultAppColors",
             QVariantMap { { u"a"_s, u"#abcdef"_s }, { u"b"_s, u"Custom:#xyz123"_s }, { u"c"_s, u"Red"_s } },
-            QVariantMap { { u"a"_s, u"Custom:#ABCDEF"_s }, { u"c"_s, u"Red"_s } } }));
+            QVariantMap { { u"a"_s, u"Custom:#ABCDEF"_s }, { u"c"_s, u"Red"_s } } },
+        // A hand-edited or hostile file: every reader gets a value a screen can show.
+        ReadCase { "appContainerIconSize", 1e308, 60.0 }, ReadCase { "workspaceIconSize", 1e308, 42.0 },
+        ReadCase { "appContainerImageSize", 1e308, 10000.0 },
+        ReadCase { "appContainerImageSize", -1e308, 0.0 },
+        ReadCase { "piVoThumbnailSize", std::numeric_limits<double>::infinity(), 128.0 },
+        ReadCase { "piVoThumbnailSize", std::numeric_limits<double>::quiet_NaN(), 128.0 },
+        ReadCase { "barOpacity", std::numeric_limits<double>::quiet_NaN(), 0.97 },
+        ReadCase { "appContainerImageUp", qlonglong(2'000'000'000), qlonglong(1'000'000) },
+        ReadCase { "animationDurationMS", qlonglong(-2'000'000'000), qlonglong(-1'000'000) },
+        ReadCase { "taskbarLocation", QString(100'000, u'x'), u"topL"_s },
+        ReadCase { "taskbarTabLocation", QString(100'000, u'x'), u"Classic"_s },
+        ReadCase { "taskOrder", QVariantList { u"a"_s, QString(5000, u'b'), u"c"_s }, strings({ "a", "c" }) },
+        ReadCase { "customGroupNames", QVariantMap { { u"g"_s, QString(5000, u'n') }, { u"h"_s, u"Mail"_s } },
+            QVariantMap { { u"h"_s, u"Mail"_s } } }));
 
 class WriteClampTest : public test::ModelFixture { };
 
@@ -247,7 +263,7 @@ TEST_F(WriteClampTest, ValuesAreClampedWhereTheyAreWritten)
     model().set(setting::scaleFadePower, 100.0);
     model().set(setting::lightModeTextColor, u"#abc"_s);
     model().set(setting::taskbarLocation, u"left"_s);
-    runDue();
+    letWritesSettle();
     EXPECT_EQ(domain().stored().value(u"maximumCachedAppIcons"_s), QVariant(qlonglong(1024)));
     EXPECT_EQ(domain().stored().value(u"scaleFadePower"_s), QVariant(6.0));
     EXPECT_EQ(domain().stored().value(u"lightModeTextColor"_s), QVariant(u"#000000"_s));
