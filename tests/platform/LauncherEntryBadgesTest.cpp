@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QProcess>
 #include <QDBusMessage>
 #include <QFile>
 
@@ -174,6 +175,47 @@ TEST_F(LauncherEntryBadgesTest, AWindowAskingForAttentionCountsAsUrgentAndACount
     sim.desktop.setRequestsAttention(tool, false);
     sim.desktop.setRequestsAttention(editorPid, false);
     EXPECT_EQ(labels(), (QStringList { u"7"_s }));
+}
+
+// Any process of the session can send this signal. Messages of another form, values of other
+// kinds and oversized dictionaries change nothing, and the listener goes on hearing.
+TEST_F(LauncherEntryBadgesTest, MalformedAndOversizedUpdatesChangeNothing)
+{
+    send(u"application://chat.desktop"_s, { { u"count"_s, qlonglong(2) }, { u"count-visible"_s, true } });
+    ASSERT_EQ(label(u"chat"_s), u"2"_s);
+    const auto sendWithGdbus = [&](const QStringList& arguments) {
+        QProcess gdbus;
+        gdbus.start(u"gdbus"_s,
+            QStringList { u"emit"_s, u"--session"_s, u"--object-path"_s, u"/x"_s, u"--signal"_s,
+                u"com.canonical.Unity.LauncherEntry.Update"_s }
+                + arguments);
+        ASSERT_TRUE(gdbus.waitForFinished(10000));
+        ASSERT_EQ(gdbus.exitCode(), 0) << gdbus.readAllStandardError().toStdString();
+        (void)QDBusConnection::sessionBus().call(ping());
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    const QList<QStringList> hostile {
+        { u"'application://chat.desktop'"_s, u"{'count': 'x'}"_s },
+        { u"[<1>]"_s, u"@a{sv} {}"_s },
+        { u"'application://chat.desktop'"_s, u"@a{si} {'count': 3}"_s },
+        { u"'application://chat.desktop'"_s, u"{'count': <'x'>, 'count-visible': <'yes'>}"_s },
+        { u"'application://chat.desktop'"_s, u"{'count': <[1, 2]>, 'urgent': <{'a': 1}>}"_s },
+        { u"'application://chat.desktop'"_s, u"@a{sv} {}"_s, u"'more'"_s },
+    };
+    for (const auto& arguments : hostile) {
+        sendWithGdbus(arguments);
+        EXPECT_EQ(label(u"chat"_s), u"2"_s) << arguments.join(u' ').toStdString();
+    }
+
+    QVariantMap huge { { u"count"_s, qlonglong(9) } };
+    for (int i = 0; i < 200'000; ++i)
+        huge.insert(u"k"_s + QString::number(i), i);
+    send(u"application://chat.desktop"_s, huge);
+    EXPECT_EQ(label(u"chat"_s), u"2"_s) << "a dictionary past any update's size is refused";
+
+    send(u"application://chat.desktop"_s, { { u"count"_s, qlonglong(4) }, { u"other"_s, u"kept out"_s } });
+    EXPECT_EQ(label(u"chat"_s), u"4"_s) << "still hearing";
 }
 
 TEST(LauncherEntryWithoutBus, TheDockHoldsOnlyApplicationsAskingForAttention)

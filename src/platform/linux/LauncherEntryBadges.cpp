@@ -3,6 +3,8 @@
 #include "platform/Workspace.h"
 #include "platform/linux/DesktopEntries.h"
 
+#include <QDBusArgument>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QFileInfo>
 #include <QMetaType>
@@ -21,6 +23,9 @@ namespace ax = platform::ax;
 namespace {
 
 constexpr qsizetype maximumDesktopIdLength = 255;
+// An update names a handful of properties; a sender with more has nothing to say to us.
+constexpr int maximumProperties = 32;
+const QString updateSignature = QStringLiteral("sa{sv}");
 const QString uriScheme = QStringLiteral("application://");
 const QString desktopSuffix = QStringLiteral(".desktop");
 
@@ -168,16 +173,48 @@ QString LauncherEntryBadges::Badge::label() const
 LauncherEntryBadges::LauncherEntryBadges(platform::Workspace& workspace, QDBusConnection bus, QObject* parent)
     : QObject(parent), workspace_(workspace), bus_(std::move(bus)), items_(std::make_unique<Items>())
 {
+    // Any process of the session may send this signal: only its documented form is delivered, and
+    // it is read here entry by entry instead of being unpacked whole.
     if (bus_.isConnected())
         listening_ = bus_.connect(
-            QString(), QString(), interfaceName, signalName, this, SLOT(update(QString, QVariantMap)));
+            QString(), QString(), interfaceName, signalName, updateSignature, this, SLOT(heard(QDBusMessage)));
 }
 
 LauncherEntryBadges::~LauncherEntryBadges()
 {
     if (listening_)
         bus_.disconnect(
-            QString(), QString(), interfaceName, signalName, this, SLOT(update(QString, QVariantMap)));
+            QString(), QString(), interfaceName, signalName, updateSignature, this, SLOT(heard(QDBusMessage)));
+}
+
+void LauncherEntryBadges::heard(const QDBusMessage& message)
+{
+    const auto arguments = message.arguments();
+    if (message.signature() != updateSignature || arguments.size() != 2
+        || arguments[0].metaType() != QMetaType::fromType<QString>()
+        || arguments[1].metaType() != QMetaType::fromType<QDBusArgument>())
+        return;
+    const auto dictionary = qvariant_cast<QDBusArgument>(arguments[1]);
+    if (dictionary.currentType() != QDBusArgument::MapType)
+        return;
+    QVariantMap properties;
+    dictionary.beginMap();
+    for (int read = 0; !dictionary.atEnd(); ++read) {
+        if (read == maximumProperties)
+            return; // refused whole: nothing of it is applied
+        QString key;
+        QDBusVariant value;
+        dictionary.beginMapEntry();
+        dictionary >> key;
+        const bool ours = key == u"count" || key == u"count-visible" || key == u"urgent";
+        if (ours)
+            dictionary >> value;
+        dictionary.endMapEntry();
+        if (ours)
+            properties.insert(key, value.variant());
+    }
+    dictionary.endMap();
+    update(arguments[0].toString(), properties);
 }
 
 std::optional<QString> LauncherEntryBadges::desktopIdOfUri(const QString& uri)

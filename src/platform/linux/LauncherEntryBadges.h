@@ -3,6 +3,7 @@
 #include "platform/DockBadges.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QVariantMap>
 
@@ -57,9 +58,10 @@ public:
     static std::optional<QString> desktopIdOfUri(const QString& uri);
 
 private Q_SLOTS:
-    void update(const QString& appUri, const QVariantMap& properties);
+    void heard(const QDBusMessage& message);
 
 private:
+    void update(const QString& appUri, const QVariantMap& properties);
     class Items;
 
     platform::Workspace& workspace_;
