@@ -33,9 +33,8 @@ platform::DefaultsDomain& RuntimeIssues::domain()
 
 QString RuntimeIssues::logFolder() const
 {
-    // /tmp is shared on Linux: the log goes into a folder only this user can enter.
-    return platform_.paths.temporary() + QStringLiteral("/deze-")
-        + QString::number(platform_.systemInfo.userId());
+    // Kept across reboots, in a folder only this user can enter.
+    return platform_.paths.state();
 }
 
 QString RuntimeIssues::logPath() const

@@ -17,6 +17,8 @@ public:
     // Where the user defaults domains live.
     virtual QString preferences() const = 0;
     virtual QString caches() const = 0;
+    // Where the program keeps what must outlive a reboot but is no setting: its logs.
+    virtual QString state() const = 0;
     virtual QString desktop() const = 0;
     virtual QString temporary() const = 0;
     // Per-user runtime folder for sockets; empty when the session has none.

@@ -39,7 +39,7 @@ TEST_F(RuntimeIssuesTest, EveryIssueIsAppendedToTheLogInAPrivateFolder)
     advance(1);
     issues.recordRuntimeIssue(QStringLiteral("Second"), QStringLiteral("two"), false, false);
 
-    EXPECT_TRUE(issues.logPath().startsWith(sim.paths.temporary() + QStringLiteral("/deze-")));
+    EXPECT_EQ(issues.logFolder(), sim.paths.state());
     EXPECT_EQ(QFileInfo(issues.logPath()).fileName(), QStringLiteral("runtime-errors.log"));
     const auto folder = QFile::permissions(issues.logFolder());
     EXPECT_EQ(folder
@@ -75,7 +75,7 @@ TEST_F(RuntimeIssuesTest, KeptMessagesAccumulateAndTheRestartRequestIsOred)
 TEST_F(RuntimeIssuesTest, AnUnwritableLogOnlyChangesTheKeptMessage)
 {
     // A file where the private folder should be.
-    QDir().mkpath(sim.paths.temporary());
+    QDir().mkpath(QFileInfo(issues.logFolder()).path());
     QFile blocker(issues.logFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();

@@ -27,6 +27,11 @@ TEST(XdgPaths, FollowsTheBaseDirectoriesAndIgnoresRelativeOnes)
     EXPECT_EQ(paths.applicationSupport(), QStringLiteral("/data/deze"));
     EXPECT_EQ(paths.preferences(), QStringLiteral("/home/ana/.config/deze"));
     EXPECT_EQ(paths.caches(), QStringLiteral("/home/ana/.cache/deze"));
+    EXPECT_EQ(paths.state(), QStringLiteral("/home/ana/.local/state/deze"));
+    EXPECT_EQ(native::XdgPaths(environment({ { "HOME", QStringLiteral("/home/ana") },
+                                   { "XDG_STATE_HOME", QStringLiteral("/var/ana") } }))
+                  .state(),
+        QStringLiteral("/var/ana/deze"));
     EXPECT_EQ(paths.temporary(), QStringLiteral("/tmp"));
     EXPECT_EQ(paths.runtime(), QString());
     EXPECT_EQ(paths.applicationFolders(),

@@ -46,6 +46,11 @@ QString XdgPaths::caches() const
     return base("XDG_CACHE_HOME", ".cache") + u'/' + appFolder;
 }
 
+QString XdgPaths::state() const
+{
+    return base("XDG_STATE_HOME", ".local/state") + u'/' + appFolder;
+}
+
 QString XdgPaths::desktop() const
 {
     // user-dirs.dirs holds lines like XDG_DESKTOP_DIR="$HOME/Desktop".

@@ -15,6 +15,7 @@ public:
     QString applicationSupport() const override;
     QString preferences() const override;
     QString caches() const override;
+    QString state() const override;
     QString desktop() const override;
     QString temporary() const override;
     QString runtime() const override;

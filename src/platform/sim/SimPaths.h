@@ -13,6 +13,7 @@ public:
     QString applicationSupport() const override { return root_ + QStringLiteral("/.local/share/deze"); }
     QString preferences() const override { return root_ + QStringLiteral("/.config/deze"); }
     QString caches() const override { return root_ + QStringLiteral("/.cache/deze"); }
+    QString state() const override { return root_ + QStringLiteral("/.local/state/deze"); }
     QString desktop() const override { return root_ + QStringLiteral("/Desktop"); }
     QString temporary() const override { return root_ + QStringLiteral("/tmp"); }
     QString runtime() const override { return root_ + QStringLiteral("/run"); }
