@@ -224,9 +224,9 @@ AXResult<AXValue> SimAccessibility::read(const AXElement& element, const QString
             platform::AXElementList list;
             if (attribute == ax::Children && w->hasCloseButton)
                 list.append(part(app->pid, w->number, CloseButtonPart));
-            for (const auto& other : desktop_.windows_)
-                if (other.sheetOf == w->number)
-                    list.append(desktop_.windowElement(other));
+            for (const auto* other : desktop_.windowsOf(w->pid))
+                if (other->sheetOf == w->number)
+                    list.append(desktop_.windowElement(*other));
             return list;
         }
         return std::unexpected(AXError::AttributeUnsupported);

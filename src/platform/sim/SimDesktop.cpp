@@ -212,6 +212,7 @@ SimWindow& SimDesktop::addWindow(SimWindow window)
     windows_.push_front(std::move(window));
     byNumber_[windows_.front().number] = windows_.begin();
     SimWindow& added = windows_.front();
+    stackOf_[added.pid].push_back(added.number);
     if (auto* app = application(added.pid)) {
         notifyWindowCreated(added);
         if (added.sheetOf == 0) {
@@ -252,10 +253,21 @@ SimWindow* SimDesktop::windowTitled(const QString& title)
 std::vector<SimWindow*> SimDesktop::windowsOf(std::int32_t pid)
 {
     std::vector<SimWindow*> result;
-    for (auto& w : windows_)
-        if (w.pid == pid)
-            result.push_back(&w);
+    const auto stack = stackOf_.find(pid);
+    if (stack == stackOf_.end())
+        return result;
+    result.reserve(stack->second.size());
+    for (auto number = stack->second.rbegin(); number != stack->second.rend(); ++number)
+        result.push_back(&*byNumber_.at(*number));
     return result;
+}
+
+void SimDesktop::moveToFrontOfItsApplication(const SimWindow& window)
+{
+    auto& stack = stackOf_[window.pid];
+    const auto at = std::find(stack.begin(), stack.end(), window.number);
+    if (at != stack.end())
+        std::rotate(at, at + 1, stack.end());
 }
 
 void SimDesktop::setTitle(std::uint32_t number, const QString& title)
@@ -331,6 +343,11 @@ void SimDesktop::closeWindow(std::uint32_t number)
     if (gone.fullScreen)
         setFullScreen(number, false);
     if (auto it = byNumber_.find(number); it != byNumber_.end()) {
+        if (auto stack = stackOf_.find(gone.pid); stack != stackOf_.end()) {
+            std::erase(stack->second, number);
+            if (stack->second.empty())
+                stackOf_.erase(stack);
+        }
         windows_.erase(it->second);
         byNumber_.erase(it);
     }
@@ -349,10 +366,12 @@ void SimDesktop::raiseToFront(std::uint32_t number)
     if (found == byNumber_.end())
         return;
     windows_.splice(windows_.begin(), windows_, found->second);
+    moveToFrontOfItsApplication(*found->second);
     // Sheets stay in front of their window.
     for (auto s = windows_.begin(); s != windows_.end(); ++s)
         if (s->sheetOf == number) {
             windows_.splice(windows_.begin(), windows_, s);
+            moveToFrontOfItsApplication(*s);
             break;
         }
 }

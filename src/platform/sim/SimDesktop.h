@@ -235,6 +235,9 @@ private:
     std::vector<std::int32_t> launchOrder_;
     std::list<SimWindow> windows_; // front to back
     std::unordered_map<std::uint32_t, std::list<SimWindow>::iterator> byNumber_;
+    // Each application's windows back to front, so asking for them costs what they are.
+    std::unordered_map<std::int32_t, std::vector<std::uint32_t>> stackOf_;
+    void moveToFrontOfItsApplication(const SimWindow& window);
     std::vector<SimSpace> spaces_;
     std::uint64_t currentSpace_ = 0;
     std::uint64_t lastDesktopSpace_ = 0;
