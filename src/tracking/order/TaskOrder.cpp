@@ -326,18 +326,12 @@ QList<TaskbarEntry> TaskOrder::sortTaskbarEntriesByTaskOrder(const QList<Taskbar
     return sorted;
 }
 
-bool TaskOrder::taskSortPrecedes(
-    const RunningAppItem& a, const RunningAppItem& b, const QHash<QString, int>& previousIndex) const
+namespace {
+
+// The order of two tasks at the same place in the stored task order.
+bool precedesAtTheSamePlace(
+    const RunningAppItem& a, const RunningAppItem& b, const QHash<QString, int>& previousIndex)
 {
-    const auto& order = model_.taskOrder();
-    auto position = [&](const QString& id) {
-        const auto i = order.indexOf(id);
-        return i < 0 ? order.size() : i;
-    };
-    const auto pa = position(a.id);
-    const auto pb = position(b.id);
-    if (pa != pb)
-        return pa < pb;
     const auto ia = previousIndex.constFind(a.id);
     const auto ib = previousIndex.constFind(b.id);
     if (ia != previousIndex.cend() && ib != previousIndex.cend() && *ia != *ib)
@@ -351,21 +345,44 @@ bool TaskOrder::taskSortPrecedes(
     return a.windowIndex < b.windowIndex;
 }
 
+} // namespace
+
+bool TaskOrder::taskSortPrecedes(
+    const RunningAppItem& a, const RunningAppItem& b, const QHash<QString, int>& previousIndex) const
+{
+    const auto& order = model_.taskOrder();
+    auto position = [&](const QString& id) {
+        const auto i = order.indexOf(id);
+        return i < 0 ? order.size() : i;
+    };
+    const auto pa = position(a.id);
+    const auto pb = position(b.id);
+    if (pa != pb)
+        return pa < pb;
+    return precedesAtTheSamePlace(a, b, previousIndex);
+}
+
 TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QString, int>& previousIndex) const
 {
-    // Positions looked up once; the comparison is the same as taskSortPrecedes.
+    // Positions looked up once, so a sort costs no scan of the stored order per comparison.
     const auto& order = model_.taskOrder();
     QHash<QString, qsizetype> position;
+    position.reserve(order.size());
     for (qsizetype i = order.size() - 1; i >= 0; --i)
         position.insert(order.at(i), i);
-    auto sorted = ordered;
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const RunningAppItem& a, const RunningAppItem& b) {
-        const auto pa = position.value(a.id, order.size());
-        const auto pb = position.value(b.id, order.size());
-        if (pa != pb)
-            return pa < pb;
-        return taskSortPrecedes(a, b, previousIndex);
+    QList<std::pair<qsizetype, const RunningAppItem*>> keyed;
+    keyed.reserve(ordered.size());
+    for (const auto& task : ordered)
+        keyed.append({ position.value(task.id, order.size()), &task });
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return precedesAtTheSamePlace(*a.second, *b.second, previousIndex);
     });
+    TaskList sorted;
+    sorted.reserve(ordered.size());
+    for (const auto& [place, task] : keyed)
+        sorted.append(*task);
     return sorted;
 }
 
