@@ -47,14 +47,20 @@ X11Accessibility::X11Accessibility(
         const AXElement element(AXElement::Kind::Window, pid, window);
         deliver(pid, element, ax::ElementDestroyed, element);
     });
-    connect(&clients_, &X11Clients::activeWindowChanged, this, [this](quint32, quint32 current) {
-        if (current == XCB_NONE)
-            return;
-        const auto client = clients_.read(current);
-        if (!client || client->pid <= 0 || !clients_.isTaskWindow(*client))
-            return;
-        deliver(
-            client->pid, applicationElement(client->pid), ax::FocusedWindowChanged, windowElement(*client));
+    connect(&clients_, &X11Clients::activeWindowChanged, this, [this](quint32 previous, quint32 current) {
+        // The application that lost the focus is told too: its window is no longer the focused
+        // one, and whoever keeps its windows as focused must look again.
+        std::int32_t notified = 0;
+        for (const auto window : { current, previous }) {
+            if (window == XCB_NONE)
+                continue;
+            const auto client = clients_.read(window);
+            if (!client || client->pid <= 0 || client->pid == notified || !clients_.isTaskWindow(*client))
+                continue;
+            notified = client->pid;
+            deliver(client->pid, applicationElement(client->pid), ax::FocusedWindowChanged,
+                windowElement(*client));
+        }
     });
     connect(&clients_, &X11Clients::titleChanged, this, [this](quint32 window, qint32 pid) {
         const AXElement element(AXElement::Kind::Window, pid, window);

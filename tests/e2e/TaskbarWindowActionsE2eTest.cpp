@@ -1,0 +1,171 @@
+#include "e2e/X11Desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRect>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The whole program on a desktop of two desktops and three xterms (alpha, beta, gamma), driven as
+// a user drives it: clicks on its task buttons and the entries of their menus. Each button says
+// in the debug log where it painted.
+class TaskbarWindowActions : public ::testing::Test {
+protected:
+    // Starts the program; `settings` are written to its property-list file first.
+    void start(const QMap<QString, bool>& settings = {})
+    {
+        if (!settings.isEmpty())
+            writeSettings(settings);
+        deze_ = std::make_unique<DezeProcess>(
+            QStringList {}, QStringList { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto b = buttons();
+                return b.contains(u"alpha"_s) && b.contains(u"beta"_s) && b.contains(u"gamma"_s);
+            },
+            30s))
+            << deze_->output().toStdString();
+        pause(1500ms); // the windows' first changes rebuild the row
+    }
+    void TearDown() override
+    {
+        if (deze_) {
+            EXPECT_EQ(deze_->terminate(10s), std::optional<int>(0));
+        }
+    }
+
+    // Title to the screen rectangle of its newest button.
+    QMap<QString, QRect> buttons()
+    {
+        static const QRegularExpression line(u"painted (\\d+) (-?\\d+),(-?\\d+),(\\d+),(\\d+) ([^\\n]*)"_s);
+        log_ += QString::fromUtf8(deze_->readOutput());
+        QMap<QString, QRect> found;
+        auto it = line.globalMatch(log_);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            found.insert(m.captured(6),
+                QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
+                    m.captured(5).toInt()));
+        }
+        return found;
+    }
+    void click(const QString& title) { clickAt(buttons()[title].center(), 1); }
+    // Opens a button's menu and picks the entry `downs` steps from its top.
+    bool pickFromMenu(const QString& title, int downs)
+    {
+        const auto shown = [&] {
+            return tool(
+                u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(deze_->pid()) })
+                .split(u'\n', Qt::SkipEmptyParts)
+                .size();
+        };
+        const auto before = shown();
+        clickAt(buttons()[title].center(), 3);
+        if (!waitUntil([&] { return shown() > before; }, 5s))
+            return false;
+        pause(200ms); // the menu takes the keyboard once it is mapped
+        QStringList keys { u"key"_s };
+        for (int i = 0; i < downs; ++i)
+            keys.append(u"Down"_s);
+        keys.append(u"Return"_s);
+        tool(u"xdotool"_s, keys);
+        return true;
+    }
+
+    static void pause(std::chrono::milliseconds d)
+    {
+        waitUntil([] { return false; }, d);
+    }
+    static QList<quint32> rootCardinals(const QString& property)
+    {
+        QList<quint32> values;
+        const auto text = tool(u"xprop"_s, { u"-root"_s, property }).section(u'=', 1);
+        for (const auto& part : text.split(u',', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const auto value = part.trimmed().toUInt(&ok, 0);
+            if (ok)
+                values.append(value);
+        }
+        return values;
+    }
+    static QRect workArea()
+    {
+        const auto v = rootCardinals(u"_NET_WORKAREA"_s);
+        return v.size() >= 4 ? QRect(int(v[0]), int(v[1]), int(v[2]), int(v[3])) : QRect();
+    }
+    static std::optional<quint32> currentDesktop()
+    {
+        const auto v = rootCardinals(u"_NET_CURRENT_DESKTOP"_s);
+        return v.isEmpty() ? std::nullopt : std::optional(v.front());
+    }
+    static QStringList states(const QString& title)
+    {
+        const auto w = windowTitled(title);
+        return w ? w->states : QStringList();
+    }
+    // The client area in root coordinates, as xwininfo reports it.
+    static QRect placeOf(const QString& title)
+    {
+        const auto w = windowTitled(title);
+        if (!w)
+            return {};
+        const auto text = tool(u"xwininfo"_s, { u"-id"_s, QString::number(w->id) });
+        const auto number = [&](const QString& label) {
+            return QRegularExpression(label + u":\\s*(-?\\d+)"_s).match(text).captured(1).toInt();
+        };
+        return { number(u"Absolute upper-left X"_s), number(u"Absolute upper-left Y"_s), number(u"Width"_s),
+            number(u"Height"_s) };
+    }
+
+    std::unique_ptr<DezeProcess> deze_;
+    QString log_;
+
+private:
+    static void writeSettings(const QMap<QString, bool>& settings)
+    {
+        const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QString body = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"_s;
+        for (auto it = settings.begin(); it != settings.end(); ++it)
+            body += u"<key>%1</key><%2/>"_s.arg(it.key(), it.value() ? u"true"_s : u"false"_s);
+        body += u"</dict></plist>\n"_s;
+        QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(body.toUtf8());
+    }
+};
+
+// Focus moved by other means (wmctrl) reaches the taskbar: a click on the window that lost the
+// focus brings it back instead of minimizing it, and only a click on the window that has the
+// focus minimizes it.
+TEST_F(TaskbarWindowActions, AClickActivatesAWindowThatLostTheFocusElsewhere)
+{
+    start();
+    tool(u"wmctrl"_s, { u"-a"_s, u"beta"_s });
+    pause(1s);
+    tool(u"wmctrl"_s, { u"-a"_s, u"alpha"_s });
+    pause(2s);
+    ASSERT_EQ(activeWindowName(), u"alpha"_s);
+
+    click(u"beta"_s);
+    EXPECT_TRUE(waitUntil([] { return activeWindowName() == u"beta"_s; }, 5s))
+        << activeWindowName().toStdString();
+    pause(500ms);
+    EXPECT_FALSE(states(u"beta"_s).contains(u"_NET_WM_STATE_HIDDEN"_s)) << "beta was minimized";
+    screenshot(u"window-actions-focus-from-elsewhere"_s);
+
+    pause(2s); // the refresh publishes beta as the active task
+    click(u"beta"_s);
+    EXPECT_TRUE(waitUntil([] { return states(u"beta"_s).contains(u"_NET_WM_STATE_HIDDEN"_s); }, 5s))
+        << "the active task's click minimizes it";
+}
+
+} // namespace
