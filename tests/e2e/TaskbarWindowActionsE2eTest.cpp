@@ -168,4 +168,20 @@ TEST_F(TaskbarWindowActions, AClickActivatesAWindowThatLostTheFocusElsewhere)
         << "the active task's click minimizes it";
 }
 
+// A window on the second desktop is reached from the first: its desktop becomes current, then the
+// window is activated.
+TEST_F(TaskbarWindowActions, AClickOnAWindowOfAnotherDesktopGoesThere)
+{
+    tool(u"wmctrl"_s, { u"-r"_s, u"gamma"_s, u"-t"_s, u"1"_s });
+    ASSERT_TRUE(waitUntil([] { return currentDesktop() == 0u; }, 5s));
+    start();
+    click(u"gamma"_s);
+    EXPECT_TRUE(waitUntil([] { return currentDesktop() == 1u; }, 5s))
+        << "current desktop " << currentDesktop().value_or(99);
+    EXPECT_TRUE(waitUntil([] { return activeWindowName() == u"gamma"_s; }, 5s))
+        << activeWindowName().toStdString();
+    EXPECT_FALSE(states(u"gamma"_s).contains(u"_NET_WM_STATE_DEMANDS_ATTENTION"_s));
+    screenshot(u"window-actions-other-desktop"_s);
+}
+
 } // namespace

@@ -267,8 +267,13 @@ bool X11Clients::isSheet(const ClientInfo& client) const
     return client.transientFor != XCB_NONE && client.hasState(connection_.atom(Atom::StateModal));
 }
 
-void X11Clients::activate(xcb_window_t window) const
+void X11Clients::activate(xcb_window_t window)
 {
+    constexpr std::uint32_t everyDesktop = 0xFFFFFFFF;
+    const auto client = read(window);
+    if (client && client->desktop && *client->desktop != everyDesktop
+        && *client->desktop != desktopState().current)
+        switchDesktop(*client->desktop);
     connection_.sendClientMessage(
         window, connection_.atom(Atom::NetActiveWindow), { kSourcePager, XCB_CURRENT_TIME, 0, 0, 0 });
 }

@@ -61,8 +61,10 @@ public:
     bool isSheet(const ClientInfo& client) const;
     std::int32_t ownPid() const { return ownPid_; }
 
-    // Requests to the window manager, as a pager sends them (source indication 2).
-    void activate(xcb_window_t window) const;
+    // Requests to the window manager, as a pager sends them (source indication 2). A window on
+    // another desktop is activated on its own desktop: that desktop is made current first, as
+    // window managers refuse (or only flag) an activation elsewhere.
+    void activate(xcb_window_t window);
     void iconify(xcb_window_t window) const;
     void close(xcb_window_t window) const;
     void setFullScreen(xcb_window_t window, bool on) const;

@@ -274,9 +274,14 @@ bool X11Workspace::activate(std::int32_t pid, ActivationOption options)
             target = &w;
     if (!target)
         target = &windows.front();
+    // All windows means those beside the target: the others would each pull their own desktop
+    // forward.
+    const auto besideTarget = [&](const ClientInfo& c) {
+        return !c.desktop || !target->desktop || *c.desktop == *target->desktop || *c.desktop == 0xFFFFFFFF;
+    };
     if (options == ActivationOption::AllWindows)
         for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-            if (&*it != target && !minimized(*it))
+            if (&*it != target && !minimized(*it) && besideTarget(*it))
                 clients_.activate(it->window);
     clients_.activate(target->window);
     return true;
