@@ -173,6 +173,16 @@ public:
     virtual AXError performAction(const AXElement& element, const QString& action) = 0;
     // The window server's number of a window element (_AXUIElementGetWindow).
     virtual AXResult<std::uint32_t> windowNumber(const AXElement& element) = 0;
+    // Where windows have a maximized state of the system's own (X11's window managers), the
+    // system fills the screen's work area with the window and, when the state is taken away, gives
+    // back the frame it had before. NotImplemented where there is no such state: callers then
+    // set the window's position and size themselves.
+    virtual AXError setWindowMaximized(const AXElement& window, bool maximized)
+    {
+        (void)window;
+        (void)maximized;
+        return AXError::NotImplemented;
+    }
 
     // One observer per application; notifications are added per element. While an observer is
     // detached (the run-loop source removed) its notifications are dropped.

@@ -184,4 +184,46 @@ TEST_F(TaskbarWindowActions, AClickOnAWindowOfAnotherDesktopGoesThere)
     screenshot(u"window-actions-other-desktop"_s);
 }
 
+// With a taskbar that stays shown (it reserves its edge), "Maximize Window" gives the window the
+// window manager's maximized state inside the work area, clear of the panel; "Un-Maximize Window"
+// gives back the frame it had.
+TEST_F(TaskbarWindowActions, MaximizeFillsTheWorkAreaAndUnMaximizeGivesTheFrameBack)
+{
+    start({ { u"autoHideEnabled"_s, false } });
+    const QRect screen(0, 0, 1280, 800);
+    ASSERT_TRUE(waitUntil([&] { return !workArea().isEmpty() && workArea() != screen; }, 15s))
+        << "the shown taskbar reserves its edge";
+    const QRect panel = buttons()[u"gamma"_s];
+    const QRect original = placeOf(u"gamma"_s);
+    ASSERT_FALSE(original.isEmpty());
+
+    ASSERT_TRUE(pickFromMenu(u"gamma"_s, 2)); // the application's submenu, then "Maximize Window"
+    EXPECT_TRUE(waitUntil(
+        [] {
+            const auto s = states(u"gamma"_s);
+            return s.contains(u"_NET_WM_STATE_MAXIMIZED_VERT"_s)
+                && s.contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"_s);
+        },
+        5s))
+        << states(u"gamma"_s).join(u' ').toStdString();
+    pause(500ms);
+    const QRect maximized = placeOf(u"gamma"_s);
+    const QRect area = workArea();
+    EXPECT_TRUE(area.contains(maximized)) << "maximized at " << maximized.x() << "," << maximized.y() << " "
+                                          << maximized.width() << "x" << maximized.height();
+    EXPECT_GE(maximized.width(), area.width() - 20);
+    EXPECT_GE(maximized.height(), area.height() - 40);
+    EXPECT_FALSE(maximized.intersects(panel));
+    screenshot(u"window-actions-maximized"_s);
+
+    ASSERT_TRUE(pickFromMenu(u"gamma"_s, 3)); // "Un-Maximize Window"
+    EXPECT_TRUE(
+        waitUntil([] { return !states(u"gamma"_s).contains(u"_NET_WM_STATE_MAXIMIZED_VERT"_s); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return placeOf(u"gamma"_s).size() == original.size(); }, 5s))
+        << "un-maximized to " << placeOf(u"gamma"_s).width() << "x" << placeOf(u"gamma"_s).height()
+        << ", was " << original.width() << "x" << original.height();
+    EXPECT_FALSE(states(u"gamma"_s).contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"_s));
+    screenshot(u"window-actions-unmaximized"_s);
+}
+
 } // namespace

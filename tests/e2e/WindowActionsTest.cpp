@@ -104,10 +104,12 @@ TEST_F(WindowActionsOnX11, MinimizeHideMaximizeAndShowDesktopActOnXterms)
     ASSERT_TRUE(app);
     EXPECT_TRUE(app->isHidden);
 
-    // Maximize: the work area of gamma's own monitor; un-maximize: three quarters of it.
+    // Maximize: the window manager's maximized state in the work area of gamma's own monitor;
+    // un-maximize: the frame gamma had before.
     const auto screen = bundle->screens.mainScreen();
     ASSERT_TRUE(screen);
     const QRect work = screen->visibleFrame.toRect();
+    const QRect before = geometry(QStringLiteral("gamma"));
     tracking->windowActions().maximizeTaskWindow(task(QStringLiteral("gamma")));
     ASSERT_TRUE(e2e::waitUntil(
         [&] {
@@ -117,10 +119,13 @@ TEST_F(WindowActionsOnX11, MinimizeHideMaximizeAndShowDesktopActOnXterms)
         10s))
         << "gamma is " << geometry(QStringLiteral("gamma")).width() << " wide in " << work.width();
     EXPECT_TRUE(work.adjusted(-1, -1, 1, 1).contains(geometry(QStringLiteral("gamma"))));
+    EXPECT_TRUE(states(QStringLiteral("gamma")).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")));
+    EXPECT_TRUE(states(QStringLiteral("gamma")).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ")));
     tracking->windowActions().unmaximizeTaskWindow(task(QStringLiteral("gamma")));
-    ASSERT_TRUE(e2e::waitUntil(
-        [&] { return std::abs(geometry(QStringLiteral("gamma")).width() - work.width() * 0.75) < 30; }, 10s));
-    EXPECT_TRUE(work.adjusted(-1, -1, 1, 1).contains(geometry(QStringLiteral("gamma"))));
+    ASSERT_TRUE(e2e::waitUntil([&] { return geometry(QStringLiteral("gamma")) == before; }, 10s))
+        << "gamma is " << geometry(QStringLiteral("gamma")).width() << "x"
+        << geometry(QStringLiteral("gamma")).height() << ", was " << before.width() << "x" << before.height();
+    EXPECT_FALSE(states(QStringLiteral("gamma")).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")));
 
     // Show desktop from a workspace listed as not a desktop: its applications' windows go.
     model->set(setting::hideAllUsing, QStringLiteral("Minimize"));

@@ -370,6 +370,17 @@ AXResult<std::uint32_t> X11Accessibility::windowNumber(const AXElement& element)
     return static_cast<std::uint32_t>(element.object());
 }
 
+AXError X11Accessibility::setWindowMaximized(const AXElement& window, bool maximized)
+{
+    if (window.kind() != AXElement::Kind::Window)
+        return AXError::IllegalArgument;
+    auto c = context(window, false, false);
+    if (!c)
+        return c.error();
+    clients_.setMaximized(c->self->window, maximized);
+    return AXError::Success;
+}
+
 AXResult<platform::AXObserverId> X11Accessibility::createObserver(
     std::int32_t pid, platform::AXObserverCallback callback)
 {

@@ -33,6 +33,7 @@ public:
         const platform::AXValue& value) override;
     platform::AXError performAction(const platform::AXElement& element, const QString& action) override;
     platform::AXResult<std::uint32_t> windowNumber(const platform::AXElement& element) override;
+    platform::AXError setWindowMaximized(const platform::AXElement& window, bool maximized) override;
 
     platform::AXResult<platform::AXObserverId> createObserver(
         std::int32_t pid, platform::AXObserverCallback callback) override;

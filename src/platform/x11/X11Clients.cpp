@@ -296,6 +296,13 @@ void X11Clients::setFullScreen(xcb_window_t window, bool on) const
         { on ? 1u : 0u, connection_.atom(Atom::StateFullscreen), 0, kSourcePager, 0 });
 }
 
+void X11Clients::setMaximized(xcb_window_t window, bool on) const
+{
+    connection_.sendClientMessage(window, connection_.atom(Atom::NetWmState),
+        { on ? 1u : 0u, connection_.atom(Atom::StateMaximizedVert),
+            connection_.atom(Atom::StateMaximizedHorz), kSourcePager, 0 });
+}
+
 void X11Clients::moveResize(
     const ClientInfo& client, std::optional<QPointF> topLeft, std::optional<QSizeF> size) const
 {

@@ -68,6 +68,9 @@ public:
     void iconify(xcb_window_t window) const;
     void close(xcb_window_t window) const;
     void setFullScreen(xcb_window_t window, bool on) const;
+    // The window manager's maximized state, both ways at once; taking it away gives back the
+    // frame the window had before.
+    void setMaximized(xcb_window_t window, bool on) const;
     // Moves the outer frame's top-left corner and sizes the outer frame (layer coordinates).
     void moveResize(
         const ClientInfo& client, std::optional<QPointF> topLeft, std::optional<QSizeF> size) const;

@@ -57,6 +57,8 @@ constexpr const char* kAtomNames[] = {
     "_NET_MOVERESIZE_WINDOW",
     "_NET_RESTACK_WINDOW",
     "_NET_WM_ICON",
+    "_NET_WM_STATE_MAXIMIZED_VERT",
+    "_NET_WM_STATE_MAXIMIZED_HORZ",
 };
 static_assert(std::size(kAtomNames) == static_cast<std::size_t>(Atom::Count));
 

@@ -58,6 +58,8 @@ enum class Atom : int {
     NetMoveresizeWindow,
     NetRestackWindow,
     NetWmIcon,
+    StateMaximizedVert,
+    StateMaximizedHorz,
     Count
 };
 

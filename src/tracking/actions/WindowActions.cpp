@@ -87,6 +87,15 @@ void WindowActions::resizeToVisibleFrame(const RunningAppItem& task, double frac
     platform_.workspace.activate(pid, platform::ActivationOption::None);
     tracking_.taskActivation().raiseAXWindow(*element, pid);
 
+    // A system with a maximized state of its own fills the work area and gives the old frame back.
+    const auto maximized = ax.setWindowMaximized(*element, fraction >= 1.0);
+    if (maximized == platform::AXError::Success) {
+        afterResize(task);
+        return;
+    }
+    if (maximized != platform::AXError::NotImplemented)
+        return;
+
     const auto position = ax.copyAttributeValue(*element, platform::ax::Position);
     const auto size = ax.copyAttributeValue(*element, platform::ax::Size);
     const auto* p = platform::axAs<QPointF>(position);
@@ -117,6 +126,11 @@ void WindowActions::resizeToVisibleFrame(const RunningAppItem& task, double frac
             *element, platform::ax::Size, QSizeF(visible.width() * fraction, visible.height() * fraction))
         != platform::AXError::Success)
         return;
+    afterResize(task);
+}
+
+void WindowActions::afterResize(const RunningAppItem& task)
+{
     if (model_.artificialTabActivation())
         tracking_.recentWindows().markTaskActiveNow(task);
     else

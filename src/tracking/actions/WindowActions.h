@@ -38,6 +38,7 @@ public:
 
 private:
     void resizeToVisibleFrame(const RunningAppItem& task, double fraction);
+    void afterResize(const RunningAppItem& task);
     void hideInWorkspace(const ManagedWorkspaceTask& workspace, const std::optional<PidSet>& processes);
 
     Tracking& tracking_;
