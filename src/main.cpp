@@ -2,16 +2,34 @@
 #include "app/AppLog.h"
 #include "app/CommandLine.h"
 #include "app/views/Composition.h"
-#include "platform/native/NativePlatform.h"
 #include "platform/linux/QuitOnSignals.h"
+#include "platform/native/NativePlatform.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/WidgetAlerts.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer without a display.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        const auto line = deze::app::CommandLine::parse(arguments, QDir::currentPath());
+        if (line.showHelp || line.showVersion) {
+            const QString text = line.showHelp
+                ? deze::app::CommandLine::helpText(QFileInfo(arguments.value(0)).fileName())
+                : deze::app::CommandLine::versionText();
+            std::fputs(text.toLocal8Bit().constData(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    }
+
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(deze::build::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(deze::build::version));

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "BuildConfig.h"
+
 #include <QDir>
 
 #include <limits>
@@ -11,6 +13,9 @@ const QString unregisterLoginFlag = QStringLiteral("--unreglogin");
 const QString installHandOffFlag = QStringLiteral("--deze-install-handoff");
 const QString legacyPermissionResetFlag = QStringLiteral("--deze-legacy-permission-reset");
 const QString packageSuffix = QStringLiteral(".qpak");
+const QString helpFlag = QStringLiteral("--help");
+const QString shortHelpFlag = QStringLiteral("-h");
+const QString versionFlag = QStringLiteral("--version");
 } // namespace
 
 std::optional<qint32> parseProcessId(const QString& text)
@@ -50,6 +55,10 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
             line.unregisterLogin = true;
         } else if (argument == legacyPermissionResetFlag) {
             line.legacyPermissionReset = true;
+        } else if (argument == helpFlag || argument == shortHelpFlag) {
+            line.showHelp = true;
+        } else if (argument == versionFlag) {
+            line.showVersion = true;
         } else if (argument == installHandOffFlag) {
             if (handOffSeen)
                 continue; // only the first one counts
@@ -85,6 +94,27 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         }
     }
     return line;
+}
+
+QString CommandLine::helpText(const QString& programName)
+{
+    return QStringLiteral(
+        "Usage: %1 [OPTION]... [FILE.qpak]...\n"
+        "A taskbar, Start Menu and window switcher for X11 desktops.\n"
+        "\n"
+        "Package files (.qpak) are imported, or handed to the instance that already runs.\n"
+        "\n"
+        "  --unreglogin                     remove the login item (autostart entry) and quit\n"
+        "  --deze-install-handoff PID PATH  wait for the installing copy PID to exit first\n"
+        "  --deze-legacy-permission-reset   use the older permission flow after a reset\n"
+        "  -h, --help                       print this help and exit\n"
+        "  --version                        print the version and exit\n")
+        .arg(programName);
+}
+
+QString CommandLine::versionText()
+{
+    return QString::fromLatin1(build::displayName) + u' ' + QString::fromLatin1(build::version) + u'\n';
 }
 
 } // namespace deze::app

@@ -18,12 +18,18 @@ struct CommandLine {
     bool unregisterLogin = false; // --unreglogin
     std::optional<InstallHandOff> installHandOff; // --deze-install-handoff PID PATH
     bool legacyPermissionReset = false; // --deze-legacy-permission-reset
+    bool showHelp = false; // --help, -h
+    bool showVersion = false; // --version
     QStringList packagePaths; // .qpak files, absolute
     QStringList problems;
 
     // `arguments` starts with the program itself; relative package paths are taken against
     // `workingDirectory`.
     static CommandLine parse(const QStringList& arguments, const QString& workingDirectory);
+
+    // What --help and --version print, each ending in a line break.
+    static QString helpText(const QString& programName);
+    static QString versionText();
 };
 
 // A decimal 32-bit process identifier of at least 1: an optional sign, digits only, no overflow.

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <expected>
+#include <optional>
 
 namespace deze::platform {
 
@@ -41,6 +42,8 @@ public:
 
     // Whether another instance listens.
     virtual bool isAnotherRunning() = 0;
+    // The process of the instance that listens, when another one does and the system tells.
+    virtual std::optional<qint64> primaryProcessId() = 0;
     // Hands the paths to the primary instance; only existing regular files are sent. Blocks for
     // at most a short time-out.
     virtual std::expected<void, InstanceChannelError> sendOpenPackages(const QStringList& paths) = 0;

@@ -41,6 +41,11 @@ struct ProcessResult {
     bool succeeded() const { return status == Status::Exited && exitCode == 0; }
 };
 
+enum class ProcessSignal {
+    Terminate, // SIGTERM: the process may still tidy up
+    Kill, // SIGKILL
+};
+
 class ProcessControl {
 public:
     virtual ~ProcessControl() = default;
@@ -87,6 +92,11 @@ public:
     // This process's own executable and identifier.
     virtual QString ownExecutable() const = 0;
     virtual qint64 ownProcessId() const = 0;
+
+    // Whether a process exists, also one we may not signal; an identifier below 1 never does.
+    virtual bool processExists(qint64 pid) const = 0;
+    // Sends the signal to a process of this user other than this one; false when it was not sent.
+    virtual bool sendSignal(qint64 pid, ProcessSignal signal) = 0;
 };
 
 } // namespace deze::platform

@@ -44,6 +44,23 @@ TEST(CommandLine, IgnoresUnknownFlagsAndOtherFiles)
     EXPECT_TRUE(line.problems.isEmpty());
 }
 
+TEST(CommandLine, HelpAndVersionAreAskedForAndDescribed)
+{
+    EXPECT_TRUE(parse({ QStringLiteral("--help") }).showHelp);
+    EXPECT_TRUE(parse({ QStringLiteral("-h") }).showHelp);
+    EXPECT_TRUE(parse({ QStringLiteral("--version") }).showVersion);
+    const auto plain = parse({ QStringLiteral("a.qpak") });
+    EXPECT_FALSE(plain.showHelp || plain.showVersion);
+
+    const QString help = CommandLine::helpText(QStringLiteral("deze"));
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: deze ")));
+    for (const char* flag :
+        { "--unreglogin", "--deze-install-handoff", "--deze-legacy-permission-reset", "--help", "--version" })
+        EXPECT_TRUE(help.contains(QString::fromLatin1(flag))) << flag;
+    EXPECT_TRUE(CommandLine::versionText().startsWith(QStringLiteral("Deze ")));
+    EXPECT_TRUE(CommandLine::versionText().endsWith(u'\n'));
+}
+
 TEST(CommandLine, HandOffValuesAreNeverReadAsPackages)
 {
     const auto line = parse({ QStringLiteral("--deze-install-handoff"), QStringLiteral("12"),

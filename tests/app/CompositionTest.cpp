@@ -10,6 +10,7 @@
 #include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
         "createModel",
         "versionCheck",
         "packageHandOver",
+        "ensureSingleInstance",
         "saveAllSettings",
         "registerNotificationObservers",
         "createComponents",
@@ -174,6 +176,74 @@ TEST_F(CompositionTest, PackagesHandedToARunningInstanceEndTheStartUpBeforeTheCo
 
     composition->finish();
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CompositionTest, ASecondInstanceThatIsCancelledQuitsBeforeItsPanelsAndHotKeys)
+{
+    sim::SimInstanceChannel running(sim.instanceBus, QStringLiteral("com.dezesoftware.deze"), 5151);
+    ASSERT_TRUE(running.becomePrimary());
+    alerts.answer(shell::alertSecondButton);
+    start();
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, QStringLiteral("🏃 Deze is already running."));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(trace().mid(trace().indexOf("ensureSingleInstance") + 1), quitSteps);
+    EXPECT_EQ(composition->taskbar(), nullptr);
+    EXPECT_TRUE(sim.hotKeys.registered().empty()) << "the running instance keeps its keys";
+    EXPECT_TRUE(running.isPrimary());
+}
+
+TEST_F(CompositionTest, ASecondInstanceThatReplacesTheRunningOneStartsOnceItIsGone)
+{
+    sim::SimInstanceChannel running(sim.instanceBus, QStringLiteral("com.dezesoftware.deze"), 5151);
+    ASSERT_TRUE(running.becomePrimary());
+    sim.processes.addProcess(5151);
+    QObject::connect(&running, &platform::InstanceChannel::quitRequested, &running, [&] {
+        running.resign();
+        sim.processes.endProcess(5151);
+    });
+    alerts.answer(shell::alertFirstButton);
+    start();
+    EXPECT_EQ(trace().last(), "ensureSingleInstance") << "waits for the running one to go";
+    EXPECT_EQ(composition->taskbar(), nullptr);
+    advance(0.1);
+    EXPECT_EQ(trace().last(), "reportPendingRuntimeIssue");
+    EXPECT_NE(composition->taskbar(), nullptr);
+    EXPECT_TRUE(sim.hotKeys.isRegistered(controlEscape));
+    EXPECT_TRUE(platform().instanceChannel.isPrimary());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(CompositionTest, AnUnwritablePreferencesFileIsRepairedBeforeTheModelReadsItsSettings)
+{
+    const QString folder = platform().paths.preferences();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/com.dezesoftware.deze.plist");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<plist/>");
+    }
+    ASSERT_TRUE(QFile::setPermissions(
+        file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    (void)domain().setValue(QStringLiteral("groupingMode"), QStringLiteral("never"));
+    (void)domain().setValue(QStringLiteral("didSeedDefaultAppColors"), true);
+    start();
+    EXPECT_EQ(model().groupingMode(), QStringLiteral("always")) << "the model starts from its defaults";
+    EXPECT_EQ(domain().stringValue(QStringLiteral("groupingMode")), QStringLiteral("always"))
+        << "and the start-up stores them";
+    EXPECT_TRUE(domain().contains(QStringLiteral("defaultAppColors")))
+        << "the appearance defaults are seeded again";
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_TRUE(alerts.shown[0].alert.informativeText.contains(QStringLiteral("was not writable")));
+
+    // A writable file is left as it is.
+    composition.reset();
+    alerts.shown.clear();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    (void)domain().setValue(QStringLiteral("groupingMode"), QStringLiteral("never"));
+    start();
+    EXPECT_EQ(model().groupingMode(), QStringLiteral("never"));
 }
 
 TEST_F(CompositionTest, ControlEscapeShowsTheTaskbarAndHoldsItOpen)

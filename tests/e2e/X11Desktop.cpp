@@ -153,6 +153,18 @@ QByteArray DezeProcess::readOutput()
     return output_;
 }
 
+std::optional<int> DezeProcess::waitForExit(std::chrono::milliseconds limit)
+{
+    if (!waitUntil(
+            [this] { return process_.state() == QProcess::NotRunning || process_.waitForFinished(10); },
+            limit))
+        return std::nullopt;
+    output_ += process_.readAll();
+    if (process_.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return process_.exitCode();
+}
+
 std::optional<int> DezeProcess::terminate(std::chrono::milliseconds limit)
 {
     ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);

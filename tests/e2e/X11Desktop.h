@@ -48,6 +48,8 @@ public:
     bool isRunning() const { return process_.state() == QProcess::Running; }
     // SIGTERM, then waits; the exit code, or nothing when it did not end in time.
     std::optional<int> terminate(std::chrono::milliseconds limit);
+    // Waits for the program to end by itself; the exit code, or nothing when it did not in time.
+    std::optional<int> waitForExit(std::chrono::milliseconds limit);
     QByteArray output() const { return output_; }
     // What the program wrote so far, read now.
     QByteArray readOutput();

@@ -95,9 +95,12 @@ TEST_F(LocalInstanceChannelTest, OnePrimaryAtATimeAndAStaleSocketIsTakenOver)
     LocalInstanceChannel second { paths, bundle, ::getuid() };
     EXPECT_TRUE(second.isAnotherRunning());
     EXPECT_EQ(second.becomePrimary().error(), InstanceChannelError::AlreadyInUse);
+    EXPECT_EQ(second.primaryProcessId(), qint64(::getpid())) << "the listener's process";
+    EXPECT_FALSE(first.primaryProcessId().has_value()) << "the primary has no other to name";
 
     first.resign();
     EXPECT_FALSE(second.isAnotherRunning());
+    EXPECT_FALSE(second.primaryProcessId().has_value());
     // A socket file nobody listens on, as a crashed instance leaves it.
     QFile stale(first.socketPath());
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));

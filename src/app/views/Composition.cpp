@@ -8,12 +8,14 @@
 #include "app/PackageHandOver.h"
 #include "app/Restarter.h"
 #include "app/RuntimeIssues.h"
+#include "app/SingleInstance.h"
 #include "app/VersionCheck.h"
 #include "model/AppModel.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
 #include "platform/LoginItems.h"
+#include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -21,6 +23,7 @@
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
+#include "tracking/utilities/SmallRoutines.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/views/CloseResultsPanel.h"
 
@@ -98,6 +101,15 @@ void Composition::start()
 
     // When launch finishes.
     note("createModel");
+    // Before the model reads its settings, so that after a repair it starts from its defaults and
+    // the start-up's save writes them (the built-in application colours are seeded again too).
+    const bool preferencesRepaired = tracking::repairUnwritablePreferences(platform_.paths.preferences(),
+        QString::fromLatin1(build::bundleIdentifier), ownDefaults(platform_),
+        [this](const QString& title, const QString& message) {
+            runtimeIssues_->recordRuntimeIssue(title, message, false, true);
+        });
+    if (preferencesRepaired)
+        qCWarning(lcApp) << "the preferences file was not writable: starting from the default settings";
     model_ = std::make_unique<AppModel>(platform_);
     for (const QString& issue : model_->takeStartupIssues())
         runtimeIssues_->recordSettingsIssue(issue);
@@ -118,6 +130,17 @@ void Composition::start()
     runtimeIssues_->noteStartedAfterRestart(
         ownDefaults(platform_).doubleValue(Restarter::restartTimestampKey));
 
+    note("ensureSingleInstance");
+    singleInstance_ = std::make_unique<SingleInstance>(
+        SingleInstance::Services { platform_, alerts_, *restarter_, [this] { quit(); } });
+    singleInstance_->ensureSingleInstance([this](bool mayContinue) {
+        if (mayContinue && !terminating_)
+            continueStartUp();
+    });
+}
+
+void Composition::continueStartUp()
+{
     note("saveAllSettings");
     model_->saveAllSettings();
     // No macOS Dock here: nothing to remember or restart.
@@ -234,6 +257,9 @@ void Composition::stop()
         return;
     tornDown_ = true;
     terminating_ = true;
+    // A wait for another instance to go ends here.
+    if (singleInstance_)
+        singleInstance_->cancel();
     note("removeObserversAndMonitors");
     if (delegate_)
         delegate_->removeObservers();

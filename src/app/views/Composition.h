@@ -39,6 +39,7 @@ class ComponentTaskCommands;
 class ControlEscapeKeys;
 class Restarter;
 class RuntimeIssues;
+class SingleInstance;
 
 // The program, assembled once: at start it builds the model, then window tracking and the
 // workspaces, then the task buttons and the taskbar's panels, each with what it uses, in the
@@ -84,6 +85,7 @@ public:
 private:
     void note(const char* step);
     void unregisterLoginItemAndEnd();
+    void continueStartUp();
     void createComponents();
     void createTaskbarController();
     void revealTaskbar();
@@ -99,6 +101,7 @@ private:
     HeavyLoadProcess heavyLoad_;
     std::unique_ptr<Restarter> restarter_;
     std::unique_ptr<RuntimeIssues> runtimeIssues_;
+    std::unique_ptr<SingleInstance> singleInstance_;
 
     // Built in this order by `start`, gone in reverse.
     std::unique_ptr<AppModel> model_;

@@ -89,7 +89,8 @@ bool LocalInstanceChannel::peerAllowed(std::optional<unsigned> peerUserId, unsig
     return peerUserId.has_value() && *peerUserId == ownUserId;
 }
 
-std::optional<unsigned> LocalInstanceChannel::peerUserId(const QLocalSocket& socket)
+namespace {
+std::optional<ucred> peerCredentials(const QLocalSocket& socket)
 {
     const qintptr descriptor = socket.socketDescriptor();
     if (descriptor < 0)
@@ -99,7 +100,24 @@ std::optional<unsigned> LocalInstanceChannel::peerUserId(const QLocalSocket& soc
     if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
         || length != sizeof credentials)
         return std::nullopt;
-    return credentials.uid;
+    return credentials;
+}
+} // namespace
+
+std::optional<unsigned> LocalInstanceChannel::peerUserId(const QLocalSocket& socket)
+{
+    const auto credentials = peerCredentials(socket);
+    if (!credentials)
+        return std::nullopt;
+    return credentials->uid;
+}
+
+std::optional<qint64> LocalInstanceChannel::peerProcessId(const QLocalSocket& socket)
+{
+    const auto credentials = peerCredentials(socket);
+    if (!credentials || credentials->pid < 1)
+        return std::nullopt;
+    return credentials->pid;
 }
 
 std::expected<void, InstanceChannelError> LocalInstanceChannel::becomePrimary()
@@ -188,6 +206,25 @@ bool LocalInstanceChannel::isAnotherRunning()
     const bool answered = socket.waitForConnected(connectTimeoutMs);
     socket.abort();
     return answered;
+}
+
+std::optional<qint64> LocalInstanceChannel::primaryProcessId()
+{
+    if (server_)
+        return std::nullopt;
+    auto path = preparedSocketPath();
+    if (!path)
+        return std::nullopt;
+    QLocalSocket socket;
+    socket.connectToServer(*path);
+    if (!socket.waitForConnected(connectTimeoutMs))
+        return std::nullopt;
+    // The listener's credentials, taken when it started listening; only our own user's count.
+    std::optional<qint64> pid;
+    if (peerAllowed(peerUserId(socket), userId_))
+        pid = peerProcessId(socket);
+    socket.abort();
+    return pid;
 }
 
 std::expected<void, InstanceChannelError> LocalInstanceChannel::send(const QByteArray& message)

@@ -32,6 +32,7 @@ public:
     void resign() override;
     bool isPrimary() const override;
     bool isAnotherRunning() override;
+    std::optional<qint64> primaryProcessId() override;
     std::expected<void, platform::InstanceChannelError> sendOpenPackages(const QStringList& paths) override;
     std::expected<void, platform::InstanceChannelError> requestQuit() override;
 
@@ -40,6 +41,7 @@ public:
     // Only the same user may talk to us; a peer whose user is unknown is refused.
     static bool peerAllowed(std::optional<unsigned> peerUserId, unsigned ownUserId);
     static std::optional<unsigned> peerUserId(const QLocalSocket& socket);
+    static std::optional<qint64> peerProcessId(const QLocalSocket& socket);
 
 private:
     std::expected<QString, platform::InstanceChannelError> preparedSocketPath() const;

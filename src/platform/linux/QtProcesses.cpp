@@ -1,5 +1,7 @@
 #include "platform/linux/QtProcesses.h"
 
+#include "platform/linux/ProcFs.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,8 +9,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace deze::native {
@@ -220,6 +224,23 @@ QString QtProcesses::ownExecutable() const
 qint64 QtProcesses::ownProcessId() const
 {
     return static_cast<qint64>(::getpid());
+}
+
+bool QtProcesses::processExists(qint64 pid) const
+{
+    if (pid < 1 || pid > std::numeric_limits<std::int32_t>::max())
+        return false;
+    return procfs::exists(static_cast<std::int32_t>(pid));
+}
+
+bool QtProcesses::sendSignal(qint64 pid, platform::ProcessSignal signal)
+{
+    if (pid < 1 || pid > std::numeric_limits<std::int32_t>::max() || pid == ownProcessId())
+        return false;
+    const auto id = static_cast<std::int32_t>(pid);
+    if (!procfs::ownedByCurrentUser(id))
+        return false;
+    return ::kill(id, signal == platform::ProcessSignal::Kill ? SIGKILL : SIGTERM) == 0;
 }
 
 } // namespace deze::native

@@ -23,6 +23,8 @@ public:
         const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
     QString ownExecutable() const override;
     qint64 ownProcessId() const override;
+    bool processExists(qint64 pid) const override;
+    bool sendSignal(qint64 pid, platform::ProcessSignal signal) override;
 
 private:
     class Run;

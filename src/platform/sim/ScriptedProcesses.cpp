@@ -96,4 +96,26 @@ bool ScriptedProcesses::startDetached(
     return !detachedFails_ && !missing_.contains(program);
 }
 
+bool ScriptedProcesses::processExists(qint64 pid) const
+{
+    return pid >= 1 && (pid == ownProcessId() || others_.contains(pid));
+}
+
+bool ScriptedProcesses::sendSignal(qint64 pid, platform::ProcessSignal signal)
+{
+    const auto it = others_.find(pid);
+    if (pid == ownProcessId() || it == others_.end())
+        return false;
+    signalsSent_.push_back({ pid, signal });
+    const bool ends
+        = signal == platform::ProcessSignal::Kill ? !it->second.unkillable : it->second.endsOnTerminate;
+    if (ends) {
+        auto whenEnded = std::move(it->second.whenEnded);
+        others_.erase(it);
+        if (whenEnded)
+            whenEnded();
+    }
+    return true;
+}
+
 } // namespace deze::sim

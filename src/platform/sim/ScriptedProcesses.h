@@ -45,6 +45,25 @@ public:
     QString ownExecutable() const override { return QStringLiteral("/opt/deze/bin/deze"); }
     qint64 ownProcessId() const override { return 4242; }
 
+    // Other processes of the desktop, for the signals a test expects to be sent.
+    struct OtherProcess {
+        bool endsOnTerminate = true; // SIGTERM ends it; SIGKILL always does unless `unkillable`
+        bool unkillable = false;
+        std::function<void()> whenEnded; // runs when a signal ends it
+    };
+    void addProcess(qint64 pid) { others_[pid] = OtherProcess(); }
+    void addProcess(qint64 pid, OtherProcess behaviour) { others_[pid] = behaviour; }
+    // The process ended by itself.
+    void endProcess(qint64 pid) { others_.erase(pid); }
+    struct Signalled {
+        qint64 pid = 0;
+        platform::ProcessSignal signal = platform::ProcessSignal::Terminate;
+    };
+    const std::vector<Signalled>& signalsSent() const { return signalsSent_; }
+
+    bool processExists(qint64 pid) const override;
+    bool sendSignal(qint64 pid, platform::ProcessSignal signal) override;
+
 private:
     class Run;
     Reply answer(const platform::ProcessRequest& request) const;
@@ -56,6 +75,8 @@ private:
     std::vector<std::shared_ptr<Run>> runs_;
     bool detachedFails_ = false;
     QStringList missing_;
+    std::map<qint64, OtherProcess> others_;
+    std::vector<Signalled> signalsSent_;
 };
 
 } // namespace deze::sim

@@ -6,8 +6,12 @@ namespace deze::sim {
 
 using platform::InstanceChannelError;
 
-SimInstanceChannel::SimInstanceChannel(SimInstanceBus& bus, QString bundleIdentifier, QObject* parent)
-    : InstanceChannel(parent), bus_(bus), bundleIdentifier_(std::move(bundleIdentifier))
+SimInstanceChannel::SimInstanceChannel(
+    SimInstanceBus& bus, QString bundleIdentifier, qint64 processId, QObject* parent)
+    : InstanceChannel(parent),
+      bus_(bus),
+      bundleIdentifier_(std::move(bundleIdentifier)),
+      processId_(processId)
 { }
 
 SimInstanceChannel::~SimInstanceChannel()
@@ -32,6 +36,13 @@ void SimInstanceChannel::resign()
 bool SimInstanceChannel::isAnotherRunning()
 {
     return bus_.primary_ && bus_.primary_ != this;
+}
+
+std::optional<qint64> SimInstanceChannel::primaryProcessId()
+{
+    if (!isAnotherRunning() || bus_.primary_->processId_ < 1)
+        return std::nullopt;
+    return bus_.primary_->processId_;
 }
 
 std::expected<void, InstanceChannelError> SimInstanceChannel::reachablePrimary() const

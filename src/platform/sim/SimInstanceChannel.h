@@ -35,13 +35,16 @@ private:
 class SimInstanceChannel final : public platform::InstanceChannel {
     Q_OBJECT
 public:
-    SimInstanceChannel(SimInstanceBus& bus, QString bundleIdentifier, QObject* parent = nullptr);
+    // `processId`: the process this channel stands for, as another instance sees it.
+    SimInstanceChannel(
+        SimInstanceBus& bus, QString bundleIdentifier, qint64 processId = 0, QObject* parent = nullptr);
     ~SimInstanceChannel() override;
 
     std::expected<void, platform::InstanceChannelError> becomePrimary() override;
     void resign() override;
     bool isPrimary() const override { return bus_.primary_ == this; }
     bool isAnotherRunning() override;
+    std::optional<qint64> primaryProcessId() override;
     std::expected<void, platform::InstanceChannelError> sendOpenPackages(const QStringList& paths) override;
     std::expected<void, platform::InstanceChannelError> requestQuit() override;
 
@@ -49,6 +52,7 @@ private:
     std::expected<void, platform::InstanceChannelError> reachablePrimary() const;
     SimInstanceBus& bus_;
     QString bundleIdentifier_;
+    qint64 processId_ = 0;
 };
 
 } // namespace deze::sim

@@ -9,10 +9,11 @@ SimPlatform::SimPlatform(QString homeFolder)
       processes(clock),
       hotKeys(clock),
       instanceBus(clock),
-      instanceChannel(instanceBus, QString::fromLatin1(build::bundleIdentifier)),
+      instanceChannel(instanceBus, QString::fromLatin1(build::bundleIdentifier), processes.ownProcessId()),
       platform_ { clock, clock, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
           desktop.accessibility(), desktop.windowServer(), desktop.workspace(), desktop.inputEvents(),
-          desktop.screens(), loginItems, panelWindows, processScheduling, sessionEvents, desktop.dockBadges(), scripting }
+          desktop.screens(), loginItems, panelWindows, processScheduling, sessionEvents, desktop.dockBadges(),
+          scripting }
 { }
 
 } // namespace deze::sim
