@@ -1,4 +1,5 @@
 #include "platform/linux/XdgLoginItems.h"
+#include "DesktopEntry.h"
 #include "support/Printers.h"
 #include "support/TempHome.h"
 
@@ -18,7 +19,7 @@ protected:
     test::TempHome home;
     QString folder = home.configHome() + QStringLiteral("/autostart");
     QString executable = home.writeFile(QStringLiteral("opt/De ze$1/deze"), "#!/bin/sh\n");
-    XdgLoginItems items { folder, QStringLiteral("com.dezesoftware.deze"), QStringLiteral("Deze"),
+    XdgLoginItems items { folder, QStringLiteral("com.dezesoftware.deze"), QByteArray(build::desktopEntry),
         [this] { return executable; } };
 
     void SetUp() override
@@ -43,9 +44,16 @@ TEST_F(XdgLoginItemsTest, RegisterWritesADesktopEntryThatStartsThisExecutable)
     EXPECT_EQ(keys.value(XdgLoginItems::markerKey), "true");
     EXPECT_EQ(XdgLoginItems::programOfExec(keys.value("Exec")), executable)
         << "blank and dollar survive the quoting: " << keys.value("Exec").toStdString();
+    // The program's own desktop entry, but for what starts it.
+    const auto installed = XdgLoginItems::readEntry(QByteArray(build::desktopEntry));
+    EXPECT_EQ(keys.value("Comment"), installed.value("Comment"));
+    EXPECT_EQ(keys.value("Categories"), installed.value("Categories"));
+    EXPECT_EQ(installed.value("Exec"), "deze");
+    EXPECT_EQ(keys.value("X-GNOME-Autostart-enabled"), "true");
     EXPECT_TRUE(items.isRegistered());
     // Nothing but the entry is left in the folder (the write went through a temporary file).
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "com.dezesoftware.deze.desktop" });
+    EXPECT_EQ(
+        QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "com.dezesoftware.deze.desktop" });
 
     // Again: rewritten in place.
     ASSERT_TRUE(items.registerProgram());
@@ -89,7 +97,8 @@ TEST_F(XdgLoginItemsTest, ALinkInPlaceOfTheEntryCountsAsNotOurs)
 TEST_F(XdgLoginItemsTest, AnEntryTheUserSwitchedOffOrWhoseProgramIsGoneIsNotRegistered)
 {
     ASSERT_TRUE(items.registerProgram());
-    home.writeFile(QStringLiteral(".config/autostart/com.dezesoftware.deze.desktop"), entry() + "Hidden=true\n");
+    home.writeFile(
+        QStringLiteral(".config/autostart/com.dezesoftware.deze.desktop"), entry() + "Hidden=true\n");
     EXPECT_FALSE(items.isRegistered());
 
     ASSERT_TRUE(items.registerProgram());

@@ -78,11 +78,11 @@ bool hasControlCharacters(const QString& text)
 
 } // namespace
 
-XdgLoginItems::XdgLoginItems(QString autostartFolder, QString bundleIdentifier, QString displayName,
+XdgLoginItems::XdgLoginItems(QString autostartFolder, QString bundleIdentifier, QByteArray desktopEntry,
     std::function<QString()> executable)
     : folder_(std::move(autostartFolder)),
       bundleIdentifier_(std::move(bundleIdentifier)),
-      displayName_(std::move(displayName)),
+      desktopEntry_(std::move(desktopEntry)),
       executable_(std::move(executable))
 { }
 
@@ -100,17 +100,35 @@ QString XdgLoginItems::entryPath() const
     return folder_ + u'/' + bundleIdentifier_ + QStringLiteral(".desktop");
 }
 
-std::optional<QByteArray> XdgLoginItems::entryText(const QString& executable, const QString& displayName)
+std::optional<QByteArray> XdgLoginItems::entryText(const QString& executable, const QByteArray& desktopEntry)
 {
-    if (executable.isEmpty() || hasControlCharacters(executable) || hasControlCharacters(displayName))
+    if (executable.isEmpty() || hasControlCharacters(executable))
         return std::nullopt;
-    QString text = QStringLiteral("[Desktop Entry]\n"
-                                  "Type=Application\n");
-    text += QStringLiteral("Name=") + escapeValue(displayName) + u'\n';
+    // The keys this entry sets itself; other groups (actions) would start "deze" from the PATH.
+    static const QStringList ownKeys { QStringLiteral("Exec"), QStringLiteral("TryExec"),
+        QStringLiteral("Hidden"), QStringLiteral("X-GNOME-Autostart-enabled"), markerKey };
+    QString text;
+    bool inGroup = false;
+    bool found = false;
+    for (const QByteArray& rawLine : desktopEntry.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.startsWith(u'[')) {
+            inGroup = line == QStringLiteral("[Desktop Entry]");
+            found = found || inGroup;
+            if (inGroup)
+                text += line + u'\n';
+            continue;
+        }
+        if (!inGroup || line.isEmpty())
+            continue;
+        if (!line.startsWith(u'#') && ownKeys.contains(line.section(u'=', 0, 0).trimmed()))
+            continue;
+        text += line + u'\n';
+    }
+    if (!found)
+        return std::nullopt;
     text += QStringLiteral("Exec=") + escapeValue(quoteArgument(executable)) + u'\n';
-    text += QStringLiteral("Terminal=false\n"
-                           "NoDisplay=true\n"
-                           "X-GNOME-Autostart-enabled=true\n");
+    text += QStringLiteral("X-GNOME-Autostart-enabled=true\n");
     text += markerKey + QStringLiteral("=true\n");
     return text.toUtf8();
 }
@@ -184,7 +202,7 @@ std::expected<void, LoginItemError> XdgLoginItems::registerProgram()
     if (inspect() == Found::Foreign)
         return std::unexpected(LoginItemError::NotOurs);
     const QString executable = executable_ ? executable_() : QString();
-    const auto text = entryText(executable, displayName_);
+    const auto text = entryText(executable, desktopEntry_);
     if (!text)
         return std::unexpected(LoginItemError::NoExecutable);
     if (!QDir().mkpath(folder_))

@@ -11,14 +11,15 @@
 
 namespace deze::native {
 
-// The login item as an XDG autostart entry, "<autostart folder>/<bundle id>.desktop", whose Exec
-// names the running executable. The entry carries a marker key; a file of that name without it
-// is someone else's and is never changed or removed.
+// The login item as an XDG autostart entry, "<autostart folder>/<bundle id>.desktop": the
+// program's own desktop entry with an Exec that names the running executable. The entry carries a
+// marker key; a file of that name without it is someone else's and is never changed or removed.
 class XdgLoginItems final : public platform::LoginItems {
 public:
     static inline const QString markerKey = QStringLiteral("X-Deze-Login-Item");
 
-    XdgLoginItems(QString autostartFolder, QString bundleIdentifier, QString displayName,
+    // `desktopEntry`: the program's desktop entry, the text of the autostart entry but its Exec.
+    XdgLoginItems(QString autostartFolder, QString bundleIdentifier, QByteArray desktopEntry,
         std::function<QString()> executable);
 
     // $XDG_CONFIG_HOME/autostart, else ~/.config/autostart.
@@ -30,8 +31,10 @@ public:
     std::expected<void, platform::LoginItemError> unregisterProgram() override;
     bool isRegistered() const override;
 
-    // The entry's text, or nothing when the executable cannot be named in one (a line break).
-    static std::optional<QByteArray> entryText(const QString& executable, const QString& displayName);
+    // The entry's text: the "[Desktop Entry]" group of `desktopEntry` with Exec naming the
+    // executable and the autostart keys set; nothing when the executable cannot be named in one
+    // (a line break) or the desktop entry has no such group.
+    static std::optional<QByteArray> entryText(const QString& executable, const QByteArray& desktopEntry);
     // The keys of the "[Desktop Entry]" group, values unescaped.
     static QMap<QString, QString> readEntry(const QByteArray& text);
     // The program an Exec value starts (its first argument, quotes and escapes undone).
@@ -43,7 +46,7 @@ private:
 
     QString folder_;
     QString bundleIdentifier_;
-    QString displayName_;
+    QByteArray desktopEntry_;
     std::function<QString()> executable_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/native/NativePlatform.h"
 
 #include "BuildConfig.h"
+#include "DesktopEntry.h"
 #include "platform/linux/DBusSessionEvents.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/LauncherEntryBadges.h"
@@ -48,7 +49,7 @@ struct NativePlatform::Backends {
     ReservedEdges reservedEdges;
     QtScreens screens { &reservedEdges };
     XdgLoginItems loginItems { XdgLoginItems::autostartFolderOf(QProcessEnvironment::systemEnvironment()),
-        QString::fromLatin1(build::bundleIdentifier), QString::fromLatin1(build::displayName),
+        QString::fromLatin1(build::bundleIdentifier), QByteArray(build::desktopEntry),
         [this] { return processes.ownExecutable(); } };
     x11::X11PanelWindows panelWindows { &reservedEdges };
     LinuxProcessScheduling processScheduling;
