@@ -251,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ClampAndMigrationTest,
         ReadCase { "taskbarTabLocation", QString(100'000, u'x'), u"Classic"_s },
         ReadCase { "taskOrder", QVariantList { u"a"_s, QString(5000, u'b'), u"c"_s }, strings({ "a", "c" }) },
         ReadCase { "customGroupNames", QVariantMap { { u"g"_s, QString(5000, u'n') }, { u"h"_s, u"Mail"_s } },
-            QVariantMap { { u"h"_s, u"Mail"_s } } }));
+            QVariantMap { { u"h"_s, u"Mail"_s } } }),
+    // The key with the case's place, as one key has several cases.
+    [](const auto& param) { return std::string(param.param.key) + "_" + std::to_string(param.index); });
 
 class WriteClampTest : public test::ModelFixture { };
 

@@ -388,12 +388,19 @@ TEST(PanelControllerLifetime, AControllerThatOutlivesTheModelLetsItGo)
 {
     test::TempHome home;
     sim::SimPlatform sim { home.path() };
+    const auto timersBefore = sim.clock.pendingTimers();
     auto model = std::make_unique<AppModel>(sim.platform());
     auto controller = std::make_unique<TaskbarPanelController>(*model, sim.platform());
     controller->rebuildTaskbarPanels();
     controller->taskbarView(0)->setDraggedTaskID(u"w1"_s);
+    ASSERT_FALSE(sim.panelWindows.marked.empty());
     model.reset();
+    ASSERT_NE(controller->taskbarView(0), nullptr) << "the panels stay until the controller goes";
     controller.reset();
+    // Everything it made went with it, though it no longer had a model to tell.
+    for (const auto& marked : sim.panelWindows.marked)
+        EXPECT_TRUE(marked.window.isNull()) << "a panel window outlived its controller";
+    EXPECT_EQ(sim.clock.pendingTimers(), timersBefore) << "a timer of the controller or the model was left";
 }
 
 } // namespace

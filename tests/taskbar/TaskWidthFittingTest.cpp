@@ -17,6 +17,7 @@ TEST(TaskWidthFitting, CountsTabsThatFitWithTheirSpacing)
 }
 
 struct FitCase {
+    const char* name;
     QList<double> widths;
     std::optional<QList<double>> minimums;
     double available;
@@ -34,22 +35,28 @@ TEST_P(FitTaskWidths, SqueezesOneMoreTabOnlyWhenItOverflowsByLittle)
 INSTANTIATE_TEST_SUITE_P(Cases, FitTaskWidths,
     ::testing::Values(
         // Everything fits: unchanged.
-        FitCase { { 100, 100 }, std::nullopt, 500, { 2, { 100, 100 } } },
+        FitCase { "EverythingFits", { 100, 100 }, std::nullopt, 500, { 2, { 100, 100 } } },
         // Excess 118 is more than half of the next tab (60).
-        FitCase { { 120, 120, 120 }, std::nullopt, 250, { 2, { 120, 120 } } },
+        FitCase { "ExcessMoreThanHalfTheNextTab", { 120, 120, 120 }, std::nullopt, 250, { 2, { 120, 120 } } },
         // Excess 68 is still more than 60.
-        FitCase { { 120, 120, 120 }, std::nullopt, 300, { 2, { 120, 120 } } },
+        FitCase {
+            "ExcessStillMoreThanHalfTheNextTab", { 120, 120, 120 }, std::nullopt, 300, { 2, { 120, 120 } } },
         // Excess 38 ≤ 55 and ≤ 168 shrinkable: the widest tab gives it all.
-        FitCase { { 130, 120, 110 }, std::nullopt, 330, { 3, { 92, 120, 110 } } },
+        FitCase { "TheWidestGivesItAll", { 130, 120, 110 }, std::nullopt, 330, { 3, { 92, 120, 110 } } },
         // The widest gives down to its minimum, then the next widest, widest first.
-        FitCase { { 130, 120, 110 }, QList<double> { 110, 100, 64 }, 330, { 3, { 110, 102, 110 } } },
+        FitCase { "TheWidestGivesDownToItsMinimumThenTheNext", { 130, 120, 110 },
+            QList<double> { 110, 100, 64 }, 330, { 3, { 110, 102, 110 } } },
         // Excess within half the next tab but more than the shrinkable total: plain fit.
-        FitCase { { 100, 100, 100 }, QList<double> { 95, 95, 95 }, 290, { 2, { 100, 100 } } },
+        FitCase { "ExcessBeyondWhatCanShrink", { 100, 100, 100 }, QList<double> { 95, 95, 95 }, 290,
+            { 2, { 100, 100 } } },
         // Equal widths keep their order: the first of them gives first.
-        FitCase { { 100, 100, 100 }, std::nullopt, 290, { 3, { 82, 100, 100 } } },
+        FitCase {
+            "EqualWidthsTheFirstGivesFirst", { 100, 100, 100 }, std::nullopt, 290, { 3, { 82, 100, 100 } } },
         // A tab already under its minimum is never widened by the walk.
-        FitCase { { 120, 100, 100 }, QList<double> { 130, 64, 64 }, 290, { 3, { 120, 64, 98 } } },
-        FitCase { {}, std::nullopt, 100, { 0, {} } }));
+        FitCase { "ATabUnderItsMinimumIsNeverWidened", { 120, 100, 100 }, QList<double> { 130, 64, 64 }, 290,
+            { 3, { 120, 64, 98 } } },
+        FitCase { "NoTabs", {}, std::nullopt, 100, { 0, {} } }),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TaskWidthFitting, SqueezeNeverExceedsHalfTheTabNorTheShrinkableTotal)
 {

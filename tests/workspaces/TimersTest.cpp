@@ -37,6 +37,7 @@ protected:
 };
 
 struct IntervalCase {
+    const char* name;
     double taskbarRefreshSeconds;
     double windowCheckScanSeconds;
     double refreshInterval;
@@ -69,8 +70,10 @@ TEST_P(TimerIntervals, AreClampedAndStaggered)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, TimerIntervals,
-    ::testing::Values(IntervalCase { 0.2, 1.0, 0.5, 0.25, 1.0 }, IntervalCase { 5.0, 10.0, 2.0, 1.0, 3.0 },
-        IntervalCase { 1.0, 0.0, 1.0, 0.5, 0.5 }));
+    ::testing::Values(IntervalCase { "RefreshRaisedToItsLeast", 0.2, 1.0, 0.5, 0.25, 1.0 },
+        IntervalCase { "BothLoweredToTheirMost", 5.0, 10.0, 2.0, 1.0, 3.0 },
+        IntervalCase { "ScanRaisedToItsLeast", 1.0, 0.0, 1.0, 0.5, 0.5 }),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Timers, TheSchedulerGetsTheIntervalsAndTolerances)
 {
