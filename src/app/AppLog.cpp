@@ -1,3 +1,4 @@
 #include "app/AppLog.h"
 
-Q_LOGGING_CATEGORY(lcApp, "deze.app")
+// The launch steps are debug messages: QT_LOGGING_RULES="deze.app.debug=true" shows them.
+Q_LOGGING_CATEGORY(lcApp, "deze.app", QtInfoMsg)

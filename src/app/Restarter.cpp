@@ -1,12 +1,13 @@
 #include "app/Restarter.h"
 
 #include "BuildConfig.h"
-#include "shell/Alerts.h"
 #include "app/VersionText.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/InstanceChannel.h"
 #include "platform/Processes.h"
+#include "platform/SystemInfo.h"
+#include "shell/Alerts.h"
 
 #include <QLoggingCategory>
 
@@ -73,13 +74,15 @@ bool Restarter::askToRestart(shell::Alerts& alerts)
     alert.informativeText = QStringLiteral("Deze ") + displayVersionText() + QStringLiteral("  •  Build ")
         + currentBuild() + QStringLiteral("\n\nDo you want to restart Deze?");
     alert.buttons = { QStringLiteral("OK"), QStringLiteral("Cancel") };
-    alert.checkBoxes
-        = { { QStringLiteral("Restart Deze"), true }, { QStringLiteral("Restart MacOS Dock"), true } };
+    // Where there is no Dock its box stays, unticked and disabled.
+    const bool hasDock = platform_.systemInfo.hasFeature(platform::DesktopFeature::DockRestart);
+    alert.checkBoxes = { { QStringLiteral("Restart Deze"), true },
+        { QStringLiteral("Restart MacOS Dock"), hasDock, hasDock } };
     const shell::AlertAnswer answer = alerts.presentTaskbarAlert(alert, 0.5);
     if (answer.response != shell::alertFirstButton)
         return false;
     const bool program = answer.checkBoxes.size() > 0 ? answer.checkBoxes[0] : true;
-    const bool dock = answer.checkBoxes.size() > 1 ? answer.checkBoxes[1] : true;
+    const bool dock = hasDock && (answer.checkBoxes.size() > 1 ? answer.checkBoxes[1] : true);
     auto done = restartDeze(program, dock);
     if (!done) {
         shell::Alert failure;

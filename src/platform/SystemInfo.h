@@ -6,6 +6,14 @@
 
 namespace deze::platform {
 
+// Services of the macOS desktop that some controls act on; a desktop may lack any of them.
+enum class DesktopFeature {
+    DockRestart, // restarting the Dock
+    AppleMenu, // the Apple menu of the system menu bar
+    MissionControl,
+    DockSwipe, // switching Spaces by the Dock's swipe gesture
+};
+
 // Facts about the running system and its user.
 class SystemInfo {
 public:
@@ -20,6 +28,9 @@ public:
 
     virtual QString userName() const = 0;
     virtual unsigned userId() const = 0;
+
+    // Whether the desktop offers the feature; controls that need a missing one are disabled.
+    virtual bool hasFeature(DesktopFeature feature) const = 0;
 };
 
 } // namespace deze::platform

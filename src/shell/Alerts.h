@@ -16,6 +16,7 @@ enum class AlertStyle { Informational, Warning, Critical };
 struct AlertCheckBox {
     QString title;
     bool checked = false;
+    bool enabled = true; // a disabled box keeps its state
 };
 
 struct AlertTextField {

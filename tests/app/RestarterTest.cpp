@@ -94,4 +94,19 @@ TEST_F(RestarterTest, AskingFirstRestartsOnlyOnOkWithTheProgramBoxOn)
     EXPECT_EQ(sim.processes.detached().size(), 1u);
 }
 
+TEST_F(RestarterTest, WithoutADockItsBoxIsShownUntickedAndDisabled)
+{
+    sim.systemInfo.missing.insert(platform::DesktopFeature::DockRestart);
+    alerts.answer(shell::AlertAnswer { shell::alertFirstButton, { true, true }, {} });
+    EXPECT_TRUE(restarter.askToRestart(alerts));
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    const auto& boxes = alerts.shown[0].alert.checkBoxes;
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].enabled);
+    EXPECT_EQ(boxes[1].title, QStringLiteral("Restart MacOS Dock"));
+    EXPECT_FALSE(boxes[1].enabled);
+    EXPECT_FALSE(boxes[1].checked);
+    EXPECT_EQ(quits, 1) << "the program still restarts";
+}
+
 } // namespace

@@ -4,9 +4,9 @@
 #include "model/NotificationCenter.h"
 #include "panels/RevealPermissionCheck.h"
 #include "panels/views/SideTaskbarHost.h"
-#include "shell/views/TaskbarInputProbeView.h"
 #include "panels/views/TopTaskbarHost.h"
 #include "shell/TaskbarNotifications.h"
+#include "shell/views/TaskbarInputProbeView.h"
 #include "support/SimFixture.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
@@ -326,6 +326,21 @@ TEST_F(TopHost, ContentHeightsAndBufferClicks)
     EXPECT_EQ(hides, 2);
     advance(0.06);
     EXPECT_EQ(hides, 3) << "the menu button gets the taskbar out of the way 0.05 s later";
+}
+
+TEST_F(TopHost, WithoutAnAppleMenuItsButtonTakesNoClick)
+{
+    auto* content = new QWidget;
+    panels::TopTaskbarHost host(
+        model, platform().scheduler, true, [this] { ++hides; }, content, false);
+    host.resize(1440, 64);
+    host.show();
+    const QPoint at = host.macOSMenuButtonRect().center();
+    QMouseEvent press(
+        QEvent::MouseButtonPress, at, host.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&host, &press);
+    advance(0.06);
+    EXPECT_EQ(hides, 0) << "neither the menu nor the strip's hiding";
 }
 
 TEST_F(TopHost, NoBufferGivesTheContentThePanel)

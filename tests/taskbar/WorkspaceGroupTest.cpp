@@ -679,6 +679,16 @@ TEST_F(WorkspaceGroupTest, RowsShowTheCurrentWorkspaceAndTheHeaderItsTitle)
     EXPECT_EQ(ids, (QStringList { u"1"_s, u"2*"_s, u"3"_s })) << "in the order given";
 }
 
+TEST_F(WorkspaceGroupTest, WithoutMissionControlTheHeaderButtonIsShownDisabled)
+{
+    sim.systemInfo.missing.insert(platform::DesktopFeature::MissionControl);
+    popup().showPanel(QRectF(100, 10, 48, 28), popupServices(), workspaces(3));
+    EXPECT_FALSE(shownContent().workspacesButton()->isEnabled());
+    shownContent().workspacesButton()->click();
+    EXPECT_TRUE(actions.calls.isEmpty()) << "nothing offers what cannot happen";
+    EXPECT_TRUE(popup().panel()) << "and the list stays";
+}
+
 TEST_F(WorkspaceGroupTest, MenusOpenOverTheListCountAsTracking)
 {
     QMenu before;

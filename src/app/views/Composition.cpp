@@ -11,12 +11,14 @@
 #include "app/SingleInstance.h"
 #include "app/VersionCheck.h"
 #include "model/AppModel.h"
+#include "panels/PanelsLog.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
 #include "platform/LoginItems.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
@@ -25,6 +27,7 @@
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/utilities/SmallRoutines.h"
 #include "workspaces/Workspaces.h"
+#include "workspaces/WorkspacesLog.h"
 #include "workspaces/views/CloseResultsPanel.h"
 
 #include <QCoreApplication>
@@ -43,6 +46,21 @@ void queueQuit()
 platform::DefaultsDomain& ownDefaults(platform::Platform& platform)
 {
     return platform.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
+}
+
+// Once per start, each by the subsystem whose controls stay disabled for it.
+void logMissingDesktopFeatures(const platform::SystemInfo& system)
+{
+    using platform::DesktopFeature;
+    if (!system.hasFeature(DesktopFeature::DockRestart))
+        qCInfo(lcApp) << "no Dock on this desktop: \"Restart MacOS Dock\" is disabled";
+    if (!system.hasFeature(DesktopFeature::AppleMenu))
+        qCInfo(lcPanels) << "no Apple menu on this desktop: the \" MacOS Menu\" button is disabled";
+    if (!system.hasFeature(DesktopFeature::MissionControl))
+        qCInfo(lcWorkspaces) << "no Mission Control on this desktop: the workspace list's WORKSPACES button "
+                                "is disabled";
+    if (!system.hasFeature(DesktopFeature::DockSwipe))
+        qCInfo(lcWorkspaces) << "no Dock swipe on this desktop: desktops cannot be switched by its gesture";
 }
 } // namespace
 
@@ -98,6 +116,8 @@ void Composition::start()
         unregisterLoginItemAndEnd();
         return;
     }
+
+    logMissingDesktopFeatures(platform_.systemInfo);
 
     // When launch finishes.
     note("createModel");

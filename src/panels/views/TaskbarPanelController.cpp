@@ -9,6 +9,7 @@
 #include "platform/InputEvents.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 #include "shell/TaskbarLocation.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/TopMenuBar.h"
@@ -343,7 +344,8 @@ void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, con
     else if (loc == shell::location::leftSide)
         content = new SideTaskbarHost(view, 90);
     else if (shell::isTopTaskbarLocation(loc))
-        content = new TopTaskbarHost(model_, platform_.scheduler, showsTopBuffer(), hide, view);
+        content = new TopTaskbarHost(model_, platform_.scheduler, showsTopBuffer(), hide, view,
+            platform_.systemInfo.hasFeature(platform::DesktopFeature::AppleMenu));
 
     auto* tracking = new TaskbarTrackingView(
         content,

@@ -3,8 +3,8 @@
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "panels/PanelGeometry.h"
-#include "shell/views/TaskbarInputProbeView.h"
 #include "platform/Scheduler.h"
+#include "shell/views/TaskbarInputProbeView.h"
 #include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
 
@@ -34,10 +34,11 @@ QFont systemFont(int pointSize, QFont::Weight weight)
 } // namespace
 
 TopTaskbarHost::TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, bool showBuffer,
-    std::function<void()> hideDeze, QWidget* content)
+    std::function<void()> hideDeze, QWidget* content, bool appleMenuAvailable)
     : model_(model),
       scheduler_(scheduler),
       showBuffer_(showBuffer),
+      appleMenuAvailable_(appleMenuAvailable),
       hideDeze_(std::move(hideDeze)),
       content_(content)
 {
@@ -93,12 +94,16 @@ void TopTaskbarHost::paintEvent(QPaintEvent*)
     const QColor ink = palette.ink(QColor(142, 142, 147));
 
     const QRect menu = macOSMenuButtonRect();
+    QColor menuInk = ink;
+    if (!appleMenuAvailable_)
+        menuInk.setAlphaF(menuInk.alphaF() * 0.4); // disabled
     appearance::Glyphs::draw(painter, QRectF(menu.x(), 0, 12, strip.height()), u"chevron.down", 10,
-        appearance::GlyphWeight::Semibold, ink);
+        appearance::GlyphWeight::Semibold, menuInk);
     painter.setFont(systemFont(8, QFont::Normal));
-    painter.setPen(ink);
+    painter.setPen(menuInk);
     painter.drawText(QRect(menu.x() + 15, 0, menu.width() - 15, menu.height()),
         Qt::AlignVCenter | Qt::AlignLeft, menuLabel);
+    painter.setPen(ink);
 
     const QRect chevron = hideButtonRect();
     appearance::Glyphs::draw(painter, chevron, u"chevron.up", 10, appearance::GlyphWeight::Semibold, ink);
@@ -127,9 +132,10 @@ void TopTaskbarHost::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    if (macOSMenuButtonRect().contains(event->position().toPoint()))
-        openMacOSMenu();
-    else if (hideDeze_)
+    if (macOSMenuButtonRect().contains(event->position().toPoint())) {
+        if (appleMenuAvailable_)
+            openMacOSMenu();
+    } else if (hideDeze_)
         hideDeze_(); // the background and the chevron
 }
 

@@ -17,15 +17,15 @@ class TaskbarInputProbeView;
 
 namespace deze::panels {
 
-
 // Serves the top locations: the taskbar content below, and, when asked, the 28-point top buffer
 // strip above it where the system menu bar would be. The strip continues the taskbar's
 // background; a click on it hides the taskbar, except on its " MacOS Menu" button.
 class TopTaskbarHost final : public QWidget {
     Q_OBJECT
 public:
+    // Without `appleMenuAvailable` the " MacOS Menu" button is drawn disabled and takes no click.
     TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, bool showBuffer,
-        std::function<void()> hideDeze, QWidget* content);
+        std::function<void()> hideDeze, QWidget* content, bool appleMenuAvailable = true);
 
     bool showsBuffer() const { return showBuffer_; }
     QWidget* content() const { return content_; }
@@ -48,6 +48,7 @@ private:
     AppModel& model_;
     platform::Scheduler& scheduler_;
     bool showBuffer_;
+    bool appleMenuAvailable_;
     std::function<void()> hideDeze_;
     QWidget* content_;
     shell::TaskbarInputProbeView* bufferRegion_ = nullptr;

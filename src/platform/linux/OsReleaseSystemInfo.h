@@ -18,6 +18,8 @@ public:
     QString platformName() const override { return name_; }
     QString userName() const override;
     unsigned userId() const override;
+    // No Linux desktop has the Dock, the Apple menu or Mission Control.
+    bool hasFeature(platform::DesktopFeature) const override { return false; }
 
     // The leading number of VERSION_ID ("12" → 12, "22.04" → 22); nothing without one.
     static std::optional<int> majorVersionOf(const QByteArray& osRelease);

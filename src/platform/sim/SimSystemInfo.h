@@ -2,6 +2,8 @@
 
 #include "platform/SystemInfo.h"
 
+#include <set>
+
 namespace deze::sim {
 
 // System facts set by the test.
@@ -11,11 +13,14 @@ public:
     QString platformName() const override { return name; }
     QString userName() const override { return user; }
     unsigned userId() const override { return uid; }
+    bool hasFeature(platform::DesktopFeature feature) const override { return !missing.contains(feature); }
 
     std::optional<int> majorVersion = 12;
     QString name = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
     QString user = QStringLiteral("tester");
     unsigned uid = 1000;
+    // Every feature is there unless a test takes it away.
+    std::set<platform::DesktopFeature> missing;
 };
 
 } // namespace deze::sim

@@ -74,6 +74,7 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
     for (const auto& box : alert.checkBoxes) {
         auto* check = new QCheckBox(box.title, this);
         check->setChecked(box.checked);
+        check->setEnabled(box.enabled);
         checkBoxes_.push_back(check);
         column->addWidget(check);
     }

@@ -5,6 +5,7 @@
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
 #include "platform/Screens.h"
+#include "platform/SystemInfo.h"
 #include "shell/TopMenuBar.h"
 #include "shell/views/PanelWindow.h"
 #include "taskbar/TaskCommands.h"
@@ -74,7 +75,9 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor c = ink_.color();
+        QColor c = ink_.color();
+        if (!isEnabled())
+            c.setAlphaF(c.alphaF() * 0.4);
         double x = 0;
         if (!text().isEmpty()) {
             p.setPen(c);
@@ -264,6 +267,9 @@ WorkspacePopupPanelContent::WorkspacePopupPanelContent(WorkspacePopupServices se
             close();
         actions->run(taskbar::TaskbarCommand::OpenMissionControl);
     });
+    // It opens Mission Control, which a desktop may not have.
+    workspacesButton_->setEnabled(
+        services.platform.systemInfo.hasFeature(platform::DesktopFeature::MissionControl));
     header->addWidget(workspacesButton_);
     header->addStretch(1);
     closeButton_ = new HeaderButton(QString(), u"xmark"_s, 8, GlyphWeight::Bold, ink, this);
