@@ -1,5 +1,7 @@
 #include "platform/x11/X11ClientSnapshot.h"
 
+#include "platform/x11/X11Title.h"
+
 #include <xcb/res.h>
 
 #include <algorithm>
@@ -222,7 +224,7 @@ void X11ClientSnapshot::decode(const X11Connection& connection)
     ClientInfo info;
     info.window = info_.window;
     info.pid = p[Pid].cardinal() ? static_cast<std::int32_t>(*p[Pid].cardinal()) : clientProcess_;
-    info.title = p[NetName].exists ? p[NetName].text() : p[Name].text();
+    info.title = X11Title::bounded(p[NetName].exists ? p[NetName].text() : p[Name].text());
     if (const auto cls = p[Class].texts(); !cls.isEmpty()) {
         info.wmInstance = cls.value(0);
         info.wmClass = cls.value(1);

@@ -18,7 +18,7 @@ struct ClientInfo {
     xcb_window_t window = XCB_NONE;
     // _NET_WM_PID, else the process the X server knows for a local client; 0 for a remote one
     std::int32_t pid = 0;
-    QString title; // _NET_WM_NAME, else WM_NAME
+    QString title; // _NET_WM_NAME, else WM_NAME, in its bounded form (X11Title)
     QString wmInstance, wmClass; // WM_CLASS
     QString gtkApplicationId;
     QString role; // WM_WINDOW_ROLE

@@ -7,6 +7,7 @@
 
 #include <xcb/res.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -94,7 +95,20 @@ QString Property::text() const
     if (const auto nul = bytes.indexOf('\0'); nul >= 0)
         bytes.truncate(nul);
     // STRING is Latin-1 by the ICCCM; everything else we read is UTF-8.
-    return type == XCB_ATOM_STRING ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+    if (type == XCB_ATOM_STRING)
+        return QString::fromLatin1(bytes);
+    // A read that stopped at its length limit may end inside a character: drop that piece rather
+    // than show a replacement character.
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, bytes.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes.at(bytes.size() - back));
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back for the lead
+        const qsizetype needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        if (needed > back)
+            bytes.chop(back);
+        break;
+    }
+    return QString::fromUtf8(bytes);
 }
 
 QStringList Property::texts() const
