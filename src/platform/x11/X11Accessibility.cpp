@@ -46,6 +46,14 @@ X11Accessibility::X11Accessibility(
     connect(&clients_, &X11Clients::clientRemoved, this, [this](quint32 window, qint32 pid) {
         const AXElement element(AXElement::Kind::Window, pid, window);
         deliver(pid, element, ax::ElementDestroyed, element);
+        // Nothing comes from a window that is gone: what was kept for it goes with it, so a
+        // process that opens and closes windows all day keeps nothing of them.
+        for (auto& [id, o] : observers_)
+            if (o.pid == pid)
+                for (const auto& notification : { ax::ElementDestroyed, ax::TitleChanged })
+                    o.registrations.remove({ element.hash(), notification });
+        std::lock_guard lock(mutex_);
+        pings_.erase(window);
     });
     connect(&clients_, &X11Clients::activeWindowChanged, this, [this](quint32 previous, quint32 current) {
         // The application that lost the focus is told too: its window is no longer the focused

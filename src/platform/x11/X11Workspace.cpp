@@ -14,13 +14,6 @@ namespace deze::x11 {
 
 using namespace platform;
 
-namespace {
-// A process whose last window closed is looked at again this late, and then at this interval
-// while it keeps running without windows.
-constexpr double kEndCheckSeconds = 0.3;
-constexpr double kWindowlessCheckSeconds = 2.0;
-} // namespace
-
 X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& scheduler)
     : clients_(clients), scheduler_(scheduler), entries_(paths.applicationFolders())
 {
@@ -97,6 +90,7 @@ void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announc
             app.name = !info->wmClass.isEmpty() ? info->wmClass : native::procfs::name(pid);
     }
     app.windows.insert(window);
+    app.exitWatch.reset();
     if (clients_.isTaskWindow(*info))
         app.taskWindows.insert(window);
     if (info->requestsAttention())
@@ -119,19 +113,20 @@ void X11Workspace::removeClient(xcb_window_t window, std::int32_t pid)
         const auto snap = snapshot(it->second);
         post([this, snap] { Q_EMIT applicationAttentionChanged(snap); });
     }
-    if (it->second.windows.isEmpty()) {
+    if (it->second.windows.isEmpty())
         checkEnded(pid);
-        scheduler_.singleShot(seconds(kEndCheckSeconds), [this, pid] { checkEnded(pid); });
-    }
 }
 
-void X11Workspace::checkEnded(std::int32_t pid)
+void X11Workspace::checkEnded(std::int32_t pid, bool ended)
 {
     auto it = apps_.find(pid);
     if (it == apps_.end() || !it->second.windows.isEmpty())
         return;
-    if (native::procfs::exists(pid)) {
-        scheduler_.singleShot(seconds(kWindowlessCheckSeconds), [this, pid] { checkEnded(pid); });
+    if (!ended && native::procfs::exists(pid)) {
+        // One watch however often the process comes to have no windows; its next window ends it.
+        if (!it->second.exitWatch)
+            it->second.exitWatch = std::make_unique<native::ProcessExitWatch>(
+                pid, scheduler_, [this, pid] { checkEnded(pid, true); });
         return;
     }
     auto snap = snapshot(it->second);

@@ -4,9 +4,11 @@
 #include "platform/Scheduler.h"
 #include "platform/Workspace.h"
 #include "platform/linux/DesktopEntries.h"
+#include "platform/linux/ProcessExitWatch.h"
 #include "platform/x11/X11Clients.h"
 
 #include <map>
+#include <memory>
 
 namespace deze::x11 {
 
@@ -55,11 +57,14 @@ private:
         std::uint64_t order = 0;
         QSet<xcb_window_t> windows; // all clients of the process
         QSet<xcb_window_t> taskWindows;
+        // While the process runs without windows: the one watch that tells when it ends.
+        std::unique_ptr<native::ProcessExitWatch> exitWatch;
     };
 
     void addClient(xcb_window_t window, std::int32_t pid, bool announce);
     void removeClient(xcb_window_t window, std::int32_t pid);
-    void checkEnded(std::int32_t pid);
+    // `ended`: the process is known to have ended (its exit watch said so).
+    void checkEnded(std::int32_t pid, bool ended = false);
     void onActiveWindowChanged(quint32 current);
     void onAttentionChanged(xcb_window_t window, std::int32_t pid);
     void onIconChanged(xcb_window_t window, std::int32_t pid);
