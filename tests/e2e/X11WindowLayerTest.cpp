@@ -6,6 +6,7 @@
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11InputEvents.h"
+#include "platform/x11/X11Title.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
 #include "support/WindowLayerContract.h"
@@ -227,6 +228,44 @@ TEST_F(X11WindowLayer, EachChangeRefreshesTheSnapshotOfItsOwnWindowAlone)
     xterms.back()->kill();
     xterms.back()->waitForFinished(3000);
     EXPECT_TRUE(waitFor([&] { return !byTitle(QStringLiteral("delta")) && !clients.read(delta); }, 10));
+}
+
+// A client may title its window with anything; every reader gets the bounded form the backend
+// keeps, however long the property is.
+TEST_F(X11WindowLayer, AHostileTitleReachesEveryReaderBounded)
+{
+    std::optional<xcb_window_t> alpha;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (const auto all = clients.readAll())
+                for (const auto& client : *all)
+                    if (client.title == QStringLiteral("alpha"))
+                        alpha = client.window;
+            return alpha.has_value();
+        },
+        10));
+    // One letter under 100,000 combining marks, as the client would set it.
+    QByteArray flood = "x";
+    for (int i = 0; i < 100000; ++i)
+        flood += "\xCC\x81";
+    xcb_change_property(connection.xcb(), XCB_PROP_MODE_REPLACE, *alpha,
+        connection.atom(x11::Atom::NetWmName), connection.atom(x11::Atom::Utf8String), 8,
+        static_cast<std::uint32_t>(flood.size()), flood.constData());
+    connection.flush();
+    QString bounded = QStringLiteral("x");
+    bounded.append(QString(x11::X11Title::maxClusterLength - 1, QChar(0x0301)));
+    bounded.append(QChar(x11::X11Title::cutMark));
+    std::optional<x11::ClientInfo> seen;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            seen = clients.read(*alpha);
+            return seen && seen->title == bounded;
+        },
+        10))
+        << "the snapshot keeps the letter with its first marks";
+    ASSERT_TRUE(seen);
+    const AXElement window(AXElement::Kind::Window, seen->pid, *alpha);
+    EXPECT_EQ(test::titleOf(ax, window), bounded) << "Accessibility reads the same form";
 }
 
 TEST_F(X11WindowLayer, WorkspaceReportsLaunchesActivationAndTerminations)
