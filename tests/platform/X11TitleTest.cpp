@@ -50,6 +50,13 @@ INSTANTIATE_TEST_SUITE_P(X11Title, TitleBound,
         TitleCase { "combiningMarkFlood",
             QStringLiteral("x") + repeated(acute, 100000) + QStringLiteral(" end"),
             QStringLiteral("x") + repeated(acute, X11Title::maxClusterLength - 1) + cut },
+        TitleCase { "combiningMarkFloodAfterWords", QStringLiteral("take 7 x") + repeated(acute, 100000),
+            QStringLiteral("take 7 x") + repeated(acute, X11Title::maxClusterLength - 1) + cut },
+        // Only the first 1,024 units are looked at: an emoji across that end is left out, not cut
+        // in half.
+        TitleCase { "emojiAcrossTheEndOfTheLookedAtText",
+            QStringLiteral("x") + repeated(acute, 1020) + family,
+            QStringLiteral("x") + repeated(acute, X11Title::maxClusterLength - 1) + cut },
         // Marks on every letter: each letter keeps its first marks, the words stay.
         TitleCase { "marksOnEveryLetter", zalgoLetter + QStringLiteral(" ") + zalgoLetter,
             zalgoLetter.left(X11Title::maxClusterLength) + QStringLiteral(" ")

@@ -32,7 +32,8 @@ QString X11Title::bounded(const QString& title)
         qsizetype end = clusters.toNextBoundary();
         if (end < 0)
             end = text.size();
-        if (windowCut && end == text.size() && start > 0) {
+        // Only a short one is in doubt: a longer one keeps its first code points wherever it ends.
+        if (windowCut && end == text.size() && start > 0 && end - start <= maxClusterLength) {
             cut = true;
             break;
         }
