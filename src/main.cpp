@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -30,6 +31,9 @@ int main(int argc, char* argv[])
         }
     }
 
+    // Debug lines only when asked for (QT_LOGGING_RULES="deze.*.debug=true"): under window churn
+    // they were most of what the program wrote.
+    QLoggingCategory::setFilterRules(QStringLiteral("deze.*.debug=false"));
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(deze::build::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(deze::build::version));
@@ -54,7 +58,7 @@ int main(int argc, char* argv[])
     qCInfo(lcApp).noquote() << deze::build::displayName << deze::build::version << "running on"
                             << QGuiApplication::platformName();
     composition.start();
-    const int status = QApplication::exec();
+    const int status = composition.isEnding() ? 0 : QApplication::exec();
     composition.finish();
     qCInfo(lcApp) << "stopped";
     return status;

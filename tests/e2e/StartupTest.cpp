@@ -2,6 +2,9 @@
 #include "platform/linux/QtScheduler.h"
 #include "platform/x11/X11HotKeys.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace deze;
@@ -144,6 +147,36 @@ TEST(Startup, RunsWithoutANormalWindowAndEndsCleanlyOnSigterm)
         EXPECT_TRUE(w.states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << w.title.toStdString();
     }
     screenshot(QStringLiteral("startup"));
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value()) << "did not end on SIGTERM:\n" << deze.output().toStdString();
+    EXPECT_EQ(*status, 0);
+    EXPECT_TRUE(deze.output().contains("stopped")) << deze.output().toStdString();
+}
+
+// A termination signal ends the program whatever it waits on: here the start-up's own alert about
+// a settings file that could not be read, shown before the event loop runs.
+TEST(Startup, SigtermEndsTheProgramWhileTheStartUpAlertIsOpen)
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"))
+        + QStringLiteral("/deze");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile settings(folder + QStringLiteral("/com.dezesoftware.deze.plist"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("not a property list");
+    settings.close();
+
+    DezeProcess deze;
+    ASSERT_TRUE(waitUntil(
+        [] {
+            return !tool(QStringLiteral("xdotool"),
+                { QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("Deze Runtime Issue") })
+                        .trimmed()
+                        .isEmpty();
+        },
+        15s))
+        << deze.readOutput().toStdString();
+    screenshot(QStringLiteral("sigterm-during-start-up-alert"));
 
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value()) << "did not end on SIGTERM:\n" << deze.output().toStdString();

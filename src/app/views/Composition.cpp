@@ -38,9 +38,11 @@ namespace deze::app {
 namespace {
 void queueQuit()
 {
-    // Queued, so a quit asked for before the loop runs still ends it.
+    // Queued, so a quit asked for before the loop runs still ends it. exit() rather than quit():
+    // quit() first asks every window to close, and an open alert that refuses would keep the
+    // program running; exit() also ends the alert's own loop.
     if (auto* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 platform::DefaultsDomain& ownDefaults(platform::Platform& platform)
@@ -136,6 +138,8 @@ void Composition::start()
 
     note("versionCheck");
     runVersionCheck(platform_.systemInfo, alerts_, build::platformMajorVersion);
+    if (terminating_)
+        return; // ended while the alert was up
     // An X11 program has no dock icon or menu bar to give up: its windows are marked as panels
     // when they show.
 

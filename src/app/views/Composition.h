@@ -65,6 +65,9 @@ public:
     void start();
     // The ordinary quit: the teardown once, then the event loop ends.
     void quit() override;
+    // True once the program is on its way out: a quit asked for while start() waited on an alert
+    // ends the program before its event loop would run.
+    bool isEnding() const { return terminating_; }
     // After the event loop ended: the teardown when the quit did not run it.
     void finish();
 
