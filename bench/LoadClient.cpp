@@ -5,6 +5,7 @@
 //   deze_load_client long BYTES PERIOD_MS     one window with a title of BYTES bytes of UTF-8
 //   deze_load_client windows COUNT PERIOD_MS  COUNT windows of this one process; every PERIOD_MS one
 //                                             of them (in turn) is retitled
+//   deze_load_client open COUNT PERIOD_MS     opens COUNT windows, one every PERIOD_MS, and keeps them
 //   deze_load_client churn COUNT              opens and closes COUNT windows one after another, each
 //                                             once the window manager lists it, and lives on
 //                                             without windows
@@ -161,7 +162,7 @@ std::string longTitle(int bytes, int take)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s marks|long|windows|churn COUNT [PERIOD_MS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s marks|long|windows|open|churn COUNT [PERIOD_MS]\n", argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
@@ -196,6 +197,20 @@ int main(int argc, char** argv)
         retitleForever(windows, period, [count](int take) {
             return "load window " + std::to_string(take % count) + " take " + std::to_string(take);
         });
+    }
+    if (mode == "open") {
+        for (int i = 0; i < count; ++i) {
+            openWindow(i, "opened window " + std::to_string(i));
+            xcb_flush(c);
+            const auto next = Clock::now() + std::chrono::milliseconds(period);
+            while (Clock::now() < next)
+                serve(static_cast<int>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count() + 1));
+        }
+        std::puts("ready");
+        std::fflush(stdout);
+        while (true)
+            serve(1000);
     }
     if (mode == "churn") {
         for (int i = 0; i < count; ++i) {
