@@ -1,14 +1,12 @@
 #pragma once
 
 #include "model/SettingTypes.h"
-#include "model/StartMenuSavedCommand.h"
 #include "model/TaskRecords.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
 #include <QMap>
 #include <QSet>
-#include <QUuid>
 
 #include <optional>
 
@@ -28,8 +26,6 @@ using PidSet = QSet<qint32>;
 using PidTaskMap = QMap<qint32, TaskList>;
 using WindowNumberMap = QMap<QString, quint32>;
 using ColorTables = QMap<QString, StringMap>;
-using OptionalCommand = std::optional<StartMenuSavedCommand>;
-using OptionalUuid = std::optional<QUuid>;
 using OptionalMonotonicTime = std::optional<platform::MonotonicTime>;
 
 // Whether views hear about a change of a state property.

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "model/StartMenuSavedCommand.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
