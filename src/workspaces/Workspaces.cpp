@@ -3,7 +3,9 @@
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/Permissions.h"
+#include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/WorkspaceRefreshStages.h"
@@ -33,7 +35,8 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::
       closeResults_(closeResults)
 {
     startup_ = std::make_unique<ModelStartup>(*this);
-    timers_ = std::make_unique<RefreshTimers>(*this);
+    timers_ = std::make_unique<RefreshTimers>(
+        model, platform.scheduler, platform.clock, static_cast<RefreshTrigger&>(*this));
     spaces_ = std::make_unique<ManagedSpacesReader>(platform.windowServer, platform.workspace);
     spaceWindows_ = std::make_unique<SpaceWindows>(platform.windowServer, platform.workspace);
     list_ = std::make_unique<WorkspaceTaskList>(*this);
@@ -197,6 +200,31 @@ void Workspaces::setTaskbarHidden(bool hidden)
 platform::TimerHandle Workspaces::startDelayedActionRefresh()
 {
     return timers_->startDelayedActionRefresh();
+}
+void Workspaces::refreshRunningApps(tracking::RefreshRequest request)
+{
+    tracking_.refreshRunningApps(request);
+}
+void Workspaces::runTaskbarShowScan()
+{
+    tracking_.runTaskbarShowScan();
+}
+void Workspaces::revealTaskbarFresh()
+{
+    tracking_.taskbarRefreshes().revealTaskbarFresh();
+}
+void Workspaces::setAXObserverDeliverySuspended(bool suspended)
+{
+    tracking_.setAXObserverDeliverySuspended(suspended);
+}
+void Workspaces::markObservedApplicationsDirty()
+{
+    auto& observers = tracking_.applicationObservers();
+    observers.markDirty(observers.observedPIDs());
+}
+void Workspaces::postHeavyLoadDotsDrawnIfNeeded(const PidSet& previous)
+{
+    tracking_.postHeavyLoadDotsDrawnIfNeeded(previous);
 }
 
 // Spaces and the list.

@@ -6,6 +6,7 @@
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 #include "tracking/RefreshCycle.h"
+#include "workspaces/timers/RefreshTrigger.h"
 
 #include <QObject>
 
@@ -52,7 +53,7 @@ struct WorkspacesOptions {
 // the Spaces and the workspace list, per-workspace taskbar state, placement, switching Spaces and
 // opening workspaces. Each area lives in its own class; this holds them and carries their
 // operations under their names. Main thread only.
-class Workspaces final : public QObject, public tracking::RefreshCycle {
+class Workspaces final : public QObject, public tracking::RefreshCycle, private RefreshTrigger {
     Q_OBJECT
 public:
     using Options = WorkspacesOptions;
@@ -88,14 +89,14 @@ public:
     std::optional<WorkspaceList> readManagedWorkspaceTasks();
     static bool isFullScreenTileEntry(const platform::SpaceTile& tile);
     void refreshManagedWorkspaceTasks() override;
-    void resolveWorkspaceTitle(const ManagedWorkspaceTask& workspace);
+    void resolveWorkspaceTitle(const ManagedWorkspaceTask& workspace) override;
     std::optional<QSet<quint32>> windowNumbersInSpace(const ManagedWorkspaceTask& workspace);
     PidSet processIDsInWorkspace(const ManagedWorkspaceTask& workspace);
     std::optional<platform::RunningApplication> runningApplicationForWorkspace(
         const ManagedWorkspaceTask& workspace);
 
     // --- per-workspace taskbar state -----------------------------------------------------------
-    void saveCurrentWorkspaceColorTable();
+    void saveCurrentWorkspaceColorTable() override;
     void saveCurrentWorkspaceTaskbarState() override;
     void clearForcedUngroupedWindows() override;
     void forgetWorkspaceTaskbarStates() override;
@@ -151,6 +152,13 @@ public:
 
 private:
     void watchSettings();
+    // What the refresh timers set going in window tracking.
+    void refreshRunningApps(tracking::RefreshRequest request) override;
+    void runTaskbarShowScan() override;
+    void revealTaskbarFresh() override;
+    void setAXObserverDeliverySuspended(bool suspended) override;
+    void markObservedApplicationsDirty() override;
+    void postHeavyLoadDotsDrawnIfNeeded(const PidSet& previous) override;
 
     AppModel& model_;
     platform::Platform& platform_;

@@ -1,11 +1,8 @@
 #include "workspaces/timers/RefreshTimers.h"
 
 #include "model/AppModel.h"
-#include "platform/Platform.h"
-#include "tracking/Tracking.h"
-#include "tracking/accessibility/ApplicationObservers.h"
-#include "tracking/refresh/TaskbarRefreshes.h"
-#include "workspaces/Workspaces.h"
+#include "tracking/spaces/CurrentWorkspace.h"
+#include "workspaces/timers/RefreshTrigger.h"
 
 #include <algorithm>
 
@@ -13,24 +10,35 @@ namespace deze::workspaces {
 
 using platform::seconds;
 
-RefreshTimers::RefreshTimers(Workspaces& workspaces)
-    : ws_(workspaces),
-      windowScan_(workspaces.platform().scheduler),
-      refresh_(workspaces.platform().scheduler),
-      background_(workspaces.platform().scheduler),
-      titleResolve_(workspaces.platform().scheduler)
+RefreshTimers::RefreshTimers(AppModel& model, platform::Scheduler& scheduler, const platform::Clock& clock,
+    RefreshTrigger& trigger)
+    : model_(model),
+      scheduler_(scheduler),
+      clock_(clock),
+      trigger_(trigger),
+      windowScan_(scheduler),
+      refresh_(scheduler),
+      background_(scheduler),
+      titleResolve_(scheduler)
 { }
+
+platform::TimerHandle RefreshTimers::after(platform::Duration delay, std::function<void()> step)
+{
+    return scheduler_.singleShot(delay, [alive = std::weak_ptr<int>(alive_), step = std::move(step)] {
+        if (!alive.expired())
+            step();
+    });
+}
 
 void RefreshTimers::rescheduleRefreshTimers()
 {
-    auto& model = ws_.model();
     refresh_.stop();
     windowScan_.stop();
-    if (model.taskbarIsHidden() || model.taskResizeSuspended() || model.taskbarDragInProgress())
+    if (model_.taskbarIsHidden() || model_.taskResizeSuspended() || model_.taskbarDragInProgress())
         return;
-    restartWindowScanTimer(model.staggerWindowAndTaskbarRefreshes());
-    if (model.staggerWindowAndTaskbarRefreshes()) {
-        const double v = model.speedOverriddenDouble(u"taskbarRefresh", model.taskbarRefreshSeconds());
+    restartWindowScanTimer(model_.staggerWindowAndTaskbarRefreshes());
+    if (model_.staggerWindowAndTaskbarRefreshes()) {
+        const double v = model_.speedOverriddenDouble(u"taskbarRefresh", model_.taskbarRefreshSeconds());
         restartRefreshTimer(v >= 0.5 ? std::min(v, 2.0) * 0.5 : 0.25);
     } else {
         restartRefreshTimer(std::nullopt);
@@ -39,9 +47,8 @@ void RefreshTimers::rescheduleRefreshTimers()
 
 void RefreshTimers::restartWindowScanTimer(bool fireNow)
 {
-    auto& model = ws_.model();
     const double interval = std::min(
-        std::max(model.speedOverriddenDouble(u"windowScan", model.windowCheckScanSeconds()), 0.5), 3.0);
+        std::max(model_.speedOverriddenDouble(u"windowScan", model_.windowCheckScanSeconds()), 0.5), 3.0);
     windowScan_.start(
         seconds(interval), seconds(interval * 0.1), std::nullopt, [this] { windowScanTimerTick(); });
     if (fireNow)
@@ -50,9 +57,8 @@ void RefreshTimers::restartWindowScanTimer(bool fireNow)
 
 void RefreshTimers::restartRefreshTimer(std::optional<double> firstFireDelay)
 {
-    auto& model = ws_.model();
     const double interval = std::min(
-        std::max(model.speedOverriddenDouble(u"taskbarRefresh", model.taskbarRefreshSeconds()), 0.5), 2.0);
+        std::max(model_.speedOverriddenDouble(u"taskbarRefresh", model_.taskbarRefreshSeconds()), 0.5), 2.0);
     std::optional<platform::Duration> first;
     if (firstFireDelay)
         first = seconds(*firstFireDelay);
@@ -62,7 +68,7 @@ void RefreshTimers::restartRefreshTimer(std::optional<double> firstFireDelay)
 void RefreshTimers::restartBackgroundTaskbarRefreshTimer()
 {
     background_.stop();
-    const double wanted = ws_.model().backgroundTaskbarRefreshSeconds();
+    const double wanted = model_.backgroundTaskbarRefreshSeconds();
     if (!(wanted > 0))
         return;
     const double interval = std::max(wanted, 1.0);
@@ -72,83 +78,77 @@ void RefreshTimers::restartBackgroundTaskbarRefreshTimer()
 
 bool RefreshTimers::pausedForInactivity() const
 {
-    const auto& model = ws_.model();
-    return model.expertPauseWhenDisplaySleeps() && model.systemIsInactive();
+    return model_.expertPauseWhenDisplaySleeps() && model_.systemIsInactive();
 }
 
 bool RefreshTimers::heldForReveal() const
 {
-    auto& model = ws_.model();
-    return model.heavyLoadOptimizationEnabled()
-        && ws_.platform().clock.monotonicNow() < model.refreshTickHoldUntil();
+    return model_.heavyLoadOptimizationEnabled()
+        && clock_.monotonicNow() < refreshTickHoldUntil_;
 }
 
 void RefreshTimers::windowScanTimerTick()
 {
-    auto& model = ws_.model();
-    if (pausedForInactivity() || model.taskbarIsHidden() || model.taskbarDragInProgress()
-        || !model.initialWindowListReady())
+    if (pausedForInactivity() || model_.taskbarIsHidden() || model_.taskbarDragInProgress()
+        || !model_.initialWindowListReady())
         return;
-    if (ws_.platform().clock.monotonicNow() < model.actionRefreshScanBlockedUntil())
+    if (clock_.monotonicNow() < model_.actionRefreshScanBlockedUntil())
         return;
     if (heldForReveal())
         return;
-    if (!ws_.isCurrentWorkspaceNonDesktop()) {
-        ws_.saveCurrentWorkspaceColorTable();
-        ws_.saveCurrentWorkspaceTaskbarState();
+    if (!tracking::isCurrentWorkspaceNonDesktop(model_)) {
+        trigger_.saveCurrentWorkspaceColorTable();
+        trigger_.saveCurrentWorkspaceTaskbarState();
     }
-    ws_.refreshManagedWorkspaceTasks();
-    if (!ws_.isCurrentWorkspaceNonDesktop())
-        ws_.tracking().refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
+    trigger_.refreshManagedWorkspaceTasks();
+    if (!tracking::isCurrentWorkspaceNonDesktop(model_))
+        trigger_.refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
 }
 
 void RefreshTimers::refreshTimerTick()
 {
-    auto& model = ws_.model();
-    if (pausedForInactivity() || model.taskbarIsHidden() || model.taskbarDragInProgress()
-        || !model.initialWindowListReady() || heldForReveal())
+    if (pausedForInactivity() || model_.taskbarIsHidden() || model_.taskbarDragInProgress()
+        || !model_.initialWindowListReady() || heldForReveal())
         return;
-    ws_.desktopScanDidRefresh();
+    trigger_.desktopScanDidRefresh();
 }
 
 void RefreshTimers::backgroundRefreshTick()
 {
-    auto& model = ws_.model();
-    if (!model.taskbarIsHidden() || model.taskbarDragInProgress())
+    if (!model_.taskbarIsHidden() || model_.taskbarDragInProgress())
         return;
-    if (pausedForInactivity() || !model.initialWindowListReady() || heldForReveal())
+    if (pausedForInactivity() || !model_.initialWindowListReady() || heldForReveal())
         return;
-    ws_.tracking().refreshRunningApps({ .allowSkipUnchanged = true,
-        .publish = model.backgroundTaskbarRefreshMode() == QStringLiteral("Scan & Publish") });
+    trigger_.refreshRunningApps({ .allowSkipUnchanged = true,
+        .publish = model_.backgroundTaskbarRefreshMode() == QStringLiteral("Scan & Publish") });
 }
 
 platform::TimerHandle RefreshTimers::startDelayedActionRefresh()
 {
-    const int delayMS = ws_.model().actionRefreshDelayMS();
-    return ws_.after(delayMS >= 1 ? delayMS / 1000.0 : 0.0, [this] { runDelayedActionRefresh(); });
+    const int delayMS = model_.actionRefreshDelayMS();
+    return after(seconds(delayMS >= 1 ? delayMS / 1000.0 : 0.0), [this] { runDelayedActionRefresh(); });
 }
 
 void RefreshTimers::runDelayedActionRefresh()
 {
-    const auto mode = ws_.model().actionRefreshMode();
+    const auto mode = model_.actionRefreshMode();
     if (mode == QStringLiteral("None"))
         return;
     if (mode == QStringLiteral("Scan Only"))
-        ws_.tracking().refreshRunningApps({ .publish = false });
+        trigger_.refreshRunningApps({ .publish = false });
     else if (mode == QStringLiteral("Publish Only"))
-        ws_.desktopScanDidRefresh();
+        trigger_.desktopScanDidRefresh();
     else
-        ws_.tracking().refreshRunningApps({ .publish = true });
+        trigger_.refreshRunningApps({ .publish = true });
 }
 
 bool RefreshTimers::titleResolveWanted() const
 {
-    const auto& model = ws_.model();
-    const auto current = ws_.currentWorkspace();
+    const auto current = tracking::currentManagedWorkspace(model_);
     const bool eligible = current && !current->isDesktopSpace;
-    return model.expertAttemptResolveWorkspaceTitles() && eligible
-        && (model.expertWorkspaceTitleBackgroundScan()
-            || (ws_.isCurrentWorkspaceNonDesktop() && !model.taskbarIsHidden()));
+    return model_.expertAttemptResolveWorkspaceTitles() && eligible
+        && (model_.expertWorkspaceTitleBackgroundScan()
+            || (tracking::isCurrentWorkspaceNonDesktop(model_) && !model_.taskbarIsHidden()));
 }
 
 void RefreshTimers::updateWorkspaceTitleResolveTimer()
@@ -159,7 +159,7 @@ void RefreshTimers::updateWorkspaceTitleResolveTimer()
     }
     if (titleResolve_.isRunning())
         return;
-    const double interval = std::max(ws_.model().expertWorkspaceTitleResolveInterval(), 0.5);
+    const double interval = std::max(model_.expertWorkspaceTitleResolveInterval(), 0.5);
     titleResolve_.start(seconds(interval), {}, std::nullopt, [this] { workspaceTitleResolveTick(); });
 }
 
@@ -169,46 +169,44 @@ void RefreshTimers::workspaceTitleResolveTick()
         titleResolve_.stop();
         return;
     }
-    ws_.resolveWorkspaceTitle(*ws_.currentWorkspace());
+    trigger_.resolveWorkspaceTitle(*tracking::currentManagedWorkspace(model_));
 }
 
 void RefreshTimers::setTaskbarHidden(bool hidden)
 {
-    auto& model = ws_.model();
-    model.set(state::requestedTaskbarHidden, hidden);
-    if (hidden != model.taskbarIsHidden()) {
-        model.set(state::taskbarIsHidden, hidden);
+    requestedTaskbarHidden_ = hidden;
+    if (hidden != model_.taskbarIsHidden()) {
+        model_.set(state::taskbarIsHidden, hidden);
         if (hidden) {
-            model.set(state::taskbarPopupDismissGeneration, model.taskbarPopupDismissGeneration() + 1);
-            model.set(state::openGroupedLists, StringSet());
-            ws_.tracking().setAXObserverDeliverySuspended(true);
+            model_.set(state::taskbarPopupDismissGeneration, model_.taskbarPopupDismissGeneration() + 1);
+            model_.set(state::openGroupedLists, StringSet());
+            trigger_.setAXObserverDeliverySuspended(true);
             refresh_.stop();
             windowScan_.stop();
             restartBackgroundTaskbarRefreshTimer();
-            if (!model.revealStalePIDs().isEmpty()) {
-                const auto stale = model.revealStalePIDs();
-                model.set(state::revealStalePIDs, PidSet());
-                ws_.tracking().postHeavyLoadDotsDrawnIfNeeded(stale);
+            if (!model_.revealStalePIDs().isEmpty()) {
+                const auto stale = model_.revealStalePIDs();
+                model_.set(state::revealStalePIDs, PidSet());
+                trigger_.postHeavyLoadDotsDrawnIfNeeded(stale);
             }
         } else {
-            ws_.tracking().setAXObserverDeliverySuspended(false);
-            if (model.heavyLoadOptimizationEnabled())
-                ws_.tracking().applicationObservers().markDirty(
-                    ws_.tracking().applicationObservers().observedPIDs());
-            if (model.heavyLoadMethodTwoEnabled()) {
-                model.set(state::backgroundAskQuietUntil, ws_.platform().clock.monotonicNow() + seconds(1.0));
+            trigger_.setAXObserverDeliverySuspended(false);
+            if (model_.heavyLoadOptimizationEnabled())
+                trigger_.markObservedApplicationsDirty();
+            if (model_.heavyLoadMethodTwoEnabled()) {
+                backgroundAskQuietUntil_ = clock_.monotonicNow() + seconds(1.0);
                 refreshOnTaskbarShow();
-            } else if (model.heavyLoadRevealFreshEnabled()) {
-                model.set(state::revealBlank, true);
-                ws_.later([this] { ws_.tracking().taskbarRefreshes().revealTaskbarFresh(); });
+            } else if (model_.heavyLoadRevealFreshEnabled()) {
+                model_.set(state::revealBlank, true);
+                after({}, [this] { trigger_.revealTaskbarFresh(); });
             } else {
                 refreshOnTaskbarShow();
             }
         }
     } else if (hidden) {
-        model.set(state::taskbarPopupDismissGeneration, model.taskbarPopupDismissGeneration() + 1);
-        model.set(state::openGroupedLists, StringSet());
-        if (model.backgroundTaskbarRefreshSeconds() > 0 && !background_.isRunning())
+        model_.set(state::taskbarPopupDismissGeneration, model_.taskbarPopupDismissGeneration() + 1);
+        model_.set(state::openGroupedLists, StringSet());
+        if (model_.backgroundTaskbarRefreshSeconds() > 0 && !background_.isRunning())
             restartBackgroundTaskbarRefreshTimer();
     }
     updateWorkspaceTitleResolveTimer();
@@ -217,8 +215,8 @@ void RefreshTimers::setTaskbarHidden(bool hidden)
 void RefreshTimers::refreshOnTaskbarShow()
 {
     background_.stop();
-    ws_.refreshManagedWorkspaceTasks();
-    ws_.tracking().runTaskbarShowScan();
+    trigger_.refreshManagedWorkspaceTasks();
+    trigger_.runTaskbarShowScan();
     rescheduleRefreshTimers();
 }
 

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "workspaces/timers/TickTimer.h"
 
+#include <memory>
 #include <optional>
+
+namespace deze {
+class AppModel;
+}
 
 namespace deze::workspaces {
 
-class Workspaces;
+class RefreshTrigger;
 
 // The window-scan, taskbar-refresh, background and title-resolve timers, their ticks, the delayed
 // action refresh and the model's hidden/shown switch of the taskbar.
 class RefreshTimers {
 public:
-    explicit RefreshTimers(Workspaces& workspaces);
+    RefreshTimers(AppModel& model, platform::Scheduler& scheduler, const platform::Clock& clock,
+        RefreshTrigger& trigger);
 
     void rescheduleRefreshTimers();
     void restartWindowScanTimer(bool fireNow);
@@ -33,6 +40,14 @@ public:
     const TickTimer& backgroundTimer() const { return background_; }
     const TickTimer& titleResolveTimer() const { return titleResolve_; }
 
+    // The last value handed to `setTaskbarHidden`, recorded before anything else.
+    bool requestedTaskbarHidden() const { return requestedTaskbarHidden_; }
+    // Until then the background Accessibility answers are left alone (set when the taskbar is
+    // shown under the second heavy-load method).
+    platform::MonotonicTime backgroundAskQuietUntil() const { return backgroundAskQuietUntil_; }
+    // Under the heavy-load optimisation the ticks do nothing before `until` (the taskbar's reveal).
+    void holdTicksUntil(platform::MonotonicTime until) { refreshTickHoldUntil_ = until; }
+
 private:
     void windowScanTimerTick();
     void refreshTimerTick();
@@ -43,7 +58,17 @@ private:
     bool pausedForInactivity() const;
     bool heldForReveal() const;
 
-    Workspaces& ws_;
+    // Runs `step` after `delay` on the main loop unless these timers are gone by then.
+    platform::TimerHandle after(platform::Duration delay, std::function<void()> step);
+
+    AppModel& model_;
+    platform::Scheduler& scheduler_;
+    const platform::Clock& clock_;
+    RefreshTrigger& trigger_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    bool requestedTaskbarHidden_ = false;
+    platform::MonotonicTime backgroundAskQuietUntil_ {};
+    platform::MonotonicTime refreshTickHoldUntil_ {};
     TickTimer windowScan_;
     TickTimer refresh_;
     TickTimer background_;
