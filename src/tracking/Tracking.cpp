@@ -102,7 +102,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
         ActionRefresh::Hooks { [this](bool publish) { refreshRunningApps({ .publish = publish }); },
             [this] { desktopScanDidRefresh(); } });
     activation_ = std::make_unique<TaskActivation>(*this, *recentWindows_, *actionRefresh_);
-    spaceWindows_ = std::make_unique<SpaceWindows>(*this);
+    spaceWindows_ = std::make_unique<SpaceWindows>(model_, platform_, *activation_);
     duplicateTabs_ = std::make_unique<DuplicateTabs>(*this, *spaceWindows_, *customGroups_);
 
     // The task row draws loading dots for stale processes; the first dots drawn are announced.
@@ -241,7 +241,7 @@ void Tracking::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
 void Tracking::setUpIconsPermissionsAndActions()
 {
     iconCaches_ = std::make_unique<IconCaches>(*this);
-    workspaceIcons_ = std::make_unique<WorkspaceIcons>(*this, *iconCaches_);
+    workspaceIcons_ = std::make_unique<WorkspaceIcons>(model_, platform_.workspace, *icons_, *iconCaches_);
     permissions_ = std::make_unique<Permissions>(model_, platform_,
         Permissions::Hooks { [this] { return &alerts_; }, [this] { requests_.quit(); },
             [this](const QString& message) { recordIssue_({ .message = message }); } });

@@ -1,8 +1,9 @@
 #include "workspaces/WorkspaceRefreshStages.h"
 
 #include "model/AppModel.h"
-#include "workspaces/Workspaces.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/state/WorkspaceStateTables.h"
+#include "workspaces/switching/SpaceSwitcher.h"
 
 namespace deze::workspaces {
 
@@ -10,12 +11,10 @@ bool WorkspaceRefreshStages::startDesktopScanCycle(bool publish)
 {
     // The stages within note the refresh's start too (the task order keeps its previous positions).
     inner().startDesktopScanCycle(publish);
-    auto& model = ws_.model();
-    const auto current = ws_.currentWorkspace();
-    if (!model.expertAttemptCompleteScansWhenSwitchingToWS() || !current || !current->isDesktopSpace)
+    const auto current = tracking::currentManagedWorkspace(model_);
+    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS() || !current || !current->isDesktopSpace)
         return false;
-    model.set(state::desktopScanCycleInProgress, true);
-    model.set(state::desktopScanAwaitingRedraw, !publish);
+    switcher_.startDesktopScanCycle(publish);
     return true;
 }
 
@@ -23,23 +22,19 @@ void WorkspaceRefreshStages::finishDesktopScanCycle(bool cycleStarted, bool publ
 {
     if (!cycleStarted || !publish)
         return;
-    auto& model = ws_.model();
-    model.set(state::lastGoodDesktopRunningApps, model.runningApps());
-    model.set(state::desktopScanAwaitingRedraw, false);
-    model.set(state::desktopScanCycleInProgress, false);
-    ws_.completePendingWorkspaceSwitch();
+    switcher_.finishDesktopScanCycle();
 }
 
 void WorkspaceRefreshStages::restorePendingWorkspaceTaskbarState(const TaskList& ordered)
 {
     inner().restorePendingWorkspaceTaskbarState(ordered);
-    ws_.stateTables().restorePendingTaskbarState(ordered);
+    states_.restorePendingTaskbarState(ordered);
 }
 
 void WorkspaceRefreshStages::updatePerTaskBookkeeping(const TaskList& sorted)
 {
     inner().updatePerTaskBookkeeping(sorted);
-    ws_.stateTables().restorePendingColors(sorted);
+    states_.restorePendingColors(sorted);
 }
 
 } // namespace deze::workspaces

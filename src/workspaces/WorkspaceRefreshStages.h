@@ -2,16 +2,22 @@
 
 #include "tracking/refresh/ForwardingRefreshStages.h"
 
+namespace deze {
+class AppModel;
+}
+
 namespace deze::workspaces {
 
-class Workspaces;
+class SpaceSwitcher;
+class WorkspaceStateTables;
 
 // The stages of the central refresh that belong to the workspaces (the desktop scan cycle and the
 // restore of a workspace's saved arrangement); every other stage goes to the stages it wraps.
 class WorkspaceRefreshStages final : public tracking::ForwardingRefreshStages {
 public:
-    WorkspaceRefreshStages(Workspaces& workspaces, tracking::RefreshStages& inner)
-        : ForwardingRefreshStages(inner), ws_(workspaces)
+    WorkspaceRefreshStages(const AppModel& model, SpaceSwitcher& switcher, WorkspaceStateTables& states,
+        tracking::RefreshStages& inner)
+        : ForwardingRefreshStages(inner), model_(model), switcher_(switcher), states_(states)
     { }
 
     // Ours.
@@ -21,7 +27,9 @@ public:
     void finishDesktopScanCycle(bool cycleStarted, bool publish) override;
 
 private:
-    Workspaces& ws_;
+    const AppModel& model_;
+    SpaceSwitcher& switcher_;
+    WorkspaceStateTables& states_;
 };
 
 } // namespace deze::workspaces

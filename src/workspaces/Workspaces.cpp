@@ -34,22 +34,26 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::
       alerts_(alerts),
       closeResults_(closeResults)
 {
-    startup_ = std::make_unique<ModelStartup>(*this);
     timers_ = std::make_unique<RefreshTimers>(
         model, platform.scheduler, platform.clock, static_cast<RefreshTrigger&>(*this));
     spaces_ = std::make_unique<ManagedSpacesReader>(platform.windowServer, platform.workspace);
     spaceWindows_ = std::make_unique<SpaceWindows>(platform.windowServer, platform.workspace);
-    list_ = std::make_unique<WorkspaceTaskList>(*this);
-    placement_ = std::make_unique<WorkspacePlacement>(*this);
-    states_ = std::make_unique<WorkspaceStateTables>(*this);
-    switcher_ = std::make_unique<SpaceSwitcher>(*this);
+    placement_ = std::make_unique<WorkspacePlacement>(model, platform.scheduler, tracking,
+        [this](const ManagedWorkspaceTask& target) { switcher_->switchToManagedWorkspace(target); });
+    states_ = std::make_unique<WorkspaceStateTables>(model, tracking);
+    list_ = std::make_unique<WorkspaceTaskList>(
+        model, platform, tracking, *spaces_, *spaceWindows_, *states_, *placement_, *timers_);
     windowActions_ = std::make_unique<WorkspaceWindowActions>(*this);
-    opener_ = std::make_unique<WorkspaceOpener>(*this);
-    entries_ = std::make_unique<WorkspaceEntries>(*this);
+    switcher_ = std::make_unique<SpaceSwitcher>(model, platform, tracking, *windowActions_, *spaceWindows_, *list_,
+        options_.legacyPermissionReset);
+    startup_ = std::make_unique<ModelStartup>(model, platform, tracking, *timers_, *list_, *states_, *switcher_,
+        options_.legacyPermissionReset);
+    opener_ = std::make_unique<WorkspaceOpener>(model, platform.scheduler, tracking, *switcher_, *list_);
+    entries_ = std::make_unique<WorkspaceEntries>(model, tracking);
     windowOperations_ = std::make_unique<WindowOperations>(*this);
     watchSettings();
 
-    refreshStages_ = std::make_unique<WorkspaceRefreshStages>(*this, tracking.refreshStages());
+    refreshStages_ = std::make_unique<WorkspaceRefreshStages>(model, *switcher_, *states_, tracking.refreshStages());
     tracking.setRefreshStages(refreshStages_.get());
     tracking.setRefreshCycle(this);
     if (auto problem = states_->takeBackupProblem())
@@ -111,14 +115,6 @@ void Workspaces::later(std::function<void()> step)
     after(0, std::move(step));
 }
 
-void Workspaces::runPermissionFlow()
-{
-    if (options_.legacyPermissionReset || !tracking_.permissions().usesNewPermissionOnboarding())
-        tracking_.checkAccessibilityTrust();
-    else
-        tracking_.showPermissionSetup(false);
-}
-
 std::optional<ManagedWorkspaceTask> Workspaces::currentWorkspace() const
 {
     return tracking::currentManagedWorkspace(model_);
@@ -126,10 +122,7 @@ std::optional<ManagedWorkspaceTask> Workspaces::currentWorkspace() const
 
 std::optional<ManagedWorkspaceTask> Workspaces::desktopWorkspace() const
 {
-    for (const auto& task : model_.managedWorkspaceTasks())
-        if (task.isDesktopSpace)
-            return task;
-    return std::nullopt;
+    return tracking::desktopManagedWorkspace(model_);
 }
 
 // Start-up and observers.

@@ -141,14 +141,14 @@ public:
     CloseResultsPresenter& closeResults() { return closeResults_; }
     WorkspaceStateTables& stateTables() { return *states_; }
     RefreshTimers& refreshTimers() { return *timers_; }
+    SpaceSwitcher& spaceSwitcher() { return *switcher_; }
+    const ModelStartup& modelStartup() const { return *startup_; }
     bool observersRegistered() const;
     const Options& options() const { return options_; }
     // Runs `step` after `seconds` on the main loop unless this component is gone by then.
     platform::TimerHandle after(double seconds, std::function<void()> step);
     // Runs `step` on a later turn of the main loop unless this component is gone by then.
     void later(std::function<void()> step);
-    // Accessibility permission flow of the switch and the gate.
-    void runPermissionFlow();
 
 private:
     void watchSettings();

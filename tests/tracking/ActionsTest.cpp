@@ -46,13 +46,13 @@ TEST_F(RecentWindowsTest, TheStripsFollowTheActiveWindow)
     // To another application: Y, the active window of its application, becomes its previous one.
     tracking().recentWindows().updateWindowStrips({ x, y, active(z) });
     EXPECT_EQ(model().previousWindowIDsByApplication().value(u"org.a"_s), u"y"_s);
-    EXPECT_EQ(model().activeWindowIDsByApplication().value(u"pid:2"_s), u"z"_s);
+    EXPECT_EQ(tracking().recentWindows().activeWindowIDsByApplication().value(u"pid:2"_s), u"z"_s);
     // Nothing active: the strip stays on a listed window and goes with it.
     tracking().recentWindows().updateWindowStrips({ x, y, z });
     EXPECT_EQ(model().activeBlueStripWindowID(), u"z"_s);
     tracking().recentWindows().updateWindowStrips({ x, y });
     EXPECT_EQ(model().activeBlueStripWindowID(), std::nullopt);
-    EXPECT_FALSE(model().activeWindowIDsByApplication().contains(u"pid:2"_s));
+    EXPECT_FALSE(tracking().recentWindows().activeWindowIDsByApplication().contains(u"pid:2"_s));
 }
 
 TEST_F(RecentWindowsTest, AFirstActivationDropsAStalePreviousEntryAndUnchangedListsRedrawNothing)

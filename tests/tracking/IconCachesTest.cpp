@@ -109,7 +109,8 @@ TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
 
     model().set(setting::useLightColorMode, true);
     model().set(setting::lightModeTextColor, QStringLiteral("Custom:#a1b2c3"));
-    tracking::WorkspaceIcons icons(tracking(), *std::make_unique<IconCaches>(tracking()));
+    IconCaches caches(tracking());
+    tracking::WorkspaceIcons icons(model(), platform().workspace, tracking().appIcons(), caches);
     EXPECT_EQ(icons.workspaceIconKey(), u"workspace:desktopcomputer:light-v5:#A1B2C3");
     EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("Blue")), u"#000000");
     EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("#12345")), u"#000000");

@@ -185,7 +185,7 @@ TEST_F(WorkspaceItemsTest, TabTimesFollowAppearanceAndRenames)
     items().updateTabTimestamps({ RunningAppItem { .id = u"b"_s, .name = u"B"_s } });
     EXPECT_EQ(times().value(u"b"_s), start.addSecs(10)) << "renaming back is another change";
     EXPECT_FALSE(times().contains(u"a"_s));
-    EXPECT_EQ(model().tabLastKnownNames(), (StringMap { { u"b"_s, u"B"_s } }));
+    EXPECT_EQ(items().tabLastKnownNames(), (StringMap { { u"b"_s, u"B"_s } }));
 
     advance(5);
     items().updateTabTimestamps({ RunningAppItem { .id = u"a"_s, .name = u"One"_s } });

@@ -1,6 +1,7 @@
 #include "workspaces/WorkspacesFixture.h"
 
 #include "platform/Workspace.h"
+#include "workspaces/startup/ModelStartup.h"
 
 using namespace deze;
 using namespace deze::test;
@@ -17,7 +18,7 @@ TEST_F(Startup, WithoutPermissionPollsEveryTwoSecondsThenRefreshesHalfASecondAft
     EXPECT_TRUE(model().runningApps().isEmpty());
     EXPECT_FALSE(model().initialWindowListReady());
     EXPECT_FALSE(model().accessibilityTrusted());
-    EXPECT_TRUE(model().accessibilityWasMissingAtStartup());
+    EXPECT_TRUE(ws().modelStartup().accessibilityWasMissingAtStartup());
 
     advance(5.0);
     EXPECT_FALSE(model().initialWindowListReady());
@@ -154,7 +155,7 @@ TEST_F(Startup, InactivityReasonsAreIndependentAndOnlyTheReturnRefreshes)
     trackingOf().take();
     sim.sessionEvents.resignSession();
     runDue();
-    EXPECT_EQ(model().inactiveReasons(), StringSet { u"session"_s });
+    EXPECT_EQ(ws().modelStartup().inactiveReasons(), StringSet { u"session"_s });
     sim.sessionEvents.activateSession();
     runDue();
     EXPECT_EQ(trackingOf().refreshes().size(), 1);

@@ -1,6 +1,7 @@
 #include "workspaces/WorkspacesFixture.h"
 
 #include "support/ScriptedAlerts.h"
+#include "workspaces/switching/SpaceSwitcher.h"
 
 using namespace deze;
 using namespace deze::test;
@@ -143,10 +144,10 @@ TEST_F(Switching, SnapshotSwitchGoesThroughTheDesktop)
     (void)a;
     trackingOf().take();
     ws().switchToManagedWorkspace(safari);
-    EXPECT_TRUE(model().workspaceSnapshotSwitchRefreshInProgress());
+    EXPECT_TRUE(ws().spaceSwitcher().snapshotSwitchInProgress());
     EXPECT_EQ(desktop().currentSpace(), workspaceNamed(u"Desktop 1"_s).spaceID);
     advance(0.15);
-    EXPECT_FALSE(model().workspaceSnapshotSwitchRefreshInProgress());
+    EXPECT_FALSE(ws().spaceSwitcher().snapshotSwitchInProgress());
     EXPECT_TRUE(trackingOf().refreshes().contains(RecordingTracking::flags({ .publish = true })));
     EXPECT_EQ(desktop().currentSpace(), safari.spaceID);
     EXPECT_EQ(model().previousManagedWorkspaceID(), workspaceNamed(u"Desktop 1"_s).id);
@@ -168,7 +169,7 @@ TEST_F(Switching, SnapshotSwitchPassesTheDesktopOnceEvenWhenItNeverBecomesCurren
     EXPECT_EQ(presses, 12);
     advance(5.0);
     EXPECT_EQ(keyPresses().size(), presses);
-    EXPECT_FALSE(model().workspaceSnapshotSwitchRefreshInProgress());
+    EXPECT_FALSE(ws().spaceSwitcher().snapshotSwitchInProgress());
 }
 
 TEST_F(Switching, ASwitchFromTheDesktopWaitsForTheScanCycle)
@@ -182,8 +183,7 @@ TEST_F(Switching, ASwitchFromTheDesktopWaitsForTheScanCycle)
     const auto safari = workspaceNamed(u"Safari"_s);
 
     // Awaiting the publish: it publishes first and switches at once.
-    model().set(state::desktopScanCycleInProgress, true);
-    model().set(state::desktopScanAwaitingRedraw, true);
+    ws().spaceSwitcher().startDesktopScanCycle(false);
     model().set(state::scannedRunningApps, TaskList { task(u"ax:1:a"_s, 1) });
     ws().switchToManagedWorkspace(safari);
     EXPECT_EQ(model().runningApps().size(), 1);
@@ -193,15 +193,14 @@ TEST_F(Switching, ASwitchFromTheDesktopWaitsForTheScanCycle)
     // While a drag holds the publish, the switch waits for the cycle to complete.
     desktop().switchToSpace(desktop().spaces().at(0).id);
     refresh();
-    model().set(state::desktopScanCycleInProgress, true);
-    model().set(state::desktopScanAwaitingRedraw, true);
+    ws().spaceSwitcher().startDesktopScanCycle(false);
     model().set(state::taskbarDragInProgress, true);
     ws().switchToManagedWorkspace(safari);
-    EXPECT_EQ(model().pendingWorkspaceSwitchID(), safari.id);
+    EXPECT_EQ(ws().spaceSwitcher().pendingWorkspaceSwitchID(), safari.id);
     EXPECT_NE(desktop().currentSpace(), safari.spaceID);
     model().set(state::taskbarDragInProgress, false);
     ws().desktopScanDidRefresh();
-    EXPECT_FALSE(model().pendingWorkspaceSwitchID());
+    EXPECT_FALSE(ws().spaceSwitcher().pendingWorkspaceSwitchID());
     EXPECT_EQ(desktop().currentSpace(), safari.spaceID);
 }
 

@@ -5,6 +5,7 @@
 #include "tracking/order/ArrangementReset.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "workspaces/state/WorkspaceStateTables.h"
+#include "workspaces/switching/SpaceSwitcher.h"
 #include "workspaces/timers/RefreshTimers.h"
 
 using namespace deze;
@@ -50,16 +51,16 @@ TEST_F(WithTracking, APublishingRefreshOnTheDesktopClosesTheScanCycle)
 {
     ws().refreshManagedWorkspaceTasks();
     realTracking->refreshRunningApps({ .publish = false });
-    EXPECT_TRUE(model().desktopScanCycleInProgress());
-    EXPECT_TRUE(model().desktopScanAwaitingRedraw());
+    EXPECT_TRUE(ws().spaceSwitcher().desktopScanCycleInProgress());
+    EXPECT_TRUE(ws().spaceSwitcher().desktopScanAwaitingRedraw());
     EXPECT_TRUE(model().runningApps().isEmpty());
 
     ws().desktopScanDidRefresh();
-    EXPECT_FALSE(model().desktopScanCycleInProgress());
+    EXPECT_FALSE(ws().spaceSwitcher().desktopScanCycleInProgress());
     EXPECT_EQ(model().runningApps().size(), 2);
 
     realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
-    EXPECT_FALSE(model().desktopScanCycleInProgress());
+    EXPECT_FALSE(ws().spaceSwitcher().desktopScanCycleInProgress());
     EXPECT_EQ(model().lastGoodDesktopRunningApps().size(), 2);
 }
 
@@ -70,7 +71,7 @@ TEST_F(WithTracking, TheTaskbarRefreshTickPublishesThroughTheRefreshCycle)
     ASSERT_TRUE(model().runningApps().isEmpty());
     realTracking->desktopScanDidRefresh();
     EXPECT_EQ(model().runningApps().size(), 2);
-    EXPECT_FALSE(model().desktopScanAwaitingRedraw());
+    EXPECT_FALSE(ws().spaceSwitcher().desktopScanAwaitingRedraw());
 }
 
 TEST_F(WithTracking, ALaunchedApplicationIsScannedWithoutWaitingForATimer)

@@ -86,7 +86,7 @@ void RecentWindows::updateWindowStrips(const TaskList& tasks)
     else if (!hasActive && old && !ids.contains(*old))
         model_.set(state::activeBlueStripWindowID, std::nullopt);
 
-    auto activeMap = model_.activeWindowIDsByApplication();
+    auto& activeMap = activeWindowIDs_;
     auto previousMap = model_.previousWindowIDsByApplication();
     activeMap.removeIf([&](const auto& e) { return !ids.contains(e.value()); });
     previousMap.removeIf([&](const auto& e) { return !ids.contains(e.value()); });
@@ -112,7 +112,6 @@ void RecentWindows::updateWindowStrips(const TaskList& tasks)
         }
         activeMap.insert(key, task.id);
     }
-    model_.set(state::activeWindowIDsByApplication, activeMap);
 
     if (model_.includeSingleAppWindowsInPreviousStrips()) {
         if (switched && ids.contains(*old))
@@ -147,8 +146,7 @@ void RecentWindows::clearActiveWindow(const RunningAppItem& task)
 {
     if (model_.activeBlueStripWindowID() == task.id)
         model_.set(state::activeBlueStripWindowID, std::nullopt);
-    model_.modify(
-        state::activeWindowIDsByApplication, [&](StringMap& active) { active.remove(applicationKey(task)); });
+    activeWindowIDs_.remove(applicationKey(task));
     const auto cleared = clearingActive(model_.runningApps(), task);
     model_.set(state::runningApps, cleared);
     const auto& scanned = model_.scannedRunningApps();

@@ -30,10 +30,13 @@ public:
     void notePreviousWindow(const RunningAppItem& task);
     void markTaskActiveNow(const RunningAppItem& task);
     void clearActiveWindow(const RunningAppItem& task);
+    // The active window of each application (by `applicationKey`), as the strips last saw it.
+    const StringMap& activeWindowIDsByApplication() const { return activeWindowIDs_; }
 
 private:
     AppModel& model_;
     AXWindowCacheMap& windowCache_;
+    StringMap activeWindowIDs_;
 };
 
 } // namespace deze::tracking

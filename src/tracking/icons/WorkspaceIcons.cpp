@@ -2,8 +2,6 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
-#include "platform/Platform.h"
-#include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconCaches.h"
 
@@ -37,11 +35,10 @@ QString WorkspaceIcons::normalisedKeyColor(const QString& stored)
 
 QString WorkspaceIcons::workspaceIconKey() const
 {
-    auto& model = tracking_.model();
-    if (!model.useLightColorMode())
+    if (!model_.useLightColorMode())
         return QStringLiteral("workspace:desktopcomputer:white:v3");
     return QStringLiteral("workspace:desktopcomputer:light-v5:")
-        + normalisedKeyColor(model.lightModeTextColor());
+        + normalisedKeyColor(model_.lightModeTextColor());
 }
 
 QImage WorkspaceIcons::drawSymbol(const QColor& fill) const
@@ -68,13 +65,12 @@ QImage WorkspaceIcons::drawSymbol(const QColor& fill) const
 
 QImage WorkspaceIcons::workspaceIcon()
 {
-    auto& icons = tracking_.appIcons();
+    auto& icons = icons_;
     const auto key = workspaceIconKey();
     if (const auto cached = icons.cached(key))
         return *cached;
-    auto& model = tracking_.model();
-    if (model.useLightColorMode()) {
-        const auto image = drawSymbol(storedTextColor(model.lightModeTextColor()));
+    if (model_.useLightColorMode()) {
+        const auto image = drawSymbol(storedTextColor(model_.lightModeTextColor()));
         icons.store(key, image);
         return image;
     }
@@ -89,7 +85,7 @@ std::optional<platform::RunningApplication> WorkspaceIcons::runningApplicationFo
 {
     if (task.isDesktopSpace || task.name.contains(QStringLiteral(" + ")))
         return std::nullopt;
-    for (const auto& app : tracking_.platform().workspace.runningApplications()) {
+    for (const auto& app : workspace_.runningApplications()) {
         if (app.localizedName.isEmpty())
             continue;
         if (app.localizedName.compare(task.name, Qt::CaseInsensitive) == 0)
@@ -105,11 +101,11 @@ std::optional<QImage> WorkspaceIcons::workspaceApplicationIcon(const ManagedWork
         return std::nullopt;
     if (!app->bundlePath.isEmpty()) {
         const auto id = app->bundleIdentifier.isEmpty() ? std::nullopt : std::optional(app->bundleIdentifier);
-        return tracking_.appIcons().applicationIconForURL(app->bundlePath, id, app->icon);
+        return icons_.applicationIconForURL(app->bundlePath, id, app->icon);
     }
     if (app->icon.isNull())
         return std::nullopt;
-    return AppIcons::renderImageBitmap(app->icon, tracking_.appIcons().iconPixelSize());
+    return AppIcons::renderImageBitmap(app->icon, icons_.iconPixelSize());
 }
 
 } // namespace deze::tracking

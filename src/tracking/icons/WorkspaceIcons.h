@@ -7,16 +7,22 @@
 
 #include <optional>
 
+namespace deze {
+class AppModel;
+}
+
 namespace deze::tracking {
 
-class Tracking;
+class AppIcons;
 class IconCaches;
 
 // The icons of workspace tasks: the generic workspace symbol in the taskbar's text colour, and
 // the icon of the application a full-screen workspace belongs to.
 class WorkspaceIcons {
 public:
-    WorkspaceIcons(Tracking& tracking, IconCaches& caches) : tracking_(tracking), caches_(caches) { }
+    WorkspaceIcons(const AppModel& model, platform::Workspace& workspace, AppIcons& icons, IconCaches& caches)
+        : model_(model), workspace_(workspace), icons_(icons), caches_(caches)
+    { }
 
     // The memory-cache key of the symbol in the current look.
     QString workspaceIconKey() const;
@@ -30,7 +36,9 @@ public:
 private:
     QImage drawSymbol(const QColor& fill) const;
 
-    Tracking& tracking_;
+    const AppModel& model_;
+    platform::Workspace& workspace_;
+    AppIcons& icons_;
     IconCaches& caches_;
 };
 

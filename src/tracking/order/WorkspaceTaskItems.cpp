@@ -138,7 +138,7 @@ void WorkspaceTaskItems::updateTabTimestamps(const TaskList& items)
         present.insert(item.id);
 
     auto times = model_.tabCreationOrModificationTimes();
-    auto names = model_.tabLastKnownNames();
+    auto& names = lastKnownNames_;
     times.removeIf([&present](const auto& entry) { return !present.contains(entry.key()); });
     names.removeIf([&present](const auto& entry) { return !present.contains(entry.key()); });
     for (const auto& item : items) {
@@ -148,7 +148,6 @@ void WorkspaceTaskItems::updateTabTimestamps(const TaskList& items)
         names.insert(item.id, item.name);
     }
     model_.set(state::tabCreationOrModificationTimes, std::move(times));
-    model_.set(state::tabLastKnownNames, std::move(names));
 }
 
 } // namespace deze::tracking

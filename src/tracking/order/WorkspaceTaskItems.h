@@ -49,6 +49,8 @@ public:
     void refreshTabTimestamps();
     // The tab times of exactly these tasks.
     void updateTabTimestamps(const TaskList& items);
+    // Each tab's name when its time was last noted: a change of name is a modification.
+    const StringMap& tabLastKnownNames() const { return lastKnownNames_; }
 
 private:
     RunningAppItem makeWorkspaceTaskItem(
@@ -61,6 +63,7 @@ private:
     platform::Clock& clock_;
     const NotificationBadges& badges_;
     Icons icons_;
+    StringMap lastKnownNames_;
 };
 
 } // namespace deze::tracking

@@ -26,6 +26,14 @@ std::optional<ManagedWorkspaceTask> currentManagedWorkspace(const AppModel& mode
     return currentWorkspaceIn(model.managedWorkspaceTasks());
 }
 
+std::optional<ManagedWorkspaceTask> desktopManagedWorkspace(const AppModel& model)
+{
+    for (const auto& task : model.managedWorkspaceTasks())
+        if (task.isDesktopSpace)
+            return task;
+    return std::nullopt;
+}
+
 bool isCurrentWorkspaceNonDesktop(const AppModel& model)
 {
     if (model.workspaceTaskbarBehavior() != QLatin1String("desktop"))

@@ -16,6 +16,8 @@ std::optional<ManagedWorkspaceTask> currentWorkspaceIn(const QList<ManagedWorksp
 std::optional<QString> currentWorkspaceID(const std::optional<QList<ManagedWorkspaceTask>>& workspaces);
 // The same among the model's managed workspaces.
 std::optional<ManagedWorkspaceTask> currentManagedWorkspace(const AppModel& model);
+// The first desktop Space among the model's managed workspaces.
+std::optional<ManagedWorkspaceTask> desktopManagedWorkspace(const AppModel& model);
 
 // True in the artificial desktop mode while a workspace other than a desktop Space is current:
 // the task list is then left alone.

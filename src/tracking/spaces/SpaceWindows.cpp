@@ -3,15 +3,14 @@
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "platform/Platform.h"
-#include "tracking/Tracking.h"
 #include "tracking/accessibility/WindowServerLists.h"
 #include "tracking/actions/TaskActivation.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 
 namespace deze::tracking {
 
-SpaceWindows::SpaceWindows(Tracking& tracking)
-    : tracking_(tracking), model_(tracking.model()), platform_(tracking.platform())
+SpaceWindows::SpaceWindows(const AppModel& model, platform::Platform& platform, TaskActivation& activation)
+    : model_(model), platform_(platform), activation_(activation)
 { }
 
 bool SpaceWindows::isRegular(qint32 pid)
@@ -118,7 +117,7 @@ std::optional<ManagedWorkspaceTask> SpaceWindows::spaceOfTaskEntry(const Running
     for (const auto& workspace : model_.managedWorkspaceTasks())
         if (EntryId::workspace(workspace.id).text() == task.id)
             return workspace;
-    const auto element = tracking_.taskActivation().axWindowForTask(task);
+    const auto element = activation_.axWindowForTask(task);
     std::optional<quint32> number;
     if (const auto known = model_.knownWindowIDByTaskID().constFind(task.id);
         known != model_.knownWindowIDByTaskID().cend())

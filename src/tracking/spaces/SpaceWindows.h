@@ -16,7 +16,7 @@ struct Platform;
 
 namespace deze::tracking {
 
-class Tracking;
+class TaskActivation;
 
 // One window of a workspace, for the workspace close flows.
 struct WorkspaceWindowCloseTarget {
@@ -31,7 +31,7 @@ struct WorkspaceWindowCloseTarget {
 // Which windows and applications live on a Space, from the window server; nothing is cached.
 class SpaceWindows {
 public:
-    explicit SpaceWindows(Tracking& tracking);
+    SpaceWindows(const AppModel& model, platform::Platform& platform, TaskActivation& activation);
 
     // Nothing when the Space number is 0 or the window server cannot tell.
     std::optional<QSet<quint32>> windowNumbersInSpace(const ManagedWorkspaceTask& workspace);
@@ -46,9 +46,9 @@ public:
 private:
     bool isRegular(qint32 pid);
 
-    Tracking& tracking_;
-    AppModel& model_;
+    const AppModel& model_;
     platform::Platform& platform_;
+    TaskActivation& activation_;
 };
 
 } // namespace deze::tracking

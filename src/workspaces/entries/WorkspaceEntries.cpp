@@ -2,7 +2,6 @@
 
 #include "model/AppModel.h"
 #include "tracking/Tracking.h"
-#include "workspaces/Workspaces.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,16 +14,15 @@ constexpr qsizetype notInOrder = std::numeric_limits<qsizetype>::max();
 
 QList<TaskbarEntry> WorkspaceEntries::workspaceGroupEntries() const
 {
-    const auto& model = ws_.model();
-    if (!model.displayFullWSMenuByQuicklyLaunch() || model.managedWorkspaceTasks().size() < 2)
+    if (!model_.displayFullWSMenuByQuicklyLaunch() || model_.managedWorkspaceTasks().size() < 2)
         return {};
     return { TaskbarEntry {
-        QStringLiteral("workspace-group"), WorkspaceGroup { model.managedWorkspaceTasks() } } };
+        QStringLiteral("workspace-group"), WorkspaceGroup { model_.managedWorkspaceTasks() } } };
 }
 
 WorkspaceList WorkspaceEntries::workspaceTasksForSwitcher() const
 {
-    const auto& list = ws_.model().managedWorkspaceTasks();
+    const auto& list = model_.managedWorkspaceTasks();
     return list.size() >= 2 ? list : WorkspaceList();
 }
 
@@ -51,7 +49,7 @@ qsizetype WorkspaceEntries::taskOrderPosition(const TaskbarEntry& entry, const Q
 
 QList<TaskbarEntry> WorkspaceEntries::sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const
 {
-    const auto ids = ws_.tracking().orderedTaskEntryIDs();
+    const auto ids = tracking_.orderedTaskEntryIDs();
     QList<TaskbarEntry> groups;
     QList<std::pair<qsizetype, TaskbarEntry>> others;
     for (const auto& entry : entries) {

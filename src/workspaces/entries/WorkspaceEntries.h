@@ -2,15 +2,22 @@
 
 #include "model/StateTypes.h"
 
-namespace deze::workspaces {
+namespace deze {
+class AppModel;
+}
+namespace deze::tracking {
+class Tracking;
+}
 
-class Workspaces;
+namespace deze::workspaces {
 
 // The model's side of the taskbar's workspace entries: the one entry that holds every workspace,
 // the taskbar order of entries, and the switcher's workspace list. Changes nothing.
 class WorkspaceEntries {
 public:
-    explicit WorkspaceEntries(Workspaces& workspaces) : ws_(workspaces) { }
+    WorkspaceEntries(const AppModel& model, const tracking::Tracking& tracking)
+        : model_(model), tracking_(tracking)
+    { }
 
     QList<TaskbarEntry> workspaceGroupEntries() const;
     WorkspaceList workspaceTasksForSwitcher() const;
@@ -19,7 +26,8 @@ public:
     static qsizetype taskOrderPosition(const TaskbarEntry& entry, const QStringList& ids);
 
 private:
-    Workspaces& ws_;
+    const AppModel& model_;
+    const tracking::Tracking& tracking_;
 };
 
 } // namespace deze::workspaces

@@ -7,20 +7,36 @@
 #include "tracking/Tracking.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/spaces/CurrentWorkspace.h"
-#include "workspaces/Workspaces.h"
+#include "workspaces/placement/WorkspacePlacement.h"
+#include "workspaces/spaces/ManagedSpacesReader.h"
+#include "workspaces/spaces/SpaceWindows.h"
 #include "workspaces/state/WorkspaceStateTables.h"
+#include "workspaces/timers/RefreshTimers.h"
 
 namespace deze::workspaces {
 
+WorkspaceTaskList::WorkspaceTaskList(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+    ManagedSpacesReader& spaces, SpaceWindows& spaceWindows, WorkspaceStateTables& states,
+    WorkspacePlacement& placement, RefreshTimers& timers)
+    : model_(model),
+      platform_(platform),
+      tracking_(tracking),
+      spaces_(spaces),
+      spaceWindows_(spaceWindows),
+      states_(states),
+      placement_(placement),
+      timers_(timers),
+      deferred_(platform.scheduler)
+{ }
+
 void WorkspaceTaskList::refreshManagedWorkspaceTasks()
 {
-    auto& model = ws_.model();
-    const auto old = model.managedWorkspaceTasks();
+    const auto old = model_.managedWorkspaceTasks();
     StringSet oldIDs;
     for (const auto& task : old)
         oldIDs.insert(task.id);
 
-    const auto read = ws_.readManagedWorkspaceTasks();
+    const auto read = spaces_.readManagedWorkspaceTasks();
     WorkspaceList list = read.value_or(WorkspaceList());
 
     if (!list.isEmpty() && !tracking::currentWorkspaceID(list)) {
@@ -38,56 +54,56 @@ void WorkspaceTaskList::refreshManagedWorkspaceTasks()
     // Without an answer from the window server the stored placements and per-workspace tables are
     // kept: the Spaces are most likely still there and come back with the next read.
     if (read) {
-        const auto desktopIDs = model.forcedDesktopWorkspaceIDs() & newIDs;
-        model.set(setting::forcedDesktopWorkspaceIDs, desktopIDs);
-        auto hosts = model.forcedWorkspacePlacementHosts();
+        const auto desktopIDs = model_.forcedDesktopWorkspaceIDs() & newIDs;
+        model_.set(setting::forcedDesktopWorkspaceIDs, desktopIDs);
+        auto hosts = model_.forcedWorkspacePlacementHosts();
         hosts.removeIf(
             [&](const auto& e) { return !newIDs.contains(e.key()) || !newIDs.contains(e.value()); });
-        model.set(setting::forcedWorkspacePlacementHosts, hosts);
+        model_.set(setting::forcedWorkspacePlacementHosts, hosts);
     }
 
     const auto oldCurrent = tracking::currentWorkspaceID(old);
     const auto newCurrent = tracking::currentWorkspaceID(list);
-    if (model.workspaceTaskbarBehavior() == QStringLiteral("desktop")) {
-        model.set(state::pendingWorkspaceColorRestoreID, std::nullopt);
-        model.set(state::pendingWorkspaceTaskbarRestoreID, std::nullopt);
+    if (model_.workspaceTaskbarBehavior() == QStringLiteral("desktop")) {
+        model_.set(state::pendingWorkspaceColorRestoreID, std::nullopt);
+        model_.set(state::pendingWorkspaceTaskbarRestoreID, std::nullopt);
     } else if (oldCurrent && newCurrent && *oldCurrent != *newCurrent) {
-        model.set(state::pendingWorkspaceColorRestoreID, newCurrent);
-        model.set(state::pendingWorkspaceTaskbarRestoreID, newCurrent);
-        model.set(state::previousManagedWorkspaceID, oldCurrent);
-    } else if (!oldCurrent && newCurrent && model.restoredRestartWorkspaceBackup()) {
-        if (model.workspaceTemporaryColorTables().contains(*newCurrent))
-            model.set(state::pendingWorkspaceColorRestoreID, newCurrent);
-        if (ws_.stateTables().hasTaskbarState(*newCurrent))
-            model.set(state::pendingWorkspaceTaskbarRestoreID, newCurrent);
-        model.set(state::restoredRestartWorkspaceBackup, false);
+        model_.set(state::pendingWorkspaceColorRestoreID, newCurrent);
+        model_.set(state::pendingWorkspaceTaskbarRestoreID, newCurrent);
+        model_.set(state::previousManagedWorkspaceID, oldCurrent);
+    } else if (!oldCurrent && newCurrent && model_.restoredRestartWorkspaceBackup()) {
+        if (model_.workspaceTemporaryColorTables().contains(*newCurrent))
+            model_.set(state::pendingWorkspaceColorRestoreID, newCurrent);
+        if (states_.hasTaskbarState(*newCurrent))
+            model_.set(state::pendingWorkspaceTaskbarRestoreID, newCurrent);
+        model_.set(state::restoredRestartWorkspaceBackup, false);
     }
 
-    if (list != model.managedWorkspaceTasks()) {
-        model.set(state::managedWorkspaceTasks, list);
-        TaskList items = model.runningApps();
+    if (list != model_.managedWorkspaceTasks()) {
+        model_.set(state::managedWorkspaceTasks, list);
+        TaskList items = model_.runningApps();
         for (const auto& task : list)
-            items.append(ws_.tracking().workspaceTaskItems().makeWorkspaceTaskItem(task));
-        ws_.tracking().workspaceTaskItems().updateTabTimestamps(items);
+            items.append(tracking_.workspaceTaskItems().makeWorkspaceTaskItem(task));
+        tracking_.workspaceTaskItems().updateTabTimestamps(items);
     }
 
     if (!discovered.isEmpty()) {
-        ws_.tracking().reconcileWorkspaceTaskState(discovered);
-        if (model.expertRemoveDuplicateTabWhenWSDiscovered()) {
+        tracking_.reconcileWorkspaceTaskState(discovered);
+        if (model_.expertRemoveDuplicateTabWhenWSDiscovered()) {
             StringSet ids;
             for (const auto& task : discovered)
                 ids.insert(task.id);
             for (const double delay : { 0.25, 0.75 })
-                ws_.after(delay, [this, ids] { reconcileDiscoveredWorkspaces(ids); });
+                deferred_.after(delay, [this, ids] { reconcileDiscoveredWorkspaces(ids); });
         }
     }
 
-    ws_.placeWorkspacesForDesktopBehavior();
+    placement_.placeWorkspacesForDesktopBehavior();
 
     if (read)
         pruneWorkspaceTables(newIDs);
 
-    auto assigned = model.workspaceAssignedDisplayNames();
+    auto assigned = model_.workspaceAssignedDisplayNames();
     StringSet taken(assigned.cbegin(), assigned.cend());
     WorkspaceList toResolve;
     for (const auto& task : list) {
@@ -102,67 +118,64 @@ void WorkspaceTaskList::refreshManagedWorkspaceTasks()
             taken.insert(name);
             break;
         }
-        if (model.expertAttemptResolveWorkspaceTitles() && !task.isDesktopSpace)
+        if (model_.expertAttemptResolveWorkspaceTitles() && !task.isDesktopSpace)
             toResolve.append(task);
     }
-    model.set(state::workspaceAssignedDisplayNames, assigned);
+    model_.set(state::workspaceAssignedDisplayNames, assigned);
     for (const auto& task : toResolve)
         resolveWorkspaceTitle(task);
 
-    ws_.updateWorkspaceTitleResolveTimer();
+    timers_.updateWorkspaceTitleResolveTimer();
 }
 
 void WorkspaceTaskList::pruneWorkspaceTables(const StringSet& ids)
 {
-    auto& model = ws_.model();
     auto stale = [&ids](const auto& e) { return !ids.contains(e.key()); };
-    model.modify(state::workspaceCustomTitles, [&](StringMap& m) { m.removeIf(stale); });
-    model.set(state::userNamedWorkspaceIDs, model.userNamedWorkspaceIDs() & ids);
-    model.modify(state::workspaceAssignedDisplayNames, [&](StringMap& m) { m.removeIf(stale); });
-    model.modify(state::workspaceTemporaryColorTables, [&](ColorTables& m) { m.removeIf(stale); });
-    ws_.stateTables().pruneTaskbarStates(ids);
+    model_.modify(state::workspaceCustomTitles, [&](StringMap& m) { m.removeIf(stale); });
+    model_.set(state::userNamedWorkspaceIDs, model_.userNamedWorkspaceIDs() & ids);
+    model_.modify(state::workspaceAssignedDisplayNames, [&](StringMap& m) { m.removeIf(stale); });
+    model_.modify(state::workspaceTemporaryColorTables, [&](ColorTables& m) { m.removeIf(stale); });
+    states_.pruneTaskbarStates(ids);
 }
 
 void WorkspaceTaskList::reconcileDiscoveredWorkspaces(const StringSet& ids)
 {
-    if (!ws_.model().expertRemoveDuplicateTabWhenWSDiscovered())
+    if (!model_.expertRemoveDuplicateTabWhenWSDiscovered())
         return;
     WorkspaceList tasks;
-    for (const auto& task : ws_.model().managedWorkspaceTasks())
+    for (const auto& task : model_.managedWorkspaceTasks())
         if (!task.isDesktopSpace && ids.contains(task.id))
             tasks.append(task);
     if (!tasks.isEmpty())
-        ws_.tracking().reconcileWorkspaceTaskState(tasks);
+        tracking_.reconcileWorkspaceTaskState(tasks);
 }
 
 void WorkspaceTaskList::resolveWorkspaceTitle(const ManagedWorkspaceTask& workspace)
 {
-    auto& model = ws_.model();
-    if (!model.expertAttemptResolveWorkspaceTitles() || model.userNamedWorkspaceIDs().contains(workspace.id))
+    if (!model_.expertAttemptResolveWorkspaceTitles() || model_.userNamedWorkspaceIDs().contains(workspace.id))
         return;
-    const auto numbers = ws_.windowNumbersInSpace(workspace);
+    const auto numbers = spaceWindows_.windowNumbersInSpace(workspace);
     if (!numbers || numbers->isEmpty())
         return;
-    auto& platform = ws_.platform();
-    const auto own = platform.workspace.ownPid();
-    for (const auto& app : platform.workspace.runningApplications()) {
+    const auto own = platform_.workspace.ownPid();
+    for (const auto& app : platform_.workspace.runningApplications()) {
         if (app.pid == own || app.activationPolicy != platform::ActivationPolicy::Regular)
             continue;
-        const auto windows = platform.accessibility.copyAttributeValue(
-            platform.accessibility.applicationElement(app.pid), platform::ax::Windows);
+        const auto windows = platform_.accessibility.copyAttributeValue(
+            platform_.accessibility.applicationElement(app.pid), platform::ax::Windows);
         const auto* list = platform::axAs<platform::AXElementList>(windows);
         if (!list)
             continue;
         for (const auto& window : *list) {
-            const auto number = platform.accessibility.windowNumber(window);
+            const auto number = platform_.accessibility.windowNumber(window);
             if (!number || !numbers->contains(*number))
                 continue;
-            const auto title = platform.accessibility.copyAttributeValue(window, platform::ax::Title);
+            const auto title = platform_.accessibility.copyAttributeValue(window, platform::ax::Title);
             const auto* text = platform::axAs<QString>(title);
             if (!text || text->trimmed().isEmpty())
                 continue;
-            if (model.workspaceCustomTitles().value(workspace.id) != *text)
-                model.modify(
+            if (model_.workspaceCustomTitles().value(workspace.id) != *text)
+                model_.modify(
                     state::workspaceCustomTitles, [&](StringMap& m) { m.insert(workspace.id, *text); });
             return;
         }

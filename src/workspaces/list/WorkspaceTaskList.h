@@ -1,17 +1,34 @@
 #pragma once
 
 #include "model/StateTypes.h"
+#include "workspaces/timers/Deferred.h"
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class Tracking;
+}
 
 namespace deze::workspaces {
 
-class Workspaces;
+class ManagedSpacesReader;
+class SpaceWindows;
+class WorkspaceStateTables;
+class WorkspacePlacement;
+class RefreshTimers;
 
 // The workspace list: kept in step with the window server on every scan tick and Space change,
 // with every table keyed by a workspace kept consistent with it, the restore of a workspace's
 // saved arrangement scheduled when it becomes current, and full-screen workspaces named.
 class WorkspaceTaskList {
 public:
-    explicit WorkspaceTaskList(Workspaces& workspaces) : ws_(workspaces) { }
+    WorkspaceTaskList(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+        ManagedSpacesReader& spaces, SpaceWindows& spaceWindows, WorkspaceStateTables& states,
+        WorkspacePlacement& placement, RefreshTimers& timers);
 
     void refreshManagedWorkspaceTasks();
     void resolveWorkspaceTitle(const ManagedWorkspaceTask& workspace);
@@ -20,7 +37,15 @@ private:
     void pruneWorkspaceTables(const StringSet& ids);
     void reconcileDiscoveredWorkspaces(const StringSet& ids);
 
-    Workspaces& ws_;
+    AppModel& model_;
+    platform::Platform& platform_;
+    tracking::Tracking& tracking_;
+    ManagedSpacesReader& spaces_;
+    SpaceWindows& spaceWindows_;
+    WorkspaceStateTables& states_;
+    WorkspacePlacement& placement_;
+    RefreshTimers& timers_;
+    Deferred deferred_;
 };
 
 } // namespace deze::workspaces

@@ -4,7 +4,7 @@
 #include "model/EntryId.h"
 #include "tracking/Tracking.h"
 #include "tracking/order/WorkspaceTaskItems.h"
-#include "workspaces/Workspaces.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 
 #include <algorithm>
 
@@ -15,9 +15,8 @@ void WorkspacePlacement::placeWorkspaceTask(
 {
     if (task.id == host.id)
         return;
-    auto& model = ws_.model();
-    auto desktop = model.forcedDesktopWorkspaceIDs();
-    auto hosts = model.forcedWorkspacePlacementHosts();
+    auto desktop = model_.forcedDesktopWorkspaceIDs();
+    auto hosts = model_.forcedWorkspacePlacementHosts();
     if (host.isDesktopSpace) {
         desktop.insert(task.id);
         hosts.remove(task.id);
@@ -26,41 +25,40 @@ void WorkspacePlacement::placeWorkspaceTask(
         hosts.insert(task.id, host.id);
     }
     // Both are stored under their own keys when they change.
-    model.set(setting::forcedDesktopWorkspaceIDs, desktop);
-    model.set(setting::forcedWorkspacePlacementHosts, hosts);
+    model_.set(setting::forcedDesktopWorkspaceIDs, desktop);
+    model_.set(setting::forcedWorkspacePlacementHosts, hosts);
 
     const QString entry = EntryId::workspace(task.id).text();
-    if (model.taskOrder().contains(entry))
+    if (model_.taskOrder().contains(entry))
         return;
-    QStringList order = model.taskOrder();
+    QStringList order = model_.taskOrder();
     auto append = [&](const QString& id) {
         if (id != entry && !order.contains(id))
             order.append(id);
     };
-    for (const auto& item : model.runningApps())
+    for (const auto& item : model_.runningApps())
         append(item.id);
-    const auto scope = ws_.tracking().workspaceTaskItems().currentWorkspaceScopeIDs();
+    const auto scope = tracking_.workspaceTaskItems().currentWorkspaceScopeIDs();
     QStringList scopeIDs(scope.cbegin(), scope.cend());
     std::sort(scopeIDs.begin(), scopeIDs.end());
     for (const auto& id : scopeIDs)
         append(id);
-    if (model.newWindowsGo() == QStringLiteral("first"))
+    if (model_.newWindowsGo() == QStringLiteral("first"))
         order.prepend(entry);
     else
         order.append(entry);
-    model.set(setting::taskOrder, order);
-    model.persist(SettingId::taskOrder);
+    model_.set(setting::taskOrder, order);
+    model_.persist(SettingId::taskOrder);
 }
 
 void WorkspacePlacement::placeWorkspacesForDesktopBehavior()
 {
-    auto& model = ws_.model();
-    if (model.workspaceTaskbarBehavior() != QStringLiteral("desktop"))
+    if (model_.workspaceTaskbarBehavior() != QStringLiteral("desktop"))
         return;
-    const auto desktop = ws_.desktopWorkspace();
+    const auto desktop = tracking::desktopManagedWorkspace(model_);
     if (!desktop)
         return;
-    const auto list = model.managedWorkspaceTasks();
+    const auto list = model_.managedWorkspaceTasks();
     for (const auto& task : list)
         if (!task.isDesktopSpace)
             placeWorkspaceTask(task, *desktop);
@@ -68,11 +66,11 @@ void WorkspacePlacement::placeWorkspacesForDesktopBehavior()
 
 void WorkspacePlacement::moveWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host)
 {
-    const auto desktop = ws_.desktopWorkspace();
-    const auto current = ws_.currentWorkspace();
+    const auto desktop = tracking::desktopManagedWorkspace(model_);
+    const auto current = tracking::currentManagedWorkspace(model_);
     if (desktop && !(current && current->id == desktop->id)) {
-        ws_.switchToManagedWorkspace(*desktop);
-        ws_.after(0.15, [this, task, host] { placeWorkspaceTask(task, host); });
+        switchToWorkspace_(*desktop);
+        deferred_.after(0.15, [this, task, host] { placeWorkspaceTask(task, host); });
         return;
     }
     placeWorkspaceTask(task, host);

@@ -13,7 +13,11 @@
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/order/DraggedEntries.h"
 #include "tracking/refresh/RefreshStages.h"
-#include "workspaces/Workspaces.h"
+#include "tracking/spaces/CurrentWorkspace.h"
+#include "workspaces/list/WorkspaceTaskList.h"
+#include "workspaces/state/WorkspaceStateTables.h"
+#include "workspaces/switching/SpaceSwitcher.h"
+#include "workspaces/timers/RefreshTimers.h"
 
 #include <QFileInfo>
 
@@ -47,6 +51,20 @@ bool shouldPresentPermissionSetup(platform::DefaultsDomain& defaults, bool newOn
 }
 } // namespace
 
+ModelStartup::ModelStartup(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+    RefreshTimers& timers, WorkspaceTaskList& list, WorkspaceStateTables& states, SpaceSwitcher& switcher,
+    bool legacyPermissionReset)
+    : model_(model),
+      platform_(platform),
+      tracking_(tracking),
+      timers_(timers),
+      list_(list),
+      states_(states),
+      switcher_(switcher),
+      legacyPermissionReset_(legacyPermissionReset),
+      deferred_(platform_.scheduler)
+{ }
+
 ModelStartup::~ModelStartup()
 {
     disconnectObservers();
@@ -54,91 +72,89 @@ ModelStartup::~ModelStartup()
 
 void ModelStartup::startModelObservers()
 {
-    auto& model = ws_.model();
-    auto& platform = ws_.platform();
     migrateQuicklyLaunchLocalIcons();
-    ws_.clearForcedUngroupedWindows();
+    states_.clearForcedUngroupedWindows();
 
-    const bool trusted = platform.accessibility.isProcessTrusted();
-    model.set(state::accessibilityTrusted, trusted);
-    model.set(state::accessibilityWasMissingAtStartup, !trusted);
-    auto& defaults = model.defaultsDomain();
+    const bool trusted = platform_.accessibility.isProcessTrusted();
+    model_.set(state::accessibilityTrusted, trusted);
+    accessibilityWasMissing_ = !trusted;
+    auto& defaults = model_.defaultsDomain();
     const bool newOnboarding = !usesOlderPermissionFlow();
     const bool setupPending = isPermissionSetupPending(defaults, newOnboarding)
-        && shouldPresentPermissionSetup(defaults, ws_.tracking().permissions().usesNewPermissionOnboarding(),
-            model.accessibilityTrusted());
-    if (!model.accessibilityTrusted() || setupPending)
+        && shouldPresentPermissionSetup(defaults, tracking_.permissions().usesNewPermissionOnboarding(),
+            model_.accessibilityTrusted());
+    if (!model_.accessibilityTrusted() || setupPending)
         requestAccessibilityAtStartup();
 
     // A second start replaces the observers instead of adding a second set.
     disconnectObservers();
     registerObservers();
 
-    ws_.rescheduleRefreshTimers();
+    timers_.rescheduleRefreshTimers();
 
-    model.set(state::runningApps, TaskList());
-    ws_.tracking().refreshStages().refreshTabTimestamps();
-    model.set(state::scannedRunningApps, std::nullopt);
-    model.set(state::initialWindowListReady, false);
+    model_.set(state::runningApps, TaskList());
+    tracking_.refreshStages().refreshTabTimestamps();
+    model_.set(state::scannedRunningApps, std::nullopt);
+    model_.set(state::initialWindowListReady, false);
 
     startupRefreshTask_.cancel();
-    startupRefreshTask_ = ws_.after(0, [this] { runStartupRefresh(); });
+    startupRefreshTask_ = deferred_.after(0, [this] { runStartupRefresh(); });
 }
 
 void ModelStartup::registerObservers()
 {
-    auto& workspace = ws_.platform().workspace;
-    auto& session = ws_.platform().sessionEvents;
+    auto& workspace = platform_.workspace;
+    auto& session = platform_.sessionEvents;
     using platform::RunningApplication;
     using platform::Workspace;
     // Each reaction runs on a later turn of the main loop, one after another.
     auto plain = [this](bool activated) {
         return [this, activated](const RunningApplication&) {
-            ws_.later([this, activated] { handleWorkspaceApplicationNotification(activated, std::nullopt); });
+            deferred_.later([this, activated] { handleWorkspaceApplicationNotification(activated, std::nullopt); });
         };
     };
     // A new process has never been scanned: it counts as changed, or the refresh that only looks
     // at changed processes would pass it by until something else marks it.
     observers_.push_back(QObject::connect(
-        &workspace, &Workspace::applicationLaunched, &ws_, [this](const RunningApplication& app) {
+        &workspace, &Workspace::applicationLaunched, [this](const RunningApplication& app) {
             const qint32 pid = app.pid;
-            ws_.later([this, pid] {
+            deferred_.later([this, pid] {
                 if (pid > 0)
-                    ws_.tracking().applicationObservers().markDirty({ pid });
+                    tracking_.applicationObservers().markDirty({ pid });
                 handleWorkspaceApplicationNotification(false, std::nullopt);
             });
         }));
     observers_.push_back(QObject::connect(
-        &workspace, &Workspace::applicationTerminated, &ws_, [this](const RunningApplication& app) {
+        &workspace, &Workspace::applicationTerminated, [this](const RunningApplication& app) {
             const std::optional<qint32> pid = app.pid > 0 ? std::optional<qint32>(app.pid) : std::nullopt;
-            ws_.later([this, pid] { handleWorkspaceApplicationNotification(false, pid); });
+            deferred_.later([this, pid] { handleWorkspaceApplicationNotification(false, pid); });
         }));
-    observers_.push_back(QObject::connect(&workspace, &Workspace::applicationActivated, &ws_, plain(true)));
-    observers_.push_back(QObject::connect(&workspace, &Workspace::applicationHidden, &ws_, plain(false)));
-    observers_.push_back(QObject::connect(&workspace, &Workspace::applicationUnhidden, &ws_, plain(false)));
+    observers_.push_back(QObject::connect(&workspace, &Workspace::applicationActivated, plain(true)));
+    observers_.push_back(QObject::connect(&workspace, &Workspace::applicationHidden, plain(false)));
+    observers_.push_back(QObject::connect(&workspace, &Workspace::applicationUnhidden, plain(false)));
 
-    ws_.refreshManagedWorkspaceTasks();
+    list_.refreshManagedWorkspaceTasks();
 
-    observers_.push_back(QObject::connect(&workspace, &Workspace::activeSpaceChanged, &ws_,
-        [this] { ws_.later([this] { handleActiveSpaceChange(); }); }));
+    observers_.push_back(QObject::connect(&workspace, &Workspace::activeSpaceChanged,
+        [this] { deferred_.later([this] { handleActiveSpaceChange(); }); }));
     auto reason = [this](const char* name, bool inactive) {
         return [this, name, inactive] {
-            ws_.later([this, name, inactive] { updateInactiveReason(QString::fromLatin1(name), inactive); });
+            deferred_.later([this, name, inactive] { updateInactiveReason(QString::fromLatin1(name), inactive); });
         };
     };
     using platform::SessionEvents;
     observers_.push_back(
-        QObject::connect(&session, &SessionEvents::screensDidSleep, &ws_, reason("display", true)));
+        QObject::connect(&session, &SessionEvents::screensDidSleep, reason("display", true)));
     observers_.push_back(
-        QObject::connect(&session, &SessionEvents::screensDidWake, &ws_, reason("display", false)));
+        QObject::connect(&session, &SessionEvents::screensDidWake, reason("display", false)));
     observers_.push_back(
-        QObject::connect(&session, &SessionEvents::sessionDidResignActive, &ws_, reason("session", true)));
+        QObject::connect(&session, &SessionEvents::sessionDidResignActive, reason("session", true)));
     observers_.push_back(
-        QObject::connect(&session, &SessionEvents::sessionDidBecomeActive, &ws_, reason("session", false)));
+        QObject::connect(&session, &SessionEvents::sessionDidBecomeActive, reason("session", false)));
     sessionObservers_.push_back(
-        QObject::connect(&session, &SessionEvents::screenSaverStarted, &ws_, reason("screensaver", true)));
+        QObject::connect(&session, &SessionEvents::screenSaverStarted, reason("screensaver", true)));
     sessionObservers_.push_back(
-        QObject::connect(&session, &SessionEvents::screenSaverStopped, &ws_, reason("screensaver", false)));
+        QObject::connect(&session, &SessionEvents::screenSaverStopped, reason("screensaver", false)));
 }
 
 void ModelStartup::disconnectObservers()
@@ -159,8 +175,7 @@ void ModelStartup::stop()
 
 void ModelStartup::migrateQuicklyLaunchLocalIcons()
 {
-    auto& model = ws_.model();
-    auto icons = model.quicklyLaunchLocalIcons();
+    auto icons = model_.quicklyLaunchLocalIcons();
     const auto keys = icons.keys();
     for (const auto& key : keys) {
         if (!key.startsWith(QStringLiteral("custom:")))
@@ -169,7 +184,7 @@ void ModelStartup::migrateQuicklyLaunchLocalIcons()
         const auto value = icons.take(key);
         if (!icons.contains(newKey))
             icons.insert(newKey, value);
-        model.set(setting::quicklyLaunchLocalIcons, icons);
+        model_.set(setting::quicklyLaunchLocalIcons, icons);
     }
     // The older icon paths (`customQuicklyLaunchIconPaths`) stay until the launchers' icon store
     // exists to take them.
@@ -177,63 +192,58 @@ void ModelStartup::migrateQuicklyLaunchLocalIcons()
 
 bool ModelStartup::usesOlderPermissionFlow()
 {
-    return ws_.options().legacyPermissionReset || !ws_.tracking().permissions().usesNewPermissionOnboarding();
+    return legacyPermissionReset_ || !tracking_.permissions().usesNewPermissionOnboarding();
 }
 
 void ModelStartup::requestAccessibilityAtStartup()
 {
     if (usesOlderPermissionFlow()) {
-        ws_.tracking().checkAccessibilityTrust();
+        tracking_.checkAccessibilityTrust();
         return;
     }
-    ws_.tracking().showPermissionSetup(false);
+    tracking_.showPermissionSetup(false);
 }
 
 void ModelStartup::runStartupRefresh()
 {
-    auto& model = ws_.model();
-    model.set(state::accessibilityTrusted, ws_.platform().accessibility.isProcessTrusted());
-    if (!model.accessibilityTrusted()) {
-        model.set(state::runningApps, TaskList());
-        ws_.tracking().refreshStages().refreshTabTimestamps();
-        startupRefreshTask_ = ws_.after(2.0, [this] { runStartupRefresh(); });
+    model_.set(state::accessibilityTrusted, platform_.accessibility.isProcessTrusted());
+    if (!model_.accessibilityTrusted()) {
+        model_.set(state::runningApps, TaskList());
+        tracking_.refreshStages().refreshTabTimestamps();
+        startupRefreshTask_ = deferred_.after(2.0, [this] { runStartupRefresh(); });
         return;
     }
-    if (usesOlderPermissionFlow() && model.accessibilityWasMissingAtStartup()
-        && !model.accessibilityGrantRestartRequested()) {
-        model.set(state::accessibilityGrantRestartRequested, true);
-        model.notificationCenter().post(grantRestartNotification);
+    if (usesOlderPermissionFlow() && accessibilityWasMissing_
+        && !model_.accessibilityGrantRestartRequested()) {
+        model_.set(state::accessibilityGrantRestartRequested, true);
+        model_.notificationCenter().post(grantRestartNotification);
         return;
     }
-    startupRefreshTask_ = ws_.after(0.5, [this] {
-        auto& m = ws_.model();
-        if (m.hasCompletedInitialRefresh())
+    startupRefreshTask_ = deferred_.after(0.5, [this] {
+        if (model_.hasCompletedInitialRefresh())
             return;
-        m.set(state::initialWindowListReady, true);
-        ws_.tracking().refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+        model_.set(state::initialWindowListReady, true);
+        tracking_.refreshRunningApps({ .forceBadgeScan = true, .publish = true });
     });
 }
 
 void ModelStartup::handleWorkspaceApplicationNotification(bool activated, std::optional<qint32> terminatedPid)
 {
-    auto& model = ws_.model();
-    auto& platform = ws_.platform();
-    if (activated && model.heavyLoadMethodTwoEnabled())
-        platform.processScheduling.useForegroundRole();
+    if (activated && model_.heavyLoadMethodTwoEnabled())
+        platform_.processScheduling.useForegroundRole();
     if (terminatedPid)
         removeTasksOfProcess(*terminatedPid);
-    if (model.taskbarIsHidden() || (model.expertPauseWhenDisplaySleeps() && model.systemIsInactive()))
+    if (model_.taskbarIsHidden() || (model_.expertPauseWhenDisplaySleeps() && model_.systemIsInactive()))
         return;
-    if (platform.clock.monotonicNow() < model.actionRefreshScanBlockedUntil())
+    if (platform_.clock.monotonicNow() < model_.actionRefreshScanBlockedUntil())
         return;
-    ws_.tracking().refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
+    tracking_.refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
 }
 
 void ModelStartup::removeTasksOfProcess(qint32 pid)
 {
-    auto& model = ws_.model();
     StringSet ids;
-    for (const auto& item : model.runningApps())
+    for (const auto& item : model_.runningApps())
         if (item.processIdentifier == pid)
             ids.insert(item.id);
     if (ids.isEmpty())
@@ -242,68 +252,61 @@ void ModelStartup::removeTasksOfProcess(qint32 pid)
         list.removeIf([&ids](const RunningAppItem& item) { return ids.contains(item.id); });
         return list;
     };
-    model.set(state::runningApps, without(model.runningApps()));
-    ws_.tracking().refreshStages().refreshTabTimestamps();
-    if (model.scannedRunningApps())
-        model.set(state::scannedRunningApps, without(*model.scannedRunningApps()));
-    auto order = model.taskOrder();
+    model_.set(state::runningApps, without(model_.runningApps()));
+    tracking_.refreshStages().refreshTabTimestamps();
+    if (model_.scannedRunningApps())
+        model_.set(state::scannedRunningApps, without(*model_.scannedRunningApps()));
+    auto order = model_.taskOrder();
     order.removeIf([&ids](const QString& id) { return ids.contains(id); });
-    model.set(setting::taskOrder, order);
-    auto members = model.customGroupMembers();
+    model_.set(setting::taskOrder, order);
+    auto members = model_.customGroupMembers();
     members.removeIf([&ids](const auto& entry) { return ids.contains(entry.key()); });
-    model.set(setting::customGroupMembers, members);
-    model.set(setting::forcedUngroupedWindows, model.forcedUngroupedWindows() - ids);
-    model.modify(state::liveTabColors, [&ids](StringMap& colors) {
+    model_.set(setting::customGroupMembers, members);
+    model_.set(setting::forcedUngroupedWindows, model_.forcedUngroupedWindows() - ids);
+    model_.modify(state::liveTabColors, [&ids](StringMap& colors) {
         for (const auto& id : ids)
             colors.remove(id);
     });
-    model.modify(state::manualLiveColorIDs, [&ids](StringSet& manual) { manual -= ids; });
-    ws_.tracking().customGroups().pruneEmptyCustomGroups();
-    model.persist(SettingId::taskOrder);
-    ws_.tracking().saveCustomGroups();
-    ws_.saveCurrentWorkspaceTaskbarState();
+    model_.modify(state::manualLiveColorIDs, [&ids](StringSet& manual) { manual -= ids; });
+    tracking_.customGroups().pruneEmptyCustomGroups();
+    model_.persist(SettingId::taskOrder);
+    tracking_.saveCustomGroups();
+    states_.saveCurrentWorkspaceTaskbarState();
 }
 
 void ModelStartup::handleActiveSpaceChange()
 {
-    auto& model = ws_.model();
     const bool completeScanWanted
-        = model.expertAttemptCompleteScansWhenSwitchingToWS() && model.desktopScanCycleInProgress();
-    ws_.refreshManagedWorkspaceTasks();
-    if (const auto current = ws_.currentWorkspace(); current && !current->isDesktopSpace)
-        ws_.resolveWorkspaceTitle(*current);
-    if (completeScanWanted && ws_.isCurrentWorkspaceNonDesktop())
+        = model_.expertAttemptCompleteScansWhenSwitchingToWS() && switcher_.desktopScanCycleInProgress();
+    list_.refreshManagedWorkspaceTasks();
+    if (const auto current = tracking::currentManagedWorkspace(model_); current && !current->isDesktopSpace)
+        list_.resolveWorkspaceTitle(*current);
+    if (completeScanWanted && tracking::isCurrentWorkspaceNonDesktop(model_))
         restoreLastGoodDesktopTasks();
-    ws_.tracking().refreshRunningApps({ .allowSkipUnchanged = true, .publish = true });
+    tracking_.refreshRunningApps({ .allowSkipUnchanged = true, .publish = true });
 }
 
 void ModelStartup::restoreLastGoodDesktopTasks()
 {
-    auto& model = ws_.model();
-    if (!model.expertAttemptCompleteScansWhenSwitchingToWS() || model.lastGoodDesktopRunningApps().isEmpty())
+    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS() || model_.lastGoodDesktopRunningApps().isEmpty())
         return;
-    const auto good = model.lastGoodDesktopRunningApps();
-    model.set(state::runningApps, good);
-    ws_.tracking().refreshStages().refreshTabTimestamps();
-    model.set(state::scannedRunningApps, good);
-    model.set(state::desktopScanAwaitingRedraw, false);
-    model.set(state::desktopScanCycleInProgress, false);
-    model.set(state::pendingWorkspaceSwitchID, std::nullopt);
+    const auto good = model_.lastGoodDesktopRunningApps();
+    model_.set(state::runningApps, good);
+    tracking_.refreshStages().refreshTabTimestamps();
+    model_.set(state::scannedRunningApps, good);
+    switcher_.abandonDesktopScanCycle();
 }
 
 void ModelStartup::updateInactiveReason(const QString& reason, bool inactive)
 {
-    auto& model = ws_.model();
-    const bool wasInactive = model.systemIsInactive();
-    model.modify(state::inactiveReasons, [&](StringSet& reasons) {
-        if (inactive)
-            reasons.insert(reason);
-        else
-            reasons.remove(reason);
-    });
-    model.set(state::systemIsInactive, !model.inactiveReasons().isEmpty());
-    if (wasInactive && !model.systemIsInactive())
-        ws_.tracking().refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    const bool wasInactive = model_.systemIsInactive();
+    if (inactive)
+        inactiveReasons_.insert(reason);
+    else
+        inactiveReasons_.remove(reason);
+    model_.set(state::systemIsInactive, !inactiveReasons_.isEmpty());
+    if (wasInactive && !model_.systemIsInactive())
+        tracking_.refreshRunningApps({ .forceBadgeScan = true, .publish = true });
 }
 
 } // namespace deze::workspaces

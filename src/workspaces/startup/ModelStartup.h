@@ -1,22 +1,40 @@
 #pragma once
 
+#include "model/StateTypes.h"
 #include "platform/Scheduler.h"
+#include "workspaces/timers/Deferred.h"
 
 #include <QMetaObject>
 #include <QString>
 
 #include <vector>
 
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class Tracking;
+}
+
 namespace deze::workspaces {
 
-class Workspaces;
+class RefreshTimers;
+class WorkspaceTaskList;
+class WorkspaceStateTables;
+class SpaceSwitcher;
 
 // The model's start-up: the icon migration, the permission check, the system observers and the
 // start-up refresh that waits for the Accessibility permission. Also the reactions to the
 // observed events and the removal of one process's tasks.
 class ModelStartup {
 public:
-    explicit ModelStartup(Workspaces& workspaces) : ws_(workspaces) { }
+    // `legacyPermissionReset`: the permission flow is the older one whatever the settings say.
+    ModelStartup(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+        RefreshTimers& timers, WorkspaceTaskList& list, WorkspaceStateTables& states, SpaceSwitcher& switcher,
+        bool legacyPermissionReset);
     ~ModelStartup();
 
     void startModelObservers();
@@ -24,6 +42,10 @@ public:
     void removeTasksOfProcess(qint32 pid);
     void updateInactiveReason(const QString& reason, bool inactive);
     bool observersRegistered() const { return !observers_.empty(); }
+    // Why the system counts as inactive (the display sleeps, the session is not active…).
+    const StringSet& inactiveReasons() const { return inactiveReasons_; }
+    // The Accessibility permission was missing when the observers started.
+    bool accessibilityWasMissingAtStartup() const { return accessibilityWasMissing_; }
 
 private:
     void migrateQuicklyLaunchLocalIcons();
@@ -36,7 +58,17 @@ private:
     void runStartupRefresh();
     void disconnectObservers();
 
-    Workspaces& ws_;
+    AppModel& model_;
+    platform::Platform& platform_;
+    tracking::Tracking& tracking_;
+    RefreshTimers& timers_;
+    WorkspaceTaskList& list_;
+    WorkspaceStateTables& states_;
+    SpaceSwitcher& switcher_;
+    bool legacyPermissionReset_;
+    Deferred deferred_;
+    StringSet inactiveReasons_;
+    bool accessibilityWasMissing_ = false;
     std::vector<QMetaObject::Connection> observers_;
     std::vector<QMetaObject::Connection> sessionObservers_;
     platform::ScopedTimer startupRefreshTask_;

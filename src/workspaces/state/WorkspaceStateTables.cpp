@@ -4,7 +4,7 @@
 #include "model/EntryId.h"
 #include "platform/Defaults.h"
 #include "tracking/Tracking.h"
-#include "workspaces/Workspaces.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WorkspacesLog.h"
 
 namespace deze::workspaces {
@@ -13,22 +13,22 @@ namespace {
 const QString backupKey = QStringLiteral("restartWorkspaceBackup");
 } // namespace
 
-WorkspaceStateTables::WorkspaceStateTables(Workspaces& workspaces) : ws_(workspaces)
+WorkspaceStateTables::WorkspaceStateTables(AppModel& model, tracking::Tracking& tracking)
+    : model_(model), tracking_(tracking)
 {
     loadRestartWorkspaceBackup();
 }
 
 void WorkspaceStateTables::loadRestartWorkspaceBackup()
 {
-    auto& model = ws_.model();
-    auto& defaults = model.defaultsDomain();
+    auto& defaults = model_.defaultsDomain();
     const auto data = defaults.dataValue(backupKey);
     if (!data)
         return;
     if (auto backup = RestartWorkspaceBackup::fromJson(*data)) {
-        model.set(state::workspaceTemporaryColorTables, backup->colorTables);
+        model_.set(state::workspaceTemporaryColorTables, backup->colorTables);
         tables_ = backup->taskbarTables;
-        model.set(state::restoredRestartWorkspaceBackup, true);
+        model_.set(state::restoredRestartWorkspaceBackup, true);
     } else {
         qCWarning(lcWorkspaces) << "the workspace backup of the last restart is not usable:"
                                 << backup.error();
@@ -42,18 +42,17 @@ void WorkspaceStateTables::loadRestartWorkspaceBackup()
 
 void WorkspaceStateTables::saveCurrentWorkspaceColorTable()
 {
-    auto& model = ws_.model();
-    const auto current = ws_.currentWorkspace();
+    const auto current = tracking::currentManagedWorkspace(model_);
     if (!current)
         return;
     StringMap table;
-    const auto& manual = model.manualLiveColorIDs();
-    const auto& colors = model.liveTabColors();
+    const auto& manual = model_.manualLiveColorIDs();
+    const auto& colors = model_.liveTabColors();
     for (auto it = colors.cbegin(); it != colors.cend(); ++it)
         if (manual.contains(it.key()) && EntryId::kindOf(it.key()) != EntryId::Kind::Workspace
             && it.key() != QStringLiteral("workspace-group"))
             table.insert(it.key(), it.value());
-    model.modify(state::workspaceTemporaryColorTables, [&](ColorTables& tables) {
+    model_.modify(state::workspaceTemporaryColorTables, [&](ColorTables& tables) {
         if (table.isEmpty())
             tables.remove(current->id);
         else if (tables.value(current->id) != table)
@@ -63,15 +62,14 @@ void WorkspaceStateTables::saveCurrentWorkspaceColorTable()
 
 void WorkspaceStateTables::saveCurrentWorkspaceTaskbarState()
 {
-    auto& model = ws_.model();
-    const bool desktopBehavior = model.workspaceTaskbarBehavior() == QStringLiteral("desktop");
-    const auto current = ws_.currentWorkspace();
-    const auto keyWorkspace = desktopBehavior ? ws_.desktopWorkspace() : current;
+    const bool desktopBehavior = model_.workspaceTaskbarBehavior() == QStringLiteral("desktop");
+    const auto current = tracking::currentManagedWorkspace(model_);
+    const auto keyWorkspace = desktopBehavior ? tracking::desktopManagedWorkspace(model_) : current;
     if (!keyWorkspace)
         return;
     StringSet running;
     PidSet runningPids;
-    for (const auto& item : model.runningApps()) {
+    for (const auto& item : model_.runningApps()) {
         running.insert(item.id);
         runningPids.insert(item.processIdentifier);
     }
@@ -79,71 +77,68 @@ void WorkspaceStateTables::saveCurrentWorkspaceTaskbarState()
         return;
     StringSet allowed = running;
     if (desktopBehavior || (current && current->isDesktopSpace))
-        for (const auto& id : model.forcedDesktopWorkspaceIDs())
+        for (const auto& id : model_.forcedDesktopWorkspaceIDs())
             allowed.insert(EntryId::workspace(id).text());
 
     WorkspaceTaskbarState saved;
-    for (const auto& id : ws_.tracking().orderedTaskEntryIDs())
+    for (const auto& id : tracking_.orderedTaskEntryIDs())
         if (allowed.contains(id))
             saved.taskOrder.append(id);
-    const auto& members = model.customGroupMembers();
+    const auto& members = model_.customGroupMembers();
     for (auto it = members.cbegin(); it != members.cend(); ++it)
         if (running.contains(it.key()))
             saved.customGroupMembers.insert(it.key(), it.value());
-    saved.forcedUngroupedWindows = model.forcedUngroupedWindows() & running;
-    saved.forcedParentGroupPIDs = model.forcedParentGroupPIDs() & runningPids;
-    saved.taskWidthOverrides = model.taskWidthOverrides();
-    saved.overflowReturnLocked = model.taskbarOverflowReturnLocked();
-    saved.lockedMainWindowIDs = model.taskbarLockedMainWindowIDs();
+    saved.forcedUngroupedWindows = model_.forcedUngroupedWindows() & running;
+    saved.forcedParentGroupPIDs = model_.forcedParentGroupPIDs() & runningPids;
+    saved.taskWidthOverrides = model_.taskWidthOverrides();
+    saved.overflowReturnLocked = model_.taskbarOverflowReturnLocked();
+    saved.lockedMainWindowIDs = model_.taskbarLockedMainWindowIDs();
     if (tables_.value(keyWorkspace->id) != saved || !tables_.contains(keyWorkspace->id))
         tables_.insert(keyWorkspace->id, saved);
 }
 
 void WorkspaceStateTables::clearForcedUngroupedWindows()
 {
-    auto& model = ws_.model();
-    if (!model.forcedUngroupedWindows().isEmpty()) {
-        model.set(setting::forcedUngroupedWindows, StringSet());
-        (void)model.defaultsDomain().setValue(QStringLiteral("forcedUngroupedWindows"), QVariantList());
+    if (!model_.forcedUngroupedWindows().isEmpty()) {
+        model_.set(setting::forcedUngroupedWindows, StringSet());
+        (void)model_.defaultsDomain().setValue(QStringLiteral("forcedUngroupedWindows"), QVariantList());
     }
-    model.announceChange();
+    model_.announceChange();
 }
 
 void WorkspaceStateTables::restorePendingWorkspaceState()
 {
-    restorePendingTaskbarState(ws_.model().runningApps());
-    restorePendingColors(ws_.model().runningApps());
+    restorePendingTaskbarState(model_.runningApps());
+    restorePendingColors(model_.runningApps());
 }
 
 void WorkspaceStateTables::restorePendingColors(const TaskList& existingTasks)
 {
-    auto& model = ws_.model();
-    const auto current = ws_.currentWorkspace();
-    if (!current || model.pendingWorkspaceColorRestoreID() != current->id)
+    const auto current = tracking::currentManagedWorkspace(model_);
+    if (!current || model_.pendingWorkspaceColorRestoreID() != current->id)
         return;
     StringSet existing;
     for (const auto& item : existingTasks)
         existing.insert(item.id);
-    const auto table = model.workspaceTemporaryColorTables().value(current->id);
-    model.modify(state::liveTabColors, [&](StringMap& colors) {
+    const auto table = model_.workspaceTemporaryColorTables().value(current->id);
+    model_.modify(state::liveTabColors, [&](StringMap& colors) {
         for (auto it = table.cbegin(); it != table.cend(); ++it)
             if (existing.contains(it.key()))
                 colors.insert(it.key(), it.value());
     });
-    model.modify(state::manualLiveColorIDs, [&](StringSet& manual) {
+    model_.modify(state::manualLiveColorIDs, [&](StringSet& manual) {
         for (auto it = table.cbegin(); it != table.cend(); ++it)
             if (existing.contains(it.key()))
                 manual.insert(it.key());
     });
-    model.modify(state::workspaceTemporaryColorTables, [&](ColorTables& t) { t.remove(current->id); });
-    model.set(state::pendingWorkspaceColorRestoreID, std::nullopt);
+    model_.modify(state::workspaceTemporaryColorTables, [&](ColorTables& t) { t.remove(current->id); });
+    model_.set(state::pendingWorkspaceColorRestoreID, std::nullopt);
 }
 
 void WorkspaceStateTables::restorePendingTaskbarState(const TaskList& existingTasks)
 {
-    auto& model = ws_.model();
-    const auto current = ws_.currentWorkspace();
-    if (!current || model.pendingWorkspaceTaskbarRestoreID() != current->id || !tables_.contains(current->id))
+    const auto current = tracking::currentManagedWorkspace(model_);
+    if (!current || model_.pendingWorkspaceTaskbarRestoreID() != current->id || !tables_.contains(current->id))
         return;
     StringSet existing;
     PidSet pids;
@@ -156,28 +151,28 @@ void WorkspaceStateTables::restorePendingTaskbarState(const TaskList& existingTa
     for (const auto& id : saved.taskOrder)
         if (existing.contains(id) || EntryId::kindOf(id) == EntryId::Kind::Workspace)
             order.append(id);
-    model.set(setting::taskOrder, order);
+    model_.set(setting::taskOrder, order);
     StringMap members;
     for (auto it = saved.customGroupMembers.cbegin(); it != saved.customGroupMembers.cend(); ++it)
         if (existing.contains(it.key()))
             members.insert(it.key(), it.value());
-    model.set(setting::customGroupMembers, members);
-    model.set(setting::forcedUngroupedWindows, saved.forcedUngroupedWindows & existing);
-    model.set(state::forcedParentGroupPIDs, saved.forcedParentGroupPIDs & pids);
-    model.set(state::taskWidthOverrides, saved.taskWidthOverrides);
-    model.set(state::taskbarOverflowReturnLocked, saved.overflowReturnLocked);
-    model.set(state::taskbarLockedMainWindowIDs, saved.lockedMainWindowIDs);
-    model.set(state::pendingWorkspaceTaskbarRestoreID, std::nullopt);
-    model.persist(SettingId::taskOrder);
-    ws_.tracking().saveCustomGroups();
+    model_.set(setting::customGroupMembers, members);
+    model_.set(setting::forcedUngroupedWindows, saved.forcedUngroupedWindows & existing);
+    model_.set(state::forcedParentGroupPIDs, saved.forcedParentGroupPIDs & pids);
+    model_.set(state::taskWidthOverrides, saved.taskWidthOverrides);
+    model_.set(state::taskbarOverflowReturnLocked, saved.overflowReturnLocked);
+    model_.set(state::taskbarLockedMainWindowIDs, saved.lockedMainWindowIDs);
+    model_.set(state::pendingWorkspaceTaskbarRestoreID, std::nullopt);
+    model_.persist(SettingId::taskOrder);
+    tracking_.saveCustomGroups();
 }
 
 void WorkspaceStateTables::saveRestartWorkspaceBackup()
 {
     saveCurrentWorkspaceColorTable();
     saveCurrentWorkspaceTaskbarState();
-    RestartWorkspaceBackup backup { ws_.model().workspaceTemporaryColorTables(), tables_ };
-    auto& defaults = ws_.model().defaultsDomain();
+    RestartWorkspaceBackup backup { model_.workspaceTemporaryColorTables(), tables_ };
+    auto& defaults = model_.defaultsDomain();
     (void)defaults.setValue(backupKey, backup.toJson());
     (void)defaults.synchronize();
 }

@@ -5,15 +5,20 @@
 #include <optional>
 #include <utility>
 
-namespace deze::workspaces {
+namespace deze {
+class AppModel;
+}
+namespace deze::tracking {
+class Tracking;
+}
 
-class Workspaces;
+namespace deze::workspaces {
 
 // Each workspace's own taskbar arrangement and hand-picked tab colours: captured while it is
 // current, put back when it is current again, and carried across a controlled restart.
 class WorkspaceStateTables {
 public:
-    explicit WorkspaceStateTables(Workspaces& workspaces);
+    WorkspaceStateTables(AppModel& model, tracking::Tracking& tracking);
 
     void saveCurrentWorkspaceColorTable();
     void saveCurrentWorkspaceTaskbarState();
@@ -35,7 +40,8 @@ public:
 private:
     void loadRestartWorkspaceBackup();
 
-    Workspaces& ws_;
+    AppModel& model_;
+    tracking::Tracking& tracking_;
     WorkspaceTaskbarStateTables tables_;
     std::optional<QString> backupProblem_;
 };

@@ -10,9 +10,13 @@
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
+#include "tracking/actions/Permissions.h"
 #include "tracking/refresh/RefreshStages.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 #include "tracking/utilities/Periphery.h"
-#include "workspaces/Workspaces.h"
+#include "workspaces/list/WorkspaceTaskList.h"
+#include "workspaces/spaces/SpaceWindows.h"
+#include "workspaces/switching/WorkspaceWindowActions.h"
 
 #include <cstdlib>
 
@@ -31,11 +35,30 @@ qsizetype positionOf(const WorkspaceList& list, auto&& predicate)
 }
 } // namespace
 
+SpaceSwitcher::SpaceSwitcher(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+    WorkspaceWindowActions& windowActions, SpaceWindows& spaceWindows, WorkspaceTaskList& list,
+    bool legacyPermissionReset)
+    : model_(model),
+      platform_(platform),
+      tracking_(tracking),
+      windowActions_(windowActions),
+      spaceWindows_(spaceWindows),
+      list_(list),
+      legacyPermissionReset_(legacyPermissionReset),
+      deferred_(platform_.scheduler)
+{ }
+
+void SpaceSwitcher::runPermissionFlow()
+{
+    if (legacyPermissionReset_ || !tracking_.permissions().usesNewPermissionOnboarding())
+        tracking_.checkAccessibilityTrust();
+    else
+        tracking_.showPermissionSetup(false);
+}
+
 void SpaceSwitcher::switchToWorkspace(const ManagedWorkspaceTask& target)
 {
-    auto& model = ws_.model();
-    auto& platform = ws_.platform();
-    const auto list = model.managedWorkspaceTasks();
+    const auto list = model_.managedWorkspaceTasks();
     const auto from = positionOf(list, [](const auto& t) { return t.isCurrent; });
     if (from < 0)
         return;
@@ -46,14 +69,14 @@ void SpaceSwitcher::switchToWorkspace(const ManagedWorkspaceTask& target)
         noteRecentWorkspace(target);
         return;
     }
-    if (!model.accessibilityTrusted()) {
-        ws_.runPermissionFlow();
+    if (!model_.accessibilityTrusted()) {
+        runPermissionFlow();
         return;
     }
-    model.set(state::previousManagedWorkspaceID, list.at(from).id);
+    model_.set(state::previousManagedWorkspaceID, list.at(from).id);
     const auto steps = std::abs(to - from);
     const bool forward = to > from;
-    const auto mode = model.wsSelectionMode();
+    const auto mode = model_.wsSelectionMode();
 
     if (mode == QStringLiteral("Window Activation")) {
         activateWorkspaceWindow(target);
@@ -62,16 +85,16 @@ void SpaceSwitcher::switchToWorkspace(const ManagedWorkspaceTask& target)
     }
     // Where the system lets a program change the Space itself, the keys and gestures of the
     // other ways are not needed (and may be bound to something else).
-    if (platform.windowServer.switchToSpace(target.spaceID)) {
+    if (platform_.windowServer.switchToSpace(target.spaceID)) {
         refreshWorkspacesAfterDelay(0.3);
         noteRecentWorkspace(target);
         return;
     }
     if (mode == QStringLiteral("Control + Arrow (HID)")) {
-        auto& input = platform.inputEvents;
+        auto& input = platform_.inputEvents;
         for (qsizetype i = 0; i < steps; ++i) {
-            if (!platform.accessibility.isProcessTrusted()) {
-                ws_.runPermissionFlow();
+            if (!platform_.accessibility.isProcessTrusted()) {
+                runPermissionFlow();
                 return;
             }
             if (!input.canCreateEventSource())
@@ -91,7 +114,7 @@ void SpaceSwitcher::switchToWorkspace(const ManagedWorkspaceTask& target)
             if (!postLegacyDockSwipe(forward))
                 return;
     } else {
-        const int major = platform.systemInfo.platformMajorVersion().value_or(0);
+        const int major = platform_.systemInfo.platformMajorVersion().value_or(0);
         for (qsizetype i = 0; i < steps; ++i) {
             if (major < 27) {
                 if (!postLegacyDockSwipe(forward))
@@ -108,12 +131,11 @@ void SpaceSwitcher::switchToWorkspace(const ManagedWorkspaceTask& target)
 
 bool SpaceSwitcher::postLegacyDockSwipe(bool forward)
 {
-    auto& platform = ws_.platform();
-    if (!platform.accessibility.isProcessTrusted()) {
-        ws_.runPermissionFlow();
+    if (!platform_.accessibility.isProcessTrusted()) {
+        runPermissionFlow();
         return false;
     }
-    auto& input = platform.inputEvents;
+    auto& input = platform_.inputEvents;
     for (const int phase : { 1, 2, 4 }) {
         auto gesture = input.createEvent();
         auto companion = input.createEvent();
@@ -139,7 +161,7 @@ bool SpaceSwitcher::postLegacyDockSwipe(bool forward)
 
 double SpaceSwitcher::swipeDirectionFactor()
 {
-    const auto natural = ws_.platform()
+    const auto natural = platform_
                              .defaults.domain(QStringLiteral("NSGlobalDomain"))
                              .boolValue(QStringLiteral("com.apple.swipescrolldirection"));
     return natural.value_or(true) ? 1.0 : -1.0;
@@ -147,12 +169,11 @@ double SpaceSwitcher::swipeDirectionFactor()
 
 bool SpaceSwitcher::postDockSwipe(bool forward)
 {
-    auto& platform = ws_.platform();
-    if (!platform.accessibility.isProcessTrusted()) {
-        ws_.runPermissionFlow();
+    if (!platform_.accessibility.isProcessTrusted()) {
+        runPermissionFlow();
         return false;
     }
-    auto& input = platform.inputEvents;
+    auto& input = platform_.inputEvents;
     QList<SyntheticEvent> built;
     for (const int phase : { 1, 2, 4 }) {
         auto gesture = input.createEvent();
@@ -167,7 +188,7 @@ bool SpaceSwitcher::postDockSwipe(bool forward)
         gesture->doubleFields[125] = 0.1;
         if (phase == 4)
             gesture->doubleFields[129] = (forward ? -9999.0 : 9999.0) * factor;
-        auto rebuilt = ws_.tracking().periphery().dockSwipe.dockSwipeEvent(*gesture);
+        auto rebuilt = tracking_.periphery().dockSwipe.dockSwipeEvent(*gesture);
         if (!rebuilt)
             return false;
         built.append(*rebuilt);
@@ -185,8 +206,8 @@ bool SpaceSwitcher::postDockSwipe(bool forward)
 
 void SpaceSwitcher::activateWorkspaceWindow(const ManagedWorkspaceTask& target)
 {
-    auto& workspace = ws_.platform().workspace;
-    if (!ws_.activateWindowOnWorkspace(target)) {
+    auto& workspace = platform_.workspace;
+    if (!windowActions_.activateWindowOnWorkspace(target)) {
         bool done = false;
         if (target.isDesktopSpace) {
             const auto finders = workspace.runningApplications(QStringLiteral("com.apple.finder"));
@@ -197,7 +218,7 @@ void SpaceSwitcher::activateWorkspaceWindow(const ManagedWorkspaceTask& target)
             }
         }
         if (!done) {
-            if (const auto app = ws_.runningApplicationForWorkspace(target)) {
+            if (const auto app = spaceWindows_.runningApplicationForWorkspace(target)) {
                 workspace.unhide(app->pid);
                 workspace.activate(app->pid, platform::ActivationOption::None);
             }
@@ -208,46 +229,44 @@ void SpaceSwitcher::activateWorkspaceWindow(const ManagedWorkspaceTask& target)
 
 void SpaceSwitcher::refreshWorkspacesAfterDelay(double seconds)
 {
-    ws_.after(seconds, [this] { ws_.refreshManagedWorkspaceTasks(); });
+    deferred_.after(seconds, [this] { list_.refreshManagedWorkspaceTasks(); });
 }
 
 void SpaceSwitcher::noteRecentWorkspace(const ManagedWorkspaceTask& target)
 {
-    auto& model = ws_.model();
     const QString id = EntryId::workspace(target.id).text();
-    auto recent = model.recentWindowIDs();
+    auto recent = model_.recentWindowIDs();
     recent.removeAll(id);
     recent.prepend(id);
     if (recent.size() >= 9)
         recent = recent.mid(0, 8);
-    model.set(setting::recentWindowIDs, recent);
-    model.persist(SettingId::recentWindowIDs);
+    model_.set(setting::recentWindowIDs, recent);
+    model_.persist(SettingId::recentWindowIDs);
 }
 
 void SpaceSwitcher::switchTo(const ManagedWorkspaceTask& target, bool snapshotAllowed)
 {
-    auto& model = ws_.model();
-    const auto current = ws_.currentWorkspace();
-    const bool completeScans = model.expertAttemptCompleteScansWhenSwitchingToWS();
-    if (snapshotAllowed && completeScans && !model.workspaceSnapshotSwitchRefreshInProgress()
-        && model.workspaceTaskbarBehavior() == QStringLiteral("desktop") && current
+    const auto current = tracking::currentManagedWorkspace(model_);
+    const bool completeScans = model_.expertAttemptCompleteScansWhenSwitchingToWS();
+    if (snapshotAllowed && completeScans && !snapshotSwitchInProgress_
+        && model_.workspaceTaskbarBehavior() == QStringLiteral("desktop") && current
         && !current->isDesktopSpace && !target.isDesktopSpace && current->id != target.id) {
-        if (const auto desktop = ws_.desktopWorkspace()) {
-            model.set(state::workspaceSnapshotSwitchRefreshInProgress, true);
+        if (const auto desktop = tracking::desktopManagedWorkspace(model_)) {
+            snapshotSwitchInProgress_ = true;
             switchToWorkspace(*desktop);
-            ws_.after(0.15, [this, target] { finishSnapshotSwitch(target); });
+            deferred_.after(0.15, [this, target] { finishSnapshotSwitch(target); });
             return;
         }
     }
     if (completeScans && current && current->isDesktopSpace && !target.isDesktopSpace
-        && model.desktopScanCycleInProgress()) {
+        && scanCycleInProgress_) {
         bool ended = false;
-        if (model.desktopScanAwaitingRedraw()) {
+        if (scanAwaitingRedraw_) {
             desktopScanDidRefresh();
-            ended = !model.desktopScanCycleInProgress();
+            ended = !scanCycleInProgress_;
         }
         if (!ended) {
-            model.set(state::pendingWorkspaceSwitchID, target.id);
+            pendingSwitchID_ = target.id;
             return;
         }
     }
@@ -256,11 +275,10 @@ void SpaceSwitcher::switchTo(const ManagedWorkspaceTask& target, bool snapshotAl
 
 void SpaceSwitcher::finishSnapshotSwitch(const ManagedWorkspaceTask& target)
 {
-    auto& model = ws_.model();
-    ws_.refreshManagedWorkspaceTasks();
-    ws_.tracking().refreshRunningApps({ .publish = true });
+    list_.refreshManagedWorkspaceTasks();
+    tracking_.refreshRunningApps({ .publish = true });
     desktopScanDidRefresh();
-    model.set(state::workspaceSnapshotSwitchRefreshInProgress, false);
+    snapshotSwitchInProgress_ = false;
     // One pass through the desktop: when the desktop never became current, switch directly
     // rather than start the detour over and over.
     switchTo(target, false);
@@ -268,37 +286,52 @@ void SpaceSwitcher::finishSnapshotSwitch(const ManagedWorkspaceTask& target)
 
 void SpaceSwitcher::desktopScanDidRefresh()
 {
-    auto& model = ws_.model();
-    if (model.taskbarDragInProgress())
+    if (model_.taskbarDragInProgress())
         return;
-    if (model.workspaceTaskbarBehavior() == QStringLiteral("desktop")) {
-        if (const auto current = ws_.currentWorkspace(); current && !current->isDesktopSpace)
+    if (model_.workspaceTaskbarBehavior() == QStringLiteral("desktop")) {
+        if (const auto current = tracking::currentManagedWorkspace(model_); current && !current->isDesktopSpace)
             return;
     }
-    if (!model.scannedRunningApps())
+    if (!model_.scannedRunningApps())
         return;
-    const auto scanned = *model.scannedRunningApps();
-    if (!(model.expertSkipUnchangedRefreshes() && model.runningApps() == scanned)) {
-        model.set(state::runningApps, scanned);
-        ws_.tracking().refreshStages().refreshTabTimestamps();
+    const auto scanned = *model_.scannedRunningApps();
+    if (!(model_.expertSkipUnchangedRefreshes() && model_.runningApps() == scanned)) {
+        model_.set(state::runningApps, scanned);
+        tracking_.refreshStages().refreshTabTimestamps();
     }
-    if (model.expertAttemptCompleteScansWhenSwitchingToWS() && model.desktopScanCycleInProgress()) {
-        model.set(state::lastGoodDesktopRunningApps, model.runningApps());
-        model.set(state::desktopScanAwaitingRedraw, false);
-        model.set(state::desktopScanCycleInProgress, false);
-        completePendingWorkspaceSwitch();
-    }
+    if (model_.expertAttemptCompleteScansWhenSwitchingToWS() && scanCycleInProgress_)
+        finishDesktopScanCycle();
+}
+
+void SpaceSwitcher::startDesktopScanCycle(bool publish)
+{
+    scanCycleInProgress_ = true;
+    scanAwaitingRedraw_ = !publish;
+}
+
+void SpaceSwitcher::finishDesktopScanCycle()
+{
+    model_.set(state::lastGoodDesktopRunningApps, model_.runningApps());
+    scanAwaitingRedraw_ = false;
+    scanCycleInProgress_ = false;
+    completePendingWorkspaceSwitch();
+}
+
+void SpaceSwitcher::abandonDesktopScanCycle()
+{
+    scanAwaitingRedraw_ = false;
+    scanCycleInProgress_ = false;
+    pendingSwitchID_.reset();
 }
 
 void SpaceSwitcher::completePendingWorkspaceSwitch()
 {
-    auto& model = ws_.model();
-    if (!model.expertAttemptCompleteScansWhenSwitchingToWS() || !model.pendingWorkspaceSwitchID())
+    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS() || !pendingSwitchID_)
         return;
-    const auto id = *model.pendingWorkspaceSwitchID();
-    for (const auto& task : model.managedWorkspaceTasks()) {
+    const auto id = *pendingSwitchID_;
+    for (const auto& task : model_.managedWorkspaceTasks()) {
         if (task.id == id) {
-            model.set(state::pendingWorkspaceSwitchID, std::nullopt);
+            pendingSwitchID_.reset();
             switchToWorkspace(task);
             return;
         }

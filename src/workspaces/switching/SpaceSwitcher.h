@@ -1,22 +1,53 @@
 #pragma once
 
 #include "model/StateTypes.h"
+#include "workspaces/timers/Deferred.h"
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class Tracking;
+}
 
 namespace deze::workspaces {
 
-class Workspaces;
+class WorkspaceWindowActions;
+class SpaceWindows;
+class WorkspaceTaskList;
 
 // Every switch to another Space: by activating a window on it, by Control+arrow presses, by the
 // Dock's swipe gesture, or (where the system allows it) directly; with the snapshot switch through
 // the desktop workspace and the desktop scan cycle around it.
 class SpaceSwitcher {
 public:
-    explicit SpaceSwitcher(Workspaces& workspaces) : ws_(workspaces) { }
+    // `legacyPermissionReset`: the permission flow is the older one whatever the settings say.
+    SpaceSwitcher(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+        WorkspaceWindowActions& windowActions, SpaceWindows& spaceWindows, WorkspaceTaskList& list,
+        bool legacyPermissionReset);
 
     void switchToManagedWorkspace(const ManagedWorkspaceTask& target) { switchTo(target, true); }
     void switchToWorkspace(const ManagedWorkspaceTask& target);
     void desktopScanDidRefresh();
     void completePendingWorkspaceSwitch();
+
+    // The desktop scan cycle: a refresh started on the desktop, open until its list is published
+    // (when a refresh that does not publish started it, it awaits the publishing pass).
+    void startDesktopScanCycle(bool publish);
+    // The cycle's list is published: kept as the last good desktop list, and a switch that waited
+    // for it goes on.
+    void finishDesktopScanCycle();
+    // The cycle is given up (its list was replaced), with the switch that waited for it.
+    void abandonDesktopScanCycle();
+    bool desktopScanCycleInProgress() const { return scanCycleInProgress_; }
+    bool desktopScanAwaitingRedraw() const { return scanAwaitingRedraw_; }
+    // The switch that waits for the cycle.
+    const OptionalString& pendingWorkspaceSwitchID() const { return pendingSwitchID_; }
+    // A snapshot switch is passing through the desktop.
+    bool snapshotSwitchInProgress() const { return snapshotSwitchInProgress_; }
 
 private:
     void switchTo(const ManagedWorkspaceTask& target, bool snapshotAllowed);
@@ -27,8 +58,21 @@ private:
     void finishSnapshotSwitch(const ManagedWorkspaceTask& target);
     void refreshWorkspacesAfterDelay(double seconds);
     double swipeDirectionFactor();
+    // The Accessibility permission flow, when a switch finds the permission missing.
+    void runPermissionFlow();
 
-    Workspaces& ws_;
+    AppModel& model_;
+    platform::Platform& platform_;
+    tracking::Tracking& tracking_;
+    WorkspaceWindowActions& windowActions_;
+    SpaceWindows& spaceWindows_;
+    WorkspaceTaskList& list_;
+    bool legacyPermissionReset_;
+    Deferred deferred_;
+    bool scanCycleInProgress_ = false;
+    bool scanAwaitingRedraw_ = false;
+    OptionalString pendingSwitchID_;
+    bool snapshotSwitchInProgress_ = false;
 };
 
 } // namespace deze::workspaces

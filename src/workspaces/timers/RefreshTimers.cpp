@@ -13,22 +13,14 @@ using platform::seconds;
 RefreshTimers::RefreshTimers(AppModel& model, platform::Scheduler& scheduler, const platform::Clock& clock,
     RefreshTrigger& trigger)
     : model_(model),
-      scheduler_(scheduler),
       clock_(clock),
       trigger_(trigger),
+      deferred_(scheduler),
       windowScan_(scheduler),
       refresh_(scheduler),
       background_(scheduler),
       titleResolve_(scheduler)
 { }
-
-platform::TimerHandle RefreshTimers::after(platform::Duration delay, std::function<void()> step)
-{
-    return scheduler_.singleShot(delay, [alive = std::weak_ptr<int>(alive_), step = std::move(step)] {
-        if (!alive.expired())
-            step();
-    });
-}
 
 void RefreshTimers::rescheduleRefreshTimers()
 {
@@ -126,7 +118,7 @@ void RefreshTimers::backgroundRefreshTick()
 platform::TimerHandle RefreshTimers::startDelayedActionRefresh()
 {
     const int delayMS = model_.actionRefreshDelayMS();
-    return after(seconds(delayMS >= 1 ? delayMS / 1000.0 : 0.0), [this] { runDelayedActionRefresh(); });
+    return deferred_.after(delayMS >= 1 ? delayMS / 1000.0 : 0.0, [this] { runDelayedActionRefresh(); });
 }
 
 void RefreshTimers::runDelayedActionRefresh()
@@ -198,7 +190,7 @@ void RefreshTimers::setTaskbarHidden(bool hidden)
                 refreshOnTaskbarShow();
             } else if (model_.heavyLoadRevealFreshEnabled()) {
                 model_.set(state::revealBlank, true);
-                after({}, [this] { trigger_.revealTaskbarFresh(); });
+                deferred_.later([this] { trigger_.revealTaskbarFresh(); });
             } else {
                 refreshOnTaskbarShow();
             }

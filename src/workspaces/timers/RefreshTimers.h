@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "workspaces/timers/Deferred.h"
 #include "workspaces/timers/TickTimer.h"
 
-#include <memory>
 #include <optional>
 
 namespace deze {
@@ -58,14 +58,10 @@ private:
     bool pausedForInactivity() const;
     bool heldForReveal() const;
 
-    // Runs `step` after `delay` on the main loop unless these timers are gone by then.
-    platform::TimerHandle after(platform::Duration delay, std::function<void()> step);
-
     AppModel& model_;
-    platform::Scheduler& scheduler_;
     const platform::Clock& clock_;
     RefreshTrigger& trigger_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Deferred deferred_;
     bool requestedTaskbarHidden_ = false;
     platform::MonotonicTime backgroundAskQuietUntil_ {};
     platform::MonotonicTime refreshTickHoldUntil_ {};
