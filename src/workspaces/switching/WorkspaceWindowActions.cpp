@@ -1,27 +1,24 @@
 #include "workspaces/switching/WorkspaceWindowActions.h"
 
 #include "model/AppModel.h"
-#include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "shell/Alerts.h"
 #include "tracking/Tracking.h"
-#include "workspaces/Workspaces.h"
+#include "workspaces/spaces/SpaceWindows.h"
 
 namespace deze::workspaces {
 
 std::optional<platform::AXElement> WorkspaceWindowActions::activateWindowOnWorkspace(
     const ManagedWorkspaceTask& workspace)
 {
-    auto& model = ws_.model();
-    auto& platform = ws_.platform();
-    if (!model.accessibilityTrusted())
+    if (!model_.accessibilityTrusted())
         return std::nullopt;
-    const auto numbers = ws_.windowNumbersInSpace(workspace);
+    const auto numbers = spaceWindows_.windowNumbersInSpace(workspace);
     if (!numbers || numbers->isEmpty())
         return std::nullopt;
-    auto& ax = platform.accessibility;
-    const auto own = platform.workspace.ownPid();
-    for (const auto& app : platform.workspace.runningApplications()) {
+    auto& ax = accessibility_;
+    const auto own = workspace_.ownPid();
+    for (const auto& app : workspace_.runningApplications()) {
         if (app.activationPolicy != platform::ActivationPolicy::Regular || app.pid == own)
             continue;
         const auto windows = ax.copyAttributeValue(ax.applicationElement(app.pid), platform::ax::Windows);
@@ -41,8 +38,8 @@ std::optional<platform::AXElement> WorkspaceWindowActions::activateWindowOnWorks
             const auto minimized = ax.copyAttributeValue(window, platform::ax::Minimized);
             if (const auto* isMinimized = platform::axAs<bool>(minimized); isMinimized && *isMinimized)
                 ax.setAttributeValue(window, platform::ax::Minimized, false);
-            platform.workspace.unhide(app.pid);
-            platform.workspace.activate(app.pid, platform::ActivationOption::None);
+            workspace_.unhide(app.pid);
+            workspace_.activate(app.pid, platform::ActivationOption::None);
             raiseAXWindow(window, app.pid);
             return window;
         }
@@ -52,9 +49,9 @@ std::optional<platform::AXElement> WorkspaceWindowActions::activateWindowOnWorks
 
 void WorkspaceWindowActions::raiseAXWindow(const platform::AXElement& window, qint32 pid)
 {
-    auto& ax = ws_.platform().accessibility;
+    auto& ax = accessibility_;
     ax.performAction(window, platform::ax::RaiseAction);
-    if (!ws_.model().disableFrontmostAttribute())
+    if (!model_.disableFrontmostAttribute())
         ax.setAttributeValue(ax.applicationElement(pid), platform::ax::Frontmost, true);
 }
 
@@ -65,21 +62,20 @@ void WorkspaceWindowActions::confirmQuitWorkspaceApplications(const ManagedWorks
     alert.informativeText
         = QStringLiteral("Every open application with a window in this workspace will be quit. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (ws_.alerts().presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
+    if (alerts_.presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
         quitWorkspaceApplications(workspace);
 }
 
 void WorkspaceWindowActions::quitWorkspaceApplications(const ManagedWorkspaceTask& workspace)
 {
-    auto& platform = ws_.platform();
-    const auto pids = ws_.processIDsInWorkspace(workspace);
+    const auto pids = spaceWindows_.processIDsInWorkspace(workspace);
     if (pids.isEmpty())
         return;
-    const auto own = platform.workspace.ownPid();
+    const auto own = workspace_.ownPid();
     for (const auto pid : pids)
-        if (pid != own && platform.workspace.runningApplication(pid))
-            platform.workspace.terminate(pid);
-    ws_.after(0.2, [this] { ws_.tracking().scheduleActionRefresh(); });
+        if (pid != own && workspace_.runningApplication(pid))
+            workspace_.terminate(pid);
+    deferred_.after(0.2, [this] { tracking_.scheduleActionRefresh(); });
 }
 
 } // namespace deze::workspaces
