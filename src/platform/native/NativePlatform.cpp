@@ -4,6 +4,7 @@
 #include "DesktopEntry.h"
 #include "platform/linux/DBusSessionEvents.h"
 #include "platform/linux/FileDefaults.h"
+#include "platform/linux/IconThemes.h"
 #include "platform/linux/LauncherEntryBadges.h"
 #include "platform/linux/LinuxProcessScheduling.h"
 #include "platform/linux/LinuxScripting.h"
@@ -30,6 +31,11 @@
 namespace deze::native {
 
 struct NativePlatform::Backends {
+    // Before the first window's icon is looked up by name.
+    const bool iconThemesSet = [] {
+        IconThemes::apply(IconThemes::setupFor(QProcessEnvironment::systemEnvironment(), QIcon::themeName()));
+        return true;
+    }();
     SystemClock clock;
     QtScheduler scheduler;
     XdgPaths paths;

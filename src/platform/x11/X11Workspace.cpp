@@ -1,5 +1,6 @@
 #include "platform/x11/X11Workspace.h"
 
+#include "platform/linux/IconThemes.h"
 #include "platform/linux/ProcFs.h"
 
 #include <QDesktopServices>
@@ -193,8 +194,7 @@ RunningApplication X11Workspace::snapshot(App& app)
         app.icon = {};
         app.iconFromWindow = false;
         if (!app.iconName.isEmpty())
-            app.icon
-                = QFileInfo(app.iconName).isAbsolute() ? QIcon(app.iconName) : QIcon::fromTheme(app.iconName);
+            app.icon = native::IconThemes::icon(app.iconName);
         if (app.icon.isNull() && !app.windows.isEmpty()) {
             const QImage image = clients_.icon(*app.windows.begin());
             if (!image.isNull()) {

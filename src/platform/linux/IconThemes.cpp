@@ -1,0 +1,163 @@
+#include "platform/linux/IconThemes.h"
+
+#include "platform/linux/LinuxLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace deze::native {
+
+namespace {
+
+const QString hicolor = QStringLiteral("hicolor");
+const QStringList imageExtensions
+    = { QStringLiteral(".png"), QStringLiteral(".svg"), QStringLiteral(".svgz"), QStringLiteral(".xpm") };
+
+QString variable(const QProcessEnvironment& environment, const char* name, const QString& fallback)
+{
+    const QString value = environment.value(QString::fromLatin1(name));
+    return value.isEmpty() ? fallback : value;
+}
+
+// The XDG data folders, the user's first.
+QStringList dataFolders(const QProcessEnvironment& environment)
+{
+    const QString home = environment.value(QStringLiteral("HOME"));
+    QStringList folders { variable(environment, "XDG_DATA_HOME", home + QStringLiteral("/.local/share")) };
+    folders += variable(environment, "XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
+                   .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return folders;
+}
+
+void appendFolder(QStringList& list, const QString& folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (!list.contains(clean) && QFileInfo(clean).isDir())
+        list.append(clean);
+}
+
+bool installed(const QStringList& searchPaths, const QString& theme)
+{
+    if (theme.isEmpty() || theme.contains(QLatin1Char('/')) || theme.startsWith(QLatin1Char('.')))
+        return false;
+    for (const auto& folder : searchPaths)
+        if (QFileInfo::exists(folder + QLatin1Char('/') + theme + QStringLiteral("/index.theme")))
+            return true;
+    return false;
+}
+
+QString iniValue(const QString& path, const QString& key)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    QSettings settings(path, QSettings::IniFormat);
+    return settings.value(key).toString().trimmed();
+}
+
+// gtk-icon-theme-name = "Name" in a GTK 2 resource file.
+QString gtkrcValue(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression line(
+        QStringLiteral("^\\s*gtk-icon-theme-name\\s*=\\s*\"?([^\"\\n]*)\"?\\s*$"),
+        QRegularExpression::MultilineOption);
+    const auto match = line.match(QString::fromUtf8(file.read(64 * 1024)));
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+} // namespace
+
+QString IconThemes::configuredTheme(const QProcessEnvironment& environment)
+{
+    const QString home = environment.value(QStringLiteral("HOME"));
+    const QString config = variable(environment, "XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+    for (const auto& gtk :
+        { QStringLiteral("/gtk-4.0/settings.ini"), QStringLiteral("/gtk-3.0/settings.ini") })
+        if (const auto name = iniValue(config + gtk, QStringLiteral("Settings/gtk-icon-theme-name"));
+            !name.isEmpty())
+            return name;
+    if (const auto name = iniValue(config + QStringLiteral("/kdeglobals"), QStringLiteral("Icons/Theme"));
+        !name.isEmpty())
+        return name;
+    return home.isEmpty() ? QString() : gtkrcValue(home + QStringLiteral("/.gtkrc-2.0"));
+}
+
+IconThemes::Setup IconThemes::setupFor(const QProcessEnvironment& environment, const QString& currentTheme)
+{
+    Setup setup;
+    const QString home = environment.value(QStringLiteral("HOME"));
+    if (!home.isEmpty())
+        appendFolder(setup.themeSearchPaths, home + QStringLiteral("/.icons"));
+    const QStringList data = dataFolders(environment);
+    for (const auto& folder : data)
+        appendFolder(setup.themeSearchPaths, folder + QStringLiteral("/icons"));
+    for (const auto& folder : data)
+        appendFolder(setup.fallbackSearchPaths, folder + QStringLiteral("/pixmaps"));
+    appendFolder(setup.fallbackSearchPaths, QStringLiteral("/usr/share/pixmaps"));
+    setup.fallbackThemeName = hicolor;
+
+    if (!currentTheme.isEmpty() && currentTheme != hicolor) {
+        setup.themeName = currentTheme;
+    } else if (const auto chosen = configuredTheme(environment); installed(setup.themeSearchPaths, chosen)) {
+        setup.themeName = chosen;
+    } else if (installed(setup.themeSearchPaths, QStringLiteral("Adwaita"))) {
+        setup.themeName = QStringLiteral("Adwaita");
+    } else {
+        setup.themeName = hicolor;
+    }
+    return setup;
+}
+
+void IconThemes::apply(const Setup& setup)
+{
+    // Qt's own entries (its resources among them) stay behind ours.
+    QStringList search = setup.themeSearchPaths;
+    for (const auto& path : QIcon::themeSearchPaths())
+        if (!search.contains(path))
+            search.append(path);
+    QIcon::setThemeSearchPaths(search);
+    QIcon::setFallbackSearchPaths(setup.fallbackSearchPaths);
+    QIcon::setFallbackThemeName(setup.fallbackThemeName);
+    QIcon::setThemeName(setup.themeName);
+    qCInfo(lcLinux) << "icon theme" << setup.themeName << "then" << setup.fallbackThemeName << "and"
+                    << setup.fallbackSearchPaths;
+}
+
+QIcon IconThemes::icon(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (QFileInfo(trimmed).isAbsolute())
+        return QFileInfo(trimmed).isFile() ? QIcon(trimmed) : QIcon();
+    if (trimmed.contains(QLatin1Char('/')))
+        return {};
+    QIcon found = QIcon::fromTheme(trimmed);
+    if (!found.isNull())
+        return found;
+    QString bare = trimmed;
+    for (const auto& extension : imageExtensions)
+        if (bare.endsWith(extension, Qt::CaseInsensitive)) {
+            bare.chop(extension.size());
+            found = QIcon::fromTheme(bare);
+            if (!found.isNull())
+                return found;
+            break;
+        }
+    // Unthemed icons: the file itself in a fallback folder, as named or with an image extension.
+    for (const auto& folder : QIcon::fallbackSearchPaths()) {
+        const QDir dir(folder);
+        if (bare != trimmed && dir.exists(trimmed))
+            return QIcon(dir.filePath(trimmed));
+        for (const auto& extension : imageExtensions)
+            if (dir.exists(bare + extension))
+                return QIcon(dir.filePath(bare + extension));
+    }
+    return {};
+}
+
+} // namespace deze::native
