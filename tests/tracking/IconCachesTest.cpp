@@ -153,6 +153,59 @@ TEST_F(IconCachesTest, ReloadRedrawsTaskIconsAndKeepsThoseOfQuitApplications)
     EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().contains(editor.pid));
 }
 
+TEST_F(IconCachesTest, AnApplicationsNewIconReachesItsTasksAtOnceAndNoOthers)
+{
+    const auto solid = [](QColor colour) {
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(colour);
+        return QIcon(QPixmap::fromImage(image));
+    };
+    const auto centre
+        = [](const RunningAppItem& task) { return task.icon.pixelColor(task.icon.rect().center()); };
+    // A window's own icon (no bundle), an application with a bundle, and one with no icon at all.
+    sim::SimApplication painter;
+    painter.name = QStringLiteral("Painter");
+    painter.icon = solid(Qt::red);
+    const auto painterPid = desktop().addApplication(painter).pid;
+    desktop().addWindow(painterPid, QStringLiteral("Canvas"));
+    auto& editor = app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    editor.bundlePath = QStringLiteral("/apps/editor.desktop");
+    editor.icon = solid(Qt::green);
+    app(QStringLiteral("Bare"), { QStringLiteral("Plain") });
+    fullRefresh();
+    ASSERT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::red));
+    ASSERT_EQ(centre(publishedTask(QStringLiteral("Notes"))), QColor(Qt::green));
+    const QImage plain = publishedTask(QStringLiteral("Plain")).icon;
+    EXPECT_FALSE(plain.isNull());
+    int drawn = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            drawn += plain.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+    EXPECT_GT(drawn, plain.width() * 2) << "the app symbol, not a blank slot";
+    setDirty({});
+
+    desktop().setApplicationIcon(painterPid, solid(Qt::blue));
+    desktop().setApplicationIcon(painterPid, solid(Qt::yellow)); // a burst draws once, the last
+    runDue();
+    EXPECT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::yellow)) << "without a refresh";
+    EXPECT_EQ(centre(model().scannedRunningApps()->front().processIdentifier == painterPid
+                      ? model().scannedRunningApps()->front()
+                      : model().scannedRunningApps()->back()),
+        QColor(Qt::yellow));
+    EXPECT_EQ(centre(publishedTask(QStringLiteral("Notes"))), QColor(Qt::green));
+    EXPECT_EQ(tracking().applicationObservers().dirtyPIDs(), PidSet { painterPid }) << "scanned again";
+    // The next scan keeps the new icon.
+    dirtyScan();
+    fullRefresh();
+    EXPECT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::yellow));
+
+    // A bundle's application that shows another icon.
+    desktop().setApplicationIcon(editor.pid, solid(Qt::magenta));
+    runDue();
+    EXPECT_EQ(centre(publishedTask(QStringLiteral("Notes"))), QColor(Qt::magenta));
+    EXPECT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::yellow));
+}
+
 TEST_F(IconCachesTest, DefaultIconSizeFollowsTheMainScreensPixels)
 {
     auto& screens = static_cast<sim::SimScreens&>(desktop().screens());

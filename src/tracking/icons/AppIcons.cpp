@@ -1,5 +1,6 @@
 #include "tracking/icons/AppIcons.h"
 
+#include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 
 #include <QFileInfo>
@@ -19,6 +20,21 @@ QString desktopFileIdentifier(const QString& path)
     if (info.suffix() == QLatin1String("desktop"))
         return info.completeBaseName();
     return {};
+}
+
+QString resolvedPath(const QString& bundlePath)
+{
+    const QFileInfo info(bundlePath);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+std::optional<QString> identifierOf(const QString& resolved, const std::optional<QString>& bundleIdentifier)
+{
+    if (bundleIdentifier && !bundleIdentifier->isEmpty())
+        return bundleIdentifier;
+    const QString fromFile = desktopFileIdentifier(resolved);
+    return fromFile.isEmpty() ? std::nullopt : std::optional<QString>(fromFile);
 }
 
 } // namespace
@@ -121,13 +137,57 @@ QImage AppIcons::renderImageBitmap(const QImage& image, int pixelSize)
     return renderImageBitmap(QIcon(QPixmap::fromImage(image)), pixelSize);
 }
 
+QString AppIcons::bundleKey(const QString& bundlePath, const std::optional<QString>& bundleIdentifier) const
+{
+    const QString resolved = resolvedPath(bundlePath);
+    const auto identifier = identifierOf(resolved, bundleIdentifier);
+    const QString sizePart
+        = iconLook() + QStringLiteral("-q") + QString::number(iconPixelSize()) + QLatin1Char(':');
+    return identifier ? QStringLiteral("bundle-native-v9-") + sizePart + *identifier
+                      : QStringLiteral("path-native-v9-") + sizePart + resolved;
+}
+
+QString AppIcons::runningKey(const platform::RunningApplication& app) const
+{
+    return QStringLiteral("running-native-v3:")
+        + (!app.bundleIdentifier.isEmpty()     ? app.bundleIdentifier
+                : !app.localizedName.isEmpty() ? app.localizedName
+                                               : QString::number(app.pid));
+}
+
+void AppIcons::forgetApplication(const platform::RunningApplication& app)
+{
+    metadata_.remove(app.pid);
+    cache_.remove(runningKey(app));
+    if (!app.bundlePath.isEmpty()) {
+        const auto identifier
+            = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
+        const QString key = bundleKey(app.bundlePath, identifier);
+        cache_.remove(key);
+        cache_.remove(QStringLiteral("pack-override-v1:") + key);
+    }
+}
+
 QImage AppIcons::genericApplicationSymbol(int pixelSize)
 {
-    const QString key = QStringLiteral("symbol-app-q") + QString::number(pixelSize);
+    return systemSymbol(QStringLiteral("app"), pixelSize);
+}
+
+QImage AppIcons::systemSymbol(const QString& name, int pixelSize)
+{
+    const QString key = QStringLiteral("symbol-") + name + QStringLiteral("-q") + QString::number(pixelSize);
     if (auto image = cached(key))
         return *image;
-    const QImage image
-        = renderImageBitmap(QIcon::fromTheme(QStringLiteral("application-x-executable")), pixelSize);
+    const int pixels = std::max(pixelSize, pointSize);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(static_cast<double>(pixels) / pointSize);
+    {
+        QPainter painter(&image);
+        // A grey that reads on light and dark bars alike, as the template symbol does tinted.
+        appearance::Glyphs::draw(painter, QRectF(0, 0, pointSize, pointSize), name, 44,
+            appearance::GlyphWeight::Regular, QColor(0x8E, 0x8E, 0x93));
+    }
     store(key, image);
     return image;
 }
@@ -135,20 +195,10 @@ QImage AppIcons::genericApplicationSymbol(int pixelSize)
 QImage AppIcons::applicationIconForURL(const QString& bundlePath,
     const std::optional<QString>& bundleIdentifier, const std::optional<QIcon>& fallbackIcon)
 {
-    const QFileInfo info(bundlePath);
-    const QString canonical = info.canonicalFilePath();
-    const QString resolved = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-
-    std::optional<QString> identifier = bundleIdentifier;
-    if (!identifier || identifier->isEmpty()) {
-        const QString fromFile = desktopFileIdentifier(resolved);
-        identifier = fromFile.isEmpty() ? std::nullopt : std::optional<QString>(fromFile);
-    }
-    const QString look = iconLook();
+    const QString resolved = resolvedPath(bundlePath);
+    const std::optional<QString> identifier = identifierOf(resolved, bundleIdentifier);
     const int pixels = iconPixelSize();
-    const QString sizePart = look + QStringLiteral("-q") + QString::number(pixels) + QLatin1Char(':');
-    const QString baseKey = identifier ? QStringLiteral("bundle-native-v9-") + sizePart + *identifier
-                                       : QStringLiteral("path-native-v9-") + sizePart + resolved;
+    const QString baseKey = bundleKey(bundlePath, bundleIdentifier);
 
     const QString displayName = QFileInfo(resolved).completeBaseName();
     if (const auto pack = custom_.customAppIconImage(displayName, identifier)) {
@@ -186,10 +236,7 @@ AppMetadata AppIcons::runningApplicationMetadata(const platform::RunningApplicat
     } else if (!app.bundlePath.isEmpty()) {
         icon = applicationIconForURL(app.bundlePath, bundleIdentifier, app.icon);
     } else if (!app.icon.isNull()) {
-        const QString key = QStringLiteral("running-native-v3:")
-            + (!app.bundleIdentifier.isEmpty()     ? app.bundleIdentifier
-                    : !app.localizedName.isEmpty() ? app.localizedName
-                                                   : QString::number(app.pid));
+        const QString key = runningKey(app);
         if (auto image = cached(key)) {
             icon = *image;
         } else {

@@ -44,8 +44,15 @@ public:
     std::optional<QImage> cached(const QString& key);
     void store(const QString& key, const QImage& image);
 
+    // A system symbol by name (the glyph table's), drawn at the pixel size and shown at 64 points.
+    QImage systemSymbol(const QString& name, int pixelSize);
+    // Forgets what is kept of one application's icon: its record and its rendered icons.
+    void forgetApplication(const platform::RunningApplication& app);
+
 private:
     QImage genericApplicationSymbol(int pixelSize);
+    QString runningKey(const platform::RunningApplication& app) const;
+    QString bundleKey(const QString& bundlePath, const std::optional<QString>& bundleIdentifier) const;
 
     AppModel& model_;
     CustomAppIcons custom_;

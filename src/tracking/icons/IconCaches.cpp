@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace deze::tracking {
 
@@ -28,7 +29,72 @@ const QString suffix = QStringLiteral(".rgba2-");
 
 IconCaches::IconCaches(Tracking& tracking)
     : tracking_(tracking), model_(tracking.model()), platform_(tracking.platform())
-{ }
+{
+    iconFollower_ = QObject::connect(&platform_.workspace, &platform::Workspace::applicationIconChanged,
+        &tracking_, [this](const platform::RunningApplication& app) {
+            if (app.pid <= 0)
+                return;
+            changedIcons_.insert(app.pid);
+            if (!changedIconsReload_.isActive())
+                changedIconsReload_ = platform_.scheduler.singleShot({}, [this] { reloadChangedIcons(); });
+        });
+}
+
+IconCaches::~IconCaches()
+{
+    QObject::disconnect(iconFollower_);
+}
+
+void IconCaches::reloadChangedIcons()
+{
+    const auto changed = std::exchange(changedIcons_, {});
+    for (const auto pid : changed)
+        reloadApplicationIcon(pid);
+}
+
+void IconCaches::reloadApplicationIcon(qint32 pid)
+{
+    const auto app = platform_.workspace.runningApplication(pid);
+    if (!app)
+        return;
+    tracking_.appIcons().forgetApplication(*app);
+    tracking_.windowCache().remove(pid);
+    tracking_.applicationObservers().markDirty({ pid });
+    const int n = tracking_.appIcons().iconPixelSize();
+    // Only the application's own tasks are drawn again; the others keep theirs.
+    const auto redrawn = [&](const TaskList& items) {
+        TaskList own;
+        for (const auto& item : items)
+            if (item.processIdentifier == pid)
+                own.append(item);
+        if (own.isEmpty())
+            return std::optional<TaskList>();
+        own = refreshedTaskIcons(own, n);
+        TaskList result = items;
+        qsizetype next = 0;
+        for (auto& item : result)
+            if (item.processIdentifier == pid)
+                item = own.at(next++);
+        return std::optional<TaskList>(std::move(result));
+    };
+    bool changed = false;
+    if (auto list = redrawn(model_.runningApps())) {
+        model_.replace(state::runningApps, std::move(*list));
+        tracking_.refreshStages().refreshTabTimestamps();
+        changed = true;
+    }
+    if (const auto scanned = model_.scannedRunningApps())
+        if (auto list = redrawn(*scanned)) {
+            model_.replace(state::scannedRunningApps, std::move(*list));
+            changed = true;
+        }
+    if (auto list = redrawn(model_.lastGoodDesktopRunningApps())) {
+        model_.replace(state::lastGoodDesktopRunningApps, std::move(*list));
+        changed = true;
+    }
+    if (changed)
+        model_.announceChange();
+}
 
 QString IconCaches::iconCacheFolder() const
 {
@@ -198,9 +264,14 @@ TaskList IconCaches::refreshedTaskIcons(const TaskList& items, int pixelSize)
     for (auto item : items) {
         if (const auto pack = icons.customIcons().customAppIconImage(item.appName, item.bundleIdentifier)) {
             item.icon = AppIcons::renderImageBitmap(*pack, pixelSize);
-        } else if (const auto app = platform_.workspace.runningApplication(item.processIdentifier);
-                   app && !app->bundlePath.isEmpty()) {
-            item.icon = icons.applicationIconForURL(app->bundlePath, item.bundleIdentifier, std::nullopt);
+        } else if (const auto app = platform_.workspace.runningApplication(item.processIdentifier)) {
+            // The backend's icon of the application is its bundle's here (a desktop entry's named
+            // icon, or the window's own where the entry names none); an application without a
+            // bundle is drawn from it as a running application is.
+            if (!app->bundlePath.isEmpty())
+                item.icon = icons.applicationIconForURL(app->bundlePath, item.bundleIdentifier, app->icon);
+            else
+                item.icon = icons.runningApplicationMetadata(*app).icon;
         }
         result.append(std::move(item));
     }

@@ -21,10 +21,9 @@ NotificationBadges::Sources badgeSources(Tracking& tracking)
         = [&tracking](const QString& bundlePath, const std::optional<QString>& bundleIdentifier) {
               return tracking.appIcons().applicationIconForURL(bundlePath, bundleIdentifier, std::nullopt);
           };
-    // No symbol table exists yet for "app.badge": the icon of the application content type.
     sources.badgedItemIcon = [&tracking](const QString&) {
-        return AppIcons::renderImageBitmap(QIcon::fromTheme(QStringLiteral("application-x-executable")),
-            tracking.appIcons().iconPixelSize());
+        return tracking.appIcons().systemSymbol(
+            QStringLiteral("app.badge"), tracking.appIcons().iconPixelSize());
     };
     return sources;
 }
