@@ -30,6 +30,7 @@
 #include "tracking/order/DraggedEntries.h"
 #include "tracking/order/OrderRefreshStages.h"
 #include "tracking/order/TaskOrder.h"
+#include "tracking/refresh/AttentionRequests.h"
 #include "tracking/refresh/RefreshRunner.h"
 #include "tracking/refresh/TrackingRefreshStages.h"
 #include "tracking/spaces/CurrentWorkspace.h"
@@ -113,6 +114,11 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     });
     setUpIconsPermissionsAndActions();
     permissions_->setLegacyPermissionReset(options.legacyPermissionReset);
+    attentionRequests_ = std::make_unique<AttentionRequests>(
+        model_, platform_.workspace, platform_.clock, platform_.scheduler, this, [this] {
+            refreshRunningApps({ .forceBadgeScan = true, .allowSkipUnchanged = true, .dirtyOnly = true });
+            desktopScanDidRefresh();
+        });
 }
 
 Tracking::~Tracking() = default;

@@ -29,7 +29,7 @@ struct Platform;
 namespace deze::shell {
 class Alerts;
 class Requests;
-}
+} // namespace deze::shell
 
 namespace deze::tracking {
 
@@ -67,6 +67,7 @@ class TabTitles;
 class LiveTabColors;
 class TaskbarRefreshes;
 class ArrangementReset;
+class AttentionRequests;
 struct Periphery;
 
 // How the program was started, as far as tracking cares.
@@ -224,6 +225,8 @@ private:
     std::unique_ptr<LiveTabColors> liveColors_;
     std::unique_ptr<TaskbarRefreshes> taskbarRefreshes_;
     std::unique_ptr<ArrangementReset> arrangementReset_;
+    // Requests for attention refresh the badges at once.
+    std::unique_ptr<AttentionRequests> attentionRequests_;
 };
 
 } // namespace deze::tracking

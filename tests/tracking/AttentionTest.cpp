@@ -60,6 +60,45 @@ TEST_F(BadgeRefreshTest, ScanMarksTasksAndListsBadgedApplicationsByMode)
     EXPECT_FALSE(badgeOn(u"Inbox"_s));
 }
 
+// The Dock of this desktop badges an application that asks for attention, as Linux's does; the
+// badge interval would hold that back, the request itself does not.
+TEST_F(BadgeRefreshTest, ARequestForAttentionScansTheBadgesAtOnceWhenTheCycleRuns)
+{
+    model().set(setting::expertCacheNotificationBadges, true);
+    model().set(setting::expertBadgeScanSeconds, 60.0);
+    desktop().setDockBadge(u"Mail"_s, {});
+    fullRefresh();
+    ASSERT_FALSE(badgeOn(u"Inbox"_s));
+    ASSERT_EQ(attention(), (QStringList { u"org.example.chat"_s }));
+
+    const auto ask = [&](bool asks) {
+        desktop().setDockBadge(u"Mail"_s, asks ? u"!"_s : QString());
+        desktop().setRequestsAttention(mail->pid, asks);
+    };
+    ask(true);
+    dirtyScan();
+    EXPECT_FALSE(badgeOn(u"Inbox"_s)) << "an ordinary scan waits for the interval";
+    runDue();
+    EXPECT_TRUE(badgeOn(u"Inbox"_s)) << "published without a refresh of ours";
+    EXPECT_EQ(attention(), (QStringList { u"org.example.mail"_s, u"org.example.chat"_s }));
+    ask(false);
+    runDue();
+    EXPECT_FALSE(badgeOn(u"Inbox"_s));
+    EXPECT_EQ(attention(), (QStringList { u"org.example.chat"_s }));
+
+    // Held back by an action's refresh until the hold ends; not at all while the taskbar is hidden.
+    model().set(state::actionRefreshScanBlockedUntil, sim.clock.monotonicNow() + platform::seconds(0.5));
+    ask(true);
+    runDue();
+    EXPECT_FALSE(badgeOn(u"Inbox"_s));
+    sim.clock.advanceSeconds(0.5);
+    EXPECT_TRUE(badgeOn(u"Inbox"_s));
+    model().set(state::taskbarIsHidden, true);
+    ask(false);
+    runDue();
+    EXPECT_TRUE(badgeOn(u"Inbox"_s)) << "the hidden taskbar's next scan shows it";
+}
+
 TEST_F(BadgeRefreshTest, DockOnlyItemsGetTheirBundleOrDockIdentifier)
 {
     desktop().installApplication(
