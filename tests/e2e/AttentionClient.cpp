@@ -1,5 +1,6 @@
-// A minimal X client for the tests: one window titled by its argument, with no _NET_WM_PID (as
-// many older toolkits leave it), driven by lines on its input:
+// A minimal X client for the tests: one window titled by its first argument, of the WM_CLASS
+// class given as the second ("AttentionClient" by default), with no _NET_WM_PID (as many older
+// toolkits leave it) and no icon until it is told one, driven by lines on its input:
 //   icon RRGGBB     sets a 16 x 16 _NET_WM_ICON of that colour
 //   urgent 1|0      sets or clears the WM_HINTS urgency hint
 //   demands 1|0     asks the window manager to add or remove _NET_WM_STATE_DEMANDS_ATTENTION
@@ -43,9 +44,10 @@ int main(int argc, char* argv[])
         XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, values);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
         static_cast<uint32_t>(title.size()), title.data());
-    const char wmClass[] = "attention\0AttentionClient";
-    xcb_change_property(
-        c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof wmClass, wmClass);
+    // The instance, then the class, each ending in a zero byte.
+    std::string wmClass = std::string("attention") + '\0' + (argc > 2 ? argv[2] : "AttentionClient") + '\0';
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+        static_cast<uint32_t>(wmClass.size()), wmClass.data());
     const xcb_atom_t icon = intern(c, "_NET_WM_ICON"), state = intern(c, "_NET_WM_STATE");
     const xcb_atom_t demands = intern(c, "_NET_WM_STATE_DEMANDS_ATTENTION");
     xcb_map_window(c, w);

@@ -1,9 +1,15 @@
 #include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
 #include "platform/Workspace.h"
+#include "tracking/icons/AppIcons.h"
 
+#include <QDir>
+#include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -45,10 +51,13 @@ protected:
         EXPECT_TRUE(p.waitForStarted(5000)) << program.toStdString();
         return p;
     }
-    // The attention client, once its window is mapped.
-    QProcess& startAsker(const QString& title)
+    // The attention client, once its window is mapped; `windowClass` is its WM_CLASS class.
+    QProcess& startAsker(const QString& title, const QString& windowClass = {})
     {
-        auto& p = start(QStringLiteral(DEZE_ATTENTION_CLIENT), { title });
+        QStringList arguments { title };
+        if (!windowClass.isEmpty())
+            arguments.append(windowClass);
+        auto& p = start(QStringLiteral(DEZE_ATTENTION_CLIENT), arguments);
         EXPECT_TRUE(answered(p, "mapped"));
         return p;
     }
@@ -66,9 +75,9 @@ protected:
     }
 
     void refresh() { tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true }); }
+    // Published by tracking's own reaction: nothing here refreshes.
     bool showsAttention(const QString& title)
     {
-        refresh();
         const auto t = findTask(title);
         if (!t || !t->hasNotificationBadge)
             return false;
@@ -76,6 +85,42 @@ protected:
             if (app.processIdentifier == t->processIdentifier)
                 return true;
         return false;
+    }
+
+    // The published task's icon, a null image while there is no such task.
+    QImage taskIcon(const QString& title) const
+    {
+        const auto t = findTask(title);
+        return t ? t->icon : QImage();
+    }
+    static QColor centre(const QImage& image)
+    {
+        return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
+    }
+    static int drawnPixels(const QImage& image)
+    {
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                drawn += image.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+        return drawn;
+    }
+    // An application entry in the user's applications folder, found by its WM_CLASS.
+    static void writeDesktopEntry(const QString& id, const QByteArray& name, const QByteArray& icon)
+    {
+        const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s;
+        QDir().mkpath(folder);
+        QFile file(folder + u'/' + id + u".desktop"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=" + name + "\nIcon=" + icon
+            + "\nExec=/bin/false\nStartupWMClass=" + id.toUtf8() + "\n");
+    }
+    // Takes the focus off the test's clients: the window manager clears the attention of the
+    // window that has it.
+    static void focusAlpha()
+    {
+        e2e::tool(u"wmctrl"_s, { u"-a"_s, u"alpha"_s });
+        ASSERT_TRUE(e2e::waitUntil([] { return e2e::activeWindowName() == u"alpha"_s; }, 15s));
     }
 
     std::vector<std::unique_ptr<QProcess>> clients;
@@ -116,11 +161,10 @@ TEST_F(ClientsOnX11, UrgencyAndDemandsAttentionMarkTheApplication)
                 announced.push_back(app.requestsAttention);
         });
     EXPECT_FALSE(showsAttention(u"asker"_s));
-    // The window manager takes the attention state off the window that has the focus.
-    e2e::tool(u"wmctrl"_s, { u"-a"_s, u"alpha"_s });
-    ASSERT_TRUE(e2e::waitUntil([] { return e2e::activeWindowName() == u"alpha"_s; }, 15s));
+    focusAlpha();
 
-    // The urgency hint, then the window manager's state: each marks it and is announced.
+    // The urgency hint, then the window manager's state: each is announced and, with no refresh of
+    // the test's, marks the tab and lists the application.
     const struct {
         QByteArray on, off;
     } sources[] = { { "urgent 1", "urgent 0" }, { "demands 1", "demands 0" } };
@@ -158,6 +202,113 @@ TEST_F(ClientsOnX11, ANewWindowIconReachesTheApplicationAndIsAnnounced)
     tell(painter, "icon 0000ff");
     EXPECT_TRUE(e2e::waitUntil([&] { return announced == 1; }, 15s));
     EXPECT_EQ(colour(), QColor(Qt::blue));
+}
+
+TEST_F(ClientsOnX11, TasksShowANewWindowIconAFallbackWithoutOneAndAnIconOnlyAdwaitaHas)
+{
+    writeDesktopEntry(u"DezeCalculator"_s, "Calculator", "accessories-calculator");
+    auto& painter = startAsker(u"painter"_s, u"DezePainter"_s);
+    startAsker(u"blank"_s, u"DezeBlank"_s);
+    startAsker(u"sums"_s, u"DezeCalculator"_s);
+    tell(painter, "icon ff0000");
+    ASSERT_TRUE(wait([&] {
+        refresh();
+        return centre(taskIcon(u"painter"_s)) == QColor(Qt::red) && findTask(u"blank"_s)
+            && findTask(u"sums"_s);
+    })) << titles().join(u", "_s).toStdString();
+
+    // The new icon reaches the task without a refresh of the test's.
+    tell(painter, "icon 0000ff");
+    EXPECT_TRUE(wait([&] { return centre(taskIcon(u"painter"_s)) == QColor(Qt::blue); }));
+    refresh();
+    EXPECT_EQ(centre(taskIcon(u"painter"_s)), QColor(Qt::blue)) << "and the next scan keeps it";
+
+    // A window that sets no icon is never a blank slot: openbox gives it its default icon a moment
+    // after it is managed (a change that is followed), and before that it shows the app symbol.
+    const QImage blank = taskIcon(u"blank"_s);
+    EXPECT_GT(drawnPixels(blank), blank.width() * 2);
+    EXPECT_TRUE(wait([&] { return drawnPixels(taskIcon(u"blank"_s)) > 100; }));
+
+    // The entry's icon name exists only in Adwaita (no hicolor copy): found through the theme.
+    EXPECT_EQ(task(u"sums"_s).appName, u"Calculator"_s);
+    const QImage sums = taskIcon(u"sums"_s);
+    EXPECT_NE(sums.convertToFormat(QImage::Format_ARGB32),
+        tracking->appIcons()
+            .systemSymbol(u"app"_s, tracking->appIcons().iconPixelSize())
+            .convertToFormat(QImage::Format_ARGB32));
+    EXPECT_GT(drawnPixels(sums), sums.width() * sums.height() / 4);
+}
+
+// The whole program beside these clients: a tab that asks for attention, a window that changes
+// its icon, one with no icon and one whose icon only Adwaita has, as drawn on the screen.
+TEST_F(ClientsOnX11, TheTaskbarDrawsAttentionNewIconsAndFallbacks)
+{
+    writeDesktopEntry(u"DezeCalculator"_s, "Calculator", "accessories-calculator");
+    auto& asker = startAsker(u"asker"_s, u"DezeAsker"_s);
+    auto& painter = startAsker(u"painter"_s, u"DezePainter"_s);
+    startAsker(u"blank"_s, u"DezeBlank"_s);
+    startAsker(u"sums"_s, u"DezeCalculator"_s);
+    tell(painter, "icon ff0000");
+    focusAlpha();
+
+    e2e::DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    const QStringList titles { u"asker"_s, u"painter"_s, u"blank"_s, u"sums"_s };
+    // Title to the screen rectangle of its newest button.
+    const auto buttons = [&] {
+        static const QRegularExpression line(u"painted (\\d+) (-?\\d+),(-?\\d+),(\\d+),(\\d+) ([^\\n]*)"_s);
+        QMap<QString, QRect> found;
+        auto it = line.globalMatch(QString::fromUtf8(deze.readOutput()));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            found.insert(m.captured(6),
+                QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
+                    m.captured(5).toInt()));
+        }
+        return found;
+    };
+    ASSERT_TRUE(e2e::waitUntil(
+        [&] {
+            const auto shown = buttons();
+            return std::ranges::all_of(titles, [&](const QString& t) { return shown.contains(t); });
+        },
+        30s))
+        << deze.readOutput().right(3000).toStdString();
+    // How many pixels of a colour a button shows.
+    const auto count = [&](const QString& path, const QString& title, auto&& matches) {
+        const QImage screen(path);
+        const QRect area = buttons().value(title) & screen.rect();
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += matches(screen.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    const auto blue = [](QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] { return count(e2e::screenshot(u"deze-window-icons"_s), u"painter"_s, red) > 50; }, 10s));
+    EXPECT_EQ(count(e2e::screenshot(u"deze-window-icons"_s), u"asker"_s, red), 0) << "no attention asked yet";
+
+    tell(painter, "icon 0000ff");
+    tell(asker, "urgent 1");
+    QString shot;
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] {
+            shot = e2e::screenshot(u"deze-new-icon-and-attention"_s);
+            return count(shot, u"painter"_s, blue) > 50;
+        },
+        10s));
+    EXPECT_EQ(count(shot, u"painter"_s, red), 0) << "the old icon is gone";
+    // The attention indicator, a red badge at the icon's corner, comes and goes with the hint.
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] { return count(e2e::screenshot(u"deze-new-icon-and-attention"_s), u"asker"_s, red) > 20; }, 10s));
+    tell(asker, "urgent 0");
+    EXPECT_TRUE(e2e::waitUntil(
+        [&] { return count(e2e::screenshot(u"deze-attention-cleared"_s), u"asker"_s, red) == 0; }, 10s));
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
 }
 
 } // namespace
