@@ -34,6 +34,19 @@ struct RunningApplication {
     bool requestsAttention = false;
 };
 
+// What an application's code is built on, as far as the naming of its windows cares: the web
+// runtimes that embed Chromium (Electron, the Chromium Embedded Framework), a browser built on
+// Chromium's own runtime, the Java virtual machine, Qt.
+struct ApplicationRuntimes {
+    bool electron = false;
+    bool chromiumEmbedded = false;
+    bool chromiumBrowser = false; // Chromium's runtime outside Electron and the embedded framework
+    bool java = false;
+    bool qt = false;
+
+    friend bool operator==(const ApplicationRuntimes&, const ApplicationRuntimes&) = default;
+};
+
 enum class ActivationOption : std::uint32_t { None = 0, AllWindows = 1 };
 
 struct OpenConfiguration {
@@ -63,6 +76,11 @@ public:
     // Asks politely; forceTerminate does not ask. Only the user's own processes.
     virtual bool terminate(std::int32_t pid) = 0;
     virtual bool forceTerminate(std::int32_t pid) = 0;
+
+    // What a running application is built on: on Linux what its process has mapped, on the other
+    // platform the frameworks its bundle carries. Nothing when it cannot be looked at (it quit,
+    // its process is not readable, it has no bundle).
+    virtual std::optional<ApplicationRuntimes> applicationRuntimes(const RunningApplication& application) = 0;
 
     // Where an application is installed (its bundle path), when it is.
     virtual std::optional<QString> urlForApplication(const QString& bundleIdentifier) = 0;

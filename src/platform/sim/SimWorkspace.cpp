@@ -3,6 +3,9 @@
 #include "platform/sim/ManualClock.h"
 #include "platform/sim/SimDesktop.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace deze::sim {
 
 using namespace platform;
@@ -70,6 +73,37 @@ bool SimWorkspace::forceTerminate(std::int32_t pid)
         return false;
     desktop_.quitApplication(pid);
     return true;
+}
+
+std::optional<ApplicationRuntimes> SimWorkspace::applicationRuntimes(const RunningApplication& application)
+{
+    if (application.bundlePath.isEmpty())
+        return std::nullopt;
+    const QString contents = application.bundlePath + QStringLiteral("/Contents");
+    const QString frameworks = contents + QStringLiteral("/Frameworks/");
+    const auto exists = [](const QString& path) { return QFileInfo::exists(path); };
+    const auto listing = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    };
+    const QString electron = QStringLiteral("Electron Framework.framework");
+    const QString embedded = QStringLiteral("Chromium Embedded Framework.framework");
+    ApplicationRuntimes found;
+    found.electron = exists(frameworks + electron);
+    found.chromiumEmbedded = exists(frameworks + embedded);
+    const QStringList bundled = listing(frameworks);
+    for (const auto& name : bundled)
+        if (name.endsWith(QLatin1String(".framework")) && name != electron && name != embedded
+            && exists(
+                frameworks + name + QStringLiteral("/Versions/Current/Resources/chrome_100_percent.pak")))
+            found.chromiumBrowser = true;
+    found.java = exists(contents + QStringLiteral("/jbr"))
+        || exists(contents + QStringLiteral("/runtime/Contents/Home"));
+    for (const auto& name : listing(contents + QStringLiteral("/PlugIns")))
+        if (name.toLower().contains(QLatin1String("jdk")) || name.toLower().contains(QLatin1String("jre")))
+            found.java = true;
+    found.qt = bundled.contains(QStringLiteral("QtCore.framework"))
+        || bundled.contains(QStringLiteral("QtWidgets.framework"));
+    return found;
 }
 
 std::optional<QString> SimWorkspace::urlForApplication(const QString& bundleIdentifier)

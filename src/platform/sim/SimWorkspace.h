@@ -24,6 +24,10 @@ public:
     bool terminate(std::int32_t pid) override;
     bool forceTerminate(std::int32_t pid) override;
 
+    // From the frameworks and folders of the application's bundle, laid out as the other
+    // platform's bundles are (Contents/Frameworks, Contents/PlugIns, Contents/jbr).
+    std::optional<platform::ApplicationRuntimes> applicationRuntimes(
+        const platform::RunningApplication& application) override;
     std::optional<QString> urlForApplication(const QString& bundleIdentifier) override;
     std::optional<QString> bundleIdentifierAt(const QString& bundlePath) override;
     void openApplication(const QString& bundlePath, const platform::OpenConfiguration& configuration,

@@ -2,6 +2,7 @@
 
 #include "platform/linux/IconThemes.h"
 #include "platform/linux/ProcFs.h"
+#include "platform/linux/ProcessMaps.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -332,6 +333,13 @@ bool X11Workspace::forceTerminate(std::int32_t pid)
     if (!apps_.contains(pid) || pid == clients_.ownPid() || !native::procfs::ownedByCurrentUser(pid))
         return false;
     return ::kill(pid, SIGKILL) == 0;
+}
+
+std::optional<ApplicationRuntimes> X11Workspace::applicationRuntimes(const RunningApplication& application)
+{
+    if (application.isTerminated)
+        return std::nullopt;
+    return native::ProcessMaps::read(application.pid);
 }
 
 std::optional<QString> X11Workspace::urlForApplication(const QString& bundleIdentifier)

@@ -35,6 +35,9 @@ public:
     static constexpr double politeQuitSeconds = 5.0;
     bool forceTerminate(std::int32_t pid) override;
 
+    // From the process's maps.
+    std::optional<platform::ApplicationRuntimes> applicationRuntimes(
+        const platform::RunningApplication& application) override;
     std::optional<QString> urlForApplication(const QString& bundleIdentifier) override;
     void openApplication(const QString& bundlePath, const platform::OpenConfiguration& configuration,
         OpenCompletion done) override;

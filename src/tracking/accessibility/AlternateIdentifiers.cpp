@@ -5,8 +5,6 @@
 #include "tracking/accessibility/AccessibilityAccess.h"
 
 #include <QCollator>
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -15,52 +13,24 @@ namespace deze::tracking {
 
 namespace {
 
-const QString electronFramework = QStringLiteral("Electron Framework.framework");
-const QString cefFramework = QStringLiteral("Chromium Embedded Framework.framework");
-
-bool exists(const QString& path)
+// The detections in their order: a Chromium browser before Java, Java before Qt.
+QString frameworkReason(const platform::ApplicationRuntimes& runtimes)
 {
-    return QFileInfo::exists(path);
-}
-
-QStringList listing(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
-}
-
-QString embeddedWebReason(const QString& bundle)
-{
-    const QString frameworks = bundle + QStringLiteral("/Contents/Frameworks/");
-    if (exists(frameworks + electronFramework))
-        return QStringLiteral("Electron");
-    if (exists(frameworks + cefFramework))
-        return QStringLiteral("Chromium Embedded");
+    if (runtimes.chromiumBrowser)
+        return QStringLiteral("Chromium browser");
+    if (runtimes.java)
+        return QStringLiteral("Java");
+    if (runtimes.qt)
+        return QStringLiteral("Qt");
     return {};
 }
 
-QString frameworkReason(const QString& bundle)
+QString embeddedWebReason(const platform::ApplicationRuntimes& runtimes)
 {
-    const QString contents = bundle + QStringLiteral("/Contents");
-    const QStringList frameworks = listing(contents + QStringLiteral("/Frameworks"));
-    const QStringList plugIns = listing(contents + QStringLiteral("/PlugIns"));
-    for (const auto& name : frameworks) {
-        if (!name.endsWith(QLatin1String(".framework")) || name == electronFramework || name == cefFramework)
-            continue;
-        if (exists(contents + QStringLiteral("/Frameworks/") + name
-                + QStringLiteral("/Versions/Current/Resources/chrome_100_percent.pak")))
-            return QStringLiteral("Chromium browser");
-    }
-    if (exists(contents + QStringLiteral("/jbr"))
-        || exists(contents + QStringLiteral("/runtime/Contents/Home")))
-        return QStringLiteral("Java");
-    for (const auto& name : plugIns) {
-        const QString lower = name.toLower();
-        if (lower.contains(QLatin1String("jdk")) || lower.contains(QLatin1String("jre")))
-            return QStringLiteral("Java");
-    }
-    if (frameworks.contains(QStringLiteral("QtCore.framework"))
-        || frameworks.contains(QStringLiteral("QtWidgets.framework")))
-        return QStringLiteral("Qt");
+    if (runtimes.electron)
+        return QStringLiteral("Electron");
+    if (runtimes.chromiumEmbedded)
+        return QStringLiteral("Chromium Embedded");
     return {};
 }
 
@@ -84,12 +54,12 @@ bool AlternateIdentifiers::usesAlternateAXIdentifiers(const std::optional<QStrin
     return model_.alternateAXIdentifierApps().contains(*bundleIdentifier);
 }
 
-std::optional<QString> AlternateIdentifiers::bundleLocation(const QString& bundleIdentifier)
+std::optional<platform::ApplicationRuntimes> AlternateIdentifiers::runtimesOf(const QString& bundleIdentifier)
 {
     for (const auto& app : workspace_.runningApplications(bundleIdentifier))
-        if (!app.bundlePath.isEmpty())
-            return app.bundlePath;
-    return workspace_.urlForApplication(bundleIdentifier);
+        if (auto runtimes = workspace_.applicationRuntimes(app))
+            return runtimes;
+    return std::nullopt;
 }
 
 bool AlternateIdentifiers::isEmbeddedWebApplication(const QString& bundleIdentifier)
@@ -97,10 +67,10 @@ bool AlternateIdentifiers::isEmbeddedWebApplication(const QString& bundleIdentif
     if (const auto it = embeddedWebApplicationCache_.constFind(bundleIdentifier);
         it != embeddedWebApplicationCache_.cend())
         return *it;
-    const auto bundle = bundleLocation(bundleIdentifier);
-    if (!bundle)
+    const auto runtimes = runtimesOf(bundleIdentifier);
+    if (!runtimes)
         return false;
-    const bool embedded = !embeddedWebReason(*bundle).isEmpty();
+    const bool embedded = !embeddedWebReason(*runtimes).isEmpty();
     embeddedWebApplicationCache_.insert(bundleIdentifier, embedded);
     return embedded;
 }
@@ -109,10 +79,10 @@ std::optional<QString> AlternateIdentifiers::otherFrameworkIdentifierReason(cons
 {
     auto reason = otherFrameworkReasonCache_.constFind(bundleIdentifier);
     if (reason == otherFrameworkReasonCache_.cend()) {
-        const auto bundle = bundleLocation(bundleIdentifier);
-        if (!bundle)
+        const auto runtimes = runtimesOf(bundleIdentifier);
+        if (!runtimes)
             return std::nullopt;
-        reason = otherFrameworkReasonCache_.insert(bundleIdentifier, frameworkReason(*bundle));
+        reason = otherFrameworkReasonCache_.insert(bundleIdentifier, frameworkReason(*runtimes));
     }
     if (reason->isEmpty())
         return std::nullopt;
@@ -133,8 +103,8 @@ QList<AlternateAXIdentifierCandidate> AlternateIdentifiers::alternateAXIdentifie
             continue;
         seen.insert(app.bundleIdentifier);
         QStringList reasons;
-        if (!app.bundlePath.isEmpty())
-            if (const QString embedded = embeddedWebReason(app.bundlePath); !embedded.isEmpty())
+        if (const auto runtimes = workspace_.applicationRuntimes(app))
+            if (const QString embedded = embeddedWebReason(*runtimes); !embedded.isEmpty())
                 reasons.append(embedded);
         if (reasons.isEmpty())
             if (const auto other = otherFrameworkIdentifierReason(app.bundleIdentifier))

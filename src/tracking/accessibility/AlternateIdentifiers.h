@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Workspace.h"
 #include "tracking/accessibility/WindowCache.h"
 
 #include <QHash>
@@ -9,9 +10,6 @@
 
 namespace deze {
 class AppModel;
-}
-namespace deze::platform {
-class Workspace;
 }
 
 namespace deze::tracking {
@@ -31,7 +29,8 @@ public:
     QList<AlternateAXIdentifierCandidate> alternateAXIdentifierCandidates();
 
 private:
-    std::optional<QString> bundleLocation(const QString& bundleIdentifier);
+    // What the first running copy that can be looked at is built on; nothing when none can.
+    std::optional<platform::ApplicationRuntimes> runtimesOf(const QString& bundleIdentifier);
 
     AppModel& model_;
     platform::Workspace& workspace_;
