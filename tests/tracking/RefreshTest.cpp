@@ -270,15 +270,16 @@ TEST_F(RefreshTest, NewTasksOfAnApplicationWithADefaultColourGetIt)
 
 TEST_F(RefreshTest, QuitApplicationLosesItsCachesAtTheNextRefresh)
 {
-    auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
+    // The application's record goes with it: only its process identifier is kept.
+    const auto a = app(QStringLiteral("A"), { QStringLiteral("One") }).pid;
     app(QStringLiteral("B"), { QStringLiteral("Uno") });
     fullRefresh();
-    ASSERT_TRUE(tracking().windowCache().contains(a.pid));
-    ASSERT_TRUE(tracking().appIcons().metadataCache().contains(a.pid));
-    desktop().quitApplication(a.pid);
+    ASSERT_TRUE(tracking().windowCache().contains(a));
+    ASSERT_TRUE(tracking().appIcons().metadataCache().contains(a));
+    desktop().quitApplication(a);
     fullRefresh();
-    EXPECT_FALSE(tracking().windowCache().contains(a.pid));
-    EXPECT_FALSE(tracking().appIcons().metadataCache().contains(a.pid));
+    EXPECT_FALSE(tracking().windowCache().contains(a));
+    EXPECT_FALSE(tracking().appIcons().metadataCache().contains(a));
     EXPECT_EQ(published(), QStringList { QStringLiteral("Uno") });
 }
 
