@@ -42,20 +42,33 @@ AlternateIdentifiers::AlternateIdentifiers(AppModel& model, platform::Workspace&
 
 bool AlternateIdentifiers::usesAlternateAXIdentifiers(const std::optional<QString>& bundleIdentifier)
 {
-    if (!model_.useAlternateAXIdentifiers() || !bundleIdentifier || bundleIdentifier->isEmpty())
+    return bundleIdentifier && usesAlternate(*bundleIdentifier, nullptr);
+}
+
+bool AlternateIdentifiers::usesAlternateAXIdentifiers(const platform::RunningApplication& scanned)
+{
+    return usesAlternate(scanned.bundleIdentifier, &scanned);
+}
+
+bool AlternateIdentifiers::usesAlternate(const QString& bundleIdentifier, const platform::RunningApplication* scanned)
+{
+    if (!model_.useAlternateAXIdentifiers() || bundleIdentifier.isEmpty())
         return false;
     if (model_.alternateAXIdentifiersForAllApps())
         return true;
-    if (model_.alternateAXIdentifiersForEmbeddedWebApps() && isEmbeddedWebApplication(*bundleIdentifier))
+    if (model_.alternateAXIdentifiersForEmbeddedWebApps() && isEmbeddedWebApplication(bundleIdentifier, scanned))
         return true;
     if (model_.alternateAXIdentifiersForOtherFrameworkApps()
-        && otherFrameworkIdentifierReason(*bundleIdentifier))
+        && otherFrameworkIdentifierReason(bundleIdentifier, scanned))
         return true;
-    return model_.alternateAXIdentifierApps().contains(*bundleIdentifier);
+    return model_.alternateAXIdentifierApps().contains(bundleIdentifier);
 }
 
-std::optional<platform::ApplicationRuntimes> AlternateIdentifiers::runtimesOf(const QString& bundleIdentifier)
+std::optional<platform::ApplicationRuntimes> AlternateIdentifiers::runtimesOf(
+    const QString& bundleIdentifier, const platform::RunningApplication* scanned)
 {
+    if (scanned)
+        return workspace_.applicationRuntimes(*scanned);
     for (const auto& app : workspace_.runningApplications(bundleIdentifier))
         if (auto runtimes = workspace_.applicationRuntimes(app))
             return runtimes;
@@ -64,10 +77,16 @@ std::optional<platform::ApplicationRuntimes> AlternateIdentifiers::runtimesOf(co
 
 bool AlternateIdentifiers::isEmbeddedWebApplication(const QString& bundleIdentifier)
 {
+    return isEmbeddedWebApplication(bundleIdentifier, nullptr);
+}
+
+bool AlternateIdentifiers::isEmbeddedWebApplication(
+    const QString& bundleIdentifier, const platform::RunningApplication* scanned)
+{
     if (const auto it = embeddedWebApplicationCache_.constFind(bundleIdentifier);
         it != embeddedWebApplicationCache_.cend())
         return *it;
-    const auto runtimes = runtimesOf(bundleIdentifier);
+    const auto runtimes = runtimesOf(bundleIdentifier, scanned);
     if (!runtimes)
         return false;
     const bool embedded = !embeddedWebReason(*runtimes).isEmpty();
@@ -77,9 +96,15 @@ bool AlternateIdentifiers::isEmbeddedWebApplication(const QString& bundleIdentif
 
 std::optional<QString> AlternateIdentifiers::otherFrameworkIdentifierReason(const QString& bundleIdentifier)
 {
+    return otherFrameworkIdentifierReason(bundleIdentifier, nullptr);
+}
+
+std::optional<QString> AlternateIdentifiers::otherFrameworkIdentifierReason(
+    const QString& bundleIdentifier, const platform::RunningApplication* scanned)
+{
     auto reason = otherFrameworkReasonCache_.constFind(bundleIdentifier);
     if (reason == otherFrameworkReasonCache_.cend()) {
-        const auto runtimes = runtimesOf(bundleIdentifier);
+        const auto runtimes = runtimesOf(bundleIdentifier, scanned);
         if (!runtimes)
             return std::nullopt;
         reason = otherFrameworkReasonCache_.insert(bundleIdentifier, frameworkReason(*runtimes));

@@ -24,13 +24,22 @@ public:
     void setAccess(AccessibilityAccess* access) { access_ = access; }
 
     bool usesAlternateAXIdentifiers(const std::optional<QString>& bundleIdentifier);
+    // The same for the copy being scanned: it is looked at itself, so a scan of every application
+    // does not search the running ones for each.
+    bool usesAlternateAXIdentifiers(const platform::RunningApplication& scanned);
     bool isEmbeddedWebApplication(const QString& bundleIdentifier);
     std::optional<QString> otherFrameworkIdentifierReason(const QString& bundleIdentifier);
     QList<AlternateAXIdentifierCandidate> alternateAXIdentifierCandidates();
 
 private:
-    // What the first running copy that can be looked at is built on; nothing when none can.
-    std::optional<platform::ApplicationRuntimes> runtimesOf(const QString& bundleIdentifier);
+    bool usesAlternate(const QString& bundleIdentifier, const platform::RunningApplication* scanned);
+    bool isEmbeddedWebApplication(const QString& bundleIdentifier, const platform::RunningApplication* scanned);
+    std::optional<QString> otherFrameworkIdentifierReason(
+        const QString& bundleIdentifier, const platform::RunningApplication* scanned);
+    // What the scanned copy, or else the first running copy that can be looked at, is built on;
+    // nothing when none can.
+    std::optional<platform::ApplicationRuntimes> runtimesOf(
+        const QString& bundleIdentifier, const platform::RunningApplication* scanned);
 
     AppModel& model_;
     platform::Workspace& workspace_;

@@ -99,7 +99,7 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
     const qint32 pid = app.pid;
     const std::optional<QString> bundleIdentifier
         = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
-    const bool alt = alternate_.usesAlternateAXIdentifiers(bundleIdentifier);
+    const bool alt = alternate_.usesAlternateAXIdentifiers(app);
 
     if (model_.revealStalePIDs().contains(pid)) {
         PidSet without = model_.revealStalePIDs();
