@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/StartButton.h"
 #include "RecordingTaskCommands.h"
+#include "ShownMenuText.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "support/SimFixture.h"
@@ -135,13 +136,13 @@ TEST_F(StartButtonFixture, MenuEntriesInOrderAndTheirTargets)
     auto button = make(false);
     QMenu menu;
     button->fillMenu(menu);
-    QStringList titles;
-    for (QAction* a : menu.actions())
-        titles << (a->isSeparator() ? u"—"_s : a->text());
-    EXPECT_EQ(titles,
+    EXPECT_EQ(test::shownTitles(menu),
         (QStringList { u"Deze Settings"_s, u"Check Updates"_s, u"Help & About"_s, u"—"_s,
             u"◉  Lock to Taskbar"_s, u"↓  Hide Taskbar"_s, u"—"_s, u"↻  Restart Deze"_s,
             u"⏻  Quit Deze"_s }));
+    // Shown as it stands: the "&" of "Help & About" is no mnemonic, no letter is underlined.
+    for (QAction* a : menu.actions())
+        EXPECT_TRUE(test::mnemonicOf(a).isEmpty()) << test::shownText(a).toStdString();
     EXPECT_FALSE(menu.actions()[0]->icon().isNull());
     EXPECT_TRUE(menu.actions()[4]->icon().isNull());
 

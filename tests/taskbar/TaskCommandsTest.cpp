@@ -1,4 +1,5 @@
 #include "RecordingTaskCommands.h"
+#include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "app/ComponentTaskCommands.h"
 #include "model/AppModel.h"
@@ -39,7 +40,8 @@ protected:
     test::ScriptedAlerts alerts;
     test::CountedRequests requests;
     NoCloseResults closeResults;
-    tracking::Tracking tracking { model(), platform(), alerts, requests, [](const tracking::RuntimeIssue&) {} };
+    tracking::Tracking tracking { model(), platform(), alerts, requests,
+        [](const tracking::RuntimeIssue&) {} };
     workspaces::Workspaces workspaces { model(), platform(), tracking, alerts, closeResults };
     app::ComponentTaskCommands commands { model(), tracking, workspaces, workspaces.windowOperations() };
 
@@ -76,7 +78,7 @@ protected:
         for (qsizetype i = 0; i < path.size(); ++i) {
             QAction* found = nullptr;
             for (QAction* a : current->actions())
-                if (QString(a->text()).replace(u"&&"_s, u"&"_s) == path[i])
+                if (test::shownText(a) == path[i])
                     found = a;
             ASSERT_NE(found, nullptr) << path[i].toStdString();
             ASSERT_TRUE(found->isEnabled()) << path[i].toStdString();

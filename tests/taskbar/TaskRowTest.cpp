@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "RecordingTaskCommands.h"
+#include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
@@ -44,26 +45,20 @@ QList<TaskbarEntry> entries(int n)
 
 QStringList titles(const QMenu& menu)
 {
-    QStringList out;
-    for (QAction* a : menu.actions())
-        out << (a->isSeparator() ? u"—"_s : QString(a->text()).replace(u"&&"_s, u"&"_s));
-    return out;
+    return test::shownTitles(menu);
 }
 
 QMenu* sub(const QMenu& menu, const QString& title)
 {
     for (QAction* a : menu.actions())
-        if (a->menu() && QString(a->text()).replace(u"&&"_s, u"&"_s) == title)
+        if (a->menu() && test::shownText(a) == title)
             return a->menu();
     return nullptr;
 }
 
 QAction* action(const QMenu& menu, const QString& title)
 {
-    for (QAction* a : menu.actions())
-        if (QString(a->text()).replace(u"&&"_s, u"&"_s) == title)
-            return a;
-    return nullptr;
+    return test::shownAction(menu, title);
 }
 
 class TaskRowTest : public test::TaskbarFixture {

@@ -1,5 +1,6 @@
 #include "taskbar/view/views/TaskbarView.h"
 #include "RecordingTaskCommands.h"
+#include "ShownMenuText.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/RevealPermissionCheck.h"
@@ -402,7 +403,7 @@ TEST_F(TaskbarViewFixture, CenterArrowGlyphMenuChecksAndStoresTheChoice)
         if (a->isChecked())
             checked = a;
     ASSERT_NE(checked, nullptr);
-    EXPECT_EQ(checked->text(), u"Neon Chevrons"_s);
+    EXPECT_EQ(test::shownText(checked), u"Neon Chevrons"_s);
     EXPECT_FALSE(items[25]->icon().isNull());
     items[1]->trigger();
     EXPECT_EQ(model.defaultsDomain().stringValue(u"centerArrowGlyph"_s), u"chevron.right"_s);

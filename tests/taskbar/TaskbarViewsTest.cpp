@@ -1,4 +1,5 @@
 #include "RecordingTaskCommands.h"
+#include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
@@ -18,10 +19,7 @@ namespace {
 
 QStringList titles(const QMenu& menu)
 {
-    QStringList out;
-    for (QAction* a : menu.actions())
-        out << (a->isSeparator() ? u"—"_s : a->text());
-    return out;
+    return test::shownTitles(menu);
 }
 
 TEST(TaskbarViews, BulkCloseMenuAsksForItsScope)

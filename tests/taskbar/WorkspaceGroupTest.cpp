@@ -1,4 +1,5 @@
 #include "RecordingTaskCommands.h"
+#include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "platform/sim/SimScreens.h"
 #include "taskbar/TaskCommands.h"
@@ -92,7 +93,7 @@ QList<ManagedWorkspaceTask> workspaces(int n)
 
 QString plain(const QAction* a)
 {
-    return a->isSeparator() ? u"—"_s : QString(a->text()).replace(u"&&"_s, u"&"_s);
+    return test::shownText(a);
 }
 
 QStringList titles(const QMenu& menu)

@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/BulkCloseMenu.h"
+#include "taskbar/effects/views/MenuTitle.h"
 
 #include <QMenu>
 #include <QPalette>
@@ -21,7 +22,7 @@ void addBulkCloseMenu(QMenu& menu, taskbar::TaskCommands& actions,
         const QIcon icon(QPixmap::fromImage(appearance::Glyphs::image(
             entry.symbol, 13, appearance::GlyphWeight::Regular, ink, menu.devicePixelRatioF())));
         const workspaces::BulkCloseScope scope = *entry.scope;
-        menu.addAction(icon, QMenu::tr(entry.title.toUtf8().constData()),
+        menu.addAction(icon, menuTitle(QMenu::tr(entry.title.toUtf8().constData())),
             [&actions, scope, processIdentifiers] { actions.confirmBulkClose(scope, processIdentifiers); });
     }
 }

@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 
 #include "appearance/Glyphs.h"
+#include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/taskrow/PivoPriority.h"
 
 #include <QMenu>
@@ -19,12 +20,12 @@ QIcon glyphIcon(const QMenu& menu, const QString& symbol)
 
 QMenu* addPivoPriorityMenu(QMenu& parent, std::function<void(bool)> setPriority)
 {
-    QMenu* menu
-        = parent.addMenu(glyphIcon(parent, QStringLiteral("list.number")), QMenu::tr("Pivo Order Priority"));
+    QMenu* menu = parent.addMenu(
+        glyphIcon(parent, QStringLiteral("list.number")), menuTitle(QMenu::tr("Pivo Order Priority")));
     for (const PivoPriorityEntry& entry : pivoPriorityEntries()) {
         const bool high = entry.high;
-        menu->addAction(glyphIcon(parent, entry.symbol), QMenu::tr(entry.title.toUtf8().constData()),
-            [setPriority, high] {
+        menu->addAction(glyphIcon(parent, entry.symbol),
+            menuTitle(QMenu::tr(entry.title.toUtf8().constData())), [setPriority, high] {
                 if (setPriority)
                     setPriority(high);
             });

@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
@@ -93,7 +94,7 @@ void StartButton::fillMenu(QMenu& menu)
             menu.addSeparator();
             continue;
         }
-        QAction* item = menu.addAction(entry.title);
+        QAction* item = menu.addAction(menuTitle(entry.title));
         if (!entry.symbol.isEmpty())
             item->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
                 entry.symbol, 13, appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText)))));

@@ -4,6 +4,7 @@
 #include "model/EntryId.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 
 #include <QColorDialog>
@@ -34,17 +35,11 @@ QString tr(const char* text)
     return QMenu::tr(text);
 }
 
-// Menus read "&" as a shortcut mark; titles show it as it stands.
-QString shown(QString title)
-{
-    return title.replace(u'&', u"&&"_s);
-}
-
 // An entry with its title and symbol; the symbol is kept on the action for whoever inspects it.
 // Nothing to run (the subsystem that would carry it out is not there): shown disabled.
 QAction* entry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run)
 {
-    QAction* action = menu.addAction(glyphIcon(menu, symbol), shown(title));
+    QAction* action = menu.addAction(glyphIcon(menu, symbol), menuTitle(title));
     action->setProperty("symbol", symbol);
     action->setEnabled(bool(run));
     QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
@@ -56,7 +51,7 @@ QAction* entry(QMenu& menu, const QString& title, const QString& symbol, std::fu
 
 QAction* textEntry(QMenu& menu, const QString& title, std::function<void()> run)
 {
-    QAction* action = menu.addAction(shown(title));
+    QAction* action = menu.addAction(menuTitle(title));
     action->setEnabled(bool(run));
     QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
         if (run)
@@ -67,7 +62,7 @@ QAction* textEntry(QMenu& menu, const QString& title, std::function<void()> run)
 
 QMenu* submenu(QMenu& parent, const QString& title, const QString& symbol)
 {
-    QMenu* menu = parent.addMenu(glyphIcon(parent, symbol), shown(title));
+    QMenu* menu = parent.addMenu(glyphIcon(parent, symbol), menuTitle(title));
     menu->menuAction()->setProperty("symbol", symbol);
     return menu;
 }
@@ -163,7 +158,7 @@ void addExistingGroupsMenu(QMenu& parent, const Config& button)
 {
     QMenu* menu = submenu(parent, tr("Add to Existing Group"), u"rectangle.stack.badge.plus"_s);
     if (button.existingGroups.isEmpty()) {
-        menu->addAction(shown(tr("No Existing Groups")));
+        menu->addAction(menuTitle(tr("No Existing Groups")));
         return;
     }
     for (const RunningAppGroup& group : button.existingGroups) {

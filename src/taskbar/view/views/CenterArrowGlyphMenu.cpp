@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/view/CenterArrowGlyphs.h"
 
 #include <QIcon>
@@ -21,7 +22,7 @@ CenterArrowGlyphMenu::CenterArrowGlyphMenu(AppModel& model, QWidget* parent) : Q
     for (const CenterArrowMenuItem& item : items) {
         if (item.separatorBefore)
             addSeparator();
-        QAction* action = addAction(item.title);
+        QAction* action = addAction(menuTitle(item.title));
         action->setData(item.value);
         action->setCheckable(true);
         action->setChecked(item.checked);

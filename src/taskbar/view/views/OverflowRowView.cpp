@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "taskbar/TaskCommands.h"
+#include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/view/DropAnchors.h"
 #include "taskbar/view/MainRowLock.h"
 #include "taskbar/view/OverflowRowHover.h"
@@ -419,10 +420,10 @@ void OverflowRowView::contextMenuEvent(QContextMenuEvent* event)
     const QColor ink = palette().color(QPalette::WindowText);
     menu.addAction(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
                        u"arrow.clockwise", 13, appearance::GlyphWeight::Regular, ink))),
-        QStringLiteral("Refresh Tasks"), this, &OverflowRowView::refreshTaskbarLayout);
+        menuTitle(QStringLiteral("Refresh Tasks")), this, &OverflowRowView::refreshTaskbarLayout);
     menu.addAction(QIcon(QPixmap::fromImage(
                        appearance::Glyphs::image(u"hammer", 13, appearance::GlyphWeight::Regular, ink))),
-        QStringLiteral("Rebuild Taskbar"), this, [this] {
+        menuTitle(QStringLiteral("Rebuild Taskbar")), this, [this] {
             if (context_.commands)
                 context_.commands->run(TaskbarCommand::Rebuild);
         });
