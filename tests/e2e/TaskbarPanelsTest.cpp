@@ -58,15 +58,17 @@ TEST(TaskbarPanels, EveryLocationShowsADockPanelWhereItBelongs)
         const char* location;
         QRect expected; // window coordinates; top locations with the 28-point buffer
     };
+    // 86 points: the 34-point bar and the (empty) overflow row that opens beside it, 32 more
+    // less the 2-point overlap, with 20 for the rows that auto-hide.
     const Row rows[] = {
-        { "bottomL", { 0, height - 34, width, 34 } },
-        { "bottomR", { 0, height - 34, width, 34 } },
-        { "topL", { 0, 0, width, 62 } },
-        { "topR", { 0, 0, width, 62 } },
-        { "topOnTop", { 0, 0, width, 34 } },
-        { "topOnTopR", { 0, 0, width, 34 } },
-        { "leftSide", { 0, 0, 34, height } },
-        { "rightSide", { width - 34, 0, 34, height } },
+        { "bottomL", { 0, height - 86, width, 86 } },
+        { "bottomR", { 0, height - 86, width, 86 } },
+        { "topL", { 0, 0, width, 114 } },
+        { "topR", { 0, 0, width, 114 } },
+        { "topOnTop", { 0, 0, width, 86 } },
+        { "topOnTopR", { 0, 0, width, 86 } },
+        { "leftSide", { 0, 0, 86, height } },
+        { "rightSide", { width - 86, 0, 86, height } },
         { "leftAlt", { 0, 0, 400, height } },
     };
     for (const Row& row : rows) {

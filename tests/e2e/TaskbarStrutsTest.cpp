@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRect>
+#include <QRegion>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -58,15 +59,18 @@ TEST(TaskbarStruts, EveryLocationReservesItsEdgeAndAMaximizedXtermStaysClear)
         const char* location;
         QRect panel, area;
     };
+    // The panel is as thick as its overflow rows need when they open (86 points, 114 with the
+    // top buffer); it keeps free what stays drawn with the rows tucked away: the 34-point bar and
+    // the 5-point step of the tucked row (39 points, 67 with the buffer).
     const Row rows[] = {
-        { "bottomL", { 0, h - 34, w, 34 }, { 0, 0, w, h - 34 } },
-        { "bottomR", { 0, h - 34, w, 34 }, { 0, 0, w, h - 34 } },
-        { "topL", { 0, 0, w, 62 }, { 0, 62, w, h - 62 } },
-        { "topR", { 0, 0, w, 62 }, { 0, 62, w, h - 62 } },
-        { "topOnTop", { 0, 0, w, 34 }, { 0, 34, w, h - 34 } },
-        { "topOnTopR", { 0, 0, w, 34 }, { 0, 34, w, h - 34 } },
-        { "leftSide", { 0, 0, 34, h }, { 34, 0, w - 34, h } },
-        { "rightSide", { w - 34, 0, 34, h }, { 0, 0, w - 34, h } },
+        { "bottomL", { 0, h - 86, w, 86 }, { 0, 0, w, h - 39 } },
+        { "bottomR", { 0, h - 86, w, 86 }, { 0, 0, w, h - 39 } },
+        { "topL", { 0, 0, w, 114 }, { 0, 67, w, h - 67 } },
+        { "topR", { 0, 0, w, 114 }, { 0, 67, w, h - 67 } },
+        { "topOnTop", { 0, 0, w, 86 }, { 0, 39, w, h - 39 } },
+        { "topOnTopR", { 0, 0, w, 86 }, { 0, 39, w, h - 39 } },
+        { "leftSide", { 0, 0, 86, h }, { 39, 0, w - 39, h } },
+        { "rightSide", { w - 86, 0, 86, h }, { 0, 0, w - 39, h } },
         { "leftAlt", { 0, 0, 400, h }, { 400, 0, w - 400, h } },
     };
     for (const Row& row : rows) {
@@ -97,7 +101,8 @@ TEST(TaskbarStruts, EveryLocationReservesItsEdgeAndAMaximizedXtermStaysClear)
         EXPECT_TRUE(waitUntil([&] { return fills(placeOf(alphaId), row.area); }, 15s))
             << "maximized at " << placeOf(alphaId).x() << "," << placeOf(alphaId).y() << " "
             << placeOf(alphaId).width() << "x" << placeOf(alphaId).height();
-        EXPECT_FALSE(placeOf(alphaId).intersects(row.panel));
+        const QRect kept = QRegion(screen).subtracted(row.area).boundingRect();
+        EXPECT_FALSE(placeOf(alphaId).intersects(kept));
         EXPECT_EQ(placeOf(id), row.panel) << "the panel stays at its edge";
         screenshot(QStringLiteral("struts-") + QString::fromLatin1(row.location));
 

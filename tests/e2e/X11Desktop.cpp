@@ -100,6 +100,12 @@ QString activeWindowName()
         .trimmed();
 }
 
+void movePointerTo(QPoint point)
+{
+    tool(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()) });
+}
+
 void clickAt(QPoint point, int button)
 {
     tool(QStringLiteral("xdotool"),

@@ -33,6 +33,8 @@ QString screenshot(const QString& name);
 QString activeWindowName();
 // Moves the pointer to a screen point and clicks there with a button (1 left, 3 right).
 void clickAt(QPoint point, int button);
+// Moves the pointer to a screen point without clicking.
+void movePointerTo(QPoint point);
 // The window is gone or minimized.
 bool windowHidden(const QString& title);
 

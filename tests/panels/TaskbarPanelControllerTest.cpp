@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace deze::panels {
 namespace {
 
@@ -130,11 +132,16 @@ TEST_F(PanelController, PanelsAreDockPanelsOnEveryDesktopAboveOthers)
     EXPECT_TRUE(sim.panelWindows.placements[handle].allDesktops);
     EXPECT_TRUE(sim.panelWindows.placements[handle].above);
     EXPECT_TRUE(controller->panels()[0]->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
-    // Click-through: the input shape holds the main row only, not the whole panel.
+    // Click-through: the input shape holds the main row and the tucked edge of the (empty)
+    // overflow row beside it, not the whole panel.
+    sim.clock.advanceSeconds(0.2);
+    turn();
     const auto& region = sim.panelWindows.inputRegions[handle];
     ASSERT_TRUE(region.has_value());
-    ASSERT_EQ(region->size(), 1);
-    EXPECT_EQ(region->front().height(), 34);
+    ASSERT_EQ(region->size(), 2);
+    EXPECT_EQ(region->at(0).height(), 34);
+    EXPECT_EQ(region->at(1).height(), 7) << "the tucked row shows tuckAwayOverflowPixels";
+    EXPECT_LT(region->at(0).united(region->at(1)).height(), controller->panels()[0]->height());
 }
 
 TEST_F(PanelController, SameLocationDoesNothingAndANewOneRebuildsOnce)
@@ -237,14 +244,34 @@ TEST_F(PanelController, AShownTaskbarReservesItsEdgeOfEveryScreen)
             return std::nullopt;
         return it->second;
     };
+    // The panel is as thick as its auto-hiding overflow rows need when open; what it keeps free
+    // is the bar with the rows tucked away: 34 points and a 5-point step (7 tucked, 2 overlap).
+    const auto thickness = [](const QRect& r, ScreenEdge edge) {
+        return edge == ScreenEdge::Left || edge == ScreenEdge::Right ? r.width() : r.height();
+    };
     for (const auto& [location, edge] : rows) {
         model.set(setting::taskbarLocation, QString::fromLatin1(location));
         build();
+        sim.clock.advanceSeconds(0.2);
+        turn();
         for (std::size_t panel = 0; panel < 2; ++panel) {
             const auto reservation = reserved(panel);
             ASSERT_TRUE(reservation) << location << " panel " << panel;
             EXPECT_EQ(reservation->edge, edge) << location;
-            EXPECT_EQ(reservation->frame, controller->panels()[panel]->geometry()) << location;
+            const QRect frame = controller->panels()[panel]->geometry();
+            EXPECT_TRUE(frame.contains(reservation->frame)) << location;
+            if (edge == ScreenEdge::Bottom)
+                EXPECT_EQ(reservation->frame.bottom(), frame.bottom()) << location;
+            else if (edge == ScreenEdge::Right)
+                EXPECT_EQ(reservation->frame.right(), frame.right()) << location;
+            else
+                EXPECT_EQ(reservation->frame.topLeft(), frame.topLeft()) << location;
+            if (std::string_view(location) == "leftAlt") {
+                EXPECT_EQ(reservation->frame, frame);
+            } else {
+                EXPECT_EQ(thickness(reservation->frame, edge), 39) << location;
+                EXPECT_EQ(thickness(frame, edge), 86) << location;
+            }
         }
     }
     controller->hideTaskbarPanels();

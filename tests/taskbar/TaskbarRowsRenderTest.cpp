@@ -219,6 +219,32 @@ TEST_F(TaskbarRowsRenderTest, CollapsedRowsShowTheirTuckedEdge)
         EXPECT_EQ(row->revealStrip() != nullptr, row == column->rows.back());
 }
 
+// Rows that auto-hide and were opened: the outermost row's strip has nothing to latch, so every
+// point of that row's tabs reaches the tab beneath, on a top bar and on a bottom one.
+TEST_F(TaskbarRowsRenderTest, OpenedRowsLeaveTheirTabsToTheClicks)
+{
+    model.set(setting::autoHideOverflow, true);
+    addTasks(30);
+    inputs.overflowLatchedOpen = true;
+    for (const char* location : { "topL", "bottomL" }) {
+        SCOPED_TRACE(location);
+        model.set(setting::taskbarLocation, QString::fromLatin1(location));
+        auto column = render(u"%1-30-opened"_s.arg(QString::fromLatin1(location)));
+        const OverflowRowView* outermost = column->rows.back();
+        ASSERT_NE(outermost->revealStrip(), nullptr);
+        const auto tabs = outermost->findChildren<TaskPlaceholderFace*>();
+        ASSERT_FALSE(tabs.isEmpty());
+        for (const auto* tab : tabs) {
+            for (const QPoint at :
+                { tab->geometry().center(), tab->geometry().bottomLeft() + QPoint(4, -2) }) {
+                const QWidget* hit = outermost->childAt(at);
+                ASSERT_NE(hit, nullptr);
+                EXPECT_TRUE(hit == tab || tab->isAncestorOf(hit)) << hit->objectName().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(TaskbarRowsRenderTest, StatusAreaOnlyForTaskbarMediaOrTheCPUMeter)
 {
     addTasks(3);

@@ -213,6 +213,13 @@ TEST_F(PeripheryTest, AllWindowsListsEveryWindowOnceThenTheOtherWorkspaces)
     EXPECT_TRUE(group->isCustom);
     EXPECT_EQ(ids(group->windows), (QStringList { u"a"_s, u"b"_s, u"workspace:f"_s }));
     EXPECT_EQ(group->windows[0].name, u"A"_s);
+    // Asked again over the same windows it is the same group, picture included: the taskbar
+    // compares its entries to know whether anything changed.
+    EXPECT_EQ(tracking().periphery().allWindows.allWindowsGroup(), group);
+    model().set(setting::allWindowsGlyph, u"star.fill"_s);
+    const auto starred = tracking().periphery().allWindows.allWindowsGroup();
+    ASSERT_TRUE(starred);
+    EXPECT_NE(starred->icon.cacheKey(), group->icon.cacheKey()) << "a new glyph is a new picture";
 
     EXPECT_FALSE(model().applyStoredForm(SettingId::allWindowsTabEnabled, u"yes"_s)) << "not a Bool";
     EXPECT_TRUE(tracking().periphery().allWindows.allWindowsGroup());

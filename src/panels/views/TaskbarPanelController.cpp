@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <cmath>
+
 namespace deze::panels {
 
 using namespace Qt::StringLiterals;
@@ -132,6 +134,13 @@ void TaskbarPanelController::observeModel()
     model_.onChange(setting::expertConserveCPUHideEnabled, this, [this] { updateConserveCPUHideTimer(); });
     model_.onChange(setting::expertConserveCPUHideMinutes, this, [this] { updateConserveCPUHideTimer(); });
     updateConserveCPUHideTimer();
+    // 9: the thickness follows the overflow rows the views laid out and how they show.
+    const auto refit = [this] { scheduleThicknessCheck(); };
+    model_.onChange(state::taskOverflowRowCount, this, refit);
+    model_.onChange(state::taskRowsExpanded, this, refit);
+    model_.onChange(setting::tuckAwayOverflowPixels, this, refit);
+    model_.onChange(setting::overflowCardOverlapPixels, this, refit);
+    model_.onChange(setting::autoHideOverflow, this, refit);
     // 8: an open group list keeps the taskbar up.
     lastGroupListsOpen_ = !model_.openGroupedLists().isEmpty();
     model_.onChange(state::openGroupedLists, this, [this] {
@@ -172,8 +181,33 @@ void TaskbarPanelController::reserveScreenEdge(shell::TaskbarInputPanel& panel, 
     if (!handle)
         return;
     const bool reserves = panel.isVisible() && !panelsAreFullyHidden_ && !effectiveAutoHide();
-    platform_.panelWindows.reserveScreenEdge(
-        *handle, reserves ? std::optional(edgeOf(model_.taskbarLocation())) : std::nullopt, frame);
+    platform_.panelWindows.reserveScreenEdge(*handle,
+        reserves ? std::optional(edgeOf(model_.taskbarLocation())) : std::nullopt, reservedFrame(frame));
+}
+
+QRect TaskbarPanelController::reservedFrame(const QRect& frame) const
+{
+    const QString& loc = model_.taskbarLocation();
+    if (loc == shell::location::leftAlt)
+        return frame;
+    // Rows that open on hover cover windows only while open, as a pop-up does; rows always shown
+    // are part of the bar.
+    const OverflowGeometry geometry
+        = computeOverflowGeometry(model_.taskOverflowRowCount(), model_.tuckAwayOverflowPixels(),
+            model_.overflowCardOverlapPixels(), model_.autoHideOverflow(), model_.taskRowsExpanded());
+    const double rows = model_.autoHideOverflow() ? geometry.collapsedHeight : geometry.normalHeight;
+    const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
+    const int kept = static_cast<int>(std::lround(rows + buffer));
+    if (loc == shell::location::rightSide)
+        return frame.width() <= kept ? frame
+                                     : QRect(frame.right() + 1 - kept, frame.y(), kept, frame.height());
+    if (loc == shell::location::leftSide)
+        return frame.width() <= kept ? frame : QRect(frame.x(), frame.y(), kept, frame.height());
+    if (frame.height() <= kept)
+        return frame;
+    if (shell::isTopTaskbarLocation(loc))
+        return QRect(frame.x(), frame.y(), frame.width(), kept);
+    return QRect(frame.x(), frame.bottom() + 1 - kept, frame.width(), kept);
 }
 
 void TaskbarPanelController::reserveScreenEdges()
@@ -275,6 +309,32 @@ void TaskbarPanelController::layoutTaskbarPanel(
             if (t >= 1.0)
                 timer->cancel();
         });
+}
+
+void TaskbarPanelController::scheduleThicknessCheck()
+{
+    if (thicknessCheckQueued_)
+        return;
+    thicknessCheckQueued_ = true;
+    queue(&TaskbarPanelController::fitPanelThickness);
+}
+
+void TaskbarPanelController::fitPanelThickness()
+{
+    thicknessCheckQueued_ = false;
+    if (!modelAlive_)
+        return;
+    const OverflowGeometry geometry = overflowGeometry();
+    const QString& loc = model_.taskbarLocation();
+    const bool side = shell::isSideTaskbarLocation(loc);
+    const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
+    const double expected = loc == shell::location::leftAlt ? 400.0 : geometry.normalHeight + buffer;
+    for (std::size_t i = 0; i < panels_.size() && i < std::size_t(screens_.size()); ++i) {
+        shell::TaskbarInputPanel& panel = *panels_[i];
+        const double thickness = side ? panel.width() : panel.height();
+        if (std::abs(thickness - expected) > 0.5)
+            layoutTaskbarPanel(panel, geometry.normalHeight, screens_[qsizetype(i)]);
+    }
 }
 
 // Building -------------------------------------------------------------------------------------
@@ -441,6 +501,8 @@ void TaskbarPanelController::rebuildTaskbarPanels()
     if (effectiveAutoHide())
         restartAutoHideDelayTimer();
     reserveScreenEdges();
+    // The new views published their rows while being built; the count may not have changed.
+    scheduleThicknessCheck();
 }
 
 void TaskbarPanelController::updateTaskbarPanelLevels()

@@ -82,6 +82,9 @@ public:
     OverflowGeometry overflowGeometry();
     void layoutTaskbarPanel(
         shell::TaskbarInputPanel& panel, double thickness, const platform::ScreenInfo& screen);
+    // Lays out again every panel whose thickness is off from what the overflow rows the views laid
+    // out need (normal height, and the top buffer where it shows).
+    void fitPanelThickness();
     int taskbarPanelLevel() const;
     void applyTaskbarShadow(shell::TaskbarInputPanel& panel) const;
     // A shown taskbar that does not auto-hide keeps its screen edge free of other windows; hidden
@@ -139,6 +142,9 @@ private:
     void activateHiddenEdgeTriggers();
     void deactivateHiddenEdgeTriggers();
     void queue(void (TaskbarPanelController::*step)());
+    void scheduleThicknessCheck();
+    // The part of a panel at `frame` that stays drawn while the overflow rows are tucked away.
+    QRect reservedFrame(const QRect& frame) const;
     void observeModel();
 
     AppModel& model_;
@@ -163,6 +169,7 @@ private:
     QHash<const shell::TaskbarInputPanel*, platform::MonotonicTime> lastPointerInside_;
     OverflowGeometryCache geometryCache_;
     int rebuildCount_ = 0;
+    bool thicknessCheckQueued_ = false;
     // Last values seen by the subscriptions, so repeats do nothing.
     std::optional<bool> lastFullScreen_;
     QString lastLocation_;

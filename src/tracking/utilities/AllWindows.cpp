@@ -59,9 +59,12 @@ QImage AllWindows::allWindowsGlyphImage()
     if (themeIconImage)
         if (auto theme = themeIconImage(u"allWindowsIcon"_s); theme && !theme->isNull())
             return *theme;
-    if (auto image = allWindowsSymbolImage(storedAllWindowsGlyph()))
-        return *image;
-    return defaultAllWindowsImage();
+    // Drawn once per glyph: the same picture keeps the group equal to itself from one build of
+    // the taskbar to the next.
+    const QString glyph = storedAllWindowsGlyph();
+    if (!drawnGlyph_ || drawnGlyph_->first != glyph)
+        drawnGlyph_.emplace(glyph, allWindowsSymbolImage(glyph).value_or(defaultAllWindowsImage()));
+    return drawnGlyph_->second;
 }
 
 std::optional<QImage> AllWindows::allWindowsSymbolImage(const QString& name)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace deze {
 class AppModel;
@@ -44,6 +45,7 @@ public:
 
 private:
     AppModel& model_;
+    std::optional<std::pair<QString, QImage>> drawnGlyph_;
 };
 
 } // namespace deze::tracking

@@ -1,6 +1,7 @@
 #include "taskbar/view/views/OverflowRowView.h"
 
 #include "model/AppModel.h"
+#include "shell/views/TaskbarInputProbeView.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/view/DropAnchors.h"
@@ -115,6 +116,8 @@ public:
     {
         setObjectName(QStringLiteral("revealStrip"));
         setAttribute(Qt::WA_Hover);
+        // Open rows have nothing to latch: a click over the strip belongs to the tab beneath.
+        setAttribute(Qt::WA_TransparentForMouseEvents, !latchOnClick_);
     }
 
 protected:
@@ -170,6 +173,7 @@ OverflowRowView::OverflowRowView(
     buildTabs();
     buildBufferArea();
     buildRevealStrip();
+    buildInputRegion();
     setAcceptDrops(context.drag.draggedTaskID.has_value());
 }
 
@@ -402,6 +406,19 @@ void OverflowRowView::buildRevealStrip()
         : std::min(28.0, visibleHeight_);
     revealStrip_ = new RevealStrip(context_.hover, topStyle_, row_.id, !overflowOpen_, this);
     place(revealStrip_, QRectF(row_.leading, visibleHeight_ - h, w, h), screenWidth_, rightToLeft_);
+}
+
+void OverflowRowView::buildInputRegion()
+{
+    // The panel draws and takes events only over regions: the visible part of the row, from its
+    // leading edge to its end cap. Hover and clicks reach the row's own widgets beneath it.
+    auto* region = new shell::TaskbarInputProbeView(this);
+    region->setObjectName(QStringLiteral("overflowRowRegion"));
+    region->interactive = true;
+    region->mainTaskbar = false;
+    place(
+        region, QRectF(row_.leading, 0, overflowRowWidth(row_), visibleHeight_), screenWidth_, rightToLeft_);
+    region->lower();
 }
 
 void OverflowRowView::refreshTaskbarLayout()

@@ -52,6 +52,7 @@ private:
     void buildTabs();
     void buildBufferArea();
     void buildRevealStrip();
+    void buildInputRegion();
     double tabsWidth() const;
     QRectF stripRect() const;
     QRectF edgeRect(bool a) const;

@@ -49,8 +49,9 @@ TaskbarView::TaskbarView(
     context_->commands = services_.commands;
     context_->alerts = services_.alerts;
     context_->taskEntryWidget = services_.taskEntryWidget;
-    startButtonActions_ = std::make_unique<StartButtonActions>(model_, scheduler_, *hover_, services_.commands,
-        StartButtonActions::Hooks { actions_.onStart, actions_.showSettings, actions_.hideTaskbar });
+    startButtonActions_
+        = std::make_unique<StartButtonActions>(model_, scheduler_, *hover_, services_.commands,
+            StartButtonActions::Hooks { actions_.onStart, actions_.showSettings, actions_.hideTaskbar });
     context_->startButtonActions = startButtonActions_.get();
     context_->onStartHover = actions_.onStartHover;
     context_->requestLayoutCapture = [this] { requestLayoutCapture(); };
@@ -311,6 +312,9 @@ void TaskbarView::placeChildren()
         view->setGeometry(QRect(int(main.x()), int(std::round(y)), int(plan_.screenWidth), int(h)));
         edge = plan_.topStyle ? y + h - overlap : y + overlap;
     }
+    // The rows' regions moved with the column, not within it: the panel cuts its shape and input
+    // to them again.
+    mainRowRegion_->update();
 }
 
 void TaskbarView::requestLayoutCapture()
