@@ -333,6 +333,14 @@ TEST_F(TaskbarRowsRenderTest, TheRowBuildsItsShownItemsInListOrderAndStretchesOn
         EXPECT_LT(side * frames[0].center().x(), side * frames[1].center().x());
         EXPECT_LT(side * frames[1].center().x(), side * frames[2].center().x());
         EXPECT_EQ(middle->told.width(), frames[1].width());
+        // The last item ends at the row's edge, whole, and the row's padding is its start.
+        if (rightToLeft) {
+            EXPECT_EQ(frames[2].left(), 0);
+            EXPECT_EQ(frames[0].right(), 1400 - 1 - 5);
+        } else {
+            EXPECT_EQ(frames[2].right(), 1400 - 1);
+            EXPECT_EQ(frames[0].left(), 5);
+        }
         // The stretching item takes what a wider row adds.
         bar.resize(1600, 34);
         EXPECT_EQ(bar.item(u"middle"_s)->width(), frames[1].width() + 200);

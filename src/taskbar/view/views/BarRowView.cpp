@@ -91,10 +91,10 @@ void BarRowView::layoutRow()
     QList<BarItemPlacement> placements;
     for (const Built& built : std::as_const(built_))
         placements.append(built.item->placement(bar, *built.widget));
-    // What the items after the stretching one take. They end one spacing past the row's edge,
-    // so that the end cap's last 5 points are cut off.
+    // What the items after the stretching one take: the spacing after it, then each item with
+    // the spacing after it, less the spacing after the last, so the last ends at the row's edge.
     qsizetype stretching = -1;
-    double trailing = -spacing;
+    double trailing = 0;
     for (qsizetype i = placements.size() - 1; i >= 0 && stretching < 0; --i) {
         if (placements[i].stretches)
             stretching = i;
