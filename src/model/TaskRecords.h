@@ -22,13 +22,16 @@ struct RunningAppItem {
     std::optional<QString> bundleIdentifier;
     bool isActive = false;
     bool hasNotificationBadge = false;
+    // What the badge says (a count, or "!" for a bare request for attention); empty without one.
+    QString notificationBadgeLabel;
 
     // Only what a redraw depends on: the process, index, application, icon and bundle are
     // derived from the identity and would only cause needless publishing.
     friend bool operator==(const RunningAppItem& a, const RunningAppItem& b)
     {
         return a.id == b.id && a.name == b.name && a.isActive == b.isActive
-            && a.hasNotificationBadge == b.hasNotificationBadge;
+            && a.hasNotificationBadge == b.hasNotificationBadge
+            && a.notificationBadgeLabel == b.notificationBadgeLabel;
     }
 };
 
@@ -80,6 +83,7 @@ struct AttentionAppItem {
 struct DockBadgedAppInfo {
     QString name;
     std::optional<QUrl> url;
+    QString label; // the item's badge text, trimmed
 
     friend bool operator==(const DockBadgedAppInfo&, const DockBadgedAppInfo&) = default;
 };

@@ -44,14 +44,16 @@ protected:
         QDBusConnection::disconnectFromBus(u"badge-sender"_s);
     }
 
-    void publish(const QString& desktopId, qlonglong count)
+    void publish(const QString& desktopId, qlonglong count, bool urgent = false)
     {
         auto message = QDBusMessage::createSignal(u"/com/canonical/unity/launcherentry/7"_s,
             native::LauncherEntryBadges::interfaceName, native::LauncherEntryBadges::signalName);
         message << QString(u"application://"_s + desktopId + u".desktop"_s)
-                << QVariantMap { { u"count"_s, count }, { u"count-visible"_s, count > 0 } };
+                << QVariantMap { { u"count"_s, count }, { u"count-visible"_s, count > 0 },
+                       { u"urgent"_s, urgent } };
         sender->send(message);
     }
+    QString label() { return model->runningApps().front().notificationBadgeLabel; }
     bool badged()
     {
         tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
@@ -76,14 +78,23 @@ TEST_F(BadgesOnX11, LauncherEntryCountMarksTheTaskAndListsTheApplication)
     // Sent until heard: the listener's match rule reaches the bus a moment after it starts.
     ASSERT_TRUE(e2e::waitUntil(
         [&] {
-            publish(*task.bundleIdentifier, 4);
+            publish(*task.bundleIdentifier, 5);
             return badged();
         },
         15s));
+    EXPECT_EQ(label(), u"5"_s) << "the task carries the count";
     ASSERT_EQ(model->attentionApps().size(), 1);
     EXPECT_EQ(model->attentionApps().front().id, *task.bundleIdentifier);
     EXPECT_EQ(model->attentionApps().front().processIdentifier, task.processIdentifier);
 
+    // Urgent without a count: the bare request for attention.
+    ASSERT_TRUE(e2e::waitUntil(
+        [&] {
+            publish(*task.bundleIdentifier, 0, true);
+            return badged() && label() == u"!"_s;
+        },
+        15s))
+        << label().toStdString();
     ASSERT_TRUE(e2e::waitUntil(
         [&] {
             publish(*task.bundleIdentifier, 0);

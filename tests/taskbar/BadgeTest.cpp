@@ -54,6 +54,24 @@ TEST(NotificationBadge, StylesFramesOffsetsAndOpacity)
     EXPECT_FALSE(notificationBadgeLayout(u"dot"_s, 10, false, true, false, false, 1).exclamation);
 }
 
+// What the dot of a badged tab shows: a count as its number, a bare request for attention "!".
+TEST(NotificationBadge, DotTextShowsTheCount)
+{
+    const std::pair<QString, QString> cases[] = {
+        { u"5"_s, u"5"_s },
+        { u" 12 "_s, u"12"_s },
+        { u"99"_s, u"99"_s },
+        { u"100"_s, u"99+"_s },
+        { u"!"_s, u"!"_s }, // urgent without a count
+        { u""_s, u"!"_s },
+        { u"0"_s, u"!"_s },
+        { u"New"_s, u"!"_s },
+    };
+    for (const auto& [label, shown] : cases)
+        EXPECT_EQ(notificationBadgeDotText(label), shown) << label.toStdString();
+    EXPECT_EQ(NotificationBadgeLayout {}.text, u"!"_s);
+}
+
 TEST(NotificationBadge, ColourTexts)
 {
     const QColor plain = QColor::fromRgb(0x12, 0xAB, 0xEF);

@@ -75,6 +75,11 @@ protected:
             badged.notificationBadgeStyle = styles[i];
             tasks << badged;
         }
+        // A count of five beside the bare requests for attention above.
+        auto counted = config(u"b5"_s, u"Mail (5 new)"_s, QColor(0x1E, 0x88, 0xE5), location);
+        counted.item.hasNotificationBadge = true;
+        counted.item.notificationBadgeLabel = u"5"_s;
+        tasks << counted;
         auto coloured
             = config(u"c1"_s, u"Browser with a very long page title"_s, QColor(0xFB, 0x8C, 0x00), location);
         coloured.customColorName = u"Green"_s;
@@ -291,6 +296,37 @@ double brightness(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             sum += image.pixelColor(x, y).lightnessF();
     return sum / (image.width() * image.height());
+}
+
+// The dot of a badged tab shows the badge's count, "5" for five, where a bare request for
+// attention shows "!"; the rest of the tab is the same.
+TEST_F(TaskButtonHost, TheBadgeDotShowsTheCount)
+{
+    auto draw = [this](const QString& label) {
+        auto c = config(u"w1"_s, u"Mail"_s, QColor(0x30, 0x60, 0x90), u"bottomL"_s);
+        c.item.hasNotificationBadge = true;
+        c.item.notificationBadgeLabel = label;
+        RunningAppButton button(services(), c);
+        QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        button.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    const QRect dot(2, 0, 13, 13);
+    const QImage five = draw(u"5"_s);
+    const QImage urgent = draw(u"!"_s);
+    EXPECT_NE(five.copy(dot), urgent.copy(dot)) << "a count is not drawn as \"!\"";
+    EXPECT_EQ(draw(QString()).copy(dot), urgent.copy(dot)) << "a badge without a count shows \"!\"";
+    EXPECT_NE(draw(u"7"_s).copy(dot), five.copy(dot)) << "each count its own number";
+    QImage outside = five;
+    QImage outsideUrgent = urgent;
+    QPainter(&outside).fillRect(dot, Qt::black);
+    QPainter(&outsideUrgent).fillRect(dot, Qt::black);
+    EXPECT_EQ(outside, outsideUrgent);
+    const QString folder = QStringLiteral(DEZE_ARTIFACTS);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(five.scaled(five.size() * 4).save(folder + u"/badge-count-5.png"_s));
+    EXPECT_TRUE(urgent.scaled(urgent.size() * 4).save(folder + u"/badge-urgent.png"_s));
 }
 
 TEST_F(TaskButtonHost, ARevealFlashesABadgedTaskAndGrowsTheCurrentStrip)

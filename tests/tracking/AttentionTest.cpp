@@ -45,6 +45,11 @@ TEST_F(BadgeRefreshTest, ScanMarksTasksAndListsBadgedApplicationsByMode)
     fullRefresh();
     EXPECT_TRUE(badgeOn(u"Inbox"_s));
     EXPECT_EQ(tracking().notificationBadges().badgedNames(), (StringSet { u"Mail"_s, u"Chat"_s }));
+    // The task carries what its badge says, and a new count reaches it.
+    EXPECT_EQ(model().runningApps().front().notificationBadgeLabel, u"2"_s);
+    desktop().setDockBadge(u"Mail"_s, u"5"_s);
+    fullRefresh();
+    EXPECT_EQ(model().runningApps().front().notificationBadgeLabel, u"5"_s);
     // "Always": every badged running application, in running order.
     EXPECT_EQ(attention(), (QStringList { u"org.example.mail"_s, u"org.example.chat"_s }));
     EXPECT_EQ(model().attentionApps()[0].processIdentifier, mail->pid);
@@ -58,6 +63,7 @@ TEST_F(BadgeRefreshTest, ScanMarksTasksAndListsBadgedApplicationsByMode)
     desktop().setDockBadge(u"Mail"_s, {});
     fullRefresh();
     EXPECT_FALSE(badgeOn(u"Inbox"_s));
+    EXPECT_TRUE(model().runningApps().front().notificationBadgeLabel.isEmpty());
 }
 
 // The Dock of this desktop badges an application that asks for attention, as Linux's does; the

@@ -33,6 +33,15 @@ NotificationBadgeLayout notificationBadgeLayout(const QString& style, double siz
     return layout;
 }
 
+QString notificationBadgeDotText(const QString& label)
+{
+    bool number = false;
+    const qlonglong count = label.trimmed().toLongLong(&number);
+    if (!number || count <= 0)
+        return u"!"_s;
+    return count > 99 ? u"99+"_s : QString::number(count);
+}
+
 QColor badgeColorFromSetting(const QString& text)
 {
     const QColor fallback = QColor::fromRgb(0xFF, 0x3B, 0x30);

@@ -16,7 +16,8 @@ struct NotificationBadgeLayout {
     double opacity = 1.0; // on top of the element's own opacity
     QPointF offset; // horizontal push of the badge
     double stripeLength = 0; // "stripe": edge of the square its diagonal spans
-    bool exclamation = false; // "dot": "!" inside
+    bool exclamation = false; // "dot": a mark inside
+    QString text = QStringLiteral("!"); // the mark: the badge's count, or "!"
 
     bool drawsNothing() const { return frame.isEmpty(); }
 };
@@ -24,6 +25,10 @@ struct NotificationBadgeLayout {
 // `hasCustomImage`: the process-wide custom badge image is loaded.
 NotificationBadgeLayout notificationBadgeLayout(const QString& style, double size, bool dotExclamation,
     bool shifted, bool mainBadge, bool hasCustomImage, double customImageOpacity);
+
+// What a dot with a mark shows for a badge's text: a count as its number ("99+" past 99), any
+// other badge (a bare request for attention) "!".
+QString notificationBadgeDotText(const QString& label);
 
 // "SystemRed" or "#RRGGBB" (any number of "#" at either end); anything else #FF3B30.
 QColor badgeColorFromSetting(const QString& text);

@@ -66,7 +66,7 @@ void scanDockItemBadges(
     if (subrole == applicationDockItem && title && isBadgeLabel(label)) {
         const auto url = urlAttribute(accessibility, element);
         if (!holdsName(result, *title))
-            result.append({ *title, url });
+            result.append({ *title, url, label->trimmed() });
     }
     if (const auto kids = children(accessibility, element))
         for (const auto& child : *kids)
@@ -90,11 +90,12 @@ void scanDockListBadges(platform::Accessibility& accessibility, const AXElement&
             const auto title = stringAttribute(accessibility, item, ax::Title);
             if (!title)
                 continue;
-            if (!isBadgeLabel(stringAttribute(accessibility, item, ax::StatusLabel)))
+            const auto label = stringAttribute(accessibility, item, ax::StatusLabel);
+            if (!isBadgeLabel(label))
                 continue;
             if (holdsName(result, *title))
                 continue;
-            result.append({ *title, urlAttribute(accessibility, item) });
+            result.append({ *title, urlAttribute(accessibility, item), label->trimmed() });
         }
     }
 }

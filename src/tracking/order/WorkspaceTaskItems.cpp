@@ -68,6 +68,8 @@ RunningAppItem WorkspaceTaskItems::makeWorkspaceTaskItem(
         if (icons_.applicationIcon)
             item.icon = icons_.applicationIcon(*app);
         item.hasNotificationBadge = badges_.badgedNames().contains(app->localizedName);
+        if (item.hasNotificationBadge)
+            item.notificationBadgeLabel = badges_.badgeLabel(app->localizedName);
     } else if (task) {
         item.processIdentifier = task->processIdentifier;
         item.appName = task->appName;

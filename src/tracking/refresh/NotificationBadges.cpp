@@ -31,6 +31,25 @@ QString NotificationBadges::badgeName(const platform::RunningApplication& app)
     return app.localizedName.isEmpty() ? QStringLiteral("Application") : app.localizedName;
 }
 
+QString NotificationBadges::badgeLabel(const QString& name) const
+{
+    for (const auto& item : badgedDockItems_)
+        if (item.name == name)
+            return item.label;
+    return {};
+}
+
+void NotificationBadges::labelBadgedTasks(
+    TaskList& tasks, const QList<platform::RunningApplication>& apps) const
+{
+    QHash<qint32, QString> names;
+    for (const auto& app : apps)
+        names.insert(app.pid, badgeName(app));
+    for (auto& task : tasks)
+        task.notificationBadgeLabel
+            = task.hasNotificationBadge ? badgeLabel(names.value(task.processIdentifier)) : QString();
+}
+
 bool NotificationBadges::attentionListShown() const
 {
     return model_.speedOverriddenBool(u"attentionList", model_.showAttentionApps());
@@ -125,8 +144,10 @@ bool NotificationBadges::refreshPublishedBadgeFlags(const StringSet& badgedNames
     bool changed = false;
     for (auto& task : tasks) {
         const bool badged = badgedNames.contains(task.appName);
-        changed = changed || task.hasNotificationBadge != badged;
+        const QString label = badged ? badgeLabel(task.appName) : QString();
+        changed = changed || task.hasNotificationBadge != badged || task.notificationBadgeLabel != label;
         task.hasNotificationBadge = badged;
+        task.notificationBadgeLabel = label;
     }
     if (!changed)
         return false;

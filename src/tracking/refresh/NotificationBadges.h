@@ -61,6 +61,11 @@ public:
     const StringSet& badgedNames() const { return badgedNames_; }
     // The badged Dock items found by the last scan.
     const DockBadgeList& badgedDockItems() const { return badgedDockItems_; }
+    // What the badge of a badged name says; empty for a name without a badge.
+    QString badgeLabel(const QString& name) const;
+    // Gives every badged task the text of its application's badge, found by the task's process
+    // among `apps`, and takes it from the others.
+    void labelBadgedTasks(TaskList& tasks, const QList<platform::RunningApplication>& apps) const;
 
 private:
     AppModel& model_;

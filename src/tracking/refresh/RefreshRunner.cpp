@@ -205,6 +205,8 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     if (trusted && attention)
         stages.addDockOnlyAttentionEntries(*attention, candidates);
 
+    tracking_.notificationBadges().labelBadgedTasks(items, candidates);
+
     // Assembly: known tasks keep their places, new ones follow in scan order.
     items = stages.normaliseScannedItems(stages.removingBlacklistedTasks(items));
     QHash<QString, qsizetype> byID;

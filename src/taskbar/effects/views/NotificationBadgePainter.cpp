@@ -1,6 +1,7 @@
 #include "taskbar/effects/views/NotificationBadgePainter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -33,16 +34,21 @@ void paintNotificationBadge(QPainter& painter, const QRectF& frame, const Notifi
                 QRectF(centre - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), look.customImage);
         }
     } else if (layout.style == u"dot"_s) {
+        QFont font = painter.font();
+        font.setPixelSize(8);
+        font.setWeight(QFont::Black);
+        // A count of more than one digit stretches the dot into a capsule around it.
+        const double width = layout.exclamation
+            ? std::max(13.0, QFontMetricsF(font).horizontalAdvance(layout.text) + 5)
+            : 13.0;
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
-        painter.drawEllipse(QRectF(centre - QPointF(6.5, 6.5), QSizeF(13, 13)));
+        painter.drawRoundedRect(QRectF(centre - QPointF(width / 2, 6.5), QSizeF(width, 13)), 6.5, 6.5);
         if (layout.exclamation) {
-            QFont font = painter.font();
-            font.setPixelSize(8);
-            font.setWeight(QFont::Black);
             painter.setFont(font);
             painter.setPen(look.inkColor);
-            painter.drawText(QRectF(centre - QPointF(6.5, 7.0), QSizeF(13, 13)), Qt::AlignCenter, u"!"_s);
+            painter.drawText(
+                QRectF(centre - QPointF(width / 2, 7.0), QSizeF(width, 13)), Qt::AlignCenter, layout.text);
         }
     } else if (layout.style == u"stripe"_s) {
         const double l = layout.stripeLength;

@@ -229,8 +229,9 @@ void RunningAppButton::paintBadge(QPainter& painter) const
         return;
     const AppModel& model = services_.model;
     const QString& style = config_.notificationBadgeStyle;
-    const auto layout = notificationBadgeLayout(style, 13, true, true, false,
-        !config_.customBadgeImage.isNull(), model.notificationBadgeImageOpacity());
+    auto layout = notificationBadgeLayout(style, 13, true, true, false, !config_.customBadgeImage.isNull(),
+        model.notificationBadgeImageOpacity());
+    layout.text = notificationBadgeDotText(config_.item.notificationBadgeLabel);
     if (layout.drawsNothing())
         return;
     const bool bottom = isTopLocation(config_.taskbarLocation);
