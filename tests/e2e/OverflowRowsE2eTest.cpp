@@ -178,6 +178,8 @@ TEST_P(OverflowRowsOnX11, TheLastOfThirtyWindowsIsReachedThroughTheOverflowRows)
     ASSERT_TRUE(waitUntil([] { return activeWindowName() == titleOf(1); }, 5s))
         << activeWindowName().toStdString();
     ASSERT_NE(titleOf(1), last);
+    // The taskbar redraws its rows for the new active window within a window-scan tick.
+    pause(3s);
     // A user's pointer travels to the tab before it clicks.
     movePointerTo(target.center());
     pause(300ms);
