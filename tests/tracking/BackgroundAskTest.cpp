@@ -65,31 +65,32 @@ TEST_F(BackgroundAskTest, AnswersAreDeliveredInOneBatchAndOnlyOnce)
 
 TEST_F(BackgroundAskTest, AnswerOfAProcessThatQuitIsDroppedNotDelivered)
 {
-    auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
-    auto& b = app(QStringLiteral("B"), { QStringLiteral("Uno") });
-    ask().ask(a.pid, 250);
-    ask().ask(b.pid, 250);
+    // Quitting frees the simulated application: keep its number.
+    const auto a = app(QStringLiteral("A"), { QStringLiteral("One") }).pid;
+    const auto b = app(QStringLiteral("B"), { QStringLiteral("Uno") }).pid;
+    ask().ask(a, 250);
+    ask().ask(b, 250);
     runJobs();
-    desktop().quitApplication(a.pid);
+    desktop().quitApplication(a);
     advance(0.05);
     ASSERT_EQ(deliveries.size(), 1u);
-    EXPECT_EQ(deliveries[0].first, PidSet { b.pid });
-    EXPECT_FALSE(ask().hasAnswerFor(a.pid)) << "a new process with the same number must not inherit it";
+    EXPECT_EQ(deliveries[0].first, PidSet { b });
+    EXPECT_FALSE(ask().hasAnswerFor(a)) << "a new process with the same number must not inherit it";
 }
 
 // A number that comes back for another process must not be answered with the old windows.
 TEST_F(BackgroundAskTest, RefreshDropsAnswersOfProcessesThatNoLongerRun)
 {
     model().set(setting::expertHeavyLoadMethodTwo, true);
-    auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
-    auto& b = app(QStringLiteral("B"), { QStringLiteral("Uno") });
+    const auto a = app(QStringLiteral("A"), { QStringLiteral("One") }).pid;
+    const auto b = app(QStringLiteral("B"), { QStringLiteral("Uno") }).pid;
     fullRefresh();
     runJobs();
-    ASSERT_TRUE(ask().hasAnswerFor(a.pid));
-    desktop().quitApplication(a.pid);
+    ASSERT_TRUE(ask().hasAnswerFor(a));
+    desktop().quitApplication(a);
     fullRefresh();
-    EXPECT_FALSE(ask().hasAnswerFor(a.pid));
-    EXPECT_TRUE(ask().hasAnswerFor(b.pid));
+    EXPECT_FALSE(ask().hasAnswerFor(a));
+    EXPECT_TRUE(ask().hasAnswerFor(b));
 }
 
 TEST_F(BackgroundAskTest, ForgottenProcessStartsAfresh)

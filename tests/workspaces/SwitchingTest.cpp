@@ -238,8 +238,9 @@ TEST_F(Switching, OpeningTheDesktopNeverDetours)
 
 TEST_F(Switching, QuittingAWorkspacesApplicationsAsksFirstAndNeverQuitsThisProgram)
 {
-    auto& editor = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s);
-    desktop().addWindow(editor.pid, u"Doc"_s);
+    // Quitting frees the simulated application: keep its number.
+    const auto editor = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s).pid;
+    desktop().addWindow(editor, u"Doc"_s);
     refresh();
     ws();
     alerts.answer(shell::alertSecondButton);
@@ -247,11 +248,11 @@ TEST_F(Switching, QuittingAWorkspacesApplicationsAsksFirstAndNeverQuitsThisProgr
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Quit Desktop 1?"_s);
     EXPECT_EQ(alerts.shown[0].alert.buttons, (QStringList { u"Continue"_s, u"Cancel"_s }));
-    EXPECT_TRUE(desktop().application(editor.pid));
+    EXPECT_TRUE(desktop().application(editor));
     alerts.answer(shell::alertFirstButton);
     ws().confirmQuitWorkspaceApplications(workspaceNamed(u"Desktop 1"_s));
     runDue();
-    EXPECT_FALSE(desktop().application(editor.pid));
+    EXPECT_FALSE(desktop().application(editor));
     advance(0.2);
     EXPECT_TRUE(trackingOf().calls.contains(u"scheduleActionRefresh"_s));
 }

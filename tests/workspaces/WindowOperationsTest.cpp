@@ -256,14 +256,15 @@ TEST_F(WindowOperations, UnfullscreenActsOnlyOnTheWindowItBroughtForward)
 
 TEST_F(WindowOperations, QuitTerminatesButNeverTheFileManager)
 {
-    auto& editor = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s);
-    const auto notes = desktop().addWindow(editor.pid, u"notes"_s).number;
+    // Quitting frees the simulated application: keep its number.
+    const auto editor = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s).pid;
+    const auto notes = desktop().addWindow(editor, u"notes"_s).number;
     alerts.answer(shell::alertFirstButton);
     auto item = itemFor(notes);
     EXPECT_TRUE(ops().confirmCloseTaskGroup(item));
     EXPECT_EQ(alerts.shown.front().alert.messageText,
         u"Editor will be terminated and all windows in this group will be closed. Continue?"_s);
-    EXPECT_EQ(desktop().application(editor.pid), nullptr);
+    EXPECT_EQ(desktop().application(editor), nullptr);
 
     auto& finder = desktop().addApplication(u"com.apple.finder"_s, u"Finder"_s);
     const auto docs = desktop().addWindow(finder.pid, u"Documents"_s).number;
