@@ -247,7 +247,7 @@ TEST(LauncherEntryBundles, IdentifierOfADesktopFile)
     TempHome home;
     sim::SimPlatform sim { home.path() };
     LauncherEntryBadges badges(sim.desktop.workspace(), QDBusConnection(u"nothing"_s));
-    const auto path = home.path() + u"/org.example.Viewer.desktop"_s;
+    const QString path = home.path() + u"/org.example.Viewer.desktop"_s;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer\n");

@@ -257,7 +257,7 @@ TEST_F(CustomGroupsTest, DraggedEntryResolution)
 
 TEST_F(CustomGroupsTest, CustomLauncherIdentifiers)
 {
-    const auto entry = home.path() + u"/org.example.Editor.desktop"_s;
+    const QString entry = home.path() + u"/org.example.Editor.desktop"_s;
     QFile file(entry);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Desktop Entry]\nType=Application\nExec=editor\n");
