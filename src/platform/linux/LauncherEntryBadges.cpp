@@ -200,8 +200,12 @@ void LauncherEntryBadges::heard(const QDBusMessage& message)
     QVariantMap properties;
     dictionary.beginMap();
     for (int read = 0; !dictionary.atEnd(); ++read) {
-        if (read == maximumProperties)
-            return; // refused whole: nothing of it is applied
+        if (read == maximumProperties) {
+            // Refused whole: nothing of it is applied. The map is closed first, or the outer
+            // reader and with it the whole message stay allocated for ever.
+            dictionary.endMap();
+            return;
+        }
         QString key;
         QDBusVariant value;
         dictionary.beginMapEntry();
