@@ -2,14 +2,12 @@
 
 #include "model/AppModel.h"
 #include "tracking/Tracking.h"
-#include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
 
 namespace deze::workspaces {
 
 bool TaskbarBlacklist::isBlacklisted(const QString& name) const
 {
-    const auto& list = ops_.workspaces().model().blacklist();
+    const auto& list = model_.blacklist();
     return std::ranges::any_of(
         list, [&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) == 0; });
 }
@@ -19,24 +17,23 @@ void TaskbarBlacklist::addToTaskbarBlacklist(const QString& name)
     const auto trimmed = name.trimmed();
     if (trimmed.isEmpty() || isBlacklisted(trimmed))
         return;
-    auto list = ops_.workspaces().model().blacklist();
+    auto list = model_.blacklist();
     list.append(trimmed);
     changed(std::move(list));
 }
 
 void TaskbarBlacklist::removeFromTaskbarBlacklist(const QString& name)
 {
-    auto list = ops_.workspaces().model().blacklist();
+    auto list = model_.blacklist();
     list.removeIf([&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) == 0; });
     changed(std::move(list));
 }
 
 void TaskbarBlacklist::changed(QStringList list)
 {
-    auto& ws = ops_.workspaces();
-    ws.model().set(setting::blacklist, std::move(list));
-    ws.model().persist(SettingId::blacklist);
-    ws.tracking().refreshRunningApps({ .publish = true });
+    model_.set(setting::blacklist, std::move(list));
+    model_.persist(SettingId::blacklist);
+    tracking_.refreshRunningApps({ .publish = true });
 }
 
 } // namespace deze::workspaces

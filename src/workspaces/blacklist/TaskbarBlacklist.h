@@ -2,14 +2,19 @@
 
 #include <QString>
 
-namespace deze::workspaces {
+namespace deze {
+class AppModel;
+}
+namespace deze::tracking {
+class Tracking;
+}
 
-class WindowOperations;
+namespace deze::workspaces {
 
 // Editing the names of the applications that the taskbar leaves out.
 class TaskbarBlacklist {
 public:
-    explicit TaskbarBlacklist(WindowOperations& ops) : ops_(ops) { }
+    TaskbarBlacklist(AppModel& model, tracking::Tracking& tracking) : model_(model), tracking_(tracking) { }
 
     void addToTaskbarBlacklist(const QString& name);
     void removeFromTaskbarBlacklist(const QString& name);
@@ -20,7 +25,8 @@ private:
     // are refreshed.
     void changed(QStringList list);
 
-    WindowOperations& ops_;
+    AppModel& model_;
+    tracking::Tracking& tracking_;
 };
 
 } // namespace deze::workspaces
