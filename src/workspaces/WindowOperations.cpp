@@ -27,7 +27,8 @@ namespace deze::workspaces {
 WindowOperations::WindowOperations(Workspaces& workspaces)
     : ws_(workspaces),
       appActions_(std::make_unique<WindowAppActions>(*this)),
-      desktopFirst_(std::make_unique<DesktopFirst>(*this)),
+      desktopFirst_(std::make_unique<DesktopFirst>(
+          workspaces.model(), workspaces.platform().scheduler, workspaces.spaceSwitcher())),
       hide_(std::make_unique<HideActions>(*this)),
       guard_(std::make_unique<CloseGuard>(*this)),
       verification_(std::make_unique<CloseVerification>(*this)),
@@ -35,7 +36,7 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
       sequence_(std::make_unique<WorkspaceCloseSequence>(*this)),
       exit_(std::make_unique<FullScreenExit>(*this)),
       journalCloser_(std::make_unique<JournalWindowCloser>(*this)),
-      blacklist_(std::make_unique<TaskbarBlacklist>(*this)),
+      blacklist_(std::make_unique<TaskbarBlacklist>(workspaces.model(), workspaces.tracking())),
       finder_(std::make_unique<FinderRestart>(*this)),
       bulk_(std::make_unique<BulkClose>(*this)),
       popup_(std::make_unique<PopupSelectionClose>(*this))

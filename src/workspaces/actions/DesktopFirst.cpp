@@ -1,7 +1,7 @@
 #include "workspaces/actions/DesktopFirst.h"
 
-#include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
+#include "tracking/spaces/CurrentWorkspace.h"
+#include "workspaces/switching/SpaceSwitcher.h"
 
 namespace deze::workspaces {
 
@@ -11,25 +11,24 @@ constexpr double detourDelaySeconds = 0.35;
 
 void DesktopFirst::runOnDesktop(std::function<void()> action)
 {
-    detour(ops_.workspaces().isCurrentWorkspaceNonDesktop(), std::move(action));
+    detour(tracking::isCurrentWorkspaceNonDesktop(model_), std::move(action));
 }
 
 void DesktopFirst::runOnDesktopWhateverBehaviour(std::function<void()> action)
 {
-    const auto current = ops_.workspaces().currentWorkspace();
+    const auto current = tracking::currentManagedWorkspace(model_);
     detour(current && !current->isDesktopSpace, std::move(action));
 }
 
 void DesktopFirst::detour(bool needed, std::function<void()> action)
 {
-    auto& ws = ops_.workspaces();
-    const auto desktop = needed ? ws.desktopWorkspace() : std::nullopt;
+    const auto desktop = needed ? tracking::desktopManagedWorkspace(model_) : std::nullopt;
     if (!desktop) {
         action();
         return;
     }
-    ws.switchToManagedWorkspace(*desktop);
-    ws.after(detourDelaySeconds, std::move(action));
+    switcher_.switchToManagedWorkspace(*desktop);
+    deferred_.after(detourDelaySeconds, std::move(action));
 }
 
 } // namespace deze::workspaces

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "workspaces/timers/Deferred.h"
+
 #include <functional>
+
+namespace deze {
+class AppModel;
+}
 
 namespace deze::workspaces {
 
-class WindowOperations;
+class SpaceSwitcher;
 
 // The detour of actions that belong on the desktop workspace: when a full-screen workspace is
 // current, switch to the desktop one and run the action 0.35 s later; otherwise run it at once.
 class DesktopFirst {
 public:
-    explicit DesktopFirst(WindowOperations& ops) : ops_(ops) { }
+    DesktopFirst(const AppModel& model, platform::Scheduler& scheduler, SpaceSwitcher& switcher)
+        : model_(model), switcher_(switcher), deferred_(scheduler)
+    { }
 
     // Only in the "desktop" behaviour of the taskbar.
     void runOnDesktop(std::function<void()> action);
@@ -20,7 +28,9 @@ public:
 private:
     void detour(bool needed, std::function<void()> action);
 
-    WindowOperations& ops_;
+    const AppModel& model_;
+    SpaceSwitcher& switcher_;
+    Deferred deferred_;
 };
 
 } // namespace deze::workspaces
