@@ -30,7 +30,7 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
       desktopFirst_(std::make_unique<DesktopFirst>(
           workspaces.model(), workspaces.platform().scheduler, workspaces.spaceSwitcher())),
       hide_(std::make_unique<HideActions>(*this)),
-      guard_(std::make_unique<CloseGuard>(*this)),
+      guard_(std::make_unique<CloseGuard>(workspaces.model(), workspaces.alerts(), workspaces.closeResults())),
       verification_(std::make_unique<CloseVerification>(*this)),
       closer_(std::make_unique<TaskCloser>(*this)),
       sequence_(std::make_unique<WorkspaceCloseSequence>(*this)),

@@ -2,22 +2,21 @@
 
 #include "model/AppModel.h"
 #include "shell/Alerts.h"
-#include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
+#include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/WorkspacesLog.h"
 
 namespace deze::workspaces {
 
 bool CloseGuard::isCloseOperationRunning() const
 {
-    return popupSession_.has_value() || ops_.workspaces().model().workspaceCloseSequenceActive();
+    return popupSession_.has_value() || model_.workspaceCloseSequenceActive();
 }
 
 void CloseGuard::presentCloseResults(const QString& message)
 {
     qCInfo(lcWorkspaces).noquote() << QStringLiteral("Deze WS close: ") + message;
     last_ = message;
-    ops_.showCloseResults(message);
+    closeResults_.showCloseResults(message);
 }
 
 void CloseGuard::finishPopupCloseSession()
@@ -37,7 +36,7 @@ bool CloseGuard::permissionChangeAllowed()
     alert.informativeText = QStringLiteral(
         "Finish or cancel any pending save dialogs before changing permissions or restarting Deze.");
     alert.buttons = { QStringLiteral("OK") };
-    ops_.workspaces().alerts().presentTaskbarAlert(alert, 0.5);
+    alerts_.presentTaskbarAlert(alert, 0.5);
     return false;
 }
 

@@ -5,15 +5,24 @@
 
 #include <optional>
 
+namespace deze {
+class AppModel;
+}
+namespace deze::shell {
+class Alerts;
+}
+
 namespace deze::workspaces {
 
-class WindowOperations;
+class CloseResultsPresenter;
 
 // One multi-step close at a time: the running pop-up close session and the workspace close
 // sequence mark it; every close entry tests them and refuses with its own words.
 class CloseGuard {
 public:
-    explicit CloseGuard(WindowOperations& ops) : ops_(ops) { }
+    CloseGuard(const AppModel& model, shell::Alerts& alerts, CloseResultsPresenter& closeResults)
+        : model_(model), alerts_(alerts), closeResults_(closeResults)
+    { }
 
     static inline const QString busyPreparingSelection = QStringLiteral(
         "A close operation is still finishing. Please wait before closing another selection.");
@@ -52,7 +61,9 @@ public:
     bool permissionChangeAllowed();
 
 private:
-    WindowOperations& ops_;
+    const AppModel& model_;
+    shell::Alerts& alerts_;
+    CloseResultsPresenter& closeResults_;
     std::optional<QString> popupSession_;
     QStringList popupErrors_;
     QString last_;
