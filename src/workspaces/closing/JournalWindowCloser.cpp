@@ -1,8 +1,7 @@
 #include "workspaces/closing/JournalWindowCloser.h"
 
-#include "platform/Platform.h"
+#include "platform/Workspace.h"
 #include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
 
 namespace deze::workspaces {
 
@@ -13,13 +12,13 @@ bool JournalWindowCloser::isRecorded(const platform::AXElement& element, const p
         return true;
     if (!number)
         return false;
-    const auto n = ops_.workspaces().platform().accessibility.windowNumber(element);
+    const auto n = accessibility_.windowNumber(element);
     return n && *n != 0 && *n == *number;
 }
 
 bool JournalWindowCloser::applicationGone(qint32 pid)
 {
-    const auto app = ops_.workspaces().platform().workspace.runningApplication(pid);
+    const auto app = workspace_.runningApplication(pid);
     return !app || app->isTerminated;
 }
 
@@ -37,7 +36,7 @@ void JournalWindowCloser::closeJournalWindow(const JournalPtr& journal, qsizetyp
         return;
     }
     const auto entry = journal->windows.at(index);
-    auto& ax = ops_.workspaces().platform().accessibility;
+    auto& ax = accessibility_;
     std::optional<platform::AXElement> found;
     for (const auto& e : ops_.copyAXWindows(entry.pid).value_or(platform::AXElementList {}))
         if (isRecorded(e, entry.window, entry.postExitWindowID)) {
@@ -69,7 +68,7 @@ void JournalWindowCloser::closeJournalWindow(const JournalPtr& journal, qsizetyp
     }
     const auto result = ax.performAction(*button, platform::ax::PressAction);
     const auto pressed = *found;
-    ops_.workspaces().after(checkSeconds, [this, journal, index, pressed, result] {
+    deferred_.after(checkSeconds, [this, journal, index, pressed, result] {
         checkJournalWindowClosed(journal, index, pressed, checks, result);
     });
 }
@@ -80,7 +79,7 @@ void JournalWindowCloser::checkJournalWindowClosed(const JournalPtr& journal, qs
     if (ops_.isSuperseded(journal) || index >= journal->windows.size())
         return;
     const auto entry = journal->windows.at(index);
-    auto& ax = ops_.workspaces().platform().accessibility;
+    auto& ax = accessibility_;
     const auto role = ax.copyAttributeValue(pressed, platform::ax::Role);
     const auto roleError = role ? platform::AXError::Success : role.error();
     const auto windows = ops_.copyAXWindows(entry.pid);
@@ -116,7 +115,7 @@ void JournalWindowCloser::checkJournalWindowClosed(const JournalPtr& journal, qs
         closeJournalWindow(journal, index + 1);
         return;
     }
-    ops_.workspaces().after(checkSeconds, [this, journal, index, pressed, checksLeft, pressResult] {
+    deferred_.after(checkSeconds, [this, journal, index, pressed, checksLeft, pressResult] {
         checkJournalWindowClosed(journal, index, pressed, checksLeft - 1, pressResult);
     });
 }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "workspaces/closing/WorkspaceCloseSequence.h"
+#include "workspaces/timers/Deferred.h"
+
+namespace deze::platform {
+class Workspace;
+}
 
 namespace deze::workspaces {
 
@@ -8,7 +13,11 @@ namespace deze::workspaces {
 // watches it go, and moves the workspace close on.
 class JournalWindowCloser {
 public:
-    explicit JournalWindowCloser(WindowOperations& ops) : ops_(ops) { }
+    // The window operations carry the close sequence's steps and the shared window lookups.
+    JournalWindowCloser(WindowOperations& ops, platform::Accessibility& accessibility,
+        platform::Workspace& workspace, platform::Scheduler& scheduler)
+        : ops_(ops), accessibility_(accessibility), workspace_(workspace), deferred_(scheduler)
+    { }
 
     static constexpr double checkSeconds = 0.15;
     static constexpr int checks = 10;
@@ -23,6 +32,9 @@ private:
     bool applicationGone(qint32 pid);
 
     WindowOperations& ops_;
+    platform::Accessibility& accessibility_;
+    platform::Workspace& workspace_;
+    Deferred deferred_;
 };
 
 } // namespace deze::workspaces
