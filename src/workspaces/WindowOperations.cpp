@@ -30,8 +30,15 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
       desktopFirst_(std::make_unique<DesktopFirst>(
           workspaces.model(), workspaces.platform().scheduler, workspaces.spaceSwitcher())),
       hide_(std::make_unique<HideActions>(*this)),
-      guard_(std::make_unique<CloseGuard>(workspaces.model(), workspaces.alerts(), workspaces.closeResults())),
-      verification_(std::make_unique<CloseVerification>(*this)),
+      guard_(
+          std::make_unique<CloseGuard>(workspaces.model(), workspaces.alerts(), workspaces.closeResults())),
+      verification_(std::make_unique<CloseVerification>(workspaces.platform().accessibility,
+          workspaces.platform().windowServer, workspaces.platform().scheduler, workspaces.tracking(),
+          workspaces.spacesReader(), *guard_,
+          [this](const WorkspaceList& toClose, std::function<void()> completion) {
+              startWorkspaceCloseSequence(
+                  toClose, std::nullopt, false, false, std::nullopt, std::move(completion));
+          })),
       closer_(std::make_unique<TaskCloser>(*this)),
       sequence_(std::make_unique<WorkspaceCloseSequence>(*this)),
       exit_(std::make_unique<FullScreenExit>(*this)),

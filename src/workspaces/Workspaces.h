@@ -142,6 +142,7 @@ public:
     WorkspaceStateTables& stateTables() { return *states_; }
     RefreshTimers& refreshTimers() { return *timers_; }
     SpaceSwitcher& spaceSwitcher() { return *switcher_; }
+    ManagedSpacesReader& spacesReader() { return *spaces_; }
     const ModelStartup& modelStartup() const { return *startup_; }
     bool observersRegistered() const;
     const Options& options() const { return options_; }

@@ -1,13 +1,12 @@
 #include "workspaces/closing/CloseVerification.h"
 
-#include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "platform/Platform.h"
+#include "platform/WindowServer.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
-#include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
+#include "tracking/accessibility/AlternateIdentifiers.h"
 #include "workspaces/closing/CloseGuard.h"
+#include "workspaces/spaces/ManagedSpacesReader.h"
 
 #include <QSet>
 
@@ -17,7 +16,7 @@ QList<CloseVerificationTarget> CloseVerification::makeCloseVerificationTargets(c
 {
     QList<CloseVerificationTarget> targets;
     for (const auto& item : items) {
-        if (const auto space = ops_.tracking().spaceOfTaskEntry(item))
+        if (const auto space = tracking_.spaceOfTaskEntry(item))
             targets.append({ CloseWorkspaceTarget { space->id, space->name } });
         else
             targets.append({ item });
@@ -29,16 +28,14 @@ void CloseVerification::scheduleCloseVerification(const QList<CloseVerificationT
 {
     if (targets.isEmpty())
         return;
-    ops_.workspaces().after(
-        checkDelaySeconds, [this, targets, attempt] { verifyCloseTargets(targets, attempt); });
+    deferred_.after(checkDelaySeconds, [this, targets, attempt] { verifyCloseTargets(targets, attempt); });
 }
 
 void CloseVerification::verifyCloseTargets(const QList<CloseVerificationTarget>& targets, int attempt)
 {
-    auto& ws = ops_.workspaces();
     const auto stillOpen = stillOpenCloseTargets(targets);
     if (stillOpen.isEmpty()) {
-        ws.tracking().scheduleActionRefresh();
+        tracking_.scheduleActionRefresh();
         return;
     }
     const int limit = CloseGuard::closeVerificationRetryLimit;
@@ -49,15 +46,15 @@ void CloseVerification::verifyCloseTargets(const QList<CloseVerificationTarget>&
     QStringList names;
     for (const auto& target : stillOpen)
         names.append(target.displayName());
-    ops_.presentCloseResults(QStringLiteral("Close verification failed after ") + QString::number(limit)
+    guard_.presentCloseResults(QStringLiteral("Close verification failed after ") + QString::number(limit)
         + QStringLiteral(" retries. Still open: ") + names.join(QStringLiteral(", ")));
-    ws.tracking().scheduleActionRefresh();
+    tracking_.scheduleActionRefresh();
 }
 
 QList<CloseVerificationTarget> CloseVerification::stillOpenCloseTargets(
     const QList<CloseVerificationTarget>& targets)
 {
-    const auto live = ops_.workspaces().readManagedWorkspaceTasks();
+    const auto live = spaces_.readManagedWorkspaceTasks();
     QList<CloseVerificationTarget> open;
     for (const auto& target : targets) {
         if (const auto* space = target.workspace()) {
@@ -85,7 +82,7 @@ bool CloseVerification::windowServerWindowStillListed(const RunningAppItem& item
     const auto number = item.id.mid(prefix.size()).toUInt(&ok);
     if (!ok)
         return false;
-    const auto list = ops_.workspaces().platform().windowServer.copyWindowList(platform::WindowListAll);
+    const auto list = windowServer_.copyWindowList(platform::WindowListAll);
     if (!list)
         return true;
     for (const auto& entry : *list)
@@ -99,12 +96,12 @@ std::optional<platform::AXElement> CloseVerification::axWindowMatchingTaskID(con
     const QString prefix = EntryId::windowPrefix(EntryId::Kind::Window, item.processIdentifier);
     if (!item.id.startsWith(prefix))
         return std::nullopt;
-    const auto windows = ops_.copyAXWindows(item.processIdentifier);
+    const auto windows = tracking_.accessibilityAccess().copyAXWindows(item.processIdentifier);
     if (!windows || windows->isEmpty())
         return std::nullopt;
     const auto key = item.id.mid(prefix.size());
-    const bool alternate = ops_.usesAlternateAXIdentifiers(item.bundleIdentifier);
-    auto& access = ops_.accessibilityAccess();
+    const bool alternate = tracking_.alternateIdentifiers().usesAlternateAXIdentifiers(item.bundleIdentifier);
+    auto& access = tracking_.accessibilityAccess();
     for (const auto& window : *windows)
         if (access.windowIdentityKey(window, alternate) == key)
             return window;
@@ -113,8 +110,7 @@ std::optional<platform::AXElement> CloseVerification::axWindowMatchingTaskID(con
 
 void CloseVerification::retryCloseTargets(const QList<CloseVerificationTarget>& stillOpen, int attempt)
 {
-    auto& ws = ops_.workspaces();
-    auto& ax = ws.platform().accessibility;
+    auto& ax = accessibility_;
     QSet<QString> workspaceIDs;
     for (const auto& target : stillOpen) {
         if (const auto* window = target.window()) {
@@ -132,7 +128,7 @@ void CloseVerification::retryCloseTargets(const QList<CloseVerificationTarget>& 
         again();
         return;
     }
-    const auto live = ws.readManagedWorkspaceTasks();
+    const auto live = spaces_.readManagedWorkspaceTasks();
     if (!live) {
         again();
         return;
@@ -145,7 +141,7 @@ void CloseVerification::retryCloseTargets(const QList<CloseVerificationTarget>& 
         again();
         return;
     }
-    ops_.startWorkspaceCloseSequence(toClose, std::nullopt, false, false, std::nullopt, again);
+    closeWorkspaces_(toClose, again);
 }
 
 } // namespace deze::workspaces
