@@ -45,7 +45,8 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
       journalCloser_(std::make_unique<JournalWindowCloser>(*this, workspaces.platform().accessibility,
           workspaces.platform().workspace, workspaces.platform().scheduler)),
       blacklist_(std::make_unique<TaskbarBlacklist>(workspaces.model(), workspaces.tracking())),
-      finder_(std::make_unique<FinderRestart>(*this)),
+      finder_(std::make_unique<FinderRestart>(workspaces.model(), workspaces.platform().workspace,
+          workspaces.platform().scheduler, workspaces.tracking(), workspaces.modelStartup())),
       bulk_(std::make_unique<BulkClose>(*this)),
       popup_(std::make_unique<PopupSelectionClose>(*this))
 {

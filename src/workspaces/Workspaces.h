@@ -144,6 +144,7 @@ public:
     SpaceSwitcher& spaceSwitcher() { return *switcher_; }
     ManagedSpacesReader& spacesReader() { return *spaces_; }
     const ModelStartup& modelStartup() const { return *startup_; }
+    ModelStartup& modelStartup() { return *startup_; }
     bool observersRegistered() const;
     const Options& options() const { return options_; }
     // Runs `step` after `seconds` on the main loop unless this component is gone by then.

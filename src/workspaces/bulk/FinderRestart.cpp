@@ -1,12 +1,9 @@
 #include "workspaces/bulk/FinderRestart.h"
 
 #include "model/AppModel.h"
-#include "platform/Platform.h"
+#include "platform/Workspace.h"
 #include "tracking/Tracking.h"
-#include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
-
-#include <QPointer>
+#include "workspaces/startup/ModelStartup.h"
 
 namespace deze::workspaces {
 
@@ -19,23 +16,21 @@ void FinderRestart::restartFinder()
 {
     if (running_)
         return;
-    auto& workspace = ops_.workspaces().platform().workspace;
     old_.clear();
-    for (const auto& app : workspace.runningApplications())
+    for (const auto& app : workspace_.runningApplications())
         if (app.bundleIdentifier == finderID && !app.isTerminated)
             old_.append(app.pid);
     // A polite quit lets copies and moves in progress finish; force comes only after the time-out.
     for (const auto pid : old_)
-        workspace.terminate(pid);
+        workspace_.terminate(pid);
     running_ = true;
     awaitFinderRestart(Phase::Polite, 0);
 }
 
 bool FinderRestart::oldProcessesEnded() const
 {
-    auto& workspace = ops_.workspaces().platform().workspace;
     for (const auto pid : old_)
-        if (const auto app = workspace.runningApplication(pid); app && !app->isTerminated)
+        if (const auto app = workspace_.runningApplication(pid); app && !app->isTerminated)
             return false;
     return true;
 }
@@ -48,64 +43,66 @@ void FinderRestart::awaitFinderRestart(Phase phase, double waited)
         cleanUpAndRelaunch();
         return;
     }
-    auto& ws = ops_.workspaces();
     if (phase == Phase::Polite && waited >= politeQuitSeconds) {
         for (const auto pid : old_)
-            ws.platform().workspace.forceTerminate(pid);
+            workspace_.forceTerminate(pid);
         phase = Phase::Forced;
         waited = 0;
     } else if (phase == Phase::Forced && waited >= exitWaitSeconds) {
-        ops_.recordRuntimeIssue(QStringLiteral("Finder could not be restarted."),
+        recordRuntimeIssue(QStringLiteral("Finder could not be restarted."),
             QStringLiteral("Its previous process did not exit within five seconds."));
         end();
         return;
     }
-    poll_ = ws.after(pollSeconds, [this, phase, waited] { awaitFinderRestart(phase, waited + pollSeconds); });
+    poll_ = deferred_.after(
+        pollSeconds, [this, phase, waited] { awaitFinderRestart(phase, waited + pollSeconds); });
 }
 
 void FinderRestart::cleanUpAndRelaunch()
 {
-    auto& ws = ops_.workspaces();
-    auto& model = ws.model();
     for (const auto pid : old_) {
-        ws.removeTasksOfProcess(pid);
+        startup_.removeTasksOfProcess(pid);
         const auto ofProcess = [pid](const RunningAppItem& item) { return item.processIdentifier == pid; };
-        if (model.scannedRunningApps())
-            model.modify(
+        if (model_.scannedRunningApps())
+            model_.modify(
                 state::scannedRunningApps, [&](OptionalTaskList& list) { list->removeIf(ofProcess); });
-        model.modify(state::lastGoodDesktopRunningApps, [&](TaskList& list) { list.removeIf(ofProcess); });
+        model_.modify(state::lastGoodDesktopRunningApps, [&](TaskList& list) { list.removeIf(ofProcess); });
     }
     PidSet live;
-    for (const auto& app : ws.platform().workspace.runningApplications())
+    for (const auto& app : workspace_.runningApplications())
         if (!app.isTerminated)
             live.insert(app.pid);
-    ws.tracking().pruneToLiveProcesses(live);
-    auto& workspace = ws.platform().workspace;
-    for (const auto& app : workspace.runningApplications())
+    tracking_.pruneToLiveProcesses(live);
+    for (const auto& app : workspace_.runningApplications())
         if (app.bundleIdentifier == finderID && !app.isTerminated) {
-            ws.tracking().scheduleActionRefresh();
+            tracking_.scheduleActionRefresh();
             end();
             return;
         }
     // Where there is no such file manager to open (Linux), there is nothing to relaunch.
-    const auto path = workspace.urlForApplication(finderID);
+    const auto path = workspace_.urlForApplication(finderID);
     if (!path) {
         end();
         return;
     }
     platform::OpenConfiguration configuration;
     configuration.activates = false;
-    QPointer<Workspaces> guard(&ws);
-    workspace.openApplication(*path, configuration, [this, guard](std::optional<std::int32_t> pid) {
-        if (!guard || !running_)
-            return;
-        if (pid)
-            ops_.workspaces().tracking().scheduleActionRefresh();
-        else
-            ops_.recordRuntimeIssue(QStringLiteral("Finder could not be relaunched."),
-                QStringLiteral("The application could not be opened."));
-        end();
-    });
+    workspace_.openApplication(
+        *path, configuration, [this, alive = std::weak_ptr<int>(alive_)](std::optional<std::int32_t> pid) {
+            if (alive.expired() || !running_)
+                return;
+            if (pid)
+                tracking_.scheduleActionRefresh();
+            else
+                recordRuntimeIssue(QStringLiteral("Finder could not be relaunched."),
+                    QStringLiteral("The application could not be opened."));
+            end();
+        });
+}
+
+void FinderRestart::recordRuntimeIssue(const QString& title, const QString& detail)
+{
+    tracking_.recordIssue({ title, detail, false, true });
 }
 
 void FinderRestart::end()
