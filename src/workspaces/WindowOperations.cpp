@@ -29,7 +29,8 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
       appActions_(std::make_unique<WindowAppActions>(*this)),
       desktopFirst_(std::make_unique<DesktopFirst>(
           workspaces.model(), workspaces.platform().scheduler, workspaces.spaceSwitcher())),
-      hide_(std::make_unique<HideActions>(*this)),
+      hide_(std::make_unique<HideActions>(workspaces.model(), workspaces.platform().accessibility,
+          workspaces.platform().workspace, workspaces.tracking(), *appActions_)),
       guard_(
           std::make_unique<CloseGuard>(workspaces.model(), workspaces.alerts(), workspaces.closeResults())),
       verification_(std::make_unique<CloseVerification>(workspaces.platform().accessibility,

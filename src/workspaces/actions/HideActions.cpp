@@ -1,13 +1,10 @@
 #include "workspaces/actions/HideActions.h"
 
 #include "model/AppModel.h"
-#include "platform/Platform.h"
 #include "tracking/Tracking.h"
-#include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WorkspacesLog.h"
-
-#include <QPointer>
+#include "workspaces/actions/WindowAppActions.h"
 
 namespace deze::workspaces {
 
@@ -17,7 +14,7 @@ const QString finderID = QStringLiteral("com.apple.finder");
 
 QList<platform::RunningApplication> HideActions::candidates() const
 {
-    auto& workspace = ops_.workspaces().platform().workspace;
+    auto& workspace = workspace_;
     const auto own = workspace.ownPid();
     QList<platform::RunningApplication> list;
     for (const auto& app : workspace.runningApplications())
@@ -28,7 +25,7 @@ QList<platform::RunningApplication> HideActions::candidates() const
 
 platform::AXElementList HideActions::windowsOf(qint32 pid) const
 {
-    auto& ax = ops_.workspaces().platform().accessibility;
+    auto& ax = accessibility_;
     const auto value = ax.copyAttributeValue(ax.applicationElement(pid), platform::ax::Windows);
     if (const auto* list = platform::axAs<platform::AXElementList>(value))
         return *list;
@@ -38,7 +35,7 @@ platform::AXElementList HideActions::windowsOf(qint32 pid) const
 void HideActions::minimizeWindows(
     const platform::RunningApplication& app, const platform::AXElementList& windows)
 {
-    auto& ax = ops_.workspaces().platform().accessibility;
+    auto& ax = accessibility_;
     const bool finder = app.bundleIdentifier == finderID;
     for (const auto& window : windows) {
         if (finder) {
@@ -54,9 +51,8 @@ void HideActions::minimizeWindows(
 
 void HideActions::hideRunningApplicationsByMethod(const QList<platform::RunningApplication>& apps)
 {
-    auto& ws = ops_.workspaces();
-    auto& workspace = ws.platform().workspace;
-    const auto method = ws.model().hideAllUsing();
+    auto& workspace = workspace_;
+    const auto method = model_.hideAllUsing();
     if (method == QStringLiteral("Hide")) {
         for (const auto& app : apps)
             if (!windowsOf(app.pid).isEmpty())
@@ -80,26 +76,26 @@ void HideActions::hideApplications(const PidSet& processIdentifiers)
 {
     if (processIdentifiers.isEmpty())
         return;
-    if (!ops_.requireAccessibilityTrust())
+    if (!appActions_.requireAccessibilityTrust())
         return;
     QList<platform::RunningApplication> chosen;
     for (const auto& app : candidates())
         if (processIdentifiers.contains(app.pid))
             chosen.append(app);
     hideRunningApplicationsByMethod(chosen);
-    ops_.tracking().hideWorkspaceApplications(processIdentifiers);
-    ops_.workspaces().tracking().scheduleActionRefresh();
+    tracking_.hideWorkspaceApplications(processIdentifiers);
+    tracking_.scheduleActionRefresh();
 }
 
 void HideActions::hideAllApplications()
 {
-    if (!ops_.requireAccessibilityTrust())
+    if (!appActions_.requireAccessibilityTrust())
         return;
-    auto& workspace = ops_.workspaces().platform().workspace;
+    auto& workspace = workspace_;
     for (const auto& app : candidates())
         if (!windowsOf(app.pid).isEmpty())
             workspace.hide(app.pid);
-    ops_.workspaces().tracking().scheduleActionRefresh();
+    tracking_.scheduleActionRefresh();
 }
 
 void HideActions::hideAllWindows()
@@ -109,29 +105,27 @@ void HideActions::hideAllWindows()
 
 void HideActions::hideAllWindows(int run)
 {
-    auto& ws = ops_.workspaces();
     // Run 0 may move to the desktop and run 1 follows that move. When the move did not take,
     // run 1 may move once more; the run after that hides only when the desktop is current and
     // never moves again, so Show Desktop cannot switch Spaces for ever.
     if (run > showDesktopRetryLimit) {
-        const auto current = ws.currentWorkspace();
+        const auto current = tracking::currentManagedWorkspace(model_);
         if (current && !current->isDesktopSpace) {
             qCDebug(lcWorkspaces) << "Show Desktop: the desktop workspace did not become current; giving up";
             return;
         }
     } else {
-        QPointer<Workspaces> guard(&ws);
-        if (ops_.tracking().showDesktopWorkspace([this, guard, run] {
-                if (guard)
+        if (tracking_.showDesktopWorkspace([this, alive = std::weak_ptr<int>(alive_), run] {
+                if (!alive.expired())
                     hideAllWindows(run + 1);
             }))
             return;
     }
-    if (!ops_.requireAccessibilityTrust())
+    if (!appActions_.requireAccessibilityTrust())
         return;
     hideRunningApplicationsByMethod(candidates());
-    ops_.tracking().hideWorkspaceApplications(std::nullopt);
-    ws.tracking().scheduleActionRefresh();
+    tracking_.hideWorkspaceApplications(std::nullopt);
+    tracking_.scheduleActionRefresh();
 }
 
 } // namespace deze::workspaces

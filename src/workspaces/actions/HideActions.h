@@ -4,15 +4,31 @@
 #include "platform/Accessibility.h"
 #include "platform/Workspace.h"
 
+#include <memory>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::tracking {
+class Tracking;
+}
+
 namespace deze::workspaces {
 
-class WindowOperations;
+class WindowAppActions;
 
 // Clearing the screen of other applications' windows: hiding or minimizing chosen applications,
 // hiding every application, and Show Desktop.
 class HideActions {
 public:
-    explicit HideActions(WindowOperations& ops) : ops_(ops) { }
+    HideActions(const AppModel& model, platform::Accessibility& accessibility, platform::Workspace& workspace,
+        tracking::Tracking& tracking, WindowAppActions& appActions)
+        : model_(model),
+          accessibility_(accessibility),
+          workspace_(workspace),
+          tracking_(tracking),
+          appActions_(appActions)
+    { }
 
     void hideApplications(const PidSet& processIdentifiers);
     void hideAllApplications();
@@ -28,7 +44,13 @@ private:
     platform::AXElementList windowsOf(qint32 pid) const;
     void minimizeWindows(const platform::RunningApplication& app, const platform::AXElementList& windows);
 
-    WindowOperations& ops_;
+    const AppModel& model_;
+    platform::Accessibility& accessibility_;
+    platform::Workspace& workspace_;
+    tracking::Tracking& tracking_;
+    WindowAppActions& appActions_;
+    // Show Desktop's next run may be called back after this is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace deze::workspaces
