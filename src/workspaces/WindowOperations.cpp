@@ -26,7 +26,10 @@ namespace deze::workspaces {
 
 WindowOperations::WindowOperations(Workspaces& workspaces)
     : ws_(workspaces),
-      appActions_(std::make_unique<WindowAppActions>(*this)),
+      appActions_(std::make_unique<WindowAppActions>(workspaces.model(), workspaces.platform().accessibility,
+          workspaces.platform().workspace, workspaces.platform().inputEvents, workspaces.platform().scheduler,
+          workspaces.tracking(), workspaces.spaceSwitcher(), workspaces.windowActions(),
+          workspaces.options().legacyPermissionReset)),
       desktopFirst_(std::make_unique<DesktopFirst>(
           workspaces.model(), workspaces.platform().scheduler, workspaces.spaceSwitcher())),
       hide_(std::make_unique<HideActions>(workspaces.model(), workspaces.platform().accessibility,

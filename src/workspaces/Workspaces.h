@@ -143,6 +143,7 @@ public:
     RefreshTimers& refreshTimers() { return *timers_; }
     SpaceSwitcher& spaceSwitcher() { return *switcher_; }
     ManagedSpacesReader& spacesReader() { return *spaces_; }
+    WorkspaceWindowActions& windowActions() { return *windowActions_; }
     const ModelStartup& modelStartup() const { return *startup_; }
     ModelStartup& modelStartup() { return *startup_; }
     bool observersRegistered() const;

@@ -2,12 +2,13 @@
 
 #include "model/AppModel.h"
 #include "platform/InputEvents.h"
-#include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/actions/Permissions.h"
-#include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
+#include "tracking/spaces/CurrentWorkspace.h"
+#include "workspaces/switching/SpaceSwitcher.h"
+#include "workspaces/switching/WorkspaceWindowActions.h"
 
 #include <memory>
 
@@ -19,13 +20,12 @@ const QString notificationCenterID = QStringLiteral("deze:notification-center");
 
 bool WindowAppActions::requireAccessibilityTrust()
 {
-    auto& ws = ops_.workspaces();
-    if (ws.model().accessibilityTrusted())
+    if (model_.accessibilityTrusted())
         return true;
-    if (!ws.options().legacyPermissionReset && ws.tracking().permissions().usesNewPermissionOnboarding())
-        ws.tracking().showPermissionSetup(false);
+    if (!legacyPermissionReset_ && tracking_.permissions().usesNewPermissionOnboarding())
+        tracking_.showPermissionSetup(false);
     else
-        ws.tracking().checkAccessibilityTrust();
+        tracking_.checkAccessibilityTrust();
     return false;
 }
 
@@ -33,26 +33,25 @@ void WindowAppActions::minimizeGroupWindows(const RunningAppGroup& group)
 {
     if (!requireAccessibilityTrust())
         return;
-    auto& ax = ops_.workspaces().platform().accessibility;
+    auto& ax = accessibility_;
     for (const auto& item : group.windows)
-        if (const auto window = ops_.axWindowForItem(item))
+        if (const auto window = axWindowForItem(item))
             ax.setAttributeValue(*window, platform::ax::Minimized, true);
-    ops_.workspaces().tracking().scheduleActionRefresh();
+    tracking_.scheduleActionRefresh();
 }
 
 void WindowAppActions::minimizeGroup(const RunningAppGroup& group)
 {
     if (!requireAccessibilityTrust())
         return;
-    auto& ws = ops_.workspaces();
-    auto& model = ws.model();
-    auto& ax = ws.platform().accessibility;
+    auto& model = model_;
+    auto& ax = accessibility_;
     const auto method = model.hideAllUsing();
     for (const auto& item : group.windows) {
-        const auto app = ws.platform().workspace.runningApplication(item.processIdentifier);
+        const auto app = workspace_.runningApplication(item.processIdentifier);
         if (!app)
             continue;
-        const auto window = ops_.axWindowForItem(item);
+        const auto window = axWindowForItem(item);
         if (!window)
             continue;
         const QString key = item.bundleIdentifier && !item.bundleIdentifier->isEmpty()
@@ -63,23 +62,23 @@ void WindowAppActions::minimizeGroup(const RunningAppGroup& group)
         if (model.includeSingleAppWindowsInPreviousStrips())
             model.set(state::singleAppPreviousWindowID, item.id);
         if (method == QStringLiteral("Hide")) {
-            ws.platform().workspace.hide(item.processIdentifier);
+            workspace_.hide(item.processIdentifier);
         } else if (method == QStringLiteral("Hide + Minimize")) {
-            ws.platform().workspace.hide(item.processIdentifier);
+            workspace_.hide(item.processIdentifier);
             ax.setAttributeValue(*window, platform::ax::Minimized, true);
         } else {
             ax.setAttributeValue(*window, platform::ax::Minimized, true);
         }
         if (model.artificialTabActivation())
-            ops_.tracking().noteRecentWindow(item);
+            tracking_.noteRecentWindow(item);
     }
     if (!model.artificialTabActivation())
-        ws.tracking().scheduleActionRefresh();
+        tracking_.scheduleActionRefresh();
 }
 
 void WindowAppActions::setGroupedListOpen(bool open, const QString& id)
 {
-    ops_.workspaces().model().modify(state::openGroupedLists, [&](StringSet& ids) {
+    model_.modify(state::openGroupedLists, [&](StringSet& ids) {
         if (open)
             ids.insert(id);
         else
@@ -89,25 +88,26 @@ void WindowAppActions::setGroupedListOpen(bool open, const QString& id)
 
 void WindowAppActions::unfullscreenWorkspace(const ManagedWorkspaceTask& workspace)
 {
-    auto& ws = ops_.workspaces();
-    const auto current = ws.currentWorkspace();
+    const auto current = tracking::currentManagedWorkspace(model_);
     if (!current || current->id != workspace.id)
-        ws.switchToManagedWorkspace(workspace);
+        switcher_.switchToManagedWorkspace(workspace);
     // The window brought forward at 0.75 s is the one taken out of full screen at 1.0 s; a key
     // press would hit whatever has focus then, so none is sent when no window was found.
     auto found = std::make_shared<std::optional<platform::AXElement>>();
-    ws.after(0.75, [&ws, workspace, found] { *found = ws.activateWindowOnWorkspace(workspace); });
-    ws.after(1.0, [&ws, found] {
+    deferred_.after(
+        0.75, [this, workspace, found] { *found = windowActions_.activateWindowOnWorkspace(workspace); });
+    deferred_.after(1.0, [this, found] {
         if (*found)
-            ws.platform().accessibility.setAttributeValue(**found, platform::ax::FullScreen, false);
+            accessibility_.setAttributeValue(**found, platform::ax::FullScreen, false);
     });
-    ws.after(2.0, [&ws] { ws.tracking().refreshRunningApps({ .forceBadgeScan = true, .publish = true }); });
+    deferred_.after(
+        2.0, [this] { tracking_.refreshRunningApps({ .forceBadgeScan = true, .publish = true }); });
 }
 
 void WindowAppActions::postKeys(
     const QList<std::pair<std::uint16_t, bool>>& keys, const QList<std::uint64_t>& flags, bool allOrNothing)
 {
-    auto& input = ops_.workspaces().platform().inputEvents;
+    auto& input = inputEvents_;
     if (!input.canCreateEventSource())
         return;
     QList<std::optional<platform::SyntheticEvent>> events;
@@ -132,16 +132,15 @@ void WindowAppActions::activateApplicationForTask(const AttentionAppItem& item)
         postKeys({ { N, true }, { N, false } }, { SecondaryFnFlag, SecondaryFnFlag }, true);
         return;
     }
-    auto& ws = ops_.workspaces();
-    auto& workspace = ws.platform().workspace;
+    auto& workspace = workspace_;
     if (const auto app = workspace.runningApplication(item.processIdentifier)) {
         if (!app->bundlePath.isEmpty()) {
-            ops_.tracking().openApplicationAtURL(app->bundlePath, item.bundleIdentifier);
+            tracking_.openApplicationAtURL(app->bundlePath, item.bundleIdentifier);
         } else {
             workspace.unhide(app->pid);
             workspace.activate(app->pid, platform::ActivationOption::AllWindows);
         }
-        ws.tracking().scheduleActionRefresh();
+        tracking_.scheduleActionRefresh();
         return;
     }
     if (!item.bundleIdentifier || item.bundleIdentifier->isEmpty())
@@ -149,13 +148,13 @@ void WindowAppActions::activateApplicationForTask(const AttentionAppItem& item)
     const auto url = workspace.urlForApplication(*item.bundleIdentifier);
     if (!url)
         return;
-    ops_.tracking().openApplicationAtURL(*url, item.bundleIdentifier);
-    ws.tracking().scheduleActionRefresh();
+    tracking_.openApplicationAtURL(*url, item.bundleIdentifier);
+    tracking_.scheduleActionRefresh();
 }
 
 void WindowAppActions::pressShowDesktopKey()
 {
-    auto& model = ops_.workspaces().model();
+    auto& model = model_;
     if (model.settingsWindowVisible())
         model.set(state::settingsReshowAfterShowDesktop, !model.settingsReshowAfterShowDesktop());
     using namespace platform::keys;
@@ -167,10 +166,19 @@ void WindowAppActions::runLauncherActionThenRaise(
 {
     if (action)
         action();
-    auto& model = ops_.workspaces().model();
+    auto& model = model_;
     if (model.quicklyLaunchAppleScriptBringToFront()
         && model.quicklyLaunchAppleScriptProcess() != QStringLiteral("None"))
-        ops_.tracking().raiseFocusedWindowOfApplication(bundleIdentifier);
+        tracking_.raiseFocusedWindowOfApplication(bundleIdentifier);
+}
+
+std::optional<platform::AXElement> WindowAppActions::axWindowForItem(const RunningAppItem& item)
+{
+    auto& access = tracking_.accessibilityAccess();
+    const auto windows = access.copyAXWindows(item.processIdentifier);
+    if (!windows || windows->isEmpty())
+        return std::nullopt;
+    return access.axWindowForItem(item, *windows);
 }
 
 } // namespace deze::workspaces
