@@ -43,7 +43,8 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
               startWorkspaceCloseSequence(
                   toClose, std::nullopt, false, false, std::nullopt, std::move(completion));
           })),
-      closer_(std::make_unique<TaskCloser>(*this)),
+      closer_(std::make_unique<TaskCloser>(*this, workspaces.model(), workspaces.platform().accessibility,
+          workspaces.platform().workspace, workspaces.alerts(), workspaces.tracking())),
       sequence_(std::make_unique<WorkspaceCloseSequence>(*this)),
       exit_(std::make_unique<FullScreenExit>(*this)),
       journalCloser_(std::make_unique<JournalWindowCloser>(*this, workspaces.platform().accessibility,

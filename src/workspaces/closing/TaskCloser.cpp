@@ -2,14 +2,14 @@
 
 #include "model/AppModel.h"
 #include "model/EntryId.h"
+#include "platform/Accessibility.h"
 #include "platform/Defaults.h"
-#include "platform/Platform.h"
+#include "platform/Workspace.h"
 #include "shell/Alerts.h"
 #include "tracking/Tracking.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/refresh/RefreshStages.h"
 #include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
 #include "workspaces/closing/CloseGuard.h"
 
 #include <QSet>
@@ -25,7 +25,7 @@ bool TaskCloser::pressCloseButton(const RunningAppItem& item)
     const auto window = ops_.axWindowForItem(item);
     if (!window)
         return false;
-    auto& ax = ops_.workspaces().platform().accessibility;
+    auto& ax = accessibility_;
     const auto value = ax.copyAttributeValue(*window, platform::ax::CloseButton);
     const auto* button = platform::axAs<platform::AXElement>(value);
     if (!button || button->isNull())
@@ -37,13 +37,13 @@ WorkspaceList TaskCloser::workspacesOfWindows(const TaskList& windows, StringSet
 {
     StringSet workspaceIDs;
     for (const auto& window : windows)
-        if (const auto space = ops_.tracking().spaceOfTaskEntry(window)) {
+        if (const auto space = tracking_.spaceOfTaskEntry(window)) {
             workspaceIDs.insert(space->id);
             if (windowsInWorkspaces)
                 windowsInWorkspaces->insert(window.id);
         }
     WorkspaceList list;
-    for (const auto& entry : ops_.workspaces().model().managedWorkspaceTasks())
+    for (const auto& entry : model_.managedWorkspaceTasks())
         if (workspaceIDs.contains(entry.id)) {
             list.append(entry);
             workspaceIDs.remove(entry.id);
@@ -54,29 +54,27 @@ WorkspaceList TaskCloser::workspacesOfWindows(const TaskList& windows, StringSet
 bool TaskCloser::anyInFullScreenWorkspace(const TaskList& windows)
 {
     for (const auto& window : windows)
-        if (ops_.tracking().spaceOfTaskEntry(window))
+        if (tracking_.spaceOfTaskEntry(window))
             return true;
     return false;
 }
 
 bool TaskCloser::stretchExemption() const
 {
-    auto& ws = ops_.workspaces();
-    if (!ws.model().zudizovDovrinMode())
+    if (!model_.zudizovDovrinMode())
         return false;
-    return ws.model().speedOverriddenBool(u"stretchToFit", ws.model().taskbarStretchToFit());
+    return model_.speedOverriddenBool(u"stretchToFit", model_.taskbarStretchToFit());
 }
 
 void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow, bool scheduleRefresh)
 {
-    auto& ws = ops_.workspaces();
-    auto& model = ws.model();
+    auto& model = model_;
     const auto drop = [&ids](TaskList& list) {
         list.removeIf([&ids](const RunningAppItem& item) { return ids.contains(item.id); });
     };
     if (!keepInRow) {
         model.modify(state::runningApps, drop);
-        ws.tracking().refreshStages().refreshTabTimestamps();
+        tracking_.refreshStages().refreshTabTimestamps();
         if (model.scannedRunningApps())
             model.modify(state::scannedRunningApps, [&](OptionalTaskList& list) { drop(*list); });
         auto order = model.taskOrder();
@@ -96,11 +94,11 @@ void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow, bool sc
             colors.remove(id);
     });
     model.modify(state::manualLiveColorIDs, [&](StringSet& manual) { manual.subtract(ids); });
-    ws.tracking().customGroups().pruneEmptyCustomGroups();
+    tracking_.customGroups().pruneEmptyCustomGroups();
     model.persist(SettingId::taskOrder);
-    ws.tracking().saveCustomGroups();
+    tracking_.saveCustomGroups();
     if (scheduleRefresh)
-        ws.tracking().scheduleActionRefresh();
+        tracking_.scheduleActionRefresh();
 }
 
 void TaskCloser::closeWindowItem(const RunningAppItem& item)
@@ -109,7 +107,7 @@ void TaskCloser::closeWindowItem(const RunningAppItem& item)
         ops_.presentCloseResults(CloseGuard::busySelectedOperation);
         return;
     }
-    if (const auto space = ops_.tracking().spaceOfTaskEntry(item)) {
+    if (const auto space = tracking_.spaceOfTaskEntry(item)) {
         ops_.closeWorkspace(*space);
         return;
     }
@@ -118,7 +116,7 @@ void TaskCloser::closeWindowItem(const RunningAppItem& item)
 
 void TaskCloser::performCloseWindowItem(const RunningAppItem& item)
 {
-    for (const auto& entry : ops_.workspaces().model().managedWorkspaceTasks())
+    for (const auto& entry : model_.managedWorkspaceTasks())
         if (EntryId::workspace(entry.id).text() == item.id) {
             ops_.closeWorkspace(entry);
             return;
@@ -136,7 +134,7 @@ bool TaskCloser::confirmCloseTaskGroup(const RunningAppItem& item)
     alert.messageText = item.appName
         + QStringLiteral(" will be terminated and all windows in this group will be closed. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (ops_.workspaces().alerts().presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
+    if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return false;
     terminateTaskGroup(item);
     return true;
@@ -144,15 +142,14 @@ bool TaskCloser::confirmCloseTaskGroup(const RunningAppItem& item)
 
 void TaskCloser::terminateTaskGroup(const RunningAppItem& item)
 {
-    auto& ws = ops_.workspaces();
     if (item.bundleIdentifier != finderID) {
-        if (ws.platform().workspace.runningApplication(item.processIdentifier))
-            ws.platform().workspace.terminate(item.processIdentifier);
+        if (workspace_.runningApplication(item.processIdentifier))
+            workspace_.terminate(item.processIdentifier);
         return;
     }
     // The file manager keeps running; its windows close one by one.
     TaskList finderWindows;
-    for (const auto& task : ws.model().runningApps())
+    for (const auto& task : model_.runningApps())
         if (task.bundleIdentifier == finderID)
             finderWindows.append(task);
     for (const auto& window : finderWindows)
@@ -175,8 +172,7 @@ void TaskCloser::performCloseCustomGroup(const RunningAppGroup& group)
 {
     if (!group.isCustom)
         return;
-    auto& ws = ops_.workspaces();
-    auto& model = ws.model();
+    auto& model = model_;
     closeWindowsAndWorkspaces(
         group.windows, false, [this](const RunningAppItem& window) { performCloseWindowItem(window); });
     const auto key = EntryId::fromText(group.id).rest().toString();
@@ -189,8 +185,8 @@ void TaskCloser::performCloseCustomGroup(const RunningAppGroup& group)
     auto icons = model.customGroupIcons();
     icons.remove(key);
     model.set(setting::customGroupIcons, icons);
-    ws.tracking().saveCustomGroups();
-    ws.tracking().scheduleActionRefresh();
+    tracking_.saveCustomGroups();
+    tracking_.scheduleActionRefresh();
 }
 
 void TaskCloser::closeGroupWindows(const RunningAppGroup& group, bool strict)

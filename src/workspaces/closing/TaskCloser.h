@@ -5,6 +5,20 @@
 #include <functional>
 #include <optional>
 
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+class Accessibility;
+class Workspace;
+} // namespace deze::platform
+namespace deze::shell {
+class Alerts;
+}
+namespace deze::tracking {
+class Tracking;
+}
+
 namespace deze::workspaces {
 
 class WindowOperations;
@@ -14,7 +28,17 @@ class WindowOperations;
 // full-screen workspace are handed to the workspace close instead.
 class TaskCloser {
 public:
-    explicit TaskCloser(WindowOperations& ops) : ops_(ops) { }
+    // The window operations carry the sibling close steps: the guard, the desktop detour, the
+    // verification and the workspace close, which in turn close tasks through this.
+    TaskCloser(WindowOperations& ops, AppModel& model, platform::Accessibility& accessibility,
+        platform::Workspace& workspace, shell::Alerts& alerts, tracking::Tracking& tracking)
+        : ops_(ops),
+          model_(model),
+          accessibility_(accessibility),
+          workspace_(workspace),
+          alerts_(alerts),
+          tracking_(tracking)
+    { }
 
     void closeWindowItem(const RunningAppItem& item);
     void performCloseWindowItem(const RunningAppItem& item);
@@ -42,6 +66,11 @@ private:
     bool stretchExemption() const;
 
     WindowOperations& ops_;
+    AppModel& model_;
+    platform::Accessibility& accessibility_;
+    platform::Workspace& workspace_;
+    shell::Alerts& alerts_;
+    tracking::Tracking& tracking_;
 };
 
 } // namespace deze::workspaces
