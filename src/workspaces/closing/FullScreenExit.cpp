@@ -7,11 +7,23 @@
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
+#include "workspaces/spaces/ManagedSpacesReader.h"
+#include "workspaces/switching/WorkspaceWindowActions.h"
 
 #include <algorithm>
 
 namespace deze::workspaces {
+
+FullScreenExit::FullScreenExit(WindowOperations& ops, const AppModel& model, platform::Platform& platform,
+    tracking::Tracking& tracking, ManagedSpacesReader& spaces, WorkspaceWindowActions& windowActions)
+    : ops_(ops),
+      model_(model),
+      platform_(platform),
+      tracking_(tracking),
+      spaces_(spaces),
+      windowActions_(windowActions),
+      deferred_(platform.scheduler)
+{ }
 
 namespace {
 constexpr double shortcutCheckSeconds = 0.05;
@@ -40,7 +52,7 @@ bool FullScreenExit::sameWindow(const platform::AXElement& element, const platfo
         return true;
     if (!number)
         return false;
-    const auto n = ops_.workspaces().platform().accessibility.windowNumber(element);
+    const auto n = platform_.accessibility.windowNumber(element);
     return n && *n != 0 && *n == *number;
 }
 
@@ -55,7 +67,7 @@ bool FullScreenExit::windowPresent(const InHand& hand)
 
 bool FullScreenExit::workspacePresent(const QString& id)
 {
-    const auto list = ops_.workspaces().readManagedWorkspaceTasks();
+    const auto list = spaces_.readManagedWorkspaceTasks();
     if (!list)
         return true;
     return std::ranges::any_of(*list, [&](const auto& e) { return e.id == id && !e.isDesktopSpace; });
@@ -64,16 +76,15 @@ bool FullScreenExit::workspacePresent(const QString& id)
 void FullScreenExit::closeFullScreenWorkspace(
     const ManagedWorkspaceTask& workspace, const JournalPtr& journal)
 {
-    auto& ws = ops_.workspaces();
     if (ops_.isSuperseded(journal))
         return;
     InHand hand { workspace, journal, 0, {}, std::nullopt };
     if (journal->strictPostExitTargeting
-        && tracking::currentWorkspaceID(ws.readManagedWorkspaceTasks()) != workspace.id) {
+        && tracking::currentWorkspaceID(spaces_.readManagedWorkspaceTasks()) != workspace.id) {
         fail(hand, QStringLiteral(": the selected workspace did not become current."));
         return;
     }
-    const auto window = ws.activateWindowOnWorkspace(workspace);
+    const auto window = windowActions_.activateWindowOnWorkspace(workspace);
     if (!window) {
         next(journal);
         return;
@@ -88,22 +99,22 @@ void FullScreenExit::closeFullScreenWorkspace(
         fail(hand, QStringLiteral(": an open dialog needs your response."));
         return;
     }
-    if (const auto app = ws.platform().workspace.runningApplication(hand.pid))
+    if (const auto app = platform_.workspace.runningApplication(hand.pid))
         rescanApplicationForClose(*app);
-    if (const auto n = ws.platform().accessibility.windowNumber(*window); n && *n != 0)
+    if (const auto n = platform_.accessibility.windowNumber(*window); n && *n != 0)
         hand.number = *n;
-    if (tracking::currentWorkspaceID(ws.readManagedWorkspaceTasks()) != workspace.id) {
+    if (tracking::currentWorkspaceID(spaces_.readManagedWorkspaceTasks()) != workspace.id) {
         exitFullScreenForClose(hand);
         return;
     }
     // The close shortcut goes to whichever application is in front; it is only sent when that is
     // the window's owner, otherwise the window leaves full screen and is closed by its button.
-    const auto front = ws.platform().workspace.frontmostApplication();
+    const auto front = platform_.workspace.frontmostApplication();
     if (!front || front->pid != hand.pid) {
         exitFullScreenForClose(hand);
         return;
     }
-    auto& input = ws.platform().inputEvents;
+    auto& input = platform_.inputEvents;
     if (input.canCreateEventSource()) {
         auto down = input.createKeyboardEvent(platform::keys::W, true);
         auto up = input.createKeyboardEvent(platform::keys::W, false);
@@ -125,7 +136,7 @@ void FullScreenExit::closeFullScreenWorkspace(
 
 void FullScreenExit::awaitShortcutCloseResult(const InHand& hand, int checksLeft)
 {
-    ops_.workspaces().after(shortcutCheckSeconds, [this, hand, checksLeft] {
+    deferred_.after(shortcutCheckSeconds, [this, hand, checksLeft] {
         if (ops_.isSuperseded(hand.journal))
             return;
         if (!windowPresent(hand) || !workspacePresent(hand.workspace.id)) {
@@ -141,8 +152,7 @@ void FullScreenExit::awaitShortcutCloseResult(const InHand& hand, int checksLeft
 
 void FullScreenExit::exitFullScreenForClose(const InHand& hand)
 {
-    auto& ws = ops_.workspaces();
-    const auto exitTime = ws.platform().clock.wallNow();
+    const auto exitTime = platform_.clock.wallNow();
     auto target = hand.window;
     if (hand.journal->strictPostExitTargeting)
         if (const auto windows = ops_.copyAXWindows(hand.pid))
@@ -152,11 +162,11 @@ void FullScreenExit::exitFullScreenForClose(const InHand& hand)
                     break;
                 }
     target.setMessagingTimeout(exitMessagingTimeout);
-    const auto error = ws.platform().accessibility.setAttributeValue(target, platform::ax::FullScreen, false);
+    const auto error = platform_.accessibility.setAttributeValue(target, platform::ax::FullScreen, false);
     if (error != platform::AXError::Success)
         hand.journal->errors.append(hand.workspace.name + QStringLiteral(": full-screen exit returned AX ")
             + QString::number(static_cast<int>(error)) + u'.');
-    ws.after(
+    deferred_.after(
         searchStepSeconds, [this, hand, exitTime, target] { resolvePostExitWindow(hand, exitTime, target); });
 }
 
@@ -165,9 +175,8 @@ void FullScreenExit::resolvePostExitWindow(
 {
     if (ops_.isSuperseded(hand.journal))
         return;
-    auto& ws = ops_.workspaces();
-    auto& ax = ws.platform().accessibility;
-    const auto app = ws.platform().workspace.runningApplication(hand.pid);
+    auto& ax = platform_.accessibility;
+    const auto app = platform_.workspace.runningApplication(hand.pid);
     if (!app || app->isTerminated) {
         fail(hand, QStringLiteral(": its app exited before the resulting window could be scanned."));
         return;
@@ -201,7 +210,7 @@ void FullScreenExit::resolvePostExitWindow(
         if (!candidates.isEmpty())
             choice = candidates.first().window;
     }
-    const auto list = ws.readManagedWorkspaceTasks();
+    const auto list = spaces_.readManagedWorkspaceTasks();
     const bool left = list && std::ranges::none_of(*list, [&](const auto& e) {
         return !e.isDesktopSpace && e.id == hand.workspace.id;
     });
@@ -212,15 +221,15 @@ void FullScreenExit::resolvePostExitWindow(
         hand.journal->windows.append({ hand.pid, *choice, number, hand.workspace.name });
         const auto index = hand.journal->windows.size() - 1;
         const auto journal = hand.journal;
-        ws.after(recordedCloseDelaySeconds, [this, journal, index] {
+        deferred_.after(recordedCloseDelaySeconds, [this, journal, index] {
             if (!ops_.isSuperseded(journal))
                 ops_.closeJournalWindow(journal, index);
         });
         return;
     }
-    const double elapsed = static_cast<double>(exitTime.msecsTo(ws.platform().clock.wallNow())) / 1000.0;
+    const double elapsed = static_cast<double>(exitTime.msecsTo(platform_.clock.wallNow())) / 1000.0;
     if (elapsed < searchWindowSeconds) {
-        ws.after(searchStepSeconds,
+        deferred_.after(searchStepSeconds,
             [this, hand, exitTime, target] { resolvePostExitWindow(hand, exitTime, target); });
         return;
     }
@@ -234,7 +243,7 @@ void FullScreenExit::resolvePostExitWindow(
 std::optional<FullScreenExit::Candidate> FullScreenExit::postExitWindowCandidate(
     const RunningAppItem& item, const QDateTime& exitTime)
 {
-    const auto& stamps = ops_.workspaces().model().tabCreationOrModificationTimes();
+    const auto& stamps = model_.tabCreationOrModificationTimes();
     const auto it = stamps.find(item.id);
     if (it == stamps.end())
         return std::nullopt;
@@ -244,8 +253,7 @@ std::optional<FullScreenExit::Candidate> FullScreenExit::postExitWindowCandidate
     const auto window = ops_.axWindowForItem(item);
     if (!window)
         return std::nullopt;
-    const auto fs
-        = ops_.workspaces().platform().accessibility.copyAttributeValue(*window, platform::ax::FullScreen);
+    const auto fs = platform_.accessibility.copyAttributeValue(*window, platform::ax::FullScreen);
     const auto* on = platform::axAs<bool>(fs);
     if (!on || *on)
         return std::nullopt;
@@ -254,16 +262,15 @@ std::optional<FullScreenExit::Candidate> FullScreenExit::postExitWindowCandidate
 
 TaskList FullScreenExit::rescanApplicationForClose(const platform::RunningApplication& app)
 {
-    auto& ws = ops_.workspaces();
     const auto items = ops_.scanApplicationWindows(app);
     TaskList all;
-    for (const auto& task : ws.model().runningApps())
+    for (const auto& task : model_.runningApps())
         if (task.processIdentifier != app.pid)
             all.append(task);
     all.append(items);
-    for (const auto& workspace : ws.model().managedWorkspaceTasks())
-        all.append(ws.tracking().workspaceTaskItems().makeWorkspaceTaskItem(workspace));
-    ws.tracking().workspaceTaskItems().updateTabTimestamps(all);
+    for (const auto& workspace : model_.managedWorkspaceTasks())
+        all.append(tracking_.workspaceTaskItems().makeWorkspaceTaskItem(workspace));
+    tracking_.workspaceTaskItems().updateTabTimestamps(all);
     return items;
 }
 

@@ -3,17 +3,33 @@
 #include "platform/Clock.h"
 #include "platform/Workspace.h"
 #include "workspaces/closing/WorkspaceCloseSequence.h"
+#include "workspaces/timers/Deferred.h"
 
 #include <optional>
 
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class Tracking;
+}
+
 namespace deze::workspaces {
+
+class ManagedSpacesReader;
+class WorkspaceWindowActions;
 
 // One full-screen workspace in the close sequence: find its window, close it with the close
 // shortcut when its owner is in front, otherwise take it out of full screen, find the ordinary
 // window that results and record it for closing.
 class FullScreenExit {
 public:
-    explicit FullScreenExit(WindowOperations& ops) : ops_(ops) { }
+    // The window operations carry the close sequence's steps and the shared window lookups.
+    FullScreenExit(WindowOperations& ops, const AppModel& model, platform::Platform& platform,
+        tracking::Tracking& tracking, ManagedSpacesReader& spaces, WorkspaceWindowActions& windowActions);
 
     struct Candidate {
         RunningAppItem item;
@@ -46,6 +62,12 @@ private:
     void next(const JournalPtr& journal);
 
     WindowOperations& ops_;
+    const AppModel& model_;
+    platform::Platform& platform_;
+    tracking::Tracking& tracking_;
+    ManagedSpacesReader& spaces_;
+    WorkspaceWindowActions& windowActions_;
+    Deferred deferred_;
 };
 
 } // namespace deze::workspaces
