@@ -45,7 +45,10 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
           })),
       closer_(std::make_unique<TaskCloser>(*this, workspaces.model(), workspaces.platform().accessibility,
           workspaces.platform().workspace, workspaces.alerts(), workspaces.tracking())),
-      sequence_(std::make_unique<WorkspaceCloseSequence>(*this)),
+      sequence_(
+          std::make_unique<WorkspaceCloseSequence>(*this, workspaces.model(), workspaces.platform().scheduler,
+              workspaces.alerts(), workspaces.tracking(), workspaces.spacesReader(),
+              workspaces.spaceWindows(), workspaces.spaceSwitcher(), workspaces.taskList())),
       exit_(std::make_unique<FullScreenExit>(*this, workspaces.model(), workspaces.platform(),
           workspaces.tracking(), workspaces.spacesReader(), workspaces.windowActions())),
       journalCloser_(std::make_unique<JournalWindowCloser>(*this, workspaces.platform().accessibility,

@@ -144,6 +144,8 @@ public:
     SpaceSwitcher& spaceSwitcher() { return *switcher_; }
     ManagedSpacesReader& spacesReader() { return *spaces_; }
     WorkspaceWindowActions& windowActions() { return *windowActions_; }
+    SpaceWindows& spaceWindows() { return *spaceWindows_; }
+    WorkspaceTaskList& taskList() { return *list_; }
     const ModelStartup& modelStartup() const { return *startup_; }
     ModelStartup& modelStartup() { return *startup_; }
     bool observersRegistered() const;

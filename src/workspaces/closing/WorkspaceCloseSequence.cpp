@@ -5,8 +5,11 @@
 #include "tracking/Tracking.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
 #include "workspaces/closing/CloseGuard.h"
+#include "workspaces/list/WorkspaceTaskList.h"
+#include "workspaces/spaces/ManagedSpacesReader.h"
+#include "workspaces/spaces/SpaceWindows.h"
+#include "workspaces/switching/SpaceSwitcher.h"
 
 #include <QUuid>
 
@@ -25,7 +28,7 @@ void WorkspaceCloseSequence::confirmCloseFullScreenWorkspace(const ManagedWorksp
     alert.informativeText = QStringLiteral("This workspace will leave full screen and its window will close. "
                                            "The application will remain running. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (ops_.workspaces().alerts().presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
+    if (alerts_.presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
         closeWorkspace(workspace);
 }
 
@@ -49,8 +52,7 @@ void WorkspaceCloseSequence::startWorkspaceCloseSequence(const WorkspaceList& wo
     const std::optional<PidSet>& processFilter, bool allWorkspaces, bool strict,
     const std::optional<QString>& owner, std::function<void()> completion)
 {
-    auto& ws = ops_.workspaces();
-    auto& model = ws.model();
+    auto& model = model_;
     auto& guard = ops_.closeGuard();
     const auto& session = guard.popupCloseSession();
     if (!model.accessibilityTrusted()) {
@@ -93,12 +95,12 @@ void WorkspaceCloseSequence::continueWorkspaceCloseSequence(const JournalPtr& jo
 {
     if (isSuperseded(journal))
         return;
-    auto& ws = ops_.workspaces();
     if (deferred) {
-        ws.after(loopDelaySeconds, [this, journal] { continueWorkspaceCloseSequence(journal, false); });
+        deferred_.after(
+            loopDelaySeconds, [this, journal] { continueWorkspaceCloseSequence(journal, false); });
         return;
     }
-    const auto list = ws.readManagedWorkspaceTasks();
+    const auto list = spaces_.readManagedWorkspaceTasks();
     if (!list) {
         journal->errors.append(QStringLiteral("The workspace scan was unavailable."));
     } else {
@@ -108,14 +110,14 @@ void WorkspaceCloseSequence::continueWorkspaceCloseSequence(const JournalPtr& jo
             if (journal->scope && !journal->scope->contains(entry.id))
                 continue;
             if (journal->processIdentifiers
-                && !ws.processIDsInWorkspace(entry).intersects(*journal->processIdentifiers))
+                && !spaceWindows_.processIDsInWorkspace(entry).intersects(*journal->processIdentifiers))
                 continue;
             journal->attempted.insert(entry.id);
-            ws.switchToManagedWorkspace(entry);
+            switcher_.switchToManagedWorkspace(entry);
             if (isSuperseded(journal))
                 return;
             const auto next = [this, journal, entry] { ops_.closeFullScreenWorkspace(entry, journal); };
-            if (tracking::currentWorkspaceID(ws.readManagedWorkspaceTasks()) == entry.id)
+            if (tracking::currentWorkspaceID(spaces_.readManagedWorkspaceTasks()) == entry.id)
                 next();
             else
                 awaitWorkspaceCurrentForClose(entry.id, journal, currentChecks, next);
@@ -129,11 +131,10 @@ void WorkspaceCloseSequence::continueWorkspaceCloseSequence(const JournalPtr& jo
 void WorkspaceCloseSequence::awaitWorkspaceCurrentForClose(
     const QString& id, const JournalPtr& journal, int checksLeft, std::function<void()> continuation)
 {
-    auto& ws = ops_.workspaces();
-    ws.after(currentCheckSeconds, [this, &ws, id, journal, checksLeft, continuation] {
+    deferred_.after(currentCheckSeconds, [this, id, journal, checksLeft, continuation] {
         if (isSuperseded(journal))
             return;
-        if (tracking::currentWorkspaceID(ws.readManagedWorkspaceTasks()) == id || checksLeft <= 1) {
+        if (tracking::currentWorkspaceID(spaces_.readManagedWorkspaceTasks()) == id || checksLeft <= 1) {
             continuation();
             return;
         }
@@ -143,14 +144,13 @@ void WorkspaceCloseSequence::awaitWorkspaceCurrentForClose(
 
 void WorkspaceCloseSequence::finishWorkspaceCloseSequence(const JournalPtr& journal)
 {
-    auto& ws = ops_.workspaces();
-    auto& model = ws.model();
+    auto& model = model_;
     const auto errors = std::exchange(journal->errors, {});
     const auto completion = std::exchange(journal->completion, {});
     journal->windows.clear();
     journal->attempted.clear();
-    ws.refreshManagedWorkspaceTasks();
-    ws.tracking().scheduleActionRefresh();
+    list_.refreshManagedWorkspaceTasks();
+    tracking_.scheduleActionRefresh();
     model.set(state::workspaceCloseSequenceActive, false);
     const auto& session = ops_.closeGuard().popupCloseSession();
     if (journal->popupCloseOwner && session == journal->popupCloseOwner) {
@@ -168,7 +168,7 @@ void WorkspaceCloseSequence::renewWorkspaceCloseSequenceID()
     // The running sequence, if any, stops at its next step; it must not keep holding the guard or
     // the pop-up session that started it, or every later close would be refused.
     if (const auto journal = active_.lock(); journal && journal->token == sequenceID_) {
-        ops_.workspaces().model().set(state::workspaceCloseSequenceActive, false);
+        model_.set(state::workspaceCloseSequenceActive, false);
         if (journal->popupCloseOwner && ops_.closeGuard().popupCloseSession() == journal->popupCloseOwner)
             ops_.finishPopupCloseSession();
     }

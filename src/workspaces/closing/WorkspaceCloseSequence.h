@@ -2,6 +2,7 @@
 
 #include "model/StateTypes.h"
 #include "platform/Accessibility.h"
+#include "workspaces/timers/Deferred.h"
 
 #include <QStringList>
 
@@ -9,9 +10,23 @@
 #include <memory>
 #include <optional>
 
+namespace deze {
+class AppModel;
+}
+namespace deze::shell {
+class Alerts;
+}
+namespace deze::tracking {
+class Tracking;
+}
+
 namespace deze::workspaces {
 
 class WindowOperations;
+class ManagedSpacesReader;
+class SpaceSwitcher;
+class SpaceWindows;
+class WorkspaceTaskList;
 
 // An ordinary window recorded after its workspace left full screen, waiting to be closed.
 struct WorkspaceResultWindow {
@@ -40,7 +55,21 @@ using JournalPtr = std::shared_ptr<WorkspaceCloseJournal>;
 // exit, and at the end report what failed and run the caller's completion.
 class WorkspaceCloseSequence {
 public:
-    explicit WorkspaceCloseSequence(WindowOperations& ops) : ops_(ops) { }
+    // The window operations carry the steps of the guard, the full-screen exit, the journal closer
+    // and the verification, which in turn move this sequence on.
+    WorkspaceCloseSequence(WindowOperations& ops, AppModel& model, platform::Scheduler& scheduler,
+        shell::Alerts& alerts, tracking::Tracking& tracking, ManagedSpacesReader& spaces,
+        SpaceWindows& spaceWindows, SpaceSwitcher& switcher, WorkspaceTaskList& list)
+        : ops_(ops),
+          model_(model),
+          alerts_(alerts),
+          tracking_(tracking),
+          spaces_(spaces),
+          spaceWindows_(spaceWindows),
+          switcher_(switcher),
+          list_(list),
+          deferred_(scheduler)
+    { }
 
     void confirmCloseFullScreenWorkspace(const ManagedWorkspaceTask& workspace);
     void closeWorkspace(const ManagedWorkspaceTask& workspace);
@@ -60,6 +89,14 @@ public:
 
 private:
     WindowOperations& ops_;
+    AppModel& model_;
+    shell::Alerts& alerts_;
+    tracking::Tracking& tracking_;
+    ManagedSpacesReader& spaces_;
+    SpaceWindows& spaceWindows_;
+    SpaceSwitcher& switcher_;
+    WorkspaceTaskList& list_;
+    Deferred deferred_;
     QString sequenceID_;
     std::weak_ptr<WorkspaceCloseJournal> active_;
 };
