@@ -56,7 +56,8 @@ WindowOperations::WindowOperations(Workspaces& workspaces)
       blacklist_(std::make_unique<TaskbarBlacklist>(workspaces.model(), workspaces.tracking())),
       finder_(std::make_unique<FinderRestart>(workspaces.model(), workspaces.platform().workspace,
           workspaces.platform().scheduler, workspaces.tracking(), workspaces.modelStartup())),
-      bulk_(std::make_unique<BulkClose>(*this)),
+      bulk_(std::make_unique<BulkClose>(*this, workspaces.model(), workspaces.platform(), workspaces.alerts(),
+          workspaces.tracking(), workspaces.spaceWindows(), workspaces.taskList())),
       popup_(std::make_unique<PopupSelectionClose>(*this))
 {
     sequence_->renewWorkspaceCloseSequenceID();

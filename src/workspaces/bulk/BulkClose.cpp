@@ -5,12 +5,12 @@
 #include "shell/Alerts.h"
 #include "tracking/Tracking.h"
 #include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
 #include "workspaces/bulk/FinderRestart.h"
 #include "workspaces/closing/CloseGuard.h"
+#include "workspaces/list/WorkspaceTaskList.h"
+#include "workspaces/spaces/SpaceWindows.h"
 
 #include <QCollator>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ bool BulkClose::busyForSelected()
 PidSet BulkClose::finderPIDs()
 {
     PidSet pids;
-    for (const auto& app : ops_.workspaces().platform().workspace.runningApplications())
+    for (const auto& app : platform_.workspace.runningApplications())
         if (app.bundleIdentifier == finderID && !app.isTerminated)
             pids.insert(app.pid);
     return pids;
@@ -58,7 +58,6 @@ void BulkClose::confirmBulkCloseOperation(BulkCloseScope scope, const std::optio
         ops_.presentCloseResults(CloseGuard::busyBulkConfirmation);
         return;
     }
-    auto& ws = ops_.workspaces();
     if (scope == BulkCloseScope::TabsOnly || scope == BulkCloseScope::Workspaces
         || scope == BulkCloseScope::Everything) {
         shell::Alert alert;
@@ -74,7 +73,7 @@ void BulkClose::confirmBulkCloseOperation(BulkCloseScope scope, const std::optio
         else
             alert.informativeText = QStringLiteral("All open windows will be closed. Continue?");
         alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-        if (ws.alerts().presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
+        if (alerts_.presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
             performBulkCloseOperation(scope, filter);
         return;
     }
@@ -88,12 +87,11 @@ void BulkClose::confirmBulkCloseOperation(BulkCloseScope scope, const std::optio
 
 QList<CloseVerificationTarget> BulkClose::workspaceTargets(const PidSet* processes)
 {
-    auto& ws = ops_.workspaces();
     QList<CloseVerificationTarget> targets;
-    for (const auto& entry : ws.model().managedWorkspaceTasks()) {
+    for (const auto& entry : model_.managedWorkspaceTasks()) {
         if (entry.isDesktopSpace)
             continue;
-        if (processes && !ws.processIDsInWorkspace(entry).intersects(*processes))
+        if (processes && !spaceWindows_.processIDsInWorkspace(entry).intersects(*processes))
             continue;
         targets.append({ CloseWorkspaceTarget { entry.id, entry.name } });
     }
@@ -104,7 +102,6 @@ void BulkClose::performBulkCloseOperation(BulkCloseScope scope, const std::optio
 {
     if (busyForSelected())
         return;
-    auto& ws = ops_.workspaces();
     if (scope == BulkCloseScope::TabsOnly) {
         if (filter)
             closeTabsOfProcesses(*filter);
@@ -119,7 +116,7 @@ void BulkClose::performBulkCloseOperation(BulkCloseScope scope, const std::optio
     if (!ops_.requestAccessibilityForClose())
         return;
     if (scope == BulkCloseScope::Workspaces) {
-        ws.refreshManagedWorkspaceTasks();
+        list_.refreshManagedWorkspaceTasks();
         const auto targets = workspaceTargets(filter ? &*filter : nullptr);
         ops_.startWorkspaceCloseSequence({}, filter, true, false, std::nullopt,
             [this, targets] { ops_.scheduleCloseVerification(targets, 0); });
@@ -135,7 +132,7 @@ void BulkClose::performBulkCloseOperation(BulkCloseScope scope, const std::optio
                 processes.insert(app.processIdentifier);
         ops_.restartFinder();
     }
-    ws.refreshManagedWorkspaceTasks();
+    list_.refreshManagedWorkspaceTasks();
     const auto targets = workspaceTargets(&processes);
     ops_.startWorkspaceCloseSequence({}, processes, true, false, std::nullopt, [this, targets, processes] {
         ops_.scheduleCloseVerification(targets, 0);
@@ -145,7 +142,7 @@ void BulkClose::performBulkCloseOperation(BulkCloseScope scope, const std::optio
 
 void BulkClose::pressWindow(const platform::AXElement& window, bool finder)
 {
-    auto& ax = ops_.workspaces().platform().accessibility;
+    auto& ax = platform_.accessibility;
     if (finder) {
         const auto title = ax.copyAttributeValue(window, platform::ax::Title);
         const auto* text = platform::axAs<QString>(title);
@@ -159,7 +156,7 @@ void BulkClose::pressWindow(const platform::AXElement& window, bool finder)
 
 void BulkClose::pressWindowsOf(const std::optional<PidSet>& filter)
 {
-    auto& platform = ops_.workspaces().platform();
+    auto& platform = platform_;
     const auto own = platform.workspace.ownPid();
     for (const auto& app : platform.workspace.runningApplications()) {
         if (app.activationPolicy != platform::ActivationPolicy::Regular || app.pid == own)
@@ -185,47 +182,45 @@ void BulkClose::closeTabsOfProcesses(const PidSet& processes)
     if (!ops_.requestAccessibilityForClose())
         return;
     TaskList items;
-    for (const auto& item : ops_.workspaces().model().runningApps())
+    for (const auto& item : model_.runningApps())
         if (processes.contains(item.processIdentifier))
             items.append(item);
     const auto targets = ops_.makeCloseVerificationTargets(items);
     pressWindowsOf(processes);
     pressCloseInFullScreenWorkspaces(processes);
     ops_.scheduleCloseVerification(targets, 0);
-    ops_.workspaces().tracking().scheduleActionRefresh();
+    tracking_.scheduleActionRefresh();
 }
 
 void BulkClose::closeAllTabs()
 {
     if (busyForSelected())
         return;
-    QPointer<Workspaces> guard(&ops_.workspaces());
-    if (ops_.tracking().showDesktopWorkspace([this, guard] {
-            if (guard)
+    if (tracking_.showDesktopWorkspace([this, alive = std::weak_ptr<int>(alive_)] {
+            if (!alive.expired())
                 closeAllTabs();
         }))
         return;
     if (!ops_.requestAccessibilityForClose())
         return;
-    const auto targets = ops_.makeCloseVerificationTargets(ops_.workspaces().model().runningApps());
+    const auto targets = ops_.makeCloseVerificationTargets(model_.runningApps());
     pressWindowsOf(std::nullopt);
     pressCloseInFullScreenWorkspaces(std::nullopt);
     ops_.scheduleCloseVerification(targets, 0);
-    ops_.workspaces().tracking().scheduleActionRefresh();
+    tracking_.scheduleActionRefresh();
 }
 
 void BulkClose::pressCloseInFullScreenWorkspaces(const std::optional<PidSet>& filter)
 {
-    auto& ws = ops_.workspaces();
-    auto& platform = ws.platform();
+    auto& platform = platform_;
     const auto own = platform.workspace.ownPid();
-    for (const auto& entry : ws.model().managedWorkspaceTasks()) {
+    for (const auto& entry : model_.managedWorkspaceTasks()) {
         if (entry.isDesktopSpace)
             continue;
-        const auto numbers = ws.windowNumbersInSpace(entry);
+        const auto numbers = spaceWindows_.windowNumbersInSpace(entry);
         if (!numbers || numbers->isEmpty())
             continue;
-        for (const auto pid : ws.processIDsInWorkspace(entry)) {
+        for (const auto pid : spaceWindows_.processIDsInWorkspace(entry)) {
             if (pid == own || (filter && !filter->contains(pid)))
                 continue;
             const auto app = platform.workspace.runningApplication(pid);
@@ -247,7 +242,7 @@ void BulkClose::pressCloseInFullScreenWorkspaces(const std::optional<PidSet>& fi
 
 QList<StartMenuRunningApplication> BulkClose::startMenuRunningApplications()
 {
-    auto& workspace = ops_.workspaces().platform().workspace;
+    auto& workspace = platform_.workspace;
     const auto own = workspace.ownPid();
     QList<StartMenuRunningApplication> list;
     for (const auto& app : workspace.runningApplications())
@@ -268,7 +263,6 @@ bool BulkClose::quitSelectedRunningApplications(
 {
     if (apps.isEmpty() && !everything)
         return false;
-    auto& ws = ops_.workspaces();
     shell::Alert alert;
     alert.messageText = quit ? QStringLiteral("Quit selected Running Applications?")
                              : QStringLiteral("Close selected Running Applications?");
@@ -277,11 +271,11 @@ bool BulkClose::quitSelectedRunningApplications(
             = QStringLiteral("All applications will be quit and their windows closed. Finder will be "
                              "restarted, including its Desktop process. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
-    if (ws.alerts().presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
+    if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return false;
     if (everything)
         ops_.restartFinder();
-    auto& workspace = ws.platform().workspace;
+    auto& workspace = platform_.workspace;
     const auto own = workspace.ownPid();
     for (const auto& entry : apps) {
         const auto app = workspace.runningApplication(entry.processIdentifier);
@@ -290,7 +284,7 @@ bool BulkClose::quitSelectedRunningApplications(
             continue;
         if (app->bundleIdentifier == finderID) {
             if (!everything)
-                for (const auto& task : ws.model().runningApps())
+                for (const auto& task : model_.runningApps())
                     if (task.processIdentifier == app->pid)
                         ops_.closeWindowItem(task);
             continue;
