@@ -132,22 +132,27 @@ QByteArray encodeAnimationTuningTable(const AnimationTuningTable& table)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-RecordResult<AnimationTuningTable> decodeAnimationTuningTable(const QVariant& stored)
+DecodedAnimationTuning decodeAnimationTuningTable(const QVariant& stored, const QString& what)
 {
+    DecodedAnimationTuning out;
     auto object = storedJsonObject(stored);
-    if (!object)
-        return std::unexpected(object.error());
-    AnimationTuningTable table;
+    if (!object) {
+        out.complete = false;
+        out.problems.append(what + u": "_s + object.error().describe());
+        return out;
+    }
+    // One unreadable record costs only its own type: the others keep their tuning.
     for (auto it = object->begin(); it != object->end(); ++it) {
         auto tuning = AnimationTuning::fromJson(it.value(), it.key());
-        if (!tuning) {
-            auto issue = tuning.error();
-            issue.key = it.key() + (issue.key.isEmpty() ? QString() : u"."_s + issue.key);
-            return std::unexpected(issue);
+        if (tuning) {
+            out.table.insert(it.key(), *tuning);
+            continue;
         }
-        table.insert(it.key(), *tuning);
+        out.complete = false;
+        out.problems.append(
+            u"%1: the tuning of \"%2\" skipped: %3"_s.arg(what, it.key(), tuning.error().describe()));
     }
-    return table;
+    return out;
 }
 
 QJsonObject MagnificationProfile::toJson() const

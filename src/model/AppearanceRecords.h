@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -60,8 +61,14 @@ struct AnimationTuning {
 using AnimationTuningTable = QMap<QString, AnimationTuning>;
 
 QByteArray encodeAnimationTuningTable(const AnimationTuningTable& table);
-// The whole table or nothing: one unreadable record makes the stored table unreadable.
-RecordResult<AnimationTuningTable> decodeAnimationTuningTable(const QVariant& stored);
+// The records that could be read, and a line for each type whose record could not; `complete` is
+// false when anything was dropped or the whole value was unusable.
+struct DecodedAnimationTuning {
+    AnimationTuningTable table;
+    QStringList problems;
+    bool complete = true;
+};
+DecodedAnimationTuning decodeAnimationTuningTable(const QVariant& stored, const QString& what);
 
 struct MagnificationProfile {
     double amount = 0;

@@ -162,12 +162,14 @@ template<> struct SettingCodec<AnimationTuningTable> {
     static constexpr SettingKind kind = SettingKind::Records;
     static std::optional<AnimationTuningTable> read(const QVariant& v, ReadNotes& notes, const QString& key)
     {
-        auto table = decodeAnimationTuningTable(v);
-        if (table)
-            return std::move(*table);
-        notes.problems.append(key + QStringLiteral(": ") + table.error().describe());
+        auto decoded = decodeAnimationTuningTable(v, key);
+        if (decoded.complete)
+            return std::move(decoded.table);
+        notes.problems += decoded.problems;
         notes.keepStored = true;
-        return std::nullopt;
+        if (decoded.table.isEmpty())
+            return std::nullopt;
+        return std::move(decoded.table);
     }
     static QVariant write(const AnimationTuningTable& v) { return encodeAnimationTuningTable(v); }
 };

@@ -110,14 +110,30 @@ TEST(RecordsTest, SavedCommandsNestAndRejectBadIdentifiers)
 
 TEST(RecordsTest, AnimationTuningFromOlderVersionsTakesBuiltInValues)
 {
-    auto table = decodeAnimationTuningTable(QByteArray(R"({"Scale + Fade":{"fadePower":4}})"));
-    ASSERT_TRUE(table.has_value());
-    const auto& tuning = table->value(u"Scale + Fade"_s);
+    auto decoded = decodeAnimationTuningTable(QByteArray(R"({"Scale + Fade":{"fadePower":4}})"), u"t"_s);
+    ASSERT_TRUE(decoded.complete);
+    const auto& tuning = decoded.table.value(u"Scale + Fade"_s);
     EXPECT_DOUBLE_EQ(tuning.fadePower, 4);
     EXPECT_EQ(tuning.travel, u"Left"_s);
     EXPECT_DOUBLE_EQ(tuning.menuTravel, 16);
-    EXPECT_FALSE(decodeAnimationTuningTable(QByteArray(R"({"Linear Fade":{"anchor":5}})")).has_value());
-    EXPECT_FALSE(decodeAnimationTuningTable(QByteArray("[]")).has_value());
+    auto array = decodeAnimationTuningTable(QByteArray("[]"), u"t"_s);
+    EXPECT_FALSE(array.complete);
+    EXPECT_TRUE(array.table.isEmpty());
+    EXPECT_EQ(array.problems.size(), 1);
+}
+
+// One record of the wrong form costs only its own type; the others load as stored.
+TEST(RecordsTest, AnUnreadableTuningRecordIsDroppedAlone)
+{
+    auto decoded = decodeAnimationTuningTable(
+        QByteArray(R"({"Linear Fade":{"anchor":5},"Slide Only":{"taskbarTravel":40},"Ease Fade":7})"),
+        u"animationTypeTuning"_s);
+    EXPECT_FALSE(decoded.complete);
+    EXPECT_EQ(decoded.table.keys(), QStringList { u"Slide Only"_s });
+    EXPECT_DOUBLE_EQ(decoded.table.value(u"Slide Only"_s).taskbarTravel, 40);
+    ASSERT_EQ(decoded.problems.size(), 2);
+    EXPECT_TRUE(decoded.problems[0].contains(u"Ease Fade"_s) || decoded.problems[1].contains(u"Ease Fade"_s));
+    EXPECT_TRUE(decoded.problems.join(u' ').contains(u"Linear Fade"_s));
 }
 
 TEST(RecordsTest, MagnificationOptionsAreStrict)
@@ -210,6 +226,29 @@ TEST_F(StoredListTest, UnreadableTuningTableIsKept)
     EXPECT_EQ(model().startupIssues().size(), 1);
     model().saveAllSettings();
     EXPECT_EQ(domain().stored().value(u"animationTypeTuning"_s), QVariant(stored));
+}
+
+// A bad record among good ones: the good ones load, one report names the bad one, and the next
+// edit of another type keeps every good record.
+TEST_F(StoredListTest, ABadTuningRecordLosesNoOtherType)
+{
+    const QByteArray stored = R"({"Linear Fade":{"anchor":5},"Slide Only":{"taskbarTravel":40}})";
+    ASSERT_TRUE(domain().setValue(u"animationTypeTuning"_s, stored).has_value());
+    ASSERT_EQ(model().animationTypeTuning().keys(), QStringList { u"Slide Only"_s });
+    ASSERT_EQ(model().startupIssues().size(), 1);
+    model().saveAllSettings();
+    EXPECT_EQ(domain().stored().value(u"animationTypeTuning"_s), QVariant(stored));
+
+    AnimationTuningTable edited = model().animationTypeTuning();
+    AnimationTuning ease = AnimationTuning::builtIn(u"Ease Fade"_s);
+    ease.fadePower = 5;
+    edited.insert(u"Ease Fade"_s, ease);
+    model().set(setting::animationTypeTuning, edited);
+    model().saveAllSettings();
+    auto written = decodeAnimationTuningTable(domain().stored().value(u"animationTypeTuning"_s), u"t"_s);
+    ASSERT_TRUE(written.complete);
+    EXPECT_EQ(written.table.keys(), (QStringList { u"Ease Fade"_s, u"Slide Only"_s }));
+    EXPECT_DOUBLE_EQ(written.table.value(u"Slide Only"_s).taskbarTravel, 40);
 }
 
 } // namespace
