@@ -20,6 +20,7 @@
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11EventMonitors.h"
 #include "platform/x11/X11HotKeys.h"
 #include "platform/x11/X11InputEvents.h"
 #include "platform/x11/X11PanelWindows.h"
@@ -52,6 +53,7 @@ struct NativePlatform::Backends {
     x11::X11WindowServer windowServer { clients };
     x11::X11Workspace workspace { clients, paths, scheduler };
     x11::X11InputEvents inputEvents { clients };
+    x11::X11EventMonitors eventMonitors { clients, scheduler };
     ReservedEdges reservedEdges;
     QtScreens screens { &reservedEdges };
     XdgLoginItems loginItems { XdgLoginItems::autostartFolderOf(QProcessEnvironment::systemEnvironment()),
@@ -72,7 +74,7 @@ NativePlatform::NativePlatform()
           backends_->hotKeys, backends_->systemInfo, backends_->instanceChannel, backends_->accessibility,
           backends_->windowServer, backends_->workspace, backends_->inputEvents, backends_->screens,
           backends_->loginItems, backends_->panelWindows, backends_->processScheduling,
-          backends_->sessionEvents, backends_->dockBadges, backends_->scripting }))
+          backends_->sessionEvents, backends_->dockBadges, backends_->scripting, backends_->eventMonitors }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -5,6 +5,7 @@
 #include "platform/sim/MemoryDefaults.h"
 #include "platform/sim/ScriptedProcesses.h"
 #include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimEventMonitors.h"
 #include "platform/sim/SimHotKeys.h"
 #include "platform/sim/SimInstanceChannel.h"
 #include "platform/sim/SimLoginItems.h"
@@ -43,6 +44,7 @@ public:
     SimPanelWindows panelWindows;
     SimProcessScheduling processScheduling;
     SimSessionEvents sessionEvents;
+    SimEventMonitors eventMonitors { clock };
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:
