@@ -131,8 +131,8 @@ QRectF scaleFadeMenuStartFrame(const AppModel& model, const QRectF& finalFrame)
     const double startH = std::max(h - 2 * inset, 1.0);
     const QPointF offset = travelOf(t, t.menuTravel);
     const double fx = anchorFactor(t.anchor);
-    return { finalFrame.x() + (w - startW) * fx + offset.x(), finalFrame.y() + (h - startH) * 0.5 + offset.y(),
-        startW, startH };
+    return { finalFrame.x() + (w - startW) * fx + offset.x(),
+        finalFrame.y() + (h - startH) * 0.5 + offset.y(), startW, startH };
 }
 
 } // namespace deze::panels::animation

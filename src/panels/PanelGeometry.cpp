@@ -43,8 +43,8 @@ QRectF taskbarPanelFrame(QStringView location, double thickness, const ScreenFra
 
 bool showsTopBuffer(QStringView location, bool menuBarHidden)
 {
-    return shell::isTopStyleLocation(location) && location != shell::location::topOnTop && location != shell::location::topOnTopR
-        && menuBarHidden;
+    return shell::isTopStyleLocation(location) && location != shell::location::topOnTop
+        && location != shell::location::topOnTopR && menuBarHidden;
 }
 
 double topBufferExtra(QStringView location, bool menuBarHidden)

@@ -51,7 +51,8 @@ public:
     virtual ~EventMonitors() = default;
 
     // 0 when the desktop offers no such monitor (the caller then waits for nothing).
-    virtual EventMonitorId addMonitor(MonitoredInputs inputs, std::function<void(const MonitoredEvent&)> handler)
+    virtual EventMonitorId addMonitor(
+        MonitoredInputs inputs, std::function<void(const MonitoredEvent&)> handler)
         = 0;
     // Unknown or already removed identifiers are ignored.
     virtual void removeMonitor(EventMonitorId id) = 0;

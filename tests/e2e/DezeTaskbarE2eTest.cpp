@@ -88,6 +88,7 @@ bool openMenuAt(Deze& deze, const QString& title)
 // window-scan tick and loses it once closed.
 TEST(DezeTaskbar, EveryWindowIsATaskButtonThatDrivesIt)
 {
+    keepTaskbarShown();
     Deze deze;
     const QStringList three { u"alpha"_s, u"beta"_s, u"gamma"_s };
     ASSERT_TRUE(waitUntil(

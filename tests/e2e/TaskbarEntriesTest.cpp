@@ -48,6 +48,7 @@ TEST(TaskbarEntries, TheTaskAreaShowsOneEntryPerXtermWindow)
     ASSERT_TRUE(windowTitled(QStringLiteral("alpha"))) << "the virtual desktop has its xterm windows";
     ASSERT_TRUE(windowTitled(QStringLiteral("beta")));
 
+    keepTaskbarShown();
     DezeProcess deze;
     ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
     // The window scan publishes the tasks a moment after start; the bar follows each publication.

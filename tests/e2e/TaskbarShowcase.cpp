@@ -1,11 +1,15 @@
 // Shows the taskbar panels on the real X display at one location, as the program builds them,
 // for the end-to-end tests to look at. Settings live in memory: the user's files stay untouched.
-//   deze_e2e_taskbar <location> [--keep-shown]      --keep-shown: auto-hide off
+//   deze_e2e_taskbar <location> [--keep-shown | --auto-hide]
+// The panels are held open as at a first start until a press anywhere; --keep-shown: auto-hide
+// off; --auto-hide: the hold ends at the first click, key or scroll and the bar then hides by
+// itself, and the edge strips' windows are reported too.
 #include "model/AppModel.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/Platform.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
+#include "panels/views/TaskbarTriggerPanel.h"
 #include "shell/views/TaskbarInputPanel.h"
 
 #include <QApplication>
@@ -29,17 +33,25 @@ int main(int argc, char* argv[])
     if (args.contains(QStringLiteral("--keep-shown")))
         model.set(deze::setting::autoHideEnabled, false);
 
+    const bool autoHide = args.contains(QStringLiteral("--auto-hide"));
     deze::panels::TaskbarPanelController controller(model, platform, {});
     controller.rebuildTaskbarPanels();
+    // Held open until the user acts; the tests that look at the panels never press anything.
+    controller.holdTaskbarOpenForInteraction();
 
     // Once the panels have been drawn.
-    QTimer::singleShot(500, [&controller] {
+    QTimer::singleShot(500, [&controller, autoHide] {
         QTextStream out(stdout);
         out << "taskbar ready";
         for (const auto& panel : controller.panels()) {
             const QRect g = panel->geometry();
             out << ' ' << panel->winId() << ':' << g.x() << ',' << g.y() << ',' << g.width() << ','
                 << g.height();
+        }
+        if (autoHide) {
+            out << " strips";
+            for (const auto& strip : controller.edgeTriggerPanels())
+                out << ' ' << strip->winId();
         }
         out << '\n';
         out.flush();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
@@ -117,6 +118,20 @@ bool windowHidden(const QString& title)
 {
     const auto w = windowTitled(title);
     return !w || w->states.contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+void keepTaskbarShown()
+{
+    // The session's fresh home; the file is the user defaults of the program's bundle identifier.
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/deze");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/com.dezesoftware.deze.plist"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict><key>autoHideEnabled</key><false/></dict></plist>
+)");
 }
 
 DezeProcess::DezeProcess(QStringList arguments, QStringList environment)

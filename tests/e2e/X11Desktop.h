@@ -38,6 +38,10 @@ void movePointerTo(QPoint point);
 // The window is gone or minimized.
 bool windowHidden(const QString& title);
 
+// Writes the program's settings file with auto-hide off, before the program starts: for tests
+// that drive the taskbar's buttons and need the bar to stay where it is.
+void keepTaskbarShown();
+
 // The program under test, started on the test's display.
 class DezeProcess {
 public:

@@ -20,7 +20,10 @@ namespace anim = animation;
 
 class AnimationStyles : public test::SimFixture {
 protected:
-    sim::MemoryDefaults::Domain& domain() { return sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier)); }
+    sim::MemoryDefaults::Domain& domain()
+    {
+        return sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
+    }
     AppModel& model()
     {
         if (!model_)
@@ -107,7 +110,8 @@ TEST_F(AnimationStyles, RestoreRewritesTheDefaultsAndLeavesStyleAndDurations)
     EXPECT_DOUBLE_EQ(stored.value(u"scaleFadeMenuInset"_s).toDouble(), 3.0);
     EXPECT_DOUBLE_EQ(stored.value(u"scaleFadePower"_s).toDouble(), 2.5);
     EXPECT_EQ(stored.value(u"scaleFadeTiming"_s).toString(), u"Ease-In-Out"_s);
-    const QJsonDocument tuning = QJsonDocument::fromJson(stored.value(u"animationTypeTuning"_s).toByteArray());
+    const QJsonDocument tuning
+        = QJsonDocument::fromJson(stored.value(u"animationTypeTuning"_s).toByteArray());
     EXPECT_TRUE(tuning.isObject());
     EXPECT_TRUE(tuning.object().isEmpty());
 }
@@ -140,7 +144,8 @@ TEST_F(AnimationStyles, CurveShapesAndTimingFunctions)
     EXPECT_NEAR(anim::animationTimingFunction(u"Ease-In-Out").valueForProgress(0.5), 0.5, 0.01);
     for (const char* name : { "Style Default", "Ease-In-Out", "nope" }) {
         const QEasingCurve e = anim::animationTimingFunction(QString::fromLatin1(name));
-        EXPECT_NEAR(e.valueForProgress(0.2), anim::animationTimingFunction(u"Ease-In-Out").valueForProgress(0.2), 1e-9)
+        EXPECT_NEAR(e.valueForProgress(0.2),
+            anim::animationTimingFunction(u"Ease-In-Out").valueForProgress(0.2), 1e-9)
             << name;
         EXPECT_LT(e.valueForProgress(0.2), 0.2) << name;
     }

@@ -287,6 +287,8 @@ TEST_F(PanelController, AShownTaskbarReservesItsEdgeOfEveryScreen)
 
 TEST_F(PanelController, BlankClickHidesAndTheEdgeStripBringsItBack)
 {
+    // Without a compositor a hidden panel is unmapped.
+    sim.panelWindows.compositing = false;
     int popupRequests = 0;
     model.notificationCenter().observe(
         notification::hideTaskbarPopupsRequested, &model, [&] { ++popupRequests; });
@@ -311,6 +313,10 @@ TEST_F(PanelController, BlankClickHidesAndTheEdgeStripBringsItBack)
     QCoreApplication::sendEvent(strip, &drop);
     EXPECT_FALSE(drop.isAccepted());
     EXPECT_FALSE(model.taskbarIsHidden());
+    // The reveal fades in on the clock.
+    advance(0.35);
+    turn();
+    EXPECT_DOUBLE_EQ(controller->panelAlpha(*controller->panels()[0]), 1.0);
     EXPECT_TRUE(controller->panels()[0]->isVisible());
     EXPECT_FALSE(controller->edgeTriggerPanels()[0]->isVisible());
     EXPECT_TRUE(controller->panels()[0]->tracker().isMonitoring());

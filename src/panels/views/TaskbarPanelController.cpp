@@ -10,6 +10,7 @@
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
+#include "platform/Workspace.h"
 #include "shell/TaskbarLocation.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/TopMenuBar.h"
@@ -45,7 +46,12 @@ TaskbarPanelController::TaskbarPanelController(AppModel& model, platform::Platfo
     auto& notifications = model_.notificationCenter();
     // The heavy-load refresh drew its progress dots: the reveals waiting on them belong to the
     // hide and show road.
-    notifications.observe(notification::heavyLoadDotsDrawn, this, [] {});
+    notifications.observe(notification::heavyLoadDotsDrawn, this,
+        [this] { queue(&TaskbarPanelController::finishRevealsAfterDotsDrawn); });
+    connect(&platform_.workspace, &platform::Workspace::applicationActivated, this,
+        [this](const platform::RunningApplication& application) {
+            handleApplicationActivation(application.pid);
+        });
     notifications.observe(notification::macOSMenuBarSettingChanged, this,
         [this] { queue(&TaskbarPanelController::rebuildTaskbarPanels); });
     observeModel();
@@ -53,6 +59,8 @@ TaskbarPanelController::TaskbarPanelController(AppModel& model, platform::Platfo
 
 TaskbarPanelController::~TaskbarPanelController()
 {
+    removeStartupMonitor();
+    removeRearmMonitor();
     if (!modelAlive_)
         return;
     views_.clear();
@@ -470,9 +478,16 @@ std::vector<std::unique_ptr<TaskbarTriggerPanel>> TaskbarPanelController::makeTo
 void TaskbarPanelController::rebuildTaskbarPanels()
 {
     ++rebuildCount_;
+    resetTopEdgeRehide();
     autoHideDelayTimer_.cancel();
+    fadeTimer_.cancel();
+    topEdgeShowWorkItem_.cancel();
+    revealingPanels_.clear();
     views_.clear();
     panels_.clear();
+    panelScreens_.clear();
+    alpha_.clear();
+    drawnAlpha_.clear();
     edgeTriggerPanels_.clear();
     topCornerTriggerPanels_.clear();
     lastPointerInside_.clear();
@@ -480,8 +495,10 @@ void TaskbarPanelController::rebuildTaskbarPanels()
 
     screens_ = platform_.screens.screens();
     referenceHeight_ = platform::bottomLeftReferenceHeight(screens_);
-    for (const platform::ScreenInfo& screen : screens_)
+    for (const platform::ScreenInfo& screen : screens_) {
         panels_.push_back(makeTaskbarPanel(screen));
+        panelScreens_.push_back(screen);
+    }
     for (const platform::ScreenInfo& screen : screens_)
         edgeTriggerPanels_.push_back(makeEdgeTriggerPanel(screen));
     const QString& loc = model_.taskbarLocation();
@@ -496,6 +513,8 @@ void TaskbarPanelController::rebuildTaskbarPanels()
     }
     panelsAreFullyHidden_ = false;
     popupsDismissedForCurrentHide_ = false;
+    mouseMonitorsAreSuspended_ = false;
+    reportedHidden_ = model_.taskbarIsHidden();
     if (model_.taskbarIsHidden())
         noteTaskbarHidden(false);
     if (effectiveAutoHide())
@@ -529,186 +548,6 @@ std::optional<platform::MonotonicTime> TaskbarPanelController::lastPointerInside
     if (it == lastPointerInside_.cend())
         return std::nullopt;
     return *it;
-}
-
-// Callbacks ------------------------------------------------------------------------------------
-
-void TaskbarPanelController::startButtonAnchor(
-    shell::TaskbarInputPanel* panel, QRect buttonInWindow, const std::function<void(QRect)>& callback)
-{
-    if (!panel || !callback)
-        return;
-    const QRectF p = toBottomLeftRect(panel->geometry());
-    const QRect onScreen = buttonInWindow.translated(panel->geometry().topLeft());
-    const QRectF anchor = panels::startButtonAnchor(model_.taskbarLocation(), p, toBottomLeftRect(onScreen));
-    callback(toWindowRect(anchor));
-}
-
-void TaskbarPanelController::handleBlankTaskbarClick()
-{
-    endStartupInteractionHold();
-    popupsDismissedForCurrentHide_ = false;
-    model_.notificationCenter().post(notification::hideTaskbarPopupsRequested);
-    hideTaskbarPanels();
-}
-
-void TaskbarPanelController::pointerEnteredPanel(shell::TaskbarInputPanel* panel)
-{
-    if (panel)
-        lastPointerInside_[panel] = platform_.clock.monotonicNow();
-}
-
-void TaskbarPanelController::pointerExitedPanel(shell::TaskbarInputPanel* panel)
-{
-    if (panel)
-        lastPointerInside_[panel] = platform_.clock.monotonicNow();
-}
-
-void TaskbarPanelController::edgeTriggerEntered()
-{
-    if (!panelsAreFullyHidden_)
-        return;
-    showTaskbarPanels();
-    QPointer<AppModel> model(&model_);
-    QMetaObject::invokeMethod(
-        this,
-        [this, model] {
-            if (AppModel* m = model.data())
-                recheckAccessibilityOnReveal(*m, platform_.accessibility, {});
-        },
-        Qt::QueuedConnection);
-}
-
-void TaskbarPanelController::edgeTriggerExited()
-{ }
-
-void TaskbarPanelController::cornerTriggerEntered(const platform::ScreenInfo&, bool)
-{ }
-
-void TaskbarPanelController::setConserveCPUResizePaused(bool paused)
-{
-    conserveCPUResizePaused_ = paused;
-}
-
-// The hide and show road ------------------------------------------------------------------------
-
-void TaskbarPanelController::restartAutoHideDelayTimer()
-{
-    // The delay after which the auto-hide tick may hide the taskbar; the tick decides.
-    autoHideDelayTimer_
-        = platform_.scheduler.singleShot(platform::seconds(model_.autoHideDelayMS() / 1000.0), [] {});
-}
-
-void TaskbarPanelController::applyAutoHideMode(bool autoHide)
-{
-    if (autoHide) {
-        restartAutoHideDelayTimer();
-    } else {
-        autoHideDelayTimer_.cancel();
-        if (panelsAreFullyHidden_)
-            showTaskbarPanels();
-    }
-    reserveScreenEdges();
-}
-
-void TaskbarPanelController::applyDisplaySleepPause(bool paused)
-{
-    displaySleepPaused_ = paused;
-    if (paused)
-        autoHideDelayTimer_.cancel();
-    else if (effectiveAutoHide() && !panelsAreFullyHidden_)
-        restartAutoHideDelayTimer();
-}
-
-void TaskbarPanelController::updateConserveCPUHideTimer()
-{ }
-
-void TaskbarPanelController::activateHiddenEdgeTriggers()
-{
-    if (hiddenEdgeTriggersActive_)
-        return;
-    hiddenEdgeTriggersActive_ = true;
-    for (auto& strip : edgeTriggerPanels_) {
-        showPanel(*strip, false);
-        strip->raise();
-    }
-    if (model_.enableTaskbarCornerActions())
-        for (auto& corner : topCornerTriggerPanels_) {
-            showPanel(*corner, false);
-            corner->raise();
-        }
-}
-
-void TaskbarPanelController::deactivateHiddenEdgeTriggers()
-{
-    if (!hiddenEdgeTriggersActive_)
-        return;
-    hiddenEdgeTriggersActive_ = false;
-    for (auto& strip : edgeTriggerPanels_)
-        strip->hide();
-    for (auto& corner : topCornerTriggerPanels_)
-        corner->hide();
-}
-
-void TaskbarPanelController::noteTaskbarHidden(bool hidden)
-{
-    if (actions_.setTaskbarHidden)
-        actions_.setTaskbarHidden(hidden);
-    else
-        model_.set(state::taskbarIsHidden, hidden);
-}
-
-void TaskbarPanelController::hideTaskbarPanels()
-{
-    if (startupInteractionHoldOpen_ || model_.settingsImageHoldOpen() || panels_.empty())
-        return;
-    autoHideDelayTimer_.cancel();
-    panelsAreFullyHidden_ = true;
-    reserveScreenEdges();
-    for (auto& panel : panels_)
-        panel->hide();
-    model_.notificationCenter().post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, true } });
-    noteTaskbarHidden(true);
-    activateHiddenEdgeTriggers();
-}
-
-std::optional<QRect> TaskbarPanelController::showTaskbarPanels()
-{
-    if (panels_.empty())
-        return std::nullopt;
-    deactivateHiddenEdgeTriggers();
-    for (auto& panel : panels_) {
-        if (!panel->isVisible())
-            showPanel(*panel, true);
-        panel->refreshMouseHandling();
-    }
-    panelsAreFullyHidden_ = false;
-    popupsDismissedForCurrentHide_ = false;
-    reserveScreenEdges();
-    model_.notificationCenter().post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, false } });
-    noteTaskbarHidden(false);
-    if (effectiveAutoHide())
-        restartAutoHideDelayTimer();
-    return panels_.front()->geometry();
-}
-
-void TaskbarPanelController::holdTaskbarOpenForInteraction()
-{
-    showTaskbarPanels();
-}
-
-void TaskbarPanelController::holdTaskbarOpenAtStartup()
-{
-    startupInteractionHoldOpen_ = true;
-    showTaskbarPanels();
-}
-
-void TaskbarPanelController::endStartupInteractionHold()
-{
-    if (!startupInteractionHoldOpen_)
-        return;
-    startupInteractionHoldOpen_ = false;
-    model_.set(state::initialSetupForceOverflowOpen, false);
 }
 
 } // namespace deze::panels

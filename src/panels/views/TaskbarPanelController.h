@@ -2,14 +2,17 @@
 
 #include "panels/PanelGeometry.h"
 #include "platform/Clock.h"
+#include "platform/EventMonitors.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "taskbar/view/views/TaskbarView.h"
 
+#include <QEasingCurve>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QTransform>
 
 #include <functional>
 
@@ -55,6 +58,16 @@ public:
         // Tells the refresh cycle the taskbar was hidden or shown (timers, observers). Unset,
         // only the model's flag changes.
         std::function<void(bool hidden)> setTaskbarHidden;
+        // The Start Menu opens as when the start button is hovered; the panel's frame (window
+        // coordinates).
+        std::function<void(QRect)> onStartHover;
+        // The Start Menu holds the pointer; its opacity follows the taskbar's.
+        std::function<bool()> startMenuContainsMouse;
+        std::function<void(double)> setStartMenuOpacity;
+        // Closes the pop-ups that belong to a shown taskbar, once per hide.
+        std::function<void()> dismissOpenPopups;
+        // The workspace list is shown and its menu is tracked or it holds the pointer.
+        std::function<bool()> workspacePopupHoldsPointer;
     };
 
     // `rowServices`: what every taskbar view's rows take from the other subsystems.
@@ -65,14 +78,37 @@ public:
     void rebuildTaskbarPanels();
     void updateTaskbarPanelLevels();
 
-    // The hide and show road in its plain form: the panels go out of sight or come back, the
-    // edge strips stand in while hidden, and the model hears `taskbarIsHidden`.
+    // Hiding and showing. A panel's alpha is the controller's own value: with a compositor it
+    // is the window's opacity, without one a panel at 0.01 or less is unmapped and any other
+    // value draws opaque. While hidden the edge strips stand in and the model hears
+    // `taskbarIsHidden`.
     void hideTaskbarPanels();
     // The frame of the main screen's taskbar panel (window coordinates), when there is one.
     std::optional<QRect> showTaskbarPanels();
+    // Shows everything until the user clicks, types or scrolls anywhere.
     void holdTaskbarOpenForInteraction();
     void holdTaskbarOpenAtStartup();
     void endStartupInteractionHold();
+    void setPanelVisibility(shell::TaskbarInputPanel& panel, bool ignoresMouseEvents, double alpha);
+    void setMouseMonitorsSuspended(bool suspended);
+    void restartAutoHideDelayTimer();
+    void startFadeTimer();
+    void suspendRevealUntilMouseMoves();
+    void rearmRevealIfMouseMoved();
+    // Another application became active.
+    void handleApplicationActivation(std::int64_t pid);
+    void finishRevealsAfterDotsDrawn();
+    void resetTopEdgeRehide();
+
+    // The animation styles.
+    void applyHideTransform(double progress, shell::TaskbarInputPanel& panel, const QString& style);
+    void revealPanel(shell::TaskbarInputPanel& panel);
+    void cancelPanelReveal(shell::TaskbarInputPanel& panel);
+    void closeTaskbarPopovers();
+
+    // The one place that decides which panel shows, stays, fades or hides.
+    void autoHideTick();
+    bool pointerAtRevealEdge(QPointF pointer) const;
 
     // Layout.
     bool isSideTaskbarLocation() const;
@@ -103,6 +139,11 @@ public:
     void edgeTriggerEntered();
     void edgeTriggerExited();
     void cornerTriggerEntered(const platform::ScreenInfo& screen, bool leftCorner);
+    void revealFromEdgeTrigger();
+    bool pointerOverVisibleTopTaskbar(QPointF pointer) const;
+    void endTopEdgeRehide();
+    void startTopEdgeRehide();
+    bool topEdgeReshowLocked();
     void setConserveCPUResizePaused(bool paused);
 
     const std::vector<std::unique_ptr<shell::TaskbarInputPanel>>& panels() const { return panels_; }
@@ -117,6 +158,23 @@ public:
     taskbar::TaskbarView* taskbarView(std::size_t index) const;
     bool panelsAreFullyHidden() const { return panelsAreFullyHidden_; }
     bool hiddenEdgeTriggersActive() const { return hiddenEdgeTriggersActive_; }
+    // The panel's alpha as the rules see it (a reveal's target from its start) and as drawn now.
+    double panelAlpha(const shell::TaskbarInputPanel& panel) const;
+    double drawnAlpha(const shell::TaskbarInputPanel& panel) const;
+    // The transform the panel's content is drawn through now.
+    QTransform contentTransform(const shell::TaskbarInputPanel& panel) const;
+    bool isRevealing(const shell::TaskbarInputPanel& panel) const
+    {
+        return revealingPanels_.contains(&panel);
+    }
+    bool fadeTimerRunning() const { return fadeTimer_.isActive(); }
+    bool autoHideDelayRunning() const { return autoHideDelayTimer_.isActive(); }
+    bool mouseMonitorsAreSuspended() const { return mouseMonitorsAreSuspended_; }
+    bool revealSuspendedUntilMouseMoves() const { return revealSuspendedUntilMouseMoves_; }
+    bool startupInteractionHoldOpen() const { return startupInteractionHoldOpen_; }
+    bool topEdgeRehideActive() const { return topEdgeRehideActive_; }
+    // The pointer in screen points, bottom-left origin.
+    QPointF pointer() const;
     int rebuildCount() const { return rebuildCount_; }
     const OverflowGeometryCache& geometryCache() const { return geometryCache_; }
     std::optional<platform::MonotonicTime> lastPointerInside(const shell::TaskbarInputPanel* panel) const;
@@ -135,7 +193,7 @@ private:
     bool fullScreenSpaceIsCurrent() const;
     ScreenFrames framesOf(const platform::ScreenInfo& screen) const;
     bool effectiveAutoHide() const;
-    void restartAutoHideDelayTimer();
+    void autoHideDelayTimerFired();
     void applyAutoHideMode(bool autoHide);
     void applyDisplaySleepPause(bool paused);
     void updateConserveCPUHideTimer();
@@ -145,6 +203,22 @@ private:
     void scheduleThicknessCheck();
     // The part of a panel at `frame` that stays drawn while the overflow rows are tucked away.
     QRect reservedFrame(const QRect& frame) const;
+    void writeAlpha(shell::TaskbarInputPanel& panel, double alpha);
+    void drawAlpha(shell::TaskbarInputPanel& panel, double alpha);
+    void writeIgnoresMouse(shell::TaskbarInputPanel& panel, bool ignore);
+    void fullShow(shell::TaskbarInputPanel& panel);
+    void resetTransform(shell::TaskbarInputPanel& panel);
+    void setContentTransform(shell::TaskbarInputPanel& panel, const QTransform& transform);
+    void stepReveal(shell::TaskbarInputPanel* panel);
+    void setStartMenuOpacity(double alpha);
+    bool startMenuContainsMouse() const;
+    bool workspacePopupHoldsPointer() const;
+    bool keepsHiddenTaskbarAway() const;
+    std::optional<platform::ScreenInfo> screenOf(std::size_t index) const;
+    shell::TaskbarInputPanel* panelOnScreen(const QString& screenName) const;
+    void removeStartupMonitor();
+    void removeRearmMonitor();
+    bool paused() const;
     void observeModel();
 
     AppModel& model_;
@@ -166,6 +240,33 @@ private:
     bool startupInteractionHoldOpen_ = false;
     bool conserveCPUResizePaused_ = false;
     bool displaySleepPaused_ = false;
+    bool mouseMonitorsAreSuspended_ = false;
+    std::optional<bool> reportedHidden_;
+    bool revealSuspendedUntilMouseMoves_ = false;
+    std::optional<QPointF> revealSuspensionMouseLocation_;
+    platform::EventMonitorId revealRearmMonitor_ = 0;
+    platform::EventMonitorId startupInteractionMonitor_ = 0;
+    platform::ScopedTimer fadeTimer_;
+    // One running reveal per panel; a newer token supersedes an older reveal.
+    struct Reveal {
+        quint64 token = 0;
+        platform::MonotonicTime began;
+        double duration = 0;
+        double startAlpha = 0;
+        QTransform startTransform;
+        QEasingCurve curve;
+        platform::ScopedTimer frames;
+    };
+    QHash<const shell::TaskbarInputPanel*, std::shared_ptr<Reveal>> revealingPanels_;
+    quint64 nextRevealToken_ = 1;
+    QHash<const shell::TaskbarInputPanel*, double> alpha_;
+    QHash<const shell::TaskbarInputPanel*, double> drawnAlpha_;
+    std::vector<platform::ScreenInfo> panelScreens_;
+    platform::ScopedTimer topEdgeShowWorkItem_;
+    platform::ScopedTimer topEdgeRehideWorkItem_;
+    bool topEdgeRehideActive_ = false;
+    std::optional<platform::MonotonicTime> topEdgeReshowLockoutStartedAt_;
+    std::optional<QPointF> topEdgeReshowLockoutMouse_;
     QHash<const shell::TaskbarInputPanel*, platform::MonotonicTime> lastPointerInside_;
     OverflowGeometryCache geometryCache_;
     int rebuildCount_ = 0;

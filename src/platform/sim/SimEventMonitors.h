@@ -13,8 +13,8 @@ class SimEventMonitors final : public platform::EventMonitors {
 public:
     explicit SimEventMonitors(platform::Scheduler& scheduler) : scheduler_(scheduler) { }
 
-    platform::EventMonitorId addMonitor(
-        platform::MonitoredInputs inputs, std::function<void(const platform::MonitoredEvent&)> handler) override;
+    platform::EventMonitorId addMonitor(platform::MonitoredInputs inputs,
+        std::function<void(const platform::MonitoredEvent&)> handler) override;
     void removeMonitor(platform::EventMonitorId id) override;
 
     // Answers how many monitors will see it.

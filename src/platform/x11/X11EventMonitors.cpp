@@ -70,7 +70,8 @@ bool X11EventMonitors::open()
     std::unique_ptr<xcb_input_xi_query_version_reply_t, decltype(&std::free)> version(
         xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 2), nullptr), &std::free);
     // Raw events of the master devices arrived with XInput 2.1.
-    if (!version || version->major_version < 2 || (version->major_version == 2 && version->minor_version < 1)) {
+    if (!version || version->major_version < 2
+        || (version->major_version == 2 && version->minor_version < 1)) {
         qCWarning(lcX11) << "the X server's XInput is older than 2.1: no event monitors";
         own_.reset();
         return false;
@@ -141,7 +142,8 @@ void X11EventMonitors::readEvents()
                 else if (ge->event_type == XCB_INPUT_RAW_MOTION)
                     kind = MonitoredInput::Moved;
                 // A burst of motion is one move.
-                if (kind && (*kind != MonitoredInput::Moved || std::ranges::find(kinds, *kind) == kinds.end()))
+                if (kind
+                    && (*kind != MonitoredInput::Moved || std::ranges::find(kinds, *kind) == kinds.end()))
                     kinds.push_back(*kind);
             }
         }

@@ -25,8 +25,8 @@ public:
     X11EventMonitors(const X11EventMonitors&) = delete;
     X11EventMonitors& operator=(const X11EventMonitors&) = delete;
 
-    platform::EventMonitorId addMonitor(
-        platform::MonitoredInputs inputs, std::function<void(const platform::MonitoredEvent&)> handler) override;
+    platform::EventMonitorId addMonitor(platform::MonitoredInputs inputs,
+        std::function<void(const platform::MonitoredEvent&)> handler) override;
     void removeMonitor(platform::EventMonitorId id) override;
 
 private:
