@@ -20,6 +20,7 @@
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
 #include "taskbar/taskrow/views/TaskRow.h"
+#include "platform/InputEvents.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
@@ -227,6 +228,14 @@ void Composition::createTaskbarController()
     // The start button closes the workspace list; the Start Menu it opens is not in this build.
     actions.onStart = [this](QRect) { closeWorkspacePopup(); };
     actions.closeWorkspacePopup = [this] { closeWorkspacePopup(); };
+    // The workspace list keeps an auto-hiding taskbar up while its menu is open or the pointer is on it.
+    actions.workspacePopupHoldsPointer = [this] {
+        const WorkspacePopupPanelController& popup = taskButtons_->workspacePopup();
+        const QWidget* panel = popup.panel();
+        return panel && panel->isVisible()
+            && (popup.contextMenuIsTracking()
+                || panel->geometry().contains(platform_.inputEvents.pointerPosition().toPoint()));
+    };
     actions.setTaskbarHidden = [this](bool hidden) {
         if (modelStarted_)
             workspaces_->setTaskbarHidden(hidden);
