@@ -67,6 +67,8 @@ void startFirst(DezeProcess& first)
 
 TEST(Startup, ACancelledSecondInstanceQuitsAndTheFirstKeepsItsTaskbarAndHotKeys)
 {
+    // The panels are counted while shown: an auto-hiding one leaves the client list.
+    keepTaskbarShown();
     DezeProcess first;
     ASSERT_NO_FATAL_FAILURE(startFirst(first));
     const int panels = taskbarPanelsOf(first.pid());
@@ -89,6 +91,8 @@ TEST(Startup, ACancelledSecondInstanceQuitsAndTheFirstKeepsItsTaskbarAndHotKeys)
 
 TEST(Startup, ASecondInstanceToldToReplaceTheFirstClosesItAndShowsTheOnlyTaskbar)
 {
+    // The panels are counted while shown: an auto-hiding one leaves the client list.
+    keepTaskbarShown();
     DezeProcess first;
     ASSERT_NO_FATAL_FAILURE(startFirst(first));
     const int panels = taskbarPanelsOf(first.pid());

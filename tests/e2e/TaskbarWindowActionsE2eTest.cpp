@@ -20,10 +20,12 @@ namespace {
 class TaskbarWindowActions : public ::testing::Test {
 protected:
     // Starts the program; `settings` are written to its property-list file first.
-    void start(const QMap<QString, bool>& settings = {})
+    void start(QMap<QString, bool> settings = {})
     {
-        if (!settings.isEmpty())
-            writeSettings(settings);
+        // The bar the clicks land on stays where it is.
+        if (!settings.contains(u"autoHideEnabled"_s))
+            settings.insert(u"autoHideEnabled"_s, false);
+        writeSettings(settings);
         deze_ = std::make_unique<DezeProcess>(
             QStringList {}, QStringList { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
         ASSERT_TRUE(waitUntil(
