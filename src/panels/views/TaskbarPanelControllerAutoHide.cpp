@@ -559,9 +559,6 @@ void TaskbarPanelController::applyHideTransform(
 void TaskbarPanelController::revealPanel(shell::TaskbarInputPanel& panel)
 {
     const double duration = model_.appContainerFadeInMS() / 1000.0;
-    if (model_.heavyLoadOptimizationEnabled())
-        model_.set(state::heavyLoadHoldOffUntil,
-            platform_.clock.monotonicNow() + platform::seconds(std::max(duration + 0.25, 0.4)));
     setMouseMonitorsSuspended(false);
     const QString style = hide::effectiveStyle(model_);
     QPointer<AppModel> model(&model_);
