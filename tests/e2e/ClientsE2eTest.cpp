@@ -251,6 +251,7 @@ TEST_F(ClientsOnX11, TheTaskbarDrawsAttentionNewIconsAndFallbacks)
     tell(painter, "icon ff0000");
     focusAlpha();
 
+    e2e::keepTaskbarShown();
     e2e::DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
     const QStringList titles { u"asker"_s, u"painter"_s, u"blank"_s, u"sums"_s };
     // Title to the screen rectangle of its newest button.

@@ -131,8 +131,10 @@ class OverflowRowsOnX11 : public testing::TestWithParam<OverflowCase> { };
 TEST_P(OverflowRowsOnX11, TheLastOfThirtyWindowsIsReachedThroughTheOverflowRows)
 {
     const OverflowCase& c = GetParam();
-    writeSettings(c.autoHideOverflow ? u"<key>autoHideOverflow</key><true/>"_s
-                                     : u"<key>autoHideOverflow</key><false/>"_s);
+    // The bar itself stays shown: only its overflow rows tuck away or not.
+    writeSettings((c.autoHideOverflow ? u"<key>autoHideOverflow</key><true/>"_s
+                                      : u"<key>autoHideOverflow</key><false/>"_s)
+        + u"<key>autoHideEnabled</key><false/>"_s);
     ThirtyWindows windows;
     ASSERT_TRUE(waitUntil([&] { return windows.allMapped(); }, 60s));
     Deze deze;

@@ -268,8 +268,9 @@ TEST_F(AutoHide, SlidesDrawTheContentMovedWhileTheWindowKeepsItsFrame)
 {
     model.set(setting::animationStyle, u"Slide + Fade"_s);
     build();
+    wait(0.4); // the delay, and the panel takes the thickness its rows need
     const QRect frame = panel().geometry();
-    wait(0.4 + 0.125);
+    wait(0.125);
     const QTransform mid = controller->contentTransform(panel());
     EXPECT_GT(mid.dy(), 0) << "a bottom bar slides down";
     EXPECT_LT(mid.dy(), 12);
