@@ -70,7 +70,8 @@ std::vector<std::int32_t> clientProcesses(
             continue;
         for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem;
              xcb_res_client_id_value_next(&it)) {
-            if (!(it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID)
+            [[maybe_unused]] const auto& [asked, length] = *it.data;
+            if (!(asked.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID)
                 || xcb_res_client_id_value_value_length(it.data) < 1)
                 continue;
             pids[i] = static_cast<std::int32_t>(*xcb_res_client_id_value_value(it.data));
