@@ -199,6 +199,7 @@ private:
     void updateConserveCPUHideTimer();
     void activateHiddenEdgeTriggers();
     void deactivateHiddenEdgeTriggers();
+    void bringHiddenEdgeTriggersForward();
     void queue(void (TaskbarPanelController::*step)());
     void scheduleThicknessCheck();
     // The part of a panel at `frame` that stays drawn while the overflow rows are tucked away.
