@@ -255,18 +255,7 @@ TEST_F(ClientsOnX11, TheTaskbarDrawsAttentionNewIconsAndFallbacks)
     e2e::DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
     const QStringList titles { u"asker"_s, u"painter"_s, u"blank"_s, u"sums"_s };
     // Title to the screen rectangle of its newest button.
-    const auto buttons = [&] {
-        static const QRegularExpression line(u"painted (\\d+) (-?\\d+),(-?\\d+),(\\d+),(\\d+) ([^\\n]*)"_s);
-        QMap<QString, QRect> found;
-        auto it = line.globalMatch(QString::fromUtf8(deze.readOutput()));
-        while (it.hasNext()) {
-            const auto m = it.next();
-            found.insert(m.captured(6),
-                QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
-                    m.captured(5).toInt()));
-        }
-        return found;
-    };
+    const auto buttons = [&] { return e2e::paintedButtons(QString::fromUtf8(deze.readOutput())); };
     ASSERT_TRUE(e2e::waitUntil(
         [&] {
             const auto shown = buttons();

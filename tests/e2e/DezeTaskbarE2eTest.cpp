@@ -21,16 +21,7 @@ public:
     // Title to the screen rectangle of its newest button.
     QMap<QString, QRect> buttons()
     {
-        static const QRegularExpression line(u"painted (\\d+) (-?\\d+),(-?\\d+),(\\d+),(\\d+) ([^\\n]*)"_s);
-        QMap<QString, QRect> found;
-        auto it = line.globalMatch(QString::fromUtf8(process_.readOutput()));
-        while (it.hasNext()) {
-            const auto m = it.next();
-            found.insert(m.captured(6),
-                QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
-                    m.captured(5).toInt()));
-        }
-        return found;
+        return paintedButtons(QString::fromUtf8(process_.readOutput()));
     }
     // The titles of the bar's last list of entries.
     QStringList shownTitles()

@@ -75,14 +75,7 @@ public:
     // Title to the screen rectangle of its newest button.
     QMap<QString, QRect> buttons()
     {
-        static const QRegularExpression line(u"painted (\\d+) (-?\\d+),(-?\\d+),(\\d+),(\\d+) ([^\\n]*)"_s);
-        auto it = line.globalMatch(QString::fromUtf8(process_.readOutput()));
-        while (it.hasNext()) {
-            const auto m = it.next();
-            buttons_.insert(m.captured(6),
-                QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
-                    m.captured(5).toInt()));
-        }
+        buttons_.insert(paintedButtons(QString::fromUtf8(process_.readOutput())));
         return buttons_;
     }
     // The bar's last list of entries and how many of them its own row holds.

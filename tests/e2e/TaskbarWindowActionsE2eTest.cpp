@@ -47,17 +47,8 @@ protected:
     // Title to the screen rectangle of its newest button.
     QMap<QString, QRect> buttons()
     {
-        static const QRegularExpression line(u"painted (\\d+) (-?\\d+),(-?\\d+),(\\d+),(\\d+) ([^\\n]*)"_s);
         log_ += QString::fromUtf8(deze_->readOutput());
-        QMap<QString, QRect> found;
-        auto it = line.globalMatch(log_);
-        while (it.hasNext()) {
-            const auto m = it.next();
-            found.insert(m.captured(6),
-                QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
-                    m.captured(5).toInt()));
-        }
-        return found;
+        return paintedButtons(log_);
     }
     void click(const QString& title) { clickAt(buttons()[title].center(), 1); }
     // Opens a button's menu and picks the entry `downs` steps from its top.

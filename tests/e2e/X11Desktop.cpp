@@ -120,6 +120,20 @@ bool windowHidden(const QString& title)
     return !w || w->states.contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
 }
 
+QMap<QString, QRect> paintedButtons(const QString& log)
+{
+    static const QRegularExpression line(
+        QStringLiteral("painted (\\d+) (-?\\d+),(-?\\d+),(\\d+),(\\d+) ([^\\n]*)"));
+    QMap<QString, QRect> found;
+    auto it = line.globalMatch(log);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        found.insert(m.captured(6),
+            QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt()));
+    }
+    return found;
+}
+
 void keepTaskbarShown()
 {
     // The session's fresh home; the file is the user defaults of the program's bundle identifier.

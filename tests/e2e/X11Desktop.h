@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
+#include <QRect>
 #include <QPoint>
 #include <QProcess>
 #include <QString>
@@ -41,6 +43,10 @@ bool windowHidden(const QString& title);
 // Writes the program's settings file with auto-hide off, before the program starts: for tests
 // that drive the taskbar's buttons and need the bar to stay where it is.
 void keepTaskbarShown();
+
+// The task buttons a debug log of the taskbar ("painted …" lines) names, by title, each at the
+// screen rectangle of its newest painting.
+QMap<QString, QRect> paintedButtons(const QString& log);
 
 // The program under test, started on the test's display.
 class DezeProcess {
