@@ -8,7 +8,6 @@
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/refresh/DefaultRefreshStages.h"
 #include "workspaces/CloseResultsPresenter.h"
-#include "workspaces/Workspaces.h"
 #include "workspaces/actions/DesktopFirst.h"
 #include "workspaces/actions/HideActions.h"
 #include "workspaces/actions/WindowAppActions.h"
@@ -24,41 +23,45 @@
 
 namespace deze::workspaces {
 
-WindowOperations::WindowOperations(Workspaces& workspaces)
-    : ws_(workspaces),
-      appActions_(std::make_unique<WindowAppActions>(workspaces.model(), workspaces.platform().accessibility,
-          workspaces.platform().workspace, workspaces.platform().inputEvents, workspaces.platform().scheduler,
-          workspaces.tracking(), workspaces.spaceSwitcher(), workspaces.windowActions(),
-          workspaces.options().legacyPermissionReset)),
+WindowOperations::WindowOperations(const WindowOperationsContext& c)
+    : tracking_(c.tracking),
+      platform_(c.platform),
+      closeResults_(c.closeResults),
+      deferred_(c.platform.scheduler),
+      appActions_(std::make_unique<WindowAppActions>(c.model, c.platform.accessibility,
+          c.platform.workspace, c.platform.inputEvents, c.platform.scheduler,
+          c.tracking, c.switcher, c.windowActions,
+          c.legacyPermissionReset)),
       desktopFirst_(std::make_unique<DesktopFirst>(
-          workspaces.model(), workspaces.platform().scheduler, workspaces.spaceSwitcher())),
-      hide_(std::make_unique<HideActions>(workspaces.model(), workspaces.platform().accessibility,
-          workspaces.platform().workspace, workspaces.tracking(), *appActions_)),
+          c.model, c.platform.scheduler, c.switcher)),
+      hide_(std::make_unique<HideActions>(c.model, c.platform.accessibility,
+          c.platform.workspace, c.tracking, *appActions_)),
       guard_(
-          std::make_unique<CloseGuard>(workspaces.model(), workspaces.alerts(), workspaces.closeResults())),
-      verification_(std::make_unique<CloseVerification>(workspaces.platform().accessibility,
-          workspaces.platform().windowServer, workspaces.platform().scheduler, workspaces.tracking(),
-          workspaces.spacesReader(), *guard_,
+          std::make_unique<CloseGuard>(c.model, c.alerts, c.closeResults)),
+      verification_(std::make_unique<CloseVerification>(c.platform.accessibility,
+          c.platform.windowServer, c.platform.scheduler, c.tracking,
+          c.spaces, *guard_,
           [this](const WorkspaceList& toClose, std::function<void()> completion) {
               startWorkspaceCloseSequence(
                   toClose, std::nullopt, false, false, std::nullopt, std::move(completion));
           })),
-      closer_(std::make_unique<TaskCloser>(*this, workspaces.model(), workspaces.platform().accessibility,
-          workspaces.platform().workspace, workspaces.alerts(), workspaces.tracking())),
+      closer_(std::make_unique<TaskCloser>(*this, c.model, c.platform.accessibility,
+          c.platform.workspace, c.alerts, c.tracking)),
       sequence_(
-          std::make_unique<WorkspaceCloseSequence>(*this, workspaces.model(), workspaces.platform().scheduler,
-              workspaces.alerts(), workspaces.tracking(), workspaces.spacesReader(),
-              workspaces.spaceWindows(), workspaces.spaceSwitcher(), workspaces.taskList())),
-      exit_(std::make_unique<FullScreenExit>(*this, workspaces.model(), workspaces.platform(),
-          workspaces.tracking(), workspaces.spacesReader(), workspaces.windowActions())),
-      journalCloser_(std::make_unique<JournalWindowCloser>(*this, workspaces.platform().accessibility,
-          workspaces.platform().workspace, workspaces.platform().scheduler)),
-      blacklist_(std::make_unique<TaskbarBlacklist>(workspaces.model(), workspaces.tracking())),
-      finder_(std::make_unique<FinderRestart>(workspaces.model(), workspaces.platform().workspace,
-          workspaces.platform().scheduler, workspaces.tracking(), workspaces.modelStartup())),
-      bulk_(std::make_unique<BulkClose>(*this, workspaces.model(), workspaces.platform(), workspaces.alerts(),
-          workspaces.tracking(), workspaces.spaceWindows(), workspaces.taskList())),
-      popup_(std::make_unique<PopupSelectionClose>(*this))
+          std::make_unique<WorkspaceCloseSequence>(*this, c.model, c.platform.scheduler,
+              c.alerts, c.tracking, c.spaces,
+              c.spaceWindows, c.switcher, c.taskList)),
+      exit_(std::make_unique<FullScreenExit>(*this, c.model, c.platform,
+          c.tracking, c.spaces, c.windowActions)),
+      journalCloser_(std::make_unique<JournalWindowCloser>(*this, c.platform.accessibility,
+          c.platform.workspace, c.platform.scheduler)),
+      blacklist_(std::make_unique<TaskbarBlacklist>(c.model, c.tracking)),
+      finder_(std::make_unique<FinderRestart>(c.model, c.platform.workspace,
+          c.platform.scheduler, c.tracking, c.startup)),
+      bulk_(std::make_unique<BulkClose>(*this, c.model, c.platform, c.alerts,
+          c.tracking, c.spaceWindows, c.taskList)),
+      popup_(std::make_unique<PopupSelectionClose>(
+          *this, c.model, c.platform, c.tracking, c.spaces, c.spaceWindows, c.switcher))
 {
     sequence_->renewWorkspaceCloseSequenceID();
 }
@@ -67,14 +70,9 @@ WindowOperations::~WindowOperations() = default;
 
 // --- shared ----------------------------------------------------------------------------------------
 
-tracking::Tracking& WindowOperations::tracking()
-{
-    return ws_.tracking();
-}
-
 tracking::AccessibilityAccess& WindowOperations::accessibilityAccess()
 {
-    return tracking().accessibilityAccess();
+    return tracking_.accessibilityAccess();
 }
 
 std::optional<platform::AXElementList> WindowOperations::copyAXWindows(qint32 pid)
@@ -92,24 +90,24 @@ std::optional<platform::AXElement> WindowOperations::axWindowForItem(const Runni
 
 bool WindowOperations::usesAlternateAXIdentifiers(const std::optional<QString>& bundleIdentifier)
 {
-    return tracking().alternateIdentifiers().usesAlternateAXIdentifiers(bundleIdentifier);
+    return tracking_.alternateIdentifiers().usesAlternateAXIdentifiers(bundleIdentifier);
 }
 
 bool WindowOperations::axWindowHasSheet(const platform::AXElement& window)
 {
-    const auto sheets = ws_.platform().accessibility.copyAttributeValue(window, platform::ax::Sheets);
+    const auto sheets = platform_.accessibility.copyAttributeValue(window, platform::ax::Sheets);
     const auto* list = platform::axAs<platform::AXElementList>(sheets);
     return list && !list->isEmpty();
 }
 
 TaskList WindowOperations::scanApplicationWindows(const platform::RunningApplication& app)
 {
-    return tracking().windowScanner().scanApplicationWindows(app, false, false);
+    return tracking_.windowScanner().scanApplicationWindows(app, false, false);
 }
 
 void WindowOperations::showCloseResults(const QString& message)
 {
-    ws_.closeResults().showCloseResults(message);
+    closeResults_.showCloseResults(message);
 }
 
 // --- window and application actions ---------------------------------------------------------------
@@ -152,7 +150,7 @@ void WindowOperations::runLauncherActionThenRaise(
 
 void WindowOperations::activateRunningAppItem(const RunningAppItem& item, bool keepActive)
 {
-    desktopFirst_->runOnDesktop([this, item, keepActive] { tracking().activateTask(item, !keepActive); });
+    desktopFirst_->runOnDesktop([this, item, keepActive] { tracking_.activateTask(item, !keepActive); });
 }
 void WindowOperations::closeWindowItemOnDesktopSpace(
     const RunningAppItem& item, const QList<CloseVerificationTarget>& targets)
@@ -172,11 +170,11 @@ void WindowOperations::closeGroupWindowsOnDesktopSpace(const RunningAppGroup& gr
 }
 void WindowOperations::activateWorkspaceApplicationItem(const RunningAppItem& item)
 {
-    desktopFirst_->runOnDesktop([this, item] { tracking().activateTask(item, false); });
+    desktopFirst_->runOnDesktop([this, item] { tracking_.activateTask(item, false); });
 }
 void WindowOperations::hideOrMinimizeApplicationItem(const RunningAppItem& item)
 {
-    desktopFirst_->runOnDesktop([this, item] { tracking().hideTaskWindow(item); });
+    desktopFirst_->runOnDesktop([this, item] { tracking_.hideTaskWindow(item); });
 }
 void WindowOperations::minimizeGroupOnDesktopSpace(const RunningAppGroup& group)
 {
@@ -197,7 +195,7 @@ void WindowOperations::performLauncherOnDesktopSpace(
 void WindowOperations::performAfterDelay(
     double delay, std::function<void()> action, const QString& bundleIdentifier)
 {
-    ws_.after(
+    deferred_.after(
         delay, [this, action, bundleIdentifier] { runLauncherActionThenRaise(action, bundleIdentifier); });
 }
 
@@ -375,7 +373,7 @@ void WindowOperations::restartFinder()
 }
 void WindowOperations::recordRuntimeIssue(const QString& title, const QString& detail)
 {
-    tracking().recordIssue({ title, detail, false, true });
+    tracking_.recordIssue({ title, detail, false, true });
 }
 
 // --- taskbar blacklist ----------------------------------------------------------------------------

@@ -6,11 +6,21 @@
 #include "workspaces/bulk/BulkCloseScope.h"
 #include "workspaces/closing/CloseVerificationTarget.h"
 #include "workspaces/closing/WorkspaceCloseSequence.h"
+#include "workspaces/timers/Deferred.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::shell {
+class Alerts;
+}
 namespace deze::tracking {
 class AccessibilityAccess;
 class Tracking;
@@ -18,7 +28,13 @@ class Tracking;
 
 namespace deze::workspaces {
 
-class Workspaces;
+class CloseResultsPresenter;
+class SpaceSwitcher;
+class ManagedSpacesReader;
+class WorkspaceWindowActions;
+class SpaceWindows;
+class WorkspaceTaskList;
+class ModelStartup;
 class WindowAppActions;
 class DesktopFirst;
 class HideActions;
@@ -32,13 +48,30 @@ class PopupSelectionClose;
 class BulkClose;
 class FinderRestart;
 
+// What the window operations work with: the workspaces' inner objects they share.
+struct WindowOperationsContext {
+    AppModel& model;
+    platform::Platform& platform;
+    tracking::Tracking& tracking;
+    shell::Alerts& alerts;
+    CloseResultsPresenter& closeResults;
+    SpaceSwitcher& switcher;
+    ManagedSpacesReader& spaces;
+    WorkspaceWindowActions& windowActions;
+    SpaceWindows& spaceWindows;
+    WorkspaceTaskList& taskList;
+    ModelStartup& startup;
+    // "--deze-legacy-permission-reset" was on the command line.
+    bool legacyPermissionReset = false;
+};
+
 // The actions on other applications' windows and the close operations: minimizing, hiding, Show
 // Desktop, the detour to the desktop workspace, the one-close-at-a-time guard, the check that
 // closed windows are gone, and closing tasks and groups. Each area lives in its own class; this
 // holds them and carries their operations under their names. Main thread only.
 class WindowOperations {
 public:
-    explicit WindowOperations(Workspaces& workspaces);
+    explicit WindowOperations(const WindowOperationsContext& context);
     ~WindowOperations();
 
     // --- window and application actions ---------------------------------------------------------
@@ -137,8 +170,7 @@ public:
     void removeFromTaskbarBlacklist(const QString& name);
 
     // For the helpers these operations are split into.
-    Workspaces& workspaces() { return ws_; }
-    tracking::Tracking& tracking();
+    tracking::Tracking& tracking() { return tracking_; }
     tracking::AccessibilityAccess& accessibilityAccess();
     // The application's windows through Accessibility; nothing when they cannot be read.
     std::optional<platform::AXElementList> copyAXWindows(qint32 pid);
@@ -150,7 +182,10 @@ public:
     void showCloseResults(const QString& message);
 
 private:
-    Workspaces& ws_;
+    tracking::Tracking& tracking_;
+    platform::Platform& platform_;
+    CloseResultsPresenter& closeResults_;
+    Deferred deferred_;
 
     std::unique_ptr<WindowAppActions> appActions_;
     std::unique_ptr<DesktopFirst> desktopFirst_;

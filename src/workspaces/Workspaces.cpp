@@ -51,7 +51,20 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::
         options_.legacyPermissionReset);
     opener_ = std::make_unique<WorkspaceOpener>(model, platform.scheduler, tracking, *switcher_, *list_);
     entries_ = std::make_unique<WorkspaceEntries>(model, tracking);
-    windowOperations_ = std::make_unique<WindowOperations>(*this);
+    windowOperations_ = std::make_unique<WindowOperations>(WindowOperationsContext {
+        .model = model,
+        .platform = platform,
+        .tracking = tracking,
+        .alerts = alerts,
+        .closeResults = closeResults,
+        .switcher = *switcher_,
+        .spaces = *spaces_,
+        .windowActions = *windowActions_,
+        .spaceWindows = *spaceWindows_,
+        .taskList = *list_,
+        .startup = *startup_,
+        .legacyPermissionReset = options_.legacyPermissionReset,
+    });
     watchSettings();
 
     refreshStages_ = std::make_unique<WorkspaceRefreshStages>(model, *switcher_, *states_, tracking.refreshStages());
@@ -96,24 +109,9 @@ void Workspaces::watchSettings()
 
 Workspaces::~Workspaces()
 {
-    alive_.reset();
     stopModel();
     tracking_.setRefreshCycle(nullptr);
     tracking_.setRefreshStages(nullptr);
-}
-
-platform::TimerHandle Workspaces::after(double seconds, std::function<void()> step)
-{
-    return platform_.scheduler.singleShot(
-        platform::seconds(seconds), [alive = std::weak_ptr<int>(alive_), step = std::move(step)] {
-            if (!alive.expired())
-                step();
-        });
-}
-
-void Workspaces::later(std::function<void()> step)
-{
-    after(0, std::move(step));
 }
 
 std::optional<ManagedWorkspaceTask> Workspaces::currentWorkspace() const
@@ -140,11 +138,6 @@ void Workspaces::stopModel()
     timers_->stop();
     // Window actions and closing: a file manager restart under way stops quietly.
     windowOperations_->finderRestart().cancel();
-}
-
-bool Workspaces::observersRegistered() const
-{
-    return startup_->observersRegistered();
 }
 
 void Workspaces::removeTasksOfProcess(qint32 pid)

@@ -133,27 +133,11 @@ public:
     // Minimizing, hiding, Show Desktop and the close operations, under their own names.
     WindowOperations& windowOperations() { return *windowOperations_; }
 
-    // For the helper objects of this subsystem.
-    AppModel& model() { return model_; }
-    platform::Platform& platform() { return platform_; }
-    tracking::Tracking& tracking() { return tracking_; }
-    shell::Alerts& alerts() { return alerts_; }
-    CloseResultsPresenter& closeResults() { return closeResults_; }
+    // The inner objects, for their tests.
     WorkspaceStateTables& stateTables() { return *states_; }
     RefreshTimers& refreshTimers() { return *timers_; }
     SpaceSwitcher& spaceSwitcher() { return *switcher_; }
-    ManagedSpacesReader& spacesReader() { return *spaces_; }
-    WorkspaceWindowActions& windowActions() { return *windowActions_; }
-    SpaceWindows& spaceWindows() { return *spaceWindows_; }
-    WorkspaceTaskList& taskList() { return *list_; }
     const ModelStartup& modelStartup() const { return *startup_; }
-    ModelStartup& modelStartup() { return *startup_; }
-    bool observersRegistered() const;
-    const Options& options() const { return options_; }
-    // Runs `step` after `seconds` on the main loop unless this component is gone by then.
-    platform::TimerHandle after(double seconds, std::function<void()> step);
-    // Runs `step` on a later turn of the main loop unless this component is gone by then.
-    void later(std::function<void()> step);
 
 private:
     void watchSettings();
@@ -172,7 +156,6 @@ private:
     shell::Alerts& alerts_;
     CloseResultsPresenter& closeResults_;
     std::unique_ptr<tracking::RefreshStages> refreshStages_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool started_ = false;
 
     std::unique_ptr<ModelStartup> startup_;

@@ -7,11 +7,12 @@
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
-#include "workspaces/Workspaces.h"
+#include "workspaces/spaces/ManagedSpacesReader.h"
+#include "workspaces/spaces/SpaceWindows.h"
+#include "workspaces/switching/SpaceSwitcher.h"
 #include "workspaces/closing/CloseGuard.h"
 #include "workspaces/closing/TaskCloser.h"
 
-#include <QPointer>
 #include <QUuid>
 
 namespace deze::workspaces {
@@ -20,9 +21,23 @@ namespace {
 constexpr int retryLimit = CloseGuard::closeVerificationRetryLimit;
 } // namespace
 
+PopupSelectionClose::PopupSelectionClose(WindowOperations& ops, AppModel& model, platform::Platform& platform,
+    tracking::Tracking& tracking, ManagedSpacesReader& spaces, SpaceWindows& spaceWindows,
+    SpaceSwitcher& switcher)
+    : ops_(ops),
+      model_(model),
+      platform_(platform),
+      tracking_(tracking),
+      spaces_(spaces),
+      spaceWindows_(spaceWindows),
+      switcher_(switcher),
+      deferred_(platform.scheduler)
+{
+}
+
 bool PopupSelectionClose::processGone(qint32 pid)
 {
-    const auto app = ops_.workspaces().platform().workspace.runningApplication(pid);
+    const auto app = platform_.workspace.runningApplication(pid);
     return !app || app->isTerminated;
 }
 
@@ -30,7 +45,7 @@ bool PopupSelectionClose::matches(const platform::AXElement& element, const Popu
 {
     if (target.window && element == *target.window)
         return true;
-    auto& ax = ops_.workspaces().platform().accessibility;
+    auto& ax = platform_.accessibility;
     if (target.windowID) {
         const auto n = ax.windowNumber(element);
         return n && *n != 0 && *n == *target.windowID;
@@ -51,9 +66,7 @@ std::function<void()> PopupSelectionClose::closeSelectedPopupWindows(const TaskL
         ops_.presentCloseResults(CloseGuard::busyPreparingSelection);
         return {};
     }
-    auto& ws = ops_.workspaces();
-    auto& model = ws.model();
-    auto& ax = ws.platform().accessibility;
+    auto& ax = platform_.accessibility;
     auto session = std::make_shared<PopupCloseSession>();
     session->token = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const auto addWorkspace = [&](const ManagedWorkspaceTask& entry) {
@@ -67,7 +80,7 @@ std::function<void()> PopupSelectionClose::closeSelectedPopupWindows(const TaskL
         seen.insert(item.id);
         if (EntryId::kindOf(item.id) == EntryId::Kind::Workspace) {
             std::optional<ManagedWorkspaceTask> entry;
-            for (const auto& t : model.managedWorkspaceTasks())
+            for (const auto& t : model_.managedWorkspaceTasks())
                 if (EntryId::workspace(t.id).text() == item.id) {
                     entry = t;
                     break;
@@ -81,8 +94,8 @@ std::function<void()> PopupSelectionClose::closeSelectedPopupWindows(const TaskL
         }
         const auto pid = item.processIdentifier;
         std::optional<quint32> number;
-        if (const auto known = model.knownWindowIDByTaskID().find(item.id);
-            known != model.knownWindowIDByTaskID().end())
+        if (const auto known = model_.knownWindowIDByTaskID().find(item.id);
+            known != model_.knownWindowIDByTaskID().end())
             number = *known;
         const QString cgPrefix = EntryId::windowPrefix(EntryId::Kind::ListedWindow, pid);
         if (!number && item.id.startsWith(cgPrefix)) {
@@ -115,10 +128,10 @@ std::function<void()> PopupSelectionClose::closeSelectedPopupWindows(const TaskL
             }
         }
         bool inWorkspace = false;
-        for (const auto& entry : model.managedWorkspaceTasks()) {
+        for (const auto& entry : model_.managedWorkspaceTasks()) {
             if (entry.isDesktopSpace)
                 continue;
-            if (const auto numbers = ws.windowNumbersInSpace(entry); numbers && numbers->contains(*number)) {
+            if (const auto numbers = spaceWindows_.windowNumbersInSpace(entry); numbers && numbers->contains(*number)) {
                 addWorkspace(entry);
                 inWorkspace = true;
                 break;
@@ -127,9 +140,8 @@ std::function<void()> PopupSelectionClose::closeSelectedPopupWindows(const TaskL
         if (!inWorkspace)
             session->windows.append({ item, element, number });
     }
-    QPointer<Workspaces> guard(&ws);
-    return [this, guard, session] {
-        if (guard)
+    return [this, alive = std::weak_ptr<int>(alive_), session] {
+        if (!alive.expired())
             startPopupCloseSession(session);
     };
 }
@@ -146,15 +158,14 @@ void PopupSelectionClose::startPopupCloseSession(const SessionPtr& session)
         closePopupSessionWorkspaces(session, 0);
         return;
     }
-    auto& ws = ops_.workspaces();
     std::optional<QString> desktopID;
-    if (ws.isCurrentWorkspaceNonDesktop())
-        if (const auto desktop = ws.desktopWorkspace())
+    if (tracking::isCurrentWorkspaceNonDesktop(model_))
+        if (const auto desktop = tracking::desktopManagedWorkspace(model_))
             desktopID = desktop->id;
     // The detour of the desktop-first actions, then the wait until the desktop is current.
     if (desktopID) {
-        ws.switchToManagedWorkspace(*ws.desktopWorkspace());
-        ws.after(0.35,
+        switcher_.switchToManagedWorkspace(*tracking::desktopManagedWorkspace(model_));
+        deferred_.after(0.35,
             [this, session, desktopID] { awaitDesktopForPopupSession(session, desktopID, desktopPolls); });
     } else {
         awaitDesktopForPopupSession(session, std::nullopt, desktopPolls);
@@ -166,12 +177,11 @@ void PopupSelectionClose::awaitDesktopForPopupSession(
 {
     if (!isCurrent(session))
         return;
-    auto& ws = ops_.workspaces();
     if (!desktopID) {
         closeNextPopupWindow(session, 0, 0);
         return;
     }
-    if (tracking::currentWorkspaceID(ws.readManagedWorkspaceTasks()) == desktopID) {
+    if (tracking::currentWorkspaceID(spaces_.readManagedWorkspaceTasks()) == desktopID) {
         closeNextPopupWindow(session, 0, 0);
         return;
     }
@@ -181,7 +191,7 @@ void PopupSelectionClose::awaitDesktopForPopupSession(
         closePopupSessionWorkspaces(session, 0);
         return;
     }
-    ws.after(desktopPollSeconds, [this, session, desktopID, pollsLeft] {
+    deferred_.after(desktopPollSeconds, [this, session, desktopID, pollsLeft] {
         awaitDesktopForPopupSession(session, desktopID, pollsLeft - 1);
     });
 }
@@ -194,7 +204,6 @@ void PopupSelectionClose::closeNextPopupWindow(const SessionPtr& session, qsizet
         closePopupSessionWorkspaces(session, 0);
         return;
     }
-    auto& ws = ops_.workspaces();
     const auto target = session->windows.at(index);
     const auto& name = target.item.name;
     const auto pid = target.item.processIdentifier;
@@ -207,7 +216,7 @@ void PopupSelectionClose::closeNextPopupWindow(const SessionPtr& session, qsizet
             session->errors.append(name + QStringLiteral(": its windows could not be scanned."));
             nextWindow(session, index);
         } else {
-            ws.after(windowCheckSeconds,
+            deferred_.after(windowCheckSeconds,
                 [this, session, index, attempt] { closeNextPopupWindow(session, index, attempt + 1); });
         }
         return;
@@ -232,7 +241,7 @@ void PopupSelectionClose::closeNextPopupWindow(const SessionPtr& session, qsizet
         nextWindow(session, index);
         return;
     }
-    auto& ax = ws.platform().accessibility;
+    auto& ax = platform_.accessibility;
     const auto value = ax.copyAttributeValue(*window, platform::ax::CloseButton);
     const auto* button = platform::axAs<platform::AXElement>(value);
     if (!button) {
@@ -244,7 +253,7 @@ void PopupSelectionClose::closeNextPopupWindow(const SessionPtr& session, qsizet
     }
     const auto result = ax.performAction(*button, platform::ax::PressAction);
     const auto pressed = *window;
-    ws.after(windowCheckSeconds, [this, session, index, pressed, attempt, result] {
+    deferred_.after(windowCheckSeconds, [this, session, index, pressed, attempt, result] {
         checkPopupWindowClosed(session, index, pressed, windowChecks, attempt, result);
     });
 }
@@ -254,8 +263,7 @@ void PopupSelectionClose::checkPopupWindowClosed(const SessionPtr& session, qsiz
 {
     if (!isCurrent(session))
         return;
-    auto& ws = ops_.workspaces();
-    auto& ax = ws.platform().accessibility;
+    auto& ax = platform_.accessibility;
     const auto target = session->windows.at(index);
     const auto pid = target.item.processIdentifier;
     const auto windows = ops_.copyAXWindows(pid);
@@ -286,7 +294,7 @@ void PopupSelectionClose::checkPopupWindowClosed(const SessionPtr& session, qsiz
         return;
     }
     if (checksLeft >= 1) {
-        ws.after(windowCheckSeconds, [this, session, index, pressed, checksLeft, attempt, pressResult] {
+        deferred_.after(windowCheckSeconds, [this, session, index, pressed, checksLeft, attempt, pressResult] {
             checkPopupWindowClosed(session, index, pressed, checksLeft - 1, attempt, pressResult);
         });
         return;
@@ -308,14 +316,13 @@ void PopupSelectionClose::closePopupSessionWorkspaces(const SessionPtr& session,
         finishPopupCloseSession(session);
         return;
     }
-    auto& ws = ops_.workspaces();
-    const auto live = ws.readManagedWorkspaceTasks();
+    const auto live = spaces_.readManagedWorkspaceTasks();
     if (!live) {
         if (attempt >= retryLimit) {
             session->errors.append(QStringLiteral("The selected workspaces could not be scanned."));
             finishPopupCloseSession(session);
         } else {
-            ws.after(workspaceCheckSeconds,
+            deferred_.after(workspaceCheckSeconds,
                 [this, session, attempt] { closePopupSessionWorkspaces(session, attempt + 1); });
         }
         return;
@@ -333,7 +340,7 @@ void PopupSelectionClose::closePopupSessionWorkspaces(const SessionPtr& session,
     }
     ops_.startWorkspaceCloseSequence(
         toClose, std::nullopt, false, true, session->token, [this, session, attempt, selected] {
-            ops_.workspaces().after(workspaceCheckSeconds, [this, session, attempt, selected] {
+            deferred_.after(workspaceCheckSeconds, [this, session, attempt, selected] {
                 checkPopupWorkspacesClosed(session, attempt, selected);
             });
         });
@@ -348,7 +355,7 @@ void PopupSelectionClose::checkPopupWorkspacesClosed(
         closePopupSessionWorkspaces(session, attempt + 1);
         return;
     }
-    const auto live = ops_.workspaces().readManagedWorkspaceTasks();
+    const auto live = spaces_.readManagedWorkspaceTasks();
     if (!live) {
         session->errors.append(QStringLiteral("The final workspace scan was unavailable."));
     } else {
@@ -370,7 +377,7 @@ void PopupSelectionClose::finishPopupCloseSession(const SessionPtr& session)
     ops_.taskCloser().forgetClosedTasks(session->closedWindowIDs, false, false);
     current_.reset();
     ops_.closeGuard().setPopupCloseSession(std::nullopt);
-    ops_.workspaces().tracking().scheduleActionRefresh();
+    tracking_.scheduleActionRefresh();
     if (!session->errors.isEmpty())
         ops_.presentCloseResults(session->errors.join(QStringLiteral("\n\n")));
 }

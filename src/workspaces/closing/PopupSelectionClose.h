@@ -2,6 +2,7 @@
 
 #include "model/StateTypes.h"
 #include "platform/Accessibility.h"
+#include "workspaces/timers/Deferred.h"
 
 #include <QStringList>
 
@@ -9,9 +10,22 @@
 #include <memory>
 #include <optional>
 
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class Tracking;
+}
+
 namespace deze::workspaces {
 
 class WindowOperations;
+class ManagedSpacesReader;
+class SpaceWindows;
+class SpaceSwitcher;
 
 struct PopupWindowCloseTarget {
     RunningAppItem item;
@@ -32,7 +46,11 @@ using SessionPtr = std::shared_ptr<PopupCloseSession>;
 // watch, press again), then the full-screen workspaces, then one report of what stayed open.
 class PopupSelectionClose {
 public:
-    explicit PopupSelectionClose(WindowOperations& ops) : ops_(ops) { }
+    // `ops` carries the close guard, the close sequence and the window reads shared with the
+    // other close operations.
+    PopupSelectionClose(WindowOperations& ops, AppModel& model, platform::Platform& platform,
+        tracking::Tracking& tracking, ManagedSpacesReader& spaces, SpaceWindows& spaceWindows,
+        SpaceSwitcher& switcher);
 
     static constexpr double desktopPollSeconds = 0.05;
     static constexpr int desktopPolls = 40;
@@ -63,6 +81,14 @@ private:
     bool processGone(qint32 pid);
 
     WindowOperations& ops_;
+    AppModel& model_;
+    platform::Platform& platform_;
+    tracking::Tracking& tracking_;
+    ManagedSpacesReader& spaces_;
+    SpaceWindows& spaceWindows_;
+    SpaceSwitcher& switcher_;
+    Deferred deferred_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     SessionPtr current_;
 };
 
