@@ -102,7 +102,8 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     actionRefresh_ = std::make_unique<ActionRefresh>(model_, platform_.clock, platform_.scheduler,
         ActionRefresh::Hooks { [this](bool publish) { refreshRunningApps({ .publish = publish }); },
             [this] { desktopScanDidRefresh(); } });
-    activation_ = std::make_unique<TaskActivation>(*this, *recentWindows_, *actionRefresh_);
+    activation_ = std::make_unique<TaskActivation>(
+        model_, platform_, *access_, *observers_, *recentWindows_, *actionRefresh_);
     spaceWindows_ = std::make_unique<SpaceWindows>(model_, platform_, *activation_);
     duplicateTabs_ = std::make_unique<DuplicateTabs>(*this, *spaceWindows_, *customGroups_);
 

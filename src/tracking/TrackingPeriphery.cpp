@@ -34,7 +34,13 @@ void Tracking::raiseFocusedWindowOfApplication(const QString& bundleIdentifier)
 
 std::optional<QString> Tracking::writeMissingAppReport()
 {
-    return MissingAppReport(*this).writeMissingAppReport();
+    return MissingAppReport({ .model = model_,
+                                .platform = platform_,
+                                .access = *access_,
+                                .alternate = *alternate_,
+                                .observers = *observers_,
+                                .windowCache = windowCache_ })
+        .writeMissingAppReport();
 }
 
 } // namespace deze::tracking

@@ -3,7 +3,6 @@
 #include "model/AppModel.h"
 #include "platform/InputEvents.h"
 #include "platform/Platform.h"
-#include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/ActionRefresh.h"
@@ -11,10 +10,12 @@
 
 namespace deze::tracking {
 
-TaskActivation::TaskActivation(Tracking& tracking, RecentWindows& recent, ActionRefresh& actionRefresh)
-    : tracking_(tracking),
-      model_(tracking.model()),
-      platform_(tracking.platform()),
+TaskActivation::TaskActivation(AppModel& model, platform::Platform& platform, AccessibilityAccess& access,
+    ApplicationObservers& observers, RecentWindows& recent, ActionRefresh& actionRefresh)
+    : access_(access),
+      observers_(observers),
+      model_(model),
+      platform_(platform),
       recent_(recent),
       actionRefresh_(actionRefresh)
 { }
@@ -43,7 +44,7 @@ void TaskActivation::openApplicationOfTask(const RunningAppItem& task)
     const qint32 pid = task.processIdentifier;
     if (!platform_.workspace.runningApplication(pid))
         return;
-    if (const auto windows = tracking_.accessibilityAccess().copyAXWindows(pid);
+    if (const auto windows = access_.copyAXWindows(pid);
         windows && !windows->isEmpty()) {
         for (const platform::AXElement& window : *windows)
             platform_.accessibility.setAttributeValue(
@@ -64,15 +65,15 @@ void TaskActivation::raiseAXWindow(const platform::AXElement& window, qint32 pid
 
 std::optional<platform::AXElement> TaskActivation::axWindowForTask(const RunningAppItem& task)
 {
-    auto joined = tracking_.applicationObservers().observedAXWindowsByPID().value(task.processIdentifier);
-    for (const auto& element : tracking_.accessibilityAccess()
+    auto joined = observers_.observedAXWindowsByPID().value(task.processIdentifier);
+    for (const auto& element : access_
                                    .copyAXWindows(task.processIdentifier)
                                    .value_or(platform::AXElementList {}))
         if (!joined.contains(element))
             joined.append(element);
     if (joined.isEmpty())
         return std::nullopt;
-    return tracking_.accessibilityAccess().axWindowForItem(task, joined);
+    return access_.axWindowForItem(task, joined);
 }
 
 void TaskActivation::activateTask(const RunningAppItem& task, bool minimizeIfActive)
@@ -84,18 +85,18 @@ void TaskActivation::activateTask(const RunningAppItem& task, bool minimizeIfAct
     if (!task.isActive)
         recent_.noteRecentWindow(task);
     const auto windows
-        = model_.accessibilityTrusted() ? tracking_.accessibilityAccess().copyAXWindows(pid) : std::nullopt;
+        = model_.accessibilityTrusted() ? access_.copyAXWindows(pid) : std::nullopt;
     if (!windows || windows->isEmpty()) {
         unhideAndActivate(pid, true);
         return;
     }
-    const auto element = tracking_.accessibilityAccess().axWindowForItem(task, *windows);
+    const auto element = access_.axWindowForItem(task, *windows);
     if (!element) {
         unhideAndActivate(pid, true);
         return;
     }
     auto& ax = platform_.accessibility;
-    if (tracking_.accessibilityAccess().isAXWindowMinimized(*element)) {
+    if (access_.isAXWindowMinimized(*element)) {
         (void)ax.setAttributeValue(*element, platform::ax::Minimized, false);
         raiseAXWindow(*element, pid);
         unhideAndActivate(pid, false);
@@ -140,7 +141,7 @@ bool TaskActivation::bringForward(const RunningAppItem& task, std::optional<plat
         unhideAndActivate(pid, true);
         return true;
     }
-    if (tracking_.accessibilityAccess().isAXWindowMinimized(*element))
+    if (access_.isAXWindowMinimized(*element))
         (void)platform_.accessibility.setAttributeValue(*element, platform::ax::Minimized, false);
     unhideAndActivate(pid, false);
     raiseAXWindow(*element, pid);

@@ -16,7 +16,8 @@ struct Platform;
 
 namespace deze::tracking {
 
-class Tracking;
+class AccessibilityAccess;
+class ApplicationObservers;
 class RecentWindows;
 class ActionRefresh;
 
@@ -24,7 +25,8 @@ class ActionRefresh;
 // recent, then mark it active at once or schedule the refresh that shows it.
 class TaskActivation {
 public:
-    TaskActivation(Tracking& tracking, RecentWindows& recent, ActionRefresh& actionRefresh);
+    TaskActivation(AppModel& model, platform::Platform& platform, AccessibilityAccess& access,
+        ApplicationObservers& observers, RecentWindows& recent, ActionRefresh& actionRefresh);
 
     void activateTask(const RunningAppItem& task, bool minimizeIfActive);
     // The deferred forms: the first passes the negation of its creator's flag, the second false.
@@ -47,7 +49,8 @@ private:
     // application could be activated. False when the application does not run.
     bool bringForward(const RunningAppItem& task, std::optional<platform::AXElement>& element);
 
-    Tracking& tracking_;
+    AccessibilityAccess& access_;
+    ApplicationObservers& observers_;
     AppModel& model_;
     platform::Platform& platform_;
     RecentWindows& recent_;

@@ -12,7 +12,6 @@
 #include "platform/Platform.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
-#include "tracking/Tracking.h"
 #include "tracking/TrackingLog.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 
@@ -60,10 +59,10 @@ QString MissingAppReport::listText(const QStringList& values)
 
 QStringList MissingAppReport::reportLines()
 {
-    auto& model = tracking_.model();
-    auto& platform = tracking_.platform();
+    const auto& model = in_.model;
+    auto& platform = in_.platform;
     auto& ax = platform.accessibility;
-    auto& access = tracking_.accessibilityAccess();
+    auto& access = in_.access;
     const auto ownPid = platform.workspace.ownPid();
     const auto& running = model.runningApps();
 
@@ -87,8 +86,8 @@ QStringList MissingAppReport::reportLines()
 
     const auto windowList = platform.windowServer.copyWindowList(platform::WindowListAll)
                                 .value_or(QList<platform::WindowInfo> {});
-    const auto& cache = tracking_.windowCache();
-    const auto& observed = tracking_.applicationObservers().observedAXWindowsByPID();
+    const auto& cache = in_.windowCache;
+    const auto& observed = in_.observers.observedAXWindowsByPID();
 
     for (const auto& app : platform.workspace.runningApplications()) {
         if (app.activationPolicy != platform::ActivationPolicy::Regular || app.pid == ownPid
@@ -107,7 +106,7 @@ QStringList MissingAppReport::reportLines()
         lines.append(u"published tabs: "_s + listText(published) + u"  inTaskbar="_s
             + flag(!published.isEmpty()) + u"  hidden="_s + flag(app.isHidden));
 
-        const bool alternate = tracking_.alternateIdentifiers().usesAlternateAXIdentifiers(bundle);
+        const bool alternate = in_.alternate.usesAlternateAXIdentifiers(bundle);
         QString cached = u"none"_s;
         if (auto it = cache.constFind(pid); it != cache.constEnd()) {
             QStringList titles;
@@ -117,14 +116,14 @@ QStringList MissingAppReport::reportLines()
         }
         lines.append(u"usesAlternateAX="_s + flag(alternate) + u"  suppressed="_s
             + flag(model.closeArtifactSuppressionPIDs().contains(pid)) + u"  dirty="_s
-            + flag(tracking_.applicationObservers().dirtyPIDs().contains(pid)) + u"  cachedItems="_s + cached
+            + flag(in_.observers.dirtyPIDs().contains(pid)) + u"  cachedItems="_s + cached
             + u"  observed="_s + QString::number(observed.value(pid).size()));
 
         const auto read = ax.copyAttributeValue(ax.applicationElement(pid), platform::ax::Windows);
         const int code = read ? 0 : static_cast<int>(read.error());
         const auto* elements = platform::axAs<platform::AXElementList>(read);
         const platform::AXElementList windows = elements ? *elements : platform::AXElementList {};
-        const auto snapshot = tracking_.accessibilityAccess().copyAXWindowsWithinBusyLimit(pid);
+        const auto snapshot = in_.access.copyAXWindowsWithinBusyLimit(pid);
         lines.append(u"AXWindows result="_s + QString::number(code) + u" count="_s
             + QString::number(windows.size()) + u"  multiValueSnapshot="_s
             + (snapshot.windows ? QString::number(snapshot.windows->size()) : u"nil"_s));
@@ -147,8 +146,8 @@ QStringList MissingAppReport::reportLines()
                 + QString::number(size ? wholeNumber(size->height()) : 0) + u" minimized="_s
                 + (minimized ? flag(*minimized) : u"nil"_s) + u" cgwindow="_s
                 + (number && *number != 0 ? QString::number(*number) : u"nil"_s) + u" id="_s + identity
-                + u" legitUntitled="_s + flag(tracking_.accessibilityAccess().isStandardSizedWindow(w))
-                + u" confirmedUntitled="_s + flag(tracking_.accessibilityAccess().isGenuineWindow(w, pid)));
+                + u" legitUntitled="_s + flag(in_.access.isStandardSizedWindow(w))
+                + u" confirmedUntitled="_s + flag(in_.access.isGenuineWindow(w, pid)));
         }
 
         for (const auto& entry : windowList) {
@@ -171,7 +170,7 @@ QStringList MissingAppReport::reportLines()
 
 std::optional<QString> MissingAppReport::writeMissingAppReport()
 {
-    const QString folder = tracking_.platform().paths.desktop();
+    const QString folder = in_.platform.paths.desktop();
     const QString path = folder + u"/Deze Missing App Report.txt"_s;
     const QByteArray text = reportLines().join(u'\n').toUtf8();
     QDir().mkpath(folder);
