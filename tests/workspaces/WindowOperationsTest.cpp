@@ -468,6 +468,7 @@ TEST_F(WindowOperations, APopupSelectionPressesWatchesAndPressesAgainThenReports
     EXPECT_FALSE(ops().isCloseOperationRunning()) << "preparing changes nothing";
     start();
     EXPECT_TRUE(ops().isCloseOperationRunning());
+    EXPECT_TRUE(model().popupCloseSessionActive()) << "permission changes wait for it";
     EXPECT_EQ(count(u"AXPress"_s), 1);
     EXPECT_EQ(desktop().window(easy), nullptr);
 
@@ -488,6 +489,7 @@ TEST_F(WindowOperations, APopupSelectionPressesWatchesAndPressesAgainThenReports
         advance(0.15);
     EXPECT_EQ(count(u"AXPress"_s), 5) << "four presses of the hard window at most";
     EXPECT_FALSE(ops().isCloseOperationRunning());
+    EXPECT_FALSE(model().popupCloseSessionActive());
     EXPECT_EQ(presenter.shown, QStringList { u"hard: the selected window remained open (AX 0)."_s });
     ASSERT_EQ(model().runningApps().size(), 1);
     EXPECT_EQ(model().runningApps().first().id, hardItem.id);

@@ -19,10 +19,19 @@ void CloseGuard::presentCloseResults(const QString& message)
     closeResults_.showCloseResults(message);
 }
 
+void CloseGuard::setPopupCloseSession(std::optional<QString> token)
+{
+    popupSession_ = std::move(token);
+    popupErrors_.clear();
+    // The permission window asks the model before it changes anything.
+    model_.set(state::popupCloseSessionActive, popupSession_.has_value());
+}
+
 void CloseGuard::finishPopupCloseSession()
 {
     const auto lines = std::exchange(popupErrors_, {});
     popupSession_.reset();
+    model_.set(state::popupCloseSessionActive, false);
     if (!lines.isEmpty())
         presentCloseResults(lines.join(QStringLiteral("\n\n")));
 }

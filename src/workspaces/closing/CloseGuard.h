@@ -20,7 +20,7 @@ class CloseResultsPresenter;
 // sequence mark it; every close entry tests them and refuses with its own words.
 class CloseGuard {
 public:
-    CloseGuard(const AppModel& model, shell::Alerts& alerts, CloseResultsPresenter& closeResults)
+    CloseGuard(AppModel& model, shell::Alerts& alerts, CloseResultsPresenter& closeResults)
         : model_(model), alerts_(alerts), closeResults_(closeResults)
     { }
 
@@ -39,11 +39,7 @@ public:
 
     // The token of the pop-up selection close now running.
     const std::optional<QString>& popupCloseSession() const { return popupSession_; }
-    void setPopupCloseSession(std::optional<QString> token)
-    {
-        popupSession_ = std::move(token);
-        popupErrors_.clear();
-    }
+    void setPopupCloseSession(std::optional<QString> token);
     void appendPopupCloseError(const QString& line) { popupErrors_.append(line); }
     // Ends the session: its lines, when there are any, go to the report.
     void finishPopupCloseSession();
@@ -61,7 +57,7 @@ public:
     bool permissionChangeAllowed();
 
 private:
-    const AppModel& model_;
+    AppModel& model_;
     shell::Alerts& alerts_;
     CloseResultsPresenter& closeResults_;
     std::optional<QString> popupSession_;
