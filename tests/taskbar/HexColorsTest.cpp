@@ -44,14 +44,6 @@ TEST(HexColors, BrightnessScalesAndClampsOnlyReadableColours)
     expectRgb(colorFromHex(u"nonsense", 0.5), 0.05, 0.055, 0.065, "fallback at 0.5");
 }
 
-TEST(HexColors, TextColoursTakeTheCustomPrefixAndOpacity)
-{
-    EXPECT_EQ(textItemColor(u"Custom:#FF0000", 1.0), QColor(255, 0, 0));
-    EXPECT_EQ(textItemColor(u"#00FF00", 1.0), QColor(0, 255, 0));
-    EXPECT_EQ(textItemColor(u"Default", 1.0), QColor(Qt::black));
-    EXPECT_NEAR(textItemColor(u"#00FF00", 0.5).alphaF(), 0.5, 0.01);
-}
-
 class EdgeColors : public test::SimFixture {
 protected:
     AppModel model { platform() };

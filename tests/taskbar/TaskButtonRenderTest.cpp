@@ -1,5 +1,6 @@
 #include "RecordingTaskCommands.h"
 #include "TaskbarFixture.h"
+#include "appearance/ColorValues.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
@@ -52,8 +53,8 @@ protected:
         c.item = RunningAppItem { .id = id, .name = title, .icon = appIcon(colour, title.left(1)) };
         c.buttonWidth = 150;
         c.taskbarLocation = location;
-        c.activeWindowStripColor = *colorForTabColorName(model().activeWindowStripColor());
-        c.lastWindowStripColor = *colorForTabColorName(model().lastWindowStripColor());
+        c.activeWindowStripColor = *appearance::colorForTabColorName(model().activeWindowStripColor());
+        c.lastWindowStripColor = *appearance::colorForTabColorName(model().lastWindowStripColor());
         return c;
     }
 

@@ -10,27 +10,6 @@ using namespace Qt::StringLiterals;
 namespace deze {
 namespace {
 
-TEST(TaskbarRoutines, TabColourNamesMatchExactly)
-{
-    EXPECT_EQ(liveTabColorFromRawValue(u"Default"_s), LiveTabColor::defaultColor);
-    EXPECT_EQ(liveTabColorFromRawValue(u"Gray"_s), LiveTabColor::gray);
-    for (const QString& text : { u"default"_s, u"red"_s, u" Red"_s, u""_s })
-        EXPECT_FALSE(liveTabColorFromRawValue(text)) << text.toStdString();
-    EXPECT_FALSE(color(LiveTabColor::defaultColor));
-    EXPECT_EQ(colorForTabColorName(u"Custom:#12ab34"_s)->rgb(), QColor(0x12, 0xAB, 0x34).rgb());
-    EXPECT_FALSE(colorForTabColorName(u"Default"_s));
-    EXPECT_FALSE(colorForTabColorName(u"Custom:#12ab3"_s));
-    EXPECT_FALSE(colorForTabColorName(u"Teal"_s));
-    EXPECT_FALSE(colorForTabColorName(std::nullopt));
-}
-
-TEST(TaskbarRoutines, HexTextRoundsHalvesUp)
-{
-    EXPECT_EQ(hexStringFromColor(QColor::fromRgbF(0.5f, 0.5f, 0.5f)), u"#808080"_s);
-    EXPECT_EQ(hexStringFromColor(QColor::fromRgbF(1.0f, 0.0f, 0.2f, 0.3f)), u"#FF0033"_s);
-    EXPECT_EQ(hexStringFromColor(QColor()), u"#D3D3D3"_s);
-}
-
 class TiltIcons : public test::SimFixture {
 protected:
     // The angle a model reads from the stored values.

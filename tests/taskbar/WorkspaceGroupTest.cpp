@@ -1,6 +1,7 @@
 #include "RecordingTaskCommands.h"
 #include "ShownMenuText.h"
 #include "TaskbarFixture.h"
+#include "appearance/ColorValues.h"
 #include "platform/sim/SimScreens.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
@@ -189,9 +190,9 @@ TEST_F(WorkspaceGroupTest, TabColourFollowsTheTemporaryColourElseTheStoredDefaul
     };
     const Case cases[] = {
         { "Custom:#2061F7", nullptr, QColor(0x20, 0x61, 0xF7), 0.5 },
-        { "Custom:#2061F7", "Red", color(LiveTabColor::red), 0.8 },
+        { "Custom:#2061F7", "Red", color(appearance::LiveTabColor::red), 0.8 },
         { "Custom:#2061F7", "Custom:#102030", QColor(0x10, 0x20, 0x30), 0.8 },
-        { "Orange", nullptr, color(LiveTabColor::orange), 0.5 },
+        { "Orange", nullptr, color(appearance::LiveTabColor::orange), 0.5 },
         { "Default", nullptr, std::nullopt, 0.5 },
         { "Custom:#2061F7", "Default", std::nullopt, 0.8 },
         // Unreadable stored defaults give no colour: the plain highlight shows.
@@ -350,7 +351,7 @@ TEST_F(WorkspaceGroupTest, ColourChoicesReachTheTemporaryColourAndTheStoredDefau
     };
 
     choose(u"Select Temporary Color"_s, u"Red"_s);
-    EXPECT_EQ(button.tint().color, color(LiveTabColor::red));
+    EXPECT_EQ(button.tint().color, color(appearance::LiveTabColor::red));
     EXPECT_DOUBLE_EQ(button.tint().opacity, 0.8);
     choose(u"Select Temporary Color"_s, u"Default"_s);
     EXPECT_EQ(button.tint().color, QColor(0x20, 0x61, 0xF7)) << "the stored default shows again";
@@ -360,7 +361,7 @@ TEST_F(WorkspaceGroupTest, ColourChoicesReachTheTemporaryColourAndTheStoredDefau
     choose(u"Select Temporary Color"_s, u"Green"_s);
     choose(u"Set Default Workspaces Color"_s, u"Purple"_s);
     EXPECT_EQ(model().workspaceGroupDefaultColor(), u"Purple"_s);
-    EXPECT_EQ(button.tint().color, color(LiveTabColor::purple));
+    EXPECT_EQ(button.tint().color, color(appearance::LiveTabColor::purple));
     choose(u"Set Default Workspaces Color"_s, u"Default"_s);
     EXPECT_EQ(model().workspaceGroupDefaultColor(), u"Custom:#2061F7"_s) << "never an empty value";
     EXPECT_EQ(defaults().stringValue(u"workspaceGroupDefaultColor"_s), u"Custom:#2061F7"_s);

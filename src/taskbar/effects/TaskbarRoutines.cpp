@@ -11,12 +11,6 @@ namespace deze {
 
 namespace {
 
-constexpr std::array rawNames { "Default", "Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Gray" };
-
-// The platform's system colours, as the tab colours have always looked.
-constexpr std::array<QRgb, 8> systemColors { 0, 0xFF3B30, 0xFF9500, 0xFFCC00, 0x28CD41, 0x007AFF, 0xAF52DE,
-    0x8E8E93 };
-
 std::optional<QColor> sixHexDigits(QStringView hex)
 {
     if (hex.size() != 6)
@@ -34,51 +28,6 @@ std::optional<QColor> sixHexDigits(QStringView hex)
 
 } // namespace
 
-std::optional<LiveTabColor> liveTabColorFromRawValue(const QString& raw)
-{
-    for (std::size_t i = 0; i < rawNames.size(); ++i) {
-        if (raw == QLatin1StringView(rawNames[i]))
-            return static_cast<LiveTabColor>(i);
-    }
-    return std::nullopt;
-}
-
-QString rawValue(LiveTabColor c)
-{
-    return QString::fromLatin1(rawNames[static_cast<std::size_t>(c)]);
-}
-
-std::optional<QColor> color(LiveTabColor c)
-{
-    if (c == LiveTabColor::defaultColor)
-        return std::nullopt;
-    return QColor::fromRgb(systemColors[static_cast<std::size_t>(c)] | 0xFF000000u);
-}
-
-std::optional<QColor> colorForTabColorName(const std::optional<QString>& name)
-{
-    if (!name)
-        return std::nullopt;
-    if (auto c = liveTabColorFromRawValue(*name))
-        return color(*c);
-    if (name->startsWith(u"Custom:#"_s))
-        return sixHexDigits(QStringView(*name).mid(8));
-    return std::nullopt;
-}
-
-QString hexStringFromColor(const QColor& c)
-{
-    if (!c.isValid())
-        return u"#D3D3D3"_s;
-    const QColor srgb = c.toRgb();
-    auto component = [](float v) {
-        const double clamped = v > 1.0f ? 1.0 : (v <= 0.0f ? 0.0 : double(v));
-        return int(std::round(clamped * 255.0));
-    };
-    return QString::asprintf(
-        "#%02X%02X%02X", component(srgb.redF()), component(srgb.greenF()), component(srgb.blueF()));
-}
-
 QColor colorFromHex(const QString& text)
 {
     QString hex = text.trimmed();
@@ -87,20 +36,6 @@ QColor colorFromHex(const QString& text)
     if (auto c = sixHexDigits(hex))
         return *c;
     return QColor::fromRgb(0xD3, 0xD3, 0xD3);
-}
-
-QColor textItemColor(const QString& stored, double textItemOpacity)
-{
-    QString text = stored.trimmed();
-    text.remove(u"Custom:"_s);
-    text = text.toUpper();
-    QColor c = QColor::fromRgb(0, 0, 0);
-    if (text.startsWith(u'#')) {
-        if (auto parsed = sixHexDigits(QStringView(text).mid(1)))
-            c = *parsed;
-    }
-    c.setAlphaF(float(std::clamp(textItemOpacity, 0.0, 1.0)));
-    return c;
 }
 
 QString areaName(TiltIconsArea area)

@@ -13,28 +13,8 @@ namespace deze {
 
 class AppModel;
 
-// The tab-colour names the colour menus pass; "Default" means no colour.
-enum class LiveTabColor { defaultColor, red, orange, yellow, green, blue, purple, gray };
-
-// Exact, case-sensitive match of the raw names; nothing for any other text.
-std::optional<LiveTabColor> liveTabColorFromRawValue(const QString& raw);
-QString rawValue(LiveTabColor color);
-// The system colour of a case; nothing for the default.
-std::optional<QColor> color(LiveTabColor color);
-
-// A colour name (a tab-colour name or "Custom:#RRGGBB") as a colour; nothing for "Default",
-// an absent name or anything unreadable.
-std::optional<QColor> colorForTabColorName(const std::optional<QString>& name);
-
-// "#RRGGBB" in upper case; alpha ignored; "#D3D3D3" for a colour with no sRGB form.
-QString hexStringFromColor(const QColor& color);
-
 // "#RRGGBB" as a colour; anything else light grey (#D3D3D3).
 QColor colorFromHex(const QString& text);
-
-// A stored text colour: trimmed, "Custom:" dropped, upper-cased; not "#" and six hex digits
-// gives black. Alpha from "textItemOpacity".
-QColor textItemColor(const QString& stored, double textItemOpacity);
 
 // The areas whose icons may tilt, each with its own switch "tiltIcons" + name.
 enum class TiltIconsArea { taskbar, startMenu, quicklyLaunch, workspaces, zoom, swell };

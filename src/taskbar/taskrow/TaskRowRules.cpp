@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/TaskRowRules.h"
 
+#include "appearance/ColorValues.h"
 #include "taskbar/effects/NotificationBadge.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 
@@ -11,7 +12,7 @@ namespace deze {
 
 QString tabColorNameFromStoredColor(const QString& stored)
 {
-    return u"Custom:"_s + hexStringFromColor(badgeColorFromSetting(stored));
+    return u"Custom:"_s + appearance::hexColorString(badgeColorFromSetting(stored));
 }
 
 bool isShortDragClick(double distance)

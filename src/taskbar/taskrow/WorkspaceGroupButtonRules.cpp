@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
 
+#include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
@@ -15,10 +16,10 @@ WorkspaceGroupTint workspaceGroupTint(const AppModel& model)
     const auto temporary = live.find(workspaceGroupTaskID.toString());
     tint.temporary = temporary != live.end();
     tint.name = tint.temporary ? temporary.value() : model.workspaceGroupDefaultColor();
-    if (const auto named = liveTabColorFromRawValue(tint.name))
+    if (const auto named = appearance::liveTabColorFromRawValue(tint.name))
         tint.color = color(*named);
     else
-        tint.color = colorForTabColorName(tint.name);
+        tint.color = appearance::colorForTabColorName(tint.name);
     tint.opacity = tint.temporary ? model.tabColorOpacity() : 0.5;
     return tint;
 }

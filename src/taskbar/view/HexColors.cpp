@@ -1,7 +1,5 @@
 #include "taskbar/view/HexColors.h"
 
-#include "taskbar/effects/TaskbarRoutines.h"
-
 #include <algorithm>
 
 namespace deze::taskbar {
@@ -45,11 +43,6 @@ QColor nsColorFromHex(QStringView text)
     if (!rgb)
         return QColor(0xD3, 0xD3, 0xD3);
     return QColor(qRed(*rgb), qGreen(*rgb), qBlue(*rgb));
-}
-
-QColor textItemColor(QStringView text, double opacity)
-{
-    return deze::textItemColor(text.toString(), opacity);
 }
 
 } // namespace deze::taskbar

@@ -17,8 +17,4 @@ std::optional<QRgb> parseHexRgb(QStringView text);
 QColor colorFromHex(QStringView text, double brightness = 1.0);
 // For native controls: the colour, opaque; anything unreadable gives "#D3D3D3".
 QColor nsColorFromHex(QStringView text);
-// A text colour, read as the task buttons read it (trimmed, "Custom:" dropped, "#RRGGBB"); black
-// for anything else; alpha `opacity`.
-QColor textItemColor(QStringView text, double opacity);
-
 } // namespace deze::taskbar

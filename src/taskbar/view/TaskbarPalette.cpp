@@ -1,5 +1,6 @@
 #include "taskbar/view/TaskbarPalette.h"
 
+#include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "taskbar/view/HexColors.h"
 
@@ -17,7 +18,7 @@ TaskbarPalette TaskbarPalette::fromModel(const AppModel& model)
 
 QColor TaskbarPalette::color() const
 {
-    QColor c = light ? textItemColor(storedColor, 1.0) : QColor(Qt::white);
+    QColor c = light ? appearance::textItemNSColor(storedColor, 1.0) : QColor(Qt::white);
     c.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
     return c;
 }
@@ -25,7 +26,7 @@ QColor TaskbarPalette::color() const
 QColor TaskbarPalette::ink(const QColor& own) const
 {
     if (light)
-        return textItemColor(storedColor, opacity);
+        return appearance::textItemNSColor(storedColor, opacity);
     QColor color = own;
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
     return color;
@@ -49,7 +50,7 @@ QColor fixedEdgeColor(const QString& mode, const AppModel& model, const TaskbarP
     if (mode == "Light Gray"_L1)
         return QColor::fromRgbF(0.72f, 0.72f, 0.72f);
     if (mode == "White"_L1)
-        return palette.light ? textItemColor(palette.storedColor, palette.opacity) : QColor(Qt::white);
+        return palette.light ? appearance::textItemNSColor(palette.storedColor, palette.opacity) : QColor(Qt::white);
     known = false;
     return colorFromHex(model.edgeColor(), 1.0);
 }

@@ -1,5 +1,6 @@
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 
+#include "appearance/ColorValues.h"
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
@@ -40,7 +41,7 @@ QImage fillCopy(const SwellProbeValues& v, QSizeF bounds)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box(QPointF(0, 0), bounds);
     if (v.glyph) {
-        const QColor ink = v.lightColorMode ? textItemColor(v.lightTextColor, 1.0) : QColor(Qt::white);
+        const QColor ink = v.lightColorMode ? appearance::textItemNSColor(v.lightTextColor, 1.0) : QColor(Qt::white);
         appearance::Glyphs::draw(painter, box, *v.glyph, bounds.height() * 0.7,
             v.boldText ? appearance::GlyphWeight::Bold : appearance::GlyphWeight::Regular, ink);
     } else if (!v.image.isNull()) {

@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/RunningAppButton.h"
 
+#include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "platform/Platform.h"
@@ -270,7 +271,7 @@ void RunningAppButton::paintTab(QPainter& painter, bool forZoom) const
         // Hover highlight behind everything, the highlight of the active state, the tab colour.
         const bool active = config_.item.isActive && !config_.suppressActiveHighlight;
         paintCompactButtonBackground(painter, box, model, ink_, hovered_, active != config_.invertHighlight,
-            colorForTabColorName(config_.customColorName), config_.customColorOpacity);
+            appearance::colorForTabColorName(config_.customColorName), config_.customColorOpacity);
         paintStrip(painter);
     }
     const bool hideLabel = !forZoom && covered_ && rules_.coverContent

@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 
+#include "appearance/ColorValues.h"
 #include "appearance/Glyphs.h"
 #include "model/EntryId.h"
 #include "taskbar/TaskCommands.h"
@@ -67,8 +68,8 @@ QMenu* submenu(QMenu& parent, const QString& title, const QString& symbol)
     return menu;
 }
 
-constexpr LiveTabColor allColors[] = { LiveTabColor::defaultColor, LiveTabColor::red, LiveTabColor::orange,
-    LiveTabColor::yellow, LiveTabColor::green, LiveTabColor::blue, LiveTabColor::purple, LiveTabColor::gray };
+constexpr appearance::LiveTabColor allColors[] = { appearance::LiveTabColor::defaultColor, appearance::LiveTabColor::red, appearance::LiveTabColor::orange,
+    appearance::LiveTabColor::yellow, appearance::LiveTabColor::green, appearance::LiveTabColor::blue, appearance::LiveTabColor::purple, appearance::LiveTabColor::gray };
 
 // One picker per owner: it follows the owner's life and reports every colour the user moves to.
 void presentColorPicker(QWidget* owner, const std::optional<QString>& start, ColorSetter set)
@@ -85,7 +86,7 @@ void presentColorPicker(QWidget* owner, const std::optional<QString>& start, Col
         dialog->setModal(false);
     }
     QObject::disconnect(dialog, &QColorDialog::currentColorChanged, nullptr, nullptr);
-    if (const auto colour = colorForTabColorName(start))
+    if (const auto colour = appearance::colorForTabColorName(start))
         dialog->setCurrentColor(*colour);
     QObject::connect(dialog, &QColorDialog::currentColorChanged, dialog,
         [set = std::move(set)](const QColor& colour) { set(customColorName(colour)); });
@@ -103,9 +104,9 @@ void addPickerEntry(QMenu& menu, const Config& button, QWidget* owner, const Col
 
 void fillTemporaryList(QMenu& menu, const Config& button, QWidget* owner, const ColorSetter& set)
 {
-    for (const LiveTabColor colour : allColors) {
+    for (const appearance::LiveTabColor colour : allColors) {
         const QString name = rawValue(colour);
-        const bool none = colour == LiveTabColor::defaultColor;
+        const bool none = colour == appearance::LiveTabColor::defaultColor;
         entry(menu, name, u"drop"_s, [set, name, none] {
             if (set)
                 set(none ? std::nullopt : std::optional<QString>(name));
@@ -127,8 +128,8 @@ void fillDefaultList(QMenu& menu, const Config& button, QWidget* owner, const Co
     if (recommended)
         entry(menu, tr("Recommended"), u"sparkles"_s, recommended);
     menu.addSeparator();
-    for (const LiveTabColor colour : allColors) {
-        if (colour == LiveTabColor::defaultColor)
+    for (const appearance::LiveTabColor colour : allColors) {
+        if (colour == appearance::LiveTabColor::defaultColor)
             continue;
         const QString name = rawValue(colour);
         entry(menu, name, u"drop.fill"_s, [set, name] {

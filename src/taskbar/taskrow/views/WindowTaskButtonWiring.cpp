@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 
+#include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "platform/Defaults.h"
@@ -39,9 +40,9 @@ std::optional<ManagedWorkspaceTask> workspaceOfTask(const AppModel& model, const
 
 QColor stripColorOfName(const QString& name, const QColor& fallback)
 {
-    if (const auto colour = liveTabColorFromRawValue(name))
+    if (const auto colour = appearance::liveTabColorFromRawValue(name))
         return color(*colour).value_or(fallback);
-    return colorForTabColorName(name).value_or(fallback);
+    return appearance::colorForTabColorName(name).value_or(fallback);
 }
 
 void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id)

@@ -1,5 +1,6 @@
 #include "taskbar/view/views/BarSurfaces.h"
 
+#include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "taskbar/view/HexColors.h"
 #include "taskbar/view/TaskbarPalette.h"
@@ -47,7 +48,7 @@ QColor BarSurfaces::edgeLineColor(const AppModel& model)
         if (!model.useLightColorMode())
             return Qt::white;
         // The stored text colour, without the text-item opacity.
-        return textItemColor(model.lightModeTextColor(), 1.0);
+        return appearance::textItemNSColor(model.lightModeTextColor(), 1.0);
     }
     return colorFromHex(model.edgeColor(), 1.0);
 }
