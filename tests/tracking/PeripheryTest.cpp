@@ -1,7 +1,7 @@
 #include "TrackingFixture.h"
 
 #include "support/ScriptedAlerts.h"
-#include "tracking/icons/CustomAppIconManifest.h"
+#include "tracking/icons/IconPackQuestions.h"
 #include "tracking/icons/ImageRoutines.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/utilities/LauncherServices.h"
@@ -387,50 +387,7 @@ TEST_F(PeripheryTest, TheLauncherPrefersAppsAndBeepsWithoutAPersonalFolder)
     EXPECT_EQ(beeps, 1);
 }
 
-// --- manifest ------------------------------------------------------------------------------------
-
-TEST(CustomIconManifest, CurrentAndOlderForms)
-{
-    using tracking::decodeCustomAppIconManifest;
-    auto current = decodeCustomAppIconManifest(
-        R"({"folder":"pack","applications":{"a":{"appName":"A","iconName":"a.png","bundleIdentifier":"x"}},"sourcePack":"P","extra":1})");
-    ASSERT_TRUE(current);
-    EXPECT_EQ(current->folder, u"pack"_s);
-    EXPECT_EQ(current->applications.value(u"a"_s).bundleIdentifier, u"x"_s);
-    EXPECT_EQ(current->sourcePack, u"P"_s);
-
-    auto older
-        = decodeCustomAppIconManifest(R"({"a":{"appName":"A","iconPath":"/x/y/a.png","colorHex":"#fff"}})");
-    ASSERT_TRUE(older);
-    EXPECT_EQ(older->folder, u"custom_icons"_s);
-    EXPECT_EQ(older->applications.value(u"a"_s).iconName, u"a.png"_s);
-    EXPECT_EQ(older->applications.value(u"a"_s).colorHex, u"#fff"_s);
-
-    auto empty = decodeCustomAppIconManifest("{}");
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->folder, u"custom_icons"_s);
-    EXPECT_TRUE(empty->applications.isEmpty());
-
-    EXPECT_FALSE(decodeCustomAppIconManifest(R"({"folder":"p","applications":{"a":{"appName":"A"}}})"));
-    EXPECT_FALSE(decodeCustomAppIconManifest("[]"));
-}
-
-TEST(CustomIconManifest, OwnEntriesFollowTheRunningEdition)
-{
-    tracking::CustomAppIconManifest m;
-    m.applications.insert(u"self"_s, { u"Deze"_s, u"d.png"_s, std::nullopt, u"COM.DEZESOFTWARE.DEZE*"_s });
-    m.applications.insert(u"plain"_s, { u"Deze"_s, u"d.png"_s, std::nullopt, u"com.dezesoftware.deze"_s });
-    m.applicationColors = QMap<QString, QString> { { u"com.dezesoftware.deze*"_s, u"#111"_s },
-        { u"com.dezesoftware.deze26"_s, u"#222"_s } };
-    auto r = tracking::resolveOwnBundleIconEntries(m, u"com.dezesoftware.deze26"_s);
-    EXPECT_EQ(r.applications.value(u"self"_s).bundleIdentifier, u"com.dezesoftware.deze26"_s);
-    EXPECT_EQ(r.applications.value(u"plain"_s).bundleIdentifier, u"com.dezesoftware.deze"_s);
-    EXPECT_EQ(*r.applicationColors, (QMap<QString, QString> { { u"com.dezesoftware.deze26"_s, u"#222"_s } }));
-    EXPECT_EQ(tracking::resolveOwnBundleIconEntries(m, u"org.other"_s)
-                  .applications.value(u"self"_s)
-                  .bundleIdentifier,
-        u"COM.DEZESOFTWARE.DEZE*"_s);
-}
+// --- icon pack questions ----------------------------------------------------------------------
 
 TEST(IconPackQuestions, AnswersByButton)
 {

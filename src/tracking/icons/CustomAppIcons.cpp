@@ -1,6 +1,6 @@
 #include "tracking/icons/CustomAppIcons.h"
 
-#include "tracking/icons/CustomAppIconManifest.h"
+#include "appearance/CustomAppIconManifest.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +36,7 @@ void CustomAppIcons::load()
     QFile file(supportFolder_ + QStringLiteral("/custom_app_icons.json"));
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const auto manifest = decodeCustomAppIconManifest(file.readAll());
+    const auto manifest = appearance::decodeCustomAppIconManifest(file.readAll());
     if (!manifest)
         return;
     const QString folder = manifest->folder;

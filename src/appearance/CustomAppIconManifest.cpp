@@ -1,6 +1,4 @@
-#include "tracking/icons/CustomAppIconManifest.h"
-
-#include "shell/Alerts.h"
+#include "appearance/CustomAppIconManifest.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -8,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace deze::tracking {
+namespace deze::appearance {
 
 namespace {
 
@@ -114,6 +112,37 @@ std::optional<CustomAppIconManifest> decodeCustomAppIconManifest(const QByteArra
     return legacyForm(root);
 }
 
+QByteArray encodeCustomAppIconManifest(const CustomAppIconManifest& manifest)
+{
+    const auto stringObject = [](const QMap<QString, QString>& map) {
+        QJsonObject object;
+        for (auto it = map.begin(); it != map.end(); ++it)
+            object.insert(it.key(), it.value());
+        return object;
+    };
+    QJsonObject root;
+    root.insert(u"folder"_s, manifest.folder);
+    QJsonObject apps;
+    for (auto it = manifest.applications.begin(); it != manifest.applications.end(); ++it) {
+        QJsonObject record { { u"appName"_s, it->appName }, { u"iconName"_s, it->iconName } };
+        if (it->colorHex)
+            record.insert(u"colorHex"_s, *it->colorHex);
+        if (it->bundleIdentifier)
+            record.insert(u"bundleIdentifier"_s, *it->bundleIdentifier);
+        apps.insert(it.key(), record);
+    }
+    root.insert(u"applications"_s, apps);
+    if (manifest.applicationColors)
+        root.insert(u"applicationColors"_s, stringObject(*manifest.applicationColors));
+    if (manifest.sourcePack)
+        root.insert(u"sourcePack"_s, *manifest.sourcePack);
+    if (manifest.themeIcons)
+        root.insert(u"themeIcons"_s, stringObject(*manifest.themeIcons));
+    if (manifest.colorAppearance)
+        root.insert(u"colorAppearance"_s, manifest.colorAppearance->toJson());
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
 CustomAppIconManifest resolveOwnBundleIconEntries(
     CustomAppIconManifest manifest, const std::optional<QString>& ownBundleIdentifier)
 {
@@ -140,45 +169,4 @@ CustomAppIconManifest resolveOwnBundleIconEntries(
     return manifest;
 }
 
-IconPackOverwriteAnswer confirmIconPackOverwrite(shell::Alerts& alerts, const QString& packName)
-{
-    shell::Alert alert;
-    alert.messageText = u"Deze IconPack "_s + packName + u" already exists"_s;
-    alert.informativeText = u"Use the installed package, or overwrite it with this import."_s;
-    alert.buttons = { u"Use "_s + packName, u"Overwrite"_s };
-    switch (alerts.presentTaskbarAlert(alert).response) {
-    case shell::alertFirstButton:
-        return IconPackOverwriteAnswer::useInstalled;
-    case shell::alertSecondButton:
-        return IconPackOverwriteAnswer::overwrite;
-    default:
-        return IconPackOverwriteAnswer::cancel;
-    }
-}
-
-std::optional<bool> askApplyApplicationPreset(shell::Alerts& alerts, const QString& presetName)
-{
-    shell::Alert alert;
-    alert.messageText = u"Apply application preset \u201C"_s + presetName + u"\u201D?"_s;
-    if (presetName == u"Blue Streaks"_s || presetName == u"Blue Camo 1"_s || presetName == u"Blue Camo 2"_s) {
-        alert.informativeText
-            = u"This preset clears application colors and uses its own highlight appearance. "
-              u"Do you want to keep your current icons or restore default icons?"_s;
-        alert.buttons = { u"Use Default Icons"_s, u"Keep Current Icons"_s, u"Cancel"_s };
-    } else {
-        alert.informativeText
-            = u"Do you want to apply the preset with your current icons and colors, or apply the "
-              u"preset and restore icons and colors to default?"_s;
-        alert.buttons = { u"Use Default Icons & Colors"_s, u"Keep Current Icons & Colors"_s, u"Cancel"_s };
-    }
-    switch (alerts.presentTaskbarAlert(alert).response) {
-    case shell::alertFirstButton:
-        return true;
-    case shell::alertSecondButton:
-        return false;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace deze::tracking
+} // namespace deze::appearance

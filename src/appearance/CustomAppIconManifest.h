@@ -8,11 +8,7 @@
 
 #include <optional>
 
-namespace deze::shell {
-class Alerts;
-}
-
-namespace deze::tracking {
+namespace deze::appearance {
 
 struct CustomAppIconRecord {
     QString appName;
@@ -36,13 +32,12 @@ struct CustomAppIconManifest {
 // nothing when neither reads whole.
 std::optional<CustomAppIconManifest> decodeCustomAppIconManifest(const QByteArray& data);
 
+// The compact JSON form: optional fields without a value are left out, "applications" always
+// written.
+QByteArray encodeCustomAppIconManifest(const CustomAppIconManifest& manifest);
+
 // Points a pack's entries for "com.dezesoftware.deze*" at the running edition's identifier.
 CustomAppIconManifest resolveOwnBundleIconEntries(
     CustomAppIconManifest manifest, const std::optional<QString>& ownBundleIdentifier);
 
-enum class IconPackOverwriteAnswer { useInstalled, overwrite, cancel };
-IconPackOverwriteAnswer confirmIconPackOverwrite(shell::Alerts& alerts, const QString& packName);
-// true: restore default icons (and colours); false: keep the current ones; nothing: cancelled.
-std::optional<bool> askApplyApplicationPreset(shell::Alerts& alerts, const QString& presetName);
-
-} // namespace deze::tracking
+} // namespace deze::appearance

@@ -1,0 +1,76 @@
+#include "appearance/CustomAppIconsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace deze::appearance {
+
+CustomAppIconsFile::CustomAppIconsFile(QString supportFolder) : supportFolder_(std::move(supportFolder))
+{ }
+
+QString CustomAppIconsFile::path() const
+{
+    return supportFolder_ + QLatin1Char('/') + fileName;
+}
+
+bool CustomAppIconsFile::isReadOnly() const
+{
+    const QByteArray native = QFile::encodeName(path());
+    struct statx attributes {};
+    if (::statx(AT_FDCWD, native.constData(), AT_STATX_SYNC_AS_STAT, STATX_MODE, &attributes) != 0)
+        return false; // no file (or none we can see): nothing to protect
+    if ((attributes.stx_attributes_mask & STATX_ATTR_IMMUTABLE)
+        && (attributes.stx_attributes & STATX_ATTR_IMMUTABLE))
+        return true;
+    const bool haveMode = attributes.stx_mask & STATX_MODE;
+    const bool noWriteBit = haveMode && (attributes.stx_mode & 0222) == 0;
+    // The owner (or root) could give the bits back, but the user took them away on purpose.
+    if (::access(native.constData(), W_OK) != 0)
+        return true;
+    return noWriteBit;
+}
+
+std::expected<void, QString> CustomAppIconsFile::write(const CustomAppIconManifest& manifest) const
+{
+    if (isReadOnly())
+        return std::unexpected(readOnlyMessage);
+    const QByteArray data = encodeCustomAppIconManifest(manifest);
+    if (!QDir().mkpath(supportFolder_))
+        return std::unexpected(QStringLiteral("The folder %1 could not be created.").arg(supportFolder_));
+    QSaveFile file(path());
+    if (!file.open(QIODevice::WriteOnly))
+        return std::unexpected(file.errorString());
+    if (file.write(data) != data.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return std::unexpected(error);
+    }
+    if (!file.commit())
+        return std::unexpected(file.errorString());
+    return {};
+}
+
+std::optional<CustomAppIconManifest> CustomAppIconsFile::read() const
+{
+    QFile file(path());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return decodeCustomAppIconManifest(file.readAll());
+}
+
+bool CustomAppIconsFile::hasSavedCustomIcons(bool modelHasIcons) const
+{
+    if (!modelHasIcons)
+        return false;
+    const auto manifest = read();
+    if (!manifest)
+        return false;
+    return !manifest->applications.isEmpty() || (manifest->themeIcons && !manifest->themeIcons->isEmpty());
+}
+
+} // namespace deze::appearance
