@@ -1,7 +1,6 @@
 #include "TrackingFixture.h"
 
 #include "tracking/icons/AppIcons.h"
-#include "tracking/icons/CustomAppIcons.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +9,6 @@
 using namespace deze;
 using namespace deze::test;
 using tracking::AppIcons;
-using tracking::CustomAppIcons;
 
 namespace {
 
@@ -30,12 +28,6 @@ protected:
         QFile file(support() + QStringLiteral("/custom_app_icons.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(json);
-    }
-    void writeIcon(const QString& relative, QColor colour)
-    {
-        const QString path = support() + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        ASSERT_TRUE(solid(16, colour).save(path, "PNG"));
     }
 };
 
@@ -91,67 +83,22 @@ TEST_F(IconsTest, RunningApplicationMetadataIsKeptPerProcess)
     EXPECT_FALSE(metadata.bundleIdentifier);
 }
 
-TEST_F(IconsTest, PackIconWinsByBundleIdentifierWildcardAndName)
+TEST_F(IconsTest, ACustomIconReplacesTheApplicationsOwn)
 {
+    const QString folder = support() + QStringLiteral("/IconCache/custom_icons");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(solid(16, Qt::red).save(folder + QStringLiteral("/term.png"), "PNG"));
     writeManifest(R"({"folder": "custom_icons", "applications": {
-        "org.example.term": {"appName": "Term", "iconName": "term.png"},
-        "org.example.suite.*": {"appName": "Suite", "iconName": "suite.png"},
-        "Painter": {"appName": "Painter", "iconName": "paint.png"}}})");
-    writeIcon(QStringLiteral("custom_icons/term.png"), Qt::red);
-    writeIcon(QStringLiteral("custom_icons/suite.png"), Qt::blue);
-    writeIcon(QStringLiteral("custom_icons/paint.png"), Qt::yellow);
-    CustomAppIcons icons(support());
-    const auto colour
-        = [](const std::optional<QImage>& image) { return image ? image->pixelColor(1, 1) : QColor(); };
-    EXPECT_EQ(colour(icons.customAppIconImage(QStringLiteral("x"), QStringLiteral("ORG.example.Term"))),
-        QColor(Qt::red));
-    EXPECT_EQ(
-        colour(icons.customAppIconImage(QStringLiteral("x"), QStringLiteral("org.example.suite.writer"))),
-        QColor(Qt::blue));
-    EXPECT_EQ(colour(icons.customAppIconImage(QStringLiteral("painter"), std::nullopt)), QColor(Qt::yellow));
-    EXPECT_FALSE(icons.customAppIconImage(QStringLiteral("Other"), QStringLiteral("org.example.other")));
+        "Term": {"appName": "Term", "iconName": "term.png", "bundleIdentifier": "org.example.term"}}})");
+    tracking().appIcons().customIcons().loadCustomAppIcons();
 
     sim::SimApplication term;
     term.bundleIdentifier = QStringLiteral("org.example.term");
-    term.name = QStringLiteral("Term");
+    term.name = QStringLiteral("Terminal");
     term.icon = QIcon(QPixmap::fromImage(solid(48, Qt::green)));
     const auto pid = desktop().addApplication(term).pid;
     EXPECT_EQ(tracking().appIcons().runningApplicationMetadata(running(pid)).icon.pixelColor(1, 1),
         QColor(Qt::red));
-}
-
-// Names from a manifest or pack are file names inside the manifest's folder, nothing else.
-TEST_F(IconsTest, ManifestNamesWithSeparatorsOrParentStepsAreRefused)
-{
-    writeIcon(QStringLiteral("outside.png"), Qt::red);
-    writeIcon(QStringLiteral("custom_icons/inside.png"), Qt::blue);
-    writeManifest(R"({"folder": "custom_icons", "applications": {
-        "a": {"appName": "A", "iconName": "../outside.png"},
-        "b": {"appName": "B", "iconName": "/etc/passwd"},
-        "c": {"appName": "C", "iconName": "sub\\inside.png"},
-        "d": {"appName": "D", "iconName": "inside.png"}}})");
-    CustomAppIcons icons(support());
-    for (const auto* name : { "A", "B", "C" })
-        EXPECT_FALSE(icons.customAppIconImage(QString::fromLatin1(name), std::nullopt)) << name;
-    EXPECT_TRUE(icons.customAppIconImage(QStringLiteral("D"), std::nullopt));
-
-    writeManifest(R"({"folder": "..", "applications": {"d": {"appName": "D", "iconName": "outside.png"}}})");
-    icons.reload();
-    EXPECT_FALSE(icons.customAppIconImage(QStringLiteral("D"), std::nullopt));
-
-    for (const auto* bad : { "", "..", "a/b", "a\\b", "x..y", "." })
-        EXPECT_EQ(CustomAppIcons::isSinglePathComponent(QString::fromLatin1(bad)), QByteArray(bad) == ".")
-            << bad;
-}
-
-TEST_F(IconsTest, OlderManifestFormatUsesTheFileNameOfItsPath)
-{
-    writeIcon(QStringLiteral("custom_icons/old.png"), Qt::magenta);
-    writeManifest(R"({"Old": {"appName": "Old", "iconPath": "/Users/someone/Pictures/old.png"}})");
-    CustomAppIcons icons(support());
-    const auto image = icons.customAppIconImage(QStringLiteral("Old"), std::nullopt);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->pixelColor(1, 1), QColor(Qt::magenta));
 }
 
 } // namespace

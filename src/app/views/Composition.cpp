@@ -10,6 +10,7 @@
 #include "app/RuntimeIssues.h"
 #include "app/SingleInstance.h"
 #include "app/VersionCheck.h"
+#include "appearance/AppearanceDefaults.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
 #include "panels/views/TaskbarPanelController.h"
@@ -25,6 +26,7 @@
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/icons/AppIcons.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/utilities/SmallRoutines.h"
 #include "workspaces/Workspaces.h"
@@ -166,6 +168,8 @@ void Composition::start()
 
 void Composition::continueStartUp()
 {
+    note("seedAppearanceDefaults");
+    appearance::seedAppearanceDefaults(*model_);
     note("saveAllSettings");
     model_->saveAllSettings();
     // No macOS Dock here: nothing to remember or restart.
@@ -177,6 +181,9 @@ void Composition::continueStartUp()
 
     note("createComponents");
     createComponents();
+    // The custom icons live with the application icons they replace, so they load once those exist.
+    note("loadCustomIcons");
+    tracking_->appIcons().customIcons().loadCustomAppIcons();
     note("createTaskbarController");
     createTaskbarController();
     note("rebuildTaskbarPanels");

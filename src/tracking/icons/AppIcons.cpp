@@ -39,7 +39,8 @@ std::optional<QString> identifierOf(const QString& resolved, const std::optional
 
 } // namespace
 
-AppIcons::AppIcons(AppModel& model, QString supportFolder) : model_(model), custom_(std::move(supportFolder))
+AppIcons::AppIcons(AppModel& model, appearance::CustomIcons::Services customIcons)
+    : model_(model), custom_(std::move(customIcons))
 {
     cache_.setMaxCost(model_.appIconCacheCountLimit());
 }

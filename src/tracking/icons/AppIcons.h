@@ -1,8 +1,8 @@
 #pragma once
 
+#include "appearance/CustomIcons.h"
 #include "platform/Workspace.h"
 #include "tracking/icons/AppMetadata.h"
-#include "tracking/icons/CustomAppIcons.h"
 
 #include <QCache>
 #include <QIcon>
@@ -21,7 +21,7 @@ namespace deze::tracking {
 // identifier and icon of a running application, kept per process.
 class AppIcons {
 public:
-    AppIcons(AppModel& model, QString supportFolder);
+    AppIcons(AppModel& model, appearance::CustomIcons::Services customIcons);
 
     // The look ("light" or "dark") and the pixel size the icons are drawn at now.
     QString iconLook() const;
@@ -37,7 +37,8 @@ public:
     static QImage renderImageBitmap(const QImage& image, int pixelSize);
 
     AppMetadataMap& metadataCache() { return metadata_; }
-    CustomAppIcons& customIcons() { return custom_; }
+    appearance::CustomIcons& customIcons() { return custom_; }
+    const appearance::CustomIcons& customIcons() const { return custom_; }
     // Empties the icon cache and the per-process records.
     void clear();
     // The memory cache itself, for the program's own images kept beside the application icons.
@@ -55,7 +56,7 @@ private:
     QString bundleKey(const QString& bundlePath, const std::optional<QString>& bundleIdentifier) const;
 
     AppModel& model_;
-    CustomAppIcons custom_;
+    appearance::CustomIcons custom_;
     QCache<QString, QImage> cache_;
     AppMetadataMap metadata_;
 };

@@ -1,0 +1,370 @@
+#include "appearance/CustomIcons.h"
+
+#include "appearance/DefaultAppColors.h"
+#include "appearance/IconFileNames.h"
+#include "appearance/IconImages.h"
+#include "model/AppModel.h"
+#include "shell/Alerts.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::appearance {
+
+namespace {
+constexpr qsizetype mostManifestEntries = 512;
+
+bool isVerticalLocation(const QString& location)
+{
+    return location == "leftSide"_L1 || location == "rightSide"_L1 || location == "leftAlt"_L1;
+}
+} // namespace
+
+CustomIcons::CustomIcons(Services services)
+    : services_(std::move(services)), file_(services_.supportFolder)
+{ }
+
+QString CustomIcons::iconCacheFolderURL() const
+{
+    return services_.supportFolder + u"/IconCache"_s;
+}
+
+CustomAppIconManifest CustomIcons::currentManifest() const
+{
+    CustomAppIconManifest manifest;
+    manifest.folder = customAppIconFolder_;
+    manifest.applications = customAppIcons_;
+    manifest.sourcePack = customAppIconSourcePack_;
+    if (!customThemeIcons_.isEmpty())
+        manifest.themeIcons = customThemeIcons_;
+    return manifest;
+}
+
+void CustomIcons::replaceRecordsAndWriteSilently(QMap<QString, CustomAppIconRecord> records)
+{
+    customAppIcons_ = std::move(records);
+    // The colour stays in the application colour table when the file is read-only.
+    (void)file_.write(currentManifest());
+}
+
+void CustomIcons::clearTables()
+{
+    customAppIconImages_.clear();
+    byName_.clear();
+    byBundleID_.clear();
+    wildcardPrefixes_.clear();
+    customThemeIcons_.clear();
+    setCustomThemeIconImages({});
+}
+
+void CustomIcons::loadCustomAppIcons()
+{
+    clearTables();
+    const auto manifest = file_.read();
+    const auto images = manifest ? loadIconPackImages(*manifest, false) : std::nullopt;
+    if (!manifest || !images) {
+        customAppIcons_.clear();
+        customAppIconFolder_ = manualPackFolder;
+        customAppIconSourcePack_.reset();
+        return;
+    }
+    customAppIconFolder_ = manifest->folder;
+    customAppIconSourcePack_ = manifest->sourcePack;
+    customAppIcons_ = manifest->applications;
+    customAppIconImages_ = *images;
+    // Keys in ascending code-point order (the map's order): on a clash the later key wins.
+    struct Wildcard {
+        QString prefix;
+        QString key;
+        QImage image;
+    };
+    QList<Wildcard> wildcards;
+    for (auto it = customAppIcons_.cbegin(); it != customAppIcons_.cend(); ++it) {
+        const auto image = images->constFind(it.key());
+        if (image == images->cend())
+            continue;
+        byName_.insert(it.key().toLower(), *image);
+        if (!it->bundleIdentifier)
+            continue;
+        const QString id = it->bundleIdentifier->toLower();
+        if (id.endsWith(u'*')) {
+            const QString prefix = id.chopped(1);
+            if (id.size() >= 2 && !prefix.contains(u'*'))
+                wildcards.append({ prefix, it.key(), *image });
+        } else if (!id.contains(u'*')) {
+            byBundleID_.insert(id, *image);
+        }
+    }
+    std::stable_sort(wildcards.begin(), wildcards.end(),
+        [](const Wildcard& a, const Wildcard& b) { return a.prefix.size() > b.prefix.size(); });
+    for (auto& w : wildcards)
+        wildcardPrefixes_.append({ std::move(w.prefix), std::move(w.image) });
+    customThemeIcons_ = manifest->themeIcons.value_or(QMap<QString, QString>());
+    setCustomThemeIconImages(loadThemeIconImages(*manifest, false).value_or(ImageTable()));
+}
+
+QString CustomIcons::referenceFolder(const QString& folder) const
+{
+    const auto valid = validatedPackName(folder);
+    if (!valid || *valid != folder)
+        return {};
+    const QString canonical = QFileInfo(iconCacheFolderURL() + u'/' + folder).canonicalFilePath();
+    return canonical;
+}
+
+std::optional<QImage> CustomIcons::imageDirectlyIn(const QString& reference, const QString& name) const
+{
+    if (reference.isEmpty() || !isPortableIconFileName(name))
+        return std::nullopt;
+    // Symbolic links resolved: the file itself must lie in the folder, not just its link.
+    const QFileInfo info(reference + u'/' + name);
+    const QString resolved = info.canonicalFilePath();
+    if (resolved.isEmpty() || QFileInfo(resolved).absolutePath() != reference)
+        return std::nullopt;
+    return readIconImageFile(resolved);
+}
+
+std::optional<CustomIcons::ImageTable> CustomIcons::loadIconPackImages(
+    const CustomAppIconManifest& manifest, bool strict) const
+{
+    const auto valid = validatedPackName(manifest.folder);
+    if (!valid || *valid != manifest.folder || manifest.applications.size() > mostManifestEntries)
+        return std::nullopt;
+    const QString reference = referenceFolder(manifest.folder);
+    ImageTable images;
+    for (auto it = manifest.applications.cbegin(); it != manifest.applications.cend(); ++it) {
+        std::optional<QImage> image;
+        if (!it.key().isEmpty() && it.key() == it->appName)
+            image = imageDirectlyIn(reference, it->iconName);
+        if (!image) {
+            if (strict)
+                return std::nullopt;
+            continue;
+        }
+        images.insert(it.key(), *image);
+    }
+    return images;
+}
+
+std::optional<CustomIcons::ImageTable> CustomIcons::loadThemeIconImages(
+    const CustomAppIconManifest& manifest, bool strict) const
+{
+    const auto valid = validatedPackName(manifest.folder);
+    const auto themes = manifest.themeIcons.value_or(QMap<QString, QString>());
+    if (!valid || *valid != manifest.folder || themes.size() > mostManifestEntries)
+        return std::nullopt;
+    const QString reference = referenceFolder(manifest.folder);
+    ImageTable images;
+    for (auto it = themes.cbegin(); it != themes.cend(); ++it) {
+        const auto image = imageDirectlyIn(reference, it.value());
+        if (!image) {
+            if (strict)
+                return std::nullopt;
+            continue;
+        }
+        images.insert(it.key(), isBackgroundThemeSlot(it.key()) ? *image : normalizedPackIconImage(*image));
+    }
+    return images;
+}
+
+void CustomIcons::setCustomThemeIconImages(ImageTable images)
+{
+    customThemeIconImages_ = std::move(images);
+    badgeImage_ = customThemeIconImages_.value(u"notificationBadgeIcon"_s);
+}
+
+std::optional<QImage> CustomIcons::customAppIconImage(
+    const QString& appName, const std::optional<QString>& bundleIdentifier) const
+{
+    if (bundleIdentifier) {
+        const QString lower = bundleIdentifier->toLower();
+        if (const auto it = byBundleID_.constFind(lower); it != byBundleID_.cend())
+            return *it;
+        for (const auto& [prefix, image] : wildcardPrefixes_)
+            if (lower.startsWith(prefix))
+                return image;
+    }
+    if (const auto it = customAppIconImages_.constFind(appName); it != customAppIconImages_.cend())
+        return *it;
+    if (const auto it = byName_.constFind(appName.toLower()); it != byName_.cend())
+        return *it;
+    return std::nullopt;
+}
+
+std::optional<QImage> CustomIcons::themeIconImage(const QString& slot) const
+{
+    const auto it = customThemeIconImages_.constFind(slot);
+    if (it == customThemeIconImages_.cend())
+        return std::nullopt;
+    if (isUntintedThemeSlot(slot) || !services_.tintedForLightColorMode)
+        return *it;
+    return services_.tintedForLightColorMode(*it);
+}
+
+bool CustomIcons::hasTaskbarBackgroundImage() const
+{
+    if (isVerticalLocation(services_.model.taskbarLocation()))
+        return false;
+    return themeIconImage(u"taskbarBackgroundImage"_s).has_value();
+}
+
+void CustomIcons::showError(const QString& message) const
+{
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
+    alert.messageText = u"Custom Icons"_s;
+    alert.informativeText = message;
+    (void)services_.alerts.presentTaskbarAlert(alert);
+}
+
+std::expected<void, QString> CustomIcons::prepareManualIconPack()
+{
+    if (customAppIconFolder_ == manualPackFolder) {
+        customAppIconSourcePack_.reset();
+        return {};
+    }
+    const QString target = iconCacheFolderURL() + u'/' + manualPackFolder;
+    if (!QDir().mkpath(target))
+        return std::unexpected(u"The folder %1 could not be created."_s.arg(target));
+    const QString source = referenceFolder(customAppIconFolder_);
+    const auto copyIn = [&](const QString& name) -> std::expected<std::optional<QString>, QString> {
+        if (source.isEmpty() || !isPortableIconFileName(name) || !QFileInfo::exists(source + u'/' + name))
+            return std::optional<QString>();
+        const QString destination = uniqueIconFilePath(name, target);
+        if (!QFile::copy(source + u'/' + name, destination))
+            return std::unexpected(u"The icon %1 could not be copied."_s.arg(name));
+        return std::optional<QString>(QFileInfo(destination).fileName());
+    };
+    auto records = customAppIcons_;
+    for (auto& record : records) {
+        const auto copied = copyIn(record.iconName);
+        if (!copied)
+            return std::unexpected(copied.error());
+        if (*copied)
+            record.iconName = **copied;
+    }
+    QMap<QString, QString> themes;
+    for (auto it = customThemeIcons_.cbegin(); it != customThemeIcons_.cend(); ++it) {
+        const auto copied = copyIn(it.value());
+        if (!copied)
+            return std::unexpected(copied.error());
+        if (*copied)
+            themes.insert(it.key(), **copied);
+    }
+    customThemeIcons_ = std::move(themes);
+    customAppIcons_ = std::move(records);
+    customAppIconFolder_ = manualPackFolder;
+    customAppIconSourcePack_.reset();
+    return {};
+}
+
+std::expected<QString, QString> CustomIcons::writePng(const QImage& image, const QString& fileName)
+{
+    const QString folder = iconCacheFolderURL() + u'/' + manualPackFolder;
+    if (!QDir().mkpath(folder))
+        return std::unexpected(u"The folder %1 could not be created."_s.arg(folder));
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return QString(); // no PNG data: stop without a message
+    const QString path = uniqueIconFilePath(fileName, folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+        return std::unexpected(file.errorString());
+    return QFileInfo(path).fileName();
+}
+
+void CustomIcons::setCustomAppIcon(
+    const QImage& image, const QString& appName, const std::optional<QString>& bundleIdentifier)
+{
+    if (const auto prepared = prepareManualIconPack(); !prepared) {
+        showError(prepared.error());
+        return;
+    }
+    const auto written = writePng(image, iconFileNameForApplication(appName));
+    if (!written) {
+        showError(written.error());
+        return;
+    }
+    if (written->isEmpty())
+        return;
+    const auto color = bundleIdentifier ? defaultAppColor(services_.model, *bundleIdentifier) : std::nullopt;
+    for (auto it = customAppIcons_.begin(); it != customAppIcons_.end(); ++it) {
+        const bool sameBundle = bundleIdentifier && it->bundleIdentifier
+            && it->bundleIdentifier->compare(*bundleIdentifier, Qt::CaseInsensitive) == 0;
+        if (sameBundle || it.key().compare(appName, Qt::CaseInsensitive) == 0) {
+            it->iconName = *written;
+            it->colorHex = color;
+        }
+    }
+    customAppIcons_.insert(appName, { appName, *written, color, bundleIdentifier });
+    saveCustomAppIcons();
+}
+
+void CustomIcons::removeCustomAppIcon(const QString& key)
+{
+    if (const auto prepared = prepareManualIconPack(); !prepared) {
+        showError(prepared.error());
+        return;
+    }
+    std::optional<QString> bundle;
+    if (const auto it = customAppIcons_.constFind(key); it != customAppIcons_.cend() && it->bundleIdentifier)
+        bundle = it->bundleIdentifier->toLower();
+    customAppIcons_.removeIf([&](const auto& entry) {
+        if (entry.key().compare(key, Qt::CaseInsensitive) == 0)
+            return true;
+        return bundle && entry.value().bundleIdentifier && entry.value().bundleIdentifier->toLower() == *bundle;
+    });
+    saveCustomAppIcons();
+}
+
+void CustomIcons::setCustomThemeIcon(const QImage& image, const QString& slot)
+{
+    if (!isSettableThemeSlot(slot))
+        return;
+    if (const auto prepared = prepareManualIconPack(); !prepared) {
+        showError(prepared.error());
+        return;
+    }
+    const auto written = writePng(image, slot + u".png"_s);
+    if (!written) {
+        showError(written.error());
+        return;
+    }
+    if (written->isEmpty())
+        return;
+    customThemeIcons_.insert(slot, *written);
+    saveCustomAppIcons();
+}
+
+void CustomIcons::saveCustomAppIcons()
+{
+    const auto written = file_.write(currentManifest());
+    if (!written) {
+        // The edit cannot be kept: say so, then show what the file holds.
+        showError(written.error());
+        loadCustomAppIcons();
+        return;
+    }
+    loadCustomAppIcons();
+    if (services_.iconsSaved)
+        services_.iconsSaved();
+}
+
+void CustomIcons::resetCustomAppIcons()
+{
+    customAppIcons_.clear();
+    customAppIconFolder_ = manualPackFolder;
+    customAppIconSourcePack_.reset();
+    customThemeIcons_.clear();
+    saveCustomAppIcons();
+}
+
+} // namespace deze::appearance
