@@ -428,5 +428,123 @@ TEST_F(AutoHide, TheTopEdgeCycle)
     EXPECT_FALSE(model.taskbarIsHidden());
 }
 
+// The conserve-CPU hide. Minutes pass in whole seconds; the pointer rests on the bar, which holds it.
+class ConserveCPU : public AutoHide {
+protected:
+    void buildHeld()
+    {
+        build();
+        pointAt(700, 880);
+        turn();
+    }
+    void waitLong(double seconds)
+    {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds)); ++i) {
+            sim.clock.advanceSeconds(1.0);
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+TEST_F(ConserveCPU, ABarHeldOpenHidesAfterThePeriodAndTheEdgeWaitsForTheMouse)
+{
+    buildHeld();
+    model.set(state::settingsImageHoldOpen, true);
+    controller->holdTaskbarOpenForInteraction();
+    waitLong(299);
+    EXPECT_FALSE(model.taskbarIsHidden());
+    EXPECT_TRUE(controller->conserveCPUHidePending());
+    waitLong(1);
+    EXPECT_TRUE(model.taskbarIsHidden()) << "hidden whatever holds it open";
+    EXPECT_DOUBLE_EQ(alpha(), 0.0);
+    EXPECT_FALSE(model.settingsImageHoldOpen());
+    EXPECT_FALSE(controller->startupInteractionHoldOpen());
+    EXPECT_FALSE(controller->conserveCPUHidePending());
+    EXPECT_FALSE(controller->conserveCPUOpenedAt()) << "the period ended with the hide";
+    // The pointer rests where it was: the strip stays away until it moves a point.
+    EXPECT_FALSE(stripShown());
+    pointAt(700, 899.5);
+    sim.eventMonitors.inject({ platform::MonitoredInput::Moved, {} });
+    turn();
+    EXPECT_TRUE(stripShown());
+}
+
+TEST_F(ConserveCPU, APeriodEndsWithAnyHideAndANewOneStartsAtTheNextShowing)
+{
+    build();
+    const auto start = sim.clock.monotonicNow();
+    EXPECT_EQ(controller->conserveCPUOpenedAt(), start);
+    waitLong(120);
+    EXPECT_TRUE(model.taskbarIsHidden()) << "faded by itself";
+    EXPECT_FALSE(controller->conserveCPUOpenedAt());
+    EXPECT_FALSE(controller->conserveCPUHidePending()) << "no timer while hidden";
+    pointAt(700, 880);
+    controller->showTaskbarPanels();
+    const auto reshown = sim.clock.monotonicNow();
+    EXPECT_EQ(controller->conserveCPUOpenedAt(), reshown);
+    waitLong(299);
+    EXPECT_FALSE(model.taskbarIsHidden());
+    waitLong(1);
+    EXPECT_TRUE(model.taskbarIsHidden());
+}
+
+TEST_F(ConserveCPU, NewMinutesReTimeTheHideAgainstTheSameStart)
+{
+    struct Case {
+        int minutes;
+        double stillOpenAfter; // seconds after the change
+        double hiddenAfter;
+    };
+    for (const Case& c : { Case { 10, 419, 1 }, Case { 1, 0.0, 0.05 }, Case { 0, 0.0, 0.05 } }) {
+        SCOPED_TRACE(c.minutes);
+        model.set(setting::expertConserveCPUHideMinutes, 5);
+        buildHeld();
+        waitLong(180);
+        model.set(setting::expertConserveCPUHideMinutes, c.minutes);
+        waitLong(c.stillOpenAfter);
+        EXPECT_FALSE(model.taskbarIsHidden());
+        sim.clock.advanceSeconds(c.hiddenAfter);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(model.taskbarIsHidden());
+        controller.reset();
+        model.set(state::taskbarIsHidden, false);
+    }
+}
+
+TEST_F(ConserveCPU, ADragOrResizeDefersTheHideByAMinute)
+{
+    buildHeld();
+    model.set(state::taskbarDragInProgress, true);
+    waitLong(300);
+    EXPECT_FALSE(model.taskbarIsHidden());
+    EXPECT_TRUE(controller->conserveCPUHidePending());
+    model.set(state::taskbarDragInProgress, false);
+    ASSERT_TRUE(model.taskResizePauseHandler);
+    model.taskResizePauseHandler(true);
+    EXPECT_FALSE(controller->autoHideDelayRunning()) << "no auto-hide while resizing";
+    waitLong(60);
+    EXPECT_FALSE(model.taskbarIsHidden()) << "the first retry meets the resize";
+    model.taskResizePauseHandler(false);
+    EXPECT_TRUE(controller->autoHideDelayRunning());
+    waitLong(59);
+    EXPECT_FALSE(model.taskbarIsHidden());
+    waitLong(1);
+    EXPECT_TRUE(model.taskbarIsHidden());
+}
+
+TEST_F(ConserveCPU, NoTimerRunsWithoutAutoHideOrWithTheFeatureOff)
+{
+    model.set(setting::autoHideEnabled, false);
+    build();
+    EXPECT_FALSE(controller->conserveCPUHidePending());
+    model.set(setting::expertConserveCPUHideMinutes, 2);
+    EXPECT_FALSE(controller->conserveCPUHidePending());
+    model.set(setting::autoHideEnabled, true);
+    EXPECT_TRUE(controller->conserveCPUHidePending());
+    model.set(setting::expertConserveCPUHideEnabled, false);
+    EXPECT_FALSE(controller->conserveCPUHidePending());
+    EXPECT_FALSE(controller->conserveCPUOpenedAt());
+}
+
 } // namespace
 } // namespace deze::panels

@@ -145,6 +145,12 @@ public:
     void startTopEdgeRehide();
     bool topEdgeReshowLocked();
     void setConserveCPUResizePaused(bool paused);
+    // The conserve-CPU hide: a bar open under auto-hide for the set minutes is hidden whatever
+    // holds it open.
+    void updateConserveCPUHideTimer();
+    void scheduleConserveCPUHideTimer(double delaySeconds);
+    bool conserveCPUHidePending() const { return conserveCPUHideTimer_.isActive(); }
+    std::optional<platform::MonotonicTime> conserveCPUOpenedAt() const { return conserveCPUOpenedAt_; }
 
     const std::vector<std::unique_ptr<shell::TaskbarInputPanel>>& panels() const { return panels_; }
     const std::vector<std::unique_ptr<TaskbarTriggerPanel>>& edgeTriggerPanels() const
@@ -196,7 +202,7 @@ private:
     void autoHideDelayTimerFired();
     void applyAutoHideMode(bool autoHide);
     void applyDisplaySleepPause(bool paused);
-    void updateConserveCPUHideTimer();
+    void conserveCPUHideTimerFired(quint64 token);
     void activateHiddenEdgeTriggers();
     void deactivateHiddenEdgeTriggers();
     void bringHiddenEdgeTriggersForward();
@@ -240,6 +246,9 @@ private:
     bool hiddenEdgeTriggersActive_ = false;
     bool startupInteractionHoldOpen_ = false;
     bool conserveCPUResizePaused_ = false;
+    platform::ScopedTimer conserveCPUHideTimer_;
+    quint64 conserveCPUHideToken_ = 0;
+    std::optional<platform::MonotonicTime> conserveCPUOpenedAt_;
     bool displaySleepPaused_ = false;
     bool mouseMonitorsAreSuspended_ = false;
     std::optional<bool> reportedHidden_;

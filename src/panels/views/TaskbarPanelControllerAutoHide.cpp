@@ -32,6 +32,12 @@ using namespace Qt::StringLiterals;
 namespace anim = animation;
 
 namespace {
+// The conserve-CPU hide's shortest wait, its longest timer slack and the retry while a task
+// button is dragged or resized, in seconds.
+constexpr double conserveCPUShortestWait = 0.05;
+constexpr double conserveCPUMaxTolerance = 30;
+constexpr double conserveCPURetrySeconds = 60;
+
 // The widget the panel's content is drawn from: the one child its layout holds.
 QWidget* contentOf(const shell::TaskbarInputPanel& panel)
 {
@@ -535,10 +541,67 @@ void TaskbarPanelController::resetTopEdgeRehide()
 void TaskbarPanelController::setConserveCPUResizePaused(bool pausedNow)
 {
     conserveCPUResizePaused_ = pausedNow;
+    if (pausedNow) {
+        // No auto-hide and no fade while task buttons are being resized.
+        autoHideDelayTimer_.cancel();
+        fadeTimer_.cancel();
+    } else if (effectiveAutoHide()) {
+        restartAutoHideDelayTimer();
+    }
 }
 
+// Conserve-CPU hide ------------------------------------------------------------------------------
+
 void TaskbarPanelController::updateConserveCPUHideTimer()
-{ }
+{
+    conserveCPUHideTimer_.cancel();
+    if (!model_.expertConserveCPUHideEnabled() || !effectiveAutoHide() || model_.taskbarIsHidden()) {
+        // The open period ends; the next showing starts a new one.
+        conserveCPUOpenedAt_.reset();
+        return;
+    }
+    const auto now = platform_.clock.monotonicNow();
+    if (!conserveCPUOpenedAt_)
+        conserveCPUOpenedAt_ = now;
+    // Re-timed against the same start, so a shorter period may already be over.
+    const double period = 60.0 * std::clamp(model_.expertConserveCPUHideMinutes(), 1, 1440);
+    const double remaining = period - platform::toSeconds(now - *conserveCPUOpenedAt_);
+    scheduleConserveCPUHideTimer(std::max(remaining, conserveCPUShortestWait));
+}
+
+void TaskbarPanelController::scheduleConserveCPUHideTimer(double delay)
+{
+    const quint64 token = ++conserveCPUHideToken_;
+    QPointer<TaskbarPanelController> self(this);
+    conserveCPUHideTimer_ = platform_.scheduler.singleShot(
+        platform::seconds(delay),
+        [self, token] {
+            if (TaskbarPanelController* controller = self.data())
+                controller->conserveCPUHideTimerFired(token);
+        },
+        platform::seconds(std::min(0.1 * delay, conserveCPUMaxTolerance)));
+}
+
+void TaskbarPanelController::conserveCPUHideTimerFired(quint64 token)
+{
+    // A timer that was replaced has nothing to say.
+    if (token != conserveCPUHideToken_)
+        return;
+    conserveCPUHideTimer_.cancel();
+    ++conserveCPUHideToken_;
+    if (!model_.expertConserveCPUHideEnabled() || !effectiveAutoHide() || model_.taskbarIsHidden())
+        return;
+    if (model_.taskbarDragInProgress() || conserveCPUResizePaused_) {
+        scheduleConserveCPUHideTimer(conserveCPURetrySeconds);
+        return;
+    }
+    endStartupInteractionHold();
+    // The hide does nothing while the settings' image holds the bar open.
+    model_.set(state::settingsImageHoldOpen, false);
+    // A pointer resting on the edge must not bring the bar straight back.
+    suspendRevealUntilMouseMoves();
+    hideTaskbarPanels();
+}
 
 // Animation styles ------------------------------------------------------------------------------
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QSpinBox;
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::panels {
+
+// The expert settings' row for the conserve-CPU hide: the switch and the minutes, 1 to 1440,
+// each committed value stored clamped and saved with the other settings.
+class TaskbarCPUConservationSetting final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TaskbarCPUConservationSetting(AppModel& model, QWidget* parent = nullptr);
+
+    QCheckBox* toggle() const { return toggle_; }
+    QSpinBox* minutesField() const { return minutes_; }
+
+private:
+    void refresh();
+    void commitMinutes();
+
+    AppModel& model_;
+    QCheckBox* toggle_;
+    QSpinBox* minutes_;
+};
+
+} // namespace deze::panels
