@@ -31,7 +31,7 @@ protected:
     }
     QVariant stored(const QString& key)
     {
-        return sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier)).stored().value(key);
+        return sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier)).value(key).value_or(QVariant());
     }
 };
 
