@@ -13,6 +13,8 @@
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/OverflowRowView.h"
+#include "taskbar/view/views/TaskEntryWidgets.h"
 #include "taskbar/view/views/TaskPlaceholderFace.h"
 #include "taskbar/view/views/TaskRowAreaView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
@@ -271,7 +273,81 @@ TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
     advance(0.2);
     EXPECT_EQ(view->plan().displayEntries.size(), 3) << "the newest plan once the menu closed";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(first);
+    ASSERT_TRUE(first) << "its entry is still shown: the button is kept";
+    EXPECT_EQ(first->parentWidget()->parentWidget(), view->barRow()->taskArea());
+    EXPECT_NE(view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w3"_s), nullptr);
+}
+
+TEST_F(TaskbarViewFixture, ANewPlanHandsTheKeptButtonsTheirEntries)
+{
+    test::RecordingTaskCommands source;
+    source.addWindows(3);
+    model.set(setting::groupingMode, u"never"_s);
+    WindowTaskButtons buttons(model, platform(), taskActions);
+    showWithButtons(source, buttons);
+    const auto button = [this](const QString& id) {
+        return QPointer(view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:"_s + id));
+    };
+    const QPointer<RunningAppButton> w1 = button(u"w1"_s), w2 = button(u"w2"_s), w3 = button(u"w3"_s);
+    ASSERT_TRUE(w1 && w2 && w3);
+    const QPointer<QWidget> oldArea = view->barRow()->taskArea();
+
+    // w2 is renamed, w3 closes, w4 opens: the plan changes and the rows are built again.
+    source.windows[1].name = u"renamed"_s;
+    source.windows.removeAt(2);
+    source.windows.append(test::RecordingTaskCommands::window(u"w4"_s, QString(20, u'x'), 104));
+    model.set(state::runningApps, TaskList { source.windows[0] });
+    advance(0.1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(view->plan().displayEntries.size(), 3);
+    EXPECT_FALSE(oldArea) << "the rows are values of the plan";
+    EXPECT_EQ(button(u"w1"_s), w1) << "an unchanged entry keeps its button";
+    EXPECT_EQ(button(u"w2"_s), w2) << "a changed entry keeps its button";
+    ASSERT_TRUE(w2);
+    EXPECT_EQ(w2->config().item.name, u"renamed"_s);
+    EXPECT_EQ(w2->width(), int(std::round(w2->config().buttonWidth)));
+    EXPECT_TRUE(w2->isVisibleTo(view.get()));
+    EXPECT_FALSE(w3) << "a closed window's button goes";
+    EXPECT_NE(button(u"w4"_s), nullptr);
+    EXPECT_EQ(view->taskWidgets().count(), 3);
+}
+
+TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)
+{
+    test::RecordingTaskCommands source;
+    source.addWindows(40);
+    model.set(setting::groupingMode, u"never"_s);
+    ASSERT_TRUE(model.autoHideOverflow());
+    const auto tabsInRows = [this] {
+        qsizetype n = 0;
+        for (const OverflowRowView* row : view->overflowRowViews())
+            n += row->findChildren<RunningAppButton*>().size();
+        return n;
+    };
+    struct Case {
+        double tuckAway;
+        bool tabsBuilt;
+    };
+    // The collapsed rows peek out by the tuck-away height: 7 points show the top of their tabs,
+    // none hides them.
+    for (const Case c : { Case { 0, false }, Case { 7, true } }) {
+        model.set(setting::tuckAwayOverflowPixels, c.tuckAway);
+        WindowTaskButtons buttons(model, platform(), taskActions);
+        showWithButtons(source, buttons);
+        ASSERT_FALSE(view->overflowRowViews().isEmpty()) << c.tuckAway;
+        ASSERT_TRUE(view->overflowRowViews().first()->collapsed());
+        const qsizetype overflowing = view->plan().displayEntries.size() - view->plan().fitCount;
+        ASSERT_GT(overflowing, 0);
+        EXPECT_EQ(tabsInRows(), c.tabsBuilt ? overflowing : 0) << c.tuckAway;
+        EXPECT_EQ(view->taskWidgets().count(), view->plan().fitCount + (c.tabsBuilt ? overflowing : 0));
+
+        // Opened, the rows show and build their tabs.
+        model.notificationCenter().post(notification::openTaskbarOverflowFromCorner);
+        advance(0.1);
+        ASSERT_FALSE(view->overflowRowViews().first()->collapsed()) << c.tuckAway;
+        EXPECT_EQ(tabsInRows(), overflowing) << c.tuckAway;
+        view.reset();
+    }
 }
 
 TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)

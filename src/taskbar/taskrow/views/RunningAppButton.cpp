@@ -297,14 +297,18 @@ QImage RunningAppButton::renderZoomLabel(QSizeF size, double ratio) const
 
 void RunningAppButton::paintEvent(QPaintEvent*)
 {
-    if (!painted_) {
-        painted_ = true;
-        // With its place on the screen: what a look at the log (or a test driving the real
-        // program) needs to find a window's button and its latency.
+    // Said at the first paint at a new place or under a new title, with its place on the screen:
+    // what a look at the log (or a test driving the real program) needs to find a window's
+    // button and its latency. A kept button moves between rows.
+    if (lcTaskbar().isDebugEnabled()) {
         const QRect r(mapToGlobal(QPoint(0, 0)), size());
-        qCDebug(lcTaskbar).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
-                                     << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                                     << config_.item.name;
+        if (r != paintedAt_ || config_.item.name != paintedName_) {
+            paintedAt_ = r;
+            paintedName_ = config_.item.name;
+            qCDebug(lcTaskbar).noquote()
+                << "painted" << QDateTime::currentMSecsSinceEpoch()
+                << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()) << config_.item.name;
+        }
     }
     QPainter painter(this);
     const StalePlaceholder stale { config_.stale, services_.model.heavyLoadMethodTwoEnabled() };

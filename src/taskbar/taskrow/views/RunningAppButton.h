@@ -128,7 +128,8 @@ private:
     TaskbarPalette ink_;
     bool hovered_ = false;
     bool covered_ = false;
-    bool painted_ = false;
+    QRect paintedAt_;
+    QString paintedName_;
     CloseGlyph* closeGlyph_ = nullptr;
     std::unique_ptr<StripGrow> strip_;
     std::unique_ptr<BadgeLightning> lightning_;

@@ -37,6 +37,15 @@ TaskResizeHandle::TaskResizeHandle(platform::Platform& platform, QWidget* tab, T
     hide();
 }
 
+void TaskResizeHandle::setTab(TaskbarPalette ink, double currentWidth)
+{
+    ink_ = ink;
+    if (!drag_.resizing())
+        currentWidth_ = currentWidth;
+    follow();
+    update();
+}
+
 void TaskResizeHandle::setArmed(bool armed)
 {
     if (armed_ == armed)

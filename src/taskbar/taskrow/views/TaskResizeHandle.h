@@ -23,6 +23,8 @@ public:
     TaskResizeHandle(platform::Platform& platform, QWidget* tab, TaskbarPalette ink, double currentWidth,
         TaskResizeCallbacks callbacks);
 
+    // The tab's colours and width as they now stand (a rebuilt row hands its tab a new width).
+    void setTab(TaskbarPalette ink, double currentWidth);
     // Shown while armed or resizing; the blinking starts visible at every change.
     void setArmed(bool armed);
     bool resizing() const { return drag_.resizing(); }

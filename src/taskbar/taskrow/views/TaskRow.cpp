@@ -41,6 +41,13 @@ public:
         connect(&row, &TaskRow::stateChanged, this, qOverload<>(&QWidget::update));
     }
 
+    void setPlace(bool isOverflow, bool mirrored)
+    {
+        isOverflow_ = isOverflow;
+        mirrored_ = mirrored;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -98,8 +105,23 @@ public:
         if (draggable_) {
             button_->installEventFilter(this);
             setAcceptDrops(true);
-            row.attachResizeHandle(button_, task_.id, inputs_.width);
+            handle_ = row.attachResizeHandle(button_, task_.id, inputs_.width);
         }
+    }
+
+    const QString& taskID() const { return task_.id; }
+    bool hasTrailing() const { return layout()->count() > 1; }
+
+    // The slot of the same task in a rebuilt row: the button takes the task's new state.
+    void retake(RunningAppItem task, TaskSlotInputs inputs, RunningAppButton::Config config)
+    {
+        task_ = std::move(task);
+        inputs_ = std::move(inputs);
+        button_->setFixedWidth(static_cast<int>(std::lround(inputs_.width)));
+        button_->setConfig(std::move(config));
+        cue_->setPlace(inputs_.isOverflow, inputs_.cueMirrored);
+        if (handle_)
+            handle_->setTab(TaskbarPalette::fromModel(row_.model()), inputs_.width);
     }
 
     void addTrailing(QWidget* widget) { static_cast<QHBoxLayout*>(layout())->addWidget(widget); }
@@ -214,6 +236,7 @@ private:
     TaskSlotInputs inputs_;
     bool draggable_;
     DropCueOverlay* cue_ = nullptr;
+    QPointer<TaskResizeHandle> handle_;
     std::optional<QPointF> pressAt_;
 };
 
@@ -223,7 +246,7 @@ TaskRow::TaskRow(Services services, QObject* parent) : QObject(parent), services
 { }
 
 QWidget* TaskRow::taskEntryView(
-    int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent)
+    int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse)
 {
     Q_UNUSED(index);
     if (const auto* group = std::get_if<WorkspaceGroup>(&entry.content))
@@ -239,13 +262,19 @@ QWidget* TaskRow::taskEntryView(
     RunningAppButton::Config config = windowTaskButtonConfig(context, slot);
     config.stale = model.revealStalePIDs().contains(item->processIdentifier);
     config.rescan = [this, pid = item->processIdentifier] { rescanStale({ pid }); };
+    const bool hinted = item->id == u"deze-settings"_s && !model.accessibilityTrusted();
+    if (auto* kept = dynamic_cast<WindowTaskSlot*>(reuse);
+        kept && kept->taskID() == item->id && kept->hasTrailing() == hinted) {
+        kept->retake(*item, inputs, std::move(config));
+        return kept;
+    }
     auto* button = new RunningAppButton(
         { model, services_.platform, services_.commands, services_.pulse, services_.swell },
         std::move(config));
     button->setObjectName(u"taskButton:"_s + item->id);
     const bool styles = item->id == u"deze-styles"_s;
     auto* view = new WindowTaskSlot(*this, button, *item, inputs, !styles, parent);
-    if (item->id == u"deze-settings"_s && !model.accessibilityTrusted()) {
+    if (hinted) {
         auto* hint = new QLabel(tr("⬅︎ Enable or Reset Accessibility"), view);
         QFont font = hint->font();
         font.setPixelSize(18);
@@ -268,13 +297,14 @@ void TaskRow::toggleArmResize(const QString& id)
     emit stateChanged();
 }
 
-void TaskRow::attachResizeHandle(QWidget* tab, const QString& id, double width)
+TaskResizeHandle* TaskRow::attachResizeHandle(QWidget* tab, const QString& id, double width)
 {
     auto* handle = new TaskResizeHandle(
         services_.platform, tab, TaskbarPalette::fromModel(services_.model), width, resizeCallbacks(id));
     const auto armed = [this, handle, id] { handle->setArmed(state_.armedResizeID == id); };
     connect(this, &TaskRow::stateChanged, handle, armed);
     armed();
+    return handle;
 }
 
 TaskResizeCallbacks TaskRow::resizeCallbacks(const QString& id)

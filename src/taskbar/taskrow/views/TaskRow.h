@@ -23,6 +23,7 @@ class RevealPulse;
 namespace taskbar {
 class TaskCommands;
 }
+class TaskResizeHandle;
 class TaskbarSwellCoordinator;
 class WorkspacePopupPanelController;
 
@@ -71,9 +72,10 @@ public:
 
     TaskRow(Services services, QObject* parent = nullptr);
 
-    // None for a slot that shows nothing (a lone workspace, or a kind not built here).
-    QWidget* taskEntryView(
-        int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent);
+    // None for a slot that shows nothing (a lone workspace, or a kind not built here). `reuse`,
+    // the view the entry had, is handed the slot and returned when it can show it.
+    QWidget* taskEntryView(int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs,
+        QWidget* parent, QWidget* reuse = nullptr);
 
     TaskRowState& state() { return state_; }
     AppModel& model() const { return services_.model; }
@@ -83,7 +85,7 @@ public:
     // the width is kept for the slot, then the refresh resumes and the slot is disarmed.
     TaskResizeCallbacks resizeCallbacks(const QString& id);
     // Gives the tab of slot `id` its resize handle, shown while the slot is armed.
-    void attachResizeHandle(QWidget* tab, const QString& id, double width);
+    TaskResizeHandle* attachResizeHandle(QWidget* tab, const QString& id, double width);
     void endResize();
     // A stale task is scanned again with the window-scan tick's refresh (only where the heavy
     // load's second method is on and the taskbar shows).

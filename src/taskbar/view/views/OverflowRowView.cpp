@@ -338,6 +338,9 @@ void OverflowRowView::buildTabs()
 {
     double x = row_.leading + stripLeadingPadding;
     const double y = bodyTop_ + (row_.height - tabHeight) / 2;
+    // A row tucked away so far that none of its tabs peeks out builds none of them.
+    if (y >= visibleHeight_ || y + tabHeight <= 0)
+        return;
     for (qsizetype i = 0; i < entries_.size(); ++i) {
         auto* face = makeTaskEntryWidget(context_, entries_[i], widths_.value(i),
             showsTitleInRow(context_.model, entries_[i]), true, this);

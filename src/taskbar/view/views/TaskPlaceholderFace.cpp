@@ -1,6 +1,7 @@
 #include "taskbar/view/views/TaskPlaceholderFace.h"
 
 #include "taskbar/view/views/BarSurfaces.h"
+#include "taskbar/view/views/TaskEntryWidgets.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
 #include <QPainter>
@@ -10,15 +11,21 @@ namespace deze::taskbar {
 
 TaskPlaceholderFace::TaskPlaceholderFace(
     const TaskbarEntry& entry, QColor ink, bool showsTitle, QWidget* parent)
-    : QWidget(parent),
-      id_(entry.id),
-      title_(entry.displayTitle()),
-      ink_(ink),
-      showsTitle_(showsTitle),
-      group_(std::holds_alternative<RunningAppGroup>(entry.content))
+    : QWidget(parent)
 {
+    setEntry(entry, ink, showsTitle);
+}
+
+void TaskPlaceholderFace::setEntry(const TaskbarEntry& entry, QColor ink, bool showsTitle)
+{
+    id_ = entry.id;
+    title_ = entry.displayTitle();
+    ink_ = ink;
+    showsTitle_ = showsTitle;
+    group_ = std::holds_alternative<RunningAppGroup>(entry.content);
     setObjectName(QStringLiteral("task:") + entry.id);
     setAccessibleName(title_);
+    update();
 }
 
 void TaskPlaceholderFace::paintEvent(QPaintEvent*)
@@ -46,16 +53,34 @@ void TaskPlaceholderFace::paintEvent(QPaintEvent*)
         painter.fontMetrics().elidedText(title_, Qt::ElideRight, int(text.width())));
 }
 
-QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& entry, double width, bool titled,
-    bool isOverflow, QWidget* parent)
+QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& entry, double width,
+    bool titled, bool isOverflow, QWidget* parent)
 {
+    QWidget* reuse = context.taskWidgets ? context.taskWidgets->take(entry.id) : nullptr;
+    QWidget* widget = nullptr;
     if (context.taskEntryWidget) {
-        const TaskEntrySlot slot { entry, width, titled, isOverflow, context.displayEntries, context.mainRowCount,
-            context.requestLayoutCapture };
-        if (QWidget* widget = context.taskEntryWidget(slot, parent))
-            return widget;
+        const TaskEntrySlot slot { entry, width, titled, isOverflow, context.displayEntries,
+            context.mainRowCount, context.requestLayoutCapture, reuse };
+        widget = context.taskEntryWidget(slot, parent);
     }
-    return new TaskPlaceholderFace(entry, BarSurfaces::inkColor(context.model), titled, parent);
+    if (!widget) {
+        const QColor ink = BarSurfaces::inkColor(context.model);
+        if (auto* face = qobject_cast<TaskPlaceholderFace*>(reuse)) {
+            face->setEntry(entry, ink, titled);
+            widget = face;
+        } else {
+            widget = new TaskPlaceholderFace(entry, ink, titled, parent);
+        }
+    }
+    if (widget == reuse) {
+        widget->setParent(parent);
+        widget->show();
+    } else if (reuse && context.taskWidgets) {
+        context.taskWidgets->discard(reuse);
+    }
+    if (context.taskWidgets)
+        context.taskWidgets->keep(entry.id, widget);
+    return widget;
 }
 
 } // namespace deze::taskbar

@@ -14,6 +14,8 @@ class TaskPlaceholderFace final : public QWidget {
 public:
     TaskPlaceholderFace(const TaskbarEntry& entry, QColor ink, bool showsTitle, QWidget* parent = nullptr);
     const QString& entryID() const { return id_; }
+    // The face of `entry` as it now stands (a rebuilt row hands its face the entry anew).
+    void setEntry(const TaskbarEntry& entry, QColor ink, bool showsTitle);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,8 +24,8 @@ private:
     QString id_;
     QString title_;
     QColor ink_;
-    bool showsTitle_;
-    bool group_;
+    bool showsTitle_ = false;
+    bool group_ = false;
 };
 
 } // namespace deze::taskbar

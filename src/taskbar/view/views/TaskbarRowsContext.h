@@ -32,6 +32,7 @@ namespace deze::taskbar {
 
 class OverflowRowHover;
 class StartButtonActions;
+class TaskEntryWidgets;
 class TaskCommands;
 
 // One task entry's place in a row, for the factory of its widget.
@@ -45,6 +46,9 @@ struct TaskEntrySlot {
     int mainRowCount = 0;
     // Asks the host for a new layout capture (the workspaces group's "Refresh All Lists").
     std::function<void()> requestLayoutCapture;
+    // The widget the entry had in the rows before: the factory hands it the slot and returns it,
+    // or returns a new widget when it cannot take the slot.
+    QWidget* reuse = nullptr;
 };
 
 // What the row views share with the taskbar view that hosts them: the model, the view's settings
@@ -97,6 +101,8 @@ struct TaskbarRowsContext {
     // The widget of one task entry in a row; a plain face while none is installed or it answers
     // nullptr.
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
+    // The entries' widgets kept across builds of the rows; none: every build makes new ones.
+    TaskEntryWidgets* taskWidgets = nullptr;
 };
 
 // The widget of one task entry: the installed one, else the plain face.

@@ -13,6 +13,7 @@
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/OverflowRowView.h"
+#include "taskbar/view/views/TaskEntryWidgets.h"
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "tracking/spaces/CurrentWorkspace.h"
@@ -71,6 +72,13 @@ TaskbarView::TaskbarView(
     column_ = new QWidget(this);
     column_->setObjectName(u"rowsColumn"_s);
     column_->setAttribute(Qt::WA_TranslucentBackground);
+    // The task widgets wait here, hidden, while the rows are built again; in the column, so they
+    // stay in the window of their resize handles.
+    auto* parking = new QWidget(column_);
+    parking->setObjectName(u"taskWidgetParking"_s);
+    parking->hide();
+    taskWidgets_ = std::make_unique<TaskEntryWidgets>(parking);
+    context_->taskWidgets = taskWidgets_.get();
     barRowSlot_ = new QWidget(column_);
     barRowSlot_->setObjectName(u"barRowSlot"_s);
     barRowSlot_->setAttribute(Qt::WA_TranslucentBackground);
@@ -93,6 +101,7 @@ TaskbarView::~TaskbarView()
     // The rows hold the context; they go first.
     delete column_;
     column_ = nullptr;
+    taskWidgets_.reset();
     delete turned_;
 }
 
@@ -222,9 +231,12 @@ void TaskbarView::scheduleReplan()
 
 void TaskbarView::rebuildRows()
 {
-    // Built afresh for every new plan: the rows are values of the plan. A drag started from one
-    // of them is still running inside it, so while a task is dragged the old rows only go out of
-    // sight and are deleted once the drag is over.
+    // Built afresh for every new plan: the rows are values of the plan; the task widgets in them
+    // are kept by entry id and handed their entry again. A drag started from one of them is still
+    // running inside it, so while a task is dragged the old rows and widgets only go out of sight
+    // and are deleted once the drag is over.
+    taskWidgets_->setHolding(draggedTaskID_.has_value());
+    taskWidgets_->park();
     QList<QWidget*> old(rowViews_.cbegin(), rowViews_.cend());
     if (barRow_)
         old.append(barRow_);
@@ -245,6 +257,7 @@ void TaskbarView::rebuildRows()
     }
     barRow_ = new BarRowView(*context_, plan_, barRowSlot_);
     barRow_->setObjectName(u"barRow"_s);
+    taskWidgets_->sweep();
     // Said whenever the shown entries change, so that a look at the log tells what the bar shows.
     QStringList titles;
     for (const TaskbarEntry& entry : std::as_const(plan_.displayEntries))
@@ -353,6 +366,7 @@ void TaskbarView::setDraggedTaskID(std::optional<QString> id)
                 widget->deleteLater();
         }
         retiredRows_.clear();
+        taskWidgets_->setHolding(false);
         dragEnded();
     }
     scheduleReplan();

@@ -40,6 +40,7 @@ class OverflowRowHover;
 class OverflowRowView;
 class StartButtonActions;
 class TaskCommands;
+class TaskEntryWidgets;
 struct TaskbarRowsContext;
 
 // What the rows take from the other subsystems; none of it is needed to lay out the bar.
@@ -90,6 +91,8 @@ public:
     // The rows as built for the current plan: the overflow rows (row 1 first) and the bar row.
     const QList<OverflowRowView*>& overflowRowViews() const { return rowViews_; }
     BarRowView* barRow() const { return barRow_; }
+    // The task entries' widgets of the rows as built, by entry id.
+    const TaskEntryWidgets& taskWidgets() const { return *taskWidgets_; }
     // Rebuilds the plan now (the view does it by itself after every model change).
     void replan();
 
@@ -143,6 +146,7 @@ private:
     OverflowRowHover* hover_ = nullptr;
     std::unique_ptr<TaskbarRowsContext> context_;
     std::unique_ptr<StartButtonActions> startButtonActions_;
+    std::unique_ptr<TaskEntryWidgets> taskWidgets_;
     QWidget* column_ = nullptr; // the rows, in bar coordinates
     QGraphicsView* turned_ = nullptr; // shows the column turned, on the side locations
     QGraphicsProxyWidget* turnedProxy_ = nullptr;

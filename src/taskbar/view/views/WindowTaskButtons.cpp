@@ -36,7 +36,7 @@ QWidget* WindowTaskButtons::taskEntryWidget(const TaskEntrySlot& slot, QWidget* 
             if (e.id == slot.entry.id)
                 e = single;
         return taskEntryWidget({ single, slot.width, slot.titled, slot.isOverflow, entries, slot.mainRowCount,
-                                   slot.requestLayoutCapture },
+                                   slot.requestLayoutCapture, slot.reuse },
             parent);
     }
     if (!std::holds_alternative<RunningAppItem>(slot.entry.content)
@@ -56,7 +56,7 @@ QWidget* WindowTaskButtons::taskEntryWidget(const TaskEntrySlot& slot, QWidget* 
     inputs.cueMirrored = rightAnchored;
     inputs.placeAfterTarget = slot.isOverflow ? !rightAnchored : rightAnchored;
     const int index = int(slot.displayEntries.indexOf(slot.entry));
-    return row_->taskEntryView(index, slot.entry, inputs, parent);
+    return row_->taskEntryView(index, slot.entry, inputs, parent, slot.reuse);
 }
 
 } // namespace deze::taskbar
