@@ -1,4 +1,5 @@
 #include "tracking/actions/WindowActions.h"
+#include "appearance/IconCacheFiles.h"
 #include "BuildConfig.h"
 #include "e2e/TrackingOnX11.h"
 #include "e2e/X11Desktop.h"
@@ -144,10 +145,10 @@ TEST_F(WindowActionsOnX11, TheIconCacheFolderIsReadBackAfterARestart)
 {
     const auto symbol = tracking->workspaceIcons().workspaceIcon();
     const QString key = QStringLiteral("workspace:desktopcomputer:white:v3");
-    const QFileInfo file(QDir(tracking->iconCaches().iconCacheFolder())
-                             .filePath(tracking::IconCaches::iconCacheFileName(key, 512)));
+    const QFileInfo file(QDir(tracking->iconCaches().cacheFiles().folder())
+                             .filePath(appearance::IconCacheFiles::iconCacheFileName(key, 512)));
     ASSERT_TRUE(file.exists()) << file.filePath().toStdString();
-    EXPECT_EQ(file.fileName(), tracking::IconCaches::iconCacheFileName(key, 512));
+    EXPECT_EQ(file.fileName(), appearance::IconCacheFiles::iconCacheFileName(key, 512));
     EXPECT_TRUE(file.fileName().endsWith(QStringLiteral(".rgba2-512")));
     EXPECT_EQ(file.size(), 512 * 512 * 4);
     EXPECT_TRUE(file.absolutePath().startsWith(scratch.path()));

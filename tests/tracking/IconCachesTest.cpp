@@ -3,6 +3,7 @@
 #include "platform/sim/SimScreens.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
+#include "appearance/IconCacheFiles.h"
 #include "tracking/icons/IconCaches.h"
 #include "tracking/icons/WorkspaceIcons.h"
 
@@ -12,11 +13,11 @@
 namespace deze::test {
 namespace {
 
-using tracking::IconCaches;
+using appearance::IconCacheFiles;
 
 class IconCachesTest : public TrackingFixture {
 protected:
-    QString folder() { return tracking().iconCaches().iconCacheFolder(); }
+    QString folder() { return tracking().iconCaches().cacheFiles().folder(); }
     void writeFile(const QString& name, const QByteArray& bytes)
     {
         QDir().mkpath(folder());
@@ -42,27 +43,27 @@ protected:
 
 TEST_F(IconCachesTest, FileNamesRoundTripThroughTheUrlSafeAlphabet)
 {
-    EXPECT_EQ(IconCaches::iconCacheFileName(QStringLiteral("abc"), 512), u"YWJj.rgba2-512");
+    EXPECT_EQ(IconCacheFiles::iconCacheFileName(QStringLiteral("abc"), 512), u"YWJj.rgba2-512");
     const QString awkward = QStringLiteral("?\?>?\?\?é");
-    const auto name = IconCaches::iconCacheFileName(awkward, 512);
+    const auto name = IconCacheFiles::iconCacheFileName(awkward, 512);
     EXPECT_TRUE(name.contains(u'-') && name.contains(u'_')) << name.toStdString();
     EXPECT_FALSE(name.contains(u'='));
-    const auto back = IconCaches::iconCacheKey(name);
+    const auto back = IconCacheFiles::parseIconCacheFileName(name);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->first, awkward);
     EXPECT_EQ(back->second, 512);
-    EXPECT_FALSE(IconCaches::iconCacheKey(QStringLiteral("!!!.rgba2-512")));
-    EXPECT_FALSE(IconCaches::iconCacheKey(QStringLiteral("YWJj.rgba2-256")));
-    EXPECT_FALSE(IconCaches::iconCacheKey(QStringLiteral("YWJj.rgba2-5x2")));
+    EXPECT_FALSE(IconCacheFiles::parseIconCacheFileName(QStringLiteral("!!!.rgba2-512")));
+    EXPECT_FALSE(IconCacheFiles::parseIconCacheFileName(QStringLiteral("YWJj.rgba2-256")));
+    EXPECT_FALSE(IconCacheFiles::parseIconCacheFileName(QStringLiteral("YWJj.rgba2-5x2")));
 }
 
 TEST_F(IconCachesTest, StartUpLoadsOnlyWholeBitmapsOfOurOwnKeys)
 {
-    const auto good = IconCaches::iconCacheFileName(QStringLiteral("good"), 512);
-    const auto small = IconCaches::iconCacheFileName(QStringLiteral("small"), 256);
-    const auto cut = IconCaches::iconCacheFileName(QStringLiteral("cut"), 512);
-    const auto foreign = IconCaches::iconCacheFileName(QStringLiteral("foreign"), 512);
-    const auto app = IconCaches::iconCacheFileName(QStringLiteral("bundle-native-v9-org.example.x"), 512);
+    const auto good = IconCacheFiles::iconCacheFileName(QStringLiteral("good"), 512);
+    const auto small = IconCacheFiles::iconCacheFileName(QStringLiteral("small"), 256);
+    const auto cut = IconCacheFiles::iconCacheFileName(QStringLiteral("cut"), 512);
+    const auto foreign = IconCacheFiles::iconCacheFileName(QStringLiteral("foreign"), 512);
+    const auto app = IconCacheFiles::iconCacheFileName(QStringLiteral("bundle-native-v9-org.example.x"), 512);
     writeFile(good, pixels(512, 200, 100));
     writeFile(small, pixels(256, 200, 100));
     writeFile(cut, pixels(512, 200, 100).left(1000));
@@ -88,9 +89,9 @@ TEST_F(IconCachesTest, StartUpLoadsOnlyWholeBitmapsOfOurOwnKeys)
     // A broken file is replaced whole by the next write.
     QImage image(512, 512, QImage::Format_RGBA8888_Premultiplied);
     image.fill(QColor(10, 20, 30, 255));
-    EXPECT_TRUE(second->iconCaches().writeIconCacheBitmap(QStringLiteral("cut"), image, 512));
+    EXPECT_TRUE(second->iconCaches().cacheFiles().writeIconCacheBitmap(QStringLiteral("cut"), image, 512));
     EXPECT_EQ(QFileInfo(QDir(folder()).filePath(cut)).size(), 512 * 512 * 4);
-    EXPECT_FALSE(second->iconCaches().writeIconCacheBitmap(
+    EXPECT_FALSE(second->iconCaches().cacheFiles().writeIconCacheBitmap(
         QStringLiteral("odd"), QImage(100, 80, QImage::Format_ARGB32), 512));
 }
 
@@ -99,7 +100,7 @@ TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
     const auto white = tracking().workspaceIcons().workspaceIcon();
     EXPECT_EQ(white.size(), QSize(512, 512));
     const auto file
-        = IconCaches::iconCacheFileName(QStringLiteral("workspace:desktopcomputer:white:v3"), 512);
+        = IconCacheFiles::iconCacheFileName(QStringLiteral("workspace:desktopcomputer:white:v3"), 512);
     EXPECT_TRUE(exists(file));
     auto second = restarted();
     const auto cached = second->appIcons().cached(QStringLiteral("workspace:desktopcomputer:white:v3"));
@@ -109,7 +110,7 @@ TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
 
     model().set(setting::useLightColorMode, true);
     model().set(setting::lightModeTextColor, QStringLiteral("Custom:#a1b2c3"));
-    IconCaches caches(tracking());
+    tracking::IconCaches caches(tracking());
     tracking::WorkspaceIcons icons(model(), platform().workspace, tracking().appIcons(), caches);
     EXPECT_EQ(icons.workspaceIconKey(), u"workspace:desktopcomputer:light-v5:#A1B2C3");
     EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("Blue")), u"#000000");

@@ -1,4 +1,5 @@
 #include "tracking/utilities/SmallRoutines.h"
+#include "appearance/IconCacheFiles.h"
 #include "TrackingFixture.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "support/ScriptedAlerts.h"
@@ -149,7 +150,7 @@ TEST(IconCacheKeys, ThePrefixesAreExact)
         { QString(), false },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tracking::hasIconCacheKeyPrefix(c.text), c.isKey) << c.text.toStdString();
+        EXPECT_EQ(appearance::IconCacheFiles::isEarlierIconCacheKey(c.text), c.isKey) << c.text.toStdString();
 }
 
 TEST(StackedImage, TheBackCopyIsFadedAtTheUpperLeft)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/IconCacheFiles.h"
 #include "model/StateTypes.h"
 #include "platform/Scheduler.h"
 
@@ -28,20 +29,12 @@ public:
     explicit IconCaches(Tracking& tracking);
     ~IconCaches();
 
-    static constexpr int iconCacheBytesPerPixel = 4;
-    static bool isSupportedIconCachePixelSize(int size) { return size == 512; }
-
-    QString iconCacheFolder() const;
-    static QString iconCacheFileName(const QString& key, int pixelSize);
-    // The key a file name stands for; nothing when it is not one of ours or does not decode.
-    static std::optional<std::pair<QString, int>> iconCacheKey(const QString& fileName);
+    // The bitmap files of the icon cache folder.
+    const appearance::IconCacheFiles& cacheFiles() const { return files_; }
     static QImage rasterizedIcon(const QImage& image, int pixelSize);
-    // Exactly n by n premultiplied RGBA pixels with every colour channel within its alpha.
-    static bool isPremultipliedBitmap(const QByteArray& bytes, int pixelSize);
 
+    // The start-up read of the bitmap files into the application icon cache.
     void preloadIconCache();
-    // Written whole through a temporary file, or not at all.
-    bool writeIconCacheBitmap(const QString& key, const QImage& image, int pixelSize);
     void clearApplicationIconCache();
     void reloadApplicationIcons();
     TaskList refreshedTaskIcons(const TaskList& items, int pixelSize);
@@ -56,6 +49,7 @@ private:
     Tracking& tracking_;
     AppModel& model_;
     platform::Platform& platform_;
+    appearance::IconCacheFiles files_;
     // Announced changes wait for one turn of the loop, so a burst redraws once.
     PidSet changedIcons_;
     platform::ScopedTimer changedIconsReload_;

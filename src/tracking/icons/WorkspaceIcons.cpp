@@ -76,7 +76,7 @@ QImage WorkspaceIcons::workspaceIcon()
     }
     const auto image = IconCaches::rasterizedIcon(drawSymbol(Qt::white), 512);
     icons.store(key, image);
-    (void)caches_.writeIconCacheBitmap(key, image, 512);
+    (void)caches_.cacheFiles().writeIconCacheBitmap(key, image, 512);
     return image;
 }
 

@@ -74,15 +74,6 @@ bool repairUnwritablePreferences(const QString& preferencesFolder, const QString
     return true;
 }
 
-bool hasIconCacheKeyPrefix(const QString& text)
-{
-    static const QStringList prefixes = { QStringLiteral("bundle:"), QStringLiteral("path:"),
-        QStringLiteral("running:"), QStringLiteral("bundle-hires-"), QStringLiteral("path-hires-"),
-        QStringLiteral("bundle-native-"), QStringLiteral("path-native-") };
-    return std::any_of(prefixes.cbegin(), prefixes.cend(),
-        [&](const QString& prefix) { return text.startsWith(prefix, Qt::CaseSensitive); });
-}
-
 bool tabTimeOrderPrecedes(const DateMap& times, const std::pair<int, RunningAppItem>& a,
     const std::pair<int, RunningAppItem>& b, bool ascending)
 {

@@ -29,8 +29,6 @@ bool repairUnwritablePreferences(const QString& preferencesFolder, const QString
     platform::DefaultsDomain& domain,
     const std::function<void(const QString& title, const QString& message)>& recordIssue);
 
-bool hasIconCacheKeyPrefix(const QString& text);
-
 // The sort predicate by tab time; a task without a time counts as the distant past.
 bool tabTimeOrderPrecedes(const DateMap& times, const std::pair<int, RunningAppItem>& a,
     const std::pair<int, RunningAppItem>& b, bool ascending);
