@@ -39,6 +39,10 @@ public:
     // shown, and again to change a shown one.
     virtual void setPanelPlacement(QWindow& window, bool allDesktops, bool above) = 0;
 
+    // Gives the shown window the input focus and brings it to the front, asking the window
+    // manager as a pager does, so that its focus-stealing rules let our own windows through.
+    virtual void activate(QWindow& window) = 0;
+
     // Keeps the strip from `edge` of the screen to the inner side of the panel's `frame` (window
     // coordinates) free of other windows: maximized and newly placed windows stay clear of it.
     // Nothing gives the strip back. Call it again whenever the frame changes.

@@ -36,6 +36,8 @@ public:
         placements[&window] = { allDesktops, above };
     }
 
+    void activate(QWindow& window) override { activated.push_back(&window); }
+
     void reserveScreenEdge(
         QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame) override
     {
@@ -46,6 +48,7 @@ public:
     }
 
     std::vector<Marked> marked;
+    std::vector<QPointer<QWindow>> activated;
     // The strip each window keeps free now.
     struct Reservation {
         platform::ScreenEdge edge;

@@ -197,6 +197,25 @@ void X11PanelWindows::setPanelPlacement(QWindow& window, bool allDesktops, bool 
     xcb_flush(connection_);
 }
 
+void X11PanelWindows::activate(QWindow& window)
+{
+    if (!connection_ || !root_)
+        return;
+    // Source 2 (a pager): openbox refuses focus requests of ordinary applications it thinks
+    // steal the focus.
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window.winId());
+    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection_, 0, root_,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+}
+
 void X11PanelWindows::reserveScreenEdge(
     QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame)
 {

@@ -34,6 +34,7 @@ public:
     void setPanelPlacement(QWindow& window, bool allDesktops, bool above) override;
     // _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT (X11Strut); none on an edge that faces another
     // monitor. The same values again write nothing.
+    void activate(QWindow& window) override;
     void reserveScreenEdge(
         QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame) override;
 

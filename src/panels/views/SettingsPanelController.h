@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class QWindow;
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+
+namespace deze::panels {
+
+class SettingsContent;
+
+// Owns the "Deze Settings" window: built on demand, brought front on request, kept with its
+// sheets and child windows above it, resized for the page's developer options, and torn down on
+// the turn after it closes (unless reopened in that turn) so that its large view tree does not
+// stay in memory. One for the program's lifetime, reachable through `current`. Main thread.
+class SettingsPanelController final : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        // The window's content; none, and the window holds an empty content area.
+        SettingsContent* content = nullptr;
+        std::function<void()> showCustomLauncher;
+        // Hands free memory back to the system; runs off the main thread. Unset, the C
+        // allocator's trim.
+        std::function<void()> releaseMemory;
+    };
+
+    SettingsPanelController(AppModel& model, platform::Platform& platform, Services services);
+    ~SettingsPanelController() override;
+
+    static SettingsPanelController* current();
+
+    void openSettingsPanel();
+    void hideSettingsPanel();
+    void reopenSettingsPanel();
+    // On the Settings tab.
+    void openSettingsTab();
+    // The taskbar's settings tab was clicked; answers whether the settings stay shown.
+    bool toggleSettingsPanelFromTaskbar();
+    void setDeveloperOptionsExpanded(bool expanded);
+    void showApplicationColorsPage();
+
+    // What the window system reports: the key window changed; a window became key.
+    void updateSettingsFocus(QWindow* keyWindow);
+    void raiseSettingsChildWindow(QWindow& window);
+
+    QWidget* panel() const { return panel_.get(); }
+    QWidget* content() const { return content_; }
+    QSize lastContentSize() const { return lastContentSize_; }
+    int expandedContentHeight() const { return expandedContentHeight_; }
+    bool developerOptionsAreExpanded() const { return developerOptionsAreExpanded_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& makeSettingsPanel();
+    void installSettingsContent();
+    void settingsWindowWillClose();
+    void closeChildWindowsAndModal();
+    void scheduleSettingsTeardown();
+    void teardownSettingsPanel(QWidget* window);
+    void bringFront();
+    bool belongsToPanel(const QWindow& window) const;
+    void closePackageEditor();
+
+    AppModel& model_;
+    platform::Platform& platform_;
+    Services services_;
+    std::unique_ptr<QWidget> panel_;
+    // A child of the panel.
+    QWidget* content_ = nullptr;
+    QSize lastContentSize_;
+    int expandedContentHeight_;
+    bool developerOptionsAreExpanded_ = false;
+};
+
+} // namespace deze::panels

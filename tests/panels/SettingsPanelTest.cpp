@@ -1,0 +1,209 @@
+#include "model/AppModel.h"
+#include "model/NotificationCenter.h"
+#include "panels/PanelNotifications.h"
+#include "panels/SettingsWindowGeometry.h"
+#include "panels/views/SettingsContent.h"
+#include "panels/views/SettingsPanelController.h"
+#include "platform/sim/SimPanelWindows.h"
+#include "support/SimFixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+#include <QWindow>
+
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+namespace deze::panels {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A content owner that records what the window asks of it.
+struct RecordingContent final : SettingsContent {
+    int built = 0;
+    int settingsTab = 0;
+    int colorsTab = 0;
+    int editorClosed = 0;
+    SettingsContentActions actions;
+    QWidget* build(AppModel&, const SettingsContentActions& given, QWidget* parent) override
+    {
+        ++built;
+        actions = given;
+        return new QWidget(parent);
+    }
+    void selectSettingsTab() override { ++settingsTab; }
+    void selectApplicationColorsTab() override { ++colorsTab; }
+    void closePackageEditor() override { ++editorClosed; }
+};
+
+class SettingsPanel : public test::SimFixture {
+protected:
+    AppModel model { platform() };
+    RecordingContent content;
+    std::atomic<int> released { 0 };
+    std::unique_ptr<SettingsPanelController> settings;
+
+    void SetUp() override
+    {
+        SettingsPanelController::Services services;
+        services.content = &content;
+        services.releaseMemory = [this] { ++released; };
+        settings = std::make_unique<SettingsPanelController>(model, platform(), std::move(services));
+    }
+    void TearDown() override { model.backgroundWork().waitForDone(); }
+    void turn()
+    {
+        sim.clock.runDue();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(SettingsPanel, OneWindowIsBuiltOnDemandAndTornDownTheTurnAfterItCloses)
+{
+    EXPECT_EQ(SettingsPanelController::current(), settings.get());
+    EXPECT_EQ(settings->panel(), nullptr);
+    settings->openSettingsPanel();
+    QWidget* first = settings->panel();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowTitle(), u"Deze Settings"_s);
+    EXPECT_EQ(first->minimumSize(), QSize(1080, 720));
+    EXPECT_EQ(first->size(), QSize(1180, 810));
+    EXPECT_TRUE(model.settingsWindowVisible());
+    EXPECT_EQ(sim.panelWindows.placements.at(first->windowHandle()).above, true);
+    EXPECT_EQ(sim.panelWindows.activated.back(), first->windowHandle());
+    settings->openSettingsPanel();
+    EXPECT_EQ(settings->panel(), first);
+    EXPECT_EQ(content.built, 1) << "opening twice keeps one window";
+
+    // Hidden and opened in the same turn: the window and its content stay.
+    settings->hideSettingsPanel();
+    EXPECT_FALSE(model.settingsWindowVisible());
+    EXPECT_EQ(content.editorClosed, 1);
+    settings->openSettingsPanel();
+    turn();
+    EXPECT_EQ(settings->panel(), first);
+    EXPECT_EQ(content.built, 1);
+
+    // Through the model's close handler, as the taskbar's settings tab closes it.
+    first->resize(1300, 760);
+    ASSERT_TRUE(model.settingsCloseHandler);
+    model.settingsCloseHandler();
+    EXPECT_NE(settings->panel(), nullptr) << "still there until the next turn";
+    turn();
+    EXPECT_EQ(settings->panel(), nullptr);
+    EXPECT_EQ(settings->lastContentSize(), QSize(1300, 760));
+    EXPECT_EQ(released.load(), 0);
+    sim.clock.advanceSeconds(0.25);
+    model.backgroundWork().waitForDone();
+    EXPECT_EQ(released.load(), 1) << "memory handed back 0.25 s later";
+
+    // The next window: the remembered width, the collapsed height.
+    settings->openSettingsPanel();
+    ASSERT_NE(settings->panel(), nullptr);
+    EXPECT_EQ(settings->panel()->size(), QSize(1300, 810));
+    EXPECT_EQ(content.built, 2);
+    // The user closes it.
+    settings->panel()->close();
+    EXPECT_FALSE(model.settingsWindowVisible());
+    turn();
+    EXPECT_EQ(settings->panel(), nullptr);
+}
+
+TEST_F(SettingsPanel, DeveloperOptionsGrowDownwardsInsideTheScreenAndRememberTheirHeight)
+{
+    settings->openSettingsPanel();
+    QWidget* panel = settings->panel();
+    // The sim screen's visible area is (0, 25) 1440 x 875: near the bottom a grown window moves up.
+    panel->setGeometry(100, 60, 1180, 810);
+    settings->setDeveloperOptionsExpanded(true);
+    EXPECT_EQ(panel->geometry(), QRect(100, 60, 1180, 810)) << "810 the first time";
+    panel->resize(1180, 860);
+    settings->setDeveloperOptionsExpanded(false);
+    EXPECT_EQ(settings->expandedContentHeight(), 860);
+    EXPECT_EQ(panel->geometry(), QRect(100, 60, 1180, 810)) << "the top edge stays";
+    settings->setDeveloperOptionsExpanded(true);
+    EXPECT_EQ(panel->geometry(), QRect(100, 40, 1180, 860));
+    ASSERT_TRUE(content.actions.resizeForDeveloperOptions);
+    content.actions.resizeForDeveloperOptions(false);
+    EXPECT_FALSE(settings->developerOptionsAreExpanded());
+
+    EXPECT_EQ(settingswindow::resizedKeepingTop({ 0, 100, 10, 500 }, 700, true, QRect(0, 25, 1440, 875)),
+        QRect(0, 100, 10, 700));
+    EXPECT_EQ(settingswindow::resizedKeepingTop({ 0, 300, 10, 500 }, 700, true, QRect(0, 25, 1440, 875)),
+        QRect(0, 200, 10, 700));
+    EXPECT_EQ(settingswindow::resizedKeepingTop({ 0, 300, 10, 700 }, 500, false, QRect(0, 25, 1440, 875)),
+        QRect(0, 300, 10, 500));
+    // Closed while expanded: the next window starts collapsed, the height kept for the next expansion.
+    panel->resize(1180, 880);
+    settings->setDeveloperOptionsExpanded(true);
+    settings->hideSettingsPanel();
+    turn();
+    settings->openSettingsPanel();
+    EXPECT_FALSE(settings->developerOptionsAreExpanded());
+    EXPECT_EQ(settings->panel()->height(), 810);
+}
+
+TEST_F(SettingsPanel, ChildWindowsAreLiftedAboveItAndGoWithIt)
+{
+    settings->openSettingsPanel();
+    QWidget* panel = settings->panel();
+    auto* child = new QDialog(panel);
+    child->show();
+    QWidget stranger(nullptr, Qt::Window);
+    stranger.show();
+    ASSERT_NE(child->windowHandle(), nullptr);
+    EXPECT_EQ(child->windowHandle()->transientParent(), panel->windowHandle());
+    settings->raiseSettingsChildWindow(*child->windowHandle());
+    settings->raiseSettingsChildWindow(*stranger.windowHandle());
+    EXPECT_TRUE(sim.panelWindows.placements.at(child->windowHandle()).above);
+    EXPECT_FALSE(sim.panelWindows.placements.contains(stranger.windowHandle())) << "unrelated windows stay";
+
+    settings->updateSettingsFocus(child->windowHandle());
+    EXPECT_TRUE(model.settingsWindowFocused()) << "a child of the window is key";
+    settings->updateSettingsFocus(stranger.windowHandle());
+    EXPECT_FALSE(model.settingsWindowFocused());
+
+    settings->hideSettingsPanel();
+    EXPECT_FALSE(child->isVisible()) << "children go with the window";
+    EXPECT_TRUE(stranger.isVisible());
+}
+
+TEST_F(SettingsPanel, TheTaskbarTabTogglesAndTheColoursPageOpensNextTurn)
+{
+    EXPECT_FALSE(settings->toggleSettingsPanelFromTaskbar()) << "no window";
+    model.notificationCenter().post(notification::openApplicationColorsThroughSettings);
+    turn();
+    EXPECT_TRUE(settings->panel() && settings->panel()->isVisible());
+    EXPECT_EQ(content.settingsTab, 1);
+    EXPECT_EQ(content.colorsTab, 1);
+
+    settings->reopenSettingsPanel();
+    EXPECT_EQ(content.settingsTab, 2);
+    turn();
+    EXPECT_TRUE(settings->panel()->isVisible()) << "reopened in the same turn";
+    EXPECT_TRUE(model.settingsWindowVisible());
+
+    // Not the active window here: the tab brings it front and the settings stay shown.
+    EXPECT_TRUE(settings->toggleSettingsPanelFromTaskbar());
+    EXPECT_TRUE(settings->panel()->isVisible());
+    ASSERT_TRUE(content.actions.done);
+    content.actions.done();
+    EXPECT_FALSE(model.settingsWindowVisible());
+    EXPECT_FALSE(settings->toggleSettingsPanelFromTaskbar());
+}
+
+TEST(SettingsWindowGeometry, RandomOriginsKeepTheBoxInside)
+{
+    const QRect area(10, 20, 300, 200);
+    for (const auto& [u, expected] : { std::pair { 0.0, QPoint(10, 20) }, std::pair { 1.0, QPoint(210, 170) },
+             std::pair { 0.5, QPoint(110, 95) } })
+        EXPECT_EQ(settingswindow::randomOriginInRect({ 100, 50 }, area, [u] { return u; }), expected);
+    EXPECT_EQ(settingswindow::randomOriginInRect({ 500, 500 }, area, [] { return 0.7; }), QPoint(10, 20));
+}
+
+} // namespace
+} // namespace deze::panels
