@@ -68,6 +68,8 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
         "seedAppearanceDefaults",
         "saveAllSettings",
         "registerNotificationObservers",
+        "createSettingsPanel",
+        "createStartMenuPanel",
         "createComponents",
         "loadCustomIcons",
         "createTaskbarController",

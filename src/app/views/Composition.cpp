@@ -13,6 +13,8 @@
 #include "appearance/AppearanceDefaults.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
+#include "panels/views/SettingsPanelController.h"
+#include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
@@ -179,6 +181,10 @@ void Composition::continueStartUp()
         AppDelegate::Services {
             platform_, alerts_, *this, *restarter_, *runtimeIssues_, closeContentPanels_ });
 
+    note("createSettingsPanel");
+    createSettingsPanel();
+    note("createStartMenuPanel");
+    createStartMenuPanel();
     note("createComponents");
     createComponents();
     // The custom icons live with the application icons they replace, so they load once those exist.
@@ -229,11 +235,53 @@ void Composition::createComponents()
     taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(*model_, platform_, *taskCommands_);
 }
 
+void Composition::createSettingsPanel()
+{
+    // The custom launcher editor is not in this build: the settings content has nothing to open.
+    settingsPanel_ = std::make_unique<panels::SettingsPanelController>(
+        *model_, platform_, panels::SettingsPanelController::Services {});
+}
+
+void Composition::createStartMenuPanel()
+{
+    panels::StartMenuPanelController::Services services;
+    services.showSettings = [this] { openSettings(); };
+    startMenu_ = std::make_unique<panels::StartMenuPanelController>(*model_, platform_, std::move(services));
+}
+
+void Composition::openSettings()
+{
+    if (startMenu_)
+        startMenu_->hideStartMenu();
+    if (settingsPanel_)
+        settingsPanel_->openSettingsTab();
+}
+
 void Composition::createTaskbarController()
 {
     panels::TaskbarPanelController::Actions actions;
-    // The start button closes the workspace list; the Start Menu it opens is not in this build.
-    actions.onStart = [this](QRect) { closeWorkspacePopup(); };
+    actions.onStart = [this](QRect anchor) {
+        closeWorkspacePopup();
+        if (startMenu_->isVisible())
+            taskbar_->hideTaskbarPanels();
+        else
+            startMenu_->showStartMenu(anchor);
+    };
+    actions.onStartHover = [this](QRect anchor) {
+        if (!startMenu_->isVisible())
+            startMenu_->showStartMenu(anchor);
+    };
+    actions.showSettings = [this] { openSettings(); };
+    actions.startMenuContainsMouse
+        = [this] { return startMenu_->containsPointer(platform_.inputEvents.pointerPosition()); };
+    actions.setStartMenuOpacity = [this](double alpha) { startMenu_->setOpacity(alpha); };
+    actions.dismissOpenPopups = [this] {
+        model_->set(state::taskbarPopupDismissGeneration, model_->taskbarPopupDismissGeneration() + 1);
+        model_->set(state::openGroupedLists, StringSet {});
+        closeWorkspacePopup();
+        if (!model_->settingsImageHoldOpen() && startMenu_->isVisible())
+            startMenu_->closeAtOnce();
+    };
     actions.closeWorkspacePopup = [this] { closeWorkspacePopup(); };
     // The workspace list keeps an auto-hiding taskbar up while its menu is open or the pointer is on it.
     actions.workspacePopupHoldsPointer = [this] {
@@ -317,6 +365,8 @@ void Composition::stop()
 void Composition::stopComponents()
 {
     taskbar_.reset();
+    startMenu_.reset();
+    settingsPanel_.reset();
     // An open workspace list acts through the task commands that go next.
     if (taskButtons_)
         closeWorkspacePopup();

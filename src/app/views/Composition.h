@@ -29,6 +29,8 @@ namespace deze::taskbar {
 class WindowTaskButtons;
 }
 namespace deze::panels {
+class SettingsPanelController;
+class StartMenuPanelController;
 class TaskbarPanelController;
 }
 
@@ -83,6 +85,8 @@ public:
     tracking::Tracking* tracking() const { return tracking_.get(); }
     workspaces::Workspaces* workspaces() const { return workspaces_.get(); }
     panels::TaskbarPanelController* taskbar() const { return taskbar_.get(); }
+    panels::SettingsPanelController* settingsPanel() const { return settingsPanel_.get(); }
+    panels::StartMenuPanelController* startMenu() const { return startMenu_.get(); }
     ControlEscapeKeys* controlEscapeKeys() const { return controlEscapeKeys_.get(); }
 
 private:
@@ -90,7 +94,11 @@ private:
     void unregisterLoginItemAndEnd();
     void continueStartUp();
     void createComponents();
+    void createSettingsPanel();
+    void createStartMenuPanel();
     void createTaskbarController();
+    // Closes the Start Menu and opens the settings window on its Settings tab.
+    void openSettings();
     void revealTaskbar();
     void closeWorkspacePopup();
     void stop();
@@ -115,6 +123,8 @@ private:
     // What the taskbar's rows and buttons command.
     std::unique_ptr<ComponentTaskCommands> taskCommands_;
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
+    std::unique_ptr<panels::SettingsPanelController> settingsPanel_;
+    std::unique_ptr<panels::StartMenuPanelController> startMenu_;
     std::unique_ptr<panels::TaskbarPanelController> taskbar_;
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
 

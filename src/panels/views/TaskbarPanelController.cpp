@@ -401,6 +401,11 @@ void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, con
         if (TaskbarPanelController* controller = self.data())
             controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStart);
     };
+    actions.onStartHover = [self, panelRef](QRect button) {
+        if (TaskbarPanelController* controller = self.data())
+            controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStartHover);
+    };
+    actions.showSettings = actions_.showSettings;
     actions.hideTaskbar = hide;
     actions.closeWorkspacePopup = actions_.closeWorkspacePopup;
     auto* view = new taskbar::TaskbarView(model_, platform_, std::move(actions), rowServices_);

@@ -64,6 +64,8 @@ public:
         // The Start Menu holds the pointer; its opacity follows the taskbar's.
         std::function<bool()> startMenuContainsMouse;
         std::function<void(double)> setStartMenuOpacity;
+        // Opens the settings window (the start button's "Deze Settings").
+        std::function<void()> showSettings;
         // Closes the pop-ups that belong to a shown taskbar, once per hide.
         std::function<void()> dismissOpenPopups;
         // The workspace list is shown and its menu is tracked or it holds the pointer.
