@@ -205,7 +205,11 @@ TEST_F(AutoHide, HoldOpenEndsOnAPressAnywhereAndTheDelayStartsAfresh)
     EXPECT_EQ(sim.eventMonitors.installed(), 0);
     wait(0.39);
     EXPECT_DOUBLE_EQ(alpha(), 1.0);
-    wait(0.4);
+    // The hold counted as the pointer being on the bar: the whole fade runs, it does not snap.
+    wait(0.13);
+    EXPECT_GT(alpha(), 0.1) << "mid-fade";
+    EXPECT_LT(alpha(), 0.99);
+    wait(0.3);
     EXPECT_DOUBLE_EQ(alpha(), 0.0);
 }
 

@@ -358,6 +358,11 @@ void TaskbarPanelController::endStartupInteractionHold()
     startupInteractionHoldOpen_ = false;
     model_.set(state::initialSetupForceOverflowOpen, false);
     removeStartupMonitor();
+    // The hold counted as the pointer being on the bar: the delay and then the whole fade run
+    // from now, instead of a fade that has long been due snapping the bar away.
+    const auto now = platform_.clock.monotonicNow();
+    for (auto& panel : panels_)
+        lastPointerInside_[panel.get()] = now;
     if (effectiveAutoHide())
         restartAutoHideDelayTimer();
 }
