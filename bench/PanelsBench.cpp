@@ -67,6 +67,25 @@ BENCHMARK_CAPTURE(LayOutMainContent, bottomL, "bottomL")->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(LayOutMainContent, topR, "topR")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LayOutMainContent, leftSide, "leftSide")->Unit(benchmark::kMicrosecond);
 
+// One auto-hide tick over the panels of two screens with the bar shown: every rule runs, and as
+// the clock stands still the delay never passes, so the bar stays for the next pass.
+void AutoHideTickTwoScreens(benchmark::State& state, bool pointerOnBar)
+{
+    Setup setup { u"bottomL"_s };
+    setup.model.set(setting::autoHideEnabled, true);
+    panels::TaskbarPanelController controller(setup.model, setup.sim.platform(), {});
+    controller.rebuildTaskbarPanels();
+    setup.sim.clock.runDue();
+    setup.sim.desktop.pointer = pointerOnBar ? QPointF(900, 1070) : QPointF(900, 500);
+    for (auto _ : state) {
+        controller.autoHideTick();
+        benchmark::DoNotOptimize(controller.panelsAreFullyHidden());
+    }
+    state.counters["panels"] = static_cast<double>(controller.panels().size());
+}
+BENCHMARK_CAPTURE(AutoHideTickTwoScreens, pointerAway, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AutoHideTickTwoScreens, pointerOnBar, true)->Unit(benchmark::kMicrosecond);
+
 // The frames of every location on both screens, in screen points.
 void PanelFramesAllLocations(benchmark::State& state)
 {
