@@ -1,6 +1,6 @@
 // The central refresh over simulated desktops of 10, 100 and 1,000 windows (ten windows per
-// application): a full scan-and-publish, and the frequent dirty-only tick with one dirty
-// application answered among cached ones.
+// application): a full scan-and-publish, the frequent dirty-only tick with one dirty application
+// answered among cached ones, and the idle tick with nothing changed.
 #include "BuildConfig.h"
 #include "QuietServices.h"
 #include "model/AppModel.h"
@@ -91,6 +91,20 @@ void IdleDirtyOnlyTick(benchmark::State& state)
         desktop.tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
 }
 BENCHMARK(IdleDirtyOnlyTick)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The tick as the running program meets it: its own process was announced as launched with its
+// first window and marked dirty, as every launched process is, though it is never scanned; and a
+// process that ended left its mark. Nothing else changes from tick to tick.
+void IdleTickAfterOwnLaunch(benchmark::State& state)
+{
+    Desktop desktop(static_cast<int>(state.range(0)));
+    auto& observers = desktop.tracking->applicationObservers();
+    observers.clearDirty(PidSet(observers.dirtyPIDs()));
+    observers.markDirty({ desktop.sim.platform().workspace.ownPid(), 999999 });
+    for (auto _ : state)
+        desktop.tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
+}
+BENCHMARK(IdleTickAfterOwnLaunch)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -85,6 +85,24 @@ TEST_F(RefreshTest, DirtyOnlyTickWithNothingDirtyAsksNobodyUnlessAccessibilityIs
         EXPECT_TRUE(task.id.startsWith(QStringLiteral("cg:%1:").arg(a.pid)));
 }
 
+// A mark on a process the refresh never scans would keep every later tick from its early
+// return: the program's own (announced as launched with its first window) and one that ended go
+// with the next tick; a running process that lists no tasks yet keeps its mark for when it does.
+TEST_F(RefreshTest, MarksOfProcessesThatAreNeverScannedGoWithTheNextTick)
+{
+    app(QStringLiteral("A"), { QStringLiteral("One") });
+    auto& waiting = app(QStringLiteral("Waiting"));
+    waiting.activationPolicy = platform::ActivationPolicy::Accessory;
+    fullRefresh();
+    const qint32 own = platform().workspace.ownPid();
+    const qint32 ended = 4242;
+    ASSERT_FALSE(platform().workspace.runningApplication(ended));
+    setDirty({ own, ended, waiting.pid });
+    dirtyScan();
+    EXPECT_EQ(tracking().applicationObservers().dirtyPIDs(), PidSet { waiting.pid });
+    EXPECT_EQ(scanned(), QStringList { QStringLiteral("One") });
+}
+
 TEST_F(RefreshTest, CleanCachedApplicationIsNotScannedButAPolledOneIs)
 {
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });

@@ -46,6 +46,17 @@ bool RefreshRunner::isRegular(const RegularQuery& query)
     return regular;
 }
 
+void RefreshRunner::dropStrayDirtyMarks(const PidSet& runningPIDs)
+{
+    auto& observers = tracking_.applicationObservers();
+    PidSet stray;
+    for (const qint32 pid : observers.dirtyPIDs())
+        if (!runningPIDs.contains(pid))
+            stray.insert(pid);
+    if (!stray.isEmpty())
+        observers.clearDirty(stray);
+}
+
 void RefreshRunner::refreshRunningApps(RefreshRequest request)
 {
     const bool forceBadgeScan = request.forceBadgeScan;
@@ -97,15 +108,21 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     const auto monotonicNow = platform.clock.monotonicNow();
     QList<platform::RunningApplication> candidates;
     PidSet livePIDs;
+    PidSet runningPIDs;
     for (const auto& app : platform.workspace.runningApplications()) {
         if (app.pid == ownPid || app.isTerminated || livePIDs.contains(app.pid))
             continue;
+        runningPIDs.insert(app.pid);
         if (!isRegular({ app, remember, monotonicNow }))
             continue;
         candidates.append(app);
         livePIDs.insert(app.pid);
     }
     tracking_.pruneToLiveProcesses(livePIDs);
+    // A mark on a process that is never scanned would keep every later dirty-only tick from its
+    // early return: the program's own (its first window announces it as launched) and one that
+    // has ended. A running process that is not listed yet keeps its mark until its windows come.
+    dropStrayDirtyMarks(runningPIDs);
     tracking_.applicationObservers().registerApplicationObservers(candidates);
 
     // The tasks of every candidate.

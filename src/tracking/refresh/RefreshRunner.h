@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/StateTypes.h"
 #include "platform/Clock.h"
 #include "tracking/RefreshRequest.h"
 
@@ -28,6 +29,7 @@ public:
 
 private:
     bool isRegular(const RegularQuery& query);
+    void dropStrayDirtyMarks(const PidSet& runningPIDs);
 
     Tracking& tracking_;
     QHash<qint32, std::pair<bool, platform::MonotonicTime>> rememberedAppKinds_;
