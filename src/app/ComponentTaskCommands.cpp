@@ -16,6 +16,7 @@
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
+#include "workspaces/actions/WindowAppActions.h"
 #include "workspaces/Workspaces.h"
 
 using namespace Qt::StringLiterals;
@@ -180,6 +181,12 @@ void ComponentTaskCommands::run(TaskbarCommand command)
     case TaskbarCommand::ConfirmQuit:
         tracking_.confirmQuit();
         return;
+    case TaskbarCommand::OpenNotificationCenter: {
+        AttentionAppItem item;
+        item.id = workspaces::notificationCenterTaskID;
+        windows_.activateApplicationForTask(item);
+        return;
+    }
     }
 }
 
@@ -227,6 +234,16 @@ void ComponentTaskCommands::moveTaskEntryToEnd(const QString& key, bool toFront)
 void ComponentTaskCommands::dropTaskEntry(const QString& key, const QString& target)
 {
     tracking_.taskOrder().dropTaskEntry(key, target);
+}
+
+void ComponentTaskCommands::activateApplicationForTask(const AttentionAppItem& item)
+{
+    windows_.activateApplicationForTask(item);
+}
+
+void ComponentTaskCommands::setGroupedListOpen(bool open, const QString& id)
+{
+    windows_.setGroupedListOpen(open, id);
 }
 
 void ComponentTaskCommands::confirmBulkClose(

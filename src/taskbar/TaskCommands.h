@@ -50,6 +50,7 @@ enum class TaskbarCommand {
     SaveSettings,
     ShowPermissionSetup,
     ConfirmQuit,
+    OpenNotificationCenter, // the system's notification list, where the desktop has one
 };
 
 // How the bar steers the refresh cycle around its own gestures.
@@ -98,6 +99,10 @@ public:
     virtual void moveTaskEntry(const QString& key, const QString& target, bool after) = 0;
     virtual void moveTaskEntryToEnd(const QString& key, bool toFront) = 0;
     virtual void dropTaskEntry(const QString& key, const QString& target) = 0;
+    // Brings forward the application that asks for attention.
+    virtual void activateApplicationForTask(const AttentionAppItem& item) = 0;
+    // Marks one of the bar's pop-ups open or closed (an open one holds the taskbar up).
+    virtual void setGroupedListOpen(bool open, const QString& id) = 0;
     // Asks, then closes in bulk; of the given processes, or of all when there are none.
     virtual void confirmBulkClose(workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes)
         = 0;

@@ -107,6 +107,14 @@ public:
     {
         calls << QStringLiteral("drop %1 %2").arg(key, target);
     }
+    void activateApplicationForTask(const AttentionAppItem& item) override
+    {
+        calls << QStringLiteral("activate application %1").arg(item.id);
+    }
+    void setGroupedListOpen(bool open, const QString& id) override
+    {
+        calls << QStringLiteral("%1 %2").arg(open ? QStringLiteral("open") : QStringLiteral("close"), id);
+    }
     void confirmBulkClose(workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes) override
     {
         bulkCloses.emplace_back(scope, processes);
@@ -212,6 +220,8 @@ public:
             return QStringLiteral("permission");
         case C::ConfirmQuit:
             return QStringLiteral("quit");
+        case C::OpenNotificationCenter:
+            return QStringLiteral("notification center");
         }
         return {};
     }

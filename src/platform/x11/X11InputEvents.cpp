@@ -191,6 +191,9 @@ bool X11InputEvents::handledAsShortcut(const SyntheticEvent& e)
     }
     if (e.keyCode == keys::Function)
         return true;
+    // The notification list's key has no counterpart here; typed, it would be a bare "n".
+    if (e.keyCode == keys::N && (e.flags & keys::SecondaryFnFlag))
+        return true;
     if (e.keyCode == keys::F && (e.flags & keys::SecondaryFnFlag)) {
         if (down) {
             const auto active = clients_.desktopState().active;

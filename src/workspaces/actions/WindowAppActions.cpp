@@ -14,10 +14,6 @@
 
 namespace deze::workspaces {
 
-namespace {
-const QString notificationCenterID = QStringLiteral("deze:notification-center");
-}
-
 bool WindowAppActions::requireAccessibilityTrust()
 {
     if (model_.accessibilityTrusted())
@@ -128,7 +124,7 @@ void WindowAppActions::postKeys(
 void WindowAppActions::activateApplicationForTask(const AttentionAppItem& item)
 {
     using namespace platform::keys;
-    if (item.id == notificationCenterID) {
+    if (item.id == notificationCenterTaskID) {
         postKeys({ { N, true }, { N, false } }, { SecondaryFnFlag, SecondaryFnFlag }, true);
         return;
     }

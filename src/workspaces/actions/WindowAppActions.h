@@ -20,6 +20,9 @@ class Tracking;
 
 namespace deze::workspaces {
 
+// The attention item whose activation opens the system's notification list.
+inline const QString notificationCenterTaskID = QStringLiteral("deze:notification-center");
+
 class SpaceSwitcher;
 class WorkspaceWindowActions;
 

@@ -1,6 +1,7 @@
 #include "taskbar/view/views/BarItems.h"
 
 #include "model/AppModel.h"
+#include "taskbar/status/views/AttentionSlotItem.h"
 #include "taskbar/view/views/EndCapItem.h"
 #include "taskbar/view/views/PlaceholderItem.h"
 #include "taskbar/view/views/StartButtonItem.h"
@@ -21,7 +22,7 @@ BarItemList barItems()
         BarItemPlacement { .leadingInset = -2.5, .trailingInset = -2.5, .dividerBefore = 0 }));
     items.push_back(std::make_unique<TaskAreaItem>());
     items.push_back(std::make_unique<StatusAreaItem>());
-    items.push_back(std::make_unique<PlaceholderItem>(u"attention"_s, BarItemPlacement { .width = 18 }));
+    items.push_back(std::make_unique<AttentionSlotItem>());
     items.push_back(std::make_unique<PlaceholderItem>(u"clock"_s, BarItemPlacement { .leadingInset = -10 },
         [](const BarItemContext& bar) { return bar.rows.model.showTimeAndDate(); }));
     items.push_back(std::make_unique<EndCapItem>());

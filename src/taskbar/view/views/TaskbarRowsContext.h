@@ -98,6 +98,8 @@ struct TaskbarRowsContext {
     // empty.
     StartButtonActions* startButtonActions = nullptr;
     std::function<void(QRect)> onStartHover;
+    // Opens the Settings window at one entry ("search.badge"); nothing while unset.
+    std::function<void(const QString& target)> openSettingsAt;
     // The widget of one task entry in a row; a plain face while none is installed or it answers
     // nullptr.
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;

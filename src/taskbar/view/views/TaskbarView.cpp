@@ -55,6 +55,8 @@ TaskbarView::TaskbarView(
             StartButtonActions::Hooks { actions_.onStart, actions_.showSettings, actions_.hideTaskbar });
     context_->startButtonActions = startButtonActions_.get();
     context_->onStartHover = actions_.onStartHover;
+    context_->openSettingsAt
+        = [this](const QString& target) { openSettingsAt(model_, scheduler_, actions_.showSettings, target); };
     context_->requestLayoutCapture = [this] { requestLayoutCapture(); };
     context_->snapshotAcknowledged = [this] { scheduleReplan(); };
     context_->overflowDragRevealed = [this] {

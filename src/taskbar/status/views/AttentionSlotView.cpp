@@ -1,0 +1,55 @@
+#include "taskbar/status/views/AttentionSlotView.h"
+
+#include "model/AppModel.h"
+#include "taskbar/TaskCommands.h"
+#include "taskbar/status/views/AttentionControlView.h"
+#include "taskbar/view/TaskbarPalette.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
+#include "taskbar/view/views/HoverZoomButton.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+#include "tracking/actions/AttentionIndicators.h"
+
+namespace deze::taskbar {
+
+using namespace Qt::StringLiterals;
+
+AttentionSlotView::AttentionSlotView(TaskbarRowsContext& context, int height, QWidget* parent)
+    : QWidget(parent), context_(context)
+{
+    setObjectName(u"attention"_s);
+    setFixedSize(18, height);
+    rebuild();
+    connect(&context.model, &AppModel::changed, this, [this] {
+        if (tracking::visibleAttentionApps(context_.model).isEmpty() == holdsControl_)
+            rebuild();
+    });
+}
+
+void AttentionSlotView::rebuild()
+{
+    delete control_;
+    const AppModel& model = context_.model;
+    holdsControl_ = !tracking::visibleAttentionApps(model).isEmpty();
+    if (holdsControl_) {
+        control_ = new AttentionControlView(context_, true, this);
+    } else {
+        auto* placeholder = new HoverZoomButton(QString(), 11, appearance::GlyphWeight::Medium, this);
+        placeholder->setObjectName(u"attentionPlaceholder"_s);
+        placeholder->setFixedSize(18, 14);
+        placeholder->setStyle({ TaskbarPalette::fromModel(model).color(), context_.settings.hoverHighlights,
+            taskbarMagnificationIsActive(model), context_.zoomScale, 1.0 });
+        const bool marked = model.speedOverriddenBool(u"attentionList", model.showAttentionApps())
+            && model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle()) != u"none"_s;
+        placeholder->setLabelText(marked ? u"☷"_s : QString());
+        placeholder->setLabelOpacity(0.85);
+        connect(placeholder, &QAbstractButton::clicked, this, [this] {
+            if (context_.commands)
+                context_.commands->run(TaskbarCommand::OpenNotificationCenter);
+        });
+        control_ = placeholder;
+    }
+    control_->move((width() - control_->width()) / 2, (height() - control_->height()) / 2);
+    control_->show();
+}
+
+} // namespace deze::taskbar

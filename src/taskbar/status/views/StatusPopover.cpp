@@ -1,0 +1,141 @@
+#include "taskbar/status/views/StatusPopover.h"
+
+#include "appearance/Glyphs.h"
+#include "taskbar/effects/views/PopupActivationView.h"
+#include "taskbar/view/views/HoverZoomButton.h"
+
+#include <QHideEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace deze::taskbar {
+
+namespace {
+constexpr int arrowDepth = 6;
+constexpr int radius = 8;
+} // namespace
+
+StatusPopover::StatusPopover(
+    platform::EventMonitors& monitors, platform::Scheduler& scheduler, QWidget* anchor)
+    : QWidget(anchor, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      monitors_(monitors),
+      anchor_(anchor)
+{
+    setObjectName(QStringLiteral("statusPopover"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* activation = new PopupActivationView(scheduler, this);
+    activation->lower();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(arrowDepth, arrowDepth, arrowDepth, arrowDepth);
+    outer->setSpacing(0);
+    content_ = new QVBoxLayout;
+    content_->setContentsMargins(0, 0, 0, 0);
+    content_->setSpacing(0);
+    outer->addLayout(content_);
+}
+
+StatusPopover::~StatusPopover()
+{
+    monitors_.removeMonitor(monitor_);
+}
+
+void StatusPopover::present(PopupArrowEdge edge)
+{
+    edge_ = edge;
+    adjustSize();
+    if (anchor_) {
+        const QRect anchorRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
+        const QScreen* screen = anchor_->screen();
+        const QRect area = screen ? screen->geometry() : QRect(anchorRect.topLeft(), QSize(4096, 4096));
+        setGeometry(statusPopupFrame(anchorRect, size(), edge, area, 0));
+    }
+    for (QWidget* child : findChildren<PopupActivationView*>(Qt::FindDirectChildrenOnly))
+        child->setGeometry(rect());
+    if (!monitor_)
+        monitor_ = monitors_.addMonitor(platform::inputs::mouseDown,
+            [this](const platform::MonitoredEvent& event) { pressedAt(event.location); });
+    show();
+    raise();
+}
+
+void StatusPopover::close()
+{
+    hide();
+}
+
+void StatusPopover::hideEvent(QHideEvent* event)
+{
+    monitors_.removeMonitor(monitor_);
+    monitor_ = 0;
+    QWidget::hideEvent(event);
+}
+
+void StatusPopover::pressedAt(QPointF location)
+{
+    if (!isVisible())
+        return;
+    const QPoint at = location.toPoint();
+    if (frameGeometry().contains(at))
+        return;
+    if (anchor_ && QRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size()).contains(at))
+        return; // the anchor's own click decides
+    hide();
+    if (dismissed)
+        dismissed();
+}
+
+void StatusPopover::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(arrowDepth, arrowDepth, -arrowDepth, -arrowDepth);
+    QPainterPath path;
+    path.addRoundedRect(body, radius, radius);
+    // The arrow points back at the anchor, from the pop-up's side that faces it.
+    QPainterPath arrow;
+    const QPointF c = body.center();
+    switch (edge_) {
+    case PopupArrowEdge::Top: // the pop-up stands above: the arrow hangs from its bottom
+        arrow.moveTo(c.x() - arrowDepth, body.bottom());
+        arrow.lineTo(c.x(), body.bottom() + arrowDepth);
+        arrow.lineTo(c.x() + arrowDepth, body.bottom());
+        break;
+    case PopupArrowEdge::Bottom:
+        arrow.moveTo(c.x() - arrowDepth, body.top());
+        arrow.lineTo(c.x(), body.top() - arrowDepth);
+        arrow.lineTo(c.x() + arrowDepth, body.top());
+        break;
+    case PopupArrowEdge::Leading:
+        arrow.moveTo(body.right(), c.y() - arrowDepth);
+        arrow.lineTo(body.right() + arrowDepth, c.y());
+        arrow.lineTo(body.right(), c.y() + arrowDepth);
+        break;
+    case PopupArrowEdge::Trailing:
+        arrow.moveTo(body.left(), c.y() - arrowDepth);
+        arrow.lineTo(body.left() - arrowDepth, c.y());
+        arrow.lineTo(body.left(), c.y() + arrowDepth);
+        break;
+    }
+    arrow.closeSubpath();
+    path = path.united(arrow);
+    painter.fillPath(path, QColor(40, 40, 44, 245));
+    painter.setPen(QPen(QColor(255, 255, 255, 40), 1));
+    painter.drawPath(path);
+}
+
+QWidget* StatusPopover::closeGlyph(const QColor& ink, std::function<void()> action, QWidget* parent)
+{
+    auto* button = new HoverZoomButton(QStringLiteral("xmark"), 10, appearance::GlyphWeight::Bold, parent);
+    button->setObjectName(QStringLiteral("popupClose"));
+    button->setFixedSize(20, 20);
+    button->setLabelColor(ink);
+    QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    return button;
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/EventMonitors.h"
+#include "taskbar/status/StatusPopupEdge.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QVBoxLayout;
+
+namespace deze::platform {
+class Scheduler;
+}
+
+namespace deze::taskbar {
+
+// The pop-over of a status control (and the group pop-ups): a frameless window beside its anchor,
+// transient for the anchor's panel, with its arrow on the given edge. It takes no pointer grab,
+// so the anchor still sees the pointer leave; a press anywhere outside it and the anchor, seen by
+// the desktop-wide monitor, dismisses it.
+class StatusPopover final : public QWidget {
+    Q_OBJECT
+public:
+    StatusPopover(platform::EventMonitors& monitors, platform::Scheduler& scheduler, QWidget* anchor);
+    ~StatusPopover() override;
+
+    // Where the content goes; it is laid out again on every `present`.
+    QVBoxLayout* content() const { return content_; }
+    void present(PopupArrowEdge edge);
+    // Hides it without a dismissal report.
+    void close();
+    // A press outside dismissed it.
+    std::function<void()> dismissed;
+
+    // The small close glyph of the pop-ups' corners.
+    static QWidget* closeGlyph(const QColor& ink, std::function<void()> action, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void pressedAt(QPointF location);
+
+    platform::EventMonitors& monitors_;
+    QWidget* anchor_; // owns the pop-over, so outlives it
+    QVBoxLayout* content_ = nullptr;
+    PopupArrowEdge edge_ = PopupArrowEdge::Top;
+    platform::EventMonitorId monitor_ = 0;
+};
+
+} // namespace deze::taskbar
