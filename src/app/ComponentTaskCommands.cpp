@@ -3,6 +3,8 @@
 #include "model/AppModel.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/actions/PermissionController.h"
+#include "tracking/actions/Permissions.h"
 #include "tracking/actions/TaskActivation.h"
 #include "tracking/actions/WindowActions.h"
 #include "tracking/grouping/CustomGroups.h"
@@ -16,8 +18,9 @@
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
-#include "workspaces/actions/WindowAppActions.h"
 #include "workspaces/Workspaces.h"
+#include "workspaces/actions/WindowAppActions.h"
+#include "workspaces/bulk/BulkClose.h"
 
 using namespace Qt::StringLiterals;
 
@@ -181,6 +184,18 @@ void ComponentTaskCommands::run(TaskbarCommand command)
     case TaskbarCommand::ConfirmQuit:
         tracking_.confirmQuit();
         return;
+    case TaskbarCommand::CloseEverything: {
+        // Not while the permission window resets the grants, and not with nothing to close.
+        const auto* controller = tracking_.permissions().controller();
+        if (controller && controller->isResetting())
+            return;
+        PidSet processes;
+        for (const auto& app : windows_.bulkClose().startMenuRunningApplications())
+            processes.insert(app.processIdentifier);
+        if (!processes.isEmpty())
+            windows_.confirmBulkCloseOperation(workspaces::BulkCloseScope::Everything, processes);
+        return;
+    }
     case TaskbarCommand::OpenNotificationCenter: {
         AttentionAppItem item;
         item.id = workspaces::notificationCenterTaskID;

@@ -51,6 +51,7 @@ enum class TaskbarCommand {
     ShowPermissionSetup,
     ConfirmQuit,
     OpenNotificationCenter, // the system's notification list, where the desktop has one
+    CloseEverything, // asks, then closes every regular application's windows and workspaces
 };
 
 // How the bar steers the refresh cycle around its own gestures.

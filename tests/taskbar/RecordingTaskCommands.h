@@ -222,6 +222,8 @@ public:
             return QStringLiteral("quit");
         case C::OpenNotificationCenter:
             return QStringLiteral("notification center");
+        case C::CloseEverything:
+            return QStringLiteral("close everything");
         }
         return {};
     }

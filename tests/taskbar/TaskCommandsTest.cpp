@@ -10,6 +10,7 @@
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 #include "tracking/Tracking.h"
+#include "tracking/actions/PermissionController.h"
 #include "tracking/grouping/TabTitles.h"
 #include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
@@ -237,6 +238,35 @@ const CommandRow rows[] = {
             EXPECT_FALSE(t.plannedIDs().contains(u"deze-all-windows"_s));
         } },
 };
+
+// The permission window, resetting or not.
+class ResettingController final : public tracking::PermissionController {
+public:
+    bool hasWindow() const override { return true; }
+    bool isResetting() const override { return resetting; }
+    void bringWindowToFront() override { }
+    void present() override { }
+    void confirmReset() override { }
+    bool resetting = true;
+};
+
+TEST_F(TaskCommandsTest, CloseEverythingAsksOnlyWithRegularApplicationsAndNoPermissionReset)
+{
+    commands.run(taskbar::TaskbarCommand::CloseEverything);
+    EXPECT_TRUE(alerts.shown.empty()) << "nothing runs";
+
+    sim.desktop.addApplication(u"org.example.app"_s, u"Example"_s);
+    ResettingController controller;
+    tracking.setPermissionController(&controller);
+    commands.run(taskbar::TaskbarCommand::CloseEverything);
+    EXPECT_TRUE(alerts.shown.empty()) << "the grants are being reset";
+
+    controller.resetting = false;
+    commands.run(taskbar::TaskbarCommand::CloseEverything);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown.front().alert.messageText, u"Close Everything?"_s);
+    tracking.setPermissionController(nullptr);
+}
 
 TEST_P(TaskCommandReaches, ItsOwner)
 {

@@ -353,11 +353,10 @@ TEST_F(TaskbarRowsRenderTest, EndCapOrdersItsButtonsAndDimsThemWhileTheNoticeIsP
     EXPECT_LT(bottom.closeAllButton()->y(), bottom.hideAllButton()->y());
     EXPECT_TRUE(bottom.hideAllButton()->isEnabled());
     EXPECT_EQ(bottom.snapshotButton(), nullptr);
-    // Close-all has no owner in this build: it shows disabled and does nothing.
-    EXPECT_FALSE(bottom.closeAllButton()->isEnabled());
+    EXPECT_TRUE(bottom.closeAllButton()->isEnabled());
     bottom.hideAllButton()->click();
     bottom.closeAllButton()->click();
-    EXPECT_EQ(actions.calls, (QStringList { u"hideAll"_s }));
+    EXPECT_EQ(actions.calls, (QStringList { u"hideAll"_s, u"close everything"_s }));
 
     EndCapView top(context, true, true);
     EXPECT_LT(top.hideAllButton()->y(), top.closeAllButton()->y());

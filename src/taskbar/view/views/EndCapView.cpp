@@ -53,8 +53,10 @@ EndCapView::EndCapView(TaskbarRowsContext& context, bool topStyle, bool snapshot
         if (context_.commands)
             context_.commands->run(TaskbarCommand::HideAllWindows);
     });
-    // The task buttons' close-all action has no owner in this build: the button shows disabled.
-    closeAll_->setEnabled(false);
+    connect(closeAll_, &QAbstractButton::clicked, this, [this] {
+        if (context_.commands)
+            context_.commands->run(TaskbarCommand::CloseEverything);
+    });
 
     // The glyph and the dimmed buttons follow the same test (the plan's notice flag).
     if (!snapshotNoticeHidden) {
