@@ -1,0 +1,142 @@
+#include "e2e/X11Desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's settings file, written before it starts: auto-hide off, the bar at `location`.
+void writeSettings(const QString& location)
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
+    QDir().mkpath(folder);
+    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>)"
+        + location.toUtf8() + R"(</string></dict></plist>
+)");
+}
+
+// The program's windows with this name (shown or not), by id.
+QStringList windowsNamed(qint64 pid, const QString& name, bool onlyVisible)
+{
+    QStringList args { u"search"_s };
+    if (onlyVisible)
+        args << u"--onlyvisible"_s;
+    args << u"--pid"_s << QString::number(pid);
+    QStringList named;
+    for (const QString& id : tool(u"xdotool"_s, args).split(u'\n', Qt::SkipEmptyParts))
+        if (tool(u"xwininfo"_s, { u"-id"_s, id }).contains(u" \""_s + name + u"\""_s))
+            named << id;
+    return named;
+}
+
+std::optional<QRect> frameOf(const QString& id)
+{
+    const QString info = tool(u"xwininfo"_s, { u"-id"_s, id });
+    static const QRegularExpression x(uR"(Absolute upper-left X:\s+(-?\d+))"_s), y(uR"(Absolute upper-left Y:\s+(-?\d+))"_s),
+        w(uR"(Width:\s+(\d+))"_s), h(uR"(Height:\s+(\d+))"_s);
+    const auto mx = x.match(info), my = y.match(info), mw = w.match(info), mh = h.match(info);
+    if (!mx.hasMatch() || !my.hasMatch() || !mw.hasMatch() || !mh.hasMatch())
+        return std::nullopt;
+    return QRect(mx.captured(1).toInt(), my.captured(1).toInt(), mw.captured(1).toInt(), mh.captured(1).toInt());
+}
+
+struct Location {
+    const char* name;
+    QPoint startButton; // on the 1280 x 800 test screen
+    QRect menu; // where the menu stands beside it
+};
+
+class StartMenuOnX11 : public ::testing::TestWithParam<Location> { };
+
+// The start button opens the Start Menu beside it for the bar's location, a press elsewhere closes
+// it again.
+TEST_P(StartMenuOnX11, TheStartButtonOpensItBesideItAndAPressElsewhereClosesIt)
+{
+    const Location& where = GetParam();
+    writeSettings(QString::fromLatin1(where.name));
+    DezeProcess deze;
+    const qint64 pid = deze.pid();
+    ASSERT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Deze"_s, true).isEmpty(); }, 30s))
+        << deze.output().toStdString();
+    waitUntil([] { return false; }, 1500ms); // the first layout settles
+    clickAt(where.startButton, 1);
+    ASSERT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s))
+        << "the start button opened the Start Menu";
+    const QString menu = windowsNamed(pid, u"Start Menu"_s, true).first();
+    // The opening animation ends on the menu's frame.
+    EXPECT_TRUE(waitUntil([&] { return frameOf(menu) == where.menu; }, 3s))
+        << where.name << " " << frameOf(menu).value_or(QRect()).x() << "," << frameOf(menu).value_or(QRect()).y()
+        << " " << frameOf(menu).value_or(QRect()).width() << "x" << frameOf(menu).value_or(QRect()).height();
+    screenshot(u"startmenu-"_s + QString::fromLatin1(where.name));
+
+    clickAt(QPoint(900, 400), 1);
+    EXPECT_TRUE(waitUntil([&] { return windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s))
+        << "a press elsewhere closed it";
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
+// bottomL: 33 above the screen's bottom; topL: below the top bar and its buffer.
+INSTANTIATE_TEST_SUITE_P(Locations, StartMenuOnX11,
+    ::testing::Values(Location { "bottomL", { 20, 783 }, { 0, 800 - 33 - 522, 390, 522 } },
+        Location { "topL", { 20, 45 }, { 0, 800 - (800 - 64 - 524 + 3) - 524, 390, 524 } }),
+    [](const ::testing::TestParamInfo<Location>& param) { return std::string(param.param.name); });
+
+// "Deze Settings" from the start button's menu opens one settings window however often it is
+// chosen; closing the window tears it down.
+TEST(SettingsWindowOnX11, DezeSettingsOpensOneWindowAndClosingTearsItDown)
+{
+    writeSettings(u"bottomL"_s);
+    DezeProcess deze;
+    const qint64 pid = deze.pid();
+    ASSERT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Deze"_s, true).isEmpty(); }, 30s))
+        << deze.output().toStdString();
+    waitUntil([] { return false; }, 1500ms);
+    for (int time = 0; time < 2; ++time) {
+        const qsizetype before = tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
+                                     .split(u'\n', Qt::SkipEmptyParts)
+                                     .size();
+        clickAt({ 20, 783 }, 3);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
+                           .split(u'\n', Qt::SkipEmptyParts)
+                           .size()
+                    > before;
+            },
+            5s))
+            << "the start button's menu";
+        waitUntil([] { return false; }, 300ms);
+        tool(u"xdotool"_s, { u"key"_s, u"Down"_s, u"Return"_s });
+        ASSERT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Deze Settings"_s, true).isEmpty(); }, 5s))
+            << "Deze Settings opened the settings window";
+        waitUntil([] { return false; }, 300ms);
+        EXPECT_EQ(windowsNamed(pid, u"Deze Settings"_s, false).size(), 1) << "one window, time " << time;
+    }
+    const QString window = windowsNamed(pid, u"Deze Settings"_s, true).first();
+    const auto frame = frameOf(window);
+    ASSERT_TRUE(frame);
+    EXPECT_GE(frame->width(), 1080);
+    EXPECT_GE(frame->height(), 720);
+    screenshot(u"settings-window"_s);
+    tool(u"wmctrl"_s, { u"-c"_s, u"Deze Settings"_s });
+    EXPECT_TRUE(waitUntil([&] { return windowsNamed(pid, u"Deze Settings"_s, false).isEmpty(); }, 5s))
+        << "the closed window is torn down, not kept hidden";
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
+} // namespace
