@@ -1,5 +1,8 @@
 #include "QuietServices.h"
 #include "app/ComponentTaskCommands.h"
+#include "app/TrackingAppColorsHost.h"
+#include "appearance/AppColors.h"
+#include "tracking/icons/AppIcons.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "shell/Alerts.h"
@@ -46,7 +49,9 @@ struct Bar {
         [](const tracking::RuntimeIssue&) {} };
     NoCloseResults closeResults;
     workspaces::Workspaces workspaces { model, sim.platform(), tracking, alerts, closeResults };
-    app::ComponentTaskCommands actions { model, tracking, workspaces, workspaces.windowOperations() };
+    app::TrackingAppColorsHost colorsHost { tracking, workspaces };
+    appearance::AppColors colors { model, tracking.appIcons().customIcons(), colorsHost };
+    app::ComponentTaskCommands actions { model, tracking, workspaces, workspaces.windowOperations(), colors };
     RevealPulse pulse { model, sim.clock };
     TaskbarSwellCoordinator swell { model, sim.platform() };
     QWidget window;

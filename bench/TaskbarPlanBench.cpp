@@ -1,5 +1,8 @@
 #include "QuietServices.h"
 #include "app/ComponentTaskCommands.h"
+#include "app/TrackingAppColorsHost.h"
+#include "appearance/AppColors.h"
+#include "tracking/icons/AppIcons.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "shell/Alerts.h"
@@ -55,7 +58,9 @@ void ContentPlan(benchmark::State& state, const char* grouping, bool newTitles =
         model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
     NoCloseResults closeResults;
     workspaces::Workspaces workspaces(model, sim.platform(), tracking, alerts, closeResults);
-    app::ComponentTaskCommands commands(model, tracking, workspaces, workspaces.windowOperations());
+    app::TrackingAppColorsHost colorsHost(tracking, workspaces);
+    appearance::AppColors colors(model, tracking.appIcons().customIcons(), colorsHost);
+    app::ComponentTaskCommands commands(model, tracking, workspaces, workspaces.windowOperations(), colors);
     model.set(state::runningApps, benchTasks(int(state.range(0))));
     SystemFontMeasurer measurer;
     TaskbarContentPlanner planner(model, &commands, measurer);

@@ -1,5 +1,6 @@
 #include "app/ComponentTaskCommands.h"
 
+#include "appearance/AppColors.h"
 #include "model/AppModel.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
@@ -32,8 +33,8 @@ using taskbar::TaskCommand;
 using taskbar::WorkspaceCommand;
 
 ComponentTaskCommands::ComponentTaskCommands(AppModel& model, tracking::Tracking& tracking,
-    workspaces::Workspaces& workspaces, workspaces::WindowOperations& windows)
-    : model_(model), tracking_(tracking), workspaces_(workspaces), windows_(windows)
+    workspaces::Workspaces& workspaces, workspaces::WindowOperations& windows, appearance::AppColors& colors)
+    : model_(model), tracking_(tracking), workspaces_(workspaces), windows_(windows), colors_(colors)
 { }
 
 TaskList ComponentTaskCommands::allTaskItems()
@@ -275,25 +276,25 @@ void ComponentTaskCommands::setTabColor(const QString& id, const std::optional<Q
 void ComponentTaskCommands::setApplicationTabColor(
     const QString& bundleIdentifier, const std::optional<QString>& name)
 {
-    tracking_.liveTabColors().setLiveTabColorForApplication(name, bundleIdentifier);
+    colors_.setLiveTabColorForApplication(name, bundleIdentifier);
 }
 
 void ComponentTaskCommands::setApplicationDefaultColor(
     const QString& bundleIdentifier, const std::optional<QString>& name, const QStringList& releasedTaskIDs)
 {
-    tracking_.liveTabColors().setDefaultAppColor(name, bundleIdentifier, releasedTaskIDs);
+    colors_.setDefaultAppColor(name, bundleIdentifier, releasedTaskIDs);
 }
 
 void ComponentTaskCommands::restoreApplicationDefaultColor(
     const QString& bundleIdentifier, const QStringList& releasedTaskIDs)
 {
-    tracking_.liveTabColors().restoreDefaultAppColor(bundleIdentifier, releasedTaskIDs);
+    colors_.restoreDefaultAppColor(bundleIdentifier, releasedTaskIDs);
 }
 
 void ComponentTaskCommands::setWorkspaceDefaultColor(
     const ManagedWorkspaceTask& workspace, const std::optional<QString>& name)
 {
-    tracking_.liveTabColors().setWorkspaceTaskDefaultColor(name, workspace);
+    colors_.setWorkspaceTaskDefaultColor(name, workspace);
 }
 
 } // namespace deze::app

@@ -5,6 +5,9 @@
 namespace deze {
 class AppModel;
 }
+namespace deze::appearance {
+class AppColors;
+}
 namespace deze::tracking {
 class Tracking;
 }
@@ -16,11 +19,11 @@ class Workspaces;
 namespace deze::app {
 
 // The taskbar's commands carried out by their owners: window tracking, the workspaces, their
-// window operations and the model. Each command names its owner's operation and nothing more.
+// window operations, the application colours and the model. Each command names its owner's operation and nothing more.
 class ComponentTaskCommands final : public taskbar::TaskCommands {
 public:
     ComponentTaskCommands(AppModel& model, tracking::Tracking& tracking, workspaces::Workspaces& workspaces,
-        workspaces::WindowOperations& windows);
+        workspaces::WindowOperations& windows, appearance::AppColors& colors);
 
     TaskList allTaskItems() override;
     QList<TaskbarEntry> taskbarEntries(bool grouping) override;
@@ -58,6 +61,7 @@ private:
     tracking::Tracking& tracking_;
     workspaces::Workspaces& workspaces_;
     workspaces::WindowOperations& windows_;
+    appearance::AppColors& colors_;
 };
 
 } // namespace deze::app

@@ -5,6 +5,9 @@
 //   button <x>,<y>,<w>,<h> <title>            one line per button of that rebuild (screen pixels)
 //   painted <epoch ms> <title>                a button's first paint
 #include "app/ComponentTaskCommands.h"
+#include "app/TrackingAppColorsHost.h"
+#include "appearance/AppColors.h"
+#include "tracking/icons/AppIcons.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "platform/native/NativePlatform.h"
@@ -80,7 +83,11 @@ int main(int argc, char* argv[])
     deze::workspaces::Workspaces workspaces(model, platform, tracking, alerts, closeResults);
     workspaces.startModelObservers();
 
-    deze::app::ComponentTaskCommands actions(model, tracking, workspaces, workspaces.windowOperations());
+    deze::app::TrackingAppColorsHost colorsHost { tracking, workspaces };
+
+    deze::appearance::AppColors colors { model, tracking.appIcons().customIcons(), colorsHost };
+
+    deze::app::ComponentTaskCommands actions(model, tracking, workspaces, workspaces.windowOperations(), colors);
     deze::RevealPulse pulse(model, platform.clock);
     deze::WorkspacePopupPanelController workspacePopup;
     deze::TaskRow row({ model, platform, actions, pulse, workspacePopup });

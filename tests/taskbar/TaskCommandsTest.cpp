@@ -2,6 +2,9 @@
 #include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "app/ComponentTaskCommands.h"
+#include "app/TrackingAppColorsHost.h"
+#include "appearance/AppColors.h"
+#include "tracking/icons/AppIcons.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "support/CountedRequests.h"
@@ -44,7 +47,9 @@ protected:
     tracking::Tracking tracking { model(), platform(), alerts, requests,
         [](const tracking::RuntimeIssue&) {} };
     workspaces::Workspaces workspaces { model(), platform(), tracking, alerts, closeResults };
-    app::ComponentTaskCommands commands { model(), tracking, workspaces, workspaces.windowOperations() };
+    app::TrackingAppColorsHost colorsHost { tracking, workspaces };
+    appearance::AppColors colors { model(), tracking.appIcons().customIcons(), colorsHost };
+    app::ComponentTaskCommands commands { model(), tracking, workspaces, workspaces.windowOperations(), colors };
 
     static RunningAppItem task(const QString& id)
     {

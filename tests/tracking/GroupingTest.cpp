@@ -1,5 +1,6 @@
 #include "TrackingFixture.h"
 #include "tracking/grouping/PerApplicationLists.h"
+#include "appearance/DefaultAppColors.h"
 #include "tracking/grouping/TaskGroups.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -225,12 +226,12 @@ TEST_F(PerApplicationListsTest, AlternateIdentifierListEndsSorted)
 
 TEST_F(PerApplicationListsTest, DefaultColours)
 {
-    using tracking::defaultAppColor;
+    using appearance::defaultAppColor;
     // The built-in table, seeded once.
-    EXPECT_EQ(defaultAppColor(model(), u"com.apple.Safari"_s), u"Custom:#183965"_s);
-    EXPECT_EQ(defaultAppColor(model(), u"COM.APPLE.SAFARI"_s), u"Custom:#183965"_s);
-    EXPECT_EQ(defaultAppColor(model(), u"com.apple.finder"_s), u"Custom:#0D1F36"_s);
-    EXPECT_FALSE(defaultAppColor(model(), u"com.apple.Safari.helper"_s));
+    EXPECT_EQ(appearance::defaultAppColor(model(), u"com.apple.Safari"_s), u"Custom:#183965"_s);
+    EXPECT_EQ(appearance::defaultAppColor(model(), u"COM.APPLE.SAFARI"_s), u"Custom:#183965"_s);
+    EXPECT_EQ(appearance::defaultAppColor(model(), u"com.apple.finder"_s), u"Custom:#0D1F36"_s);
+    EXPECT_FALSE(appearance::defaultAppColor(model(), u"com.apple.Safari.helper"_s));
 
     const StringMap patterns { { u"org.*"_s, u"short"_s }, { u"org.example.*"_s, u"long"_s },
         { u"*"_s, u"all"_s }, { u"or*g.*"_s, u"inner"_s }, { u"org.example.exact"_s, u"exact"_s } };

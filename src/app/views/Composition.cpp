@@ -9,7 +9,9 @@
 #include "app/Restarter.h"
 #include "app/RuntimeIssues.h"
 #include "app/SingleInstance.h"
+#include "app/TrackingAppColorsHost.h"
 #include "app/VersionCheck.h"
+#include "appearance/AppColors.h"
 #include "appearance/AppearanceDefaults.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
@@ -230,8 +232,11 @@ void Composition::createComponents()
     workspaces_
         = std::make_unique<workspaces::Workspaces>(*model_, platform_, *tracking_, alerts_, *closeResults_,
             workspaces::WorkspacesOptions { .legacyPermissionReset = commandLine_.legacyPermissionReset });
+    appColorsHost_ = std::make_unique<TrackingAppColorsHost>(*tracking_, *workspaces_);
+    appColors_ = std::make_unique<appearance::AppColors>(
+        *model_, tracking_->appIcons().customIcons(), *appColorsHost_);
     taskCommands_ = std::make_unique<ComponentTaskCommands>(
-        *model_, *tracking_, *workspaces_, workspaces_->windowOperations());
+        *model_, *tracking_, *workspaces_, workspaces_->windowOperations(), *appColors_);
     taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(*model_, platform_, *taskCommands_);
 }
 
@@ -372,6 +377,8 @@ void Composition::stopComponents()
         closeWorkspacePopup();
     taskButtons_.reset();
     taskCommands_.reset();
+    appColors_.reset();
+    appColorsHost_.reset();
     // Stops the workspaces' timers, the delayed refresh and the observers, in that order.
     if (tracking_)
         tracking_->taskbarRefreshes().tearDownModel();

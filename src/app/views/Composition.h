@@ -15,6 +15,9 @@ class AppModel;
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::appearance {
+class AppColors;
+}
 namespace deze::shell {
 class Alerts;
 }
@@ -42,6 +45,7 @@ class ControlEscapeKeys;
 class Restarter;
 class RuntimeIssues;
 class SingleInstance;
+class TrackingAppColorsHost;
 
 // The program, assembled once: at start it builds the model, then window tracking and the
 // workspaces, then the task buttons and the taskbar's panels, each with what it uses, in the
@@ -87,6 +91,7 @@ public:
     panels::TaskbarPanelController* taskbar() const { return taskbar_.get(); }
     panels::SettingsPanelController* settingsPanel() const { return settingsPanel_.get(); }
     panels::StartMenuPanelController* startMenu() const { return startMenu_.get(); }
+    appearance::AppColors* appColors() const { return appColors_.get(); }
     ControlEscapeKeys* controlEscapeKeys() const { return controlEscapeKeys_.get(); }
 
 private:
@@ -120,6 +125,8 @@ private:
     std::unique_ptr<workspaces::CloseResultsPanel> closeResults_;
     std::unique_ptr<tracking::Tracking> tracking_;
     std::unique_ptr<workspaces::Workspaces> workspaces_;
+    std::unique_ptr<TrackingAppColorsHost> appColorsHost_;
+    std::unique_ptr<appearance::AppColors> appColors_;
     // What the taskbar's rows and buttons command.
     std::unique_ptr<ComponentTaskCommands> taskCommands_;
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;

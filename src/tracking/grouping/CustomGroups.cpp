@@ -1,5 +1,6 @@
 #include "tracking/grouping/CustomGroups.h"
 
+#include "appearance/DefaultAppColors.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "platform/Defaults.h"
@@ -73,7 +74,7 @@ void CustomGroups::createCustomGroup(const TaskList& tasks)
         if (task.bundleIdentifier)
             bundles.insert(*task.bundleIdentifier);
     if (bundles.size() == 1)
-        if (const auto colour = defaultAppColor(model_, *bundles.cbegin()))
+        if (const auto colour = appearance::defaultAppColor(model_, *bundles.cbegin()))
             model_.modify(state::liveTabColors,
                 [&](StringMap& colours) { colours.insert(EntryId::customGroup(key).text(), *colour); });
     saveCustomGroups();

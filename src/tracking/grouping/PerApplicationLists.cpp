@@ -66,36 +66,4 @@ void removeAlternateAXIdentifierApp(AppModel& model, const QString& bundleIdenti
     model.saveAllSettings();
 }
 
-std::optional<QString> defaultAppColor(const AppModel& model, const QString& identifier)
-{
-    return defaultAppColor(model.defaultAppColors(), identifier);
-}
-
-std::optional<QString> defaultAppColor(const StringMap& colors, const QString& identifier)
-{
-    if (auto it = colors.constFind(identifier); it != colors.constEnd())
-        return *it;
-    const auto lowered = identifier.toLower();
-    for (auto it = colors.constBegin(); it != colors.constEnd(); ++it) {
-        const auto key = it.key().toLower();
-        if (!key.contains(u'*') && key == lowered)
-            return it.value();
-    }
-    std::optional<QString> best;
-    qsizetype bestLength = -1;
-    for (auto it = colors.constBegin(); it != colors.constEnd(); ++it) {
-        const auto key = it.key().toLower();
-        if (key.size() < 2 || !key.endsWith(u'*'))
-            continue;
-        const auto prefix = key.first(key.size() - 1);
-        if (prefix.contains(u'*') || !lowered.startsWith(prefix))
-            continue;
-        if (prefix.size() > bestLength) {
-            bestLength = prefix.size();
-            best = it.value();
-        }
-    }
-    return best;
-}
-
 } // namespace deze::tracking

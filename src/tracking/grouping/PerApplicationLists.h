@@ -29,9 +29,4 @@ void removeAlternateAXIdentifierApp(AppModel& model, const QString& bundleIdenti
 // Forgets which tasks the user took out of their groups (stored as an empty list).
 void clearForcedUngroupedWindows(AppModel& model);
 
-// The default colour of an application: an exact key, else a key equal ignoring case, else the
-// longest "prefix*" pattern that begins the identifier.
-std::optional<QString> defaultAppColor(const AppModel& model, const QString& identifier);
-std::optional<QString> defaultAppColor(const StringMap& colors, const QString& identifier);
-
 } // namespace deze::tracking

@@ -1,5 +1,6 @@
 #include "tracking/order/LiveTabColors.h"
 
+#include "appearance/DefaultAppColors.h"
 #include "model/AppModel.h"
 #include "tracking/Tracking.h"
 #include "tracking/actions/RecentWindows.h"
@@ -40,30 +41,6 @@ double hueDistance(double a, double b)
     return std::min(d, 1.0 - d);
 }
 } // namespace
-
-std::optional<QString> effectiveTaskColorName(
-    const AppModel& model, const QString& id, const std::optional<QString>& bundleIdentifier)
-{
-    if (id == QStringLiteral("deze-all-windows"))
-        return defaultAppColor(model, QStringLiteral("deze.theme.allWindowsIcon"));
-    if (const auto live = model.liveTabColors().constFind(id); live != model.liveTabColors().constEnd())
-        return *live;
-    if (isCurrentWorkspaceNonDesktop(model))
-        if (const auto current = currentManagedWorkspace(model)) {
-            const StringMap table = model.workspaceTemporaryColorTables().value(current->id);
-            if (const auto saved = table.constFind(id); saved != table.constEnd())
-                return *saved;
-        }
-    if (id.startsWith(QStringLiteral("workspace:")) && !bundleIdentifier) {
-        if (const auto it = model.workspaceDefaultColors().constFind(id);
-            it != model.workspaceDefaultColors().constEnd())
-            return *it;
-        return std::nullopt;
-    }
-    if (!bundleIdentifier)
-        return std::nullopt;
-    return defaultAppColor(model, *bundleIdentifier);
-}
 
 LiveTabColors::LiveTabColors(Tracking& tracking)
     : tracking_(tracking),
@@ -107,60 +84,6 @@ void LiveTabColors::setLiveTabColor(const std::optional<QString>& color, const Q
         model_.announceChange();
 }
 
-void LiveTabColors::setLiveTabColorForApplication(
-    const std::optional<QString>& color, const QString& bundleIdentifier)
-{
-    const TaskList tasks = model_.runningApps();
-    for (const auto& task : tasks)
-        if (task.bundleIdentifier == bundleIdentifier)
-            setLiveTabColor(color, task.id);
-}
-
-void LiveTabColors::setDefaultAppColor(
-    const std::optional<QString>& color, const QString& applicationKey, const QStringList& releasedTaskIDs)
-{
-    StringMap colors = model_.defaultAppColors();
-    if (color)
-        colors.insert(applicationKey, *color);
-    else
-        colors.remove(applicationKey);
-    model_.set(setting::defaultAppColors, colors);
-    model_.persist(SettingId::defaultAppColors);
-    model_.modify(state::manualLiveColorIDs, [&](StringSet& ids) {
-        for (const QString& id : releasedTaskIDs)
-            ids.remove(id);
-    });
-    tracking_.taskbarRefreshes().reapplyTaskbarState();
-}
-
-void LiveTabColors::restoreDefaultAppColor(const QString& applicationKey, const QStringList& releasedTaskIDs)
-{
-    static const StringMap recommended { { QStringLiteral("com.apple.finder"),
-                                             QStringLiteral("Custom:#0D1F36") },
-        { QStringLiteral("com.apple.Safari"), QStringLiteral("Custom:#183965") } };
-    const auto it = recommended.constFind(applicationKey);
-    setDefaultAppColor(
-        it != recommended.constEnd() ? std::optional(*it) : std::nullopt, applicationKey, releasedTaskIDs);
-}
-
-void LiveTabColors::setWorkspaceTaskDefaultColor(
-    const std::optional<QString>& color, const ManagedWorkspaceTask& workspace)
-{
-    if (const auto app = tracking_.workspaceIcons().runningApplicationForWorkspace(workspace);
-        app && !app->bundleIdentifier.isEmpty()) {
-        setDefaultAppColor(color, app->bundleIdentifier, {});
-        return;
-    }
-    StringMap colors = model_.workspaceDefaultColors();
-    const QString key = QStringLiteral("workspace:") + workspace.id;
-    if (color)
-        colors.insert(key, *color);
-    else
-        colors.remove(key);
-    model_.set(setting::workspaceDefaultColors, colors);
-    model_.saveAllSettings();
-}
-
 void LiveTabColors::refreshLiveTabColors()
 {
     const auto manual = model_.manualLiveColorIDs();
@@ -172,13 +95,13 @@ void LiveTabColors::refreshLiveTabColors()
     for (const auto& task : model_.runningApps()) {
         if (manual.contains(task.id) || !task.bundleIdentifier)
             continue;
-        if (const auto color = defaultAppColor(model_, *task.bundleIdentifier))
+        if (const auto color = appearance::defaultAppColor(model_, *task.bundleIdentifier))
             colors[task.id] = *color;
     }
     for (const auto& group : tracking_.taskGroups().automaticGroups()) {
         if (manual.contains(group.id) || group.windows.isEmpty() || !group.windows.front().bundleIdentifier)
             continue;
-        if (const auto color = defaultAppColor(model_, *group.windows.front().bundleIdentifier))
+        if (const auto color = appearance::defaultAppColor(model_, *group.windows.front().bundleIdentifier))
             colors[group.id] = *color;
     }
     model_.set(state::liveTabColors, colors);

@@ -1,5 +1,6 @@
 #include "tracking/refresh/TrackingRefreshStages.h"
 
+#include "appearance/DefaultAppColors.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
@@ -137,7 +138,7 @@ bool TrackingRefreshStages::isListUnchanged(const TaskList& ordered, const TaskL
 
 std::optional<QString> TrackingRefreshStages::defaultAppColor(const QString& bundleIdentifier)
 {
-    return tracking::defaultAppColor(model_, bundleIdentifier);
+    return appearance::defaultAppColor(model_, bundleIdentifier);
 }
 
 } // namespace deze::tracking

@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 
+#include "appearance/AppColors.h"
 #include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
@@ -10,7 +11,7 @@
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "tracking/actions/AttentionIndicators.h"
-#include "tracking/order/LiveTabColors.h"
+#include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QMenu>
 
@@ -195,7 +196,8 @@ RunningAppButton::Config windowTaskButtonConfig(
     else if (t.id == u"deze-qpak-editor"_s || (t.id == u"deze-settings"_s && model.settingsShowsPackager()))
         c.customColorName = model.packageEditorPreviewColorName();
     else
-        c.customColorName = tracking::effectiveTaskColorName(model, t.id, t.bundleIdentifier);
+        c.customColorName = appearance::effectiveTaskColorName(
+            model, t.id, t.bundleIdentifier, tracking::isCurrentWorkspaceNonDesktop(model));
     c.customColorOpacity = model.tabColorOpacity();
 
     c.setCustomColor = [a, id = t.id](const std::optional<QString>& name) { a->setTabColor(id, name); };

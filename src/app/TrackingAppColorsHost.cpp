@@ -1,0 +1,45 @@
+#include "app/TrackingAppColorsHost.h"
+
+#include "tracking/Tracking.h"
+#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/WorkspaceIcons.h"
+#include "tracking/order/LiveTabColors.h"
+#include "tracking/refresh/TaskbarRefreshes.h"
+#include "workspaces/Workspaces.h"
+
+namespace deze::app {
+
+TrackingAppColorsHost::TrackingAppColorsHost(tracking::Tracking& tracking, workspaces::Workspaces& workspaces)
+    : tracking_(tracking), workspaces_(workspaces)
+{ }
+
+void TrackingAppColorsHost::reapplyTaskbarState()
+{
+    tracking_.taskbarRefreshes().reapplyTaskbarState();
+}
+
+void TrackingAppColorsHost::setLiveTabColor(const std::optional<QString>& color, const QString& taskID)
+{
+    tracking_.liveTabColors().setLiveTabColor(color, taskID);
+}
+
+std::optional<QString> TrackingAppColorsHost::workspaceApplicationBundleIdentifier(
+    const ManagedWorkspaceTask& workspace)
+{
+    const auto app = tracking_.workspaceIcons().runningApplicationForWorkspace(workspace);
+    if (!app || app->bundleIdentifier.isEmpty())
+        return std::nullopt;
+    return app->bundleIdentifier;
+}
+
+bool TrackingAppColorsHost::isCurrentWorkspaceNonDesktop()
+{
+    return workspaces_.isCurrentWorkspaceNonDesktop();
+}
+
+void TrackingAppColorsHost::reloadApplicationIcons()
+{
+    tracking_.iconCaches().reloadApplicationIcons();
+}
+
+} // namespace deze::app
