@@ -1,5 +1,6 @@
 #include "appearance/CustomIcons.h"
 
+#include "appearance/ColorValues.h"
 #include "appearance/DefaultAppColors.h"
 #include "appearance/IconFileNames.h"
 #include "appearance/IconImages.h"
@@ -198,17 +199,35 @@ std::optional<QImage> CustomIcons::customAppIconImage(
     return std::nullopt;
 }
 
-std::optional<QImage> CustomIcons::themeIconImage(const QString& slot) const
+std::optional<QImage> CustomIcons::themeIconImage(const QString& slot)
 {
     const auto it = customThemeIconImages_.constFind(slot);
     if (it == customThemeIconImages_.cend())
         return std::nullopt;
-    if (isUntintedThemeSlot(slot) || !services_.tintedForLightColorMode)
+    if (isUntintedThemeSlot(slot))
         return *it;
-    return services_.tintedForLightColorMode(*it);
+    return tintedForLightColorMode(*it);
 }
 
-bool CustomIcons::hasTaskbarBackgroundImage() const
+QImage CustomIcons::tintedForLightColorMode(const QImage& image)
+{
+    const AppModel& model = services_.model;
+    if (image.isNull() || !model.useLightColorMode())
+        return image;
+    const QColor color = textItemNSColor(model.lightModeTextColor(), model.textItemOpacity());
+    const QString key = hexColorString(color) + u'/' + QString::number(color.alphaF());
+    auto& entry = tint_.entry(image);
+    if (!entry.mask)
+        return image;
+    if (entry.colorKey == key && entry.tinted)
+        return *entry.tinted;
+    const auto made = GlyphTint::tinted(entry, color, image.deviceIndependentSize());
+    entry.tinted = made;
+    entry.colorKey = key;
+    return made.value_or(image);
+}
+
+bool CustomIcons::hasTaskbarBackgroundImage()
 {
     if (isVerticalLocation(services_.model.taskbarLocation()))
         return false;

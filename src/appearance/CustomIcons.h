@@ -2,6 +2,7 @@
 
 #include "appearance/CustomAppIconManifest.h"
 #include "appearance/CustomAppIconsFile.h"
+#include "appearance/GlyphTint.h"
 
 #include <QImage>
 #include <QList>
@@ -35,8 +36,6 @@ public:
         QString supportFolder;
         // After a successful save: the task icons drawn again and the taskbar re-applied.
         std::function<void()> iconsSaved;
-        // The light text-colour mode's recolouring of a theme image; none leaves it as it is.
-        std::function<QImage(const QImage&)> tintedForLightColorMode;
     };
     static inline const QString manualPackFolder = QStringLiteral("custom_icons");
 
@@ -65,8 +64,12 @@ public:
     // --- lookup ---
     std::optional<QImage> customAppIconImage(
         const QString& appName, const std::optional<QString>& bundleIdentifier) const;
-    std::optional<QImage> themeIconImage(const QString& slot) const;
-    bool hasTaskbarBackgroundImage() const;
+    std::optional<QImage> themeIconImage(const QString& slot);
+    bool hasTaskbarBackgroundImage();
+    // The image recoloured with the light-mode text colour while that mode is on (grey glyphs
+    // only); the image itself otherwise. The last tinted copy is kept per image and colour.
+    QImage tintedForLightColorMode(const QImage& image);
+    GlyphTint& glyphTint() { return tint_; }
     // The program-wide copy of the "notificationBadgeIcon" image; null when the slot has none.
     const QImage& notificationBadgeImage() const { return badgeImage_; }
 
@@ -102,6 +105,7 @@ private:
     QList<std::pair<QString, QImage>> wildcardPrefixes_;
     ImageTable customThemeIconImages_;
     QImage badgeImage_;
+    GlyphTint tint_;
 };
 
 } // namespace deze::appearance

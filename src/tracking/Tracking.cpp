@@ -62,8 +62,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             [this] {
                 iconCaches_->reloadApplicationIcons();
                 taskbarRefreshes().reapplyTaskbarState();
-            },
-            {} });
+            } });
     windowServerLists_ = std::make_unique<WindowServerLists>(platform_.windowServer, *icons_);
     backgroundAsk_ = std::make_unique<BackgroundAsk>(
         platform_.accessibility, platform_.clock, platform_.scheduler, this,

@@ -54,7 +54,7 @@ protected:
     {
         host.model = &model();
         icons = std::make_unique<CustomIcons>(
-            CustomIcons::Services { model(), alerts, platform().paths.applicationSupport(), {}, {} });
+            CustomIcons::Services { model(), alerts, platform().paths.applicationSupport(), {} });
         colors = std::make_unique<AppColors>(model(), *icons, host);
     }
     static RunningAppItem task(const QString& id, qint32 pid, const QString& app, const QString& bundle)

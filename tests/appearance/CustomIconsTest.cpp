@@ -38,7 +38,7 @@ protected:
     {
         if (!icons_)
             icons_ = std::make_unique<CustomIcons>(
-                CustomIcons::Services { model(), alerts, support(), [this] { ++saves; }, {} });
+                CustomIcons::Services { model(), alerts, support(), [this] { ++saves; } });
         return *icons_;
     }
     void writeManifest(const QByteArray& json)
@@ -248,17 +248,24 @@ TEST_F(CustomIconsTest, AReadOnlyManifestSaysSoOnceAndTheIconsComeBackFromIt)
     EXPECT_EQ(manifestBytes(), before);
 }
 
-TEST_F(CustomIconsTest, ThemeImagesAreTintedExceptTheBadgeAndBackgrounds)
+TEST_F(CustomIconsTest, InLightModeThemeGlyphsAreTintedButNotTheBadgeOrBackgrounds)
 {
-    icons_ = std::make_unique<CustomIcons>(CustomIcons::Services { model(), alerts, support(), {},
-        [](const QImage&) { return solid(4, Qt::black); } });
+    const QColor grey(150, 150, 155);
     for (const auto& slot : { u"dezeIcon"_s, u"notificationBadgeIcon"_s, u"startMenuBackgroundImage"_s })
-        icons().setCustomThemeIcon(solid(8, Qt::white), slot);
-    EXPECT_EQ(colourOf(icons().themeIconImage(u"dezeIcon"_s)), QColor(Qt::black));
-    EXPECT_EQ(colourOf(icons().themeIconImage(u"notificationBadgeIcon"_s)), QColor(Qt::white));
-    EXPECT_EQ(colourOf(icons().themeIconImage(u"startMenuBackgroundImage"_s)), QColor(Qt::white));
-    EXPECT_EQ(colourOf(icons().notificationBadgeImage()), QColor(Qt::white));
+        icons().setCustomThemeIcon(solid(8, grey), slot);
+    EXPECT_EQ(colourOf(icons().themeIconImage(u"dezeIcon"_s)), grey);
+    model().set(setting::useLightColorMode, true);
+    model().set(setting::lightModeTextColor, u"#FF0000"_s);
+    EXPECT_EQ(colourOf(icons().themeIconImage(u"dezeIcon"_s)), QColor(Qt::red));
+    EXPECT_EQ(colourOf(icons().themeIconImage(u"notificationBadgeIcon"_s)), grey);
+    EXPECT_EQ(colourOf(icons().themeIconImage(u"startMenuBackgroundImage"_s)), grey);
+    EXPECT_EQ(colourOf(icons().notificationBadgeImage()), grey);
     EXPECT_FALSE(icons().themeIconImage(u"piVoIcon"_s));
+    // A new colour is a new tint; the same colour reuses the last one.
+    model().set(setting::lightModeTextColor, u"#0000FF"_s);
+    const auto blue = icons().themeIconImage(u"dezeIcon"_s);
+    EXPECT_EQ(colourOf(blue), QColor(Qt::blue));
+    EXPECT_EQ(icons().themeIconImage(u"dezeIcon"_s)->cacheKey(), blue->cacheKey());
 }
 
 TEST(IconImages, PackIconsAreTrimmedToSixtyOneOfSixtyFourPoints)

@@ -10,10 +10,14 @@ namespace deze::taskbar {
 
 using namespace Qt::StringLiterals;
 
+TaskbarPalette TaskbarPalette::fromContext(const appearance::AppearanceContext& context)
+{
+    return { context.lightColorMode, context.lightTextColor, context.textOpacity, context.boldText };
+}
+
 TaskbarPalette TaskbarPalette::fromModel(const AppModel& model)
 {
-    return { model.useLightColorMode(), model.lightModeTextColor(), model.textItemOpacity(),
-        model.boldTaskbarText() };
+    return fromContext(appearance::AppearanceContext::fromModel(model));
 }
 
 QColor TaskbarPalette::color() const

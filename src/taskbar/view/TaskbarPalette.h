@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appearance/AppearanceContext.h"
+
 #include <QColor>
 #include <QString>
 
@@ -19,6 +21,8 @@ struct TaskbarPalette {
     double opacity = 1.0;
     bool bold = false;
 
+    // The panel's appearance context, read as the taskbar's views colour their text.
+    static TaskbarPalette fromContext(const appearance::AppearanceContext& context);
     static TaskbarPalette fromModel(const AppModel& model);
     // The ink for a view whose own colour is `own`.
     QColor ink(const QColor& own = Qt::white) const;

@@ -1,0 +1,96 @@
+#include "appearance/AppearanceContext.h"
+#include "appearance/GlyphTint.h"
+#include "support/SimModelFixture.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::appearance {
+namespace {
+
+QImage glyph(QColor ink)
+{
+    // A disc of ink with soft edges on a clear ground.
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if ((x - 16) * (x - 16) + (y - 16) * (y - 16) < 100)
+                image.setPixelColor(x, y, ink);
+    return image;
+}
+
+class LightMode : public test::SimModelFixture { };
+
+TEST_F(LightMode, TextOpacityIsAppliedOnceWhicheverWayTextTakesItsColour)
+{
+    EXPECT_EQ(AppearanceContext(), AppearanceContext::fromModel(model())) << "outside any panel: the defaults";
+    EXPECT_FALSE(AppearanceContext().inheritedForeground().isValid());
+    EXPECT_EQ(AppearanceContext().labelForeground(Qt::white), QColor(Qt::white));
+
+    model().set(setting::useLightColorMode, true);
+    model().set(setting::lightModeTextColor, u"#FF0000"_s);
+    model().set(setting::textItemOpacity, 0.5);
+    model().set(setting::boldTaskbarText, true);
+    const auto context = AppearanceContext::fromModel(model());
+    EXPECT_TRUE(context.boldText);
+    for (const QColor c : { context.labelForeground(Qt::white), context.inheritedForeground() }) {
+        EXPECT_EQ(c.rgb() & 0xFFFFFF, 0xFF0000u);
+        EXPECT_NEAR(c.alphaF(), 0.5, 0.005);
+    }
+    model().set(setting::lightModeTextColor, u"Purple"_s);
+    EXPECT_EQ(AppearanceContext::fromModel(model()).labelForeground(Qt::white).rgb() & 0xFFFFFF, 0u);
+}
+
+TEST(GlyphTint, GreyGlyphsAreMaskedAndTintedKeepingTheirCoverage)
+{
+    GlyphTint tint;
+    const QImage grey = glyph(QColor(150, 150, 155));
+    auto& entry = tint.entry(grey);
+    ASSERT_TRUE(entry.mask);
+    EXPECT_TRUE(tint.maskPrepared());
+    EXPECT_EQ(&tint.entry(grey), &entry) << "the same image is analysed once";
+
+    const auto white = GlyphTint::tinted(entry, Qt::white, QSizeF(16, 16));
+    ASSERT_TRUE(white);
+    EXPECT_EQ(white->pixelColor(16, 16), QColor(Qt::white));
+    EXPECT_EQ(qAlpha(white->pixel(0, 0)), 0);
+    EXPECT_DOUBLE_EQ(white->deviceIndependentSize().width(), 16);
+    QColor halfRed(Qt::red);
+    halfRed.setAlphaF(0.5f);
+    const auto half = GlyphTint::tinted(entry, halfRed, QSizeF(32, 32));
+    EXPECT_NEAR(qAlpha(half->pixel(16, 16)), 128, 1);
+}
+
+TEST(GlyphTint, PhotographsAndColouredBadgesAreNeverTinted)
+{
+    GlyphTint tint;
+    QImage photo(32, 32, QImage::Format_ARGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            photo.setPixelColor(x, y, QColor(x * 8, y * 8, 128));
+    EXPECT_FALSE(tint.entry(photo).mask);
+    EXPECT_FALSE(tint.entry(glyph(Qt::red)).mask);
+    EXPECT_FALSE(GlyphTint::tinted(tint.entry(photo), Qt::white, QSizeF(32, 32)));
+    EXPECT_FALSE(tint.maskPrepared());
+    QImage huge(1025, 1024, QImage::Format_ARGB32);
+    huge.fill(QColor(150, 150, 155));
+    EXPECT_FALSE(GlyphTint::makeEntry(huge)->mask) << "too large to analyse";
+}
+
+TEST(GlyphTint, TheTableStaysBounded)
+{
+    GlyphTint tint;
+    const QImage first = glyph(QColor(150, 150, 155));
+    tint.entry(first).colorKey = u"marker"_s;
+    EXPECT_EQ(tint.entry(first).colorKey, u"marker"_s);
+    for (int i = 0; i < GlyphTint::mostEntries + 5; ++i)
+        (void)tint.entry(glyph(QColor(150, 150, 155)));
+    EXPECT_TRUE(tint.entry(first).colorKey.isEmpty()) << "analysed again after the table was emptied";
+}
+
+} // namespace
+} // namespace deze::appearance
