@@ -11,6 +11,7 @@
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/grouping/TabTitles.h"
 #include "tracking/grouping/TaskGroups.h"
+#include "tracking/icons/AppIcons.h"
 #include "tracking/icons/WorkspaceIcons.h"
 #include "tracking/order/ArrangementReset.h"
 #include "tracking/order/LiveTabColors.h"
@@ -75,6 +76,11 @@ bool ComponentTaskCommands::isPreviousTaskEntry(const RunningAppItem& task)
 QImage ComponentTaskCommands::workspaceIcon()
 {
     return tracking_.workspaceIcons().workspaceIcon();
+}
+
+QImage ComponentTaskCommands::customBadgeImage()
+{
+    return tracking_.appIcons().customIcons().notificationBadgeImage();
 }
 
 void ComponentTaskCommands::run(TaskCommand command, const RunningAppItem& task)

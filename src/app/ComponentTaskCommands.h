@@ -34,6 +34,7 @@ public:
     RunningAppItem workspaceTaskItem(const ManagedWorkspaceTask& workspace) override;
     bool isPreviousTaskEntry(const RunningAppItem& task) override;
     QImage workspaceIcon() override;
+    QImage customBadgeImage() override;
 
     void run(taskbar::TaskCommand command, const RunningAppItem& task) override;
     void run(taskbar::WorkspaceCommand command, const ManagedWorkspaceTask& workspace) override;

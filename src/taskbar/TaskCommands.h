@@ -87,6 +87,8 @@ public:
     // The task was the previously active one.
     virtual bool isPreviousTaskEntry(const RunningAppItem& task) = 0;
     virtual QImage workspaceIcon() = 0;
+    // The custom notification badge image; null when none is set.
+    virtual QImage customBadgeImage() = 0;
 
     // --- what the user asks ---
     virtual void run(TaskCommand command, const RunningAppItem& task) = 0;

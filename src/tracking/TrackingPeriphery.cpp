@@ -4,6 +4,7 @@
 
 #include "model/AppModel.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/icons/AppIcons.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/utilities/MissingAppReport.h"
 #include "tracking/utilities/Periphery.h"
@@ -18,6 +19,8 @@ Periphery& Tracking::periphery()
         periphery_->allWindows.makeWorkspaceTaskItem = [this](const ManagedWorkspaceTask& workspace) {
             return workspaceTaskItems().makeWorkspaceTaskItem(workspace);
         };
+        periphery_->allWindows.themeIconImage
+            = [this](const QString& key) { return appIcons().customIcons().themeIconImage(key); };
     }
     return *periphery_;
 }

@@ -23,6 +23,7 @@ public:
     std::optional<RunningAppGroup> allWindows;
     QList<RunningAppGroup> groups;
     QImage icon;
+    QImage badge;
     int groupCalls = 0;
     bool lastGrouping = false;
 
@@ -73,6 +74,7 @@ public:
     }
     bool isPreviousTaskEntry(const RunningAppItem&) override { return false; }
     QImage workspaceIcon() override { return icon; }
+    QImage customBadgeImage() override { return badge; }
 
     void run(taskbar::TaskCommand command, const RunningAppItem& task) override
     {

@@ -199,6 +199,7 @@ RunningAppButton::Config windowTaskButtonConfig(
         c.customColorName = appearance::effectiveTaskColorName(
             model, t.id, t.bundleIdentifier, tracking::isCurrentWorkspaceNonDesktop(model));
     c.customColorOpacity = model.tabColorOpacity();
+    c.customBadgeImage = a->customBadgeImage();
 
     c.setCustomColor = [a, id = t.id](const std::optional<QString>& name) { a->setTabColor(id, name); };
     if (!ws && t.bundleIdentifier) {
