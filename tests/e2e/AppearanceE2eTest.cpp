@@ -1,0 +1,105 @@
+#include "e2e/X11Desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The session's user defaults, with the bar kept shown and the given extra keys.
+void writeDefaults(const QByteArray& extra)
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
+    QDir().mkpath(folder);
+    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>didSeedDefaultAppColors</key><true/>)"
+        + extra + "</dict></plist>\n");
+}
+
+// A custom icon for xterm's desktop entry: a magenta square in the manual pack.
+void writeXtermIcon()
+{
+    const QString support = qEnvironmentVariable("XDG_DATA_HOME") + u"/deze"_s;
+    const QString pack = support + u"/IconCache/custom_icons"_s;
+    QDir().mkpath(pack);
+    QImage icon(64, 64, QImage::Format_ARGB32);
+    icon.fill(QColor(255, 0, 255));
+    ASSERT_TRUE(icon.save(pack + u"/xterm.png"_s));
+    QFile manifest(support + u"/custom_app_icons.json"_s);
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    manifest.write(R"({"folder":"custom_icons","applications":{"XTerm":{"appName":"XTerm","iconName":"xterm.png","bundleIdentifier":"debian-xterm"}}})");
+}
+
+int countPixels(const QImage& shot, const QRect& rect, const std::function<bool(QColor)>& test)
+{
+    int n = 0;
+    const QRect inside = rect.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += test(shot.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+class Deze {
+public:
+    Deze() : process_({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s }) { }
+    QMap<QString, QRect> buttons() { return paintedButtons(QString::fromUtf8(process_.readOutput())); }
+    DezeProcess& process() { return process_; }
+
+private:
+    DezeProcess process_;
+};
+
+bool waitForButton(Deze& deze, const QString& title)
+{
+    const bool shown = waitUntil([&] { return deze.buttons().contains(title); }, 30s);
+    waitUntil([] { return false; }, 1500ms); // the windows' first changes rebuild the row
+    return shown;
+}
+
+// xterm's tab takes the custom icon of its desktop entry and its application colour, then, in the
+// light text mode, the chosen text colour at the text opacity.
+TEST(AppearanceOnTheDesktop, XtermsTabShowsItsCustomIconColourAndLightText)
+{
+    writeXtermIcon();
+    writeDefaults(R"(<key>defaultAppColors</key><dict><key>debian-xterm</key><string>Custom:#00C000</string></dict>
+<key>tabColorOpacity</key><real>0.8</real>)");
+    {
+        Deze deze;
+        ASSERT_TRUE(waitForButton(deze, u"beta"_s)) << deze.process().output().toStdString();
+        const QImage shot(screenshot(u"appearance-xterm-icon-and-colour"_s));
+        const QRect button = deze.buttons()[u"beta"_s];
+        EXPECT_GT(countPixels(shot, button,
+                      [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() > 200; }),
+            100)
+            << "the magenta custom icon";
+        EXPECT_GT(countPixels(shot, button,
+                      [](QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }),
+            button.width() * button.height() / 4)
+            << "the green application colour";
+        ASSERT_TRUE(deze.process().terminate(10s).has_value());
+    }
+
+    writeDefaults(R"(<key>useLightColorMode</key><true/><key>lightModeTextColor</key><string>#FF0000</string>
+<key>textItemOpacity</key><real>0.5</real><key>boldTaskbarText</key><true/>)");
+    Deze deze;
+    ASSERT_TRUE(waitForButton(deze, u"beta"_s)) << deze.process().output().toStdString();
+    const QImage shot(screenshot(u"appearance-light-text"_s));
+    const QRect button = deze.buttons()[u"beta"_s];
+    const auto reddish = [](QColor c) { return c.red() > c.green() + 50 && c.red() > c.blue() + 50; };
+    EXPECT_GT(countPixels(shot, button, reddish), 20) << "red titles";
+    // At half opacity the text never reaches full red.
+    EXPECT_EQ(countPixels(shot, button, [&](QColor c) { return reddish(c) && c.red() > 235; }), 0);
+    ASSERT_TRUE(deze.process().terminate(10s).has_value());
+}
+
+} // namespace
