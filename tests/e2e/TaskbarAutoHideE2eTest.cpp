@@ -84,7 +84,11 @@ TEST_P(TaskbarAutoHide, TheBarFadesAwayAndTheBottomLineBringsItBack)
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(DEZE_TASKBAR_SHOWCASE), { u"bottomL"_s, u"--auto-hide"_s });
+    // Where a compositor blends it, a fade of 1.5 s is caught part way whatever the load.
+    QStringList arguments { u"bottomL"_s, u"--auto-hide"_s };
+    if (compositing)
+        arguments << u"--fade-ms"_s << u"1500"_s;
+    process.start(QStringLiteral(DEZE_TASKBAR_SHOWCASE), arguments);
     ASSERT_TRUE(process.waitForStarted(10000));
     QByteArray output;
     ASSERT_TRUE(waitUntil(

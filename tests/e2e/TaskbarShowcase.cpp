@@ -1,6 +1,6 @@
 // Shows the taskbar panels on the real X display at one location, as the program builds them,
 // for the end-to-end tests to look at. Settings live in memory: the user's files stay untouched.
-//   deze_e2e_taskbar <location> [--keep-shown | --auto-hide]
+//   deze_e2e_taskbar <location> [--keep-shown | --auto-hide] [--fade-ms N]
 // The panels are held open as at a first start until a press anywhere; --keep-shown: auto-hide
 // off; --auto-hide: the hold ends at the first click, key or scroll and the bar then hides by
 // itself, and the edge strips' windows are reported too.
@@ -32,6 +32,9 @@ int main(int argc, char* argv[])
     model.set(deze::setting::taskbarLocation, location);
     if (args.contains(QStringLiteral("--keep-shown")))
         model.set(deze::setting::autoHideEnabled, false);
+    // A longer hide fade, for tests that look at it part way on a loaded machine.
+    if (const qsizetype fade = args.indexOf(QStringLiteral("--fade-ms")); fade > 0 && fade + 1 < args.size())
+        model.set(deze::setting::animationDurationMS, args.at(fade + 1).toInt());
 
     const bool autoHide = args.contains(QStringLiteral("--auto-hide"));
     deze::panels::TaskbarPanelController controller(model, platform, {});
