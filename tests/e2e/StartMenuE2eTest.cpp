@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The program's settings file, written before it starts: auto-hide off, the bar at `location`.
-void writeSettings(const QString& location)
+void writeSettings(const QString& location, bool autoHide = false)
 {
     const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
     QDir().mkpath(folder);
@@ -21,8 +21,9 @@ void writeSettings(const QString& location)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>)"
-        + location.toUtf8() + R"(</string></dict></plist>
+<plist version="1.0"><dict><key>autoHideEnabled</key>)"
+        + QByteArray(autoHide ? "<true/>" : "<false/>") + R"(<key>taskbarLocation</key><string>)" + location.toUtf8()
+        + R"(</string></dict></plist>
 )");
 }
 
@@ -93,6 +94,44 @@ INSTANTIATE_TEST_SUITE_P(Locations, StartMenuOnX11,
     ::testing::Values(Location { "bottomL", { 20, 783 }, { 0, 800 - 33 - 522, 390, 522 } },
         Location { "topL", { 20, 45 }, { 0, 800 - (800 - 64 - 524 + 3) - 524, 390, 524 } }),
     [](const ::testing::TestParamInfo<Location>& param) { return std::string(param.param.name); });
+
+// An auto-hiding "bottomL" bar (not a first start: no hold): once hidden, the pointer in the screen's bottom-left corner brings it
+// back and opens the Start Menu as well; on the bottom line elsewhere only the bar comes back.
+TEST(StartMenuOnX11, TheBottomLeftCornerOfAHiddenBarOpensIt)
+{
+    writeSettings(u"bottomL"_s, true);
+    tool(u"xdotool"_s, { u"mousemove"_s, u"640"_s, u"300"_s });
+    DezeProcess deze;
+    const qint64 pid = deze.pid();
+    ASSERT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Deze"_s, true).isEmpty(); }, 30s))
+        << deze.output().toStdString();
+    // The bar is the widest of the program's windows (its edge strip carries the same name).
+    QString bar;
+    int widest = 0;
+    for (const QString& id : windowsNamed(pid, u"Deze"_s, false))
+        if (const auto f = frameOf(id); f && f->width() * f->height() > widest) {
+            widest = f->width() * f->height();
+            bar = id;
+        }
+    const auto shown = [&bar] { return tool(u"xwininfo"_s, { u"-id"_s, bar }).contains(u"IsViewable"_s); };
+    ASSERT_TRUE(waitUntil([&] { return !shown(); }, 10s)) << "the bar hid";
+
+    tool(u"xdotool"_s, { u"mousemove"_s, u"640"_s, u"799"_s });
+    ASSERT_TRUE(waitUntil(shown, 5s)) << "the bottom line";
+    waitUntil([] { return false; }, 500ms);
+    EXPECT_TRUE(windowsNamed(pid, u"Start Menu"_s, true).isEmpty()) << "only the corner opens the menu";
+    tool(u"xdotool"_s, { u"mousemove"_s, u"640"_s, u"300"_s });
+    ASSERT_TRUE(waitUntil([&] { return !shown(); }, 10s)) << "hid again";
+
+    tool(u"xdotool"_s, { u"mousemove"_s, u"1"_s, u"799"_s });
+    EXPECT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s))
+        << "the left corner opened the Start Menu";
+    EXPECT_TRUE(waitUntil(shown, 5s)) << "and the bar";
+    screenshot(u"startmenu-from-corner"_s);
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
 
 // "Deze Settings" from the start button's menu opens one settings window however often it is
 // chosen; closing the window tears it down.
