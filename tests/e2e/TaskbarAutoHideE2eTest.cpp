@@ -163,6 +163,52 @@ TEST_P(TaskbarAutoHide, TheBarFadesAwayAndTheBottomLineBringsItBack)
     }
 }
 
+// A "topL" bar revealed from the top line goes again by itself 1.5 s later though the pointer rests
+// on that line, and the line does not bring it straight back; coming back to it later does.
+TEST(TaskbarAutoHideTop, TheTopLineRevealRehidesAndLocksOutTheRestingPointer)
+{
+    pointerTo(640, 400);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(DEZE_TASKBAR_SHOWCASE), { u"topL"_s, u"--auto-hide"_s });
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray output;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            process.waitForReadyRead(20);
+            output += process.readAll();
+            return output.contains("strips");
+        },
+        15s))
+        << output.toStdString();
+    static const QRegularExpression ready(uR"(taskbar ready (\d+):\S+ strips (\d+))"_s);
+    const auto ids = ready.match(QString::fromUtf8(output));
+    ASSERT_TRUE(ids.hasMatch()) << output.toStdString();
+    const QString panel = hexId(ids.captured(1));
+    tool(u"xdotool"_s, { u"key"_s, u"shift"_s });
+    ASSERT_TRUE(waitUntil([&] { return !viewable(panel); }, 5s)) << "hidden at first";
+
+    pointerTo(640, 0);
+    ASSERT_TRUE(waitUntil([&] { return viewable(panel); }, 5s)) << "the top line revealed it";
+    const auto shownAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitUntil([&] { return !viewable(panel); }, 5s)) << "it went again by itself";
+    const auto gone = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - shownAt);
+    EXPECT_GE(gone.count(), 1400) << "after the 1.5 s rehide";
+    screenshot(u"autohide-top-rehidden"_s);
+    waitUntil([] { return false; }, 600ms);
+    EXPECT_FALSE(viewable(panel)) << "the pointer resting on the line does not bring it back";
+
+    pointerTo(640, 300);
+    waitUntil([] { return false; }, 300ms);
+    pointerTo(660, 0);
+    EXPECT_TRUE(waitUntil([&] { return viewable(panel); }, 5s)) << "coming back to the line does";
+
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    process.waitForFinished(2000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, TaskbarAutoHide, ::testing::Values(false, true),
     [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "withCompositor" : "withoutCompositor"; });
 
