@@ -81,6 +81,17 @@ TEST_P(StartMenuOnX11, TheStartButtonOpensItBesideItAndAPressElsewhereClosesIt)
         << " " << frameOf(menu).value_or(QRect()).width() << "x" << frameOf(menu).value_or(QRect()).height();
     screenshot(u"startmenu-"_s + QString::fromLatin1(where.name));
 
+    // The start button again puts the menu away; the bar, which does not auto-hide, stays.
+    const QString bar = windowsNamed(pid, u"Deze"_s, true).first();
+    clickAt(where.startButton, 1);
+    EXPECT_TRUE(waitUntil([&] { return windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s))
+        << "a second click closed it";
+    waitUntil([] { return false; }, 500ms);
+    EXPECT_TRUE(tool(u"xwininfo"_s, { u"-id"_s, bar }).contains(u"IsViewable"_s)) << "the bar stayed";
+
+    clickAt(where.startButton, 1);
+    ASSERT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s));
+    waitUntil([] { return false; }, 500ms);
     clickAt(QPoint(900, 400), 1);
     EXPECT_TRUE(waitUntil([&] { return windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s))
         << "a press elsewhere closed it";

@@ -267,8 +267,11 @@ void Composition::createTaskbarController()
     panels::TaskbarPanelController::Actions actions;
     actions.onStart = [this](QRect anchor) {
         closeWorkspacePopup();
-        if (startMenu_->isVisible())
+        // A second click puts the menu away; an auto-hiding bar goes with it, a shown one stays.
+        if (startMenu_->isVisible() && model_->speedOverriddenBool(u"autoHide", model_->autoHideEnabled()))
             taskbar_->hideTaskbarPanels();
+        else if (startMenu_->isVisible())
+            startMenu_->hideStartMenu();
         else
             startMenu_->showStartMenu(anchor);
     };
