@@ -6,9 +6,11 @@
 //   deze_load_client windows COUNT PERIOD_MS  COUNT windows of this one process; every PERIOD_MS one
 //                                             of them (in turn) is retitled
 //   deze_load_client open COUNT PERIOD_MS     opens COUNT windows, one every PERIOD_MS, and keeps them
-//   deze_load_client churn COUNT              opens and closes COUNT windows one after another, each
-//                                             once the window manager lists it, and lives on
-//                                             without windows
+//   deze_load_client churn COUNT [PERIOD_MS]  opens and closes COUNT windows one after another, each
+//                                             once the window manager lists it (and at most one
+//                                             every PERIOD_MS), and lives on without windows
+//   deze_load_client mapped TITLE             opens one window titled TITLE and prints "mapped" and
+//                                             the wall-clock time in milliseconds once it is mapped
 //
 // Prints "ready" once its windows are listed (for churn: once the last one is gone again) and runs
 // until it is killed. Its windows answer _NET_WM_PING.
@@ -51,13 +53,13 @@ void setTitle(xcb_window_t w, const std::string& title)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, utf8, 8, size, title.data());
 }
 
-xcb_window_t openWindow(int index, const std::string& title)
+xcb_window_t openWindow(int index, const std::string& title, std::uint32_t eventMask = 0)
 {
     const xcb_window_t w = xcb_generate_id(c);
-    const std::uint32_t values[] = { screen->white_pixel };
+    const std::uint32_t values[] = { screen->white_pixel, eventMask };
     xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, static_cast<std::int16_t>((index * 13) % 800),
         static_cast<std::int16_t>((index * 7) % 500), 320, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-        screen->root_visual, XCB_CW_BACK_PIXEL, values);
+        screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     const xcb_atom_t list[] = { intern("WM_DELETE_WINDOW"), ping };
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, protocols, XCB_ATOM_ATOM, 32, 2, list);
     const auto pid = static_cast<std::uint32_t>(::getpid());
@@ -162,12 +164,13 @@ std::string longTitle(int bytes, int take)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s marks|long|windows|open|churn COUNT [PERIOD_MS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s marks|long|windows|open|churn COUNT [PERIOD_MS] | mapped TITLE\n", argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
     const int count = std::atoi(argv[2]);
-    const int period = argc > 3 ? std::max(1, std::atoi(argv[3])) : 500;
+    const bool periodGiven = argc > 3;
+    const int period = periodGiven ? std::max(1, std::atoi(argv[3])) : 500;
     c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c))
         return 1;
@@ -214,12 +217,35 @@ int main(int argc, char** argv)
     }
     if (mode == "churn") {
         for (int i = 0; i < count; ++i) {
+            const auto next = Clock::now() + std::chrono::milliseconds(periodGiven ? period : 0);
             const xcb_window_t w = openWindow(i, "churn window " + std::to_string(i));
             awaitListed({ w }, true);
             xcb_destroy_window(c, w);
             xcb_flush(c);
             awaitListed({ w }, false);
+            while (Clock::now() < next)
+                serve(static_cast<int>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count() + 1));
         }
+        std::puts("ready");
+        std::fflush(stdout);
+        while (true)
+            serve(1000);
+    }
+    if (mode == "mapped") {
+        const xcb_window_t w = openWindow(0, argv[2], XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+        while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+            const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY
+                && reinterpret_cast<xcb_map_notify_event_t*>(e)->window == w;
+            std::free(e);
+            if (mapped)
+                break;
+        }
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::printf("mapped %lld\n", static_cast<long long>(now.count()));
+        std::fflush(stdout);
+        awaitListed({ w }, true);
         std::puts("ready");
         std::fflush(stdout);
         while (true)
