@@ -15,6 +15,9 @@ public:
     // Marks the process as latency-critical until the activity ends; one activity at a time.
     virtual void beginLatencyCriticalActivity(const QString& reason) = 0;
     virtual void endLatencyCriticalActivity() = 0;
+    // Hands the heap the process has freed back to the system, where the allocator would keep it
+    // for later allocations.
+    virtual void releaseFreedMemory() = 0;
 };
 
 } // namespace deze::platform

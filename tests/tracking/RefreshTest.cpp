@@ -301,6 +301,39 @@ TEST_F(RefreshTest, QuitApplicationLosesItsCachesAtTheNextRefresh)
     EXPECT_EQ(published(), QStringList { QStringLiteral("Uno") });
 }
 
+// A burst of closes: each closed window's records go with the refresh that drops it, and once
+// the closes have settled the freed heap goes back to the system, once.
+TEST_F(RefreshTest, ClosedWindowsLoseTheirRecordsAndTheHeapGoesBackOnceTheClosesSettle)
+{
+    const QStringList titles { QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three") };
+    const auto a = app(QStringLiteral("A"), titles).pid;
+    fullRefresh();
+    ASSERT_EQ(model().knownWindowIDByTaskID().size(), 3);
+    const int releases = sim.processScheduling.freedMemoryReleases;
+    for (const QString& title : { QStringLiteral("One"), QStringLiteral("Two") }) {
+        const QString id = publishedTask(title).id;
+        ASSERT_FALSE(id.isEmpty()) << title.toStdString();
+        desktop().closeWindow(desktop().windowTitled(title)->number);
+        runDue();
+        fullRefresh();
+        EXPECT_FALSE(model().knownWindowIDByTaskID().contains(id)) << title.toStdString();
+        advance(2.0);
+        runDue();
+        EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases) << "the burst goes on";
+    }
+    advance(1.0);
+    runDue();
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1);
+    EXPECT_EQ(published(), QStringList { QStringLiteral("Three") });
+
+    // A refresh that closes nothing releases nothing more.
+    fullRefresh();
+    advance(5.0);
+    runDue();
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1);
+    EXPECT_TRUE(tracking().windowCache().contains(a));
+}
+
 // An application whose windows Accessibility does not list (Electron-like) still shows tasks
 // from the window server when it uses window-server identities.
 TEST_F(RefreshTest, WindowServerOnlyApplicationShowsItsWindowsThroughTheWindowServer)

@@ -3,6 +3,7 @@
 #include "platform/linux/LinuxLog.h"
 
 #include <cerrno>
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
@@ -36,6 +37,12 @@ void LinuxProcessScheduling::endLatencyCriticalActivity()
     // Zero restores the thread's default slack.
     ::prctl(PR_SET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);
     active_ = false;
+}
+
+void LinuxProcessScheduling::releaseFreedMemory()
+{
+    // glibc keeps freed chunks in its arenas; a trim returns the free pages of every arena.
+    ::malloc_trim(0);
 }
 
 } // namespace deze::native

@@ -14,6 +14,7 @@ public:
     void useForegroundRole() override;
     void beginLatencyCriticalActivity(const QString& reason) override;
     void endLatencyCriticalActivity() override;
+    void releaseFreedMemory() override;
 
 private:
     bool active_ = false;

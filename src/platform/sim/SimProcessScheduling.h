@@ -20,7 +20,10 @@ public:
         activityHeld = false;
     }
 
+    void releaseFreedMemory() override { ++freedMemoryReleases; }
+
     int foregroundRoleRequests = 0;
+    int freedMemoryReleases = 0;
     int activitiesBegun = 0;
     int activitiesEnded = 0;
     bool activityHeld = false;

@@ -26,7 +26,8 @@ struct RegularQuery {
     platform::MonotonicTime now;
 };
 
-RefreshRunner::RefreshRunner(Tracking& tracking) : tracking_(tracking)
+RefreshRunner::RefreshRunner(Tracking& tracking)
+    : tracking_(tracking), heapRelease_(tracking.platform().scheduler, tracking.platform().processScheduling)
 { }
 
 bool RefreshRunner::isRegular(const RegularQuery& query)
@@ -260,8 +261,11 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     const TaskList sorted = stages.sortedByTaskOrder(lists.ordered);
     model.set(state::scannedRunningApps, sorted);
     if (publish && !(model.expertSkipUnchangedRefreshes() && sorted == model.runningApps())) {
+        const bool closed = sorted.size() < model.runningApps().size();
         model.set(state::runningApps, sorted);
         stages.refreshTabTimestamps();
+        if (closed)
+            heapRelease_.tasksClosed();
     }
     stages.updatePerTaskBookkeeping(sorted);
     model.set(state::hasCompletedInitialRefresh, true);

@@ -3,6 +3,7 @@
 #include "model/StateTypes.h"
 #include "platform/Clock.h"
 #include "tracking/RefreshRequest.h"
+#include "tracking/refresh/HeapRelease.h"
 
 #include <QHash>
 
@@ -33,6 +34,7 @@ private:
 
     Tracking& tracking_;
     QHash<qint32, std::pair<bool, platform::MonotonicTime>> rememberedAppKinds_;
+    HeapRelease heapRelease_;
 };
 
 } // namespace deze::tracking
