@@ -106,6 +106,43 @@ INSTANTIATE_TEST_SUITE_P(Locations, StartMenuOnX11,
         Location { "topL", { 20, 45 }, { 0, 800 - (800 - 64 - 524 + 3) - 524, 390, 524 } }),
     [](const ::testing::TestParamInfo<Location>& param) { return std::string(param.param.name); });
 
+// A side bar is drawn turned, through a graphics scene: its start button still opens the Start
+// Menu, and a right click on a tab opens the tab's menu as a window of its own beside the bar.
+TEST(StartMenuOnX11, ASideBarsStartButtonAndTabMenusTakeClicks)
+{
+    writeSettings(u"leftSide"_s);
+    DezeProcess deze;
+    const qint64 pid = deze.pid();
+    ASSERT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Deze"_s, true).isEmpty(); }, 30s))
+        << deze.output().toStdString();
+    waitUntil([] { return false; }, 1500ms);
+    const auto visibleWindows = [pid] {
+        return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    const auto before = visibleWindows();
+
+    clickAt(QPoint(17, 19), 3);
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 5s)) << "the start button's menu";
+    screenshot(u"sidebar-start-menu"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Escape"_s });
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 5s));
+
+    clickAt(QPoint(16, 150), 3);
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 5s)) << "a tab's menu";
+    screenshot(u"sidebar-tab-menu"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Escape"_s });
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 5s));
+
+    clickAt(QPoint(17, 19), 1);
+    EXPECT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s))
+        << "the start button opened the Start Menu";
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
 // An auto-hiding "bottomL" bar (not a first start: no hold): once hidden, the pointer in the screen's bottom-left corner brings it
 // back and opens the Start Menu as well; on the bottom line elsewhere only the bar comes back.
 TEST(StartMenuOnX11, TheBottomLeftCornerOfAHiddenBarOpensIt)

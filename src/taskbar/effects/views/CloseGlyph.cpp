@@ -1,6 +1,7 @@
 #include "taskbar/effects/views/CloseGlyph.h"
 
 #include "appearance/Glyphs.h"
+#include "shell/views/BarMenu.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 
 #include <QContextMenuEvent>
@@ -38,9 +39,8 @@ void CloseGlyph::paintEvent(QPaintEvent*)
 
 void CloseGlyph::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    addBulkCloseMenu(menu, actions_, std::nullopt, false);
-    menu.exec(event->globalPos());
+    shell::execBarMenu(*this, event->globalPos(),
+        [this](QMenu& menu) { addBulkCloseMenu(menu, actions_, std::nullopt, false); });
 }
 
 } // namespace deze

@@ -4,6 +4,7 @@
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "platform/Platform.h"
+#include "shell/views/BarMenu.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/BadgeLightning.h"
 #include "taskbar/effects/NotificationBadge.h"
@@ -375,12 +376,7 @@ void RunningAppButton::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!config_.fillContextMenu)
         return;
-    // The row may rebuild while the menu is open and take this button, and the menu with it.
-    QPointer<QMenu> menu = new QMenu(this);
-    config_.fillContextMenu(*menu);
-    if (!menu->isEmpty())
-        menu->exec(event->globalPos());
-    delete menu.data();
+    shell::execBarMenu(*this, event->globalPos(), config_.fillContextMenu);
 }
 
 void RunningAppButton::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "shell/views/BarMenu.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/views/BarSurfaces.h"
@@ -200,6 +201,16 @@ void StartButton::leaveEvent(QEvent* event)
     setHovered(false);
 }
 
+void StartButton::mousePressEvent(QMouseEvent* event)
+{
+    // Taking the press makes this button the grabber, so the release comes back here; on a turned
+    // bar, drawn through a graphics scene, an ignored press sends the release nowhere.
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
 void StartButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -209,9 +220,7 @@ void StartButton::mouseReleaseEvent(QMouseEvent* event)
 
 void StartButton::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    fillMenu(menu);
-    menu.exec(event->globalPos());
+    shell::execBarMenu(*this, event->globalPos(), [this](QMenu& menu) { fillMenu(menu); });
 }
 
 bool StartButton::eventFilter(QObject* watched, QEvent* event)

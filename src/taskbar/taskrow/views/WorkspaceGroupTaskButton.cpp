@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/MagnificationOptions.h"
@@ -188,11 +189,7 @@ void WorkspaceGroupTaskButton::leaveEvent(QEvent* event)
 
 void WorkspaceGroupTaskButton::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The row may rebuild while the menu is open and take this button, and the menu with it.
-    QPointer<QMenu> menu = new QMenu(this);
-    fillContextMenu(*menu);
-    menu->exec(event->globalPos());
-    delete menu.data();
+    shell::execBarMenu(*this, event->globalPos(), [this](QMenu& menu) { fillContextMenu(menu); });
 }
 
 } // namespace deze

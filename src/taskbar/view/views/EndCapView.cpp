@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "shell/Alerts.h"
+#include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarSurfaces.h"
@@ -97,10 +98,7 @@ void EndCapView::contextMenuEvent(QContextMenuEvent* event)
     const auto& fill = onHideAll ? context_.fillHideAllMenu : context_.fillBulkCloseMenu;
     if (!fill)
         return QWidget::contextMenuEvent(event);
-    QMenu menu(this);
-    fill(menu);
-    if (!menu.isEmpty())
-        menu.exec(event->globalPos());
+    shell::execBarMenu(*this, event->globalPos(), fill);
 }
 
 void EndCapView::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #include "taskbar/view/views/OverflowRowView.h"
 
 #include "model/AppModel.h"
+#include "shell/views/BarMenu.h"
 #include "shell/views/TaskbarInputProbeView.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/views/MenuTitle.h"
@@ -436,18 +437,18 @@ void OverflowRowView::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!refresh_ || !refresh_->geometry().contains(event->pos()))
         return QWidget::contextMenuEvent(event);
-    QMenu menu(this);
-    const QColor ink = palette().color(QPalette::WindowText);
-    menu.addAction(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-                       u"arrow.clockwise", 13, appearance::GlyphWeight::Regular, ink))),
-        menuTitle(QStringLiteral("Refresh Tasks")), this, &OverflowRowView::refreshTaskbarLayout);
-    menu.addAction(QIcon(QPixmap::fromImage(
-                       appearance::Glyphs::image(u"hammer", 13, appearance::GlyphWeight::Regular, ink))),
-        menuTitle(QStringLiteral("Rebuild Taskbar")), this, [this] {
-            if (context_.commands)
-                context_.commands->run(TaskbarCommand::Rebuild);
-        });
-    menu.exec(event->globalPos());
+    shell::execBarMenu(*this, event->globalPos(), [this](QMenu& menu) {
+        const QColor ink = palette().color(QPalette::WindowText);
+        menu.addAction(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
+                           u"arrow.clockwise", 13, appearance::GlyphWeight::Regular, ink))),
+            menuTitle(QStringLiteral("Refresh Tasks")), this, &OverflowRowView::refreshTaskbarLayout);
+        menu.addAction(QIcon(QPixmap::fromImage(
+                           appearance::Glyphs::image(u"hammer", 13, appearance::GlyphWeight::Regular, ink))),
+            menuTitle(QStringLiteral("Rebuild Taskbar")), this, [this] {
+                if (context_.commands)
+                    context_.commands->run(TaskbarCommand::Rebuild);
+            });
+    });
 }
 
 void OverflowRowView::enterEvent(QEnterEvent* event)

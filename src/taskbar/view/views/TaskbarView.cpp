@@ -19,6 +19,7 @@
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -542,6 +543,22 @@ void TaskbarView::paintEvent(QPaintEvent*)
     painter.restore();
 }
 
+bool TaskbarView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu || !turned_ || watched != turned_->viewport())
+        return QWidget::eventFilter(watched, event);
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    const QPoint at = turnedProxy_->mapFromScene(turned_->mapToScene(menuEvent->pos())).toPoint();
+    QWidget* target = column_->childAt(at);
+    if (!target)
+        target = column_;
+    QContextMenuEvent forwarded(
+        menuEvent->reason(), target->mapFrom(column_, at), menuEvent->globalPos(), menuEvent->modifiers());
+    // Ignored menus climb the target's parents, as they would on an unturned bar.
+    QApplication::sendEvent(target, &forwarded);
+    return true;
+}
+
 void TaskbarView::hostColumn()
 {
     if (degrees_ == 0) {
@@ -568,6 +585,9 @@ void TaskbarView::hostColumn()
         column_->setParent(nullptr);
         column_->show();
         turnedProxy_ = scene->addWidget(column_);
+        // The scene hands a context menu only to a focused proxy, and a dock panel never takes
+        // focus: the view passes it on itself.
+        turned_->viewport()->installEventFilter(this);
         turned_->show();
         mainRowRegion_->raise();
     }
