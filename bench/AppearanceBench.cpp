@@ -48,8 +48,8 @@ void CustomAppIconLookup(benchmark::State& state)
     file.close();
     appearance::CustomIcons icons({ model, alerts, support, {} });
     icons.loadCustomAppIcons();
-    const std::optional<QString> queries[] = { u"org.example.app300"_s, u"org.vendor7.tool"_s, std::nullopt,
-        u"com.nobody.here"_s };
+    const std::optional<QString> queries[]
+        = { u"org.example.app300"_s, u"org.vendor7.tool"_s, std::nullopt, u"com.nobody.here"_s };
     const QString names[] = { u"x"_s, u"x"_s, u"app 410"_s, u"Nobody"_s };
     std::size_t i = 0;
     for (auto _ : state) {

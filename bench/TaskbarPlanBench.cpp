@@ -2,7 +2,6 @@
 #include "app/ComponentTaskCommands.h"
 #include "app/TrackingAppColorsHost.h"
 #include "appearance/AppColors.h"
-#include "tracking/icons/AppIcons.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "shell/Alerts.h"
@@ -10,6 +9,7 @@
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 #include "tracking/Tracking.h"
+#include "tracking/icons/AppIcons.h"
 #include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
 

@@ -19,7 +19,8 @@ class Workspaces;
 namespace deze::app {
 
 // The taskbar's commands carried out by their owners: window tracking, the workspaces, their
-// window operations, the application colours and the model. Each command names its owner's operation and nothing more.
+// window operations, the application colours and the model. Each command names its owner's
+// operation and nothing more.
 class ComponentTaskCommands final : public taskbar::TaskCommands {
 public:
     ComponentTaskCommands(AppModel& model, tracking::Tracking& tracking, workspaces::Workspaces& workspaces,

@@ -18,7 +18,8 @@ public:
 
     void reapplyTaskbarState() override;
     void setLiveTabColor(const std::optional<QString>& color, const QString& taskID) override;
-    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask& workspace) override;
+    std::optional<QString> workspaceApplicationBundleIdentifier(
+        const ManagedWorkspaceTask& workspace) override;
     bool isCurrentWorkspaceNonDesktop() override;
     void reloadApplicationIcons() override;
 

@@ -58,12 +58,14 @@ std::optional<QString> AppColors::liveTabColor(const QString& taskID) const
 std::optional<QString> AppColors::effectiveTaskColorName(
     const QString& taskID, const std::optional<QString>& applicationKey) const
 {
-    return appearance::effectiveTaskColorName(model_, taskID, applicationKey, host_.isCurrentWorkspaceNonDesktop());
+    return appearance::effectiveTaskColorName(
+        model_, taskID, applicationKey, host_.isCurrentWorkspaceNonDesktop());
 }
 
 std::optional<QString> AppColors::workspaceTaskColorName(const ManagedWorkspaceTask& workspace) const
 {
-    return effectiveTaskColorName(workspacePrefix + workspace.id, host_.workspaceApplicationBundleIdentifier(workspace));
+    return effectiveTaskColorName(
+        workspacePrefix + workspace.id, host_.workspaceApplicationBundleIdentifier(workspace));
 }
 
 std::optional<QString> AppColors::defaultColorNameForAppName(const ManagedWorkspaceTask& workspace) const
@@ -107,8 +109,8 @@ void AppColors::setDefaultAppColor(
     auto records = icons_.customAppIcons();
     bool changed = false;
     for (auto it = records.begin(); it != records.end(); ++it) {
-        const bool running = std::any_of(model_.runningApps().cbegin(), model_.runningApps().cend(),
-            [&](const RunningAppItem& task) {
+        const bool running = std::any_of(
+            model_.runningApps().cbegin(), model_.runningApps().cend(), [&](const RunningAppItem& task) {
                 return task.bundleIdentifier == applicationKey && task.appName == it.key();
             });
         if (running && it->colorHex != color) {
@@ -130,7 +132,8 @@ void AppColors::restoreDefaultAppColor(const QString& applicationKey, const QStr
 {
     const auto& builtIn = builtInDefaultAppColors();
     const auto it = builtIn.constFind(applicationKey);
-    setDefaultAppColor(it != builtIn.constEnd() ? std::optional(*it) : std::nullopt, applicationKey, releasedTaskIDs);
+    setDefaultAppColor(
+        it != builtIn.constEnd() ? std::optional(*it) : std::nullopt, applicationKey, releasedTaskIDs);
 }
 
 void AppColors::setWorkspaceTaskDefaultColor(
@@ -149,7 +152,8 @@ void AppColors::setWorkspaceTaskDefaultColor(
     model_.set(setting::workspaceDefaultColors, colors);
 }
 
-void AppColors::setLiveTabColorForApplication(const std::optional<QString>& color, const QString& bundleIdentifier)
+void AppColors::setLiveTabColorForApplication(
+    const std::optional<QString>& color, const QString& bundleIdentifier)
 {
     const TaskList tasks = model_.runningApps();
     QList<qint32> processes;

@@ -49,10 +49,11 @@ public:
     QList<ManualWindowColorEntry> manualWindowColorEntries() const;
 
     // No colour removes the application's entry; the given tasks follow it again.
-    void setDefaultAppColor(
-        const std::optional<QString>& color, const QString& applicationKey, const QStringList& releasedTaskIDs);
+    void setDefaultAppColor(const std::optional<QString>& color, const QString& applicationKey,
+        const QStringList& releasedTaskIDs);
     void restoreDefaultAppColor(const QString& applicationKey, const QStringList& releasedTaskIDs);
-    void setWorkspaceTaskDefaultColor(const std::optional<QString>& color, const ManagedWorkspaceTask& workspace);
+    void setWorkspaceTaskDefaultColor(
+        const std::optional<QString>& color, const ManagedWorkspaceTask& workspace);
     void setLiveTabColorForApplication(const std::optional<QString>& color, const QString& bundleIdentifier);
     void restoreDefaultColors();
 

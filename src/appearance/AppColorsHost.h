@@ -19,7 +19,8 @@ public:
     // The task's hand-chosen colour; none releases it.
     virtual void setLiveTabColor(const std::optional<QString>& color, const QString& taskID) = 0;
     // The bundle identifier of the running application a workspace is named after, if any.
-    virtual std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask& workspace) = 0;
+    virtual std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask& workspace)
+        = 0;
     // The taskbar shows the desktop's tasks while a full-screen workspace is current.
     virtual bool isCurrentWorkspaceNonDesktop() = 0;
     // Every task icon drawn again.

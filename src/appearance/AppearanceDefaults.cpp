@@ -11,7 +11,8 @@ namespace deze::appearance {
 void seedAppearanceDefaults(AppModel& model)
 {
     auto& domain = model.defaultsDomain();
-    if (!domain.contains(u"defaultAppColors"_s) && !domain.boolValue(u"didSeedDefaultAppColors"_s).value_or(false)) {
+    if (!domain.contains(u"defaultAppColors"_s)
+        && !domain.boolValue(u"didSeedDefaultAppColors"_s).value_or(false)) {
         model.set(setting::defaultAppColors, builtInDefaultAppColors());
         model.persist(SettingId::defaultAppColors);
         (void)domain.setValue(u"didSeedDefaultAppColors"_s, true);

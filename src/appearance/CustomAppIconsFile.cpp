@@ -21,7 +21,7 @@ QString CustomAppIconsFile::path() const
 bool CustomAppIconsFile::isReadOnly() const
 {
     const QByteArray native = QFile::encodeName(path());
-    struct statx attributes {};
+    struct statx attributes { };
     if (::statx(AT_FDCWD, native.constData(), AT_STATX_SYNC_AS_STAT, STATX_MODE, &attributes) != 0)
         return false; // no file (or none we can see): nothing to protect
     if ((attributes.stx_attributes_mask & STATX_ATTR_IMMUTABLE)

@@ -28,8 +28,7 @@ bool isVerticalLocation(const QString& location)
 }
 } // namespace
 
-CustomIcons::CustomIcons(Services services)
-    : services_(std::move(services)), file_(services_.supportFolder)
+CustomIcons::CustomIcons(Services services) : services_(std::move(services)), file_(services_.supportFolder)
 { }
 
 QString CustomIcons::iconCacheFolderURL() const
@@ -339,7 +338,8 @@ void CustomIcons::removeCustomAppIcon(const QString& key)
     customAppIcons_.removeIf([&](const auto& entry) {
         if (entry.key().compare(key, Qt::CaseInsensitive) == 0)
             return true;
-        return bundle && entry.value().bundleIdentifier && entry.value().bundleIdentifier->toLower() == *bundle;
+        return bundle && entry.value().bundleIdentifier
+            && entry.value().bundleIdentifier->toLower() == *bundle;
     });
     saveCustomAppIcons();
 }

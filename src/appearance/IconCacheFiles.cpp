@@ -15,7 +15,8 @@ namespace {
 const QString suffix = QStringLiteral(".rgba2-");
 }
 
-IconCacheFiles::IconCacheFiles(QString folder) : folder_(std::move(folder)) { }
+IconCacheFiles::IconCacheFiles(QString folder) : folder_(std::move(folder))
+{ }
 
 bool IconCacheFiles::isEarlierIconCacheKey(const QString& key)
 {

@@ -92,7 +92,8 @@ void restoreHighlightDefaults(AppModel& model, DezeTaskbarHighlight kind)
 
 QString highlightColor(const AppModel& model, DezeTaskbarHighlight kind)
 {
-    return kind == DezeTaskbarHighlight::active ? model.activeHighlightColor() : model.inactiveHighlightColor();
+    return kind == DezeTaskbarHighlight::active ? model.activeHighlightColor()
+                                                : model.inactiveHighlightColor();
 }
 
 double highlightOpacity(const AppModel& model, DezeTaskbarHighlight kind)

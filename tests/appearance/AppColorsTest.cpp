@@ -83,14 +83,15 @@ TEST_F(AppColorsTest, TheFirstMatchingLayerGivesTheTaskItsColour)
 {
     model().set(setting::defaultAppColors,
         StringMap { { u"deze.theme.allWindowsIcon"_s, u"Red"_s }, { u"org.app"_s, u"Blue"_s } });
-    model().set(state::liveTabColors,
-        StringMap { { u"deze-all-windows"_s, u"Green"_s }, { u"w1"_s, u"Orange"_s } });
+    model().set(
+        state::liveTabColors, StringMap { { u"deze-all-windows"_s, u"Green"_s }, { u"w1"_s, u"Orange"_s } });
     model().set(setting::workspaceDefaultColors, StringMap { { u"workspace:ws"_s, u"Gray"_s } });
     ManagedWorkspaceTask desktop;
     desktop.id = u"d1"_s;
     desktop.isDesktopSpace = true;
     model().set(state::managedWorkspaceTasks, QList<ManagedWorkspaceTask> { desktop });
-    model().set(state::workspaceTemporaryColorTables, ColorTables { { u"d1"_s, StringMap { { u"w2"_s, u"Purple"_s } } } });
+    model().set(state::workspaceTemporaryColorTables,
+        ColorTables { { u"d1"_s, StringMap { { u"w2"_s, u"Purple"_s } } } });
 
     const struct {
         const char* id;
@@ -116,8 +117,9 @@ TEST_F(AppColorsTest, DefaultColoursAreStoredAtOnceAndReleaseTheGivenTabs)
 {
     model().set(state::runningApps, TaskList { task(u"s1"_s, 7, u"Safari"_s, u"com.apple.Safari"_s) });
     model().set(state::manualLiveColorIDs, StringSet { u"s1"_s, u"s2"_s });
-    icons->replaceRecordsAndWriteSilently({ { u"Safari"_s, { u"Safari"_s, u"s.png"_s, {}, u"com.apple.Safari"_s } },
-        { u"Other"_s, { u"Other"_s, u"o.png"_s, {}, {} } } });
+    icons->replaceRecordsAndWriteSilently(
+        { { u"Safari"_s, { u"Safari"_s, u"s.png"_s, {}, u"com.apple.Safari"_s } },
+            { u"Other"_s, { u"Other"_s, u"o.png"_s, {}, {} } } });
 
     colors->setDefaultAppColor(u"Custom:#112233"_s, u"com.apple.Safari"_s, { u"s1"_s });
     EXPECT_EQ(storedAppColors().value(u"com.apple.Safari"_s), u"Custom:#112233"_s);
@@ -177,7 +179,8 @@ TEST_F(AppColorsTest, RestoringDefaultColoursLeavesOnlyTheBuiltInPair)
     setHighlightColor(model(), u"#123456"_s, DezeTaskbarHighlight::active);
     colors->restoreDefaultColors();
     EXPECT_EQ(storedAppColors(),
-        (StringMap { { u"com.apple.finder"_s, u"Custom:#0D1F36"_s }, { u"com.apple.Safari"_s, u"Custom:#183965"_s } }));
+        (StringMap { { u"com.apple.finder"_s, u"Custom:#0D1F36"_s },
+            { u"com.apple.Safari"_s, u"Custom:#183965"_s } }));
     EXPECT_EQ(defaults().boolValue(u"didSeedDefaultAppColors"_s), true);
     EXPECT_TRUE(model().liveTabColors().isEmpty());
     EXPECT_TRUE(model().manualLiveColorIDs().isEmpty());
@@ -195,7 +198,8 @@ TEST_F(AppColorsTest, APresetWithoutItsResetFlagPutsEveryColourBack)
     model().set(state::liveTabColors, StringMap { { u"a"_s, u"Blue"_s } });
     model().set(state::manualLiveColorIDs, StringSet { u"a"_s });
     model().set(setting::workspaceDefaultColors, StringMap { { u"workspace:x"_s, u"Red"_s } });
-    model().set(state::workspaceTemporaryColorTables, ColorTables { { u"x"_s, StringMap { { u"a"_s, u"Red"_s } } } });
+    model().set(
+        state::workspaceTemporaryColorTables, ColorTables { { u"x"_s, StringMap { { u"a"_s, u"Red"_s } } } });
     model().set(state::pendingWorkspaceColorRestoreID, u"x"_s);
     model().set(setting::tabColorOpacity, 0.3);
     model().set(setting::taskbarImageTransparency, 0.7);

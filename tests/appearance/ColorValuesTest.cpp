@@ -90,9 +90,9 @@ TEST(ColorValues, TaskColourNamesMatchExactly)
     EXPECT_FALSE(color(LiveTabColor::defaultColor));
     EXPECT_EQ(colorForTabColorName(u"Red"_s), color(LiveTabColor::red));
     EXPECT_EQ(colorForTabColorName(u"Custom:#12ab34"_s)->rgb(), QColor(0x12, 0xAB, 0x34).rgb());
-    for (const auto& none : { std::optional<QString>(u"Default"_s), std::optional<QString>(u"Custom:#12ab3"_s),
-             std::optional<QString>(u"custom:#12ab34"_s), std::optional<QString>(u"Teal"_s),
-             std::optional<QString>() })
+    for (const auto& none : { std::optional<QString>(u"Default"_s),
+             std::optional<QString>(u"Custom:#12ab3"_s), std::optional<QString>(u"custom:#12ab34"_s),
+             std::optional<QString>(u"Teal"_s), std::optional<QString>() })
         EXPECT_FALSE(colorForTabColorName(none)) << none.value_or(u"(none)"_s).toStdString();
 }
 

@@ -55,9 +55,7 @@ TEST(CustomIconManifest, OwnEntriesFollowTheRunningEdition)
     EXPECT_EQ(r.applications.value(u"self"_s).bundleIdentifier, u"com.dezesoftware.deze26"_s);
     EXPECT_EQ(r.applications.value(u"plain"_s).bundleIdentifier, u"com.dezesoftware.deze"_s);
     EXPECT_EQ(*r.applicationColors, (QMap<QString, QString> { { u"com.dezesoftware.deze26"_s, u"#222"_s } }));
-    EXPECT_EQ(resolveOwnBundleIconEntries(m, u"org.other"_s)
-                  .applications.value(u"self"_s)
-                  .bundleIdentifier,
+    EXPECT_EQ(resolveOwnBundleIconEntries(m, u"org.other"_s).applications.value(u"self"_s).bundleIdentifier,
         u"COM.DEZESOFTWARE.DEZE*"_s);
 }
 
@@ -66,11 +64,13 @@ TEST(CustomIconManifest, IsWrittenCompactWithoutAbsentFields)
     CustomAppIconManifest manifest;
     manifest.folder = u"custom_icons"_s;
     const QByteArray empty = encodeCustomAppIconManifest(manifest);
-    EXPECT_EQ(QJsonDocument::fromJson(empty).object().keys(), (QStringList { u"applications"_s, u"folder"_s }));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(empty).object().keys(), (QStringList { u"applications"_s, u"folder"_s }));
     EXPECT_FALSE(empty.contains('\n'));
     EXPECT_FALSE(empty.contains("null"));
 
-    manifest.applications.insert(u"Safari"_s, { u"Safari"_s, u"safari.png"_s, u"Custom:#183965"_s, std::nullopt });
+    manifest.applications.insert(
+        u"Safari"_s, { u"Safari"_s, u"safari.png"_s, u"Custom:#183965"_s, std::nullopt });
     manifest.themeIcons = QMap<QString, QString> { { u"dezeIcon"_s, u"dezeIcon.png"_s } };
     manifest.colorAppearance = DezeColorAppearance { u"Default"_s, u"Default"_s, 0.1, 0.2, 0.3, 0.4 };
     const auto back = decodeCustomAppIconManifest(encodeCustomAppIconManifest(manifest));
@@ -100,8 +100,8 @@ protected:
     test::TempHome home;
     QString support = home.path() + u"/support"_s;
     CustomAppIconsFile file { support };
-    CustomAppIconManifest manifest { u"custom_icons"_s, { { u"A"_s, { u"A"_s, u"a.png"_s, {}, {} } } }, {}, {},
-        {}, {} };
+    CustomAppIconManifest manifest { u"custom_icons"_s, { { u"A"_s, { u"A"_s, u"a.png"_s, {}, {} } } }, {},
+        {}, {}, {} };
 
     QByteArray bytes() const
     {

@@ -102,7 +102,8 @@ TEST_F(CustomIconsTest, MisplacedNamesAndForeignFilesAreSkippedOrRefuseTheStrict
     writeIcon(u"custom_icons/in.png"_s, Qt::blue);
     QFile::link(cache() + u"/escape.png"_s, cache() + u"/custom_icons/link.png"_s);
     // A picture that claims to be enormous is never decoded.
-    QImageWriter(cache() + u"/custom_icons/huge.png"_s).write(solid(1, Qt::white).scaled(9000, 8, Qt::IgnoreAspectRatio));
+    QImageWriter(cache() + u"/custom_icons/huge.png"_s)
+        .write(solid(1, Qt::white).scaled(9000, 8, Qt::IgnoreAspectRatio));
     const QByteArray json = R"({"folder":"custom_icons","applications":{
         "Good":{"appName":"Good","iconName":"in.png"},
         "Up":{"appName":"Up","iconName":"../escape.png"},
@@ -156,7 +157,8 @@ TEST_F(CustomIconsTest, NewIconsTakeFreeFileNamesMadeFromTheApplicationName)
     icons().setCustomAppIcon(solid(8, Qt::red), u"Visual Studio Code"_s, std::nullopt);
     icons().setCustomAppIcon(solid(8, Qt::blue), u"Visual Studio Code"_s, std::nullopt);
     icons().setCustomAppIcon(solid(8, Qt::blue), u"A/B:C"_s, std::nullopt);
-    EXPECT_EQ(icons().customAppIcons().value(u"Visual Studio Code"_s).iconName, u"Visual Studio Code-1.png"_s);
+    EXPECT_EQ(
+        icons().customAppIcons().value(u"Visual Studio Code"_s).iconName, u"Visual Studio Code-1.png"_s);
     EXPECT_EQ(icons().customAppIcons().value(u"A/B:C"_s).iconName, u"A_B_C.png"_s);
     EXPECT_TRUE(QFile::exists(cache() + u"/custom_icons/Visual Studio Code.png"_s));
     EXPECT_EQ(colourOf(icons().customAppIconImage(u"visual studio code"_s, std::nullopt)), QColor(Qt::blue));
@@ -217,7 +219,8 @@ TEST_F(CustomIconsTest, TheFirstEditCopiesAnInstalledPackAndLeavesItUntouched)
 TEST_F(CustomIconsTest, AFailedCopyChangesNothing)
 {
     writeIcon(u"Blue Pack/term.png"_s, Qt::blue);
-    writeManifest(R"({"folder":"Blue Pack","applications":{"Term":{"appName":"Term","iconName":"term.png"}}})");
+    writeManifest(
+        R"({"folder":"Blue Pack","applications":{"Term":{"appName":"Term","iconName":"term.png"}}})");
     icons().loadCustomAppIcons();
     // The manual pack cannot be made: a plain file stands where its folder would be.
     QFile blocker(cache() + u"/custom_icons"_s);
@@ -234,7 +237,8 @@ TEST_F(CustomIconsTest, AReadOnlyManifestSaysSoOnceAndTheIconsComeBackFromIt)
 {
     icons().setCustomAppIcon(solid(8, Qt::red), u"Term"_s, std::nullopt);
     const QByteArray before = manifestBytes();
-    ASSERT_TRUE(QFile::setPermissions(support() + u"/custom_app_icons.json"_s, QFile::ReadOwner | QFile::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(support() + u"/custom_app_icons.json"_s, QFile::ReadOwner | QFile::ReadOther));
     icons().setCustomAppIcon(solid(8, Qt::blue), u"Notes"_s, std::nullopt);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.informativeText, CustomAppIconsFile::readOnlyMessage);
@@ -294,8 +298,9 @@ TEST(IconImages, PackIconsAreTrimmedToSixtyOneOfSixtyFourPoints)
 
 TEST(IconFileNames, PortableNamesAndPackNames)
 {
-    for (const auto& [name, portable] : { std::pair { u"a.png"_s, true }, { u"A.JPEG"_s, true }, { u".a.png"_s, false },
-             { u"a/b.png"_s, false }, { u"a\\b.png"_s, false }, { u"a.gif"_s, false }, { u"png"_s, false } })
+    for (const auto& [name, portable] :
+        { std::pair { u"a.png"_s, true }, { u"A.JPEG"_s, true }, { u".a.png"_s, false },
+            { u"a/b.png"_s, false }, { u"a\\b.png"_s, false }, { u"a.gif"_s, false }, { u"png"_s, false } })
         EXPECT_EQ(isPortableIconFileName(name), portable) << name.toStdString();
     EXPECT_EQ(validatedPackName(u"  Blue Pack_1 "_s), u"Blue Pack_1"_s);
     for (const auto& bad : { u""_s, u".."_s, u"a/b"_s, u"ä"_s, QString(65, u'a') })

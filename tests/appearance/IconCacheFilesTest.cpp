@@ -59,7 +59,8 @@ TEST(IconCacheFiles, OnlyWholeBitmapsAreWrittenAndLoadedAndOlderFilesGo)
         EXPECT_DOUBLE_EQ(got.deviceIndependentSize().width(), 512);
     });
     EXPECT_EQ(loaded, QStringList { u"abc"_s });
-    EXPECT_TRUE(dir.exists(IconCacheFiles::iconCacheFileName(u"short"_s, 512))) << "neither loaded nor deleted";
+    EXPECT_TRUE(dir.exists(IconCacheFiles::iconCacheFileName(u"short"_s, 512)))
+        << "neither loaded nor deleted";
     EXPECT_FALSE(dir.exists(IconCacheFiles::iconCacheFileName(u"bundle:org.x"_s, 512)));
     EXPECT_TRUE(dir.exists(u"custom_icons"_s));
 }

@@ -27,7 +27,8 @@ class LightMode : public test::SimModelFixture { };
 
 TEST_F(LightMode, TextOpacityIsAppliedOnceWhicheverWayTextTakesItsColour)
 {
-    EXPECT_EQ(AppearanceContext(), AppearanceContext::fromModel(model())) << "outside any panel: the defaults";
+    EXPECT_EQ(AppearanceContext(), AppearanceContext::fromModel(model()))
+        << "outside any panel: the defaults";
     EXPECT_FALSE(AppearanceContext().inheritedForeground().isValid());
     EXPECT_EQ(AppearanceContext().labelForeground(Qt::white), QColor(Qt::white));
 

@@ -80,8 +80,8 @@ TEST_F(TaskbarHighlights, RecordJsonTakesNullForAbsentAndNeedsTheRequiredKeys)
 
 TEST_F(TaskbarHighlights, ColoursTransparencyAndDefaultsPerKind)
 {
-    for (const auto& [in, out] : { std::pair { u"#aabbcc"_s, u"Custom:#AABBCC"_s }, { u"Blue"_s, u"Default"_s },
-             { u""_s, u"Default"_s }, { u"Default"_s, u"Default"_s } }) {
+    for (const auto& [in, out] : { std::pair { u"#aabbcc"_s, u"Custom:#AABBCC"_s },
+             { u"Blue"_s, u"Default"_s }, { u""_s, u"Default"_s }, { u"Default"_s, u"Default"_s } }) {
         setHighlightColor(model, in, DezeTaskbarHighlight::active);
         EXPECT_EQ(highlightColor(model, DezeTaskbarHighlight::active), out) << in.toStdString();
     }
@@ -107,8 +107,7 @@ TEST(BackgroundLayers, TheFlagDecidesWhichLayerIsOnTop)
         QImage canvas(4, 4, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
-        DezeBackgroundImageLayers layers { imageAbove,
-            [](QPainter& p) { p.fillRect(0, 0, 4, 4, Qt::blue); },
+        DezeBackgroundImageLayers layers { imageAbove, [](QPainter& p) { p.fillRect(0, 0, 4, 4, Qt::blue); },
             [](QPainter& p) { p.fillRect(0, 0, 4, 4, Qt::red); } };
         layers.paint(painter);
         painter.end();

@@ -36,7 +36,8 @@ void writeXtermIcon()
     ASSERT_TRUE(icon.save(pack + u"/xterm.png"_s));
     QFile manifest(support + u"/custom_app_icons.json"_s);
     ASSERT_TRUE(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    manifest.write(R"({"folder":"custom_icons","applications":{"XTerm":{"appName":"XTerm","iconName":"xterm.png","bundleIdentifier":"debian-xterm"}}})");
+    manifest.write(
+        R"({"folder":"custom_icons","applications":{"XTerm":{"appName":"XTerm","iconName":"xterm.png","bundleIdentifier":"debian-xterm"}}})");
 }
 
 int countPixels(const QImage& shot, const QRect& rect, const std::function<bool(QColor)>& test)
@@ -71,7 +72,8 @@ bool waitForButton(Deze& deze, const QString& title)
 TEST(AppearanceOnTheDesktop, XtermsTabShowsItsCustomIconColourAndLightText)
 {
     writeXtermIcon();
-    writeDefaults(R"(<key>defaultAppColors</key><dict><key>debian-xterm</key><string>Custom:#00C000</string></dict>
+    writeDefaults(
+        R"(<key>defaultAppColors</key><dict><key>debian-xterm</key><string>Custom:#00C000</string></dict>
 <key>tabColorOpacity</key><real>0.8</real>)");
     {
         Deze deze;

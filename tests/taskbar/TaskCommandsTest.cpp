@@ -4,7 +4,6 @@
 #include "app/ComponentTaskCommands.h"
 #include "app/TrackingAppColorsHost.h"
 #include "appearance/AppColors.h"
-#include "tracking/icons/AppIcons.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "support/CountedRequests.h"
@@ -15,6 +14,7 @@
 #include "tracking/Tracking.h"
 #include "tracking/actions/PermissionController.h"
 #include "tracking/grouping/TabTitles.h"
+#include "tracking/icons/AppIcons.h"
 #include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
 
@@ -49,7 +49,8 @@ protected:
     workspaces::Workspaces workspaces { model(), platform(), tracking, alerts, closeResults };
     app::TrackingAppColorsHost colorsHost { tracking, workspaces };
     appearance::AppColors colors { model(), tracking.appIcons().customIcons(), colorsHost };
-    app::ComponentTaskCommands commands { model(), tracking, workspaces, workspaces.windowOperations(), colors };
+    app::ComponentTaskCommands commands { model(), tracking, workspaces, workspaces.windowOperations(),
+        colors };
 
     static RunningAppItem task(const QString& id)
     {

@@ -1,6 +1,6 @@
 #include "TrackingFixture.h"
-#include "tracking/grouping/PerApplicationLists.h"
 #include "appearance/DefaultAppColors.h"
+#include "tracking/grouping/PerApplicationLists.h"
 #include "tracking/grouping/TaskGroups.h"
 
 using namespace Qt::Literals::StringLiterals;

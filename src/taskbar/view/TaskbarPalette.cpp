@@ -54,7 +54,8 @@ QColor fixedEdgeColor(const QString& mode, const AppModel& model, const TaskbarP
     if (mode == "Light Gray"_L1)
         return QColor::fromRgbF(0.72f, 0.72f, 0.72f);
     if (mode == "White"_L1)
-        return palette.light ? appearance::textItemNSColor(palette.storedColor, palette.opacity) : QColor(Qt::white);
+        return palette.light ? appearance::textItemNSColor(palette.storedColor, palette.opacity)
+                             : QColor(Qt::white);
     known = false;
     return colorFromHex(model.edgeColor(), 1.0);
 }
