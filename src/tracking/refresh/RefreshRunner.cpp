@@ -27,7 +27,8 @@ struct RegularQuery {
 };
 
 RefreshRunner::RefreshRunner(Tracking& tracking)
-    : tracking_(tracking), heapRelease_(tracking.platform().scheduler, tracking.platform().processScheduling)
+    : tracking_(tracking),
+      heapRelease_(tracking.model(), tracking.platform().scheduler, tracking.platform().processScheduling)
 { }
 
 bool RefreshRunner::isRegular(const RegularQuery& query)
@@ -261,11 +262,8 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     const TaskList sorted = stages.sortedByTaskOrder(lists.ordered);
     model.set(state::scannedRunningApps, sorted);
     if (publish && !(model.expertSkipUnchangedRefreshes() && sorted == model.runningApps())) {
-        const bool closed = sorted.size() < model.runningApps().size();
         model.set(state::runningApps, sorted);
         stages.refreshTabTimestamps();
-        if (closed)
-            heapRelease_.tasksClosed();
     }
     stages.updatePerTaskBookkeeping(sorted);
     model.set(state::hasCompletedInitialRefresh, true);
