@@ -8,6 +8,7 @@
 #include "tracking/order/WorkspaceTaskItems.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace deze::tracking {
 
@@ -370,19 +371,34 @@ TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QStri
     position.reserve(order.size());
     for (qsizetype i = order.size() - 1; i >= 0; --i)
         position.insert(order.at(i), i);
-    QList<std::pair<qsizetype, const RunningAppItem*>> keyed;
+    // The previous places too (after every known one, a task that had none): a comparison then
+    // looks nothing up.
+    struct Keyed {
+        qsizetype place;
+        qsizetype previous;
+        const RunningAppItem* task;
+    };
+    constexpr auto unknown = std::numeric_limits<qsizetype>::max();
+    QList<Keyed> keyed;
     keyed.reserve(ordered.size());
-    for (const auto& task : ordered)
-        keyed.append({ position.value(task.id, order.size()), &task });
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        return precedesAtTheSamePlace(*a.second, *b.second, previousIndex);
+    for (const auto& task : ordered) {
+        const auto previous = previousIndex.constFind(task.id);
+        keyed.append({ position.value(task.id, order.size()),
+            previous == previousIndex.cend() ? unknown : qsizetype(*previous), &task });
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.place != b.place)
+            return a.place < b.place;
+        if (a.previous != b.previous)
+            return a.previous < b.previous;
+        if (a.task->processIdentifier != b.task->processIdentifier)
+            return QString::compare(a.task->appName, b.task->appName, Qt::CaseSensitive) < 0;
+        return a.task->windowIndex < b.task->windowIndex;
     });
     TaskList sorted;
     sorted.reserve(ordered.size());
-    for (const auto& [place, task] : keyed)
-        sorted.append(*task);
+    for (const Keyed& k : std::as_const(keyed))
+        sorted.append(*k.task);
     return sorted;
 }
 
