@@ -7,6 +7,7 @@
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
+#include "taskbar/groups/views/TabSystemColorPicker.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
@@ -374,7 +376,8 @@ TEST_F(WorkspaceGroupTest, ColourChoicesReachTheTemporaryColourAndTheStoredDefau
         QMenu menu;
         owned.fillContextMenu(menu);
         action(*sub(menu, submenu), u"Color Picker…"_s)->trigger();
-        auto* dialog = owner.findChild<QColorDialog*>();
+        QCoreApplication::processEvents(); // the one shared panel comes up on the next turn
+        QColorDialog* dialog = TabSystemColorPicker::shared().panel();
         if (!dialog)
             return std::nullopt;
         const QColor start = dialog->currentColor();

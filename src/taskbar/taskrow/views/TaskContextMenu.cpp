@@ -6,6 +6,8 @@
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/MenuTitle.h"
+#include "taskbar/groups/TabColors.h"
+#include "taskbar/groups/views/TabSystemColorPicker.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 
 #include <QColorDialog>
@@ -71,27 +73,12 @@ QMenu* submenu(QMenu& parent, const QString& title, const QString& symbol)
 constexpr appearance::LiveTabColor allColors[] = { appearance::LiveTabColor::defaultColor, appearance::LiveTabColor::red, appearance::LiveTabColor::orange,
     appearance::LiveTabColor::yellow, appearance::LiveTabColor::green, appearance::LiveTabColor::blue, appearance::LiveTabColor::purple, appearance::LiveTabColor::gray };
 
-// One picker per owner: it follows the owner's life and reports every colour the user moves to.
+// Every picker entry opens the program's one colour panel, which reports each colour moved to.
 void presentColorPicker(QWidget* owner, const std::optional<QString>& start, ColorSetter set)
 {
     if (!owner || !set)
         return;
-    auto* dialog = owner->findChild<QColorDialog*>(u"tabColorPicker"_s, Qt::FindDirectChildrenOnly);
-    if (!dialog) {
-        dialog = new QColorDialog(owner);
-        dialog->setObjectName(u"tabColorPicker"_s);
-        dialog->setWindowFlag(Qt::Window);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setOption(QColorDialog::NoButtons);
-        dialog->setModal(false);
-    }
-    QObject::disconnect(dialog, &QColorDialog::currentColorChanged, nullptr, nullptr);
-    if (const auto colour = appearance::colorForTabColorName(start))
-        dialog->setCurrentColor(*colour);
-    QObject::connect(dialog, &QColorDialog::currentColorChanged, dialog,
-        [set = std::move(set)](const QColor& colour) { set(customColorName(colour)); });
-    dialog->show();
-    dialog->raise();
+    TabSystemColorPicker::shared().present(start, std::move(set));
 }
 
 void addPickerEntry(QMenu& menu, const Config& button, QWidget* owner, const ColorSetter& set)
@@ -297,13 +284,7 @@ void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidge
 
 QString customColorName(const QColor& color)
 {
-    const QColor rgb = color.toRgb();
-    auto component
-        = [](float value) { return static_cast<uint>(std::clamp(std::lround(value * 255.0), 0L, 255L)); };
-    const QString hex = u"#%1%2%3"_s.arg(component(rgb.redF()), 2, 16, QChar(u'0'))
-                            .arg(component(rgb.greenF()), 2, 16, QChar(u'0'))
-                            .arg(component(rgb.blueF()), 2, 16, QChar(u'0'));
-    return u"Custom:"_s + hex.toUpper();
+    return customTabColorName(color).value_or(u"Custom:#000000"_s);
 }
 
 void fillColorOptionsMenu(QMenu& menu, const Config& b, bool offerAppDefault, QWidget* owner)
