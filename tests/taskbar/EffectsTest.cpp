@@ -4,7 +4,7 @@
 #include "taskbar/effects/StalePlaceholder.h"
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/taskrow/PivoPriority.h"
-#include "taskbar/taskrow/WorkspaceAwareTaskIcon.h"
+#include "taskbar/effects/WorkspaceAwareTaskIcon.h"
 
 #include <gtest/gtest.h>
 

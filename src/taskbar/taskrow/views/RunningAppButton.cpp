@@ -15,7 +15,9 @@
 #include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
-#include "taskbar/taskrow/views/TaskIconPainter.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
+#include "taskbar/groups/TabColors.h"
+#include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -271,8 +273,14 @@ void RunningAppButton::paintTab(QPainter& painter, bool forZoom) const
     if (!forZoom) {
         // Hover highlight behind everything, the highlight of the active state, the tab colour.
         const bool active = config_.item.isActive && !config_.suppressActiveHighlight;
-        paintCompactButtonBackground(painter, box, model, ink_, hovered_, active != config_.invertHighlight,
-            appearance::colorForTabColorName(config_.customColorName), config_.customColorOpacity);
+        if (hovered_)
+            paintHoverHighlight(painter, box, model, ink_);
+        paintCompactButtonBackground(painter, box, model, ink_,
+            { .isActive = active,
+                .inverted = config_.invertHighlight,
+                .customColor = tabDisplayColor(config_.customColorName),
+                .customColorOpacity = config_.customColorOpacity,
+                .fallbackColor = std::nullopt });
         paintStrip(painter);
     }
     const bool hideLabel = !forZoom && covered_ && rules_.coverContent

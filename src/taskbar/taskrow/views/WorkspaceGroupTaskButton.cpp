@@ -10,7 +10,8 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
-#include "taskbar/taskrow/views/TaskIconPainter.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
+#include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include <QContextMenuEvent>
@@ -164,8 +165,14 @@ void WorkspaceGroupTaskButton::paintEvent(QPaintEvent*)
     const QRectF box(rect());
     // Never the active tab: lit only when the highlight is inverted.
     const WorkspaceGroupTint t = tint();
-    paintCompactButtonBackground(
-        p, box, model, ink_, hovered_, model.invertTaskbarButtonHighlight(), t.color, t.opacity);
+    if (hovered_)
+        paintHoverHighlight(p, box, model, ink_);
+    paintCompactButtonBackground(p, box, model, ink_,
+        { .isActive = false,
+            .inverted = model.invertTaskbarButtonHighlight(),
+            .customColor = t.color,
+            .customColorOpacity = t.opacity,
+            .fallbackColor = std::nullopt });
     if (covered_)
         return; // the magnified copy stands in for the icon
     const double edge = std::max(0.0, model.workspaceIconSize());

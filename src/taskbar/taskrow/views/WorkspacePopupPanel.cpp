@@ -13,7 +13,7 @@
 #include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
 #include "taskbar/taskrow/WorkspacePopupPlacement.h"
-#include "taskbar/taskrow/views/TaskIconPainter.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
 #include "tracking/spaces/WorkspaceTitles.h"
 
 #include <QApplication>

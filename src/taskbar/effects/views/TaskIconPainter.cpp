@@ -1,8 +1,8 @@
-#include "taskbar/taskrow/views/TaskIconPainter.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
-#include "taskbar/taskrow/WorkspaceAwareTaskIcon.h"
+#include "taskbar/effects/WorkspaceAwareTaskIcon.h"
 
 #include <QCache>
 #include <QPainter>
@@ -84,29 +84,6 @@ void paintOriginalIcon(
     painter.setOpacity(painter.opacity() * opacity);
     drawFitted(painter, square, icon);
     painter.restore();
-}
-
-void paintCompactButtonBackground(QPainter& painter, const QRectF& box, const AppModel& model,
-    const TaskbarPalette& ink, bool hovered, bool lit, const std::optional<QColor>& custom,
-    double customOpacity)
-{
-    if (hovered && model.dezeHoverHighlights()) {
-        QColor c = ink.color();
-        c.setAlphaF(c.alphaF() * 0.05f);
-        QPainterPath hover;
-        hover.addRoundedRect(box, 4, 4);
-        painter.fillPath(hover, c);
-    }
-    QColor base = ink.color();
-    base.setAlphaF(float(lit ? model.activeHighlightOpacity() : model.inactiveHighlightOpacity()));
-    QPainterPath tab;
-    tab.addRoundedRect(box.adjusted(1, 1, -1, -1), 5, 5);
-    painter.fillPath(tab, base);
-    if (custom) {
-        QColor c = *custom;
-        c.setAlphaF(float(std::clamp(customOpacity, 0.0, 1.0)));
-        painter.fillPath(tab, c);
-    }
 }
 
 } // namespace deze

@@ -1,4 +1,4 @@
-#include "taskbar/taskrow/WorkspaceAwareTaskIcon.h"
+#include "taskbar/effects/WorkspaceAwareTaskIcon.h"
 
 #include <algorithm>
 
