@@ -83,6 +83,21 @@ QImage ComponentTaskCommands::customBadgeImage()
     return tracking_.appIcons().customIcons().notificationBadgeImage();
 }
 
+double ComponentTaskCommands::customGroupIconHue(const QString& groupID)
+{
+    return tracking_.periphery().hues.customGroupIconHue(groupID);
+}
+
+void ComponentTaskCommands::setGroupedListOpen(bool open, const QString& groupID)
+{
+    windows_.setGroupedListOpen(open, groupID);
+}
+
+void ComponentTaskCommands::closeGroupWindows(const RunningAppGroup& group)
+{
+    windows_.closeGroupWindows(group, false);
+}
+
 void ComponentTaskCommands::run(TaskCommand command, const RunningAppItem& task)
 {
     switch (command) {

@@ -36,12 +36,15 @@ public:
     bool isPreviousTaskEntry(const RunningAppItem& task) override;
     QImage workspaceIcon() override;
     QImage customBadgeImage() override;
+    double customGroupIconHue(const QString& groupID) override;
 
     void run(taskbar::TaskCommand command, const RunningAppItem& task) override;
     void run(taskbar::WorkspaceCommand command, const ManagedWorkspaceTask& workspace) override;
     void run(taskbar::TaskbarCommand command) override;
     void run(taskbar::RefreshCommand command) override;
     void rescanProcesses(const PidSet& processes) override;
+    void setGroupedListOpen(bool open, const QString& groupID) override;
+    void closeGroupWindows(const RunningAppGroup& group) override;
     void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override;
     void moveTaskEntry(const QString& key, const QString& target, bool after) override;
     void moveTaskEntryToEnd(const QString& key, bool toFront) override;

@@ -89,6 +89,8 @@ public:
     virtual QImage workspaceIcon() = 0;
     // The custom notification badge image; null when none is set.
     virtual QImage customBadgeImage() = 0;
+    // The hue of a custom group's own glyph, chosen once and kept.
+    virtual double customGroupIconHue(const QString& groupID) = 0;
 
     // --- what the user asks ---
     virtual void run(TaskCommand command, const RunningAppItem& task) = 0;
@@ -97,6 +99,10 @@ public:
     virtual void run(RefreshCommand command) = 0;
     // Reads these processes' windows again (they still show loading dots), published at once.
     virtual void rescanProcesses(const PidSet& processes) = 0;
+    // A group's window list opened or closed: the taskbar stays while any is open.
+    virtual void setGroupedListOpen(bool open, const QString& groupID) = 0;
+    // Closes the group's windows as given (the user was asked already).
+    virtual void closeGroupWindows(const RunningAppGroup& group) = 0;
     virtual void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) = 0;
     // The task order: beside the target entry, at either end, or dropped where it stood.
     virtual void moveTaskEntry(const QString& key, const QString& target, bool after) = 0;

@@ -75,6 +75,19 @@ public:
     bool isPreviousTaskEntry(const RunningAppItem&) override { return false; }
     QImage workspaceIcon() override { return icon; }
     QImage customBadgeImage() override { return badge; }
+    double groupHue = 0.33;
+    double customGroupIconHue(const QString&) override { return groupHue; }
+    void setGroupedListOpen(bool open, const QString& groupID) override
+    {
+        calls << (open ? QStringLiteral("list open ") : QStringLiteral("list closed ")) + groupID;
+    }
+    void closeGroupWindows(const RunningAppGroup& group) override
+    {
+        QStringList ids;
+        for (const RunningAppItem& w : group.windows)
+            ids << w.id;
+        calls << QStringLiteral("close group %1: %2").arg(group.id, ids.join(u','));
+    }
 
     void run(taskbar::TaskCommand command, const RunningAppItem& task) override
     {

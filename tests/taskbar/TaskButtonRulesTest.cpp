@@ -1,4 +1,5 @@
 #include "TaskbarFixture.h"
+#include "taskbar/effects/NotificationBadge.h"
 #include "taskbar/taskrow/RunningAppButtonRules.h"
 
 #include <gtest/gtest.h>

@@ -19,6 +19,7 @@
 #include "taskbar/view/views/TaskRowAreaView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
+#include "taskbar/groups/views/RunningAppGroupButton.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -228,7 +229,7 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
     RunningAppGroup group;
     group.id = u"single:9"_s;
     source.workspaceEntries.append(TaskbarEntry { group.id, group });
-    // An automatic group of one window shows that window's button until groups have their own.
+    // Every group, one of a single window included, gets the group tab.
     RunningAppGroup alone;
     alone.id = u"auto:77"_s;
     alone.windows = { test::RecordingTaskCommands::window(u"w77"_s, u"alone"_s, 77) };
@@ -239,10 +240,10 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
     showWithButtons(source, buttons);
     ASSERT_NE(view->barRow(), nullptr);
     const auto* area = view->barRow()->taskArea();
-    EXPECT_EQ(area->findChildren<RunningAppButton*>().size(), 3);
-    EXPECT_NE(area->findChild<RunningAppButton*>(u"taskButton:w77"_s), nullptr);
-    // A group is not a window: it keeps the plain face until the task row builds its button.
-    EXPECT_EQ(area->findChildren<TaskPlaceholderFace*>().size(), 1);
+    EXPECT_EQ(area->findChildren<RunningAppButton*>().size(), 2);
+    EXPECT_NE(area->findChild<RunningAppGroupButton*>(u"groupButton:auto:77"_s), nullptr);
+    EXPECT_NE(area->findChild<RunningAppGroupButton*>(u"groupButton:single:9"_s), nullptr);
+    EXPECT_EQ(area->findChildren<TaskPlaceholderFace*>().size(), 0);
     for (const auto* button : area->findChildren<RunningAppButton*>())
         EXPECT_EQ(button->width(), int(std::round(button->config().buttonWidth)));
 }

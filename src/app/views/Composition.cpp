@@ -237,7 +237,7 @@ void Composition::createComponents()
         *model_, tracking_->appIcons().customIcons(), *appColorsHost_);
     taskCommands_ = std::make_unique<ComponentTaskCommands>(
         *model_, *tracking_, *workspaces_, workspaces_->windowOperations(), *appColors_);
-    taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(*model_, platform_, *taskCommands_);
+    taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(*model_, platform_, *taskCommands_, &alerts_);
 }
 
 void Composition::createSettingsPanel()

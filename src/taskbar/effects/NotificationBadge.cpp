@@ -75,4 +75,15 @@ QPainterPath notificationCornerPath(const QRectF& rect)
     return path;
 }
 
+BadgeTurn badgeTurn(const QString& style, const QString& location)
+{
+    if (style == u"dot"_s || style == u"custom"_s || style == u"free"_s)
+        return BadgeTurn::none;
+    if (location == u"topL"_s || location == u"topOnTop"_s)
+        return BadgeTurn::flipVertically;
+    if (location == u"topR"_s || location == u"topOnTopR"_s)
+        return BadgeTurn::quarterTurnBack;
+    return BadgeTurn::none;
+}
+
 } // namespace deze

@@ -33,6 +33,10 @@ QString notificationBadgeDotText(const QString& label);
 // "SystemRed" or "#RRGGBB" (any number of "#" at either end); anything else #FF3B30.
 QColor badgeColorFromSetting(const QString& text);
 
+// How the badge is turned for the taskbar's place; dots, custom images and "free" never turn.
+enum class BadgeTurn { none, flipVertically, quarterTurnBack };
+BadgeTurn badgeTurn(const QString& style, const QString& taskbarLocation);
+
 // The triangle of the "triangle" style: the upper-left half of `rect`, its right angle rounded.
 QPainterPath notificationCornerPath(const QRectF& rect);
 

@@ -69,15 +69,4 @@ double windowStripHeight(const QString& taskbarLocation)
     return isTopLocation(taskbarLocation) ? 3.0 : 2.0;
 }
 
-BadgeTurn badgeTurn(const QString& style, const QString& location)
-{
-    if (style == u"dot"_s || style == u"custom"_s || style == u"free"_s)
-        return BadgeTurn::none;
-    if (location == u"topL"_s || location == u"topOnTop"_s)
-        return BadgeTurn::flipVertically;
-    if (location == u"topR"_s || location == u"topOnTopR"_s)
-        return BadgeTurn::quarterTurnBack;
-    return BadgeTurn::none;
-}
-
 } // namespace deze

@@ -47,8 +47,4 @@ std::optional<bool> taskTitleVisibilityOverride(const AppModel& model, const QSt
 // The strip's height: 3 points on top taskbars, 2 elsewhere.
 double windowStripHeight(const QString& taskbarLocation);
 
-// How the badge is turned for the taskbar's place; dots, custom images and "free" never turn.
-enum class BadgeTurn { none, flipVertically, quarterTurnBack };
-BadgeTurn badgeTurn(const QString& style, const QString& taskbarLocation);
-
 } // namespace deze

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
@@ -251,9 +252,11 @@ QWidget* TaskRow::taskEntryView(
     Q_UNUSED(index);
     if (const auto* group = std::get_if<WorkspaceGroup>(&entry.content))
         return workspaceGroupEntryView(entry, *group, inputs, parent);
+    if (const auto* group = std::get_if<RunningAppGroup>(&entry.content))
+        return groupEntryView(*group, inputs, parent);
     const auto* item = std::get_if<RunningAppItem>(&entry.content);
     if (!item)
-        return nullptr; // groups and the workspace group have buttons of their own
+        return nullptr;
     AppModel& model = services_.model;
     WindowTaskRowContext context { model, services_.platform, services_.commands, services_.zoomTaskbarTexts,
         [this](const QString& id) { toggleArmResize(id); } };
@@ -286,6 +289,33 @@ QWidget* TaskRow::taskEntryView(
         view->addTrailing(hint);
     }
     return view;
+}
+
+QWidget* TaskRow::groupEntryView(const RunningAppGroup& group, const TaskSlotInputs& inputs, QWidget* parent)
+{
+    RunningAppGroupButton::Config config;
+    config.group = group;
+    config.width = inputs.width;
+    config.blueStripAtTop = inputs.blueStripAtTop;
+    config.isOverflow = inputs.isOverflow;
+    config.titleVisible = inputs.titled;
+    config.setOverflowPopupHold = [this](bool held) {
+        if (state_.overflowPopupHold == held)
+            return;
+        state_.overflowPopupHold = held;
+        emit stateChanged();
+    };
+    // Until groups have a menu of their own, a group's lone window keeps its window's menu.
+    if (const auto lone = loneWindowItem(services_.model, group)) {
+        WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
+            services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
+        config.fillContextMenu = windowTaskButtonConfig(context,
+            { *lone, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
+                inputs.mainRowCount })
+                                     .fillContextMenu;
+    }
+    return new RunningAppGroupButton(
+        { services_.model, services_.commands, services_.alerts }, std::move(config), parent);
 }
 
 void TaskRow::toggleArmResize(const QString& id)

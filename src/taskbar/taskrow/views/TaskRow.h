@@ -18,6 +18,9 @@ struct Platform;
 
 namespace deze {
 
+namespace shell {
+class Alerts;
+}
 class AppModel;
 class RevealPulse;
 namespace taskbar {
@@ -33,6 +36,8 @@ struct TaskRowState {
     std::optional<QString> taskDropCue;
     QSet<QString> draggedWindowIDs;
     std::optional<QString> armedResizeID;
+    // A group's window list open from an overflow row holds the overflow rows open.
+    bool overflowPopupHold = false;
     // "Refresh All Lists" asks the owner to capture the row's layout anew.
     bool taskbarLayoutCapturePending = false;
     int taskbarLayoutCaptureGeneration = 0;
@@ -43,6 +48,7 @@ struct TaskSlotInputs {
     double width = 120;
     bool blueStripAtTop = false;
     bool isOverflow = false;
+    bool titled = true;
     bool setLastUnlocks = false;
     QList<TaskbarEntry> entries;
     int mainRowCount = 0;
@@ -68,6 +74,8 @@ public:
         WorkspacePopupPanelController& workspacePopup;
         TaskbarSwellCoordinator* swell = nullptr;
         bool zoomTaskbarTexts = false;
+        // The questions of the group tabs' close glyphs.
+        shell::Alerts* alerts = nullptr;
     };
 
     TaskRow(Services services, QObject* parent = nullptr);
@@ -113,6 +121,7 @@ signals:
     void stateChanged();
 
 private:
+    QWidget* groupEntryView(const RunningAppGroup& group, const TaskSlotInputs& inputs, QWidget* parent);
     QWidget* workspaceGroupEntryView(const TaskbarEntry& entry, const WorkspaceGroup& group,
         const TaskSlotInputs& inputs, QWidget* parent);
 

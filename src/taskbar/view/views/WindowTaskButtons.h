@@ -18,17 +18,21 @@ class WorkspacePopupPanelController;
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::shell {
+class Alerts;
+}
 
 namespace deze::taskbar {
 
 struct TaskEntrySlot;
 
 // The widgets of the bar's task entries: the task row's slot of a window task (button, drag,
-// drop, menus) and of the workspaces group with its workspace list; nothing (the row's plain
-// face) for the kinds whose buttons are not built yet.
+// drop, menus), of a group and of the workspaces group with its workspace list; nothing (the
+// row's plain face) for a lone workspace.
 class WindowTaskButtons {
 public:
-    WindowTaskButtons(AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands);
+    WindowTaskButtons(AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands,
+        shell::Alerts* alerts = nullptr);
     ~WindowTaskButtons();
 
     // The one factory of a task entry's widget (TaskbarRowsContext::taskEntryWidget).

@@ -1,0 +1,184 @@
+#include "taskbar/groups/GroupTabRules.h"
+
+#include "model/AppModel.h"
+#include "taskbar/groups/TabColors.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+namespace {
+
+const QString workspacePrefix = u"workspace:"_s;
+
+bool firstWindowIsWorkspace(const RunningAppGroup& group)
+{
+    return !group.windows.isEmpty() && group.windows.front().id.startsWith(workspacePrefix);
+}
+
+bool anyWindow(const RunningAppGroup& group, const auto& test)
+{
+    return std::any_of(group.windows.begin(), group.windows.end(), test);
+}
+
+} // namespace
+
+bool isAllWindowsGroup(const RunningAppGroup& group)
+{
+    return group.id == allWindowsGroupID;
+}
+
+bool isSingleWindowGroup(const RunningAppGroup& group)
+{
+    return !group.isCustom && group.windows.size() == 1;
+}
+
+std::optional<ManagedWorkspaceTask> workspaceTask(const AppModel& model, const QString& taskID)
+{
+    if (!taskID.startsWith(workspacePrefix))
+        return std::nullopt;
+    for (const ManagedWorkspaceTask& ws : model.managedWorkspaceTasks())
+        if (workspacePrefix + ws.id == taskID)
+            return ws;
+    return std::nullopt;
+}
+
+std::optional<RunningAppItem> loneWindowItem(const AppModel& model, const RunningAppGroup& group)
+{
+    if (model.zudizovDovrinMode() || !isSingleWindowGroup(group))
+        return std::nullopt;
+    return group.windows.front();
+}
+
+bool showsAsGroup(const RunningAppGroup& group)
+{
+    if (group.isCustom)
+        return false;
+    if (group.windows.size() != 1)
+        return true;
+    return !group.windows.front().id.startsWith(workspacePrefix);
+}
+
+QString customGroupKey(const RunningAppGroup& group)
+{
+    return group.id.mid(QStringLiteral("custom:").size());
+}
+
+GroupClick groupClick(const AppModel& model, const RunningAppGroup& group)
+{
+    if (model.zudizovDovrinMode() || !isSingleWindowGroup(group))
+        return GroupClick::OpenWindowList;
+    if (workspaceTask(model, group.windows.front().id))
+        return GroupClick::OpenWorkspace;
+    return GroupClick::ActivateWindow;
+}
+
+GroupClose groupClose(const RunningAppGroup& group)
+{
+    if (isAllWindowsGroup(group))
+        return GroupClose::None;
+    if (!isSingleWindowGroup(group))
+        return GroupClose::ConfirmCloseGroup;
+    // Whatever the Dovrin mode: a lone window or workspace closes without a question.
+    return group.windows.front().id.startsWith(workspacePrefix) ? GroupClose::CloseWorkspace
+                                                                : GroupClose::CloseWindow;
+}
+
+QString groupColorID(const AppModel& model, const RunningAppGroup& group)
+{
+    if (const auto lone = loneWindowItem(model, group))
+        return lone->id;
+    return group.id;
+}
+
+StackGlyph stackGlyph(const AppModel& model)
+{
+    if (const QString text = model.freePresetGroupOverlay(); !text.isEmpty())
+        return { StackGlyph::Kind::Text, text };
+    if (model.allWindowsGlyphChosen())
+        return { StackGlyph::Kind::Symbol, model.allWindowsGlyph() };
+    return { StackGlyph::Kind::TwoIcons, {} };
+}
+
+GroupFace groupFace(const AppModel& model, const RunningAppGroup& group, const GroupFace::Inputs& in)
+{
+    GroupFace face;
+    face.allWindows = isAllWindowsGroup(group);
+    const QString location = model.taskbarLocation();
+    const bool top = isTopLocation(location);
+    const QString magnification = model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode());
+    const bool magnifying = magnification != u"None"_s && !model.taskbarIsHidden();
+
+    face.title = !group.isCustom && group.windows.size() == 1 ? group.windows.front().name : group.appName;
+    face.showsTitle = !face.allWindows && in.titleVisible;
+    face.zoomShowsHiddenTitle = model.zoomAlwaysTitle() && !face.allWindows && !in.titleVisible
+        && location != u"leftSide"_s && location != u"rightSide"_s && location != u"leftAlt"_s;
+    if (model.zudizovDovrinMode() && model.speedOverriddenBool(u"stretchToFit", model.taskbarStretchToFit())
+        && !face.allWindows && !in.titleVisible && in.buttonWidth > 48.5)
+        face.stretchToFitInset = std::floor((in.buttonWidth - 39) * 0.5);
+
+    if (face.allWindows)
+        face.showsStackGlyph = false;
+    else if (model.allWindowsGlyphChosen() && model.allWindowsGlyph().isEmpty())
+        face.showsStackGlyph = false;
+    else if (!group.isCustom && group.windows.size() < 2)
+        face.showsStackGlyph = false;
+    else
+        face.showsStackGlyph = model.showStacksGlyphWithoutLabels();
+
+    (void)magnifying; // the magnified copy picks Zoom or Swell itself
+    face.tiltArea = firstWindowIsWorkspace(group) && !face.allWindows ? TiltIconsArea::workspaces
+                                                                      : TiltIconsArea::taskbar;
+    if (!face.allWindows) {
+        const double x = face.stretchToFitInset.value_or(0) + 7;
+        QRectF icon(x, 1.5, 25, 25);
+        if (in.rightToLeft)
+            icon.moveLeft(in.buttonWidth - icon.right());
+        face.iconRect = icon;
+    }
+    // The title takes the text opacity on top of the ink's; the light-mode ink carries it twice
+    // already (its stored colour at that opacity, then the palette's), the white ink once.
+    const double textOpacity = std::clamp(model.textItemOpacity(), 0.0, 1.0);
+    face.titleOpacity = textOpacity * (in.lightInk ? textOpacity : 1.0);
+
+    const bool anyActive = anyWindow(group, [](const RunningAppItem& w) { return w.isActive; });
+    face.isActive = anyActive && !in.currentWorkspaceNonDesktop && !face.allWindows;
+    face.inverted = model.invertTaskbarButtonHighlight();
+    if (model.notificationBadgeFull() && !face.allWindows && in.attention)
+        face.colorName = in.badgeColorName;
+    else
+        face.colorName = in.ownColorName;
+    if (face.allWindows)
+        face.fallbackColor = QColor(Qt::white);
+
+    if (model.blueStripsEnabled() && !face.allWindows) {
+        face.strip.height = top ? 3 : 2;
+        const auto stripID = model.activeBlueStripWindowID();
+        const bool current = anyWindow(
+            group, [&](const RunningAppItem& w) { return w.isActive || (stripID && w.id == *stripID); });
+        const auto previousID = model.singleAppPreviousWindowID();
+        const bool previous = model.includeSingleAppWindowsInPreviousStrips()
+            ? anyWindow(group, [&](const RunningAppItem& w) { return previousID && w.id == *previousID; })
+            : group.windows.size() == 1 && in.lonePreviousTask;
+        if (current) {
+            face.strip.kind = GroupStrip::Kind::Current;
+            face.strip.color = tabDisplayColor(model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f));
+            face.strip.opacity = in.blueStripAtTop ? 1.0 : 0.95;
+        } else if (previous) {
+            face.strip.kind = GroupStrip::Kind::Previous;
+            face.strip.color = tabDisplayColor(model.lastWindowStripColor(), QColor::fromRgbF(0.025f, 0.17f, 0.4f));
+            face.strip.opacity = in.blueStripAtTop ? 1.0 : 0.72;
+        }
+    }
+
+    face.badge = in.attention && !face.allWindows;
+    face.badgeStyle = model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle());
+    face.badgeTurn = badgeTurn(face.badgeStyle, location);
+    face.badgeAtBottom = top;
+    return face;
+}
+
+} // namespace deze

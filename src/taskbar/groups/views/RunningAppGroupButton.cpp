@@ -1,0 +1,420 @@
+#include "taskbar/groups/views/RunningAppGroupButton.h"
+
+#include "appearance/Glyphs.h"
+#include "model/AppModel.h"
+#include "shell/Alerts.h"
+#include "taskbar/TaskCommands.h"
+#include "taskbar/TaskbarLog.h"
+#include "taskbar/effects/views/CloseGlyph.h"
+#include "taskbar/effects/views/NotificationBadgePainter.h"
+#include "taskbar/groups/GroupIcon.h"
+#include "taskbar/groups/GroupWindowOrder.h"
+#include "taskbar/groups/TabColors.h"
+#include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
+#include "taskbar/groups/views/GroupIconPainter.h"
+#include "tracking/actions/AttentionIndicators.h"
+#include "tracking/order/LiveTabColors.h"
+#include "tracking/spaces/CurrentWorkspace.h"
+
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+namespace {
+
+constexpr double tabHeight = 28;
+constexpr double iconEdge = 25;
+constexpr double padding = 7;
+
+QRectF mirrored(const QRectF& r, double width, bool rtl)
+{
+    if (!rtl)
+        return r;
+    return QRectF(width - r.right(), r.top(), r.width(), r.height());
+}
+
+// The notification badge colour as a tab-colour name: "#RRGGBB" gains the prefix, "SystemRed"
+// is the system red.
+std::optional<QString> badgeColorName(const QString& stored)
+{
+    return customTabColorName(badgeColorFromSetting(stored));
+}
+
+} // namespace
+
+RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, QWidget* parent)
+    : QAbstractButton(parent),
+      services_(services),
+      config_(std::move(config)),
+      ink_(TaskbarPalette::fromModel(services_.model))
+{
+    setObjectName(u"groupButton:"_s + config_.group.id);
+    setAccessibleName(config_.group.appName);
+    setFixedSize(int(std::round(config_.width)), int(tabHeight));
+    setAttribute(Qt::WA_Hover);
+    setMouseTracking(true);
+    connect(this, &QAbstractButton::clicked, this, [this] { activate(); });
+    if (groupClose(config_.group) != GroupClose::None) {
+        closeGlyph_ = new CloseGlyph(ink_, services_.commands, [this] { closeFromGlyph(); }, this);
+        closeGlyph_->resize(closeGlyph_->sizeHint());
+        closeGlyph_->setEnabled(groupClose(config_.group) != GroupClose::ConfirmCloseGroup || services_.alerts);
+    }
+    AppModel& model = services_.model;
+    model.onChange(state::taskbarIsHidden, this, [this] {
+        if (services_.model.taskbarIsHidden() && showWindowList_)
+            setShowWindowList(false);
+    });
+    model.onChange(state::taskbarPopupDismissGeneration, this, [this] {
+        if (showWindowList_)
+            setShowWindowList(false);
+    });
+    model.notificationCenter().observe(externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
+        const QVariant object = info.value(u"object"_s);
+        if (object.typeId() == QMetaType::QString && object.toString() == config_.group.id)
+            runOpeningSteps();
+    });
+    connect(&model, &AppModel::changed, this, [this] {
+        ink_ = TaskbarPalette::fromModel(services_.model);
+        if (closeGlyph_)
+            closeGlyph_->setInk(ink_);
+        update();
+    });
+}
+
+QSize RunningAppGroupButton::sizeHint() const
+{
+    return { int(std::round(config_.width)), int(tabHeight) };
+}
+
+GroupFace RunningAppGroupButton::face() const
+{
+    AppModel& model = services_.model;
+    const RunningAppGroup& group = config_.group;
+    GroupFace::Inputs in;
+    in.buttonWidth = config_.width;
+    in.blueStripAtTop = config_.blueStripAtTop;
+    in.titleVisible = config_.titleVisible;
+    in.lonePreviousTask = group.windows.size() == 1 && !model.includeSingleAppWindowsInPreviousStrips()
+        && services_.commands.isPreviousTaskEntry(group.windows.front());
+    in.attention = tracking::groupShowsAttentionIndicator(model, group);
+    in.currentWorkspaceNonDesktop = tracking::isCurrentWorkspaceNonDesktop(model);
+    in.rightToLeft = layoutDirection() == Qt::RightToLeft;
+    in.lightInk = ink_.light;
+    in.badgeColorName = badgeColorName(model.notificationBadgeColor());
+    std::optional<QString> application;
+    if (!group.isCustom && !group.windows.isEmpty())
+        application = group.windows.front().bundleIdentifier;
+    in.ownColorName = tracking::effectiveTaskColorName(model, groupColorID(model, group), application);
+    return groupFace(model, group, in);
+}
+
+void RunningAppGroupButton::activate()
+{
+    const RunningAppGroup& group = config_.group;
+    switch (groupClick(services_.model, group)) {
+    case GroupClick::OpenWorkspace:
+        if (const auto ws = workspaceTask(services_.model, group.windows.front().id))
+            services_.commands.run(taskbar::WorkspaceCommand::Open, *ws);
+        return;
+    case GroupClick::ActivateWindow:
+        services_.commands.run(taskbar::TaskCommand::Activate, group.windows.front());
+        return;
+    case GroupClick::OpenWindowList:
+        runOpeningSteps();
+        return;
+    }
+}
+
+void RunningAppGroupButton::runOpeningSteps()
+{
+    // Without a list to show, opening would only hold the taskbar for nothing.
+    if (!config_.presentWindowList)
+        return;
+    sortMode_.reset();
+    snapshot_ = sortedGroupWindows(services_.model, config_.group.windows);
+    setShowWindowList(true);
+    config_.presentWindowList(*this);
+}
+
+void RunningAppGroupButton::openWindowList()
+{
+    runOpeningSteps();
+}
+
+void RunningAppGroupButton::closeWindowList()
+{
+    setShowWindowList(false);
+}
+
+void RunningAppGroupButton::setShowWindowList(bool shown)
+{
+    if (shown == showWindowList_)
+        return;
+    showWindowList_ = shown;
+    selectiveCloseVisible_ = false;
+    selectedIDs_.clear();
+    if (shown && snapshot_.isEmpty()) {
+        sortMode_.reset();
+        snapshot_ = sortedGroupWindows(services_.model, config_.group.windows);
+    } else if (!shown) {
+        snapshot_.clear();
+    }
+    if (config_.isOverflow && config_.setOverflowPopupHold)
+        config_.setOverflowPopupHold(shown);
+    services_.commands.setGroupedListOpen(shown, config_.group.id);
+}
+
+void RunningAppGroupButton::closeFromGlyph()
+{
+    const RunningAppGroup& group = config_.group;
+    switch (groupClose(group)) {
+    case GroupClose::None:
+        return;
+    case GroupClose::CloseWorkspace:
+        if (const auto ws = workspaceTask(services_.model, group.windows.front().id))
+            services_.commands.run(taskbar::WorkspaceCommand::Close, *ws);
+        return;
+    case GroupClose::CloseWindow:
+        services_.commands.run(taskbar::TaskCommand::Close, group.windows.front());
+        return;
+    case GroupClose::ConfirmCloseGroup:
+        confirmCloseGroup();
+        return;
+    }
+}
+
+void RunningAppGroupButton::confirmCloseGroup()
+{
+    if (!services_.alerts)
+        return;
+    shell::Alert alert;
+    alert.messageText = groupCloseQuestion;
+    alert.buttons = { tr("Continue"), tr("Cancel") };
+    // The row may rebuild and take this button while the question is up: keep what it needs.
+    const RunningAppGroup group = config_.group;
+    const QList<RunningAppItem> shown = showWindowList_ ? snapshot_ : QList<RunningAppItem>();
+    const bool listShown = showWindowList_;
+    taskbar::TaskCommands& commands = services_.commands;
+    const AppModel& model = services_.model;
+    if (services_.alerts->presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
+        return;
+    RunningAppGroup closing = group;
+    closing.windows = listShown ? shown : sortedGroupWindows(model, group.windows);
+    if (closing.windows.isEmpty())
+        return;
+    commands.closeGroupWindows(closing);
+}
+
+GroupIconLook RunningAppGroupButton::iconLook() const
+{
+    GroupIconLook look { .ink = ink_.color(), .iconOpacity = services_.model.iconElementOpacity() };
+    if (config_.group.isCustom && config_.group.customIconGlyph == defaultCustomGroupGlyph)
+        look.hue = services_.commands.customGroupIconHue(config_.group.id);
+    return look;
+}
+
+double RunningAppGroupButton::tilt(const GroupFace& face) const
+{
+    return iconTiltRotation(services_.model, face.tiltArea, layoutDirection() == Qt::RightToLeft);
+}
+
+void RunningAppGroupButton::paintStackGlyph(QPainter& painter, const QRectF& frame) const
+{
+    const StackGlyph glyph = stackGlyph(services_.model);
+    const QColor inkColor = ink_.color();
+    switch (glyph.kind) {
+    case StackGlyph::Kind::Text: {
+        painter.save();
+        QFont font = painter.font();
+        font.setPixelSize(9);
+        painter.setFont(font);
+        painter.setPen(inkColor);
+        painter.drawText(frame, Qt::AlignCenter, glyph.text);
+        painter.restore();
+        return;
+    }
+    case StackGlyph::Kind::Symbol:
+        appearance::Glyphs::draw(painter, frame, glyph.text, 8, appearance::GlyphWeight::Regular, inkColor);
+        return;
+    case StackGlyph::Kind::TwoIcons: {
+        const GroupIconLook look = iconLook();
+        const QRectF small(frame.center() - QPointF(4, 4), QSizeF(8, 8));
+        painter.save();
+        painter.setOpacity(painter.opacity() * 0.55);
+        paintGroupIcon(painter, small.translated(-1, -1), config_.group, look);
+        painter.restore();
+        paintGroupIcon(painter, small.translated(1, 1), config_.group, look);
+        return;
+    }
+    }
+}
+
+void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& face) const
+{
+    AppModel& model = services_.model;
+    const QColor inkColor = ink_.color();
+    const double w = width();
+    if (face.allWindows) {
+        const QString glyph = model.allWindowsGlyph();
+        if (glyph.isEmpty())
+            return;
+        QColor c = inkColor;
+        c.setAlphaF(c.alphaF() * 0.65f);
+        const double side = appearance::Glyphs::glyphSide(8);
+        QRectF box(QPointF(w / 2 - side / 2, tabHeight / 2 - side / 2 + 2.5), QSizeF(side, side));
+        painter.save();
+        const double degrees = tilt(face);
+        if (degrees != 0.0) {
+            painter.translate(box.center());
+            painter.rotate(degrees);
+            painter.translate(-box.center());
+        }
+        appearance::Glyphs::draw(painter, box, glyph, 8, appearance::GlyphWeight::Bold, c);
+        painter.restore();
+        return;
+    }
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QRectF iconBox = face.iconRect.value_or(QRectF(padding, 1.5, iconEdge, iconEdge));
+    const double degrees = tilt(face);
+    painter.save();
+    if (degrees != 0.0) {
+        // The icon and its stack glyph turn together.
+        painter.translate(iconBox.center());
+        painter.rotate(degrees);
+        painter.translate(-iconBox.center());
+    }
+    paintGroupIcon(painter, iconBox, config_.group, iconLook());
+    if (face.showsStackGlyph)
+        paintStackGlyph(painter, QRectF(rtl ? iconBox.left() : iconBox.right() - 10, iconBox.bottom() - 10, 10, 10));
+    painter.restore();
+    if (!face.showsTitle)
+        return;
+    const double left = face.stretchToFitInset.value_or(0) + padding + iconEdge + 7;
+    const QRectF titleBox = mirrored(QRectF(left, 0, std::max(w - left - padding, 0.0), tabHeight), w, rtl);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    font.setBold(model.boldTaskbarText());
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(inkColor);
+    painter.setOpacity(painter.opacity() * face.titleOpacity);
+    const QString text = QFontMetricsF(font).elidedText(face.title, Qt::ElideRight, titleBox.width());
+    painter.drawText(titleBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), text);
+    painter.restore();
+}
+
+void RunningAppGroupButton::paintStrip(QPainter& painter, const GroupFace& face) const
+{
+    if (face.strip.kind == GroupStrip::Kind::None)
+        return;
+    const double h = face.strip.height;
+    const QRectF capsule(padding, config_.blueStripAtTop ? 0.0 : tabHeight - h,
+        std::max(width() - 2 * padding, 0.0), h);
+    QColor c = face.strip.color;
+    c.setAlphaF(c.alphaF() * float(face.strip.opacity));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(capsule, h / 2, h / 2);
+    painter.fillPath(path, c);
+    painter.restore();
+}
+
+void RunningAppGroupButton::paintBadge(QPainter& painter, const GroupFace& face) const
+{
+    if (!face.badge)
+        return;
+    const AppModel& model = services_.model;
+    auto layout
+        = notificationBadgeLayout(face.badgeStyle, 13, true, true, false, false, model.notificationBadgeImageOpacity());
+    if (layout.drawsNothing())
+        return;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    QRectF frame(QPointF(0, face.badgeAtBottom ? tabHeight - layout.frame.height() : 0), layout.frame);
+    frame.translate(layout.offset);
+    frame = mirrored(frame, width(), rtl);
+    painter.save();
+    const QPointF c = frame.center();
+    if (face.badgeTurn != BadgeTurn::none) {
+        painter.translate(c);
+        if (face.badgeTurn == BadgeTurn::flipVertically)
+            painter.scale(1, -1);
+        else
+            painter.rotate(-90);
+        painter.translate(-c);
+    }
+    const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+        model.iconElementOpacity(), ink_.color(), QImage() };
+    paintNotificationBadge(painter, frame, layout, look);
+    painter.restore();
+}
+
+void RunningAppGroupButton::paintEvent(QPaintEvent*)
+{
+    const GroupFace f = face();
+    if (!painted_) {
+        painted_ = true;
+        // As the window buttons do: where the tab is and what it shows, for the log's reader.
+        const QRect r(mapToGlobal(QPoint(0, 0)), size());
+        qCDebug(lcTaskbar).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
+                                     << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                     << f.title;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF box(rect());
+    AppModel& model = services_.model;
+    if (hovered_)
+        paintHoverHighlight(painter, box, model, ink_);
+    paintCompactButtonBackground(painter, box, model, ink_,
+        { .isActive = f.isActive,
+            .inverted = f.inverted,
+            .customColor = tabDisplayColor(f.colorName),
+            .customColorOpacity = model.tabColorOpacity(),
+            .fallbackColor = f.fallbackColor });
+    paintStrip(painter, f);
+    paintIconRow(painter, f);
+    paintBadge(painter, f);
+}
+
+void RunningAppGroupButton::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void RunningAppGroupButton::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void RunningAppGroupButton::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!config_.fillContextMenu || isAllWindowsGroup(config_.group))
+        return;
+    QPointer<QMenu> menu = new QMenu(this);
+    config_.fillContextMenu(*menu);
+    if (!menu->isEmpty())
+        menu->exec(event->globalPos());
+    delete menu.data();
+}
+
+void RunningAppGroupButton::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    if (closeGlyph_)
+        closeGlyph_->move(layoutDirection() == Qt::RightToLeft ? 0 : width() - closeGlyph_->width(), 0);
+}
+
+} // namespace deze

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "model/TaskRecords.h"
+#include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/groups/GroupTabRules.h"
+#include "taskbar/groups/views/GroupIconPainter.h"
+
+#include <QAbstractButton>
+#include <QSet>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+
+namespace deze {
+
+class CloseGlyph;
+namespace shell {
+class Alerts;
+}
+namespace taskbar {
+class TaskCommands;
+}
+
+// The taskbar tab of one group of windows (an application's, a custom group, or All Windows):
+// its face, the click that brings a lone window forward or opens the group's window list, and the
+// close glyph that closes the group after a question. It keeps the list's state.
+class RunningAppGroupButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    struct Services {
+        AppModel& model;
+        taskbar::TaskCommands& commands;
+        // The group close question; without it a group's close glyph is disabled.
+        shell::Alerts* alerts = nullptr;
+    };
+    struct Config {
+        RunningAppGroup group;
+        double width = 120;
+        bool blueStripAtTop = false;
+        bool isOverflow = false;
+        bool titleVisible = true;
+        // The row keeps its overflow rows open while this is held.
+        std::function<void(bool)> setOverflowPopupHold;
+        // Shows the window list for the button's state; none while the list cannot be shown,
+        // and then the tab opens nothing.
+        std::function<void(RunningAppGroupButton&)> presentWindowList;
+        std::function<void(QMenu&)> fillContextMenu;
+    };
+
+    RunningAppGroupButton(Services services, Config config, QWidget* parent = nullptr);
+
+    const RunningAppGroup& group() const { return config_.group; }
+    GroupFace face() const;
+
+    // The click: a lone window comes forward (or its workspace opens), anything else opens the
+    // window list; it never closes the list.
+    void activate();
+    // The close glyph: a lone window or workspace closes at once, a group after the question.
+    void closeFromGlyph();
+    // Asks, then closes the list's frozen windows while it is shown, else the group's windows in
+    // their order.
+    void confirmCloseGroup();
+
+    // The window list's state.
+    bool showsWindowList() const { return showWindowList_; }
+    void openWindowList();
+    void closeWindowList();
+    void setShowWindowList(bool shown);
+    const QList<RunningAppItem>& popupWindowSnapshot() const { return snapshot_; }
+    const std::optional<QString>& popupSortMode() const { return sortMode_; }
+    void setPopupSortMode(const std::optional<QString>& mode) { sortMode_ = mode; }
+    bool popupSelectiveCloseVisible() const { return selectiveCloseVisible_; }
+    void setPopupSelectiveCloseVisible(bool visible) { selectiveCloseVisible_ = visible; }
+    QSet<QString>& popupSelectedWindowIDs() { return selectedIDs_; }
+
+    CloseGlyph* closeGlyph() const { return closeGlyph_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void runOpeningSteps();
+    void paintIconRow(QPainter& painter, const GroupFace& face) const;
+    void paintStackGlyph(QPainter& painter, const QRectF& frame) const;
+    void paintStrip(QPainter& painter, const GroupFace& face) const;
+    void paintBadge(QPainter& painter, const GroupFace& face) const;
+    double tilt(const GroupFace& face) const;
+    GroupIconLook iconLook() const;
+
+    Services services_;
+    Config config_;
+    TaskbarPalette ink_;
+    CloseGlyph* closeGlyph_ = nullptr;
+    bool hovered_ = false;
+    bool painted_ = false;
+
+    bool showWindowList_ = false;
+    QList<RunningAppItem> snapshot_;
+    std::optional<QString> sortMode_;
+    bool selectiveCloseVisible_ = false;
+    QSet<QString> selectedIDs_;
+};
+
+} // namespace deze

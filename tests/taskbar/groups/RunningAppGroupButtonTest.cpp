@@ -1,0 +1,323 @@
+#include "taskbar/groups/views/RunningAppGroupButton.h"
+#include "../RecordingTaskCommands.h"
+#include "../TaskbarFixture.h"
+#include "support/ScriptedAlerts.h"
+#include "taskbar/effects/views/CloseGlyph.h"
+#include "taskbar/groups/GroupIcon.h"
+#include "taskbar/groups/GroupTabRules.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+namespace {
+
+RunningAppItem window(const QString& id, const QString& title = u"xterm"_s, bool active = false)
+{
+    RunningAppItem w = test::RecordingTaskCommands::window(id, title);
+    w.isActive = active;
+    w.bundleIdentifier = u"org.example.term"_s;
+    return w;
+}
+
+RunningAppGroup appGroup(const QString& id, QList<RunningAppItem> windows)
+{
+    return { .id = id, .appName = u"Terminal"_s, .windows = std::move(windows) };
+}
+
+RunningAppGroup customGroup(QList<RunningAppItem> windows)
+{
+    return { .id = u"custom:k1"_s, .appName = u"Work"_s, .windows = std::move(windows), .isCustom = true,
+        .customIconGlyph = defaultCustomGroupGlyph };
+}
+
+RunningAppGroup allWindows(QList<RunningAppItem> windows)
+{
+    return { .id = allWindowsGroupID, .appName = u"All Windows"_s, .windows = std::move(windows), .isCustom = true };
+}
+
+class GroupButton : public test::TaskbarFixture {
+protected:
+    std::unique_ptr<RunningAppGroupButton> make(
+        const RunningAppGroup& group, bool withList = true, double width = 120, bool overflow = false)
+    {
+        RunningAppGroupButton::Config config;
+        config.group = group;
+        config.width = width;
+        config.isOverflow = overflow;
+        config.setOverflowPopupHold = [this](bool held) { holds.append(held); };
+        if (withList)
+            config.presentWindowList = [this](RunningAppGroupButton& b) { presented.append(b.group().id); };
+        return std::make_unique<RunningAppGroupButton>(
+            RunningAppGroupButton::Services { model(), commands, &alerts }, std::move(config));
+    }
+    void managedWorkspace(const QString& id)
+    {
+        ManagedWorkspaceTask ws;
+        ws.id = id;
+        ws.name = u"Film"_s;
+        model().set(state::managedWorkspaceTasks, WorkspaceList { ws });
+    }
+
+    test::RecordingTaskCommands commands;
+    test::ScriptedAlerts alerts;
+    QStringList presented;
+    QList<bool> holds;
+};
+
+TEST_F(GroupButton, ClickPerKind)
+{
+    managedWorkspace(u"7"_s);
+    const struct {
+        const char* what;
+        RunningAppGroup group;
+        bool dovrin;
+        QStringList calls;
+        bool opens;
+    } cases[] = {
+        { "a lone window comes forward", appGroup(u"app:t"_s, { window(u"w1"_s) }), false, { u"activate w1"_s }, false },
+        { "in Dovrin mode the list opens", appGroup(u"app:t"_s, { window(u"w1"_s) }), true,
+            { u"list open app:t"_s }, true },
+        { "a lone workspace opens", appGroup(u"app:t"_s, { window(u"workspace:7"_s) }), false,
+            { u"open workspace 7"_s }, false },
+        { "several windows open the list", appGroup(u"app:t"_s, { window(u"w1"_s), window(u"w2"_s) }), false,
+            { u"list open app:t"_s }, true },
+        { "a custom group of one opens the list", customGroup({ window(u"w1"_s) }), false,
+            { u"list open custom:k1"_s }, true },
+        { "All Windows opens the list", allWindows({ window(u"w1"_s) }), false,
+            { u"list open deze-all-windows"_s }, true },
+    };
+    for (const auto& c : cases) {
+        commands.calls.clear();
+        presented.clear();
+        model().set(setting::zudizovDovrinMode, c.dovrin);
+        auto button = make(c.group);
+        button->click();
+        EXPECT_EQ(commands.calls, c.calls) << c.what;
+        EXPECT_EQ(button->showsWindowList(), c.opens) << c.what;
+        EXPECT_EQ(presented.size(), c.opens ? 1 : 0) << c.what;
+        // A second click never closes the list.
+        button->click();
+        EXPECT_EQ(button->showsWindowList(), c.opens) << c.what;
+    }
+    // Without a list to show, a group opens nothing and holds nothing.
+    commands.calls.clear();
+    auto bare = make(appGroup(u"app:t"_s, { window(u"w1"_s), window(u"w2"_s) }), false);
+    bare->click();
+    EXPECT_FALSE(bare->showsWindowList());
+    EXPECT_TRUE(commands.calls.isEmpty());
+}
+
+TEST_F(GroupButton, CloseGlyphPerKind)
+{
+    managedWorkspace(u"7"_s);
+    model().set(setting::zudizovDovrinMode, true); // a lone window closes without asking all the same
+    EXPECT_EQ(make(allWindows({ window(u"w1"_s) }))->closeGlyph(), nullptr);
+
+    auto lone = make(appGroup(u"app:t"_s, { window(u"w1"_s) }));
+    lone->closeGlyph()->click();
+    auto workspace = make(appGroup(u"app:t"_s, { window(u"workspace:7"_s) }));
+    workspace->closeGlyph()->click();
+    EXPECT_EQ(commands.calls, (QStringList { u"close w1"_s, u"close workspace 7"_s }));
+    EXPECT_TRUE(alerts.shown.empty());
+
+    // A custom group of one asks; "Cancel" leaves it.
+    commands.calls.clear();
+    alerts.answer(shell::alertSecondButton);
+    make(customGroup({ window(u"w1"_s) }))->closeGlyph()->click();
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, u"All windows in this group will be closed. Continue?"_s);
+    EXPECT_EQ(alerts.shown[0].alert.buttons, (QStringList { u"Continue"_s, u"Cancel"_s }));
+    EXPECT_EQ(alerts.shown[0].positionFraction, 0.5);
+    EXPECT_TRUE(commands.calls.isEmpty());
+
+    // Without the alerts the question cannot be asked: the glyph is disabled.
+    RunningAppGroupButton::Config config;
+    config.group = customGroup({ window(u"w1"_s) });
+    RunningAppGroupButton silent({ model(), commands, nullptr }, config);
+    EXPECT_FALSE(silent.closeGlyph()->isEnabled());
+}
+
+TEST_F(GroupButton, ConfirmationClosesTheFrozenSnapshotOrTheGroupsOrder)
+{
+    model().set(state::tabCreationOrModificationTimes,
+        DateMap { { u"a"_s, QDateTime::fromSecsSinceEpoch(100) }, { u"b"_s, QDateTime::fromSecsSinceEpoch(200) },
+            { u"c"_s, QDateTime::fromSecsSinceEpoch(300) } });
+    // List closed: the group's windows newest first.
+    auto closed = make(appGroup(u"app:t"_s, { window(u"a"_s), window(u"b"_s) }));
+    alerts.answer(shell::alertFirstButton);
+    closed->closeGlyph()->click();
+    EXPECT_EQ(commands.calls, QStringList { u"close group app:t: b,a"_s });
+
+    // List open: exactly the snapshot taken when it opened, though the order setting changed since.
+    commands.calls.clear();
+    auto open = make(appGroup(u"app:t"_s, { window(u"a"_s), window(u"b"_s), window(u"c"_s) }));
+    open->click();
+    EXPECT_EQ(open->popupWindowSnapshot().size(), 3);
+    model().set(setting::groupStackSorting, u"oldToNew"_s);
+    alerts.answer(shell::alertFirstButton);
+    open->confirmCloseGroup();
+    EXPECT_EQ(commands.calls, (QStringList { u"list open app:t"_s, u"close group app:t: c,b,a"_s }));
+
+    // An empty group closes nothing.
+    commands.calls.clear();
+    alerts.answer(shell::alertFirstButton);
+    make(customGroup({}))->confirmCloseGroup();
+    EXPECT_TRUE(commands.calls.isEmpty());
+}
+
+TEST_F(GroupButton, ListStateFollowsTheTaskbarAndTheDismissCounterAndHoldsTheOverflow)
+{
+    auto button = make(appGroup(u"app:t"_s, { window(u"a"_s), window(u"b"_s) }), true, 120, true);
+    button->click();
+    button->popupSelectedWindowIDs().insert(u"a"_s);
+    button->setPopupSelectiveCloseVisible(true);
+    EXPECT_EQ(holds, QList<bool> { true });
+    model().set(state::taskbarPopupDismissGeneration, model().taskbarPopupDismissGeneration() + 1);
+    EXPECT_FALSE(button->showsWindowList());
+    EXPECT_TRUE(button->popupWindowSnapshot().isEmpty());
+    EXPECT_TRUE(button->popupSelectedWindowIDs().isEmpty());
+    EXPECT_FALSE(button->popupSelectiveCloseVisible());
+    EXPECT_EQ(holds, (QList<bool> { true, false }));
+
+    button->click();
+    model().set(state::taskbarIsHidden, true);
+    EXPECT_FALSE(button->showsWindowList());
+    model().set(state::taskbarIsHidden, false); // showing again opens nothing
+    EXPECT_FALSE(button->showsWindowList());
+    EXPECT_EQ(commands.calls,
+        (QStringList { u"list open app:t"_s, u"list closed app:t"_s, u"list open app:t"_s, u"list closed app:t"_s }));
+
+    // An outside drag over this group opens its list; another group's id or a non-text object does not.
+    commands.calls.clear();
+    auto& centre = model().notificationCenter();
+    centre.post(externalGroupHoverOpenNotification, { { u"object"_s, u"app:other"_s } });
+    centre.post(externalGroupHoverOpenNotification, { { u"object"_s, 7 } });
+    EXPECT_FALSE(button->showsWindowList());
+    centre.post(externalGroupHoverOpenNotification, { { u"object"_s, u"app:t"_s } });
+    EXPECT_TRUE(button->showsWindowList());
+    EXPECT_EQ(commands.calls, QStringList { u"list open app:t"_s });
+}
+
+GroupFace faceOf(const AppModel& model, const RunningAppGroup& group, GroupFace::Inputs in = {})
+{
+    return groupFace(model, group, in);
+}
+
+TEST_F(GroupButton, FaceRules)
+{
+    const RunningAppGroup one = appGroup(u"app:t"_s, { window(u"w1"_s, u"shell 1"_s) });
+    const RunningAppGroup two = appGroup(u"app:t"_s, { window(u"w1"_s), window(u"w2"_s) });
+    // Titles and the stack glyph.
+    EXPECT_EQ(faceOf(model(), one).title, u"shell 1"_s);
+    EXPECT_FALSE(faceOf(model(), one).showsStackGlyph);
+    EXPECT_EQ(faceOf(model(), two).title, u"Terminal"_s);
+    EXPECT_TRUE(faceOf(model(), two).showsStackGlyph);
+    EXPECT_EQ(faceOf(model(), customGroup({ window(u"w1"_s) })).title, u"Work"_s);
+    EXPECT_TRUE(faceOf(model(), customGroup({ window(u"w1"_s) })).showsStackGlyph);
+    const GroupFace all = faceOf(model(), allWindows({ window(u"w1"_s, u"x"_s, true) }));
+    EXPECT_FALSE(all.showsTitle || all.showsStackGlyph || all.badge || all.isActive);
+    EXPECT_EQ(all.strip.kind, GroupStrip::Kind::None);
+    EXPECT_EQ(all.fallbackColor, QColor(Qt::white));
+    EXPECT_FALSE(all.iconRect);
+
+    // The stretch inset: Dovrin mode, stretching, no title, wider than 48.5.
+    model().set(setting::zudizovDovrinMode, true);
+    model().set(setting::taskbarStretchToFit, true);
+    const struct {
+        double width;
+        bool titled;
+        std::optional<double> inset;
+    } insets[] = { { 100, false, 30 }, { 48, false, std::nullopt }, { 49, false, 5 }, { 100, true, std::nullopt } };
+    for (const auto& c : insets) {
+        const GroupFace f = faceOf(model(), two, { .buttonWidth = c.width, .titleVisible = c.titled });
+        EXPECT_EQ(f.stretchToFitInset, c.inset) << c.width;
+    }
+    EXPECT_EQ(faceOf(model(), two, { .buttonWidth = 100, .titleVisible = false }).iconRect, QRectF(37, 1.5, 25, 25));
+    model().set(setting::zudizovDovrinMode, false);
+
+    // The title opacity: the text opacity once more on the white ink, twice on the light ink.
+    model().set(setting::textItemOpacity, 0.5);
+    EXPECT_DOUBLE_EQ(faceOf(model(), two).titleOpacity * 0.5, 0.25);
+    EXPECT_DOUBLE_EQ(faceOf(model(), two, { .lightInk = true }).titleOpacity * 0.5, 0.125);
+
+    // Strips: an unreadable colour name falls back to the built-in blues.
+    model().set(setting::activeWindowStripColor, u"Teal"_s);
+    model().set(setting::lastWindowStripColor, u"Custom:#12345"_s);
+    const GroupFace current = faceOf(model(), appGroup(u"app:t"_s, { window(u"w1"_s, u"x"_s, true) }));
+    EXPECT_EQ(current.strip.kind, GroupStrip::Kind::Current);
+    EXPECT_EQ(current.strip.color, QColor::fromRgbF(0.035f, 0.24f, 0.57f));
+    EXPECT_DOUBLE_EQ(current.strip.opacity, 0.95);
+    model().set(state::singleAppPreviousWindowID, u"w2"_s);
+    const GroupFace previous = faceOf(model(), two, { .blueStripAtTop = true });
+    EXPECT_EQ(previous.strip.kind, GroupStrip::Kind::Previous);
+    EXPECT_EQ(previous.strip.color, QColor::fromRgbF(0.025f, 0.17f, 0.4f));
+    EXPECT_DOUBLE_EQ(previous.strip.opacity, 1.0);
+    model().set(setting::taskbarLocation, u"topR"_s);
+    EXPECT_EQ(faceOf(model(), two).strip.height, 3);
+
+    // The badge: turned at "topR" unless a dot; a full badge colours the tab over its own colour.
+    model().set(setting::notificationBadgeStyle, u"stripe"_s);
+    model().set(setting::notificationBadgeFull, true);
+    const GroupFace badged = faceOf(model(), two,
+        { .attention = true, .badgeColorName = u"Custom:#FF3B30"_s, .ownColorName = u"Green"_s });
+    EXPECT_TRUE(badged.badge);
+    EXPECT_EQ(badged.badgeTurn, BadgeTurn::quarterTurnBack);
+    EXPECT_TRUE(badged.badgeAtBottom);
+    EXPECT_EQ(badged.colorName, u"Custom:#FF3B30"_s);
+    EXPECT_EQ(faceOf(model(), two, { .attention = false, .ownColorName = u"Green"_s }).colorName, u"Green"_s);
+    model().set(setting::notificationBadgeStyle, u"dot"_s);
+    EXPECT_EQ(faceOf(model(), two, { .attention = true }).badgeTurn, BadgeTurn::none);
+
+    // Active only outside a non-desktop workspace; the lone window's colour id.
+    const RunningAppGroup activeTwo = appGroup(u"app:t"_s, { window(u"w1"_s, u"x"_s, true), window(u"w2"_s) });
+    EXPECT_TRUE(faceOf(model(), activeTwo).isActive);
+    EXPECT_FALSE(faceOf(model(), activeTwo, { .currentWorkspaceNonDesktop = true }).isActive);
+    EXPECT_EQ(groupColorID(model(), one), u"w1"_s);
+    EXPECT_EQ(groupColorID(model(), two), u"app:t"_s);
+}
+
+TEST_F(GroupButton, RendersGroupTabs)
+{
+    model().set(setting::activeHighlightColor, u"Custom:#FF9500"_s);
+    model().set(setting::activeHighlightOpacity, 0.6);
+    QImage terminal(64, 64, QImage::Format_ARGB32_Premultiplied);
+    terminal.fill(QColor(0x30, 0xC0, 0x60));
+    RunningAppGroup three = appGroup(u"app:t"_s,
+        { window(u"w1"_s, u"one"_s, true), window(u"w2"_s, u"two"_s), window(u"w3"_s, u"three"_s) });
+    three.icon = terminal;
+    RunningAppGroup lone = appGroup(u"app:x"_s, { window(u"w4"_s, u"xterm"_s) });
+    lone.icon = terminal;
+    const QList<RunningAppGroup> groups { three, lone, customGroup({ window(u"w5"_s) }), allWindows({}) };
+    // Drawn over a dark bar, three times enlarged to look at.
+    QImage sheet(3 * 4 * 164, 3 * 28, QImage::Format_ARGB32_Premultiplied);
+    sheet.setDevicePixelRatio(3);
+    sheet.fill(QColor(0x20, 0x22, 0x28));
+    QList<QImage> tabs;
+    for (int i = 0; i < groups.size(); ++i) {
+        auto button = make(groups[i], true, i == 3 ? 40 : 160);
+        QImage tab(button->size(), QImage::Format_ARGB32_Premultiplied);
+        tab.fill(QColor(0x20, 0x22, 0x28));
+        button->render(&tab, {}, {}, QWidget::DrawChildren);
+        tabs.append(tab);
+        QPainter painter(&sheet);
+        button->render(&painter, QPoint(i * 164, 0), {}, QWidget::DrawChildren);
+    }
+    QDir().mkpath(QStringLiteral(DEZE_TEST_ARTIFACTS));
+    sheet.save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/group-tabs.png"_s);
+    // The active group's tab wears the stored highlight; the icon sits at (7, 1.5).
+    const QColor background = tabs[0].pixelColor(tabs[0].width() - 20, 4);
+    EXPECT_GT(background.red(), background.blue() + 40) << "the orange highlight";
+    const QColor icon = tabs[0].pixelColor(7 + 12, 14);
+    EXPECT_GT(icon.green(), 150);
+    EXPECT_NE(tabs[0].pixelColor(7 + 12, 27), tabs[1].pixelColor(7 + 12, 27)) << "only the active tab has a strip";
+}
+
+} // namespace
+} // namespace deze
