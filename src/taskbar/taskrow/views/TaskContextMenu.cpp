@@ -7,6 +7,7 @@
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/groups/TabColors.h"
+#include "taskbar/groups/views/TabMenuItemViews.h"
 #include "taskbar/groups/views/TabSystemColorPicker.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 
@@ -144,19 +145,8 @@ void fillOpacityList(QMenu& menu, const std::function<void(double)>& set)
 
 void addExistingGroupsMenu(QMenu& parent, const Config& button)
 {
-    QMenu* menu = submenu(parent, tr("Add to Existing Group"), u"rectangle.stack.badge.plus"_s);
-    if (button.existingGroups.isEmpty()) {
-        menu->addAction(menuTitle(tr("No Existing Groups")));
-        return;
-    }
-    for (const RunningAppGroup& group : button.existingGroups) {
-        QAction* action
-            = entry(*menu, group.appName, u"rectangle.stack"_s, [add = button.addToExistingGroup, group] {
-                  if (add)
-                      add(group);
-              });
-        action->setData(group.id);
-    }
+    QMenu* menu = addTabSubmenu(parent, tabMenuLabel(TabMenuItem::addToExistingGroup));
+    fillExistingGroupsMenu(*menu, button.existingGroups, button.item, button.addToExistingGroup);
 }
 
 bool allMovesPresent(const Config& b)
