@@ -1,12 +1,12 @@
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 
-#include "appearance/ColorValues.h"
 #include "appearance/Glyphs.h"
 #include "model/EntryId.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/groups/TabColors.h"
+#include "taskbar/groups/views/ColorMenus.h"
 #include "taskbar/groups/views/TabMenuItemViews.h"
 #include "taskbar/groups/views/TabSystemColorPicker.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
@@ -71,76 +71,21 @@ QMenu* submenu(QMenu& parent, const QString& title, const QString& symbol)
     return menu;
 }
 
-constexpr appearance::LiveTabColor allColors[] = { appearance::LiveTabColor::defaultColor, appearance::LiveTabColor::red, appearance::LiveTabColor::orange,
-    appearance::LiveTabColor::yellow, appearance::LiveTabColor::green, appearance::LiveTabColor::blue, appearance::LiveTabColor::purple, appearance::LiveTabColor::gray };
-
-// Every picker entry opens the program's one colour panel, which reports each colour moved to.
-void presentColorPicker(QWidget* owner, const std::optional<QString>& start, ColorSetter set)
+// The colour lists are the shared colour menus; the picker is the program's one panel.
+void fillTemporaryList(QMenu& menu, const Config& button, QWidget*, const ColorSetter& set)
 {
-    if (!owner || !set)
-        return;
-    TabSystemColorPicker::shared().present(start, std::move(set));
+    fillTemporaryColorMenu(menu, button.customColorName, set);
 }
 
-void addPickerEntry(QMenu& menu, const Config& button, QWidget* owner, const ColorSetter& set)
-{
-    QPointer<QWidget> guard(owner);
-    const std::optional<QString> start = button.customColorName;
-    entry(menu, tr("Color Picker…"), u"eyedropper"_s,
-        [guard, start, set] { presentColorPicker(guard, start, set); });
-}
-
-void fillTemporaryList(QMenu& menu, const Config& button, QWidget* owner, const ColorSetter& set)
-{
-    for (const appearance::LiveTabColor colour : allColors) {
-        const QString name = rawValue(colour);
-        const bool none = colour == appearance::LiveTabColor::defaultColor;
-        entry(menu, name, u"drop"_s, [set, name, none] {
-            if (set)
-                set(none ? std::nullopt : std::optional<QString>(name));
-        });
-        if (none)
-            menu.addSeparator();
-    }
-    menu.addSeparator();
-    addPickerEntry(menu, button, owner, set);
-}
-
-void fillDefaultList(QMenu& menu, const Config& button, QWidget* owner, const ColorSetter& set,
+void fillDefaultList(QMenu& menu, const Config& button, QWidget*, const ColorSetter& set,
     const std::function<void()>& recommended)
 {
-    entry(menu, tr("Default"), u"arrow.counterclockwise"_s, [set] {
-        if (set)
-            set(std::nullopt);
-    });
-    if (recommended)
-        entry(menu, tr("Recommended"), u"sparkles"_s, recommended);
-    menu.addSeparator();
-    for (const appearance::LiveTabColor colour : allColors) {
-        if (colour == appearance::LiveTabColor::defaultColor)
-            continue;
-        const QString name = rawValue(colour);
-        entry(menu, name, u"drop.fill"_s, [set, name] {
-            if (set)
-                set(name);
-        });
-    }
-    menu.addSeparator();
-    addPickerEntry(menu, button, owner, set);
+    fillDefaultColorMenu(menu, button.customColorName, set, recommended);
 }
 
 void fillOpacityList(QMenu& menu, const std::function<void(double)>& set)
 {
-    entry(menu, tr("Default (50%)"), u"arrow.counterclockwise"_s, [set] {
-        if (set)
-            set(0.5);
-    });
-    menu.addSeparator();
-    for (int n = 1; n <= 9; ++n)
-        textEntry(menu, QString::number(n * 10) + u'%', [set, n] {
-            if (set)
-                set(n / 10.0);
-        });
+    fillTabTransparencyMenu(menu, set);
 }
 
 void addExistingGroupsMenu(QMenu& parent, const Config& button)

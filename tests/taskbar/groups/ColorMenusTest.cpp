@@ -1,0 +1,91 @@
+#include "taskbar/groups/ColorMenuRules.h"
+#include "taskbar/groups/views/ColorMenus.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+namespace {
+
+QStringList titles(const QMenu& menu)
+{
+    QStringList out;
+    for (const QAction* a : menu.actions())
+        out << (a->isSeparator() ? u"—"_s : a->text());
+    return out;
+}
+
+QAction* named(const QMenu& menu, const QString& title)
+{
+    for (QAction* a : menu.actions())
+        if (a->text() == title)
+            return a;
+    return nullptr;
+}
+
+TEST(ColorMenus, TransparencyStepsStoreTenToOneHundredPercent)
+{
+    QMenu menu;
+    QList<double> stored;
+    fillTabTransparencyMenu(menu, [&](double v) { stored << v; });
+    EXPECT_EQ(titles(menu),
+        (QStringList { u"Default (50%)"_s, u"—"_s, u"10%"_s, u"20%"_s, u"30%"_s, u"40%"_s, u"50%"_s, u"60%"_s,
+            u"70%"_s, u"80%"_s, u"90%"_s, u"100%"_s }));
+    for (QAction* a : menu.actions())
+        if (!a->isSeparator())
+            a->trigger();
+    ASSERT_EQ(stored.size(), 11);
+    EXPECT_DOUBLE_EQ(stored.front(), 0.5);
+    EXPECT_DOUBLE_EQ(stored[1], 0.1);
+    EXPECT_DOUBLE_EQ(stored.back(), 1.0);
+    EXPECT_EQ(menu.actions()[0]->property("symbol").toString(), u"arrow.counterclockwise"_s);
+}
+
+TEST(ColorMenus, TemporaryDefaultClearsAndDefaultListsOfferRecommendedWhenGiven)
+{
+    QList<std::optional<QString>> stored;
+    const ColorNameSetter set = [&](const std::optional<QString>& n) { stored << n; };
+    QMenu temporary;
+    fillTemporaryColorMenu(temporary, u"Blue"_s, set);
+    EXPECT_EQ(titles(temporary),
+        (QStringList { u"Default"_s, u"—"_s, u"Red"_s, u"Orange"_s, u"Yellow"_s, u"Green"_s, u"Blue"_s,
+            u"Purple"_s, u"Gray"_s, u"—"_s, u"Color Picker…"_s }));
+    named(temporary, u"Default"_s)->trigger();
+    named(temporary, u"Gray"_s)->trigger();
+    EXPECT_EQ(stored, (QList<std::optional<QString>> { std::nullopt, u"Gray"_s }));
+    EXPECT_EQ(named(temporary, u"Red"_s)->property("symbol").toString(), u"drop"_s);
+
+    QMenu withRecommended;
+    fillDefaultColorMenu(withRecommended, std::nullopt, set, [] { });
+    EXPECT_EQ(titles(withRecommended).mid(0, 4), (QStringList { u"Default"_s, u"Recommended"_s, u"—"_s, u"Red"_s }));
+    EXPECT_EQ(named(withRecommended, u"Red"_s)->property("symbol").toString(), u"drop.fill"_s);
+    QMenu workspace;
+    fillDefaultColorMenu(workspace, std::nullopt, set);
+    EXPECT_EQ(titles(workspace).mid(0, 3), (QStringList { u"Default"_s, u"—"_s, u"Red"_s }));
+
+    // Nothing to store into: every entry is shown disabled.
+    QMenu none;
+    fillTemporaryColorMenu(none, std::nullopt, {});
+    for (const QAction* a : none.actions())
+        EXPECT_FALSE(!a->isSeparator() && a->isEnabled()) << a->text().toStdString();
+}
+
+TEST(ColorMenus, LabelsAndReleasedTasks)
+{
+    EXPECT_EQ(defaultWorkspaceColorMenuLabel(std::nullopt).title, u"Set Default WS Color"_s);
+    EXPECT_EQ(defaultWorkspaceColorMenuLabel(u"Films"_s).title, u"Set Default Films Color"_s);
+    EXPECT_EQ(temporaryAppColorMenuLabel(u"xterm"_s).title, u"Set Temporary xterm Color"_s);
+    RunningAppItem a;
+    a.id = u"w1"_s;
+    RunningAppItem b;
+    b.id = u"w2"_s;
+    const RunningAppGroup group { .id = u"app:t"_s, .windows = { a, b } };
+    EXPECT_EQ(releasedTaskIDs(group, std::nullopt), (QStringList { u"app:t"_s, u"w1"_s, u"w2"_s }));
+    EXPECT_EQ(releasedTaskIDs(group, b), QStringList { u"w2"_s });
+}
+
+} // namespace
+} // namespace deze
