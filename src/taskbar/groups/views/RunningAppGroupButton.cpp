@@ -12,6 +12,7 @@
 #include "taskbar/groups/TabColors.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
+#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/order/LiveTabColors.h"
 #include "tracking/spaces/CurrentWorkspace.h"
@@ -67,6 +68,17 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
         closeGlyph_->setEnabled(groupClose(config_.group) != GroupClose::ConfirmCloseGroup || services_.alerts);
     }
     AppModel& model = services_.model;
+    if (services_.hover) {
+        probe_ = new TaskbarHighlightProbe(*services_.hover, [this](bool hovered) {
+            if (hovered_ == hovered)
+                return;
+            hovered_ = hovered;
+            update();
+        }, this);
+        probe_->setProbeEnabled(model.dezeHoverHighlights());
+        model.onChange(setting::dezeHoverHighlights, this,
+            [this] { probe_->setProbeEnabled(services_.model.dezeHoverHighlights()); });
+    }
     model.onChange(state::taskbarIsHidden, this, [this] {
         if (services_.model.taskbarIsHidden() && showWindowList_)
             setShowWindowList(false);
@@ -86,6 +98,12 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
             closeGlyph_->setInk(ink_);
         update();
     });
+}
+
+RunningAppGroupButton::~RunningAppGroupButton()
+{
+    // The probe reports its last clearing to this button: it goes while the button is whole.
+    delete probe_;
 }
 
 QSize RunningAppGroupButton::sizeHint() const
@@ -387,15 +405,19 @@ void RunningAppGroupButton::paintEvent(QPaintEvent*)
 
 void RunningAppGroupButton::enterEvent(QEnterEvent* event)
 {
-    hovered_ = true;
-    update();
+    if (!probe_) {
+        hovered_ = true;
+        update();
+    }
     QAbstractButton::enterEvent(event);
 }
 
 void RunningAppGroupButton::leaveEvent(QEvent* event)
 {
-    hovered_ = false;
-    update();
+    if (!probe_) {
+        hovered_ = false;
+        update();
+    }
     QAbstractButton::leaveEvent(event);
 }
 

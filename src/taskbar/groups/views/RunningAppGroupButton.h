@@ -16,6 +16,8 @@ class QMenu;
 namespace deze {
 
 class CloseGlyph;
+class TaskbarHighlightCoordinator;
+class TaskbarHighlightProbe;
 namespace shell {
 class Alerts;
 }
@@ -34,6 +36,8 @@ public:
         taskbar::TaskCommands& commands;
         // The group close question; without it a group's close glyph is disabled.
         shell::Alerts* alerts = nullptr;
+        // The shared hover tracking; without it the tab follows its own enter and leave.
+        TaskbarHighlightCoordinator* hover = nullptr;
     };
     struct Config {
         RunningAppGroup group;
@@ -50,6 +54,7 @@ public:
     };
 
     RunningAppGroupButton(Services services, Config config, QWidget* parent = nullptr);
+    ~RunningAppGroupButton() override;
 
     const RunningAppGroup& group() const { return config_.group; }
     GroupFace face() const;
@@ -100,6 +105,7 @@ private:
     CloseGlyph* closeGlyph_ = nullptr;
     bool hovered_ = false;
     bool painted_ = false;
+    TaskbarHighlightProbe* probe_ = nullptr;
 
     bool showWindowList_ = false;
     QList<RunningAppItem> snapshot_;

@@ -315,7 +315,7 @@ QWidget* TaskRow::groupEntryView(const RunningAppGroup& group, const TaskSlotInp
                                      .fillContextMenu;
     }
     return new RunningAppGroupButton(
-        { services_.model, services_.commands, services_.alerts }, std::move(config), parent);
+        { services_.model, services_.commands, services_.alerts, services_.hover }, std::move(config), parent);
 }
 
 void TaskRow::toggleArmResize(const QString& id)

@@ -28,6 +28,7 @@ class TaskCommands;
 }
 class TaskResizeHandle;
 class TaskbarSwellCoordinator;
+class TaskbarHighlightCoordinator;
 class WorkspacePopupPanelController;
 
 // The owner's transient view state that the slots read and write.
@@ -76,6 +77,8 @@ public:
         bool zoomTaskbarTexts = false;
         // The questions of the group tabs' close glyphs.
         shell::Alerts* alerts = nullptr;
+        // The hover washes' one pointer watcher.
+        TaskbarHighlightCoordinator* hover = nullptr;
     };
 
     TaskRow(Services services, QObject* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
@@ -14,11 +15,12 @@ WindowTaskButtons::WindowTaskButtons(
     AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands, shell::Alerts* alerts)
     : model_(model),
       pulse_(std::make_unique<RevealPulse>(model, platform.clock)),
-      workspacePopup_(std::make_unique<WorkspacePopupPanelController>())
+      workspacePopup_(std::make_unique<WorkspacePopupPanelController>()),
+      hover_(std::make_unique<TaskbarHighlightCoordinator>(model, platform.eventMonitors))
 {
     const bool zoomTexts = model.zoomTaskbarTexts();
     row_ = std::make_unique<TaskRow>(
-        TaskRow::Services { model, platform, commands, *pulse_, *workspacePopup_, nullptr, zoomTexts, alerts });
+        TaskRow::Services { model, platform, commands, *pulse_, *workspacePopup_, nullptr, zoomTexts, alerts, hover_.get() });
 }
 
 WindowTaskButtons::~WindowTaskButtons() = default;

@@ -13,6 +13,7 @@ namespace taskbar {
 class TaskCommands;
 }
 class TaskRow;
+class TaskbarHighlightCoordinator;
 class WorkspacePopupPanelController;
 } // namespace deze
 namespace deze::platform {
@@ -45,6 +46,7 @@ private:
     AppModel& model_;
     std::unique_ptr<RevealPulse> pulse_;
     std::unique_ptr<WorkspacePopupPanelController> workspacePopup_;
+    std::unique_ptr<TaskbarHighlightCoordinator> hover_;
     std::unique_ptr<TaskRow> row_;
 };
 

@@ -1,0 +1,244 @@
+#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
+
+#include "model/AppModel.h"
+#include "shell/TaskbarNotifications.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+TaskbarHighlightProbe::TaskbarHighlightProbe(
+    TaskbarHighlightCoordinator& coordinator, std::function<void(bool)> setHovered, QWidget* item)
+    : QWidget(item), coordinator_(&coordinator), setHovered_(std::move(setHovered))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    if (item) {
+        setGeometry(item->rect());
+        lower();
+    }
+    watchAncestors();
+}
+
+TaskbarHighlightProbe::~TaskbarHighlightProbe()
+{
+    if (coordinator_)
+        coordinator_->unregisterProbe(*this);
+}
+
+void TaskbarHighlightProbe::setProbeEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (coordinator_)
+        coordinator_->refresh();
+}
+
+QRect TaskbarHighlightProbe::screenRect()
+{
+    if (geometryDirty_ && window()) {
+        cachedScreenRect_ = QRect(mapToGlobal(QPoint(0, 0)), size());
+        geometryDirty_ = false;
+    }
+    return cachedScreenRect_;
+}
+
+void TaskbarHighlightProbe::setProbeHovered(bool hovered)
+{
+    hovered_ = hovered;
+    if (setHovered_)
+        setHovered_(hovered);
+}
+
+void TaskbarHighlightProbe::watchAncestors()
+{
+    for (const auto& w : watched_)
+        if (w)
+            w->removeEventFilter(this);
+    watched_.clear();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        w->installEventFilter(this);
+        watched_.emplace_back(w);
+    }
+    geometryDirty_ = true;
+}
+
+bool TaskbarHighlightProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        geometryDirty_ = true;
+        // The probe covers its item.
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        break;
+    case QEvent::ParentChange:
+        watchAncestors();
+        break;
+    case QEvent::Show:
+        if (coordinator_)
+            coordinator_->registerProbe(*this);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool TaskbarHighlightProbe::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        watchAncestors();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        geometryDirty_ = true;
+        break;
+    case QEvent::Show:
+        if (coordinator_)
+            coordinator_->registerProbe(*this);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+TaskbarHighlightCoordinator::TaskbarHighlightCoordinator(
+    AppModel& model, platform::EventMonitors& monitors, QObject* parent)
+    : QObject(parent), model_(model), monitors_(monitors)
+{
+    model_.notificationCenter().observe(
+        notification::taskbarMouseMonitorVisibility, this, [this](const QVariantMap& info) {
+            const QVariant hidden = info.value(u"hidden"_s);
+            if (hidden.typeId() != QMetaType::Bool)
+                return;
+            taskbarHidden_ = hidden.toBool();
+            if (taskbarHidden_)
+                stopMonitors();
+            else
+                ensureMonitors();
+        });
+}
+
+TaskbarHighlightCoordinator::~TaskbarHighlightCoordinator()
+{
+    stopMonitors();
+}
+
+void TaskbarHighlightCoordinator::registerProbe(TaskbarHighlightProbe& probe)
+{
+    std::erase_if(probes_, [](const auto& p) { return !p; });
+    if (std::find(probes_.begin(), probes_.end(), &probe) == probes_.end())
+        probes_.emplace_back(&probe);
+    ensureMonitors();
+}
+
+void TaskbarHighlightCoordinator::unregisterProbe(TaskbarHighlightProbe& probe)
+{
+    if (active_ == &probe)
+        active_ = nullptr;
+    if (probe.hovered_)
+        probe.setProbeHovered(false);
+    std::erase_if(probes_, [&](const auto& p) { return !p || p == &probe; });
+    if (probes_.empty())
+        stopMonitors();
+}
+
+void TaskbarHighlightCoordinator::clearActive()
+{
+    TaskbarHighlightProbe* active = active_.data();
+    active_ = nullptr;
+    if (active != nullptr && active->hovered_)
+        active->setProbeHovered(false);
+}
+
+void TaskbarHighlightCoordinator::refresh()
+{
+    if (const TaskbarHighlightProbe* active = active_.data(); active != nullptr && !active->enabled_)
+        clearActive();
+    ensureMonitors();
+}
+
+void TaskbarHighlightCoordinator::ensureMonitors()
+{
+    if (taskbarHidden_ || probes_.empty() || monitoring_)
+        return;
+    monitoring_ = true;
+    // Our own windows' motion, and the desktop's for a pointer outside them.
+    qApp->installEventFilter(this);
+    QPointer<TaskbarHighlightCoordinator> self(this);
+    globalMonitor_ = monitors_.addMonitor(static_cast<platform::MonitoredInputs>(platform::MonitoredInput::Moved),
+        [self](const platform::MonitoredEvent& e) {
+            if (self)
+                self->schedulePass(e.location);
+        });
+}
+
+void TaskbarHighlightCoordinator::stopMonitors()
+{
+    if (monitoring_ && qApp)
+        qApp->removeEventFilter(this);
+    if (globalMonitor_)
+        monitors_.removeMonitor(globalMonitor_);
+    globalMonitor_ = 0;
+    monitoring_ = false;
+    clearActive();
+}
+
+void TaskbarHighlightCoordinator::schedulePass(QPointF p)
+{
+    pending_ = p;
+    if (passQueued_)
+        return;
+    passQueued_ = true;
+    // Many motions in one turn make one pass, at the latest point.
+    QTimer::singleShot(0, this, [this] {
+        passQueued_ = false;
+        if (monitoring_)
+            updateHover(pending_);
+    });
+}
+
+bool TaskbarHighlightCoordinator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType())
+        schedulePass(static_cast<QMouseEvent*>(event)->globalPosition());
+    return false;
+}
+
+void TaskbarHighlightCoordinator::updateHover(QPointF p)
+{
+    TaskbarHighlightProbe* hit = nullptr;
+    for (const auto& entry : probes_) {
+        TaskbarHighlightProbe* probe = entry.data();
+        if (probe == nullptr || !probe->enabled_)
+            continue;
+        const QWidget* window = probe->window();
+        // A fading bar reports no hover.
+        if (!window || !window->isVisible() || window->windowOpacity() <= 0.95 || !probe->isVisible())
+            continue;
+        if (QRectF(probe->screenRect()).contains(p)) {
+            hit = probe;
+            break;
+        }
+    }
+    if (hit == active_.data())
+        return;
+    clearActive();
+    active_ = hit;
+    if (hit != nullptr && !hit->hovered_)
+        hit->setProbeHovered(true);
+}
+
+} // namespace deze

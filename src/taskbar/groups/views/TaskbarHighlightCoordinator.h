@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/EventMonitors.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QPointF>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace deze {
+
+class AppModel;
+class TaskbarHighlightCoordinator;
+
+// An invisible child of a highlightable item: it takes no clicks and tells its item when the
+// coordinator finds the pointer on it. Its screen rectangle is measured again only after it or
+// an ancestor moved, resized or changed parent.
+class TaskbarHighlightProbe final : public QWidget {
+    Q_OBJECT
+public:
+    TaskbarHighlightProbe(TaskbarHighlightCoordinator& coordinator, std::function<void(bool)> setHovered,
+        QWidget* item);
+    ~TaskbarHighlightProbe() override;
+
+    void setProbeEnabled(bool enabled);
+    bool probeEnabled() const { return enabled_; }
+    bool isProbeHovered() const { return hovered_; }
+    // The cached rectangle, measured first when stale.
+    QRect screenRect();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class TaskbarHighlightCoordinator;
+    void setProbeHovered(bool hovered);
+    void watchAncestors();
+
+    // The coordinator may go first when the views outlive it.
+    QPointer<TaskbarHighlightCoordinator> coordinator_;
+    std::function<void(bool)> setHovered_;
+    bool enabled_ = true;
+    bool hovered_ = false;
+    bool geometryDirty_ = true;
+    QRect cachedScreenRect_;
+    std::vector<QPointer<QWidget>> watched_;
+};
+
+// The one watcher of the pointer for the taskbar's hover washes: while any probe is in a window
+// and the taskbar shows, it follows motion through the program's own events and the desktop's
+// motion monitor, one pass per event-loop turn, and keeps exactly one probe hovered.
+class TaskbarHighlightCoordinator final : public QObject {
+    Q_OBJECT
+public:
+    TaskbarHighlightCoordinator(AppModel& model, platform::EventMonitors& monitors, QObject* parent = nullptr);
+    ~TaskbarHighlightCoordinator() override;
+
+    void registerProbe(TaskbarHighlightProbe& probe);
+    void unregisterProbe(TaskbarHighlightProbe& probe);
+    // After a probe's enabled state changed.
+    void refresh();
+    // One pass at the screen point `p`.
+    void updateHover(QPointF p);
+
+    bool isMonitoring() const { return monitoring_; }
+    TaskbarHighlightProbe* activeProbe() const { return active_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ensureMonitors();
+    void stopMonitors();
+    void schedulePass(QPointF p);
+    // The active probe, if any, becomes unhovered and inactive.
+    void clearActive();
+
+    AppModel& model_;
+    platform::EventMonitors& monitors_;
+    std::vector<QPointer<TaskbarHighlightProbe>> probes_;
+    QPointer<TaskbarHighlightProbe> active_;
+    bool taskbarHidden_ = false;
+    bool monitoring_ = false;
+    platform::EventMonitorId globalMonitor_ = 0;
+    bool passQueued_ = false;
+    QPointF pending_;
+};
+
+} // namespace deze

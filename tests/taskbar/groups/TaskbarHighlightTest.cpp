@@ -1,0 +1,117 @@
+#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
+#include "../TaskbarFixture.h"
+#include "shell/TaskbarNotifications.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+namespace {
+
+class TaskbarHighlight : public test::TaskbarFixture {
+protected:
+    void SetUp() override
+    {
+        bar.setGeometry(100, 100, 300, 28);
+        first.setGeometry(0, 0, 100, 28);
+        second.setGeometry(100, 0, 100, 28);
+        bar.show();
+        QCoreApplication::processEvents();
+    }
+    // The desktop's monitor reports motion; the pass runs on the next turn.
+    void moveTo(QPointF p)
+    {
+        sim.eventMonitors.inject({ platform::MonitoredInput::Moved, p });
+        deliver();
+    }
+    void deliver()
+    {
+        advance(0);
+        QCoreApplication::processEvents();
+    }
+    TaskbarHighlightProbe* probe(QWidget& item, const QString& name)
+    {
+        return new TaskbarHighlightProbe(coordinator, [this, name](bool on) { log << name + (on ? u"+"_s : u"-"_s); },
+            &item);
+    }
+
+    // Before the probes, which report their last clearing as they go.
+    QStringList log;
+    TaskbarHighlightCoordinator coordinator { model(), sim.eventMonitors };
+    QWidget bar;
+    QWidget first { &bar };
+    QWidget second { &bar };
+};
+
+TEST_F(TaskbarHighlight, OneProbeAtATimeClearedBeforeTheNext)
+{
+    EXPECT_EQ(sim.eventMonitors.installed(), 0) << "no probe, no monitor";
+    TaskbarHighlightProbe* a = probe(first, u"a"_s);
+    probe(second, u"b"_s);
+    a->show();
+    bar.findChildren<TaskbarHighlightProbe*>().back()->show();
+    EXPECT_TRUE(coordinator.isMonitoring());
+    EXPECT_EQ(sim.eventMonitors.installed(), 1);
+    moveTo({ 150, 110 });
+    moveTo({ 160, 112 }); // still on a: nothing new
+    moveTo({ 250, 110 });
+    moveTo({ 450, 110 }); // off the bar
+    EXPECT_EQ(log, (QStringList { u"a+"_s, u"a-"_s, u"b+"_s, u"b-"_s }));
+
+    // Motion within one turn makes one pass at the last point.
+    log.clear();
+    sim.eventMonitors.inject({ platform::MonitoredInput::Moved, { 150, 110 } });
+    sim.eventMonitors.inject({ platform::MonitoredInput::Moved, { 250, 110 } });
+    deliver();
+    EXPECT_EQ(log, QStringList { u"b+"_s });
+
+    // A moved bar is measured again before the next use.
+    log.clear();
+    bar.move(100, 300);
+    QCoreApplication::processEvents();
+    moveTo({ 150, 310 });
+    EXPECT_EQ(log, (QStringList { u"b-"_s, u"a+"_s }));
+}
+
+TEST_F(TaskbarHighlight, FadedDisabledAndHiddenTaskbarsReportNothing)
+{
+    TaskbarHighlightProbe* a = probe(first, u"a"_s);
+    a->show();
+    bar.setWindowOpacity(0.9);
+    moveTo({ 150, 110 });
+    EXPECT_TRUE(log.isEmpty()) << "a fading bar";
+    bar.setWindowOpacity(1.0);
+    moveTo({ 151, 110 });
+    EXPECT_EQ(log, QStringList { u"a+"_s });
+
+    // Switching the probe off clears it at once.
+    a->setProbeEnabled(false);
+    EXPECT_EQ(log, (QStringList { u"a+"_s, u"a-"_s }));
+    moveTo({ 152, 110 });
+    EXPECT_EQ(log.size(), 2);
+    a->setProbeEnabled(true);
+
+    // The taskbar hides: the monitors go and the hovered item clears; they return when it shows.
+    moveTo({ 153, 110 });
+    auto& centre = model().notificationCenter();
+    centre.post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, true } });
+    EXPECT_FALSE(coordinator.isMonitoring());
+    EXPECT_EQ(sim.eventMonitors.installed(), 0);
+    EXPECT_EQ(log.back(), u"a-"_s);
+    centre.post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, u"yes"_s } }); // no Bool
+    EXPECT_FALSE(coordinator.isMonitoring());
+    centre.post(notification::taskbarMouseMonitorVisibility, { { u"hidden"_s, false } });
+    EXPECT_TRUE(coordinator.isMonitoring());
+
+    // The last probe leaving stops the monitors.
+    delete a;
+    EXPECT_FALSE(coordinator.isMonitoring());
+    EXPECT_EQ(sim.eventMonitors.installed(), 0);
+}
+
+} // namespace
+} // namespace deze
