@@ -1,0 +1,112 @@
+#include "QuietServices.h"
+#include "app/ComponentTaskCommands.h"
+#include "model/AppModel.h"
+#include "platform/sim/SimPlatform.h"
+#include "shell/Requests.h"
+#include "taskbar/groups/views/RunningAppGroupButton.h"
+#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
+#include "tracking/Tracking.h"
+#include "workspaces/CloseResultsPresenter.h"
+#include "workspaces/Workspaces.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace deze;
+using bench::ClosedAlerts;
+using bench::NoCloseResults;
+using bench::NoQuit;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage icon(int i)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor::fromHsv((i * 37) % 360, 180, 200));
+    return image;
+}
+
+// A simulated desktop with a model and a taskbar window of group tabs, each of three windows.
+struct Bar {
+    QTemporaryDir dir;
+    sim::SimPlatform sim { dir.path() };
+    AppModel model { sim.platform() };
+    ClosedAlerts alerts;
+    NoQuit requests;
+    tracking::Tracking tracking { model, sim.platform(), alerts, requests,
+        [](const tracking::RuntimeIssue&) {} };
+    NoCloseResults closeResults;
+    workspaces::Workspaces workspaces { model, sim.platform(), tracking, alerts, closeResults };
+    app::ComponentTaskCommands actions { model, tracking, workspaces, workspaces.windowOperations() };
+    TaskbarHighlightCoordinator hover { model, sim.eventMonitors };
+    QWidget window;
+    std::vector<RunningAppGroupButton*> buttons;
+
+    explicit Bar(int count)
+    {
+        window.setGeometry(0, 860, 8 + count * 124, 40);
+        for (int i = 0; i < count; ++i) {
+            RunningAppGroupButton::Config c;
+            c.group = RunningAppGroup { .id = u"app:a%1"_s.arg(i), .appName = u"Application %1"_s.arg(i),
+                .icon = icon(i) };
+            for (int w = 0; w < 3; ++w)
+                c.group.windows.append(RunningAppItem { .id = u"w%1-%2"_s.arg(i).arg(w),
+                    .name = u"Window %1"_s.arg(w),
+                    .isActive = i == 3 && w == 0,
+                    .hasNotificationBadge = i % 5 == 0 && w == 1 });
+            c.width = 120;
+            auto* b = new RunningAppGroupButton({ model, actions, &alerts, &hover }, c, &window);
+            b->move(4 + i * 124, 6);
+            buttons.push_back(b);
+        }
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void PaintGroupTabs(benchmark::State& state)
+{
+    Bar bar(100);
+    QImage target(bar.window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        target.fill(Qt::transparent);
+        QPainter painter(&target);
+        for (auto* b : bar.buttons)
+            b->render(&painter, b->pos(), {}, QWidget::DrawChildren);
+    }
+    state.counters["tabs"] = double(bar.buttons.size());
+    state.counters["us_per_tab"] = benchmark::Counter(double(bar.buttons.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PaintGroupTabs)->Unit(benchmark::kMicrosecond);
+
+// One hover pass over 200 probes as the pointer moves along the bar.
+void HoverPass(benchmark::State& state)
+{
+    Bar bar(200);
+    bar.hover.updateHover(QPointF(10, 870)); // the first pass measures every probe once
+    double x = 0;
+    for (auto _ : state) {
+        x = x > 200 * 124 ? 0 : x + 7;
+        bar.hover.updateHover(QPointF(x, 870));
+    }
+    state.counters["probes"] = 200;
+}
+BENCHMARK(HoverPass)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
