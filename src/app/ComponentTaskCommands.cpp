@@ -278,11 +278,6 @@ void ComponentTaskCommands::activateApplicationForTask(const AttentionAppItem& i
     windows_.activateApplicationForTask(item);
 }
 
-void ComponentTaskCommands::setGroupedListOpen(bool open, const QString& id)
-{
-    windows_.setGroupedListOpen(open, id);
-}
-
 void ComponentTaskCommands::confirmBulkClose(
     workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes)
 {

@@ -50,7 +50,6 @@ public:
     void moveTaskEntryToEnd(const QString& key, bool toFront) override;
     void dropTaskEntry(const QString& key, const QString& target) override;
     void activateApplicationForTask(const AttentionAppItem& item) override;
-    void setGroupedListOpen(bool open, const QString& id) override;
     void confirmBulkClose(workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes) override;
     void setTabColor(const QString& id, const std::optional<QString>& name) override;
     void setApplicationTabColor(const QString& bundleIdentifier, const std::optional<QString>& name) override;

@@ -110,8 +110,6 @@ public:
     virtual void dropTaskEntry(const QString& key, const QString& target) = 0;
     // Brings forward the application that asks for attention.
     virtual void activateApplicationForTask(const AttentionAppItem& item) = 0;
-    // Marks one of the bar's pop-ups open or closed (an open one holds the taskbar up).
-    virtual void setGroupedListOpen(bool open, const QString& id) = 0;
     // Asks, then closes in bulk; of the given processes, or of all when there are none.
     virtual void confirmBulkClose(workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes)
         = 0;
