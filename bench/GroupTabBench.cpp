@@ -1,11 +1,14 @@
 #include "QuietServices.h"
 #include "app/ComponentTaskCommands.h"
+#include "app/TrackingAppColorsHost.h"
+#include "appearance/AppColors.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "shell/Requests.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "tracking/Tracking.h"
+#include "tracking/icons/AppIcons.h"
 #include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
 
@@ -41,7 +44,9 @@ struct Bar {
         [](const tracking::RuntimeIssue&) {} };
     NoCloseResults closeResults;
     workspaces::Workspaces workspaces { model, sim.platform(), tracking, alerts, closeResults };
-    app::ComponentTaskCommands actions { model, tracking, workspaces, workspaces.windowOperations() };
+    app::TrackingAppColorsHost colorsHost { tracking, workspaces };
+    appearance::AppColors colors { model, tracking.appIcons().customIcons(), colorsHost };
+    app::ComponentTaskCommands actions { model, tracking, workspaces, workspaces.windowOperations(), colors };
     TaskbarHighlightCoordinator hover { model, sim.eventMonitors };
     QWidget window;
     std::vector<RunningAppGroupButton*> buttons;

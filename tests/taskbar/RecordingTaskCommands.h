@@ -126,10 +126,6 @@ public:
     {
         calls << QStringLiteral("activate application %1").arg(item.id);
     }
-    void setGroupedListOpen(bool open, const QString& id) override
-    {
-        calls << QStringLiteral("%1 %2").arg(open ? QStringLiteral("open") : QStringLiteral("close"), id);
-    }
     void confirmBulkClose(workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes) override
     {
         bulkCloses.emplace_back(scope, processes);

@@ -206,7 +206,7 @@ TEST_F(AttentionControlBar, ARowClosesTheListAndBringsItsApplicationForward)
     EXPECT_EQ(control()->popover(), nullptr);
     EXPECT_EQ(commands.calls,
         (QStringList {
-            u"open deze-attention-list"_s, u"close deze-attention-list"_s, u"activate application chat"_s }));
+            u"list open deze-attention-list"_s, u"list closed deze-attention-list"_s, u"activate application chat"_s }));
 }
 
 TEST_F(AttentionControlBar, AnOutsidePressDismissesTheListAndThePressOnTheControlDoesNot)
@@ -220,7 +220,7 @@ TEST_F(AttentionControlBar, AnOutsidePressDismissesTheListAndThePressOnTheContro
     sim.eventMonitors.inject({ platform::MonitoredInput::LeftDown, QPointF(-500, -500) });
     advance(0);
     EXPECT_FALSE(control()->listState().showing());
-    EXPECT_EQ(commands.calls.count(u"close deze-attention-list"_s), 1);
+    EXPECT_EQ(commands.calls.count(u"list closed deze-attention-list"_s), 1);
 }
 
 TEST_F(AttentionControlBar, TheFreeStyleClickOpensTheBadgeSettingsYetRestingStillOpensTheList)

@@ -9,9 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-using appearance::LiveTabColor;
-
 namespace deze {
+
+using appearance::LiveTabColor;
 
 namespace {
 

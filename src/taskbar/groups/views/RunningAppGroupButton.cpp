@@ -1,8 +1,10 @@
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 
+#include "appearance/AppColors.h"
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "shell/Alerts.h"
+#include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/views/CloseGlyph.h"
@@ -129,7 +131,8 @@ GroupFace RunningAppGroupButton::face() const
     std::optional<QString> application;
     if (!group.isCustom && !group.windows.isEmpty())
         application = group.windows.front().bundleIdentifier;
-    in.ownColorName = tracking::effectiveTaskColorName(model, groupColorID(model, group), application);
+    in.ownColorName = appearance::effectiveTaskColorName(
+        model, groupColorID(model, group), application, tracking::isCurrentWorkspaceNonDesktop(model));
     return groupFace(model, group, in);
 }
 
@@ -425,11 +428,7 @@ void RunningAppGroupButton::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!config_.fillContextMenu || isAllWindowsGroup(config_.group))
         return;
-    QPointer<QMenu> menu = new QMenu(this);
-    config_.fillContextMenu(*menu);
-    if (!menu->isEmpty())
-        menu->exec(event->globalPos());
-    delete menu.data();
+    shell::execBarMenu(*this, event->globalPos(), config_.fillContextMenu);
 }
 
 void RunningAppGroupButton::resizeEvent(QResizeEvent* event)
