@@ -139,10 +139,8 @@ GroupFace groupFace(const AppModel& model, const RunningAppGroup& group, const G
             icon.moveLeft(in.buttonWidth - icon.right());
         face.iconRect = icon;
     }
-    // The title takes the text opacity on top of the ink's; the light-mode ink carries it twice
-    // already (its stored colour at that opacity, then the palette's), the white ink once.
-    const double textOpacity = std::clamp(model.textItemOpacity(), 0.0, 1.0);
-    face.titleOpacity = textOpacity * (in.lightInk ? textOpacity : 1.0);
+    // The ink carries the text opacity already, light or white: the title takes it once.
+    face.titleOpacity = 1.0;
 
     const bool anyActive = anyWindow(group, [](const RunningAppItem& w) { return w.isActive; });
     face.isActive = anyActive && !in.currentWorkspaceNonDesktop && !face.allWindows;

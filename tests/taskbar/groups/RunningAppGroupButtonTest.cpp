@@ -242,10 +242,10 @@ TEST_F(GroupButton, FaceRules)
     EXPECT_EQ(faceOf(model(), two, { .buttonWidth = 100, .titleVisible = false }).iconRect, QRectF(37, 1.5, 25, 25));
     model().set(setting::zudizovDovrinMode, false);
 
-    // The title opacity: the text opacity once more on the white ink, twice on the light ink.
+    // The title shows the text opacity once, which the ink carries, on either ink.
     model().set(setting::textItemOpacity, 0.5);
-    EXPECT_DOUBLE_EQ(faceOf(model(), two).titleOpacity * 0.5, 0.25);
-    EXPECT_DOUBLE_EQ(faceOf(model(), two, { .lightInk = true }).titleOpacity * 0.5, 0.125);
+    EXPECT_DOUBLE_EQ(faceOf(model(), two).titleOpacity, 1.0);
+    EXPECT_DOUBLE_EQ(faceOf(model(), two, { .lightInk = true }).titleOpacity, 1.0);
 
     // Strips: an unreadable colour name falls back to the built-in blues.
     model().set(setting::activeWindowStripColor, u"Teal"_s);

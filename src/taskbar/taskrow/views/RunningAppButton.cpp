@@ -193,8 +193,8 @@ void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width)
     }
     painter.save();
     painter.setFont(font);
+    // The ink carries the text opacity: the title shows it once.
     painter.setPen(inkColor);
-    painter.setOpacity(painter.opacity() * model.textItemOpacity());
     const QSizeF size = title_.text.size();
     const double x = rtl ? titleBox.right() - size.width() : titleBox.left();
     painter.drawStaticText(QPointF(x, titleBox.center().y() - size.height() / 2), title_.text);
