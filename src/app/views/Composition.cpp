@@ -13,6 +13,7 @@
 #include "app/VersionCheck.h"
 #include "appearance/AppColors.h"
 #include "appearance/AppearanceDefaults.h"
+#include "launchers/Launchers.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
 #include "panels/views/SettingsPanelController.h"
@@ -235,6 +236,7 @@ void Composition::createComponents()
     appColorsHost_ = std::make_unique<TrackingAppColorsHost>(*tracking_, *workspaces_);
     appColors_ = std::make_unique<appearance::AppColors>(
         *model_, tracking_->appIcons().customIcons(), *appColorsHost_);
+    launchers_ = std::make_unique<launchers::Launchers>(*model_, platform_, *tracking_);
     taskCommands_ = std::make_unique<ComponentTaskCommands>(
         *model_, *tracking_, *workspaces_, workspaces_->windowOperations(), *appColors_);
     taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(*model_, platform_, *taskCommands_, &alerts_);
@@ -387,6 +389,7 @@ void Composition::stopComponents()
         tracking_->taskbarRefreshes().tearDownModel();
     modelStarted_ = false;
     // Gone while the model they work on still exists.
+    launchers_.reset();
     workspaces_.reset();
     tracking_.reset();
     closeResults_.reset();

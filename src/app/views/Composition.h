@@ -28,6 +28,9 @@ namespace deze::workspaces {
 class CloseResultsPanel;
 class Workspaces;
 } // namespace deze::workspaces
+namespace deze::launchers {
+class Launchers;
+}
 namespace deze::taskbar {
 class WindowTaskButtons;
 }
@@ -88,6 +91,7 @@ public:
     AppDelegate* delegate() const { return delegate_.get(); }
     tracking::Tracking* tracking() const { return tracking_.get(); }
     workspaces::Workspaces* workspaces() const { return workspaces_.get(); }
+    launchers::Launchers* launchers() const { return launchers_.get(); }
     panels::TaskbarPanelController* taskbar() const { return taskbar_.get(); }
     panels::SettingsPanelController* settingsPanel() const { return settingsPanel_.get(); }
     panels::StartMenuPanelController* startMenu() const { return startMenu_.get(); }
@@ -127,6 +131,7 @@ private:
     std::unique_ptr<workspaces::Workspaces> workspaces_;
     std::unique_ptr<TrackingAppColorsHost> appColorsHost_;
     std::unique_ptr<appearance::AppColors> appColors_;
+    std::unique_ptr<launchers::Launchers> launchers_;
     // What the taskbar's rows and buttons command.
     std::unique_ptr<ComponentTaskCommands> taskCommands_;
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "model/LauncherRecords.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class Tracking;
+}
+
+namespace deze::launchers {
+
+// What the Quickly Launch row holds: the built-in entries that are switched on, the user's files,
+// links, new-window launchers and folders, in the saved order, with their names and icons. The
+// visible row and the list of every entry are built once and kept until a Quickly Launch setting
+// changes. Main thread only.
+class QuicklyLaunchItems : public QObject {
+    Q_OBJECT
+public:
+    using Kind = QuicklyLaunchItem::Kind;
+
+    QuicklyLaunchItems(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+        QObject* parent = nullptr);
+
+    // The theme image of a slot ("piVoIcon", "showDesktopIcon", "screenshotIcon"); plugged in by
+    // the appearance component, none until then.
+    std::function<std::optional<QImage>(const QString& key)> themeIconImage;
+
+    // The visible row, built on first use and kept.
+    const QList<QuicklyLaunchItem>& cachedQuicklyLaunchItems();
+    // Every entry, hidden ones and those inside folders too, built on first use and kept.
+    const QList<QuicklyLaunchItem>& allQuicklyLaunchItems();
+    // Built afresh; touches no cache.
+    QList<QuicklyLaunchItem> quicklyLaunchItems(bool includeDisabled);
+    std::optional<QuicklyLaunchItem> quicklyLaunchItem(const QString& id);
+    // The entry of a kept custom path; none when no file exists there.
+    std::optional<QuicklyLaunchItem> customQuicklyLaunchItem(const QString& path);
+
+    void setQuicklyLaunchItemHidden(const QString& id, bool hidden);
+    void setBuiltInQuicklyLaunchItemEnabled(Kind kind, bool enabled);
+    // Whether a built-in entry is switched on; false for the other kinds.
+    bool isBuiltInEnabled(Kind kind) const;
+
+    QImage pivoSwitcherIconImage();
+    QImage showDesktopIconImage();
+    QImage screenshotIconImage();
+
+    // Drops the visible row and the list of every entry together.
+    void dropItemCaches();
+    // Drops everything drawn here as well, then saves the Quickly Launch settings.
+    void invalidateQuicklyLaunchCaches();
+    bool hasCachedItems() const { return visible_.has_value() || all_.has_value(); }
+
+    // The key local icons are kept under: the launcher id of a custom entry's path, else its id.
+    static QString localIconKey(const QuicklyLaunchItem& item);
+    // The folder the local icon copies live in.
+    QString localIconsFolder() const;
+    // The image of a file, read once per path.
+    std::optional<QImage> cachedImage(const QString& path);
+
+    // A short text (a link's glyph, the folder emoji) drawn as a 64-point icon.
+    QImage glyphIcon(const QString& text);
+
+private:
+    QImage applicationEntryIcon(const QString& name, const QString& bundleIdentifier);
+    QImage symbol(const QString& name);
+    void applyLocalIcons(QList<QuicklyLaunchItem>& items);
+
+    AppModel& model_;
+    platform::Platform& platform_;
+    tracking::Tracking& tracking_;
+    std::optional<QList<QuicklyLaunchItem>> visible_;
+    std::optional<QList<QuicklyLaunchItem>> all_;
+    std::optional<std::pair<int, QImage>> showDesktopPrepared_;
+    QHash<QString, QImage> glyphIcons_;
+    QHash<QString, QImage> imageFiles_;
+};
+
+} // namespace deze::launchers

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "BuildConfig.h"
+#include "launchers/Launchers.h"
+#include "launchers/QuicklyLaunchItems.h"
+#include "model/AppModel.h"
+#include "platform/Defaults.h"
+#include "support/CountedRequests.h"
+#include "support/ScriptedAlerts.h"
+#include "support/SimFixture.h"
+#include "tracking/Tracking.h"
+
+#include <memory>
+
+namespace deze::test {
+
+// The launchers on the simulated desktop, with the model and window tracking under them, made on
+// first use so a test can store settings first.
+class LaunchersFixture : public SimFixture {
+protected:
+    platform::DefaultsDomain& defaults()
+    {
+        return sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
+    }
+    AppModel& model()
+    {
+        make();
+        return *model_;
+    }
+    tracking::Tracking& tracking()
+    {
+        make();
+        return *tracking_;
+    }
+    launchers::Launchers& launchers()
+    {
+        make();
+        return *launchers_;
+    }
+    launchers::QuicklyLaunchItems& items() { return launchers().items(); }
+
+    static QStringList ids(const QList<QuicklyLaunchItem>& items)
+    {
+        QStringList list;
+        for (const auto& item : items)
+            list.append(item.id);
+        return list;
+    }
+    QStringList row() { return ids(items().cachedQuicklyLaunchItems()); }
+
+    ScriptedAlerts alerts;
+    CountedRequests requests;
+
+private:
+    void make()
+    {
+        if (model_)
+            return;
+        model_ = std::make_unique<AppModel>(platform());
+        tracking_ = std::make_unique<tracking::Tracking>(
+            *model_, platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
+        launchers_ = std::make_unique<launchers::Launchers>(*model_, platform(), *tracking_);
+    }
+
+    std::unique_ptr<AppModel> model_;
+    std::unique_ptr<tracking::Tracking> tracking_;
+    std::unique_ptr<launchers::Launchers> launchers_;
+};
+
+} // namespace deze::test

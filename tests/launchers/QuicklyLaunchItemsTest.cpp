@@ -1,0 +1,217 @@
+#include "LaunchersFixture.h"
+
+#include "tracking/icons/IconCaches.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::test {
+namespace {
+
+using Kind = QuicklyLaunchItem::Kind;
+
+class QuicklyLaunchItemsTest : public LaunchersFixture {
+protected:
+    QString touch(const QString& relative) { return home.writeFile(relative, "x"); }
+    QString addFolder(const QString& id, const QStringList& itemIDs = {})
+    {
+        auto list = model().quicklyLaunchFolders();
+        list.append({ id, id.mid(9), itemIDs });
+        model().set(setting::quicklyLaunchFolders, list);
+        return id;
+    }
+};
+
+TEST_F(QuicklyLaunchItemsTest, TheDefaultRowHoldsTheSwitchedOnEntriesInTheSavedOrder)
+{
+    EXPECT_EQ(row(),
+        (QStringList { u"piVo"_s, u"safari"_s, u"finder"_s, u"textEdit"_s, u"screenshot"_s, u"desktop"_s }));
+    const auto& first = items().cachedQuicklyLaunchItems().first();
+    EXPECT_EQ(first.name, u"Pivo Switcher"_s);
+    EXPECT_EQ(first.kind, Kind::piVo);
+    EXPECT_FALSE(first.icon.isNull());
+    // Every built-in entry is in the list of all entries, switched off or not.
+    EXPECT_EQ(ids(items().allQuicklyLaunchItems()),
+        (QStringList { u"piVo"_s, u"safari"_s, u"chrome"_s, u"finder"_s, u"textEdit"_s, u"screenshot"_s,
+            u"desktop"_s, u"photos"_s, u"terminal"_s }));
+    const auto chrome = items().quicklyLaunchItem(u"chrome"_s);
+    ASSERT_TRUE(chrome);
+    EXPECT_EQ(chrome->name, u"Google Chrome"_s);
+    EXPECT_FALSE(chrome->path);
+    EXPECT_FALSE(items().quicklyLaunchItem(u"Chrome"_s));
+}
+
+TEST_F(QuicklyLaunchItemsTest, AnOrderWithoutScreenshotPutsItBeforeShowDesktopOrAfterEveryNamedEntry)
+{
+    struct Case {
+        QStringList order;
+        QStringList row;
+    };
+    const Case cases[] = {
+        { { u"piVo"_s, u"safari"_s, u"desktop"_s },
+            { u"piVo"_s, u"safari"_s, u"screenshot"_s, u"desktop"_s, u"finder"_s, u"textEdit"_s } },
+        { { u"piVo"_s, u"safari"_s },
+            { u"piVo"_s, u"safari"_s, u"screenshot"_s, u"finder"_s, u"textEdit"_s, u"desktop"_s } },
+        // Names of entries that do not exist are passed over.
+        { { u"gone"_s, u"desktop"_s, u"finder"_s },
+            { u"screenshot"_s, u"desktop"_s, u"finder"_s, u"safari"_s, u"textEdit"_s, u"piVo"_s } },
+    };
+    for (const auto& c : cases) {
+        model().set(setting::quicklyLaunchOrder, c.order);
+        EXPECT_EQ(row(), c.row) << c.order.join(u',').toStdString();
+        // The saved order itself is left as it is.
+        EXPECT_EQ(model().quicklyLaunchOrder(), c.order);
+    }
+}
+
+TEST_F(QuicklyLaunchItemsTest, UnnamedEntriesFollowInTheOrderTheyAreBuilt)
+{
+    const QString file = touch(u"Documents/Report.final.txt"_s);
+    model().set(setting::customQuicklyLaunchPaths, QStringList { file, home.path() + u"/missing.txt"_s });
+    model().set(setting::customWebLaunchers,
+        QList<CustomWebLauncher> { { u"w1"_s, u"News"_s, u"https://e.org"_s, u"N"_s } });
+    const QString app = touch(u"apps/editor.desktop"_s);
+    CustomNewWindowLauncher present;
+    present.id = u"n1"_s;
+    present.name = u"Editor Window"_s;
+    present.applicationPath = app;
+    CustomNewWindowLauncher absent = present;
+    absent.id = u"n2"_s;
+    absent.applicationPath = home.path() + u"/apps/gone.desktop"_s;
+    model().set(setting::customNewWindowLaunchers, QList<CustomNewWindowLauncher> { present, absent });
+    const auto folder = addFolder(u"qlfolder:work"_s);
+    items().setBuiltInQuicklyLaunchItemEnabled(Kind::terminal, true);
+    items().setBuiltInQuicklyLaunchItemEnabled(Kind::photos, true);
+
+    EXPECT_EQ(row(),
+        (QStringList { u"piVo"_s, u"safari"_s, u"finder"_s, u"textEdit"_s, u"screenshot"_s, u"desktop"_s,
+            u"photos"_s, u"terminal"_s, u"custom:"_s + file, u"web:w1"_s, u"customNewWindow:n1"_s, folder }));
+    const auto custom = items().quicklyLaunchItem(u"custom:"_s + file);
+    ASSERT_TRUE(custom);
+    EXPECT_EQ(custom->name, u"Report.final"_s);
+    EXPECT_EQ(custom->path, file);
+    const auto web = items().quicklyLaunchItem(u"web:w1"_s);
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->path, u"https://e.org"_s);
+    EXPECT_EQ(web->icon.deviceIndependentSize(), QSizeF(64, 64));
+
+    // A file that goes away leaves the next list; the kept path stays.
+    QFile::remove(file);
+    items().invalidateQuicklyLaunchCaches();
+    EXPECT_FALSE(row().contains(u"custom:"_s + file));
+    EXPECT_EQ(model().customQuicklyLaunchPaths().size(), 2);
+}
+
+TEST_F(QuicklyLaunchItemsTest, HiddenAndFolderedEntriesLeaveTheRowButNotTheListOfAll)
+{
+    const auto work = addFolder(u"qlfolder:work"_s, { u"finder"_s });
+    const auto tools = addFolder(u"qlfolder:tools"_s, { u"safari"_s });
+    items().setQuicklyLaunchItemHidden(u"textEdit"_s, true);
+    items().setQuicklyLaunchItemHidden(tools, true);
+
+    EXPECT_EQ(row(), (QStringList { u"piVo"_s, u"screenshot"_s, u"desktop"_s, work }));
+    EXPECT_TRUE(items().quicklyLaunchItem(u"finder"_s));
+    EXPECT_TRUE(items().quicklyLaunchItem(u"textEdit"_s));
+    EXPECT_TRUE(items().quicklyLaunchItem(tools));
+    // The hidden set is stored as a sorted list under its own key.
+    EXPECT_EQ(defaults().value(u"quicklyLaunchHiddenIDs"_s).value_or(QVariant()).toStringList(),
+        (QStringList { tools, u"textEdit"_s }));
+
+    items().setQuicklyLaunchItemHidden(u"textEdit"_s, false);
+    EXPECT_TRUE(row().contains(u"textEdit"_s));
+}
+
+TEST_F(QuicklyLaunchItemsTest, TheBuiltListsAreKeptUntilWhatTheyAreBuiltFromChanges)
+{
+    const auto* first = &items().cachedQuicklyLaunchItems();
+    EXPECT_EQ(&items().cachedQuicklyLaunchItems(), first);
+    const auto before = items().cachedQuicklyLaunchItems();
+    items().allQuicklyLaunchItems();
+
+    // Switching a kind that has no switch changes and drops nothing.
+    items().setBuiltInQuicklyLaunchItemEnabled(Kind::web, true);
+    EXPECT_TRUE(items().hasCachedItems());
+    EXPECT_EQ(items().cachedQuicklyLaunchItems(), before);
+
+    model().set(setting::quicklyLaunchOrder, QStringList { u"desktop"_s });
+    EXPECT_FALSE(items().hasCachedItems());
+    EXPECT_EQ(row().first(), u"screenshot"_s);
+
+    // Emptying the icon caches drops both lists.
+    items().allQuicklyLaunchItems();
+    tracking().iconCaches().clearApplicationIconCache();
+    EXPECT_FALSE(items().hasCachedItems());
+}
+
+TEST_F(QuicklyLaunchItemsTest, ShowDesktopIsDrawnOncePerRoundedIconSize)
+{
+    struct Case {
+        double iconSize;
+        double points;
+        int pixels;
+    };
+    const Case cases[] = { { 11.4, 12, 64 }, { 40, 40, 80 }, { 22.5, 23, 64 }, { 31.6, 32, 64 } };
+    for (const auto& c : cases) {
+        model().set(setting::quicklyLaunchIconSize, c.iconSize);
+        const QImage icon = items().showDesktopIconImage();
+        EXPECT_EQ(icon.width(), c.pixels) << c.iconSize;
+        EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(c.points, c.points)) << c.iconSize;
+    }
+    model().set(setting::quicklyLaunchIconSize, 22.0);
+    const qint64 drawn = items().showDesktopIconImage().cacheKey();
+    model().set(setting::quicklyLaunchIconSize, 22.4);
+    EXPECT_EQ(items().showDesktopIconImage().cacheKey(), drawn);
+    model().set(setting::quicklyLaunchIconSize, 23.0);
+    EXPECT_NE(items().showDesktopIconImage().cacheKey(), drawn);
+}
+
+TEST_F(QuicklyLaunchItemsTest, ThePivoIconIsDarkenedOnceAndKeptOnDisk)
+{
+    const QImage icon = items().pivoSwitcherIconImage();
+    EXPECT_EQ(icon.width(), 512);
+    EXPECT_EQ(items().pivoSwitcherIconImage().cacheKey(), icon.cacheKey());
+    const QString file = tracking().iconCaches().cacheFiles().folder() + u'/'
+        + appearance::IconCacheFiles::iconCacheFileName(u"pivo:taskbar:dark:v5"_s, 512);
+    EXPECT_TRUE(QFile::exists(file));
+    // The darkening touches drawn pixels only: the corners stay clear.
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+
+    // A theme image wins over the drawn one.
+    QImage theme(8, 8, QImage::Format_ARGB32);
+    theme.fill(Qt::red);
+    items().themeIconImage = [&](const QString& key) -> std::optional<QImage> {
+        if (key == u"piVoIcon"_s)
+            return theme;
+        return std::nullopt;
+    };
+    EXPECT_EQ(items().pivoSwitcherIconImage().cacheKey(), theme.cacheKey());
+}
+
+TEST_F(QuicklyLaunchItemsTest, OneApplicationUnderTwoPathsSharesItsLocalIcon)
+{
+    const QString first = touch(u"apps/editor.desktop"_s);
+    const QString second = touch(u"other/editor.desktop"_s);
+    const QString note = touch(u"notes.txt"_s);
+    model().set(setting::customQuicklyLaunchPaths, QStringList { first, second, note });
+    QImage chosen(20, 20, QImage::Format_ARGB32);
+    chosen.fill(Qt::blue);
+    QDir().mkpath(items().localIconsFolder());
+    ASSERT_TRUE(chosen.save(items().localIconsFolder() + u"/editor.png"_s));
+    model().set(setting::quicklyLaunchLocalIcons,
+        StringMap { { u"bundle:editor"_s, u"editor.png"_s }, { u"path:"_s + note, u"../escape.png"_s } });
+
+    const auto a = items().quicklyLaunchItem(u"custom:"_s + first);
+    const auto b = items().quicklyLaunchItem(u"custom:"_s + second);
+    const auto c = items().quicklyLaunchItem(u"custom:"_s + note);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->icon.size(), QSize(20, 20));
+    EXPECT_EQ(b->icon.size(), QSize(20, 20));
+    // A name that leaves the folder is never opened.
+    EXPECT_NE(c->icon.size(), QSize(20, 20));
+}
+
+} // namespace
+} // namespace deze::test
