@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "launchers/Launchers.h"
+#include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
@@ -38,6 +39,7 @@ protected:
         return *launchers_;
     }
     launchers::QuicklyLaunchItems& items() { return launchers().items(); }
+    launchers::QuicklyLaunchFolders& folders() { return launchers().folders(); }
 
     static QStringList ids(const QList<QuicklyLaunchItem>& items)
     {
