@@ -4,6 +4,9 @@
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
+#include "launchers/QuicklyLaunchLocalIcons.h"
+#include "launchers/QuicklyLaunchMaintenance.h"
+#include "launchers/StartFavorites.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "support/CountedRequests.h"
@@ -40,6 +43,7 @@ protected:
     }
     launchers::QuicklyLaunchItems& items() { return launchers().items(); }
     launchers::QuicklyLaunchFolders& folders() { return launchers().folders(); }
+    launchers::StartFavorites& favorites() { return launchers().favorites(); }
 
     static QStringList ids(const QList<QuicklyLaunchItem>& items)
     {
