@@ -17,7 +17,10 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
       maintenance_(std::make_unique<QuicklyLaunchMaintenance>(model, *items_, *folders_, *localIcons_)),
       favorites_(std::make_unique<StartFavorites>(model, platform, *items_, *localIcons_, *maintenance_))
 {
-    tracking_.quicklyLaunchCachesClearHandler = [this] { items_->dropItemCaches(); };
+    tracking_.quicklyLaunchCachesClearHandler = [this] {
+        items_->dropItemCaches();
+        items_->dropDrawnIcons();
+    };
 }
 
 Launchers::~Launchers()

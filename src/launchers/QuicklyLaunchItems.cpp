@@ -283,7 +283,7 @@ std::optional<QuicklyLaunchItem> QuicklyLaunchItems::customQuicklyLaunchItem(con
         if (auto image = cachedImage(*it))
             icon = *image;
     if (icon.isNull())
-        icon = tracking_.appIcons().applicationIconForURL(path, std::nullopt, std::nullopt);
+        icon = fileIcon(path, path, std::nullopt);
     return QuicklyLaunchItem { u"custom:"_s + path, info.completeBaseName(), icon, Kind::custom, path };
 }
 
@@ -332,8 +332,18 @@ QImage QuicklyLaunchItems::applicationEntryIcon(const QString& name, const QStri
     if (auto custom = icons.customIcons().customAppIconImage(name, bundleIdentifier))
         return *custom;
     if (const auto path = platform_.workspace.urlForApplication(bundleIdentifier))
-        return icons.applicationIconForURL(*path, bundleIdentifier, std::nullopt);
+        return fileIcon(u"bundle:"_s + bundleIdentifier, *path, bundleIdentifier);
     return symbol(u"app"_s);
+}
+
+QImage QuicklyLaunchItems::fileIcon(
+    const QString& key, const QString& path, const std::optional<QString>& bundleIdentifier)
+{
+    if (const auto it = fileIcons_.constFind(key); it != fileIcons_.cend())
+        return *it;
+    const QImage icon = tracking_.appIcons().applicationIconForURL(path, bundleIdentifier, std::nullopt);
+    fileIcons_.insert(key, icon);
+    return icon;
 }
 
 QImage QuicklyLaunchItems::symbol(const QString& name)
@@ -361,10 +371,14 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
     if (themeIconImage)
         if (auto theme = themeIconImage(u"piVoIcon"_s); theme && !theme->isNull())
             return *theme;
+    if (pivoIcon_)
+        return *pivoIcon_;
     static const QString key = u"pivo:taskbar:dark:v5"_s;
     auto& icons = tracking_.appIcons();
-    if (auto kept = icons.cached(key))
+    if (auto kept = icons.cached(key)) {
+        pivoIcon_ = *kept;
         return *kept;
+    }
     const QImage base = icons.systemSymbol(u"square.grid.2x2"_s, iconPixels);
     QImage drawn = emptyCanvas(iconPoints, iconPixels);
     {
@@ -378,6 +392,7 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
     QImage icon = tracking::IconCaches::rasterizedIcon(drawn, iconPixels);
     icons.store(key, icon);
     tracking_.iconCaches().cacheFiles().writeIconCacheBitmap(key, icon, iconPixels);
+    pivoIcon_ = icon;
     return icon;
 }
 
@@ -420,9 +435,16 @@ void QuicklyLaunchItems::dropItemCaches()
     all_.reset();
 }
 
+void QuicklyLaunchItems::dropDrawnIcons()
+{
+    fileIcons_.clear();
+    pivoIcon_.reset();
+}
+
 void QuicklyLaunchItems::invalidateQuicklyLaunchCaches()
 {
     dropItemCaches();
+    dropDrawnIcons();
     showDesktopPrepared_.reset();
     glyphIcons_.clear();
     imageFiles_.clear();

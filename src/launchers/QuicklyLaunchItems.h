@@ -61,6 +61,9 @@ public:
 
     // Drops the visible row and the list of every entry together.
     void dropItemCaches();
+    // Drops the icons kept for the row's files and applications and the switcher's icon, after
+    // the icon caches were emptied.
+    void dropDrawnIcons();
     // Drops everything drawn here as well, then saves the Quickly Launch settings.
     void invalidateQuicklyLaunchCaches();
     bool hasCachedItems() const { return visible_.has_value() || all_.has_value(); }
@@ -78,6 +81,9 @@ public:
 private:
     QImage applicationEntryIcon(const QString& name, const QString& bundleIdentifier);
     QImage symbol(const QString& name);
+    // The icon of a file or an application, read once per key: the application icon cache
+    // keeps only a few, fewer than a row can hold.
+    QImage fileIcon(const QString& key, const QString& path, const std::optional<QString>& bundleIdentifier);
     void applyLocalIcons(QList<QuicklyLaunchItem>& items);
 
     AppModel& model_;
@@ -87,6 +93,8 @@ private:
     std::optional<QList<QuicklyLaunchItem>> all_;
     std::optional<std::pair<int, QImage>> showDesktopPrepared_;
     QHash<QString, QImage> glyphIcons_;
+    QHash<QString, QImage> fileIcons_;
+    std::optional<QImage> pivoIcon_;
     QHash<QString, QImage> imageFiles_;
 };
 

@@ -140,10 +140,15 @@ TEST_F(QuicklyLaunchItemsTest, TheBuiltListsAreKeptUntilWhatTheyAreBuiltFromChan
     EXPECT_FALSE(items().hasCachedItems());
     EXPECT_EQ(row().first(), u"screenshot"_s);
 
-    // Emptying the icon caches drops both lists.
-    items().allQuicklyLaunchItems();
+    // Emptying the icon caches drops both lists and the icons the row kept of its files.
+    const QString file = touch(u"notes.txt"_s);
+    model().set(setting::customQuicklyLaunchPaths, QStringList { file });
+    const qint64 icon = items().quicklyLaunchItem(u"custom:"_s + file)->icon.cacheKey();
+    items().dropItemCaches();
+    EXPECT_EQ(items().quicklyLaunchItem(u"custom:"_s + file)->icon.cacheKey(), icon);
     tracking().iconCaches().clearApplicationIconCache();
     EXPECT_FALSE(items().hasCachedItems());
+    EXPECT_NE(items().quicklyLaunchItem(u"custom:"_s + file)->icon.cacheKey(), icon);
 }
 
 TEST_F(QuicklyLaunchItemsTest, ShowDesktopIsDrawnOncePerRoundedIconSize)

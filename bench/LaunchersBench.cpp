@@ -1,0 +1,115 @@
+// The Quickly Launch row with 200 entries of the user's own (100 files, 50 web links, 50 new-window
+// launchers) besides the built-in ones: served from its cache, rebuilt after a change (icons
+// already drawn), and built the first time by a fresh component with emptied icon caches.
+#include "BuildConfig.h"
+#include "QuietServices.h"
+#include "launchers/Launchers.h"
+#include "launchers/QuicklyLaunchItems.h"
+#include "model/AppModel.h"
+#include "platform/sim/SimPlatform.h"
+#include "tracking/Tracking.h"
+#include "tracking/icons/AppIcons.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace deze;
+using bench::ClosedAlerts;
+using bench::NoQuit;
+
+namespace {
+
+struct Row {
+    Row()
+    {
+        model = std::make_unique<AppModel>(sim.platform());
+        tracking = std::make_unique<tracking::Tracking>(
+            *model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
+        QStringList paths;
+        QDir().mkpath(home.path() + QStringLiteral("/files"));
+        for (int i = 0; i < 100; ++i) {
+            const QString path = home.path() + QStringLiteral("/files/file%1.txt").arg(i);
+            QFile file(path);
+            (void)file.open(QIODevice::WriteOnly);
+            paths.append(path);
+        }
+        QList<CustomWebLauncher> web;
+        QList<CustomNewWindowLauncher> windows;
+        for (int i = 0; i < 50; ++i) {
+            web.append({ QStringLiteral("w%1").arg(i), QStringLiteral("Link %1").arg(i),
+                QStringLiteral("https://example.org/%1").arg(i), QString(QChar(u'A' + i % 26)) });
+            CustomNewWindowLauncher launcher;
+            launcher.id = QStringLiteral("n%1").arg(i);
+            launcher.name = QStringLiteral("Window %1").arg(i);
+            launcher.applicationPath = paths[i];
+            windows.append(launcher);
+        }
+        model->set(setting::customQuicklyLaunchPaths, paths);
+        model->set(setting::customWebLaunchers, web);
+        model->set(setting::customNewWindowLaunchers, windows);
+        launchers = std::make_unique<launchers::Launchers>(*model, sim.platform(), *tracking);
+    }
+
+    QTemporaryDir home;
+    sim::SimPlatform sim { home.path() };
+    ClosedAlerts alerts;
+    NoQuit requests;
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<tracking::Tracking> tracking;
+    std::unique_ptr<launchers::Launchers> launchers;
+};
+
+void QuicklyLaunchRowCached(benchmark::State& state)
+{
+    Row row;
+    auto& items = row.launchers->items();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(items.cachedQuicklyLaunchItems().size());
+    state.counters["entries"] = static_cast<double>(items.cachedQuicklyLaunchItems().size());
+}
+BENCHMARK(QuicklyLaunchRowCached)->Unit(benchmark::kMicrosecond);
+
+void QuicklyLaunchRowRebuilt(benchmark::State& state)
+{
+    Row row;
+    auto& items = row.launchers->items();
+    for (auto _ : state) {
+        items.dropItemCaches();
+        benchmark::DoNotOptimize(items.cachedQuicklyLaunchItems().size());
+    }
+}
+BENCHMARK(QuicklyLaunchRowRebuilt)->Unit(benchmark::kMicrosecond);
+
+void QuicklyLaunchRowCold(benchmark::State& state)
+{
+    Row row;
+    for (auto _ : state) {
+        state.PauseTiming();
+        row.launchers.reset();
+        row.tracking->appIcons().clear();
+        row.launchers = std::make_unique<launchers::Launchers>(*row.model, row.sim.platform(), *row.tracking);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(row.launchers->items().cachedQuicklyLaunchItems().size());
+    }
+}
+BENCHMARK(QuicklyLaunchRowCold)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules(QStringLiteral("deze.*=false"));
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
