@@ -346,6 +346,14 @@ QImage QuicklyLaunchItems::fileIcon(
     return icon;
 }
 
+std::optional<QImage> QuicklyLaunchItems::themeIconImage(const QString& slot) const
+{
+    auto image = tracking_.appIcons().customIcons().themeIconImage(slot);
+    if (image && image->isNull())
+        return std::nullopt;
+    return image;
+}
+
 QImage QuicklyLaunchItems::symbol(const QString& name)
 {
     return tracking_.appIcons().systemSymbol(name, tracking_.appIcons().iconPixelSize());
@@ -368,9 +376,8 @@ QImage QuicklyLaunchItems::glyphIcon(const QString& text)
 
 QImage QuicklyLaunchItems::pivoSwitcherIconImage()
 {
-    if (themeIconImage)
-        if (auto theme = themeIconImage(u"piVoIcon"_s); theme && !theme->isNull())
-            return *theme;
+    if (auto theme = themeIconImage(u"piVoIcon"_s))
+        return *theme;
     if (pivoIcon_)
         return *pivoIcon_;
     static const QString key = u"pivo:taskbar:dark:v5"_s;
@@ -398,9 +405,8 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
 
 QImage QuicklyLaunchItems::showDesktopIconImage()
 {
-    if (themeIconImage)
-        if (auto theme = themeIconImage(u"showDesktopIcon"_s); theme && !theme->isNull())
-            return *theme;
+    if (auto theme = themeIconImage(u"showDesktopIcon"_s))
+        return *theme;
     // Rounded half away from zero, as std::lround does.
     const int size = std::max(12, static_cast<int>(std::lround(model_.quicklyLaunchIconSize())));
     if (showDesktopPrepared_ && showDesktopPrepared_->first == size)
@@ -420,9 +426,8 @@ QImage QuicklyLaunchItems::showDesktopIconImage()
 
 QImage QuicklyLaunchItems::screenshotIconImage()
 {
-    if (themeIconImage)
-        if (auto theme = themeIconImage(u"screenshotIcon"_s); theme && !theme->isNull())
-            return *theme;
+    if (auto theme = themeIconImage(u"screenshotIcon"_s))
+        return *theme;
     static const QString launcher = u"com.apple.screenshot.launcher"_s;
     if (const auto path = platform_.workspace.urlForApplication(launcher))
         return tracking_.appIcons().applicationIconForURL(*path, launcher, std::nullopt);

@@ -36,10 +36,6 @@ public:
     QuicklyLaunchItems(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
         QObject* parent = nullptr);
 
-    // The theme image of a slot ("piVoIcon", "showDesktopIcon", "screenshotIcon"); plugged in by
-    // the appearance component, none until then.
-    std::function<std::optional<QImage>(const QString& key)> themeIconImage;
-
     // The visible row, built on first use and kept.
     const QList<QuicklyLaunchItem>& cachedQuicklyLaunchItems();
     // Every entry, hidden ones and those inside folders too, built on first use and kept.
@@ -81,6 +77,8 @@ public:
 private:
     QImage applicationEntryIcon(const QString& name, const QString& bundleIdentifier);
     QImage symbol(const QString& name);
+    // The icon theme's image of a slot, tinted for the light colour mode by its owner.
+    std::optional<QImage> themeIconImage(const QString& slot) const;
     // The icon of a file or an application, read once per key: the application icon cache
     // keeps only a few, fewer than a row can hold.
     QImage fileIcon(const QString& key, const QString& path, const std::optional<QString>& bundleIdentifier);

@@ -1,5 +1,6 @@
 #include "LaunchersFixture.h"
 
+#include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconCaches.h"
 
 #include <QDir>
@@ -187,12 +188,10 @@ TEST_F(QuicklyLaunchItemsTest, ThePivoIconIsDarkenedOnceAndKeptOnDisk)
     // A theme image wins over the drawn one.
     QImage theme(8, 8, QImage::Format_ARGB32);
     theme.fill(Qt::red);
-    items().themeIconImage = [&](const QString& key) -> std::optional<QImage> {
-        if (key == u"piVoIcon"_s)
-            return theme;
-        return std::nullopt;
-    };
+    tracking().appIcons().customIcons().setCustomThemeIconImages({ { u"piVoIcon"_s, theme } });
+    items().dropDrawnIcons();
     EXPECT_EQ(items().pivoSwitcherIconImage().cacheKey(), theme.cacheKey());
+    EXPECT_EQ(items().cachedQuicklyLaunchItems().first().icon.cacheKey(), theme.cacheKey());
 }
 
 TEST_F(QuicklyLaunchItemsTest, OneApplicationUnderTwoPathsSharesItsLocalIcon)
