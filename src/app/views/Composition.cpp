@@ -28,6 +28,7 @@
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "platform/InputEvents.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
+#include "taskbar/status/StatusServices.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
@@ -310,6 +311,8 @@ void Composition::createTaskbarController()
     taskbar::TaskbarView::RowServices rowServices;
     rowServices.commands = taskCommands_.get();
     rowServices.alerts = &alerts_;
+    statusServices_ = std::make_unique<taskbar::StatusServices>(platform_);
+    rowServices.status = statusServices_.get();
     rowServices.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
         return taskButtons_->taskEntryWidget(slot, parent);
     };

@@ -32,6 +32,7 @@ namespace deze::launchers {
 class Launchers;
 }
 namespace deze::taskbar {
+class StatusServices;
 class WindowTaskButtons;
 }
 namespace deze::panels {
@@ -137,6 +138,7 @@ private:
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
     std::unique_ptr<panels::SettingsPanelController> settingsPanel_;
     std::unique_ptr<panels::StartMenuPanelController> startMenu_;
+    std::unique_ptr<taskbar::StatusServices> statusServices_;
     std::unique_ptr<panels::TaskbarPanelController> taskbar_;
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
 

@@ -14,6 +14,7 @@
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/ReservedEdges.h"
+#include "platform/linux/UPowerPower.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/XdgLoginItems.h"
 #include "platform/linux/XdgPaths.h"
@@ -65,6 +66,7 @@ struct NativePlatform::Backends {
     LauncherEntryBadges dockBadges { workspace, QDBusConnection::sessionBus() };
     LinuxScripting scripting { QFileInfo(paths.userApplications()).path(), paths.applicationFolders(),
         processes };
+    UPowerPower power { QDBusConnection::systemBus() };
 };
 
 NativePlatform::NativePlatform()
@@ -74,7 +76,8 @@ NativePlatform::NativePlatform()
           backends_->hotKeys, backends_->systemInfo, backends_->instanceChannel, backends_->accessibility,
           backends_->windowServer, backends_->workspace, backends_->inputEvents, backends_->screens,
           backends_->loginItems, backends_->panelWindows, backends_->processScheduling,
-          backends_->sessionEvents, backends_->dockBadges, backends_->scripting, backends_->eventMonitors }))
+          backends_->sessionEvents, backends_->dockBadges, backends_->scripting, backends_->eventMonitors,
+          backends_->power }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -11,6 +11,7 @@
 #include "platform/sim/SimLoginItems.h"
 #include "platform/sim/SimPanelWindows.h"
 #include "platform/sim/SimPaths.h"
+#include "platform/sim/SimPower.h"
 #include "platform/sim/SimProcessScheduling.h"
 #include "platform/sim/SimScripting.h"
 #include "platform/sim/SimSessionEvents.h"
@@ -45,6 +46,7 @@ public:
     SimProcessScheduling processScheduling;
     SimSessionEvents sessionEvents;
     SimEventMonitors eventMonitors { clock };
+    SimPower power;
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:

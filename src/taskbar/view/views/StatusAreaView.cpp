@@ -1,6 +1,7 @@
 #include "taskbar/view/views/StatusAreaView.h"
 
 #include "model/AppModel.h"
+#include "taskbar/status/views/StatusControls.h"
 #include "taskbar/view/DropAnchors.h"
 #include "taskbar/view/MainRowLock.h"
 #include "taskbar/view/TaskDrops.h"
@@ -31,12 +32,18 @@ StatusAreaView::StatusAreaView(TaskbarRowsContext& context, const TaskbarContent
         if (context.settings.mediaShowSound)
             items_ << QStringLiteral("volume");
     }
+    int x = int(dropGap);
     for (const auto& item : std::as_const(items_)) {
-        auto* slot = new QWidget(this);
-        slot->setObjectName(item);
-        slot->setGeometry(int(dropGap), 0, 0, controlHeight);
+        QWidget* control = makeStatusControl(item, context, this);
+        if (!control) {
+            control = new QWidget(this);
+            control->setObjectName(item);
+            control->setFixedSize(0, controlHeight);
+        }
+        control->move(x, 0);
+        x += control->width();
     }
-    setFixedSize(int(dropGap), controlHeight);
+    setFixedSize(x, controlHeight);
     setAcceptDrops(context.drag.draggedTaskID.has_value());
 }
 

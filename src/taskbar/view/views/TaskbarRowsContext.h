@@ -32,6 +32,7 @@ namespace deze::taskbar {
 
 class OverflowRowHover;
 class StartButtonActions;
+class StatusServices;
 class TaskEntryWidgets;
 class TaskCommands;
 
@@ -98,6 +99,8 @@ struct TaskbarRowsContext {
     // empty.
     StartButtonActions* startButtonActions = nullptr;
     std::function<void(QRect)> onStartHover;
+    // The devices' readings for the status controls; none: their slots stay empty.
+    StatusServices* status = nullptr;
     // Opens the Settings window at one entry ("search.badge"); nothing while unset.
     std::function<void(const QString& target)> openSettingsAt;
     // The widget of one task entry in a row; a plain face while none is installed or it answers

@@ -51,6 +51,7 @@ TaskbarView::TaskbarView(
     context_->commands = services_.commands;
     context_->alerts = services_.alerts;
     context_->taskEntryWidget = services_.taskEntryWidget;
+    context_->status = services_.status;
     startButtonActions_
         = std::make_unique<StartButtonActions>(model_, scheduler_, *hover_, services_.commands,
             StartButtonActions::Hooks { actions_.onStart, actions_.showSettings, actions_.hideTaskbar });

@@ -39,6 +39,7 @@ class BarRowView;
 class OverflowRowHover;
 class OverflowRowView;
 class StartButtonActions;
+class StatusServices;
 class TaskCommands;
 class TaskEntryWidgets;
 struct TaskbarRowsContext;
@@ -49,6 +50,8 @@ struct TaskbarRowServices {
     shell::Alerts* alerts = nullptr;
     // The widget of one task entry; unset or answering nullptr, a plain face.
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
+    // The devices' readings for the status controls; none: the controls' slots stay empty.
+    StatusServices* status = nullptr;
 };
 
 // The root view of every taskbar panel: composes the bar for the current location (the

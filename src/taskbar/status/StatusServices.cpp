@@ -1,0 +1,47 @@
+#include "taskbar/status/StatusServices.h"
+
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
+#include "taskbar/status/BatteryStatusMonitor.h"
+
+namespace deze::taskbar {
+
+StatusServices::StatusServices(platform::Platform& platform)
+    : platform_(platform), battery_(std::make_unique<BatteryStatusMonitor>(platform.power))
+{ }
+
+StatusServices::~StatusServices() = default;
+
+namespace {
+// The desktop-file ids of each pane, the desktops' own panes first, then general settings.
+QStringList paneApplications(SettingsPane pane)
+{
+    using namespace Qt::StringLiterals;
+    switch (pane) {
+    case SettingsPane::Battery:
+        return { u"gnome-power-panel"_s, u"xfce4-power-manager-settings"_s, u"kcm_powerdevilprofilesconfig"_s,
+            u"mate-power-preferences"_s, u"org.gnome.Settings"_s, u"gnome-control-center"_s };
+    case SettingsPane::Displays:
+        return { u"gnome-display-panel"_s, u"xfce-display-settings"_s, u"kcm_kscreen"_s, u"arandr"_s,
+            u"lxrandr"_s, u"org.gnome.Settings"_s, u"gnome-control-center"_s };
+    case SettingsPane::Sound:
+        return { u"gnome-sound-panel"_s, u"pavucontrol"_s, u"org.pulseaudio.pavucontrol"_s,
+            u"kcm_pulseaudio"_s, u"xfce4-pulseaudio-plugin"_s, u"org.gnome.Settings"_s,
+            u"gnome-control-center"_s };
+    }
+    return {};
+}
+} // namespace
+
+bool StatusServices::openSettingsPane(SettingsPane pane)
+{
+    auto& workspace = platform_.workspace;
+    for (const auto& id : paneApplications(pane))
+        if (workspace.urlForApplication(id)) {
+            workspace.launchApplication(id, {});
+            return true;
+        }
+    return false;
+}
+
+} // namespace deze::taskbar

@@ -1,0 +1,19 @@
+#include "taskbar/status/views/StatusControls.h"
+
+#include "model/AppModel.h"
+#include "taskbar/status/views/BatteryIndicatorView.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+
+namespace deze::taskbar {
+
+QWidget* makeStatusControl(const QString& name, TaskbarRowsContext& context, QWidget* parent)
+{
+    if (!context.status)
+        return nullptr;
+    if (name == u"battery")
+        return new BatteryIndicatorView(
+            context, *context.status, context.model.mediaSliderDisplay() != u"Taskbar", parent);
+    return nullptr;
+}
+
+} // namespace deze::taskbar

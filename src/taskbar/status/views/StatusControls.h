@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace deze::taskbar {
+
+struct TaskbarRowsContext;
+
+// The widget of one status control of the bar's status area ("battery", …), sized; none for a
+// control that is not built or without the devices' readings.
+QWidget* makeStatusControl(const QString& name, TaskbarRowsContext& context, QWidget* parent);
+
+} // namespace deze::taskbar
