@@ -3,19 +3,24 @@
 #include "app/HeavyLoadProcess.h"
 #include "app/RuntimeIssues.h"
 #include "model/AppModel.h"
+#include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "support/Printers.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "tracking/Tracking.h"
+#include "tracking/utilities/ScriptActions.h"
 #include "workspaces/Workspaces.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 using namespace deze;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -94,6 +99,22 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
     EXPECT_TRUE(sim.processScheduling.activityHeld) << "method two is on by default";
     EXPECT_EQ(sim.processScheduling.foregroundRoleRequests, 1);
     EXPECT_EQ(ended, 0);
+}
+
+TEST_F(CompositionTest, OpeningTheStartMenuReadsWhetherTheTrashHoldsAnything)
+{
+    sim.scripting.answer(
+        tracking::ScriptActions::trashCountScript, { .succeeded = true, .output = u"3"_s, .error = {} });
+    start();
+    ASSERT_NE(composition->startMenu(), nullptr);
+    EXPECT_FALSE(model().trashHasContents());
+    composition->startMenu()->showStartMenu(QRect(0, 766, 40, 34));
+    // The script runs on a queue of its own thread.
+    for (int i = 0; i < 2000 && !model().trashHasContents(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    EXPECT_TRUE(model().trashHasContents());
 }
 
 TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnythingElse)

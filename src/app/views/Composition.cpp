@@ -34,6 +34,7 @@
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
+#include "tracking/utilities/Periphery.h"
 #include "tracking/utilities/SmallRoutines.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/WorkspacesLog.h"
@@ -254,6 +255,11 @@ void Composition::createStartMenuPanel()
 {
     panels::StartMenuPanelController::Services services;
     services.showSettings = [this] { openSettings(); };
+    // The panel comes before the components; the Trash is read when the menu opens.
+    services.checkTrashContents = [this] {
+        if (tracking_)
+            tracking_->periphery().scripts.checkTrashContents();
+    };
     startMenu_ = std::make_unique<panels::StartMenuPanelController>(*model_, platform_, std::move(services));
 }
 
