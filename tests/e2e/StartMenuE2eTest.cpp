@@ -136,8 +136,14 @@ TEST(StartMenuOnX11, ASideBarsStartButtonAndTabMenusTakeClicks)
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 5s));
 
     clickAt(QPoint(17, 19), 1);
-    EXPECT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s))
+    ASSERT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s))
         << "the start button opened the Start Menu";
+    // Beside the bar, from the screen's top.
+    const QString menu = windowsNamed(pid, u"Start Menu"_s, true).first();
+    EXPECT_TRUE(waitUntil([&] { return frameOf(menu) == QRect(34, 0, 390, 524); }, 3s))
+        << frameOf(menu).value_or(QRect()).x() << "," << frameOf(menu).value_or(QRect()).y() << " "
+        << frameOf(menu).value_or(QRect()).width() << "x" << frameOf(menu).value_or(QRect()).height();
+    screenshot(u"startmenu-leftSide"_s);
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
