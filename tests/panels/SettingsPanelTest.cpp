@@ -190,6 +190,11 @@ TEST_F(SettingsPanel, TheTaskbarTabTogglesAndTheColoursPageOpensNextTurn)
     // Not the active window here: the tab brings it front and the settings stay shown.
     EXPECT_TRUE(settings->toggleSettingsPanelFromTaskbar());
     EXPECT_TRUE(settings->panel()->isVisible());
+    // After Show Desktop the click brings them back and clears the mark.
+    model.set(state::settingsReshowAfterShowDesktop, true);
+    EXPECT_TRUE(settings->toggleSettingsPanelFromTaskbar());
+    EXPECT_TRUE(settings->panel()->isVisible());
+    EXPECT_FALSE(model.settingsReshowAfterShowDesktop());
     ASSERT_TRUE(content.actions.done);
     content.actions.done();
     EXPECT_FALSE(model.settingsWindowVisible());

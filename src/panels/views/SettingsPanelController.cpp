@@ -282,11 +282,16 @@ bool SettingsPanelController::toggleSettingsPanelFromTaskbar()
 {
     if (!panel_ || !content_ || !model_.settingsWindowVisible())
         return false;
-    if (panel_->isVisible() && panel_->isActiveWindow()) {
+    // Show Desktop pressed while the settings were shown: this click brings them back.
+    const bool afterShowDesktop = model_.settingsReshowAfterShowDesktop();
+    model_.set(state::settingsReshowAfterShowDesktop, false);
+    if (!afterShowDesktop && panel_->isVisible() && panel_->isActiveWindow()) {
         // Out of the way; the settings stay shown, so the taskbar keeps their tab.
         panel_->hide();
         return model_.settingsWindowVisible();
     }
+    if (afterShowDesktop)
+        panel_->hide();
     bringFront();
     return model_.settingsWindowVisible();
 }
