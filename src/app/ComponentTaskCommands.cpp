@@ -12,6 +12,7 @@
 #include "tracking/grouping/TabTitles.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/icons/AppIcons.h"
+#include "tracking/icons/ImageRoutines.h"
 #include "tracking/icons/WorkspaceIcons.h"
 #include "tracking/order/ArrangementReset.h"
 #include "tracking/order/LiveTabColors.h"
@@ -81,6 +82,13 @@ QImage ComponentTaskCommands::workspaceIcon()
 QImage ComponentTaskCommands::customBadgeImage()
 {
     return tracking_.appIcons().customIcons().notificationBadgeImage();
+}
+
+std::optional<QImage> ComponentTaskCommands::taskbarBackgroundImage()
+{
+    auto& icons = tracking_.appIcons().customIcons();
+    return tracking::taskbarBackgroundImageSetting(
+        model_, [&icons](const QString& slot) { return icons.themeIconImage(slot); });
 }
 
 double ComponentTaskCommands::customGroupIconHue(const QString& groupID)

@@ -36,6 +36,7 @@ public:
     bool isPreviousTaskEntry(const RunningAppItem& task) override;
     QImage workspaceIcon() override;
     QImage customBadgeImage() override;
+    std::optional<QImage> taskbarBackgroundImage() override;
     double customGroupIconHue(const QString& groupID) override;
 
     void run(taskbar::TaskCommand command, const RunningAppItem& task) override;

@@ -89,6 +89,8 @@ public:
     virtual QImage workspaceIcon() = 0;
     // The custom notification badge image; null when none is set.
     virtual QImage customBadgeImage() = 0;
+    // The image behind the bar: the theme's, unless the machine's speed turns it off.
+    virtual std::optional<QImage> taskbarBackgroundImage() = 0;
     // The hue of a custom group's own glyph, chosen once and kept.
     virtual double customGroupIconHue(const QString& groupID) = 0;
 

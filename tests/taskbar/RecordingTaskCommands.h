@@ -75,6 +75,8 @@ public:
     bool isPreviousTaskEntry(const RunningAppItem&) override { return false; }
     QImage workspaceIcon() override { return icon; }
     QImage customBadgeImage() override { return badge; }
+    std::optional<QImage> background;
+    std::optional<QImage> taskbarBackgroundImage() override { return background; }
     double groupHue = 0.33;
     double customGroupIconHue(const QString&) override { return groupHue; }
     void setGroupedListOpen(bool open, const QString& groupID) override

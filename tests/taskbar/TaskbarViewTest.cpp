@@ -171,6 +171,32 @@ TEST_F(TaskbarViewFixture, RunningAppsChangesPruneWidths)
     EXPECT_TRUE(model.taskWidthOverrides().isEmpty());
 }
 
+TEST_F(TaskbarViewFixture, TheThemesBackgroundImageIsDrawnBehindTheBar)
+{
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    model.set(setting::taskbarImageTransparency, 0.0);
+    model.set(setting::swapHighlightAndAppColorLayers, true); // the image in front of the colour
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const auto render = [this](std::optional<QImage> background) {
+        test::RecordingTaskCommands source;
+        source.background = std::move(background);
+        TaskbarView::RowServices services;
+        services.commands = &source;
+        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+        view->resize(1440, 39);
+        view->show();
+        advance(0.1);
+        const QColor c = view->grab().toImage().pixelColor(700, 30);
+        view.reset();
+        return c;
+    };
+    const QColor plain = render(std::nullopt);
+    const QColor pictured = render(red);
+    EXPECT_NE(plain, pictured);
+    EXPECT_GT(pictured.red(), pictured.green() + 100) << pictured.name().toStdString();
+}
+
 TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
 {
     test::RecordingTaskCommands source;

@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputProbeView.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/view/OverflowRowHover.h"
@@ -168,6 +169,8 @@ QRectF TaskbarView::appContainerBumpRect() const
 void TaskbarView::readSettings()
 {
     context_->settings = RowViewSettings::read(model_);
+    context_->backgroundImage
+        = context_->commands ? context_->commands->taskbarBackgroundImage() : std::optional<QImage>();
     context_->magnificationOptions
         = magnificationOptions_.read(context_->settings.taskbarMagnificationOptions);
     const MagnificationProfile zoom = magnificationProfile(context_->magnificationOptions, u"Zoom"_s);
