@@ -1,10 +1,14 @@
 #include "platform/linux/ProcCpuStatistics.h"
 
-#include <QDir>
 #include <QFile>
 
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <memory>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace deze::native {
@@ -16,6 +20,31 @@ QByteArray readSmall(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.read(64 * 1024);
+}
+
+// A process's stat line into `buffer`, without Qt's file machinery: a sample reads one such line
+// for every process. Empty when the process went away meanwhile.
+QByteArray readStatLine(const QByteArray& path, std::array<char, 1024>& buffer)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    ssize_t n = 0;
+    do
+        n = ::read(fd, buffer.data(), buffer.size());
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    return n > 0 ? QByteArray::fromRawData(buffer.data(), static_cast<qsizetype>(n)) : QByteArray();
+}
+
+bool isPid(const char* name)
+{
+    if (*name < '1' || *name > '9')
+        return false;
+    for (const char* c = name; *c; ++c)
+        if (*c < '0' || *c > '9')
+            return false;
+    return true;
 }
 } // namespace
 
@@ -72,18 +101,25 @@ std::optional<platform::CpuTicks> ProcCpuStatistics::cpuTicks()
 
 std::optional<QList<platform::ProcessCpuTime>> ProcCpuStatistics::processTimes()
 {
-    QDir dir(root_);
-    if (!dir.exists())
+    const QByteArray root = QFile::encodeName(root_);
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(root.constData()), &::closedir);
+    if (!dir)
         return std::nullopt;
-    const QStringList entries = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QList<platform::ProcessCpuTime> times;
-    times.reserve(entries.size());
-    for (const QString& entry : entries) {
-        bool ok = false;
-        const int pid = entry.toInt(&ok);
-        if (!ok || pid < 1)
+    std::array<char, 1024> buffer {};
+    QByteArray path;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (!isPid(entry->d_name))
             continue;
-        if (const auto ticks = processTicks(readSmall(root_ + u'/' + entry + QStringLiteral("/stat"))))
+        bool ok = false;
+        const int pid = QByteArray::fromRawData(entry->d_name, qstrlen(entry->d_name)).toInt(&ok);
+        if (!ok)
+            continue;
+        path = root;
+        path += '/';
+        path += entry->d_name;
+        path += "/stat";
+        if (const auto ticks = processTicks(readStatLine(path, buffer)))
             times.append({ pid, *ticks * nanosecondsPerTick_ });
     }
     if (times.isEmpty())
