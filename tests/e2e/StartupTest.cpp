@@ -143,6 +143,15 @@ TEST(Startup, RunsWithoutANormalWindowAndEndsCleanlyOnSigterm)
     ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
     EXPECT_TRUE(deze.isRunning());
 
+    // The panel's type and states are set just after it maps; give them a moment under load.
+    const auto settled = [&deze] {
+        for (const auto& w : clientWindows())
+            if (w.pid == deze.pid()
+                && (w.types.isEmpty() || !w.states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))))
+                return false;
+        return true;
+    };
+    waitUntil(settled, 5s);
     for (const auto& w : clientWindows()) {
         if (w.pid != deze.pid())
             continue;
