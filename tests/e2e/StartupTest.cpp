@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace deze;
 using namespace deze::e2e;
 using namespace std::chrono_literals;
@@ -143,18 +145,23 @@ TEST(Startup, RunsWithoutANormalWindowAndEndsCleanlyOnSigterm)
     ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
     EXPECT_TRUE(deze.isRunning());
 
-    // The panel's type and states are set just after it maps; give them a moment under load.
-    const auto settled = [&deze] {
-        for (const auto& w : clientWindows())
-            if (w.pid == deze.pid()
-                && (w.types.isEmpty() || !w.states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))))
-                return false;
-        return true;
-    };
-    waitUntil(settled, 5s);
-    for (const auto& w : clientWindows()) {
-        if (w.pid != deze.pid())
-            continue;
+    // None of its windows that the window manager lists is a normal window or a task. A window can
+    // be listed for a moment while its type and states are still being set: the check takes the
+    // first listing in which they hold, within five seconds.
+    std::vector<X11Window> own;
+    waitUntil(
+        [&] {
+            own.clear();
+            for (const auto& w : clientWindows())
+                if (w.pid == deze.pid())
+                    own.push_back(w);
+            return std::ranges::all_of(own, [](const auto& w) {
+                return !w.types.isEmpty() && !w.types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"))
+                    && w.states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"));
+            });
+        },
+        5s);
+    for (const auto& w : own) {
         EXPECT_FALSE(w.types.isEmpty() || w.types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL")))
             << "window " << w.title.toStdString() << " is a normal window";
         EXPECT_TRUE(w.states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << w.title.toStdString();
