@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
+
+class QMenu;
 
 namespace deze {
 
@@ -8,5 +11,8 @@ namespace deze {
 // mark of a keyboard mnemonic ("Help & About" would show as "Help About" with the "A"
 // underlined); here every "&" is doubled so that it shows, and no entry gets a mnemonic.
 QString menuTitle(QString title);
+
+// A menu entry's 13-point glyph in the menu's text colour, at its pixel ratio.
+QIcon menuGlyphIcon(const QMenu& menu, const QString& symbol);
 
 } // namespace deze

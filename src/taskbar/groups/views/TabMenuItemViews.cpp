@@ -7,20 +7,11 @@
 
 namespace deze {
 
-namespace {
-
-QIcon glyphIcon(const QMenu& menu, const QString& symbol)
-{
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular,
-        menu.palette().color(QPalette::WindowText), menu.devicePixelRatioF())));
-}
-
-} // namespace
-
 QAction* addTabMenuItem(QMenu& menu, const TabMenuLabel& label, std::function<void()> run)
 {
-    QAction* action = label.symbol.isEmpty() ? menu.addAction(menuTitle(label.title))
-                                             : menu.addAction(glyphIcon(menu, label.symbol), menuTitle(label.title));
+    QAction* action = label.symbol.isEmpty()
+        ? menu.addAction(menuTitle(label.title))
+        : menu.addAction(menuGlyphIcon(menu, label.symbol), menuTitle(label.title));
     action->setProperty("symbol", label.symbol);
     // Menus drop icons by default on some styles; the symbol belongs to the label.
     action->setIconVisibleInMenu(true);
@@ -39,14 +30,14 @@ QAction* addTabMenuItem(QMenu& menu, TabMenuItem item, std::function<void()> run
 
 QMenu* addTabSubmenu(QMenu& parent, const TabMenuLabel& label)
 {
-    QMenu* menu = parent.addMenu(glyphIcon(parent, label.symbol), menuTitle(label.title));
+    QMenu* menu = parent.addMenu(menuGlyphIcon(parent, label.symbol), menuTitle(label.title));
     menu->menuAction()->setProperty("symbol", label.symbol);
     menu->menuAction()->setIconVisibleInMenu(true);
     return menu;
 }
 
-void fillExistingGroupsMenu(QMenu& menu, const QList<RunningAppGroup>& customGroups, const RunningAppItem& task,
-    const std::function<void(const RunningAppGroup&)>& choose)
+void fillExistingGroupsMenu(QMenu& menu, const QList<RunningAppGroup>& customGroups,
+    const RunningAppItem& task, const std::function<void(const RunningAppGroup&)>& choose)
 {
     const QList<RunningAppGroup> offered = existingGroupsFor(customGroups, task);
     if (offered.isEmpty()) {

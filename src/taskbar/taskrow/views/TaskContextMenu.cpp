@@ -28,12 +28,6 @@ using taskbar::TaskCommand;
 using taskbar::TaskCommands;
 using ColorSetter = std::function<void(const std::optional<QString>&)>;
 
-QIcon glyphIcon(const QMenu& menu, const QString& symbol)
-{
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular,
-        menu.palette().color(QPalette::WindowText), menu.devicePixelRatioF())));
-}
-
 QString tr(const char* text)
 {
     return QMenu::tr(text);
@@ -43,7 +37,7 @@ QString tr(const char* text)
 // Nothing to run (the subsystem that would carry it out is not there): shown disabled.
 QAction* entry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run)
 {
-    QAction* action = menu.addAction(glyphIcon(menu, symbol), menuTitle(title));
+    QAction* action = menu.addAction(menuGlyphIcon(menu, symbol), menuTitle(title));
     action->setProperty("symbol", symbol);
     action->setEnabled(bool(run));
     QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
@@ -66,7 +60,7 @@ QAction* textEntry(QMenu& menu, const QString& title, std::function<void()> run)
 
 QMenu* submenu(QMenu& parent, const QString& title, const QString& symbol)
 {
-    QMenu* menu = parent.addMenu(glyphIcon(parent, symbol), menuTitle(title));
+    QMenu* menu = parent.addMenu(menuGlyphIcon(parent, symbol), menuTitle(title));
     menu->menuAction()->setProperty("symbol", symbol);
     return menu;
 }
