@@ -217,6 +217,8 @@ private:
     void writeIgnoresMouse(shell::TaskbarInputPanel& panel, bool ignore);
     void fullShow(shell::TaskbarInputPanel& panel);
     void resetTransform(shell::TaskbarInputPanel& panel);
+    // Every panel as a hidden bar draws it: no reveal under way, clear, passing the pointer on.
+    void drawPanelsHidden();
     void setContentTransform(shell::TaskbarInputPanel& panel, const QTransform& transform);
     void stepReveal(shell::TaskbarInputPanel* panel);
     void setStartMenuOpacity(double alpha);

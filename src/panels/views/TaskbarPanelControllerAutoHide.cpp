@@ -185,6 +185,17 @@ void TaskbarPanelController::resetTransform(shell::TaskbarInputPanel& panel)
     setContentTransform(panel, QTransform());
 }
 
+void TaskbarPanelController::drawPanelsHidden()
+{
+    for (auto& panel : panels_) {
+        cancelPanelReveal(*panel);
+        writeAlpha(*panel, 0.0);
+        writeIgnoresMouse(*panel, true);
+        applyTaskbarShadow(*panel);
+        resetTransform(*panel);
+    }
+}
+
 void TaskbarPanelController::fullShow(shell::TaskbarInputPanel& panel)
 {
     if (mouseMonitorsAreSuspended_)
@@ -240,13 +251,7 @@ void TaskbarPanelController::hideTaskbarPanels()
     // would hold the next reveal from the edge back until it fired.
     topEdgeRehideWorkItem_.cancel();
     topEdgeRehideActive_ = false;
-    for (auto& panel : panels_) {
-        cancelPanelReveal(*panel);
-        writeAlpha(*panel, 0.0);
-        writeIgnoresMouse(*panel, true);
-        applyTaskbarShadow(*panel);
-        resetTransform(*panel);
-    }
+    drawPanelsHidden();
     panelsAreFullyHidden_ = true;
     setMouseMonitorsSuspended(true);
     setStartMenuOpacity(0);

@@ -211,13 +211,7 @@ void TaskbarPanelController::pointerEnteredPanel(shell::TaskbarInputPanel* panel
     }
     // Back during a hide fade: the reveal starts again from the hidden state.
     fadeTimer_.cancel();
-    for (auto& p : panels_) {
-        cancelPanelReveal(*p);
-        writeAlpha(*p, 0);
-        writeIgnoresMouse(*p, true);
-        applyTaskbarShadow(*p);
-        resetTransform(*p);
-    }
+    drawPanelsHidden();
     setStartMenuOpacity(0);
     panelsAreFullyHidden_ = false;
     for (auto& p : panels_) {
