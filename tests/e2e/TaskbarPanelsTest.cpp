@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QRegularExpression>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace deze::e2e;
@@ -79,6 +81,18 @@ TEST(TaskbarPanels, EveryLocationShowsADockPanelWhereItBelongs)
         ASSERT_TRUE(shown.has_value()) << row.location << ": " << output.toStdString();
         EXPECT_EQ(shown->geometry, row.expected) << row.location;
 
+        // The window manager takes the mapped panel and places it in its own time; under load that
+        // can come after the showcase reports it.
+        static const QRegularExpression origin(
+            QStringLiteral(R"(Absolute upper-left X:\s+(-?\d+)\s+Absolute upper-left Y:\s+(-?\d+))"));
+        const auto placedAt = [&] {
+            const QString info = tool(QStringLiteral("xwininfo"), { QStringLiteral("-id"), shown->windowId });
+            const auto at = origin.match(info);
+            return at.hasMatch() ? std::optional(QPoint(at.captured(1).toInt(), at.captured(2).toInt()))
+                                 : std::nullopt;
+        };
+        waitUntil([&] { return placedAt() == row.expected.topLeft(); }, 5s);
+
         const QString props = tool(QStringLiteral("xprop"), { QStringLiteral("-id"), shown->windowId });
         EXPECT_TRUE(props.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK")))
             << row.location << props.toStdString();
@@ -87,13 +101,9 @@ TEST(TaskbarPanels, EveryLocationShowsADockPanelWhereItBelongs)
         EXPECT_TRUE(props.contains(QStringLiteral("_NET_WM_STATE_ABOVE"))) << row.location;
 
         // Where the window manager put it.
-        const QString info = tool(QStringLiteral("xwininfo"), { QStringLiteral("-id"), shown->windowId });
-        static const QRegularExpression origin(
-            QStringLiteral(R"(Absolute upper-left X:\s+(-?\d+)\s+Absolute upper-left Y:\s+(-?\d+))"));
-        const auto at = origin.match(info);
-        ASSERT_TRUE(at.hasMatch()) << info.toStdString();
-        EXPECT_EQ(QPoint(at.captured(1).toInt(), at.captured(2).toInt()), row.expected.topLeft())
-            << row.location;
+        const auto at = placedAt();
+        ASSERT_TRUE(at.has_value()) << row.location << ": xwininfo found no window";
+        EXPECT_EQ(*at, row.expected.topLeft()) << row.location;
 
         screenshot(QStringLiteral("taskbar-") + location);
         process.terminate();

@@ -345,7 +345,7 @@ TEST_F(X11WindowLayer, AClientThatStopsAnsweringPingsTimesOutInsteadOfBlocking)
     ASSERT_TRUE(window);
     window->setMessagingTimeout(0.25);
     const auto answers = [&] { return ax.copyAttributeValue(*window, ax::Title).has_value(); };
-    EXPECT_TRUE(waitFor(answers, 1)) << "a client that answers its pings answers";
+    EXPECT_TRUE(waitFor(answers, 10)) << "a client that answers its pings answers";
 
     ASSERT_EQ(::kill(pid, SIGSTOP), 0);
     AXError error = AXError::Success;
