@@ -1,0 +1,36 @@
+#pragma once
+
+#include "taskbar/effects/TaskbarRoutines.h"
+
+#include <QList>
+#include <QString>
+
+namespace deze {
+
+class AppModel;
+
+// One area whose icons may tilt: its switch's key and its label in the tilt options.
+struct TiltIconsAreaEntry {
+    TiltIconsArea area;
+    QString key;
+    QString label;
+};
+
+// The areas in their table order: Taskbar, Start Menu, Quickly Launch, Workspaces, Zoom, Swell.
+const QList<TiltIconsAreaEntry>& tiltIconsAreas();
+const TiltIconsAreaEntry& tiltIconsAreaEntry(TiltIconsArea area);
+
+// The area's own switch, "tiltIcons" + its suffix.
+bool tiltIconsAreaOn(const AppModel& model, TiltIconsArea area);
+void setTiltIconsAreaOn(AppModel& model, TiltIconsArea area, bool on);
+
+// The angle the options offer, in whole degrees.
+inline constexpr int minimumTiltDegrees = 1;
+inline constexpr int maximumTiltDegrees = 45;
+inline constexpr double defaultTiltDegrees = 10.0;
+
+// Every tilt setting leaves the user defaults, so each reads its default again: off, left,
+// 10 degrees, every area taking part.
+void resetTiltIconsSettings(AppModel& model);
+
+} // namespace deze

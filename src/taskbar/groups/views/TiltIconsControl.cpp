@@ -1,0 +1,46 @@
+#include "taskbar/groups/views/TiltIconsControl.h"
+
+#include "model/AppModel.h"
+#include "shell/views/ContentModals.h"
+#include "taskbar/groups/views/TiltIconsOptions.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+TiltIconsControl::TiltIconsControl(AppModel& model, shell::ContentModals& modals, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      modals_(modals)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->setAlignment(Qt::AlignVCenter);
+    enabled_ = new QCheckBox(tr("Tilt Icons"), this);
+    enabled_->setChecked(model_.tiltIconsEnabled());
+    row->addWidget(enabled_);
+    options_ = new QPushButton(tr("Options…"), this);
+    options_->setAutoDefault(false);
+    row->addWidget(options_);
+    connect(enabled_, &QCheckBox::toggled, this, [this](bool on) { model_.set(setting::tiltIconsEnabled, on); });
+    model_.onChange(setting::tiltIconsEnabled, this, [this] {
+        const QSignalBlocker block(enabled_);
+        enabled_->setChecked(model_.tiltIconsEnabled());
+    });
+    connect(options_, &QPushButton::clicked, this, [this] { openOptions(); });
+}
+
+void TiltIconsControl::openOptions()
+{
+    auto* options = new TiltIconsOptions(model_, {});
+    window_ = modals_.present(tr("Tilt Icons"), options, QSize(560, 360));
+    options->setCloseAction(modals_.closeAction(window_));
+}
+
+} // namespace deze

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QUuid>
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+
+namespace deze {
+
+class AppModel;
+namespace shell {
+class ContentModals;
+}
+
+// The compact row that switches the tilt on and opens its options in a window of their own.
+class TiltIconsControl final : public QWidget {
+    Q_OBJECT
+public:
+    TiltIconsControl(AppModel& model, shell::ContentModals& modals, QWidget* parent = nullptr);
+
+    QCheckBox* enabledBox() const { return enabled_; }
+    QPushButton* optionsButton() const { return options_; }
+    // The last options window opened.
+    QUuid optionsWindow() const { return window_; }
+
+private:
+    void openOptions();
+
+    AppModel& model_;
+    shell::ContentModals& modals_;
+    QCheckBox* enabled_ = nullptr;
+    QPushButton* options_ = nullptr;
+    QUuid window_;
+};
+
+} // namespace deze
