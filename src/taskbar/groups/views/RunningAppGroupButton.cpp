@@ -380,13 +380,16 @@ void RunningAppGroupButton::paintBadge(QPainter& painter, const GroupFace& face)
 void RunningAppGroupButton::paintEvent(QPaintEvent*)
 {
     const GroupFace f = face();
-    if (!painted_) {
-        painted_ = true;
-        // As the window buttons do: where the tab is and what it shows, for the log's reader.
+    // As the window buttons do: where the tab is and what it shows, again after a move.
+    if (lcTaskbar().isDebugEnabled()) {
         const QRect r(mapToGlobal(QPoint(0, 0)), size());
-        qCDebug(lcTaskbar).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
-                                     << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                                     << f.title;
+        if (r != paintedAt_ || f.title != paintedTitle_) {
+            paintedAt_ = r;
+            paintedTitle_ = f.title;
+            qCDebug(lcTaskbar).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
+                                         << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                         << f.title;
+        }
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -104,7 +104,8 @@ private:
     TaskbarPalette ink_;
     CloseGlyph* closeGlyph_ = nullptr;
     bool hovered_ = false;
-    bool painted_ = false;
+    QRect paintedAt_;
+    QString paintedTitle_;
     TaskbarHighlightProbe* probe_ = nullptr;
 
     bool showWindowList_ = false;
