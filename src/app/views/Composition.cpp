@@ -10,6 +10,7 @@
 #include "app/RuntimeIssues.h"
 #include "app/SingleInstance.h"
 #include "app/TrackingAppColorsHost.h"
+#include "app/VersionText.h"
 #include "app/VersionCheck.h"
 #include "appearance/AppColors.h"
 #include "appearance/AppearanceDefaults.h"
@@ -22,9 +23,11 @@
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
 #include "platform/LoginItems.h"
+#include "platform/PanelWindows.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
+#include "startmenu/views/StartMenuView.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "platform/InputEvents.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -259,6 +262,19 @@ void Composition::createStartMenuPanel()
     services.checkTrashContents = [this] {
         if (tracking_)
             tracking_->periphery().scripts.checkTrashContents();
+    };
+    services.content = [this](AppModel& model, const panels::StartMenuContentActions& actions, QWidget* parent) {
+        startmenu::StartMenuViewServices view { .scheduler = platform_.scheduler,
+            .versionText = displayVersionText(),
+            .compositing = platform_.panelWindows.compositingAvailable(),
+            .zoomStartMenuItems = true,
+            .themeImage = [this](const QString& key) -> std::optional<QImage> {
+                if (!tracking_)
+                    return std::nullopt;
+                return tracking_->appIcons().customIcons().themeIconImage(key);
+            } };
+        return new startmenu::StartMenuView(
+            model, std::move(view), { .dismiss = actions.dismiss, .showSettings = actions.showSettings }, parent);
     };
     startMenu_ = std::make_unique<panels::StartMenuPanelController>(*model_, platform_, std::move(services));
 }

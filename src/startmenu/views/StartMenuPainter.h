@@ -1,0 +1,56 @@
+#pragma once
+
+#include "startmenu/StartMenuColors.h"
+#include "startmenu/StartMenuFrame.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+
+namespace deze::startmenu {
+
+// Everything the Start Menu's frame is drawn from, read from the model once per change.
+struct StartMenuLook {
+    QString location;
+    StartMenuFrame frame;
+    QPainterPath outline;
+    QPainterPath notch;
+    // Translucent surfaces need a compositor; without one every surface is drawn opaque.
+    bool compositing = false;
+    StartMenuSurface surfaces[5];
+    // The shaded colour of each area, for glass drawn without a compositor and beneath tinted glass.
+    QColor shaded[5];
+    bool imageAboveSurface = false;
+    std::optional<QImage> backgroundImage;
+    double backgroundImageOpacity = 0;
+    QColor ink = Qt::white;
+    StartMenuShadow topBufferShadow;
+    QString title;
+    QString versionLine;
+    std::optional<QRectF> containerImage; // in header points
+    QString containerGlyph;
+    double containerOpacity = 1;
+};
+
+// Draws the Start Menu's frame: the background layer (surface and image inside the outline, the
+// stroke, the two shadows, the notch erased), then the header band and the column surfaces.
+class StartMenuPainter {
+public:
+    static void paint(QPainter& painter, const StartMenuLook& look);
+    static void paintSurface(QPainter& painter, const QPainterPath& area, const StartMenuSurface& surface,
+        const QColor& shaded, bool compositing);
+    // `source` drawn behind itself as a shadow: its coverage in `color`, blurred by about `radius`
+    // and moved by `offset`.
+    static void addShadow(QImage& source, const StartMenuShadow& shadow);
+
+private:
+    static QImage backgroundLayer(const StartMenuLook& look, double scale);
+    static void paintHeader(QPainter& painter, const StartMenuLook& look);
+};
+
+} // namespace deze::startmenu

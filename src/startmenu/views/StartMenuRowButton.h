@@ -1,0 +1,54 @@
+#pragma once
+
+#include "startmenu/StartMenuRowStyles.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QPointF>
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::startmenu {
+
+// A clickable Start Menu row or small control in one of the three row looks: its fill at rest,
+// on hover and pressed, its zoom on hover (the whole row, or only its icon) and the hover tilt of
+// its icon. The zoom comes from the Start Menu that holds the row.
+class StartMenuRowButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    using Style = StartMenuRowStyles::Style;
+
+    // `trackHover` and `zoomAnchor` (a unit point of the row) matter for the ordinary row only.
+    StartMenuRowButton(AppModel& model, Style style, QWidget* parent = nullptr, bool trackHover = true,
+        QPointF zoomAnchor = QPointF(0.5, 0.5));
+
+    void setIcon(const QImage& icon);
+    bool hovered() const { return hovered_; }
+    // What the row draws now.
+    StartMenuRowStyles::RowState rowState() const;
+    double rowScale() const;
+    double iconScale() const;
+    double iconTilt() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void setHovered(bool hovered);
+    StartMenuZoom zoom() const;
+
+    AppModel& model_;
+    Style style_;
+    bool trackHover_;
+    QPointF zoomAnchor_;
+    QImage icon_;
+    bool hovered_ = false;
+};
+
+} // namespace deze::startmenu

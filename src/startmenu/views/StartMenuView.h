@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/Scheduler.h"
+#include "startmenu/StartMenuRowStyles.h"
+#include "startmenu/StartMenuState.h"
+#include "startmenu/views/StartMenuPainter.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::startmenu {
+
+struct StartMenuViewServices {
+    platform::Scheduler& scheduler;
+    // The program's version as the header's second line shows it.
+    QString versionText;
+    // A compositor blends translucent windows; without one the frame is opaque and the window is
+    // cut to the outline.
+    bool compositing = false;
+    // The user's switch for zooming hovered rows.
+    bool zoomStartMenuItems = true;
+    // The theme's image for a key, when it has one.
+    std::function<std::optional<QImage>(const QString& key)> themeImage;
+};
+
+struct StartMenuViewActions {
+    std::function<void()> dismiss;
+    std::function<void()> showSettings;
+};
+
+// The Start Menu's content: the frame drawn for the taskbar's location (outline with the notch
+// toward the start button, glass or interface colours, background image, stroke, shadows), the
+// header with its title, version line and container image, and the two columns, mirrored for a
+// top or left taskbar. It keeps the state the columns share between openings and follows the
+// notifications it listens to. The columns' own rows go into the two column areas.
+class StartMenuView final : public QWidget {
+    Q_OBJECT
+public:
+    StartMenuView(AppModel& model, StartMenuViewServices services, StartMenuViewActions actions,
+        QWidget* parent = nullptr);
+
+    StartMenuState& state() { return state_; }
+    const StartMenuViewActions& actions() const { return actions_; }
+    const StartMenuLook& look() const { return look_; }
+    // Where the list column's and the places column's content sit (inside their padding).
+    QWidget& listColumn() const { return *listColumn_; }
+    QWidget& placesColumn() const { return *placesColumn_; }
+    // The zoom every row inside reads.
+    StartMenuZoom zoom() const;
+    // The zoom of the Start Menu that holds `widget`; none outside one.
+    static std::optional<StartMenuZoom> zoomFor(const QWidget* widget);
+    // The window's shape without a compositor: the outline less the notch.
+    QRegion windowShape() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void modelChanged();
+    StartMenuLook readLook() const;
+    void placeColumns();
+    void applyWindowShape();
+
+    AppModel& model_;
+    StartMenuViewServices services_;
+    StartMenuViewActions actions_;
+    StartMenuState state_;
+    StartMenuLook look_;
+    QImage cache_;
+    QWidget* listColumn_;
+    QWidget* placesColumn_;
+};
+
+} // namespace deze::startmenu
