@@ -22,8 +22,8 @@ void writeSettings(const QString& location, bool autoHide = false)
     file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0"><dict><key>autoHideEnabled</key>)"
-        + QByteArray(autoHide ? "<true/>" : "<false/>") + R"(<key>taskbarLocation</key><string>)" + location.toUtf8()
-        + R"(</string></dict></plist>
+        + QByteArray(autoHide ? "<true/>" : "<false/>") + R"(<key>taskbarLocation</key><string>)"
+        + location.toUtf8() + R"(</string></dict></plist>
 )");
 }
 
@@ -44,18 +44,20 @@ QStringList windowsNamed(qint64 pid, const QString& name, bool onlyVisible)
 std::optional<QRect> frameOf(const QString& id)
 {
     const QString info = tool(u"xwininfo"_s, { u"-id"_s, id });
-    static const QRegularExpression x(uR"(Absolute upper-left X:\s+(-?\d+))"_s), y(uR"(Absolute upper-left Y:\s+(-?\d+))"_s),
-        w(uR"(Width:\s+(\d+))"_s), h(uR"(Height:\s+(\d+))"_s);
+    static const QRegularExpression x(uR"(Absolute upper-left X:\s+(-?\d+))"_s),
+        y(uR"(Absolute upper-left Y:\s+(-?\d+))"_s), w(uR"(Width:\s+(\d+))"_s), h(uR"(Height:\s+(\d+))"_s);
     const auto mx = x.match(info), my = y.match(info), mw = w.match(info), mh = h.match(info);
     if (!mx.hasMatch() || !my.hasMatch() || !mw.hasMatch() || !mh.hasMatch())
         return std::nullopt;
-    return QRect(mx.captured(1).toInt(), my.captured(1).toInt(), mw.captured(1).toInt(), mh.captured(1).toInt());
+    return QRect(
+        mx.captured(1).toInt(), my.captured(1).toInt(), mw.captured(1).toInt(), mh.captured(1).toInt());
 }
 
 struct Location {
     const char* name;
     QPoint startButton; // on the 1280 x 800 test screen
     QRect menu; // where the menu stands beside it
+    bool exact = true; // else its size only
 };
 
 class StartMenuOnX11 : public ::testing::TestWithParam<Location> { };
@@ -76,9 +78,14 @@ TEST_P(StartMenuOnX11, TheStartButtonOpensItBesideItAndAPressElsewhereClosesIt)
         << "the start button opened the Start Menu";
     const QString menu = windowsNamed(pid, u"Start Menu"_s, true).first();
     // The opening animation ends on the menu's frame.
-    EXPECT_TRUE(waitUntil([&] { return frameOf(menu) == where.menu; }, 3s))
-        << where.name << " " << frameOf(menu).value_or(QRect()).x() << "," << frameOf(menu).value_or(QRect()).y()
-        << " " << frameOf(menu).value_or(QRect()).width() << "x" << frameOf(menu).value_or(QRect()).height();
+    const auto placed = [&] {
+        const QRect f = frameOf(menu).value_or(QRect());
+        return where.exact ? f == where.menu : f.size() == where.menu.size();
+    };
+    EXPECT_TRUE(waitUntil(placed, 3s))
+        << where.name << " " << frameOf(menu).value_or(QRect()).x() << ","
+        << frameOf(menu).value_or(QRect()).y() << " " << frameOf(menu).value_or(QRect()).width() << "x"
+        << frameOf(menu).value_or(QRect()).height();
     screenshot(u"startmenu-"_s + QString::fromLatin1(where.name));
 
     // The start button again puts the menu away; the bar, which does not auto-hide, stays.
@@ -92,7 +99,8 @@ TEST_P(StartMenuOnX11, TheStartButtonOpensItBesideItAndAPressElsewhereClosesIt)
     clickAt(where.startButton, 1);
     ASSERT_TRUE(waitUntil([&] { return !windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s));
     waitUntil([] { return false; }, 500ms);
-    clickAt(QPoint(900, 400), 1);
+    // Across the screen from the menu.
+    clickAt(QPoint(where.startButton.x() < 640 ? 900 : 300, 400), 1);
     EXPECT_TRUE(waitUntil([&] { return windowsNamed(pid, u"Start Menu"_s, true).isEmpty(); }, 5s))
         << "a press elsewhere closed it";
     const auto status = deze.terminate(10s);
@@ -100,10 +108,18 @@ TEST_P(StartMenuOnX11, TheStartButtonOpensItBesideItAndAPressElsewhereClosesIt)
     EXPECT_EQ(*status, 0);
 }
 
-// bottomL: 33 above the screen's bottom; topL: below the top bar and its buffer.
+// Bottom: 33 above the screen's bottom; top: below the top bar and its buffer; on top: below the
+// bar at the screen's top; at the right end for the "R" locations.
 INSTANTIATE_TEST_SUITE_P(Locations, StartMenuOnX11,
     ::testing::Values(Location { "bottomL", { 20, 783 }, { 0, 800 - 33 - 522, 390, 522 } },
-        Location { "topL", { 20, 45 }, { 0, 800 - (800 - 64 - 524 + 3) - 524, 390, 524 } }),
+        Location { "bottomR", { 1260, 783 }, { 890, 800 - 33 - 522, 390, 522 } },
+        Location { "topL", { 20, 45 }, { 0, 800 - (800 - 64 - 524 + 3) - 524, 390, 524 } },
+        Location { "topR", { 1260, 45 }, { 890, 800 - (800 - 64 - 524 + 3) - 524, 390, 524 } },
+        Location { "topOnTop", { 20, 17 }, { 0, 34, 390, 524 } },
+        Location { "topOnTopR", { 1260, 17 }, { 890, 34, 390, 524 } },
+        // The window manager moves these two off the bar's reserved edge or beside its button.
+        Location { "leftAlt", { 17, 17 }, { 0, 61, 390, 524 }, false },
+        Location { "rightSide", { 1263, 781 }, { 856, 0, 390, 520 }, false }),
     [](const ::testing::TestParamInfo<Location>& param) { return std::string(param.param.name); });
 
 // A side bar is drawn turned, through a graphics scene: its start button still opens the Start
@@ -149,8 +165,9 @@ TEST(StartMenuOnX11, ASideBarsStartButtonAndTabMenusTakeClicks)
     EXPECT_EQ(*status, 0);
 }
 
-// An auto-hiding "bottomL" bar (not a first start: no hold): once hidden, the pointer in the screen's bottom-left corner brings it
-// back and opens the Start Menu as well; on the bottom line elsewhere only the bar comes back.
+// An auto-hiding "bottomL" bar (not a first start: no hold): once hidden, the pointer in the screen's
+// bottom-left corner brings it back and opens the Start Menu as well; on the bottom line elsewhere only the
+// bar comes back.
 TEST(StartMenuOnX11, TheBottomLeftCornerOfAHiddenBarOpensIt)
 {
     writeSettings(u"bottomL"_s, true);
@@ -198,13 +215,15 @@ TEST(SettingsWindowOnX11, DezeSettingsOpensOneWindowAndClosingTearsItDown)
         << deze.output().toStdString();
     waitUntil([] { return false; }, 1500ms);
     for (int time = 0; time < 2; ++time) {
-        const qsizetype before = tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
-                                     .split(u'\n', Qt::SkipEmptyParts)
-                                     .size();
+        const qsizetype before
+            = tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
+                  .split(u'\n', Qt::SkipEmptyParts)
+                  .size();
         clickAt({ 20, 783 }, 3);
         ASSERT_TRUE(waitUntil(
             [&] {
-                return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
+                return tool(u"xdotool"_s,
+                           { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
                            .split(u'\n', Qt::SkipEmptyParts)
                            .size()
                     > before;
