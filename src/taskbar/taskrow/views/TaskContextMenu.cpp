@@ -5,6 +5,7 @@
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/MenuTitle.h"
+#include "taskbar/groups/ColorMenuRules.h"
 #include "taskbar/groups/TabColors.h"
 #include "taskbar/groups/views/ColorMenus.h"
 #include "taskbar/groups/views/TabMenuItemViews.h"
@@ -39,17 +40,6 @@ QAction* entry(QMenu& menu, const QString& title, const QString& symbol, std::fu
 {
     QAction* action = menu.addAction(menuGlyphIcon(menu, symbol), menuTitle(title));
     action->setProperty("symbol", symbol);
-    action->setEnabled(bool(run));
-    QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
-        if (run)
-            run();
-    });
-    return action;
-}
-
-QAction* textEntry(QMenu& menu, const QString& title, std::function<void()> run)
-{
-    QAction* action = menu.addAction(menuTitle(title));
     action->setEnabled(bool(run));
     QObject::connect(action, &QAction::triggered, &menu, [run = std::move(run)] {
         if (run)
@@ -95,20 +85,20 @@ bool allMovesPresent(const Config& b)
 
 void addArrangeMenu(QMenu& parent, const Config& b, bool workspace)
 {
-    QMenu* menu = submenu(parent, tr("Arrange Tabs"), u"rectangle.3.group"_s);
-    textEntry(*menu, tr("⚙︎  Deze Group Settings"), b.openGroupSettings);
+    QMenu* menu = addTabSubmenu(parent, tabMenuLabel(TabMenuItem::arrangeTabs));
+    addTabMenuItem(*menu, TabMenuItem::groupSettings, b.openGroupSettings);
     if (workspace)
-        textEntry(*menu, tr("⚙︎  Deze WS Options"), b.openWorkspaceSettings);
+        addTabMenuItem(*menu, TabMenuItem::workspaceOptions, b.openWorkspaceSettings);
     menu->addSeparator();
     addPivoPriorityMenu(*menu, b.setPivoPriority);
     menu->addSeparator();
-    entry(*menu, tr("Move Tab to First Task"), u"arrow.left.to.line"_s, b.setFirst);
-    entry(*menu, tr("Move Tab to Last Task"), u"arrow.right.to.line"_s, b.setLast);
+    addTabMenuItem(*menu, TabMenuItem::moveTabToFirstTask, b.setFirst);
+    addTabMenuItem(*menu, TabMenuItem::moveTabToLastTask, b.setLast);
     menu->addSeparator();
-    entry(*menu, tr("Move Tab Left"), u"arrow.left"_s, b.moveLeft);
-    entry(*menu, tr("Move Tab Right"), u"arrow.right"_s, b.moveRight);
+    addTabMenuItem(*menu, TabMenuItem::moveTabLeft, b.moveLeft);
+    addTabMenuItem(*menu, TabMenuItem::moveTabRight, b.moveRight);
     menu->addSeparator();
-    entry(*menu, tr("Move to Overflow"), u"tray.and.arrow.down"_s, b.moveToOverflow);
+    addTabMenuItem(*menu, TabMenuItem::moveToOverflow, b.moveToOverflow);
 }
 
 // A command of the task for a menu entry.
@@ -119,13 +109,12 @@ std::function<void()> command(TaskCommands& commands, TaskCommand which, const R
 
 void addApplicationMenu(QMenu& parent, const Config& b, TaskCommands& commands, bool workspace)
 {
-    QMenu* menu = submenu(parent, b.item.appName, u"app"_s);
+    QMenu* menu = addTabSubmenu(parent, applicationMenuLabel(b.item));
     const RunningAppItem item = b.item;
-    entry(*menu, tr("Open"), u"arrow.up.forward.app"_s,
-        workspace ? b.action : command(commands, TaskCommand::OpenApplication, item));
-    entry(
-        *menu, tr("New Window"), u"macwindow.badge.plus"_s, command(commands, TaskCommand::NewWindow, item));
-    entry(*menu, tr("New Tab"), u"plus.square.on.square"_s, command(commands, TaskCommand::NewTab, item));
+    addTabMenuItem(
+        *menu, TabMenuItem::open, workspace ? b.action : command(commands, TaskCommand::OpenApplication, item));
+    addTabMenuItem(*menu, TabMenuItem::newWindow, command(commands, TaskCommand::NewWindow, item));
+    addTabMenuItem(*menu, TabMenuItem::newTab, command(commands, TaskCommand::NewTab, item));
     menu->addSeparator();
     entry(*menu, tr("Quit"), u"power"_s, b.quit);
 }
@@ -141,7 +130,7 @@ void fillPackageEditorMenu(QMenu& menu, const Config& b, TaskCommands& commands)
 
 void addNewGroupEntries(QMenu& menu, const Config& b)
 {
-    entry(menu, tr("Add to New Group"), u"plus.rectangle.on.rectangle"_s, b.newGroup);
+    addTabMenuItem(menu, TabMenuItem::addToNewGroup, b.newGroup);
     addExistingGroupsMenu(menu, b);
 }
 
@@ -149,10 +138,10 @@ void addNewGroupEntries(QMenu& menu, const Config& b)
 void addParentGroupEntries(QMenu& menu, const Config& b)
 {
     if (b.moveToParentGroup)
-        entry(menu, tr("Move to Parent Group"), u"arrow.up.square"_s, b.moveToParentGroup);
+        addTabMenuItem(menu, TabMenuItem::moveToParentGroup, b.moveToParentGroup);
     if (b.parentGroup)
-        entry(menu, tr("Restore Parent Group"), u"arrow.uturn.backward.square"_s, b.parentGroup);
-    entry(menu, tr("Add Application to Favorites"), u"star"_s, b.addFavorite);
+        addTabMenuItem(menu, TabMenuItem::restoreParentGroup, b.parentGroup);
+    addTabMenuItem(menu, TabMenuItem::addApplicationToFavorites, b.addFavorite);
 }
 
 void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidget* owner)
@@ -168,12 +157,12 @@ void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWi
     addParentGroupEntries(menu, b);
     menu.addSeparator();
     addColorOptionsMenu(menu, b, false, owner);
-    entry(menu, tr("Color & Icon Settings Menu"), u"slider.horizontal.3"_s, b.openColorSettings);
+    addTabMenuItem(menu, TabMenuItem::colorAndIconSettings, b.openColorSettings);
     menu.addSeparator();
-    entry(menu, tr("Open"), u"arrow.up.forward.app"_s, b.action);
-    entry(menu, tr("Un-Fullscreen"), u"arrow.down.forward.and.arrow.up.backward"_s, b.fullscreenToggle);
-    entry(menu, tr("Quit ") + b.item.appName, u"power"_s, b.quit);
-    entry(menu, tr("Close Tab"), u"xmark"_s, b.close);
+    addTabMenuItem(menu, TabMenuItem::open, b.action);
+    addTabMenuItem(menu, TabMenuItem::unfullscreen, b.fullscreenToggle);
+    addTabMenuItem(menu, quitApplicationMenuLabel(b.item), b.quit);
+    addTabMenuItem(menu, TabMenuItem::closeTab, b.close);
 }
 
 void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidget* owner)
@@ -182,11 +171,10 @@ void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidge
     addApplicationMenu(menu, b, commands, false);
     menu.addSeparator();
     if (b.allowNewGroup) {
-        entry(menu, tr("Maximize Window"), u"arrow.up.left.and.arrow.down.right"_s, b.maximize);
-        entry(menu, tr("Un-Maximize Window"), u"arrow.down.right.and.arrow.up.left"_s, b.unMaximize);
+        addTabMenuItem(menu, TabMenuItem::maximizeWindow, b.maximize);
+        addTabMenuItem(menu, TabMenuItem::unmaximizeWindow, b.unMaximize);
         if (item.bundleIdentifier.value_or(QString()) != u"com.apple.systempreferences"_s)
-            entry(menu, tr("Fullscreen Toggle 🌐︎/fn+F"), u"arrow.up.backward.and.arrow.down.forward"_s,
-                b.fullscreenToggle);
+            addTabMenuItem(menu, TabMenuItem::fullscreenToggle, b.fullscreenToggle);
         menu.addSeparator();
     }
     entry(menu, tr("Resize Tab"), u"arrow.left.and.right"_s, b.armResize);
@@ -202,11 +190,11 @@ void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidge
     }
     addColorOptionsMenu(menu, b, true, owner);
     if (b.setDefaultColor)
-        entry(menu, tr("Color & Icon Settings Menu"), u"slider.horizontal.3"_s, b.openColorSettings);
+        addTabMenuItem(menu, TabMenuItem::colorAndIconSettings, b.openColorSettings);
     menu.addSeparator();
-    entry(menu, tr("Minimize Window"), u"minus.rectangle"_s, b.minimizeWindow);
-    entry(menu, tr("Quit ") + item.appName, u"power"_s, b.quit);
-    entry(menu, tr("Close Tab"), u"xmark"_s, b.close);
+    addTabMenuItem(menu, TabMenuItem::minimizeWindow, b.minimizeWindow);
+    addTabMenuItem(menu, quitApplicationMenuLabel(item), b.quit);
+    addTabMenuItem(menu, TabMenuItem::closeTab, b.close);
 }
 
 } // namespace
@@ -220,33 +208,30 @@ void fillColorOptionsMenu(QMenu& menu, const Config& b, bool offerAppDefault, QW
 {
     const RunningAppItem& item = b.item;
     if (EntryId::kindOf(item.id) == EntryId::Kind::Workspace) {
-        fillTemporaryList(
-            *submenu(menu, tr("Set Temporary WS Color"), u"paintbrush"_s), b, owner, b.setCustomColor);
+        fillTemporaryList(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryWorkspaceColor)), b, owner,
+            b.setCustomColor);
         if (b.setDefaultColor) {
-            const QString title = item.bundleIdentifier ? tr("Set Default ") + item.appName + tr(" Color")
-                                                        : tr("Set Default WS Color");
-            fillDefaultList(*submenu(menu, title, u"paintbrush.fill"_s), b, owner, b.setDefaultColor, {});
+            const auto application = item.bundleIdentifier ? std::optional(item.appName) : std::nullopt;
+            fillDefaultList(*addTabSubmenu(menu, defaultWorkspaceColorMenuLabel(application)), b, owner,
+                b.setDefaultColor, {});
         }
     } else {
         fillTemporaryList(
-            *submenu(menu, tr("Set Temporary Tab Color"), u"paintbrush"_s), b, owner, b.setCustomColor);
+            *addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryTabColor)), b, owner, b.setCustomColor);
         if (b.setTemporaryAppColor)
             fillTemporaryList(
-                *submenu(menu, tr("Set Temporary ") + item.appName + tr(" Color"), u"paintbrush"_s), b, owner,
-                b.setTemporaryAppColor);
+                *addTabSubmenu(menu, temporaryAppColorMenuLabel(item.appName)), b, owner, b.setTemporaryAppColor);
         if (b.setDefaultColor && offerAppDefault)
-            fillDefaultList(
-                *submenu(menu, tr("Set Default ") + item.appName + tr(" Color"), u"paintbrush.fill"_s), b,
-                owner, b.setDefaultColor, b.setRecommendedColor);
+            fillDefaultList(*addTabSubmenu(menu, defaultAppColorMenuLabel(item.appName)), b, owner,
+                b.setDefaultColor, b.setRecommendedColor);
     }
     if (b.setDefaultColor)
-        fillOpacityList(
-            *submenu(menu, tr("Taskbar Tabs Transparency"), u"circle.lefthalf.filled"_s), b.setColorOpacity);
+        fillOpacityList(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::taskTransparency)), b.setColorOpacity);
 }
 
 QMenu* addColorOptionsMenu(QMenu& parent, const Config& button, bool offerAppDefault, QWidget* owner)
 {
-    QMenu* menu = submenu(parent, tr("Color Options"), u"paintpalette"_s);
+    QMenu* menu = addTabSubmenu(parent, colorMenuLabel(ColorMenuItem::colorOptions));
     fillColorOptionsMenu(*menu, button, offerAppDefault, owner);
     return menu;
 }
@@ -265,7 +250,7 @@ void fillTaskContextMenu(QMenu& menu, const Config& button, TaskCommands& comman
 
 void fillStylesTaskMenu(QMenu& menu, const Config& button)
 {
-    entry(menu, tr("Close Tab"), u"xmark"_s, button.close);
+    addTabMenuItem(menu, TabMenuItem::closeTab, button.close);
 }
 
 QAction* addMenuEntry(QMenu& menu, const QString& title, const QString& symbol, std::function<void()> run)
