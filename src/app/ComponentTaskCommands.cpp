@@ -91,6 +91,11 @@ std::optional<QImage> ComponentTaskCommands::taskbarBackgroundImage()
         model_, [&icons](const QString& slot) { return icons.themeIconImage(slot); });
 }
 
+QImage ComponentTaskCommands::customGroupIconImage()
+{
+    return tracking_.appIcons().customIcons().themeIconImage(u"customGroupIcon"_s).value_or(QImage());
+}
+
 double ComponentTaskCommands::customGroupIconHue(const QString& groupID)
 {
     return tracking_.periphery().hues.customGroupIconHue(groupID);

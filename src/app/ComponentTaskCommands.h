@@ -37,6 +37,7 @@ public:
     QImage workspaceIcon() override;
     QImage customBadgeImage() override;
     std::optional<QImage> taskbarBackgroundImage() override;
+    QImage customGroupIconImage() override;
     double customGroupIconHue(const QString& groupID) override;
 
     void run(taskbar::TaskCommand command, const RunningAppItem& task) override;

@@ -91,6 +91,8 @@ public:
     virtual QImage customBadgeImage() = 0;
     // The image behind the bar: the theme's, unless the machine's speed turns it off.
     virtual std::optional<QImage> taskbarBackgroundImage() = 0;
+    // The theme's picture for every custom group's icon; null when the theme has none.
+    virtual QImage customGroupIconImage() = 0;
     // The hue of a custom group's own glyph, chosen once and kept.
     virtual double customGroupIconHue(const QString& groupID) = 0;
 

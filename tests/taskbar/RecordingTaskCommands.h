@@ -77,6 +77,8 @@ public:
     QImage customBadgeImage() override { return badge; }
     std::optional<QImage> background;
     std::optional<QImage> taskbarBackgroundImage() override { return background; }
+    QImage groupPicture;
+    QImage customGroupIconImage() override { return groupPicture; }
     double groupHue = 0.33;
     double customGroupIconHue(const QString&) override { return groupHue; }
     void setGroupedListOpen(bool open, const QString& groupID) override

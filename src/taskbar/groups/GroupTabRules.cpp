@@ -129,7 +129,28 @@ GroupFace groupFace(const AppModel& model, const RunningAppGroup& group, const G
     else
         face.showsStackGlyph = model.showStacksGlyphWithoutLabels();
 
-    (void)magnifying; // the magnified copy picks Zoom or Swell itself
+    face.magnifying = magnifying;
+    face.magnificationMode = magnification;
+    const bool labelled = in.zoomTaskbarTexts || face.zoomShowsHiddenTitle;
+    face.coverContent = face.allWindows || labelled;
+    if (face.allWindows) {
+        face.hasZoomLabel = true;
+        face.zoomLabelWidth = in.buttonWidth;
+    } else if (labelled) {
+        face.hasZoomLabel = true;
+        face.zoomLabelWidth = (face.stretchToFitInset ? 39 : in.buttonWidth) + (face.zoomShowsHiddenTitle ? 160 : 0);
+    }
+    if (face.zoomShowsHiddenTitle)
+        face.labelExtraWidth = in.rightToLeft ? -160 : 160;
+    if (!face.allWindows) {
+        if (!face.stretchToFitInset) {
+            if (!labelled)
+                face.visualRect = QRectF(7, 1.5, 25, 25);
+        } else {
+            const double d = *face.stretchToFitInset;
+            face.visualRect = labelled ? QRectF(d, 0, 39, 28) : QRectF(d + 7, 1.5, 25, 25);
+        }
+    }
     face.tiltArea = firstWindowIsWorkspace(group) && !face.allWindows ? TiltIconsArea::workspaces
                                                                       : TiltIconsArea::taskbar;
     if (!face.allWindows) {

@@ -58,6 +58,8 @@ struct GroupFace {
         bool attention = false; // the group shows the attention indicator
         bool currentWorkspaceNonDesktop = false;
         bool rightToLeft = false;
+        // The magnifier enlarges the title with the icon.
+        bool zoomTaskbarTexts = false;
         bool lightInk = false; // the taskbar palette's light text-colour mode
         // The notification badge colour as a tab-colour name.
         std::optional<QString> badgeColorName;
@@ -82,6 +84,17 @@ struct GroupFace {
     std::optional<QColor> fallbackColor;
 
     GroupStrip strip;
+
+    // The magnifier's view of the tab: on while a mode is chosen and the bar shows.
+    bool magnifying = false;
+    QString magnificationMode; // after the machine-speed override
+    // The magnified part of the tab; none: the whole tab.
+    std::optional<QRectF> visualRect;
+    bool coverContent = false;
+    // The enlarged copy is the icon row drawn again at this width (the title included).
+    bool hasZoomLabel = false;
+    double zoomLabelWidth = 0;
+    double labelExtraWidth = 0;
 
     bool badge = false;
     QString badgeStyle;

@@ -2,9 +2,13 @@
 #include "../RecordingTaskCommands.h"
 #include "../TaskbarFixture.h"
 #include "support/ScriptedAlerts.h"
+#include "taskbar/effects/RevealPulse.h"
+#include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupTabRules.h"
+#include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 
 #include <QDir>
 #include <QPainter>
@@ -55,7 +59,14 @@ protected:
         if (withList)
             config.presentWindowList = [this](RunningAppGroupButton& b) { presented.append(b.group().id); };
         return std::make_unique<RunningAppGroupButton>(
-            RunningAppGroupButton::Services { model(), commands, &alerts }, std::move(config));
+            RunningAppGroupButton::Services { model(), commands, &alerts, nullptr, &platform(), &pulse(), swell.get() },
+            std::move(config));
+    }
+    RevealPulse& pulse()
+    {
+        if (!pulse_)
+            pulse_ = std::make_unique<RevealPulse>(model(), sim.clock);
+        return *pulse_;
     }
     void managedWorkspace(const QString& id)
     {
@@ -65,6 +76,8 @@ protected:
         model().set(state::managedWorkspaceTasks, WorkspaceList { ws });
     }
 
+    std::unique_ptr<RevealPulse> pulse_;
+    std::unique_ptr<TaskbarSwellCoordinator> swell;
     test::RecordingTaskCommands commands;
     test::ScriptedAlerts alerts;
     QStringList presented;
@@ -170,6 +183,20 @@ TEST_F(GroupButton, ConfirmationClosesTheFrozenSnapshotOrTheGroupsOrder)
     alerts.answer(shell::alertFirstButton);
     make(customGroup({}))->confirmCloseGroup();
     EXPECT_TRUE(commands.calls.isEmpty());
+}
+
+TEST_F(GroupButton, CloseTabClosesTheListThenTheWindow)
+{
+    auto button = make(appGroup(u"app:t"_s, { window(u"w1"_s), window(u"w2"_s) }), true, 120, true);
+    button->click();
+    ASSERT_TRUE(button->showsWindowList());
+    commands.calls.clear();
+    holds.clear();
+    button->closeTab(window(u"w2"_s));
+    EXPECT_FALSE(button->showsWindowList());
+    EXPECT_TRUE(button->popupWindowSnapshot().isEmpty());
+    EXPECT_EQ(holds, QList<bool> { false });
+    EXPECT_EQ(commands.calls, (QStringList { u"list closed app:t"_s, u"close w2"_s }));
 }
 
 TEST_F(GroupButton, ListStateFollowsTheTaskbarAndTheDismissCounterAndHoldsTheOverflow)
@@ -281,6 +308,165 @@ TEST_F(GroupButton, FaceRules)
     EXPECT_FALSE(faceOf(model(), activeTwo, { .currentWorkspaceNonDesktop = true }).isActive);
     EXPECT_EQ(groupColorID(model(), one), u"w1"_s);
     EXPECT_EQ(groupColorID(model(), two), u"app:t"_s);
+}
+
+TEST_F(GroupButton, MagnifiedPartAndEnlargedCopy)
+{
+    const RunningAppGroup two = appGroup(u"app:t"_s, { window(u"w1"_s), window(u"w2"_s) });
+    const struct {
+        const char* what;
+        bool dovrin;
+        bool alwaysTitle;
+        QString location;
+        GroupFace::Inputs in;
+        std::optional<QRectF> visualRect;
+        bool cover;
+        std::optional<double> labelWidth; // none: no enlarged label
+        double extraWidth;
+    } cases[] = {
+        { "plain", false, false, u"bottomL"_s, { .buttonWidth = 120 }, QRectF(7, 1.5, 25, 25), false, {}, 0 },
+        { "texts zoom too", false, false, u"bottomL"_s, { .buttonWidth = 120, .zoomTaskbarTexts = true }, {}, true,
+            120, 0 },
+        { "stretch inset", true, false, u"bottomL"_s, { .buttonWidth = 100, .titleVisible = false },
+            QRectF(37, 1.5, 25, 25), false, {}, 0 },
+        { "stretch inset with texts", true, false, u"bottomL"_s,
+            { .buttonWidth = 100, .titleVisible = false, .zoomTaskbarTexts = true }, QRectF(30, 0, 39, 28), true, 39,
+            0 },
+        { "hidden title shown magnified", false, true, u"bottomL"_s, { .buttonWidth = 48, .titleVisible = false },
+            {}, true, 48 + 160, 160 },
+        { "right to left", false, true, u"bottomL"_s,
+            { .buttonWidth = 48, .titleVisible = false, .rightToLeft = true }, {}, true, 48 + 160, -160 },
+        { "a side bar keeps it hidden", false, true, u"leftSide"_s, { .buttonWidth = 48, .titleVisible = false },
+            QRectF(7, 1.5, 25, 25), false, {}, 0 },
+    };
+    for (const auto& c : cases) {
+        model().set(setting::zudizovDovrinMode, c.dovrin);
+        model().set(setting::taskbarStretchToFit, c.dovrin);
+        model().set(setting::zoomAlwaysTitle, c.alwaysTitle);
+        model().set(setting::taskbarLocation, c.location);
+        const GroupFace f = faceOf(model(), two, c.in);
+        EXPECT_EQ(f.visualRect, c.visualRect) << c.what;
+        EXPECT_EQ(f.coverContent, c.cover) << c.what;
+        EXPECT_EQ(f.hasZoomLabel, c.labelWidth.has_value()) << c.what;
+        if (c.labelWidth) {
+            EXPECT_EQ(f.zoomLabelWidth, *c.labelWidth) << c.what;
+        }
+        EXPECT_EQ(f.labelExtraWidth, c.extraWidth) << c.what;
+    }
+    // All Windows: the whole tab, covered, its glyph centred in a label of the tab's width.
+    const GroupFace all = faceOf(model(), allWindows({ window(u"w1"_s) }), { .buttonWidth = 40 });
+    EXPECT_FALSE(all.visualRect);
+    EXPECT_TRUE(all.coverContent);
+    EXPECT_EQ(all.zoomLabelWidth, 40);
+}
+
+TEST_F(GroupButton, TheMagnifierTakesTheTabWhileAModeIsChosenAndTheBarShows)
+{
+    swell = std::make_unique<TaskbarSwellCoordinator>(model(), platform());
+    RunningAppGroup two = appGroup(u"app:t"_s, { window(u"w1"_s), window(u"w2"_s) });
+    two.icon = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
+    two.icon.fill(Qt::green);
+    model().set(setting::taskbarMagnificationMode, u"None"_s);
+    auto button = make(two);
+    EXPECT_EQ(button->swellProbe(), nullptr);
+
+    model().set(setting::taskbarMagnificationMode, u"Swell"_s);
+    model().set(setting::zoomAlwaysTitle, true);
+    auto titled = make(two);
+    ASSERT_NE(titled->swellProbe(), nullptr);
+    const SwellProbeValues& v = titled->swellProbe()->values();
+    EXPECT_EQ(v.mode, u"Swell"_s);
+    EXPECT_EQ(v.image.pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_TRUE(v.stackBadge);
+    EXPECT_EQ(v.visualRect, QRectF(7, 1.5, 25, 25)) << "a titled tab magnifies its icon only";
+    EXPECT_FALSE(v.render);
+
+    // A title-less tab hands the magnifier its icon row with the title, 160 points wider.
+    RunningAppGroupButton::Config config;
+    config.group = two;
+    config.width = 48;
+    config.titleVisible = false;
+    RunningAppGroupButton hidden(
+        { model(), commands, &alerts, nullptr, &platform(), &pulse(), swell.get() }, std::move(config));
+    ASSERT_NE(hidden.swellProbe(), nullptr);
+    EXPECT_EQ(hidden.swellProbe()->values().labelExtraWidth, 160);
+    ASSERT_TRUE(hidden.swellProbe()->values().render);
+    const QImage label = hidden.swellProbe()->values().render(QSizeF(208, 28), 1);
+    EXPECT_EQ(label.size(), QSize(208, 28));
+    bool titleInk = false;
+    for (int x = 7 + 25 + 7; x < 208 && !titleInk; ++x)
+        for (int y = 0; y < 28 && !titleInk; ++y)
+            titleInk = label.pixelColor(x, y).alpha() > 0;
+    EXPECT_TRUE(titleInk) << "the hidden title shows in the enlarged copy";
+
+    // A hidden bar magnifies nothing.
+    model().set(state::taskbarIsHidden, true);
+    sim.clock.runDue();
+    EXPECT_EQ(hidden.swellProbe(), nullptr);
+}
+
+TEST_F(GroupButton, TheCurrentStripGrowsOnEachReveal)
+{
+    model().set(setting::taskbarLocation, u"bottomL"_s);
+    const RunningAppGroup active = appGroup(u"app:t"_s, { window(u"w1"_s, u"x"_s, true), window(u"w2"_s) });
+    auto button = make(active);
+    ASSERT_NE(button->stripGrow(), nullptr);
+    EXPECT_EQ(button->stripGrow()->restingHeight(), 2);
+    QImage resting(button->size(), QImage::Format_ARGB32_Premultiplied);
+    resting.fill(Qt::black);
+    button->render(&resting);
+    reveal();
+    sim.clock.advanceSeconds(0.18);
+    EXPECT_TRUE(button->stripGrow()->grown());
+    QImage grown(button->size(), QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::black);
+    button->render(&grown);
+    // Grown threefold: the strip reaches rows above the resting strip, and nearer the sides.
+    EXPECT_NE(grown.pixelColor(60, 28 - 5), resting.pixelColor(60, 28 - 5));
+    EXPECT_EQ(grown.pixelColor(60, 28 - 12), resting.pixelColor(60, 28 - 12));
+    EXPECT_NE(grown.pixelColor(3, 27), resting.pixelColor(3, 27));
+    // At a top location the strip is three points high.
+    model().set(setting::taskbarLocation, u"topL"_s);
+    sim.clock.runDue();
+    EXPECT_EQ(button->stripGrow()->restingHeight(), 3);
+}
+
+TEST_F(GroupButton, ThemePicturesForTheBadgeAndTheCustomGroups)
+{
+    model().set(setting::notificationBadgeStyle, u"custom"_s);
+    commands.badge = QImage(13, 13, QImage::Format_ARGB32_Premultiplied);
+    commands.badge.fill(QColor(0, 0, 255));
+    commands.groupPicture = QImage(32, 32, QImage::Format_ARGB32_Premultiplied);
+    commands.groupPicture.fill(QColor(255, 0, 255));
+    RunningAppItem badged = window(u"w1"_s);
+    badged.hasNotificationBadge = true;
+    badged.appName = u"Terminal"_s;
+    const auto render = [](RunningAppGroupButton& b) {
+        QImage image(b.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        b.render(&image);
+        return image;
+    };
+    const auto count = [](const QImage& image, const QColor& colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        return n;
+    };
+    auto custom = make(customGroup({ badged, window(u"w2"_s) }));
+    const QImage customTab = render(*custom);
+    EXPECT_GT(count(customTab, QColor(255, 0, 255)), 100) << "the theme's picture stands for the group's glyph";
+    EXPECT_GT(count(customTab, QColor(0, 0, 255)), 20) << "the custom badge picture";
+    // An application's group keeps its own icon; the badge picture is the same.
+    auto app = make(appGroup(u"app:t"_s, { badged, window(u"w2"_s) }));
+    const QImage appTab = render(*app);
+    EXPECT_EQ(count(appTab, QColor(255, 0, 255)), 0);
+    EXPECT_GT(count(appTab, QColor(0, 0, 255)), 20);
+    // Without a picture the custom style falls back to the dot.
+    commands.badge = QImage();
+    auto plain = make(appGroup(u"app:t"_s, { badged, window(u"w2"_s) }));
+    EXPECT_EQ(count(render(*plain), QColor(0, 0, 255)), 0);
 }
 
 TEST_F(GroupButton, RendersGroupTabs)

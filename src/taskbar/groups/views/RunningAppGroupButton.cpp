@@ -3,10 +3,12 @@
 #include "appearance/AppColors.h"
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "shell/Alerts.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
+#include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/effects/views/NotificationBadgePainter.h"
 #include "taskbar/groups/GroupIcon.h"
@@ -15,6 +17,9 @@
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
+#include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/order/LiveTabColors.h"
 #include "tracking/spaces/CurrentWorkspace.h"
@@ -94,18 +99,82 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
         if (object.typeId() == QMetaType::QString && object.toString() == config_.group.id)
             runOpeningSteps();
     });
-    connect(&model, &AppModel::changed, this, [this] {
-        ink_ = TaskbarPalette::fromModel(services_.model);
-        if (closeGlyph_)
-            closeGlyph_->setInk(ink_);
-        update();
-    });
+    connect(&model, &AppModel::changed, this, [this] { refresh(); });
+    refresh();
 }
 
 RunningAppGroupButton::~RunningAppGroupButton()
 {
-    // The probe reports its last clearing to this button: it goes while the button is whole.
+    // The probes report their last clearing to this button: they go while the button is whole.
     delete probe_;
+    delete swellProbe_;
+}
+
+void RunningAppGroupButton::refresh()
+{
+    AppModel& model = services_.model;
+    ink_ = TaskbarPalette::fromModel(model);
+    if (closeGlyph_)
+        closeGlyph_->setInk(ink_);
+    badgeImage_ = services_.commands.customBadgeImage();
+    groupPicture_ = config_.group.isCustom ? services_.commands.customGroupIconImage() : QImage();
+    const GroupFace f = face();
+    if (services_.pulse && services_.platform && (!strip_ || strip_->restingHeight() != f.strip.height)) {
+        strip_ = std::make_unique<StripGrow>(f.strip.height, *services_.pulse, model, *services_.platform);
+        connect(strip_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
+    }
+    updateMagnification(f);
+    update();
+}
+
+void RunningAppGroupButton::updateMagnification(const GroupFace& f)
+{
+    if (!services_.swell || !f.magnifying) {
+        delete swellProbe_;
+        swellProbe_ = nullptr;
+        covered_ = false;
+        return;
+    }
+    const AppModel& model = services_.model;
+    const RunningAppGroup& group = config_.group;
+    SwellProbeValues v;
+    if (!f.allWindows)
+        v.image = group.icon;
+    v.glyph = group.customIconGlyph;
+    v.location = model.taskbarLocation();
+    v.workspace = !group.windows.isEmpty() && EntryId::kindOf(group.windows.front().id) == EntryId::Kind::Workspace;
+    v.stackBadge = f.showsStackGlyph;
+    v.lightColorMode = model.useLightColorMode();
+    v.lightTextColor = model.lightModeTextColor();
+    v.boldText = model.boldTaskbarText();
+    v.mode = f.magnificationMode;
+    v.profile = magnificationProfile(
+        services_.swell->magnificationOptions().read(model.taskbarMagnificationOptions()), v.mode);
+    v.visualRect = f.visualRect;
+    v.coverContent = f.coverContent;
+    v.labelExtraWidth = f.labelExtraWidth;
+    if (f.hasZoomLabel)
+        v.render = [self = QPointer(this)](QSizeF size, double ratio) {
+            return self ? self->renderZoomLabel(size, ratio) : QImage();
+        };
+    if (!swellProbe_)
+        swellProbe_ = new SwellProbe(*services_.swell, *this, [this](bool covered) {
+            covered_ = covered;
+            update();
+        });
+    swellProbe_->apply(v);
+}
+
+QImage RunningAppGroupButton::renderZoomLabel(QSizeF size, double ratio) const
+{
+    QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintIconRow(painter, face(), true, size.width());
+    return image;
 }
 
 QSize RunningAppGroupButton::sizeHint() const
@@ -126,6 +195,7 @@ GroupFace RunningAppGroupButton::face() const
     in.attention = tracking::groupShowsAttentionIndicator(model, group);
     in.currentWorkspaceNonDesktop = tracking::isCurrentWorkspaceNonDesktop(model);
     in.rightToLeft = layoutDirection() == Qt::RightToLeft;
+    in.zoomTaskbarTexts = config_.zoomTaskbarTexts;
     in.lightInk = ink_.light;
     in.badgeColorName = badgeColorName(model.notificationBadgeColor());
     std::optional<QString> application;
@@ -172,6 +242,14 @@ void RunningAppGroupButton::openWindowList()
 void RunningAppGroupButton::closeWindowList()
 {
     setShowWindowList(false);
+}
+
+void RunningAppGroupButton::closeTab(const RunningAppItem& task)
+{
+    // The commands may rebuild the row and take this button: keep what the close needs.
+    taskbar::TaskCommands& commands = services_.commands;
+    closeWindowList();
+    commands.run(taskbar::TaskCommand::Close, task);
 }
 
 void RunningAppGroupButton::setShowWindowList(bool shown)
@@ -238,12 +316,18 @@ GroupIconLook RunningAppGroupButton::iconLook() const
     GroupIconLook look { .ink = ink_.color(), .iconOpacity = services_.model.iconElementOpacity() };
     if (config_.group.isCustom && config_.group.customIconGlyph == defaultCustomGroupGlyph)
         look.hue = services_.commands.customGroupIconHue(config_.group.id);
+    if (!groupPicture_.isNull())
+        look.themeImage = groupPicture_;
     return look;
 }
 
-double RunningAppGroupButton::tilt(const GroupFace& face) const
+double RunningAppGroupButton::tilt(const GroupFace& face, bool forZoom) const
 {
-    return iconTiltRotation(services_.model, face.tiltArea, layoutDirection() == Qt::RightToLeft);
+    // The enlarged copy turns by its magnifier's area.
+    TiltIconsArea area = face.tiltArea;
+    if (forZoom)
+        area = face.magnificationMode == u"Zoom"_s ? TiltIconsArea::zoom : TiltIconsArea::swell;
+    return iconTiltRotation(services_.model, area, layoutDirection() == Qt::RightToLeft);
 }
 
 void RunningAppGroupButton::paintStackGlyph(QPainter& painter, const QRectF& frame) const
@@ -277,11 +361,10 @@ void RunningAppGroupButton::paintStackGlyph(QPainter& painter, const QRectF& fra
     }
 }
 
-void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& face) const
+void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& face, bool forZoom, double w) const
 {
     AppModel& model = services_.model;
     const QColor inkColor = ink_.color();
-    const double w = width();
     if (face.allWindows) {
         const QString glyph = model.allWindowsGlyph();
         if (glyph.isEmpty())
@@ -291,7 +374,7 @@ void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& fac
         const double side = appearance::Glyphs::glyphSide(8);
         QRectF box(QPointF(w / 2 - side / 2, tabHeight / 2 - side / 2 + 2.5), QSizeF(side, side));
         painter.save();
-        const double degrees = tilt(face);
+        const double degrees = tilt(face, forZoom);
         if (degrees != 0.0) {
             painter.translate(box.center());
             painter.rotate(degrees);
@@ -302,8 +385,10 @@ void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& fac
         return;
     }
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const QRectF iconBox = face.iconRect.value_or(QRectF(padding, 1.5, iconEdge, iconEdge));
-    const double degrees = tilt(face);
+    // The enlarged copy starts at the padding: the stretch inset is the tab's, not the label's.
+    const double inset = forZoom ? 0.0 : face.stretchToFitInset.value_or(0);
+    const QRectF iconBox = mirrored(QRectF(inset + padding, 1.5, iconEdge, iconEdge), w, rtl);
+    const double degrees = tilt(face, forZoom);
     painter.save();
     if (degrees != 0.0) {
         // The icon and its stack glyph turn together.
@@ -315,9 +400,9 @@ void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& fac
     if (face.showsStackGlyph)
         paintStackGlyph(painter, QRectF(rtl ? iconBox.left() : iconBox.right() - 10, iconBox.bottom() - 10, 10, 10));
     painter.restore();
-    if (!face.showsTitle)
+    if (!face.showsTitle && !(forZoom && face.zoomShowsHiddenTitle))
         return;
-    const double left = face.stretchToFitInset.value_or(0) + padding + iconEdge + 7;
+    const double left = inset + padding + iconEdge + 7;
     const QRectF titleBox = mirrored(QRectF(left, 0, std::max(w - left - padding, 0.0), tabHeight), w, rtl);
     QFont font = painter.font();
     font.setPixelSize(12);
@@ -335,9 +420,14 @@ void RunningAppGroupButton::paintStrip(QPainter& painter, const GroupFace& face)
 {
     if (face.strip.kind == GroupStrip::Kind::None)
         return;
-    const double h = face.strip.height;
-    const QRectF capsule(padding, config_.blueStripAtTop ? 0.0 : tabHeight - h,
-        std::max(width() - 2 * padding, 0.0), h);
+    double h = face.strip.height;
+    double side = padding;
+    if (face.strip.kind == GroupStrip::Kind::Current && strip_) {
+        // The current strip grows for a moment on each reveal.
+        h = strip_->height();
+        side = strip_->sidePadding();
+    }
+    const QRectF capsule(side, config_.blueStripAtTop ? 0.0 : tabHeight - h, std::max(width() - 2 * side, 0.0), h);
     QColor c = face.strip.color;
     c.setAlphaF(c.alphaF() * float(face.strip.opacity));
     painter.save();
@@ -353,8 +443,8 @@ void RunningAppGroupButton::paintBadge(QPainter& painter, const GroupFace& face)
     if (!face.badge)
         return;
     const AppModel& model = services_.model;
-    auto layout
-        = notificationBadgeLayout(face.badgeStyle, 13, true, true, false, false, model.notificationBadgeImageOpacity());
+    auto layout = notificationBadgeLayout(
+        face.badgeStyle, 13, true, true, false, !badgeImage_.isNull(), model.notificationBadgeImageOpacity());
     if (layout.drawsNothing())
         return;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
@@ -372,7 +462,7 @@ void RunningAppGroupButton::paintBadge(QPainter& painter, const GroupFace& face)
         painter.translate(-c);
     }
     const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
-        model.iconElementOpacity(), ink_.color(), QImage() };
+        model.iconElementOpacity(), ink_.color(), badgeImage_ };
     paintNotificationBadge(painter, frame, layout, look);
     painter.restore();
 }
@@ -405,7 +495,12 @@ void RunningAppGroupButton::paintEvent(QPaintEvent*)
             .customColorOpacity = model.tabColorOpacity(),
             .fallbackColor = f.fallbackColor });
     paintStrip(painter, f);
-    paintIconRow(painter, f);
+    // While the magnifier shows the enlarged copy in the tab's place, the tab leaves it the room.
+    const bool hidden = covered_ && f.coverContent
+        && (f.magnificationMode == u"Swell"_s || f.hasZoomLabel
+            || (f.magnificationMode == u"Zoom"_s && !f.visualRect && tilt(f, true) != 0.0));
+    if (!hidden)
+        paintIconRow(painter, f, false, width());
     paintBadge(painter, f);
 }
 

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QMenu;
@@ -16,8 +17,15 @@ class QMenu;
 namespace deze {
 
 class CloseGlyph;
+class RevealPulse;
+class StripGrow;
+class SwellProbe;
 class TaskbarHighlightCoordinator;
 class TaskbarHighlightProbe;
+class TaskbarSwellCoordinator;
+namespace platform {
+struct Platform;
+}
 namespace shell {
 class Alerts;
 }
@@ -38,6 +46,11 @@ public:
         shell::Alerts* alerts = nullptr;
         // The shared hover tracking; without it the tab follows its own enter and leave.
         TaskbarHighlightCoordinator* hover = nullptr;
+        // The current-window strip grows on each reveal with these; without them it stays still.
+        platform::Platform* platform = nullptr;
+        RevealPulse* pulse = nullptr;
+        // The magnifier; without it the tab is never magnified.
+        TaskbarSwellCoordinator* swell = nullptr;
     };
     struct Config {
         RunningAppGroup group;
@@ -45,6 +58,8 @@ public:
         bool blueStripAtTop = false;
         bool isOverflow = false;
         bool titleVisible = true;
+        // The magnifier enlarges the title together with the icon.
+        bool zoomTaskbarTexts = false;
         // The row keeps its overflow rows open while this is held.
         std::function<void(bool)> setOverflowPopupHold;
         // Shows the window list for the button's state; none while the list cannot be shown,
@@ -68,6 +83,9 @@ public:
     // their order.
     void confirmCloseGroup();
 
+    // "Close Tab" of a window in the list: the list closes first, then the window.
+    void closeTab(const RunningAppItem& task);
+
     // The window list's state.
     bool showsWindowList() const { return showWindowList_; }
     void openWindowList();
@@ -81,6 +99,10 @@ public:
     QSet<QString>& popupSelectedWindowIDs() { return selectedIDs_; }
 
     CloseGlyph* closeGlyph() const { return closeGlyph_; }
+    const StripGrow* stripGrow() const { return strip_.get(); }
+    const SwellProbe* swellProbe() const { return swellProbe_; }
+    // The enlarged copy's picture, as the magnifier asks for it.
+    QImage renderZoomLabel(QSizeF size, double ratio) const;
     QSize sizeHint() const override;
 
 protected:
@@ -92,11 +114,14 @@ protected:
 
 private:
     void runOpeningSteps();
-    void paintIconRow(QPainter& painter, const GroupFace& face) const;
+    // Reads again what the model and the theme give the face: ink, pictures, strip, magnifier.
+    void refresh();
+    void updateMagnification(const GroupFace& face);
+    void paintIconRow(QPainter& painter, const GroupFace& face, bool forZoom, double width) const;
     void paintStackGlyph(QPainter& painter, const QRectF& frame) const;
     void paintStrip(QPainter& painter, const GroupFace& face) const;
     void paintBadge(QPainter& painter, const GroupFace& face) const;
-    double tilt(const GroupFace& face) const;
+    double tilt(const GroupFace& face, bool forZoom) const;
     GroupIconLook iconLook() const;
 
     Services services_;
@@ -107,6 +132,11 @@ private:
     QRect paintedAt_;
     QString paintedTitle_;
     TaskbarHighlightProbe* probe_ = nullptr;
+    std::unique_ptr<StripGrow> strip_;
+    SwellProbe* swellProbe_ = nullptr;
+    bool covered_ = false; // the magnifier shows the enlarged copy
+    QImage badgeImage_; // the custom badge picture, null when none
+    QImage groupPicture_; // the theme's custom-group picture, null when none
 
     bool showWindowList_ = false;
     QList<RunningAppItem> snapshot_;

@@ -299,6 +299,7 @@ QWidget* TaskRow::groupEntryView(const RunningAppGroup& group, const TaskSlotInp
     config.blueStripAtTop = inputs.blueStripAtTop;
     config.isOverflow = inputs.isOverflow;
     config.titleVisible = inputs.titled;
+    config.zoomTaskbarTexts = services_.zoomTaskbarTexts;
     config.setOverflowPopupHold = [this](bool held) {
         if (state_.overflowPopupHold == held)
             return;
@@ -315,7 +316,9 @@ QWidget* TaskRow::groupEntryView(const RunningAppGroup& group, const TaskSlotInp
                                      .fillContextMenu;
     }
     return new RunningAppGroupButton(
-        { services_.model, services_.commands, services_.alerts, services_.hover }, std::move(config), parent);
+        { services_.model, services_.commands, services_.alerts, services_.hover, &services_.platform, &services_.pulse,
+            services_.swell },
+        std::move(config), parent);
 }
 
 void TaskRow::toggleArmResize(const QString& id)
