@@ -20,7 +20,8 @@ namespace {
 // as a group of one. Each tab says in the debug log where it painted and what it shows.
 class GroupTabsE2e : public ::testing::Test {
 protected:
-    void SetUp() override
+    // Starts the client and the program, and waits for the three tabs.
+    void start()
     {
         writeSettings({
             { u"autoHideEnabled"_s, u"<false/>"_s },
@@ -35,6 +36,14 @@ protected:
         ASSERT_TRUE(waitUntil([] { return windowTitled(u"three"_s).has_value(); }, 10s));
         deze_ = std::make_unique<DezeProcess>(
             QStringList {}, QStringList { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto t = tabs();
+                return t.contains(u"alpha"_s) && t.contains(u"beta"_s) && groupTitle().has_value();
+            },
+            30s))
+            << deze_->output().toStdString();
+        pause(1500ms); // the windows' first changes rebuild the row
     }
     void TearDown() override
     {
@@ -108,14 +117,7 @@ private:
 
 TEST_F(GroupTabsE2e, ThreeWindowsOfOneProcessShowAsOneTabThatClosesThemAllAfterTheQuestion)
 {
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto t = tabs();
-            return t.contains(u"alpha"_s) && t.contains(u"beta"_s) && groupTitle().has_value();
-        },
-        30s))
-        << deze_->output().toStdString();
-    pause(1500ms); // the windows' first changes rebuild the row
+    ASSERT_NO_FATAL_FAILURE(start());
     const auto shown = tabs();
     // One tab for the client, none for its windows one by one.
     EXPECT_FALSE(shown.contains(u"one"_s) || shown.contains(u"two"_s) || shown.contains(u"three"_s)) << log_.toStdString();
