@@ -111,6 +111,14 @@ void ComponentTaskCommands::closeGroupWindows(const RunningAppGroup& group)
     windows_.closeGroupWindows(group, false);
 }
 
+void ComponentTaskCommands::ungroupWindows(const RunningAppGroup& group, bool titles)
+{
+    if (titles)
+        tracking_.liveTabColors().ungroupTaskGroup(group);
+    else
+        tracking_.liveTabColors().ungroupTaskGroupWithoutTitles(group);
+}
+
 void ComponentTaskCommands::run(TaskCommand command, const RunningAppItem& task)
 {
     switch (command) {
@@ -188,6 +196,9 @@ void ComponentTaskCommands::run(WorkspaceCommand command, const ManagedWorkspace
         return;
     case WorkspaceCommand::Unfullscreen:
         windows_.unfullscreenWorkspace(workspace);
+        return;
+    case WorkspaceCommand::RemoveFromGroup:
+        tracking_.customGroups().ungroupWorkspaceTask(workspace);
         return;
     }
 }

@@ -47,6 +47,7 @@ public:
     void rescanProcesses(const PidSet& processes) override;
     void setGroupedListOpen(bool open, const QString& groupID) override;
     void closeGroupWindows(const RunningAppGroup& group) override;
+    void ungroupWindows(const RunningAppGroup& group, bool titles) override;
     void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override;
     void moveTaskEntry(const QString& key, const QString& target, bool after) override;
     void moveTaskEntryToEnd(const QString& key, bool toFront) override;

@@ -38,6 +38,7 @@ enum class WorkspaceCommand {
     Close, // its full-screen windows
     QuitApplications, // asks first
     Unfullscreen,
+    RemoveFromGroup, // out of its custom group and of automatic grouping
 };
 
 // What the bar's own controls do.
@@ -107,6 +108,9 @@ public:
     virtual void setGroupedListOpen(bool open, const QString& groupID) = 0;
     // Closes the group's windows as given (the user was asked already).
     virtual void closeGroupWindows(const RunningAppGroup& group) = 0;
+    // Each of the group's windows a tab of its own, out of custom and automatic grouping; without
+    // titles each also hides its title and takes a colour of its own.
+    virtual void ungroupWindows(const RunningAppGroup& group, bool titles) = 0;
     virtual void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) = 0;
     // The task order: beside the target entry, at either end, or dropped where it stood.
     virtual void moveTaskEntry(const QString& key, const QString& target, bool after) = 0;

@@ -108,6 +108,14 @@ public:
         calls << QStringLiteral("rescan");
         rescanned.unite(processes);
     }
+    void ungroupWindows(const RunningAppGroup& group, bool titles) override
+    {
+        QStringList ids;
+        for (const RunningAppItem& w : group.windows)
+            ids << w.id;
+        calls << QStringLiteral("ungroup %1 %2")
+                     .arg(ids.join(u','), titles ? QStringLiteral("titled") : QStringLiteral("untitled"));
+    }
     void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override
     {
         calls << QStringLiteral("add %1 to %2").arg(task.id, group.id);
@@ -212,6 +220,8 @@ public:
             return QStringLiteral("quit workspace");
         case C::Unfullscreen:
             return QStringLiteral("unfullscreen");
+        case C::RemoveFromGroup:
+            return QStringLiteral("remove workspace from group");
         }
         return {};
     }
