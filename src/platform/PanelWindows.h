@@ -39,6 +39,10 @@ public:
     // shown, and again to change a shown one.
     virtual void setPanelPlacement(QWindow& window, bool allDesktops, bool above) = 0;
 
+    // The whole window drawn at `opacity` (0–1) over what lies below; it shows only where a
+    // compositing manager runs. 1 is opaque again.
+    virtual void setOpacity(QWindow& window, double opacity) = 0;
+
     // Gives the shown window the input focus and brings it to the front, asking the window
     // manager as a pager does, so that its focus-stealing rules let our own windows through.
     virtual void activate(QWindow& window) = 0;

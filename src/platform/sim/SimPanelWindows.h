@@ -36,6 +36,8 @@ public:
         placements[&window] = { allDesktops, above };
     }
 
+    void setOpacity(QWindow& window, double opacity) override { opacities[&window] = opacity; }
+
     void activate(QWindow& window) override { activated.push_back(&window); }
 
     void reserveScreenEdge(
@@ -62,6 +64,8 @@ public:
         bool above = false;
     };
     std::map<const QWindow*, Placement> placements;
+    // The last opacity each window was given.
+    std::map<const QWindow*, double> opacities;
     bool compositing = true;
 };
 

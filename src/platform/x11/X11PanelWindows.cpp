@@ -114,6 +114,23 @@ void X11PanelWindows::markAsPanel(QWindow& window, platform::PanelKind kind)
     xcb_flush(connection_);
 }
 
+void X11PanelWindows::setOpacity(QWindow& window, double opacity)
+{
+    if (!connection_)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t property = atom("_NET_WM_WINDOW_OPACITY");
+    const double clamped = std::clamp(opacity, 0.0, 1.0);
+    if (clamped >= 1.0) {
+        xcb_delete_property(connection_, id, property);
+    } else {
+        const auto value = static_cast<std::uint32_t>(std::lround(clamped * 4294967295.0));
+        xcb_change_property(
+            connection_, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_CARDINAL, 32, 1, &value);
+    }
+    xcb_flush(connection_);
+}
+
 void X11PanelWindows::setInputRegion(QWindow& window, const std::optional<QList<QRect>>& region)
 {
     if (!connection_)

@@ -34,6 +34,8 @@ public:
     void setPanelPlacement(QWindow& window, bool allDesktops, bool above) override;
     // _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT (X11Strut); none on an edge that faces another
     // monitor. The same values again write nothing.
+    // _NET_WM_WINDOW_OPACITY, the compositors' opacity of a top-level window; removed at 1.
+    void setOpacity(QWindow& window, double opacity) override;
     void activate(QWindow& window) override;
     void reserveScreenEdge(
         QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame) override;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Scheduler.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace deze {
+
+// The delayed actions of taskbar places while a drag from another program rests on them: at
+// most one per key, run once the delay has passed unless the drag left or dropped before.
+class ExternalTaskHoverCoordinator {
+public:
+    explicit ExternalTaskHoverCoordinator(platform::Scheduler& scheduler) : scheduler_(scheduler) { }
+
+    // Replaces what is pending for `key`.
+    void schedule(const QString& key, double delaySeconds, std::function<void()> action);
+    void cancel(const QString& key);
+    bool isPending(const QString& key) const;
+
+private:
+    platform::Scheduler& scheduler_;
+    std::map<QString, platform::ScopedTimer> pending_;
+};
+
+} // namespace deze

@@ -1,0 +1,64 @@
+#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
+
+#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
+
+namespace deze {
+
+const QString ExternalHoverOnlyDropTarget::ownDragFormat = QStringLiteral("application/x-deze-task-drag");
+
+ExternalHoverOnlyDropTarget::ExternalHoverOnlyDropTarget(ExternalTaskHoverCoordinator& coordinator,
+    QWidget& place, QString key, double delaySeconds, std::function<void()> activate)
+    : QObject(&place),
+      coordinator_(coordinator),
+      key_(std::move(key)),
+      delay_(delaySeconds),
+      activate_(std::move(activate))
+{
+    place.setAcceptDrops(true);
+    place.installEventFilter(this);
+}
+
+ExternalHoverOnlyDropTarget::~ExternalHoverOnlyDropTarget()
+{
+    coordinator_.cancel(key_);
+}
+
+bool ExternalHoverOnlyDropTarget::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        auto* enter = static_cast<QDragEnterEvent*>(event);
+        const QMimeData* data = enter->mimeData();
+        if (!data || !data->hasUrls() || data->hasFormat(ownDragFormat))
+            return false;
+        enter->setDropAction(Qt::CopyAction);
+        enter->accept();
+        coordinator_.schedule(key_, delay_, activate_);
+        return true;
+    }
+    case QEvent::DragMove: {
+        auto* move = static_cast<QDragMoveEvent*>(event);
+        if (!move->mimeData() || !move->mimeData()->hasUrls() || move->mimeData()->hasFormat(ownDragFormat))
+            return false;
+        move->setDropAction(Qt::CopyAction);
+        move->accept();
+        return true;
+    }
+    case QEvent::DragLeave:
+        coordinator_.cancel(key_);
+        return false;
+    case QEvent::Drop:
+        coordinator_.cancel(key_);
+        static_cast<QDropEvent*>(event)->ignore();
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+} // namespace deze
