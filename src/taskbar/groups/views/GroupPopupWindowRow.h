@@ -1,0 +1,98 @@
+#pragma once
+
+#include "model/TaskRecords.h"
+#include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/groups/GroupPopupRowRules.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QMenu;
+
+namespace deze {
+
+class AppModel;
+class CloseGlyph;
+class GroupPopupCheckbox;
+namespace taskbar {
+class TaskCommands;
+}
+
+// One window of a group's window list: its icon, time and title over its strip and tab colour,
+// with its badge, the selection box while selective close shows, and its close glyph. A click
+// brings the window (or its workspace) forward, the glyph closes it, a drag takes it out of the
+// list onto the task row, a file held over it brings it forward.
+class GroupPopupWindowRow final : public QWidget {
+    Q_OBJECT
+public:
+    struct Services {
+        AppModel& model;
+        taskbar::TaskCommands& commands;
+        // Makes a place answer a drag from another program with a delayed action (the key, the
+        // action); none leaves the row without it.
+        std::function<void(QWidget&, const QString&, std::function<void()>)> hoverOnlyDrop;
+    };
+    struct Config {
+        RunningAppGroup group;
+        RunningAppItem item;
+        bool selectiveCloseVisible = false;
+        bool selected = false;
+        std::function<void(bool)> setSelected;
+        // Closes the window list.
+        std::function<void()> closeList;
+        // A drag of the row begins, with the window's bare id.
+        std::function<void(const QString&)> dragStarted;
+        // However the drag ended.
+        std::function<void()> dragEnded;
+        std::function<void(QMenu&)> fillContextMenu;
+    };
+
+    GroupPopupWindowRow(Services services, Config config, QWidget* parent = nullptr);
+
+    const RunningAppItem& item() const { return config_.item; }
+    GroupPopupRowFace face() const;
+    void setSelected(bool selected);
+
+    // The gestures, as the row's input runs them.
+    void click();
+    void hoverActivate();
+    void closeFromGlyph();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return { 220, 28 }; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+    CloseGlyph* closeGlyph() const { return closeGlyph_; }
+    GroupPopupCheckbox* checkbox() const { return checkbox_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void openTarget();
+    void startDrag();
+    QRectF mainArea() const;
+    double labelLeft() const;
+    QFont titleFont() const;
+
+    Services services_;
+    Config config_;
+    TaskbarPalette ink_;
+    CloseGlyph* closeGlyph_ = nullptr;
+    GroupPopupCheckbox* checkbox_ = nullptr;
+    bool hovered_ = false;
+    bool pressed_ = false;
+    bool painted_ = false;
+    QPoint pressAt_;
+};
+
+} // namespace deze
