@@ -1,0 +1,15 @@
+#pragma once
+
+#include "taskbar/taskrow/TaskbarBackground.h"
+
+#include <QRectF>
+
+class QPainter;
+
+namespace deze {
+
+// Draws the background in `rect`. Glass has no blur on X11: the dock glass is a dark veil, the
+// native glass a light sheen, each under its tint.
+void paintTaskbarBackground(QPainter& painter, const QRectF& rect, const TaskbarBackground& background);
+
+} // namespace deze
