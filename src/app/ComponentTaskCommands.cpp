@@ -119,6 +119,24 @@ void ComponentTaskCommands::ungroupWindows(const RunningAppGroup& group, bool ti
         tracking_.liveTabColors().ungroupTaskGroupWithoutTitles(group);
 }
 
+void ComponentTaskCommands::minimizeGroupWindows(const RunningAppGroup& group)
+{
+    windows_.minimizeGroupWindows(group);
+}
+
+void ComponentTaskCommands::setCustomGroupName(const QString& key, const QString& name)
+{
+    StringMap names = model_.customGroupNames();
+    names[key] = name;
+    model_.set(setting::customGroupNames, names);
+    tracking_.saveCustomGroups();
+}
+
+void ComponentTaskCommands::advanceCustomGroupIconHue(const QString& groupID)
+{
+    tracking_.periphery().hues.advanceCustomGroupIconHue(groupID);
+}
+
 void ComponentTaskCommands::run(TaskCommand command, const RunningAppItem& task)
 {
     switch (command) {

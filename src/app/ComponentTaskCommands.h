@@ -48,6 +48,9 @@ public:
     void setGroupedListOpen(bool open, const QString& groupID) override;
     void closeGroupWindows(const RunningAppGroup& group) override;
     void ungroupWindows(const RunningAppGroup& group, bool titles) override;
+    void minimizeGroupWindows(const RunningAppGroup& group) override;
+    void setCustomGroupName(const QString& key, const QString& name) override;
+    void advanceCustomGroupIconHue(const QString& groupID) override;
     void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override;
     void moveTaskEntry(const QString& key, const QString& target, bool after) override;
     void moveTaskEntryToEnd(const QString& key, bool toFront) override;

@@ -111,6 +111,12 @@ public:
     // Each of the group's windows a tab of its own, out of custom and automatic grouping; without
     // titles each also hides its title and takes a colour of its own.
     virtual void ungroupWindows(const RunningAppGroup& group, bool titles) = 0;
+    // Minimizes each of the group's windows (the permission set-up opens without the permission).
+    virtual void minimizeGroupWindows(const RunningAppGroup& group) = 0;
+    // A custom group's name as typed (empty too), under its key, and the groups saved.
+    virtual void setCustomGroupName(const QString& key, const QString& name) = 0;
+    // The custom group's own glyph takes the next hue.
+    virtual void advanceCustomGroupIconHue(const QString& groupID) = 0;
     virtual void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) = 0;
     // The task order: beside the target entry, at either end, or dropped where it stood.
     virtual void moveTaskEntry(const QString& key, const QString& target, bool after) = 0;

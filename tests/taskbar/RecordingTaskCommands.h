@@ -116,6 +116,21 @@ public:
         calls << QStringLiteral("ungroup %1 %2")
                      .arg(ids.join(u','), titles ? QStringLiteral("titled") : QStringLiteral("untitled"));
     }
+    void minimizeGroupWindows(const RunningAppGroup& group) override
+    {
+        QStringList ids;
+        for (const RunningAppItem& w : group.windows)
+            ids << w.id;
+        calls << QStringLiteral("minimize group %1: %2").arg(group.id, ids.join(u','));
+    }
+    void setCustomGroupName(const QString& key, const QString& name) override
+    {
+        calls << QStringLiteral("name %1 \"%2\"").arg(key, name);
+    }
+    void advanceCustomGroupIconHue(const QString& groupID) override
+    {
+        calls << QStringLiteral("hue ") + groupID;
+    }
     void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override
     {
         calls << QStringLiteral("add %1 to %2").arg(task.id, group.id);

@@ -268,6 +268,28 @@ void RunningAppGroupButton::setShowWindowList(bool shown)
     if (config_.isOverflow && config_.setOverflowPopupHold)
         config_.setOverflowPopupHold(shown);
     services_.commands.setGroupedListOpen(shown, config_.group.id);
+    emit windowListChanged();
+}
+
+void RunningAppGroupButton::setPopupWindowSnapshot(QList<RunningAppItem> windows)
+{
+    snapshot_ = std::move(windows);
+    emit windowListChanged();
+}
+
+void RunningAppGroupButton::setPopupSelectiveCloseVisible(bool visible)
+{
+    selectiveCloseVisible_ = visible;
+    emit windowListChanged();
+}
+
+void RunningAppGroupButton::resumeWindowList(WindowListState state)
+{
+    showWindowList_ = true;
+    snapshot_ = std::move(state.snapshot);
+    sortMode_ = std::move(state.sortMode);
+    selectiveCloseVisible_ = state.selectiveCloseVisible;
+    selectedIDs_ = std::move(state.selectedIDs);
 }
 
 void RunningAppGroupButton::closeFromGlyph()

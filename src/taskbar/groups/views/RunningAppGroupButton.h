@@ -92,11 +92,26 @@ public:
     void closeWindowList();
     void setShowWindowList(bool shown);
     const QList<RunningAppItem>& popupWindowSnapshot() const { return snapshot_; }
+    void setPopupWindowSnapshot(QList<RunningAppItem> windows);
     const std::optional<QString>& popupSortMode() const { return sortMode_; }
     void setPopupSortMode(const std::optional<QString>& mode) { sortMode_ = mode; }
     bool popupSelectiveCloseVisible() const { return selectiveCloseVisible_; }
-    void setPopupSelectiveCloseVisible(bool visible) { selectiveCloseVisible_ = visible; }
+    void setPopupSelectiveCloseVisible(bool visible);
     QSet<QString>& popupSelectedWindowIDs() { return selectedIDs_; }
+
+    // The open list's state, carried over to the button that shows the same group after the row
+    // was rebuilt: that one shows the list as it was, without opening it anew.
+    struct WindowListState {
+        QList<RunningAppItem> snapshot;
+        std::optional<QString> sortMode;
+        bool selectiveCloseVisible = false;
+        QSet<QString> selectedIDs;
+    };
+    WindowListState windowListState() const
+    {
+        return { snapshot_, sortMode_, selectiveCloseVisible_, selectedIDs_ };
+    }
+    void resumeWindowList(WindowListState state);
 
     CloseGlyph* closeGlyph() const { return closeGlyph_; }
     const StripGrow* stripGrow() const { return strip_.get(); }
@@ -104,6 +119,10 @@ public:
     // The enlarged copy's picture, as the magnifier asks for it.
     QImage renderZoomLabel(QSizeF size, double ratio) const;
     QSize sizeHint() const override;
+
+signals:
+    // The list opened or closed, or what it shows changed.
+    void windowListChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,8 +18,8 @@ constexpr int radius = 8;
 } // namespace
 
 StatusPopover::StatusPopover(
-    platform::EventMonitors& monitors, platform::Scheduler& scheduler, QWidget* anchor)
-    : QWidget(anchor, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    platform::EventMonitors& monitors, platform::Scheduler& scheduler, QWidget* anchor, QWidget* owner)
+    : QWidget(owner ? owner : anchor, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       monitors_(monitors),
       anchor_(anchor)
 {
@@ -45,9 +45,9 @@ void StatusPopover::present(PopupArrowEdge edge)
 {
     edge_ = edge;
     adjustSize();
-    if (anchor_) {
-        const QRect anchorRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
-        const QScreen* screen = anchor_->screen();
+    if (QWidget* anchor = anchor_.data()) {
+        const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+        const QScreen* screen = anchor->screen();
         const QRect area = screen ? screen->geometry() : QRect(anchorRect.topLeft(), QSize(4096, 4096));
         setGeometry(statusPopupFrame(anchorRect, size(), edge, area, 0));
     }
@@ -58,6 +58,13 @@ void StatusPopover::present(PopupArrowEdge edge)
             [this](const platform::MonitoredEvent& event) { pressedAt(event.location); });
     show();
     raise();
+}
+
+void StatusPopover::setAnchor(QWidget* anchor)
+{
+    anchor_ = anchor;
+    if (isVisible())
+        present(edge_);
 }
 
 void StatusPopover::close()
@@ -79,7 +86,8 @@ void StatusPopover::pressedAt(QPointF location)
     const QPoint at = location.toPoint();
     if (frameGeometry().contains(at))
         return;
-    if (anchor_ && QRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size()).contains(at))
+    if (QWidget* anchor = anchor_.data();
+        anchor && QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()).contains(at))
         return; // the anchor's own click decides
     hide();
     if (dismissed)
@@ -120,7 +128,14 @@ void StatusPopover::paintEvent(QPaintEvent*)
     }
     arrow.closeSubpath();
     path = path.united(arrow);
-    painter.fillPath(path, QColor(40, 40, 44, 245));
+    if (paintBubble) {
+        painter.save();
+        painter.setClipPath(path);
+        paintBubble(painter, path);
+        painter.restore();
+    } else {
+        painter.fillPath(path, QColor(40, 40, 44, 245));
+    }
     painter.setPen(QPen(QColor(255, 255, 255, 40), 1));
     painter.drawPath(path);
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QPainter;
+class QPainterPath;
 class QVBoxLayout;
 
 namespace deze::platform {
@@ -23,7 +25,9 @@ namespace deze::taskbar {
 class StatusPopover final : public QWidget {
     Q_OBJECT
 public:
-    StatusPopover(platform::EventMonitors& monitors, platform::Scheduler& scheduler, QWidget* anchor);
+    // Owned by `owner`, by the anchor when none is given.
+    StatusPopover(platform::EventMonitors& monitors, platform::Scheduler& scheduler, QWidget* anchor,
+        QWidget* owner = nullptr);
     ~StatusPopover() override;
 
     // Where the content goes; it is laid out again on every `present`.
@@ -33,6 +37,10 @@ public:
     void close();
     // A press outside dismissed it.
     std::function<void()> dismissed;
+    // Another anchor (one that took the place of the last); the shown pop-over moves beside it.
+    void setAnchor(QWidget* anchor);
+    // Fills the bubble instead of the plain dark fill.
+    std::function<void(QPainter&, const QPainterPath& bubble)> paintBubble;
 
     // The small close glyph of the pop-ups' corners.
     static QWidget* closeGlyph(const QColor& ink, std::function<void()> action, QWidget* parent);
@@ -45,7 +53,7 @@ private:
     void pressedAt(QPointF location);
 
     platform::EventMonitors& monitors_;
-    QWidget* anchor_; // owns the pop-over, so outlives it
+    QPointer<QWidget> anchor_;
     QVBoxLayout* content_ = nullptr;
     PopupArrowEdge edge_ = PopupArrowEdge::Top;
     platform::EventMonitorId monitor_ = 0;

@@ -4,16 +4,24 @@
 #include "platform/Platform.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/groups/GroupPopupRowRules.h"
+#include "taskbar/groups/views/GroupWindowListPopup.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/taskrow/TaskRowRules.h"
+#include "taskbar/taskrow/TaskbarBackground.h"
+#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
+#include "taskbar/taskrow/views/PivoPriorityMenu.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
+#include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
+#include "taskbar/taskrow/views/TaskbarBackgroundLayers.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -243,8 +251,21 @@ private:
 
 } // namespace
 
-TaskRow::TaskRow(Services services, QObject* parent) : QObject(parent), services_(services)
+TaskRow::TaskRow(Services services, QObject* parent)
+    : QObject(parent), services_(services), hoverActions_(services_.platform.scheduler)
 { }
+
+TaskRow::~TaskRow()
+{
+    // The lists' rows cancel their hover actions here as they go.
+    for (const QPointer<GroupWindowListPopup>& list : std::as_const(lists_))
+        delete list.data();
+}
+
+GroupWindowListPopup* TaskRow::windowList(const QString& groupID) const
+{
+    return lists_.value(groupID).data();
+}
 
 QWidget* TaskRow::taskEntryView(
     int index, const TaskbarEntry& entry, const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse)
@@ -315,10 +336,91 @@ QWidget* TaskRow::groupEntryView(const RunningAppGroup& group, const TaskSlotInp
                 inputs.mainRowCount })
                                      .fillContextMenu;
     }
-    return new RunningAppGroupButton(
-        { services_.model, services_.commands, services_.alerts, services_.hover, &services_.platform, &services_.pulse,
-            services_.swell },
-        std::move(config), parent);
+    config.presentWindowList
+        = [this, inputs](RunningAppGroupButton& button) { presentWindowList(button, inputs); };
+    auto* button
+        = new RunningAppGroupButton({ services_.model, services_.commands, services_.alerts, services_.hover,
+                                        &services_.platform, &services_.pulse, services_.swell },
+            std::move(config), parent);
+    // A rebuilt row hands an open list to the tab that now shows its group.
+    if (GroupWindowListPopup* list = windowList(group.id); list && list->isShown())
+        list->attach(*button);
+    return button;
+}
+
+void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInputs& inputs)
+{
+    QPointer<GroupWindowListPopup>& list = lists_[button.group().id];
+    if (list) {
+        list->attach(button);
+        list->present();
+        return;
+    }
+    AppModel& model = services_.model;
+    GroupWindowListPopup::Services popup { model, services_.commands, services_.platform };
+    popup.hoverOnlyDrop = [this](QWidget& place, const QString& key, std::function<void()> activate) {
+        new ExternalHoverOnlyDropTarget(
+            hoverActions_, place, key, services_.model.dragHoverActivationSeconds(), std::move(activate));
+    };
+    popup.paintTaskbarLook = [m = &model](QPainter& painter, const QRectF& rect) {
+        paintTaskbarBackground(painter, rect,
+            TaskbarBackground::of(*m, 1.0, m->interfaceBaseColorMode(), m->interfaceBaseColor(), false,
+                m->useTaskbarGradient()));
+    };
+    popup.rowActions = [this, inputs](const RunningAppGroup& group, const RunningAppItem& task) {
+        const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
+            services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
+        const auto configFor = [&](const RunningAppItem& t) {
+            return windowTaskButtonConfig(context,
+                { t, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
+                    inputs.mainRowCount });
+        };
+        const RunningAppButton::Config c = configFor(task);
+        // The colours fall back to the application of the group's first window.
+        RunningAppItem colourTask = task;
+        if (!colourTask.bundleIdentifier && !group.windows.isEmpty())
+            colourTask.bundleIdentifier = group.windows.front().bundleIdentifier;
+        const RunningAppButton::Config colours
+            = colourTask.bundleIdentifier == task.bundleIdentifier ? c : configFor(colourTask);
+        WindowRowTaskActions a;
+        a.setFirst = c.setFirst;
+        a.setLast = c.setLast;
+        a.moveLeft = c.moveLeft;
+        a.moveRight = c.moveRight;
+        a.moveToOverflow = c.moveToOverflow;
+        a.addPivoPriorityMenu = [set = c.setPivoPriority](QMenu& menu) { addPivoPriorityMenu(menu, set); };
+        a.fillColorOptions
+            = [colours](QMenu& menu) { fillColorOptionsMenu(menu, colours, true, menu.parentWidget()); };
+        a.openGroupSettings = c.openGroupSettings;
+        a.openWorkspaceSettings = c.openWorkspaceSettings;
+        a.openColorSettings = c.openColorSettings;
+        return a;
+    };
+    popup.dragStarted = [this](const QString& id) { beginDrag(groupPopupRowDragID(id), { id }); };
+    popup.dragEnded = [this] {
+        finishDrag();
+        dropHiddenLists();
+    };
+    list = new GroupWindowListPopup(std::move(popup), button, button.window());
+    connect(
+        list, &GroupWindowListPopup::hidden, this, [this] { dropHiddenLists(); }, Qt::QueuedConnection);
+    list->present();
+}
+
+void TaskRow::dropHiddenLists()
+{
+    if (state_.draggedTaskID)
+        return;
+    for (auto it = lists_.begin(); it != lists_.end();) {
+        if (!it.value()) {
+            it = lists_.erase(it);
+        } else if (!it.value()->isShown()) {
+            it.value()->deleteLater();
+            it = lists_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void TaskRow::toggleArmResize(const QString& id)

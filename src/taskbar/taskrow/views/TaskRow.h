@@ -2,9 +2,11 @@
 
 #include "model/StateTypes.h"
 #include "model/TaskRecords.h"
+#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 
+#include <QMap>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -22,7 +24,9 @@ namespace shell {
 class Alerts;
 }
 class AppModel;
+class GroupWindowListPopup;
 class RevealPulse;
+class RunningAppGroupButton;
 namespace taskbar {
 class TaskCommands;
 }
@@ -82,6 +86,7 @@ public:
     };
 
     TaskRow(Services services, QObject* parent = nullptr);
+    ~TaskRow() override;
 
     // None for a slot that shows nothing (a lone workspace, or a kind not built here). `reuse`,
     // the view the entry had, is handed the slot and returned when it can show it.
@@ -89,6 +94,10 @@ public:
         QWidget* parent, QWidget* reuse = nullptr);
 
     TaskRowState& state() { return state_; }
+    // The drag-hover actions of the row's places.
+    ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
+    // The open window list of a group, when there is one.
+    GroupWindowListPopup* windowList(const QString& groupID) const;
     AppModel& model() const { return services_.model; }
     // The arm toggle of a slot's resize handle: arming one disarms any other.
     void toggleArmResize(const QString& id);
@@ -128,8 +137,14 @@ private:
     QWidget* workspaceGroupEntryView(const TaskbarEntry& entry, const WorkspaceGroup& group,
         const TaskSlotInputs& inputs, QWidget* parent);
 
+    void presentWindowList(RunningAppGroupButton& button, const TaskSlotInputs& inputs);
+    // Hidden lists go, unless a drag from one of their rows still runs.
+    void dropHiddenLists();
+
     Services services_;
     TaskRowState state_;
+    ExternalTaskHoverCoordinator hoverActions_;
+    QMap<QString, QPointer<GroupWindowListPopup>> lists_;
 };
 
 // Holds a row of slots side by side at their widths (the task row of a bar, or a test's).

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "model/TaskRecords.h"
+#include "taskbar/groups/views/RunningAppGroupButton.h"
+#include "taskbar/groups/views/WindowRowMenu.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::taskbar {
+class StatusPopover;
+class TaskCommands;
+} // namespace deze::taskbar
+
+namespace deze {
+
+class AppModel;
+class GroupPopupWindowRow;
+
+// The window list of a group tab, hung from the tab in the taskbar's pop-over: the header with
+// the group's icon and name, its new-window buttons and "Hide List"; one row per window of the
+// tab's snapshot (in a scroll view from 21 windows on); the footer with "Hide All Windows" and
+// "Sort". It shows while its tab's list is open and follows the tab that takes the group's place
+// when the row is rebuilt. Closing only hides it, so a row's running drag keeps its source.
+class GroupWindowListPopup final : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        AppModel& model;
+        taskbar::TaskCommands& commands;
+        platform::Platform& platform;
+        // Makes a row answer a drag from another program after the hover delay.
+        std::function<void(QWidget&, const QString&, std::function<void()>)> hoverOnlyDrop;
+        // The taskbar's own look, behind a list without glass.
+        std::function<void(QPainter&, const QRectF&)> paintTaskbarLook;
+        // The task row's part of a row's menu.
+        std::function<WindowRowTaskActions(const RunningAppGroup&, const RunningAppItem&)> rowActions;
+        // A row's drag begins (the window's bare id) and ends.
+        std::function<void(const QString&)> dragStarted;
+        std::function<void()> dragEnded;
+    };
+
+    GroupWindowListPopup(Services services, RunningAppGroupButton& button, QWidget* owner);
+    ~GroupWindowListPopup() override;
+
+    // Shows the list as the tab's state says.
+    void present();
+    // Follows the tab that now shows the group, carrying the open list's state over.
+    void attach(RunningAppGroupButton& button);
+    RunningAppGroupButton* button() const { return button_; }
+    bool isShown() const;
+    taskbar::StatusPopover* popover() const { return popover_; }
+    QList<GroupPopupWindowRow*> rows() const;
+    QWidget* content() const { return content_; }
+
+    // The header and footer actions, as their controls run them.
+    void headerClick();
+    void hideList();
+    void hideAllWindows();
+    void toggleSort();
+    void newWindow();
+    void newTab();
+    void storeName(const QString& name);
+
+signals:
+    // The list was hidden, by any path.
+    void hidden();
+
+private:
+    void follow(RunningAppGroupButton& button);
+    void listChanged();
+    void rebuild();
+    QWidget* buildHeader(QWidget* parent);
+    QWidget* buildFooter(QWidget* parent);
+    GroupPopupWindowRow* buildRow(const RunningAppItem& item, QWidget* parent);
+    void paintBubble(QPainter& painter, const QRectF& bounds) const;
+
+    Services services_;
+    RunningAppGroupButton* button_ = nullptr; // cleared when it goes
+    // The open list's state as last seen, for a tab that comes after this one went.
+    std::optional<RunningAppGroupButton::WindowListState> lastState_;
+    RunningAppGroup group_;
+    taskbar::StatusPopover* popover_ = nullptr;
+    QWidget* content_ = nullptr;
+    QMetaObject::Connection listConnection_;
+    QMetaObject::Connection goneConnection_;
+};
+
+} // namespace deze

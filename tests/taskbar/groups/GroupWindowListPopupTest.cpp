@@ -1,0 +1,316 @@
+#include "taskbar/groups/views/GroupWindowListPopup.h"
+#include "../RecordingTaskCommands.h"
+#include "model/AppModel.h"
+#include "support/SimFixture.h"
+#include "taskbar/groups/GroupIcon.h"
+#include "taskbar/groups/GroupWindowListRules.h"
+#include "taskbar/groups/views/GroupPopupWindowRow.h"
+#include "taskbar/groups/views/RunningAppGroupButton.h"
+#include "taskbar/status/views/StatusPopover.h"
+#include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/TaskRowAreaView.h"
+#include "taskbar/view/views/TaskbarView.h"
+#include "taskbar/view/views/WindowTaskButtons.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+namespace {
+
+using taskbar::PopupArrowEdge;
+
+// The real bar on the simulated desktop with one group tab, as tracking would publish it.
+class WindowList : public test::SimFixture {
+protected:
+    AppModel model { platform() };
+    test::RecordingTaskCommands source;
+    std::unique_ptr<taskbar::WindowTaskButtons> buttons;
+    std::unique_ptr<taskbar::TaskbarView> view;
+
+    static RunningAppItem window(int n)
+    {
+        RunningAppItem w = test::RecordingTaskCommands::window(u"w%1"_s.arg(n), u"xterm %1"_s.arg(n), 300);
+        w.appName = u"XTerm"_s;
+        w.bundleIdentifier = u"xterm"_s;
+        return w;
+    }
+    void show(const RunningAppGroup& group)
+    {
+        source.groupedEntries = { TaskbarEntry { group.id, group } };
+        for (const RunningAppItem& w : group.windows)
+            source.windows.append(w);
+        model.set(setting::groupingMode, u"always"_s);
+        model.set(setting::taskbarLocation, u"bottomL"_s);
+        buttons = std::make_unique<taskbar::WindowTaskButtons>(model, platform(), source);
+        taskbar::TaskbarView::RowServices services;
+        services.commands = &source;
+        services.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
+            return buttons->taskEntryWidget(slot, parent);
+        };
+        view = std::make_unique<taskbar::TaskbarView>(
+            model, platform(), taskbar::TaskbarView::Actions {}, services);
+        view->resize(1440, 39);
+        view->show();
+        advance(0.1);
+    }
+    RunningAppGroup appGroup(int count)
+    {
+        RunningAppGroup g { .id = u"auto:xterm"_s, .appName = u"XTerm"_s };
+        for (int i = 1; i <= count; ++i)
+            g.windows.append(window(i));
+        return g;
+    }
+    RunningAppGroupButton* tab(const QString& id = u"auto:xterm"_s)
+    {
+        return view->barRow()->taskArea()->findChild<RunningAppGroupButton*>(u"groupButton:"_s + id);
+    }
+    GroupWindowListPopup* list(const QString& id = u"auto:xterm"_s) { return buttons->row().windowList(id); }
+    QStringList rowTitles()
+    {
+        QStringList titles;
+        for (GroupPopupWindowRow* row : list()->rows())
+            titles << row->item().name;
+        return titles;
+    }
+    template<typename T> T* find(const QString& name) { return list()->content()->findChild<T*>(name); }
+};
+
+TEST_F(WindowList, ClickingTheGroupTabOpensItsRowsAndARowClickBringsItsWindowAndCloses)
+{
+    show(appGroup(3));
+    ASSERT_TRUE(tab());
+    tab()->click();
+    advance(0.1);
+    ASSERT_TRUE(list());
+    EXPECT_TRUE(list()->isShown());
+    EXPECT_TRUE(source.calls.contains(u"list open auto:xterm"_s));
+    EXPECT_EQ(rowTitles().size(), 3);
+    // Beside the tab, never over it (the bar stands at the top of the test's screen, so the list
+    // goes below it).
+    const QRect tabFrame(tab()->mapToGlobal(QPoint(0, 0)), tab()->size());
+    EXPECT_FALSE(list()->popover()->geometry().adjusted(6, 6, -6, -6).intersects(tabFrame));
+
+    source.calls.clear();
+    GroupPopupWindowRow* second = list()->rows().at(1);
+    const QString id = second->item().id;
+    second->click();
+    EXPECT_EQ(source.calls, (QStringList { u"list closed auto:xterm"_s, u"activate "_s + id }));
+    EXPECT_FALSE(tab()->showsWindowList());
+    EXPECT_FALSE(list()->isShown());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(list()); // a hidden list goes once nothing holds it
+}
+
+TEST_F(WindowList, EveryWayOutClosesTheListAndReleasesTheBar)
+{
+    show(appGroup(3));
+    const auto reopen = [this] {
+        tab()->click();
+        advance(0.1);
+        ASSERT_TRUE(list() && list()->isShown());
+        source.calls.clear();
+    };
+    reopen();
+    list()->hideList();
+    EXPECT_EQ(source.calls, QStringList { u"list closed auto:xterm"_s });
+    reopen();
+    list()->hideAllWindows();
+    EXPECT_EQ(source.calls,
+        (QStringList { u"list closed auto:xterm"_s, u"minimize group auto:xterm: w1,w2,w3"_s }));
+    reopen();
+    list()->headerClick();
+    EXPECT_EQ(source.calls, (QStringList { u"list closed auto:xterm"_s, u"open application w1"_s }));
+    reopen();
+    model.set(state::taskbarPopupDismissGeneration, model.taskbarPopupDismissGeneration() + 1);
+    EXPECT_EQ(source.calls, QStringList { u"list closed auto:xterm"_s });
+    EXPECT_FALSE(list()->isShown());
+    reopen();
+    model.set(state::taskbarIsHidden, true);
+    EXPECT_EQ(source.calls, QStringList { u"list closed auto:xterm"_s });
+}
+
+TEST_F(WindowList, ARebuiltRowKeepsTheOpenListWithItsSnapshot)
+{
+    show(appGroup(3));
+    tab()->click();
+    advance(0.1);
+    GroupWindowListPopup* open = list();
+    RunningAppGroupButton* before = tab();
+    // A fourth window opens: the row is rebuilt, the list keeps the windows it opened with.
+    RunningAppGroup grown = appGroup(4);
+    source.groupedEntries = { TaskbarEntry { grown.id, grown } };
+    source.windows.append(window(4));
+    model.set(state::runningApps, source.windows);
+    advance(0.5);
+    ASSERT_TRUE(tab());
+    EXPECT_EQ(list(), open);
+    EXPECT_TRUE(list()->isShown());
+    EXPECT_NE(tab(), before); // a new tab shows the group now, and the list follows it
+    EXPECT_EQ(list()->button(), tab());
+    EXPECT_TRUE(tab()->showsWindowList());
+    EXPECT_EQ(rowTitles().size(), 3);
+    source.calls.clear();
+    list()->hideList();
+    EXPECT_EQ(source.calls, QStringList { u"list closed auto:xterm"_s });
+}
+
+TEST_F(WindowList, TwentyRowsStandInlineAndTwentyOneScrollWithinFourHundredTwenty)
+{
+    for (int count : { 20, 21 }) {
+        show(appGroup(count));
+        tab()->click();
+        advance(0.1);
+        auto* scroll = list()->content()->findChild<QScrollArea*>(u"groupListScroll"_s);
+        EXPECT_EQ(list()->rows().size(), count);
+        if (count == 20) {
+            EXPECT_EQ(scroll, nullptr);
+        } else {
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_LE(scroll->height(), 420);
+            EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        }
+        list()->hideList();
+        view.reset();
+        buttons.reset();
+        source = {};
+    }
+}
+
+TEST_F(WindowList, SortTurnsTheOrderOverUntilTheListClosesAndTheSettingStays)
+{
+    RunningAppGroup g = appGroup(3);
+    model.modify(state::tabCreationOrModificationTimes, [](DateMap& times) {
+        for (int i = 1; i <= 3; ++i)
+            times[u"w%1"_s.arg(i)] = QDateTime(QDate(2026, 12, 28), QTime(9 + i, 0));
+    });
+    model.set(setting::groupStackSorting, u"none"_s);
+    show(g);
+    tab()->click();
+    advance(0.1);
+    EXPECT_EQ(rowTitles(), (QStringList { u"xterm 1"_s, u"xterm 2"_s, u"xterm 3"_s }));
+    list()->toggleSort();
+    EXPECT_EQ(tab()->popupSortMode(), u"oldToNew"_s);
+    EXPECT_EQ(rowTitles(), (QStringList { u"xterm 1"_s, u"xterm 2"_s, u"xterm 3"_s }));
+    list()->toggleSort();
+    EXPECT_EQ(tab()->popupSortMode(), u"newToOld"_s);
+    EXPECT_EQ(rowTitles(), (QStringList { u"xterm 3"_s, u"xterm 2"_s, u"xterm 1"_s }));
+    EXPECT_EQ(model.groupStackSorting(), u"none"_s);
+    list()->hideList();
+    tab()->click();
+    advance(0.1);
+    EXPECT_FALSE(tab()->popupSortMode());
+    EXPECT_EQ(rowTitles(), (QStringList { u"xterm 1"_s, u"xterm 2"_s, u"xterm 3"_s }));
+
+    EXPECT_EQ(nextPopupSortMode(std::nullopt, u"newToOld"_s), u"oldToNew"_s);
+    EXPECT_EQ(nextPopupSortMode(u"oldToNew"_s, u"newToOld"_s), u"newToOld"_s);
+    EXPECT_EQ(nextPopupSortMode(u"anything"_s, u"oldToNew"_s), u"oldToNew"_s);
+}
+
+TEST_F(WindowList, TheHeaderFitsTheGroupsKind)
+{
+    RunningAppGroup custom { .id = u"custom:k1"_s,
+        .appName = u"Work"_s,
+        .windows = { window(1), window(2) },
+        .isCustom = true,
+        .customIconGlyph = defaultCustomGroupGlyph };
+    RunningAppGroup all {
+        .id = u"deze-all-windows"_s, .appName = u"All Windows"_s, .windows = { window(1) }, .isCustom = true
+    };
+    RunningAppGroup loneWorkspace { .id = u"auto:film"_s, .appName = u"Film"_s };
+    loneWorkspace.windows = { test::RecordingTaskCommands::window(u"workspace:7"_s, u"Film"_s) };
+    RunningAppGroup twoWorkspaces = loneWorkspace;
+    twoWorkspaces.windows.append(test::RecordingTaskCommands::window(u"workspace:8"_s, u"Film 2"_s));
+    const struct {
+        const char* what;
+        RunningAppGroup group;
+        bool customName, chevron, newWindow, clickOpens;
+    } cases[] = {
+        { "application", appGroup(2), false, true, true, true },
+        { "custom", custom, true, false, false, false },
+        { "All Windows", all, false, true, false, false },
+        { "a lone workspace", loneWorkspace, false, true, false, true },
+        { "two workspaces", twoWorkspaces, false, true, true, true },
+    };
+    for (const auto& c : cases) {
+        const GroupListHeader h = GroupListHeader::of(c.group, u"bottomL"_s);
+        EXPECT_EQ(h.customName, c.customName) << c.what;
+        EXPECT_EQ(h.iconChevron, c.chevron) << c.what;
+        EXPECT_EQ(h.newWindowButtons, c.newWindow) << c.what;
+        EXPECT_EQ(h.clickOpensApplication, c.clickOpens) << c.what;
+    }
+    EXPECT_EQ(GroupListHeader::of(appGroup(2), u"topOnTop"_s).chevronSymbol, u"chevron.down"_s);
+    EXPECT_EQ(GroupListHeader::of(appGroup(2), u"rightSide"_s).chevronSymbol, u"chevron.up"_s);
+
+    // On the bar: the custom group's name field stores exactly what is typed, its icon changes hue,
+    // its header click does nothing.
+    show(custom);
+    tab(u"custom:k1"_s)->click();
+    advance(0.1);
+    ASSERT_TRUE(list(u"custom:k1"_s));
+    auto* name = list(u"custom:k1"_s)->content()->findChild<QLineEdit*>(u"groupName"_s);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->placeholderText(), u"Group Name"_s);
+    source.calls.clear();
+    name->setText(u"  Deep Work "_s);
+    emit name->returnPressed();
+    name->setText(QString());
+    emit name->returnPressed();
+    list(u"custom:k1"_s)->headerClick();
+    auto* icon = list(u"custom:k1"_s)->content()->findChild<QAbstractButton*>(u"groupListIcon"_s);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->toolTip(), u"Choose another color for this group icon"_s);
+    icon->click();
+    EXPECT_EQ(
+        source.calls, (QStringList { u"name k1 \"  Deep Work \""_s, u"name k1 \"\""_s, u"hue custom:k1"_s }));
+    EXPECT_TRUE(list(u"custom:k1"_s)->isShown());
+    const auto controls = list(u"custom:k1"_s)->content()->findChildren<QAbstractButton*>();
+    EXPECT_FALSE(std::any_of(controls.begin(), controls.end(),
+        [](QAbstractButton* b) { return b->toolTip() == u"New Window"_s; }));
+}
+
+TEST_F(WindowList, TheArrowSitsOnTheTabsEdgeTowardTheScreen)
+{
+    const struct {
+        const char* location;
+        PopupArrowEdge edge;
+    } cases[] = {
+        { "rightSide", PopupArrowEdge::Trailing },
+        { "leftSide", PopupArrowEdge::Leading },
+        { "topL", PopupArrowEdge::Bottom },
+        { "topOnTopR", PopupArrowEdge::Bottom },
+        { "bottomR", PopupArrowEdge::Top },
+        { "leftAlt", PopupArrowEdge::Top },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(groupPopupArrowEdge(QString::fromLatin1(c.location)), c.edge) << c.location;
+}
+
+TEST_F(WindowList, NewWindowAndNewTabCloseTheListFirst)
+{
+    show(appGroup(2));
+    tab()->click();
+    advance(0.1);
+    source.calls.clear();
+    list()->newWindow();
+    EXPECT_EQ(source.calls, (QStringList { u"list closed auto:xterm"_s, u"new window w1"_s }));
+    tab()->click();
+    advance(0.1);
+    source.calls.clear();
+    list()->newTab();
+    EXPECT_EQ(source.calls, (QStringList { u"list closed auto:xterm"_s, u"new tab w1"_s }));
+}
+
+} // namespace
+} // namespace deze
