@@ -202,6 +202,20 @@ TEST_F(WindowOperations, ShowDesktopRunsAgainOnlyOnceWhenTheMoveDoesNotTake)
             u"showDesktopWorkspace"_s, u"showDesktopWorkspace"_s, u"hideWorkspaceApplications"_s }));
 }
 
+// A restart brings back only the Finder it quit: an installed one that was not running is not
+// opened (on Linux the file manager stands for it and is never quit).
+TEST_F(WindowOperations, AFinderRestartOpensNoFinderThatWasNotRunning)
+{
+    desktop().installApplication(u"/apps/files.desktop"_s,
+        sim::SimApplication { .bundleIdentifier = u"com.apple.finder"_s, .name = u"Files"_s });
+    ops().finderRestart().restartFinder();
+    advance(1);
+    EXPECT_FALSE(ops().finderRestart().isRestarting());
+    EXPECT_EQ(count(u"open"_s), 0);
+    for (const auto& app : desktop().workspace().runningApplications())
+        EXPECT_NE(app.bundleIdentifier, u"com.apple.finder"_s);
+}
+
 TEST_F(WindowOperations, HidingFollowsTheMethodAndLeavesBlankFinderWindows)
 {
     auto& finder = desktop().addApplication(u"com.apple.finder"_s, u"Finder"_s);

@@ -79,8 +79,9 @@ void FinderRestart::cleanUpAndRelaunch()
             end();
             return;
         }
-    // Where there is no such file manager to open (Linux), there is nothing to relaunch.
-    const auto path = workspace_.urlForApplication(finderID);
+    // Only a Finder that was quit comes back: where none ran (on Linux the file manager that
+    // plays its role is never taken for the running Finder), nothing is opened.
+    const auto path = old_.isEmpty() ? std::nullopt : workspace_.urlForApplication(finderID);
     if (!path) {
         end();
         return;
