@@ -44,6 +44,10 @@ std::optional<DesktopEntry> DesktopEntries::parse(const QString& path, const QSt
             entry.exec = value;
         else if (key == QStringLiteral("StartupWMClass"))
             entry.startupWmClass = value;
+        else if (key == QStringLiteral("Categories"))
+            entry.categories = value.split(u';', Qt::SkipEmptyParts);
+        else if (key == QStringLiteral("MimeType"))
+            entry.mimeTypes = value.split(u';', Qt::SkipEmptyParts);
         else if (key == QStringLiteral("NoDisplay"))
             entry.noDisplay = value == QStringLiteral("true");
         else if (key == QStringLiteral("Hidden"))
@@ -90,6 +94,12 @@ const DesktopEntry* DesktopEntries::byId(const QString& id)
         if (e.id == id)
             return &e;
     return nullptr;
+}
+
+const std::vector<DesktopEntry>& DesktopEntries::all()
+{
+    refreshIfChanged();
+    return entries_;
 }
 
 const DesktopEntry* DesktopEntries::match(const QString& gtkApplicationId, const QString& wmClass,

@@ -17,6 +17,8 @@ struct DesktopEntry {
     QString icon;
     QString exec;
     QString startupWmClass;
+    QStringList categories;
+    QStringList mimeTypes;
     bool noDisplay = false;
 };
 
@@ -27,6 +29,8 @@ public:
     explicit DesktopEntries(QStringList folders) : folders_(std::move(folders)) { }
 
     const DesktopEntry* byId(const QString& id);
+    // Every entry, those of earlier folders first.
+    const std::vector<DesktopEntry>& all();
     // The entry a window belongs to: by GTK application id, StartupWMClass, then the id against
     // the WM_CLASS class and instance, then Exec against the executable's file name.
     const DesktopEntry* match(const QString& gtkApplicationId, const QString& wmClass,

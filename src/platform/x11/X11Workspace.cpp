@@ -17,7 +17,13 @@ namespace deze::x11 {
 using namespace platform;
 
 X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& scheduler)
-    : clients_(clients), scheduler_(scheduler), entries_(paths.applicationFolders())
+    : clients_(clients),
+      scheduler_(scheduler),
+      entries_(paths.applicationFolders()),
+      defaultHandlers_(
+          native::MimeAppsDefaultHandlers::standardListFiles(QProcessEnvironment::systemEnvironment()),
+          entries_),
+      roles_(entries_, defaultHandlers_)
 {
     if (!clients_.isValid())
         return;
@@ -346,6 +352,10 @@ std::optional<QString> X11Workspace::urlForApplication(const QString& bundleIden
 {
     if (const auto* entry = entries_.byId(bundleIdentifier))
         return entry->path;
+    // The other platform's identifiers in stored settings stand for the entry that plays their role.
+    if (const auto id = roles_.desktopId(bundleIdentifier))
+        if (const auto* entry = entries_.byId(*id))
+            return entry->path;
     return std::nullopt;
 }
 

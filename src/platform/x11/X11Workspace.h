@@ -3,7 +3,9 @@
 #include "platform/Paths.h"
 #include "platform/Scheduler.h"
 #include "platform/Workspace.h"
+#include "platform/linux/ApplicationRoles.h"
 #include "platform/linux/DesktopEntries.h"
+#include "platform/linux/MimeAppsDefaultHandlers.h"
 #include "platform/linux/ProcessExitWatch.h"
 #include "platform/x11/X11Clients.h"
 
@@ -77,6 +79,8 @@ private:
     X11Clients& clients_;
     platform::Scheduler& scheduler_;
     native::DesktopEntries entries_;
+    native::MimeAppsDefaultHandlers defaultHandlers_;
+    native::ApplicationRoles roles_;
     std::map<std::int32_t, App> apps_;
     std::uint64_t nextOrder_ = 0;
     std::int32_t activePid_ = 0;

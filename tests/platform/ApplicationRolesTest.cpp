@@ -1,0 +1,173 @@
+#include "platform/linux/ApplicationRoles.h"
+#include "platform/linux/DesktopEntries.h"
+#include "platform/linux/MimeAppsDefaultHandlers.h"
+#include "platform/sim/SimDefaultHandlers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::native {
+namespace {
+
+// A home with its XDG folders, a system data folder and a system configuration folder.
+class XdgTree : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString path(const QString& relative) const { return root.path() + u'/' + relative; }
+    void write(const QString& relative, const QByteArray& text)
+    {
+        const QString file = path(relative);
+        QDir().mkpath(file.section(u'/', 0, -2));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text);
+    }
+    void entry(
+        const QString& id, const QByteArray& extra = {}, const QString& folder = u"usr/share/applications"_s)
+    {
+        write(folder + u'/' + id + u".desktop"_s,
+            "[Desktop Entry]\nType=Application\nName=" + id.toUtf8() + "\nExec=" + id.toUtf8() + "\n"
+                + extra);
+    }
+    QProcessEnvironment environment(const QString& desktop = {}) const
+    {
+        QProcessEnvironment env;
+        env.insert(u"HOME"_s, path(u"home"_s));
+        env.insert(u"XDG_CONFIG_HOME"_s, path(u"home/.config"_s));
+        env.insert(u"XDG_DATA_HOME"_s, path(u"home/.local/share"_s));
+        env.insert(u"XDG_CONFIG_DIRS"_s, path(u"etc/xdg"_s));
+        env.insert(u"XDG_DATA_DIRS"_s, path(u"usr/share"_s));
+        if (!desktop.isEmpty())
+            env.insert(u"XDG_CURRENT_DESKTOP"_s, desktop);
+        return env;
+    }
+    QStringList applicationFolders() const
+    {
+        return { path(u"home/.local/share/applications"_s), path(u"usr/share/applications"_s) };
+    }
+};
+
+TEST_F(XdgTree, TheListFilesFollowTheLookupOrderWithEachDesktopsOwnListFirst)
+{
+    const QStringList files = MimeAppsDefaultHandlers::standardListFiles(environment(u"XFCE:GNOME"_s));
+    const QStringList expected { path(u"home/.config/xfce-mimeapps.list"_s),
+        path(u"home/.config/gnome-mimeapps.list"_s), path(u"home/.config/mimeapps.list"_s),
+        path(u"etc/xdg/xfce-mimeapps.list"_s), path(u"etc/xdg/gnome-mimeapps.list"_s),
+        path(u"etc/xdg/mimeapps.list"_s), path(u"home/.local/share/applications/xfce-mimeapps.list"_s),
+        path(u"home/.local/share/applications/gnome-mimeapps.list"_s),
+        path(u"home/.local/share/applications/mimeapps.list"_s),
+        path(u"usr/share/applications/xfce-mimeapps.list"_s),
+        path(u"usr/share/applications/gnome-mimeapps.list"_s),
+        path(u"usr/share/applications/mimeapps.list"_s) };
+    EXPECT_EQ(files, expected);
+
+    // Unset or relative folders fall back to the standard ones.
+    QProcessEnvironment bare;
+    bare.insert(u"HOME"_s, u"/h"_s);
+    bare.insert(u"XDG_DATA_DIRS"_s, u"relative/share"_s);
+    EXPECT_EQ(MimeAppsDefaultHandlers::standardListFiles(bare),
+        (QStringList { u"/h/.config/mimeapps.list"_s, u"/etc/xdg/mimeapps.list"_s,
+            u"/h/.local/share/applications/mimeapps.list"_s, u"/usr/local/share/applications/mimeapps.list"_s,
+            u"/usr/share/applications/mimeapps.list"_s }));
+}
+
+TEST_F(XdgTree, TheDefaultIsTheFirstInstalledChoiceOfTheFirstListThatHasOne)
+{
+    for (const char* id : { "firefox", "chromium", "org.gnome.gedit", "mousepad", "vim", "eog", "nautilus" })
+        entry(QString::fromLatin1(id));
+    entry(u"org.gnome.eog"_s, "MimeType=image/jpeg;image/png;\n");
+    entry(u"gimp"_s, "MimeType=image/jpeg;\n");
+    write(u"home/.config/xfce-mimeapps.list"_s, "[Default Applications]\ntext/plain=mousepad.desktop\n");
+    write(u"home/.config/mimeapps.list"_s,
+        "# the user's choices\n[Default "
+        "Applications]\nx-scheme-handler/https=gone.desktop;chromium.desktop;\n"
+        "text/plain=org.gnome.gedit.desktop\n[Added Associations]\ninode/directory=gone.desktop;\n"
+        "[Removed Associations]\nimage/jpeg=org.gnome.eog.desktop;\n");
+    write(u"usr/share/applications/mimeapps.list"_s,
+        "[Default Applications]\nx-scheme-handler/https=firefox.desktop\ntext/plain=vim.desktop\n"
+        "[Added Associations]\ninode/directory=nautilus.desktop;\n");
+    DesktopEntries entries(applicationFolders());
+
+    struct Case {
+        const char* desktop;
+        const char* type;
+        std::optional<QString> id;
+    };
+    const Case cases[] = {
+        { "", "x-scheme-handler/https", u"chromium"_s }, // an uninstalled first choice is passed over
+        { "", "text/plain", u"org.gnome.gedit"_s }, // the user's list before the system's
+        { "XFCE", "text/plain", u"mousepad"_s }, // the desktop's own list first
+        { "", "inode/directory", u"nautilus"_s }, // no default: the added associations
+        { "", "image/jpeg", u"gimp"_s }, // then the entries that name it, less the removed ones
+        { "", "text/calendar", std::nullopt },
+    };
+    for (const Case& c : cases) {
+        MimeAppsDefaultHandlers handlers(
+            MimeAppsDefaultHandlers::standardListFiles(environment(QString::fromLatin1(c.desktop))), entries);
+        EXPECT_EQ(handlers.defaultApplication(QString::fromLatin1(c.type)), c.id)
+            << c.type << " " << c.desktop;
+    }
+
+    // A change of the user's choice shows at the next question.
+    MimeAppsDefaultHandlers handlers(MimeAppsDefaultHandlers::standardListFiles(environment()), entries);
+    write(u"home/.config/mimeapps.list"_s, "[Default Applications]\ntext/plain=vim.desktop\n");
+    EXPECT_EQ(handlers.defaultApplication(u"text/plain"_s), u"vim"_s);
+}
+
+TEST_F(XdgTree, EachIdentifierOfTheOtherPlatformStandsForTheEntryThatPlaysItsRole)
+{
+    entry(u"firefox"_s);
+    entry(u"org.gnome.Nautilus"_s);
+    entry(u"mousepad"_s);
+    entry(u"org.gnome.eog"_s);
+    entry(u"thunderbird"_s);
+    entry(u"debian-xterm"_s, "Categories=System;TerminalEmulator;\n");
+    entry(u"aaa-hidden-term"_s, "Categories=TerminalEmulator;\nNoDisplay=true\n");
+    entry(u"org.gnome.Terminal"_s, "Categories=GNOME;GTK;System;TerminalEmulator;\n");
+    entry(u"htop"_s, "Categories=ConsoleOnly;System;Monitor;\n");
+    entry(u"xfce-settings-manager"_s, "Categories=XFCE;GTK;Settings;DesktopSettings;\n");
+    entry(u"xfce4-appearance-settings"_s, "Categories=XFCE;Settings;\n");
+    entry(u"galculator"_s, "Categories=Utility;Calculator;\n");
+    entry(u"chromium"_s);
+    entry(u"xfce4-screenshooter"_s);
+    entry(u"org.flameshot.Flameshot"_s);
+    DesktopEntries entries(applicationFolders());
+    sim::SimDefaultHandlers handlers;
+    handlers.defaults
+        = { { u"x-scheme-handler/https"_s, u"firefox"_s }, { u"inode/directory"_s, u"org.gnome.Nautilus"_s },
+              { u"text/plain"_s, u"mousepad"_s }, { u"image/jpeg"_s, u"org.gnome.eog"_s },
+              { u"x-scheme-handler/mailto"_s, u"thunderbird"_s }, { u"text/calendar"_s, u"gone"_s } };
+    ApplicationRoles roles(entries, handlers);
+
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        { "com.apple.Safari", u"firefox"_s }, { "com.apple.finder", u"org.gnome.Nautilus"_s },
+        { "com.apple.TextEdit", u"mousepad"_s }, { "com.apple.Photos", u"org.gnome.eog"_s },
+        { "com.apple.mail", u"thunderbird"_s },
+        { "com.apple.iCal", std::nullopt }, // its default is not installed
+        { "com.apple.Terminal", u"debian-xterm"_s }, // shown entries before hidden ones, then by id
+        { "com.apple.ActivityMonitor", u"htop"_s },
+        { "com.apple.systempreferences", u"xfce-settings-manager"_s },
+        { "com.apple.calculator", u"galculator"_s }, { "com.google.Chrome", u"chromium"_s },
+        { "com.apple.screenshot.launcher", u"xfce4-screenshooter"_s }, // Xfce's before Flameshot
+        { "com.apple.Notes", std::nullopt }, { "com.apple.FaceTime", std::nullopt },
+        { "com.apple.safari", std::nullopt }, // names are exact
+    };
+    for (const auto& [identifier, id] : cases)
+        EXPECT_EQ(roles.desktopId(QString::fromLatin1(identifier)), id) << identifier;
+
+    // The first installed of the known entries.
+    entry(u"google-chrome"_s);
+    entry(u"org.gnome.Screenshot"_s);
+    DesktopEntries more(applicationFolders());
+    ApplicationRoles again(more, handlers);
+    EXPECT_EQ(again.desktopId(u"com.google.Chrome"_s), u"google-chrome"_s);
+    EXPECT_EQ(again.desktopId(u"com.apple.screenshot.launcher"_s), u"org.gnome.Screenshot"_s);
+}
+
+} // namespace
+} // namespace deze::native
