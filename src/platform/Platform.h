@@ -23,6 +23,7 @@ class DockBadges;
 class Scripting;
 class EventMonitors;
 class Power;
+class IconFiles;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the implementations; this only points at them.
@@ -48,20 +49,21 @@ struct Platform {
     Scripting& scripting;
     EventMonitors& eventMonitors;
     Power& power;
+    IconFiles& iconFiles;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
     {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
-            processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power };
+            processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles };
     }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
     {
         return Platform { clock, other, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
-            processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power };
+            processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles };
     }
 };
 

@@ -57,7 +57,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             return alternate_->usesAlternateAXIdentifiers(bundle);
         });
     alternate_->setAccess(access_.get());
-    icons_ = std::make_unique<AppIcons>(model_,
+    icons_ = std::make_unique<AppIcons>(model_, platform_.iconFiles,
         appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(),
             [this] {
                 iconCaches_->reloadApplicationIcons();

@@ -1,6 +1,7 @@
 #include "e2e/X11Desktop.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/linux/XdgIconFiles.h"
 #include "platform/linux/XdgPaths.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Clients.h"
@@ -81,7 +82,9 @@ protected:
     x11::X11Clients clients { connection };
     x11::X11Accessibility ax { clients, clock, scheduler };
     x11::X11WindowServer server { clients };
-    x11::X11Workspace apps { clients, paths, scheduler };
+    native::XdgIconFiles iconFiles { native::IconThemes::setupFor(
+        QProcessEnvironment::systemEnvironment(), {}) };
+    x11::X11Workspace apps { clients, paths, scheduler, iconFiles };
     x11::X11InputEvents input { clients };
     std::vector<std::unique_ptr<QProcess>> xterms;
 };

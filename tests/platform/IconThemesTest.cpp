@@ -1,14 +1,17 @@
 #include "platform/linux/IconThemes.h"
+#include "platform/linux/XdgIconFiles.h"
 #include "support/Printers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using deze::native::IconThemes;
+using deze::native::XdgIconFiles;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -57,10 +60,6 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    static QColor colourOf(const QIcon& icon)
-    {
-        return icon.isNull() ? QColor() : icon.pixmap(48).toImage().pixelColor(24, 24);
-    }
 
     QTemporaryDir root;
     QProcessEnvironment environment;
@@ -101,35 +100,130 @@ TEST_F(IconThemesTest, TheThemeIsTheDesktopsThenTheUsersChoiceThenAdwaitaThenHic
     }
     QDir(sys() + u"/icons/Adwaita"_s).removeRecursively();
     EXPECT_EQ(IconThemes::setupFor(environment, {}).themeName, u"hicolor"_s) << "without Adwaita";
+
+    config(u"kdeglobals"_s, "[Icons]\nTheme=Desk\n");
+    IconThemes::apply(IconThemes::setupFor(environment, {}));
+    EXPECT_EQ(QIcon::themeName(), u"Desk"_s) << "Qt's own loader walks the same theme";
+    EXPECT_EQ(QIcon::fallbackSearchPaths().value(0), sys() + u"/pixmaps"_s);
 }
 
 TEST_F(IconThemesTest, NamesResolveThroughTheChainThenTheUnthemedFolders)
 {
-    IconThemes::apply(IconThemes::setupFor(environment, {}));
-    ASSERT_EQ(QIcon::themeName(), u"Adwaita"_s);
+    const QString icons = sys() + u"/icons/"_s;
     struct Case {
         QString name;
-        QColor expected; // invalid: nothing has it
+        QString expected; // empty: nothing has it
     };
     const Case cases[] = {
-        { u"only-adwaita"_s, Qt::green },
-        { u"only-hicolor"_s, Qt::red }, // inherited
-        { u"only-adwaita.png"_s, Qt::green }, // an extension some entries carry
-        { u"unthemed"_s, Qt::yellow },
-        { u"unthemed.png"_s, Qt::yellow },
-        { sys() + u"/icons/Desk/48x48/apps/only-desk.png"_s, Qt::blue }, // a path is the file
+        { u"only-adwaita"_s, icons + u"Adwaita/48x48/apps/only-adwaita.png"_s },
+        { u"only-hicolor"_s, icons + u"hicolor/48x48/apps/only-hicolor.png"_s }, // inherited
+        { u"only-adwaita.png"_s,
+            icons + u"Adwaita/48x48/apps/only-adwaita.png"_s }, // an extension some entries carry
+        { u"unthemed"_s, sys() + u"/pixmaps/unthemed.png"_s },
+        { u"unthemed.png"_s, sys() + u"/pixmaps/unthemed.png"_s },
+        { icons + u"Desk/48x48/apps/only-desk.png"_s,
+            icons + u"Desk/48x48/apps/only-desk.png"_s }, // a path is the file
         { u"only-desk"_s, {} }, // another theme's icon
         { sys() + u"/nowhere.png"_s, {} },
         { u"../sys/pixmaps/unthemed"_s, {} },
+        { u".hidden"_s, {} },
         { u"  "_s, {} },
     };
+    XdgIconFiles files { IconThemes::setupFor(environment, {}) };
     for (const auto& c : cases)
-        EXPECT_EQ(colourOf(IconThemes::icon(c.name)), c.expected) << c.name.toStdString();
+        EXPECT_EQ(files.iconFile(c.name, 48).value_or(QString()), c.expected) << c.name.toStdString();
 
     config(u"gtk-3.0/settings.ini"_s, "[Settings]\ngtk-icon-theme-name=Desk\n");
-    IconThemes::apply(IconThemes::setupFor(environment, {}));
-    EXPECT_EQ(colourOf(IconThemes::icon(u"only-desk"_s)), QColor(Qt::blue));
-    EXPECT_EQ(colourOf(IconThemes::icon(u"only-hicolor"_s)), QColor(Qt::red));
+    XdgIconFiles desk { IconThemes::setupFor(environment, {}) };
+    EXPECT_EQ(desk.iconFile(u"only-desk"_s, 48), icons + u"Desk/48x48/apps/only-desk.png"_s);
+    EXPECT_EQ(desk.iconFile(u"only-hicolor"_s, 48), icons + u"hicolor/48x48/apps/only-hicolor.png"_s);
+}
+
+// The folder whose size matches wins, in the order the index lists its folders; without one the
+// closest size does; every format the rules name counts.
+TEST_F(IconThemesTest, TheMatchingSizeWinsThenTheClosest)
+{
+    const QString folder = sys() + u"/icons/Sized"_s;
+    image(folder + u"/16x16/apps/app.png"_s, Qt::red);
+    image(folder + u"/48x48/apps/app.png"_s, Qt::green);
+    image(folder + u"/128x128/apps/app.xpm"_s, Qt::blue);
+    image(folder + u"/scalable/apps/vector.png"_s, Qt::blue); // the name says svg; a picture does
+    image(folder + u"/32x32/apps/near.png"_s, Qt::red);
+    QFile index(folder + u"/index.theme"_s);
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Sized\nInherits=Sized,Loop\n"
+                "Directories=16x16/apps,48x48/apps,128x128/apps,scalable/apps,32x32/apps,missing/apps\n"
+                "[16x16/apps]\nSize=16\nType=Fixed\n"
+                "[48x48/apps]\nSize=48\n" // Threshold by default, 2 either way
+                "[128x128/apps]\nSize=128\nType=Fixed\n"
+                "[scalable/apps]\nSize=64\nMinSize=60\nMaxSize=80\nType=Scalable\n"
+                "[32x32/apps]\nSize=32\nType=Fixed\n"
+                "[missing/apps]\nSize=24\nType=Fixed\n");
+    index.close();
+    // A theme that inherits itself and one that comes back to the first end the walk.
+    QDir().mkpath(sys() + u"/icons/Loop"_s);
+    QFile loop(sys() + u"/icons/Loop/index.theme"_s);
+    ASSERT_TRUE(loop.open(QIODevice::WriteOnly));
+    loop.write("[Icon Theme]\nName=Loop\nInherits=Sized\nDirectories=\n");
+    loop.close();
+    config(u"gtk-3.0/settings.ini"_s, "[Settings]\ngtk-icon-theme-name=Sized\n");
+    XdgIconFiles files { IconThemes::setupFor(environment, {}) };
+
+    struct Case {
+        const char* name;
+        int pixels;
+        const char* expected; // under the theme's folder
+    };
+    const Case cases[] = {
+        { "app", 16, "/16x16/apps/app.png" },
+        { "app", 50, "/48x48/apps/app.png" }, // within the threshold
+        { "app", 128, "/128x128/apps/app.xpm" },
+        { "app", 20, "/16x16/apps/app.png" }, // closest
+        { "app", 100, "/128x128/apps/app.xpm" }, // 28 from 128, 50 past 50
+        { "app", 512, "/128x128/apps/app.xpm" },
+        { "near", 64, "/32x32/apps/near.png" }, // the only one, however far
+        { "vector", 70, "/scalable/apps/vector.png" },
+        { "vector", 16, "/scalable/apps/vector.png" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files.iconFile(QString::fromUtf8(c.name), c.pixels), folder + QString::fromUtf8(c.expected))
+            << c.name << " at " << c.pixels;
+    EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), sys() + u"/icons/hicolor/48x48/apps/only-hicolor.png"_s)
+        << "hicolor after a chain that loops";
+}
+
+TEST(XdgIconFiles, AnIndexIsReadAsTheRulesReadIt)
+{
+    const auto theme = XdgIconFiles::parseIndex("# comment\n[Icon Theme]\nName=T\nInherits= A , B\n"
+                                                "Directories=a,b,c,a\nScaledDirectories=d\n"
+                                                "[a]\nSize=48\nScale=2\n[b]\nType=Fixed\n[c]\nSize=x\n"
+                                                "[d]\nSize=64\nType=Scalable\n");
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->inherits, (QStringList { u"A"_s, u"B"_s }));
+    ASSERT_EQ(theme->directories.size(), 2u) << "a folder without a usable Size is left out, a repeat once";
+    const auto& scaled = theme->directories[0];
+    EXPECT_EQ(scaled.path, u"a"_s);
+    EXPECT_EQ(scaled.scale, 2);
+    EXPECT_FALSE(scaled.matchesSize(48)) << "folders for another scale never match";
+    EXPECT_EQ(scaled.sizeDistance(48), 46 * 2 - 48) << "but are the closest at twice their size";
+    EXPECT_EQ(theme->directories[1].path, u"d"_s);
+    EXPECT_EQ(theme->directories[1].minSize, 64);
+    EXPECT_FALSE(XdgIconFiles::parseIndex("[Other]\nDirectories=a\n[a]\nSize=1\n"));
+}
+
+// The real xterm entry on this machine: its Icon= name carries a dot that is no extension.
+TEST(XdgIconFiles, XtermsOwnEntryNamesItsHicolorIcon)
+{
+    const QString entry = u"/usr/share/applications/debian-xterm.desktop"_s;
+    if (!QFileInfo::exists(entry))
+        GTEST_SKIP() << "xterm is not installed";
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_DATA_DIRS"_s, u"/usr/share"_s);
+    XdgIconFiles files { IconThemes::setupFor(environment, {}) };
+    const QStringList names = files.bundleIconNames(entry);
+    ASSERT_EQ(names, QStringList { u"mini.xterm"_s });
+    EXPECT_EQ(files.iconFile(names[0], 128), u"/usr/share/icons/hicolor/scalable/apps/mini.xterm.svg"_s);
+    EXPECT_TRUE(files.bundleIconNames(u"/usr/bin/xterm"_s).isEmpty()) << "not a desktop entry";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/SystemClock.h"
+#include "platform/linux/XdgIconFiles.h"
 #include "platform/linux/XdgPaths.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Clients.h"
@@ -32,7 +33,9 @@ TEST(X11WithoutDisplay, EveryPartAnswersNotAvailable)
     x11::X11Clients clients { connection };
     x11::X11Accessibility ax { clients, clock, scheduler };
     x11::X11WindowServer server { clients };
-    x11::X11Workspace workspace { clients, paths, scheduler };
+    native::XdgIconFiles iconFiles { native::IconThemes::setupFor(
+        QProcessEnvironment::systemEnvironment(), {}) };
+    x11::X11Workspace workspace { clients, paths, scheduler, iconFiles };
     x11::X11InputEvents input { clients };
 
     EXPECT_FALSE(connection.isValid());

@@ -101,4 +101,42 @@ TEST_F(IconsTest, ACustomIconReplacesTheApplicationsOwn)
         QColor(Qt::red));
 }
 
+// The icon file an entry names comes before the icon the running application shows: the names in
+// the entry's order, each file once, the first that loads.
+TEST_F(IconsTest, TheEntrysIconFileComesBeforeTheIconTheApplicationShows)
+{
+    const QString folder = home.path() + QStringLiteral("/icons");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(solid(256, Qt::blue).save(folder + QStringLiteral("/term.png"), "PNG"));
+    QFile broken(folder + QStringLiteral("/broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    const QString entry = QStringLiteral("/apps/org.example.term.desktop");
+    sim.iconFiles.setIconFile(QStringLiteral("broken"), folder + QStringLiteral("/broken.png"));
+    sim.iconFiles.setIconFile(QStringLiteral("term"), folder + QStringLiteral("/term.png"));
+    sim.iconFiles.setBundleIconNames(entry,
+        { QStringLiteral(" \n"), QStringLiteral("missing"), QStringLiteral("broken"),
+            QStringLiteral(" term\n") });
+
+    sim::SimApplication term;
+    term.bundleIdentifier = QStringLiteral("org.example.term");
+    term.name = QStringLiteral("Term");
+    term.bundlePath = entry;
+    term.icon = QIcon(QPixmap::fromImage(solid(48, Qt::green)));
+    const auto pid = desktop().addApplication(term).pid;
+    const QImage icon = tracking().appIcons().runningApplicationMetadata(running(pid)).icon;
+    EXPECT_EQ(icon.size(), QSize(128, 128)) << "drawn at the icon size from the larger file";
+    EXPECT_EQ(icon.pixelColor(10, 10), QColor(Qt::blue));
+
+    sim::SimApplication other = term;
+    other.bundleIdentifier = QStringLiteral("org.example.other");
+    other.bundlePath = QStringLiteral("/apps/org.example.other.desktop");
+    sim.iconFiles.setBundleIconNames(other.bundlePath, { QStringLiteral("broken") });
+    const auto otherPid = desktop().addApplication(other).pid;
+    EXPECT_EQ(tracking().appIcons().runningApplicationMetadata(running(otherPid)).icon.pixelColor(10, 10),
+        QColor(Qt::green))
+        << "no file loads: the application's own icon";
+}
+
 } // namespace

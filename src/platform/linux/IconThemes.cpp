@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -12,8 +13,6 @@ namespace deze::native {
 namespace {
 
 const QString hicolor = QStringLiteral("hicolor");
-const QStringList imageExtensions
-    = { QStringLiteral(".png"), QStringLiteral(".svg"), QStringLiteral(".svgz"), QStringLiteral(".xpm") };
 
 QString variable(const QProcessEnvironment& environment, const char* name, const QString& fallback)
 {
@@ -125,39 +124,6 @@ void IconThemes::apply(const Setup& setup)
     QIcon::setThemeName(setup.themeName);
     qCInfo(lcLinux) << "icon theme" << setup.themeName << "then" << setup.fallbackThemeName << "and"
                     << setup.fallbackSearchPaths;
-}
-
-QIcon IconThemes::icon(const QString& name)
-{
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    if (QFileInfo(trimmed).isAbsolute())
-        return QFileInfo(trimmed).isFile() ? QIcon(trimmed) : QIcon();
-    if (trimmed.contains(QLatin1Char('/')))
-        return {};
-    QIcon found = QIcon::fromTheme(trimmed);
-    if (!found.isNull())
-        return found;
-    QString bare = trimmed;
-    for (const auto& extension : imageExtensions)
-        if (bare.endsWith(extension, Qt::CaseInsensitive)) {
-            bare.chop(extension.size());
-            found = QIcon::fromTheme(bare);
-            if (!found.isNull())
-                return found;
-            break;
-        }
-    // Unthemed icons: the file itself in a fallback folder, as named or with an image extension.
-    for (const auto& folder : QIcon::fallbackSearchPaths()) {
-        const QDir dir(folder);
-        if (bare != trimmed && dir.exists(trimmed))
-            return QIcon(dir.filePath(trimmed));
-        for (const auto& extension : imageExtensions)
-            if (dir.exists(bare + extension))
-                return QIcon(dir.filePath(bare + extension));
-    }
-    return {};
 }
 
 } // namespace deze::native

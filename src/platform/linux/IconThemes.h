@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -9,12 +8,12 @@ namespace deze::native {
 
 // Icons by the names desktop entries give them, looked up the freedesktop way: the user's icon
 // theme and the themes it inherits, then hicolor, then the plain folders of unthemed icons
-// (pixmaps). Qt's icon loader does the theme walk; this decides what it walks, because without a
-// desktop's platform theme Qt knows no theme but hicolor and every name found only in a desktop
-// theme (Adwaita, Breeze) stays blank.
+// (pixmaps). This decides what is walked, because without a desktop's platform theme Qt knows no
+// theme but hicolor and every name found only in a desktop theme (Adwaita, Breeze) stays blank.
 //
-//   IconThemes::apply(IconThemes::setupFor(QProcessEnvironment::systemEnvironment(), QIcon::themeName()));
-//   const QIcon icon = IconThemes::icon(entry.icon);
+//   const auto setup = IconThemes::setupFor(QProcessEnvironment::systemEnvironment(), QIcon::themeName());
+//   IconThemes::apply(setup);            // Qt's own icon loader (QIcon::fromTheme)
+//   XdgIconFiles files { setup };        // the files applications' icon names stand for
 //
 // Main thread (Qt's icon loader is process-wide).
 class IconThemes {
@@ -34,11 +33,6 @@ public:
     static Setup setupFor(const QProcessEnvironment& environment, const QString& currentTheme);
     // Hands the setup to Qt's icon loader.
     static void apply(const Setup& setup);
-
-    // An absolute path is that file; a name goes through the theme chain, a name that carries an
-    // image extension is tried without it as well, and last the fallback folders are searched for
-    // the file itself. Null when nothing has it.
-    static QIcon icon(const QString& name);
 
 private:
     static QString configuredTheme(const QProcessEnvironment& environment);

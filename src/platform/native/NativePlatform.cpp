@@ -15,6 +15,7 @@
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/ReservedEdges.h"
 #include "platform/linux/UPowerPower.h"
+#include "platform/linux/XdgIconFiles.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/XdgLoginItems.h"
 #include "platform/linux/XdgPaths.h"
@@ -34,10 +35,12 @@ namespace deze::native {
 
 struct NativePlatform::Backends {
     // Before the first window's icon is looked up by name.
-    const bool iconThemesSet = [] {
-        IconThemes::apply(IconThemes::setupFor(QProcessEnvironment::systemEnvironment(), QIcon::themeName()));
-        return true;
+    const IconThemes::Setup iconThemes = [] {
+        auto setup = IconThemes::setupFor(QProcessEnvironment::systemEnvironment(), QIcon::themeName());
+        IconThemes::apply(setup);
+        return setup;
     }();
+    XdgIconFiles iconFiles { iconThemes };
     SystemClock clock;
     QtScheduler scheduler;
     XdgPaths paths;
@@ -52,7 +55,7 @@ struct NativePlatform::Backends {
     x11::X11Clients clients { x11 };
     x11::X11Accessibility accessibility { clients, clock, scheduler };
     x11::X11WindowServer windowServer { clients };
-    x11::X11Workspace workspace { clients, paths, scheduler };
+    x11::X11Workspace workspace { clients, paths, scheduler, iconFiles };
     x11::X11InputEvents inputEvents { clients };
     x11::X11EventMonitors eventMonitors { clients, scheduler };
     ReservedEdges reservedEdges;
@@ -77,7 +80,7 @@ NativePlatform::NativePlatform()
           backends_->windowServer, backends_->workspace, backends_->inputEvents, backends_->screens,
           backends_->loginItems, backends_->panelWindows, backends_->processScheduling,
           backends_->sessionEvents, backends_->dockBadges, backends_->scripting, backends_->eventMonitors,
-          backends_->power }))
+          backends_->power, backends_->iconFiles }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -7,6 +7,7 @@
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimEventMonitors.h"
 #include "platform/sim/SimHotKeys.h"
+#include "platform/sim/SimIconFiles.h"
 #include "platform/sim/SimInstanceChannel.h"
 #include "platform/sim/SimLoginItems.h"
 #include "platform/sim/SimPanelWindows.h"
@@ -47,6 +48,7 @@ public:
     SimSessionEvents sessionEvents;
     SimEventMonitors eventMonitors { clock };
     SimPower power;
+    SimIconFiles iconFiles;
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:

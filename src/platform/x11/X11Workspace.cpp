@@ -1,6 +1,5 @@
 #include "platform/x11/X11Workspace.h"
 
-#include "platform/linux/IconThemes.h"
 #include "platform/linux/ProcFs.h"
 #include "platform/linux/ProcessMaps.h"
 
@@ -16,9 +15,10 @@ namespace deze::x11 {
 
 using namespace platform;
 
-X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& scheduler)
+X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& scheduler, IconFiles& iconFiles)
     : clients_(clients),
       scheduler_(scheduler),
+      iconFiles_(iconFiles),
       entries_(paths.applicationFolders()),
       defaultHandlers_(
           native::MimeAppsDefaultHandlers::standardListFiles(QProcessEnvironment::systemEnvironment()),
@@ -200,8 +200,9 @@ RunningApplication X11Workspace::snapshot(App& app)
         app.iconLoaded = true;
         app.icon = {};
         app.iconFromWindow = false;
-        if (!app.iconName.isEmpty())
-            app.icon = native::IconThemes::icon(app.iconName);
+        // Drawn larger than any bar shows it; a scalable icon is drawn at whatever size is asked.
+        if (const auto file = app.iconName.isEmpty() ? std::nullopt : iconFiles_.iconFile(app.iconName, 256))
+            app.icon = QIcon(*file);
         if (app.icon.isNull() && !app.windows.isEmpty()) {
             const QImage image = clients_.icon(*app.windows.begin());
             if (!image.isNull()) {

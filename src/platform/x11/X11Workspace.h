@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/IconFiles.h"
 #include "platform/Paths.h"
 #include "platform/Scheduler.h"
 #include "platform/Workspace.h"
@@ -21,7 +22,8 @@ namespace deze::x11 {
 class X11Workspace final : public platform::Workspace {
     Q_OBJECT
 public:
-    X11Workspace(X11Clients& clients, platform::Paths& paths, platform::Scheduler& scheduler);
+    X11Workspace(X11Clients& clients, platform::Paths& paths, platform::Scheduler& scheduler,
+        platform::IconFiles& iconFiles);
 
     QList<platform::RunningApplication> runningApplications() override;
     std::optional<platform::RunningApplication> runningApplication(std::int32_t pid) override;
@@ -78,6 +80,7 @@ private:
 
     X11Clients& clients_;
     platform::Scheduler& scheduler_;
+    platform::IconFiles& iconFiles_;
     native::DesktopEntries entries_;
     native::MimeAppsDefaultHandlers defaultHandlers_;
     native::ApplicationRoles roles_;

@@ -1,7 +1,10 @@
 #include "tracking/icons/AppIcons.h"
 
+#include "appearance/BundleIconFiles.h"
 #include "appearance/Glyphs.h"
+#include "appearance/IconImages.h"
 #include "model/AppModel.h"
+#include "platform/IconFiles.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -39,8 +42,9 @@ std::optional<QString> identifierOf(const QString& resolved, const std::optional
 
 } // namespace
 
-AppIcons::AppIcons(AppModel& model, appearance::CustomIcons::Services customIcons)
-    : model_(model), custom_(std::move(customIcons))
+AppIcons::AppIcons(
+    AppModel& model, platform::IconFiles& iconFiles, appearance::CustomIcons::Services customIcons)
+    : model_(model), iconFiles_(iconFiles), custom_(std::move(customIcons))
 {
     cache_.setMaxCost(model_.appIconCacheCountLimit());
 }
@@ -84,6 +88,29 @@ void AppIcons::clear()
 {
     cache_.clear();
     metadata_.clear();
+}
+
+std::optional<QIcon> AppIcons::bundleIconFileImage(const QString& bundlePath)
+{
+    if (bundlePath.isEmpty())
+        return std::nullopt;
+    QSet<QString> seen;
+    QStringList candidates;
+    for (const QString& name : iconFiles_.bundleIconNames(bundlePath))
+        appearance::bundleIconFileURL(iconFiles_, name, iconPixelSize(), seen, candidates);
+    for (const QString& path : candidates) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        // A vector icon is drawn at whatever size the bitmap asks for.
+        if (suffix == u"svg" || suffix == u"svgz") {
+            QIcon icon(path);
+            if (!icon.pixmap(QSize(pointSize, pointSize)).isNull())
+                return icon;
+            continue;
+        }
+        if (const auto image = appearance::readIconImageFile(path))
+            return QIcon(QPixmap::fromImage(*image));
+    }
+    return std::nullopt;
 }
 
 int AppIcons::iconPixelExtent(const QIcon& icon)
@@ -213,10 +240,12 @@ QImage AppIcons::applicationIconForURL(const QString& bundlePath,
     if (auto image = cached(baseKey))
         return *image;
 
-    // The window layer has already looked in the icon theme and the window's own icon; an
-    // application entry carries no icon file of its own beyond that.
+    // The entry's own icon file, else what the running application shows; there is no file
+    // manager's icon of an entry to fall back on, in either look.
     QImage image;
-    if (fallbackIcon && !fallbackIcon->isNull())
+    if (const auto file = bundleIconFileImage(resolved))
+        image = renderImageBitmap(*file, pixels);
+    else if (fallbackIcon && !fallbackIcon->isNull())
         image = renderImageBitmap(*fallbackIcon, pixels);
     else
         image = genericApplicationSymbol(pixels);

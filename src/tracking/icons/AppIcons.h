@@ -13,6 +13,9 @@
 namespace deze {
 class AppModel;
 }
+namespace deze::platform {
+class IconFiles;
+}
 
 namespace deze::tracking {
 
@@ -21,7 +24,7 @@ namespace deze::tracking {
 // identifier and icon of a running application, kept per process.
 class AppIcons {
 public:
-    AppIcons(AppModel& model, appearance::CustomIcons::Services customIcons);
+    AppIcons(AppModel& model, platform::IconFiles& iconFiles, appearance::CustomIcons::Services customIcons);
 
     // The look ("light" or "dark") and the pixel size the icons are drawn at now.
     QString iconLook() const;
@@ -31,6 +34,9 @@ public:
         const std::optional<QIcon>& fallbackIcon);
     AppMetadata runningApplicationMetadata(const platform::RunningApplication& app);
 
+    // The first of the icon files the bundle names that loads (on Linux the desktop entry's
+    // Icon=, looked up at the pixel size the icons are drawn at); none when no file loads.
+    std::optional<QIcon> bundleIconFileImage(const QString& bundlePath);
     static int iconPixelExtent(const QIcon& icon);
     // One square bitmap shown at 64 points, never larger than the best source.
     static QImage renderImageBitmap(const QIcon& icon, int pixelSize);
@@ -56,6 +62,7 @@ private:
     QString bundleKey(const QString& bundlePath, const std::optional<QString>& bundleIdentifier) const;
 
     AppModel& model_;
+    platform::IconFiles& iconFiles_;
     appearance::CustomIcons custom_;
     QCache<QString, QImage> cache_;
     AppMetadataMap metadata_;

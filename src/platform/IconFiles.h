@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace deze::platform {
+
+// Where applications' icons lie as files: the icon names an application's bundle gives, and the
+// file an icon name stands for. On Linux the bundle is a desktop entry and its icon names are
+// looked up the freedesktop way (the icon theme, the themes it inherits, hicolor, then the folders
+// of unthemed icons). Main thread.
+class IconFiles {
+public:
+    virtual ~IconFiles() = default;
+
+    // The icon names the bundle at `bundlePath` gives, in its order (a desktop entry's Icon= key);
+    // empty when it names none or cannot be read.
+    virtual QStringList bundleIconNames(const QString& bundlePath) = 0;
+    // The file of the icon `name` closest to `pixelSize` pixels: an absolute path is that file
+    // when it exists; a bare name is looked up. None when no file has it.
+    virtual std::optional<QString> iconFile(const QString& name, int pixelSize) = 0;
+};
+
+} // namespace deze::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/IconFiles.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace deze::sim {
+
+// Icon files that tests name: the icon names of a bundle and the file each name stands for. An
+// absolute path is the file when it exists, as on the real desktop.
+class SimIconFiles final : public platform::IconFiles {
+public:
+    void setBundleIconNames(const QString& bundlePath, QStringList names)
+    {
+        names_.insert(bundlePath, names);
+    }
+    void setIconFile(const QString& name, const QString& path) { files_.insert(name, path); }
+
+    QStringList bundleIconNames(const QString& bundlePath) override { return names_.value(bundlePath); }
+    std::optional<QString> iconFile(const QString& name, int) override
+    {
+        const QString trimmed = name.trimmed();
+        if (QFileInfo(trimmed).isAbsolute())
+            return QFileInfo(trimmed).isFile() ? std::optional<QString>(trimmed) : std::nullopt;
+        if (const auto it = files_.constFind(trimmed); it != files_.cend())
+            return *it;
+        return std::nullopt;
+    }
+
+private:
+    QHash<QString, QStringList> names_;
+    QHash<QString, QString> files_;
+};
+
+} // namespace deze::sim
