@@ -1,8 +1,13 @@
 #include "appearance/AppearanceContext.h"
 #include "appearance/GlyphTint.h"
+#include "appearance/PanelAppearance.h"
+#include "appearance/views/AppearanceScope.h"
 #include "support/SimModelFixture.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +49,63 @@ TEST_F(LightMode, TextOpacityIsAppliedOnceWhicheverWayTextTakesItsColour)
     }
     model().set(setting::lightModeTextColor, u"Purple"_s);
     EXPECT_EQ(AppearanceContext::fromModel(model()).labelForeground(Qt::white).rgb() & 0xFFFFFF, 0u);
+}
+
+// Counts its paints, to see what a change of the panel's context draws again.
+class PaintProbe : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+    AppearanceContext seen;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        seen = AppearanceScope::of(this);
+    }
+};
+
+TEST_F(LightMode, EachPanelRootHandsItsContextDownAndItsViewsDrawAgainWhenItChanges)
+{
+    QWidget root;
+    root.resize(200, 100);
+    auto* child = new QWidget(&root);
+    auto* probe = new PaintProbe(child);
+    probe->setGeometry(0, 0, 50, 50);
+    QWidget popup(probe, Qt::Popup); // a window of its own, still inside the panel
+    QWidget outside;
+
+    EXPECT_EQ(AppearanceScope::appearanceOf(probe), nullptr);
+    PanelAppearance& appearance = AppearanceScope::install(root, model());
+    EXPECT_EQ(AppearanceScope::appearanceOf(probe), &appearance);
+    EXPECT_EQ(AppearanceScope::appearanceOf(&popup), &appearance);
+    EXPECT_EQ(&AppearanceScope::of(&root), &appearance.context());
+
+    int announced = 0;
+    QObject::connect(&appearance, &PanelAppearance::contextChanged, [&] { ++announced; });
+    root.show();
+    QCoreApplication::processEvents();
+    const int paintsBefore = probe->paints;
+    model().set(setting::useLightColorMode, true);
+    model().set(setting::lightModeTextColor, u"#FF0000"_s);
+    EXPECT_TRUE(AppearanceScope::of(probe).lightColorMode) << "in the context as the setter returns";
+    EXPECT_EQ(AppearanceScope::of(probe).lightTextColor, u"#FF0000"_s);
+    EXPECT_EQ(announced, 2);
+    model().set(setting::barOpacity, 0.5);
+    EXPECT_EQ(announced, 2) << "a setting the context does not hold announces nothing";
+    QCoreApplication::processEvents();
+    EXPECT_GT(probe->paints, paintsBefore) << "a view deep inside draws again";
+    EXPECT_EQ(probe->seen, appearance.context());
+
+    EXPECT_EQ(AppearanceScope::of(&outside), AppearanceContext()) << "outside any panel: the defaults";
+    EXPECT_EQ(AppearanceScope::of(nullptr), AppearanceContext());
+    QWidget other;
+    AppearanceScope::install(other, model());
+    auto* nested = new QWidget(&other);
+    EXPECT_EQ(AppearanceScope::of(nested), appearance.context())
+        << "every panel root reads the same settings";
+    EXPECT_NE(AppearanceScope::appearanceOf(nested), &appearance) << "each root has its own";
 }
 
 TEST(GlyphTint, GreyGlyphsAreMaskedAndTintedKeepingTheirCoverage)

@@ -1,4 +1,5 @@
 #include "RecordingTaskCommands.h"
+#include "appearance/PanelAppearance.h"
 #include "model/AppModel.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/OverflowRowHover.h"
@@ -77,27 +78,28 @@ TEST_F(BarSurfacesTest, EdgeLineColourByMode)
     for (const auto& c : { Case { u"Black"_s, { 0, 0, 0, 1 } }, Case { u"White"_s, { 1, 1, 1, 1 } },
              Case { u"Default"_s, { 0.025f, 0.028f, 0.035f, 0.2f } } }) {
         model.set(setting::edgeColorMode, c.mode);
-        const auto [r, g, b, a] = rgb(BarSurfaces::edgeLineColor(model));
+        const auto [r, g, b, a] = rgb(BarSurfaces::edgeLineColor(model, {}));
         EXPECT_NEAR(r, std::get<0>(c.colour), 0.005) << c.mode.toStdString();
         EXPECT_NEAR(g, std::get<1>(c.colour), 0.005);
         EXPECT_NEAR(b, std::get<2>(c.colour), 0.005);
         EXPECT_NEAR(a, std::get<3>(c.colour), 0.005);
     }
     model.set(setting::edgeColorMode, u"Gray"_s);
-    EXPECT_NEAR(BarSurfaces::edgeLineColor(model).redF(), 0.5, 0.005);
+    EXPECT_NEAR(BarSurfaces::edgeLineColor(model, {}).redF(), 0.5, 0.005);
     model.set(setting::edgeColorMode, u"Mine"_s);
     model.set(setting::edgeColor, u"#FF0000"_s);
-    EXPECT_EQ(BarSurfaces::edgeLineColor(model), QColor(255, 0, 0));
+    EXPECT_EQ(BarSurfaces::edgeLineColor(model, {}), QColor(255, 0, 0));
     model.set(setting::edgeColorMode, u"Glass"_s);
-    EXPECT_EQ(BarSurfaces::edgeLineColor(model).alpha(), 0); // glass on: clear
+    EXPECT_EQ(BarSurfaces::edgeLineColor(model, {}).alpha(), 0); // glass on: clear
     model.set(setting::glassEffectEnabled, false);
-    EXPECT_NEAR(BarSurfaces::edgeLineColor(model).alphaF(), 0.2, 0.005); // the default edge colour
+    EXPECT_NEAR(BarSurfaces::edgeLineColor(model, {}).alphaF(), 0.2, 0.005); // the default edge colour
     // "White" in the light mode: the stored text colour, not weakened by the text opacity.
     model.set(setting::edgeColorMode, u"White"_s);
     model.set(setting::useLightColorMode, true);
     model.set(setting::lightModeTextColor, u"#112233"_s);
     model.set(setting::textItemOpacity, 0.5);
-    EXPECT_EQ(BarSurfaces::edgeLineColor(model), QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(BarSurfaces::edgeLineColor(model, appearance::PanelAppearance(model).context()),
+        QColor(0x11, 0x22, 0x33));
 }
 
 TEST_F(BarSurfacesTest, EdgeLineLeavesTheSideTowardTheRowsOpen)

@@ -1,5 +1,6 @@
 #include "panels/views/StartMenuPanelController.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "panels/AnimationStyles.h"
 #include "panels/HideAnimation.h"
@@ -55,6 +56,7 @@ StartMenuPanelController::StartMenuPanelController(
       panel_(std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint))
 {
     panel_->setObjectName(u"startMenuPanel"_s);
+    appearance::AppearanceScope::install(*panel_, model_);
     panel_->setWindowTitle(u"Start Menu"_s);
     panel_->setAttribute(Qt::WA_TranslucentBackground);
     panel_->resize(390, 520);

@@ -1,5 +1,6 @@
 #include "panels/views/TaskbarPanelController.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "panels/RevealPermissionCheck.h"
 #include "panels/views/SideTaskbarHost.h"
@@ -366,6 +367,8 @@ std::unique_ptr<shell::TaskbarInputPanel> TaskbarPanelController::makeTaskbarPan
     auto panel = std::make_unique<shell::TaskbarInputPanel>(shell::TaskbarInputPanel::Services {
         platform_.scheduler, platform_.inputEvents, platform_.panelWindows, model_.notificationCenter() });
     panel->setObjectName(u"taskbarPanel"_s);
+    // Before the content: its views read the panel's context while they are built.
+    appearance::AppearanceScope::install(*panel, model_);
     panel->setGeometry(toWindowRect(taskbarPanelFrame(thickness, screen)));
     QPointer<TaskbarPanelController> self(this);
     panel->onBlankClick() = [self] {
@@ -408,7 +411,8 @@ void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, con
     actions.showSettings = actions_.showSettings;
     actions.hideTaskbar = hide;
     actions.closeWorkspacePopup = actions_.closeWorkspacePopup;
-    auto* view = new taskbar::TaskbarView(model_, platform_, std::move(actions), rowServices_);
+    // Inside the panel from the start, so the views it builds see the panel's appearance.
+    auto* view = new taskbar::TaskbarView(model_, platform_, std::move(actions), rowServices_, &panel);
     views_.push_back(view);
 
     QWidget* content = view;

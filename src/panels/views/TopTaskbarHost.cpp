@@ -1,6 +1,7 @@
 #include "panels/views/TopTaskbarHost.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "panels/PanelGeometry.h"
 #include "platform/Scheduler.h"
@@ -89,8 +90,8 @@ void TopTaskbarHost::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRectF strip = bufferRect();
     // The continuation background always runs top to bottom.
-    taskbar::paintTaskbarBackgroundLayers(painter, strip, model_, false);
-    const auto palette = taskbar::TaskbarPalette::fromModel(model_);
+    const auto palette = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    taskbar::paintTaskbarBackgroundLayers(painter, strip, model_, palette, false);
     const QColor ink = palette.ink(QColor(142, 142, 147));
 
     const QRect menu = macOSMenuButtonRect();

@@ -15,11 +15,6 @@ TaskbarPalette TaskbarPalette::fromContext(const appearance::AppearanceContext& 
     return { context.lightColorMode, context.lightTextColor, context.textOpacity, context.boldText };
 }
 
-TaskbarPalette TaskbarPalette::fromModel(const AppModel& model)
-{
-    return fromContext(appearance::AppearanceContext::fromModel(model));
-}
-
 QColor TaskbarPalette::color() const
 {
     QColor c = light ? appearance::textItemNSColor(storedColor, 1.0) : QColor(Qt::white);

@@ -23,7 +23,6 @@ struct TaskbarPalette {
 
     // The panel's appearance context, read as the taskbar's views colour their text.
     static TaskbarPalette fromContext(const appearance::AppearanceContext& context);
-    static TaskbarPalette fromModel(const AppModel& model);
     // The ink for a view whose own colour is `own`.
     QColor ink(const QColor& own = Qt::white) const;
     // The ink of the task buttons: the light-mode colour or white, at the text opacity.

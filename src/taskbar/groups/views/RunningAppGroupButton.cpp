@@ -2,6 +2,7 @@
 
 #include "appearance/AppColors.h"
 #include "appearance/Glyphs.h"
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "shell/Alerts.h"
@@ -61,7 +62,7 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
     : QAbstractButton(parent),
       services_(services),
       config_(std::move(config)),
-      ink_(TaskbarPalette::fromModel(services_.model))
+      ink_(TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent)))
 {
     setObjectName(u"groupButton:"_s + config_.group.id);
     setAccessibleName(config_.group.appName);
@@ -113,7 +114,7 @@ RunningAppGroupButton::~RunningAppGroupButton()
 void RunningAppGroupButton::refresh()
 {
     AppModel& model = services_.model;
-    ink_ = TaskbarPalette::fromModel(model);
+    ink_ = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
     if (closeGlyph_)
         closeGlyph_->setInk(ink_);
     badgeImage_ = services_.commands.customBadgeImage();

@@ -1,6 +1,7 @@
 #include "taskbar/status/views/AttentionControlView.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "platform/Platform.h"
@@ -34,7 +35,7 @@ AttentionControlView::AttentionControlView(TaskbarRowsContext& context, bool com
     : QWidget(parent),
       context_(context),
       compact_(compact),
-      palette_(TaskbarPalette::fromModel(context.model)),
+      palette_(TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent))),
       list_(context.platform.scheduler, [this](bool shown) { listShownChanged(shown); })
 {
     setObjectName(u"attentionControl"_s);

@@ -1,6 +1,7 @@
 #include "taskbar/status/views/BatteryIndicatorView.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "platform/Platform.h"
@@ -125,7 +126,7 @@ void BatteryIndicatorView::buildPopover()
     delete popover_;
     popover_ = new StatusPopover(context_.platform.eventMonitors, context_.platform.scheduler, this);
     popover_->dismissed = [this] { popup_.close(); };
-    const QColor ink = TaskbarPalette::fromModel(context_.model).color();
+    const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     auto* content = popover_->content();
     auto* closeRow = new QHBoxLayout;
     closeRow->setContentsMargins(8, 4, 0, 0);
@@ -197,7 +198,7 @@ void BatteryIndicatorView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const AppModel& model = context_.model;
-    const QColor ink = TaskbarPalette::fromModel(model).color();
+    const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     // Drawn 2 points back along the row.
     const QRectF frame = QRectF(rect()).translated(-2, 0);
     painter.save();

@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/views/RunningAppButton.h"
 
 #include "appearance/ColorValues.h"
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "platform/Platform.h"
@@ -55,7 +56,7 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
             config_.action();
     });
     closeGlyph_ = new CloseGlyph(
-        TaskbarPalette::fromModel(services_.model), services_.commands,
+        TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)), services_.commands,
         [this] {
             if (config_.close)
                 config_.close();
@@ -82,7 +83,7 @@ void RunningAppButton::setConfig(Config config)
 void RunningAppButton::refresh()
 {
     AppModel& model = services_.model;
-    ink_ = TaskbarPalette::fromModel(model);
+    ink_ = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
     const bool alwaysZoomTitle = model.zoomAlwaysTitle();
     rules_ = RunningAppButtonRules::decide(model,
         { &config_.item, config_.buttonWidth, config_.zoomTaskbarTexts, alwaysZoomTitle,

@@ -241,7 +241,7 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, St
     look.taskbarLocation = model.taskbarLocation();
     look.method = model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode());
     look.magnificationScale = startButtonMagnificationScale(magnificationOptions, look.method);
-    look.ink = BarSurfaces::inkColor(model);
+    look.ink = BarSurfaces::inkColor(parent);
     look.iconElementOpacity = model.iconElementOpacity();
     look.textItemOpacity = model.textItemOpacity();
     look.highlightsEnabled = highlightsEnabled;

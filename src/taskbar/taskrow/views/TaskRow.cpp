@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/TaskRow.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "taskbar/TaskCommands.h"
@@ -130,7 +131,8 @@ public:
         button_->setConfig(std::move(config));
         cue_->setPlace(inputs_.isOverflow, inputs_.cueMirrored);
         if (handle_)
-            handle_->setTab(TaskbarPalette::fromModel(row_.model()), inputs_.width);
+            handle_->setTab(
+                TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)), inputs_.width);
     }
 
     void addTrailing(QWidget* widget) { static_cast<QHBoxLayout*>(layout())->addWidget(widget); }
@@ -434,8 +436,8 @@ void TaskRow::toggleArmResize(const QString& id)
 
 TaskResizeHandle* TaskRow::attachResizeHandle(QWidget* tab, const QString& id, double width)
 {
-    auto* handle = new TaskResizeHandle(
-        services_.platform, tab, TaskbarPalette::fromModel(services_.model), width, resizeCallbacks(id));
+    auto* handle = new TaskResizeHandle(services_.platform, tab,
+        TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), width, resizeCallbacks(id));
     const auto armed = [this, handle, id] { handle->setArmed(state_.armedResizeID == id); };
     connect(this, &TaskRow::stateChanged, handle, armed);
     armed();

@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "shell/views/BarMenu.h"
@@ -35,7 +36,7 @@ WorkspaceGroupTaskButton::WorkspaceGroupTaskButton(Services services, Config con
     : QAbstractButton(parent),
       services_(services),
       config_(std::move(config)),
-      ink_(TaskbarPalette::fromModel(services.model)),
+      ink_(TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent))),
       icon_(services.commands.workspaceIcon())
 {
     setObjectName(u"workspaceGroupButton"_s);

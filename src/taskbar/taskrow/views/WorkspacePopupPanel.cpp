@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
@@ -378,10 +379,12 @@ void WorkspacePopupPanelController::showPanel(
     const bool glass = model.speedOverriddenBool(u"glassGroupPopups", model.glassGroupPopups());
 
     auto* panel = new WorkspaceKeyPanel(glass, model.groupGlassEffectStrength());
+    appearance::AppearanceScope::install(*panel, model);
     auto* activation = new PopupActivationView(desk.scheduler, panel);
     activation->setGeometry(QRect(QPoint(0, 0), size.toSize()));
-    panel->setContent(new WorkspacePopupPanelContent(
-                          services, TaskbarPalette::fromModel(model), workspaces, close, contentSize),
+    panel->setContent(new WorkspacePopupPanelContent(services,
+                          TaskbarPalette::fromContext(appearance::AppearanceScope::of(panel)), workspaces,
+                          close, contentSize),
         turn);
     panel->setFixedSize(size.toSize());
     panel->setWindowOpacity(workspacePopupAlpha(model));

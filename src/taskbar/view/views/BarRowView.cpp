@@ -1,5 +1,6 @@
 #include "taskbar/view/views/BarRowView.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "taskbar/view/views/BarItems.h"
 #include "taskbar/view/views/BarSurfaces.h"
@@ -136,7 +137,7 @@ void BarRowView::paintEvent(QPaintEvent*)
     BarSurfaces::paintBackgroundLayers(painter, frame, model, plan_.topStyle, plan_.sideLocation,
         context_.settings.useTaskbarGradient, context_.backgroundImage);
 
-    const QColor ink = BarSurfaces::inkColor(model);
+    const QColor ink = BarSurfaces::inkColor(this);
     QColor system(128, 128, 128, 80);
     QColor overlay = ink;
     overlay.setAlphaF(overlay.alphaF() * 0.04f);
@@ -146,7 +147,8 @@ void BarRowView::paintEvent(QPaintEvent*)
         painter.fillRect(line, system);
         painter.fillRect(line, overlay);
     }
-    BarSurfaces::paintEdgeLine(painter, frame.adjusted(0.25, 0.25, -0.25, -0.25), model, plan_.topStyle);
+    BarSurfaces::paintEdgeLine(painter, frame.adjusted(0.25, 0.25, -0.25, -0.25), model,
+        appearance::AppearanceScope::of(this), plan_.topStyle);
 }
 
 } // namespace deze::taskbar

@@ -1,6 +1,7 @@
 #include "taskbar/view/views/BarSurfaces.h"
 
 #include "appearance/ColorValues.h"
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "taskbar/view/HexColors.h"
 #include "taskbar/view/TaskbarPalette.h"
@@ -16,12 +17,12 @@
 
 namespace deze::taskbar {
 
-QColor BarSurfaces::inkColor(const AppModel& model)
+QColor BarSurfaces::inkColor(const QWidget* view)
 {
-    return TaskbarPalette::fromModel(model).ink();
+    return TaskbarPalette::fromContext(appearance::AppearanceScope::of(view)).ink();
 }
 
-QColor BarSurfaces::edgeLineColor(const AppModel& model)
+QColor BarSurfaces::edgeLineColor(const AppModel& model, const appearance::AppearanceContext& context)
 {
     const QString& mode = model.edgeColorMode();
     QColor defaultEdge;
@@ -45,10 +46,10 @@ QColor BarSurfaces::edgeLineColor(const AppModel& model)
     if (mode == u"Light Gray")
         return grey(0.72);
     if (mode == u"White") {
-        if (!model.useLightColorMode())
+        if (!context.lightColorMode)
             return Qt::white;
         // The stored text colour, without the text-item opacity.
-        return appearance::textItemNSColor(model.lightModeTextColor(), 1.0);
+        return appearance::textItemNSColor(context.lightTextColor, 1.0);
     }
     return colorFromHex(model.edgeColor(), 1.0);
 }
@@ -159,10 +160,11 @@ void BarSurfaces::paintBackgroundLayers(QPainter& painter, const QRectF& rect, c
     }
 }
 
-void BarSurfaces::paintEdgeLine(QPainter& painter, const QRectF& rect, const AppModel& model, bool topEdge)
+void BarSurfaces::paintEdgeLine(QPainter& painter, const QRectF& rect, const AppModel& model,
+    const appearance::AppearanceContext& context, bool topEdge)
 {
     const bool full = !overflowSeparatorLineHidden(model);
-    QPen pen(edgeLineColor(model), 0.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(edgeLineColor(model, context), 0.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -11,9 +11,13 @@
 #include <optional>
 
 class QPainter;
+class QWidget;
 
 namespace deze {
 class AppModel;
+}
+namespace deze::appearance {
+struct AppearanceContext;
 }
 
 namespace deze::taskbar {
@@ -24,9 +28,9 @@ namespace deze::taskbar {
 class BarSurfaces {
 public:
     // The ink of the taskbar's labels (the palette's white).
-    static QColor inkColor(const AppModel& model);
+    static QColor inkColor(const QWidget* view);
     // The colour of the bar's 0.5-point edge line, by `edgeColorMode`.
-    static QColor edgeLineColor(const AppModel& model);
+    static QColor edgeLineColor(const AppModel& model, const appearance::AppearanceContext& context);
     // Everything right of `leading`, the corner at `leading` rounded by `radius` (top or bottom).
     static QPainterPath collapsedOverflowInternalCorner(
         const QRectF& rect, double leading, double radius, bool roundTop);
@@ -42,7 +46,8 @@ public:
     static void paintBackgroundLayers(QPainter& painter, const QRectF& rect, const AppModel& model,
         bool flipVertical, bool sideImage, bool useGradient, const std::optional<QImage>& image);
     static double imageLayerOpacity(double taskbarImageTransparency);
-    static void paintEdgeLine(QPainter& painter, const QRectF& rect, const AppModel& model, bool topEdge);
+    static void paintEdgeLine(QPainter& painter, const QRectF& rect, const AppModel& model,
+        const appearance::AppearanceContext& context, bool topEdge);
     // Behind the overflow rows, when switched on and there is more than one row.
     static void paintOverflowBackdrop(QPainter& painter, const AppModel& model,
         const QList<OverflowRow>& rows, bool flipVertical, double trailingX, double leadingX, double height,

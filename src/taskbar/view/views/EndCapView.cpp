@@ -27,7 +27,7 @@ EndCapView::EndCapView(TaskbarRowsContext& context, bool topStyle, bool snapshot
 {
     setObjectName(QStringLiteral("endCap"));
     setFixedSize(capWidth, capHeight);
-    const QColor ink = BarSurfaces::inkColor(context.model);
+    const QColor ink = BarSurfaces::inkColor(parent);
     HoverZoomButton::Style style { ink, context.settings.hoverHighlights,
         taskbarMagnificationIsActive(context.model), context.zoomScale, context.model.textItemOpacity() };
 
@@ -105,7 +105,7 @@ void EndCapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = BarSurfaces::inkColor(context_.model);
+    const QColor ink = BarSurfaces::inkColor(this);
     QPainterPath plate;
     plate.addRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 2, 2);
     QColor fill = ink;

@@ -1,5 +1,6 @@
 #include "taskbar/view/views/OverflowRowView.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "shell/views/BarMenu.h"
 #include "shell/views/TaskbarInputProbeView.h"
@@ -353,7 +354,7 @@ void OverflowRowView::buildTabs()
 void OverflowRowView::buildBufferArea()
 {
     const AppModel& model = context_.model;
-    const QColor ink = BarSurfaces::inkColor(model);
+    const QColor ink = BarSurfaces::inkColor(this);
     const double bufferX = row_.leading + stripLeadingPadding + tabsWidth() + stripTrailingPadding;
     const double y = bodyTop_ + (row_.height - tabHeight) / 2;
     if (row_.id == 1) {
@@ -497,7 +498,7 @@ void OverflowRowView::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipPath(outline, Qt::IntersectClip);
         painter.fillRect(directed(QRectF(row_.leading + 12, y, width, height), screenWidth_, rightToLeft_),
-            taskbarEdgeColor(model, TaskbarPalette::fromModel(model)));
+            taskbarEdgeColor(model, TaskbarPalette::fromContext(appearance::AppearanceScope::of(this))));
         painter.restore();
     }
 

@@ -64,7 +64,7 @@ QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& en
         widget = context.taskEntryWidget(slot, parent);
     }
     if (!widget) {
-        const QColor ink = BarSurfaces::inkColor(context.model);
+        const QColor ink = BarSurfaces::inkColor(parent);
         if (auto* face = qobject_cast<TaskPlaceholderFace*>(reuse)) {
             face->setEntry(entry, ink, titled);
             widget = face;

@@ -29,7 +29,7 @@ QPainterPath unevenRoundedRect(const QRectF& r, double tl, double tr, double bl,
 }
 
 void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const AppModel& model,
-    bool flipVertical, const QPainterPath* shape)
+    const TaskbarPalette& palette, bool flipVertical, const QPainterPath* shape)
 {
     painter.save();
     if (shape) {
@@ -61,8 +61,7 @@ void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const A
     }
     painter.setOpacity(1.0);
     // The edge colour's layer covers the same extent; drawn as its outline so the base shows.
-    if (const auto layer = edgeLayerColor(model, TaskbarPalette::fromModel(model));
-        layer && layer->alpha() > 0) {
+    if (const auto layer = edgeLayerColor(model, palette); layer && layer->alpha() > 0) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(*layer, 1.0));
         painter.setBrush(Qt::NoBrush);

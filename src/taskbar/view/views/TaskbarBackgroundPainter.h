@@ -12,11 +12,13 @@ class AppModel;
 
 namespace deze::taskbar {
 
+struct TaskbarPalette;
+
 // The taskbar's background as its colour mode draws it: the base colour (or the fixed dark
 // colours) as a gradient or a solid fill, at the bar's opacity, with the edge colour's layer over
 // it; clipped to `shape` when one is given.
 void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const AppModel& model,
-    bool flipVertical, const QPainterPath* shape = nullptr);
+    const TaskbarPalette& palette, bool flipVertical, const QPainterPath* shape = nullptr);
 
 // A rounded rectangle with its own radius at each corner.
 QPainterPath unevenRoundedRect(

@@ -1,5 +1,6 @@
 #include "taskbar/view/views/TaskbarView.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
@@ -10,6 +11,7 @@
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
+#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/BarSurfaces.h"
@@ -532,7 +534,9 @@ void TaskbarView::paintEvent(QPaintEvent*)
             : unevenRoundedRect(shapeRect, 0, 0, 0, 0);
         painter.save();
         painter.setClipRect(bump, Qt::IntersectClip);
-        paintTaskbarBackgroundLayers(painter, shapeRect, model_, topLocation, topLocation ? nullptr : &shape);
+        paintTaskbarBackgroundLayers(painter, shapeRect, model_,
+            TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)), topLocation,
+            topLocation ? nullptr : &shape);
         painter.restore();
     }
 
