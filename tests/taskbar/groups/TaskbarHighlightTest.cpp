@@ -1,8 +1,13 @@
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
+#include "../RecordingTaskCommands.h"
 #include "../TaskbarFixture.h"
 #include "shell/TaskbarNotifications.h"
+#include "taskbar/effects/RevealPulse.h"
+#include "taskbar/groups/views/RunningAppGroupButton.h"
+#include "taskbar/taskrow/views/RunningAppButton.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -111,6 +116,51 @@ TEST_F(TaskbarHighlight, FadedDisabledAndHiddenTaskbarsReportNothing)
     delete a;
     EXPECT_FALSE(coordinator.isMonitoring());
     EXPECT_EQ(sim.eventMonitors.installed(), 0);
+}
+
+
+// A window tab and a group tab side by side take their wash from the one tracking: only the tab
+// under the pointer shows it, and it goes when the pointer moves on.
+TEST_F(TaskbarHighlight, WindowAndGroupTabsShareTheOneTracking)
+{
+    test::RecordingTaskCommands commands;
+    RevealPulse pulse(model(), sim.clock);
+    RunningAppButton::Config windowTab;
+    windowTab.item = test::RecordingTaskCommands::window(u"w1"_s, u"alpha"_s);
+    windowTab.buttonWidth = 100;
+    auto* window = new RunningAppButton(
+        { model(), platform(), commands, pulse, nullptr, &coordinator }, std::move(windowTab), &first);
+    RunningAppGroupButton::Config groupTab;
+    groupTab.group = { .id = u"app:t"_s, .appName = u"Terminal"_s,
+        .windows = { test::RecordingTaskCommands::window(u"w2"_s, u"two"_s),
+            test::RecordingTaskCommands::window(u"w3"_s, u"three"_s) } };
+    groupTab.width = 100;
+    auto* group = new RunningAppGroupButton({ model(), commands, nullptr, &coordinator }, std::move(groupTab), &second);
+    window->show();
+    group->show();
+    QCoreApplication::processEvents();
+    const auto washed = [](QWidget& tab) { return tab.findChild<TaskbarHighlightProbe*>()->isProbeHovered(); };
+    const auto picture = [](QWidget& tab) {
+        QImage image(tab.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        tab.render(&image, {}, {}, QWidget::DrawWindowBackground);
+        return image;
+    };
+    const QImage plain = picture(*window);
+
+    moveTo({ 150, 110 });
+    EXPECT_TRUE(washed(*window));
+    EXPECT_FALSE(washed(*group));
+    EXPECT_NE(picture(*window), plain) << "the wash shows";
+    moveTo({ 250, 110 });
+    EXPECT_FALSE(washed(*window));
+    EXPECT_TRUE(washed(*group));
+    EXPECT_EQ(picture(*window), plain);
+    // Switched off, no tab takes part.
+    model().set(setting::dezeHoverHighlights, false);
+    deliver();
+    moveTo({ 150, 110 });
+    EXPECT_FALSE(washed(*window) || washed(*group));
 }
 
 } // namespace

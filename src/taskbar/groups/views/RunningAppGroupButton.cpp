@@ -76,17 +76,12 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
         closeGlyph_->setEnabled(groupClose(config_.group) != GroupClose::ConfirmCloseGroup || services_.alerts);
     }
     AppModel& model = services_.model;
-    if (services_.hover) {
-        probe_ = new TaskbarHighlightProbe(*services_.hover, [this](bool hovered) {
-            if (hovered_ == hovered)
-                return;
-            hovered_ = hovered;
-            update();
-        }, this);
-        probe_->setProbeEnabled(model.dezeHoverHighlights());
-        model.onChange(setting::dezeHoverHighlights, this,
-            [this] { probe_->setProbeEnabled(services_.model.dezeHoverHighlights()); });
-    }
+    probe_ = TaskbarHighlightProbe::attach(services_.hover, model, *this, [this](bool hovered) {
+        if (hovered_ == hovered)
+            return;
+        hovered_ = hovered;
+        update();
+    });
     model.onChange(state::taskbarIsHidden, this, [this] {
         if (services_.model.taskbarIsHidden() && showWindowList_)
             setShowWindowList(false);

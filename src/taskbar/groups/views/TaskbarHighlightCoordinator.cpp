@@ -13,6 +13,18 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
+TaskbarHighlightProbe* TaskbarHighlightProbe::attach(TaskbarHighlightCoordinator* coordinator, AppModel& model,
+    QWidget& item, std::function<void(bool)> setHovered)
+{
+    if (!coordinator)
+        return nullptr;
+    auto* probe = new TaskbarHighlightProbe(*coordinator, std::move(setHovered), &item);
+    probe->setProbeEnabled(model.dezeHoverHighlights());
+    model.onChange(setting::dezeHoverHighlights, probe,
+        [probe, &model] { probe->setProbeEnabled(model.dezeHoverHighlights()); });
+    return probe;
+}
+
 TaskbarHighlightProbe::TaskbarHighlightProbe(
     TaskbarHighlightCoordinator& coordinator, std::function<void(bool)> setHovered, QWidget* item)
     : QWidget(item), coordinator_(&coordinator), setHovered_(std::move(setHovered))

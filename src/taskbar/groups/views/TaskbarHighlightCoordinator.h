@@ -26,6 +26,11 @@ public:
         QWidget* item);
     ~TaskbarHighlightProbe() override;
 
+    // A probe for `item` that takes part while "dezeHoverHighlights" is on; none without a
+    // coordinator. The item deletes it first in its destructor: the last clearing reaches it.
+    static TaskbarHighlightProbe* attach(TaskbarHighlightCoordinator* coordinator, AppModel& model, QWidget& item,
+        std::function<void(bool)> setHovered);
+
     void setProbeEnabled(bool enabled);
     bool probeEnabled() const { return enabled_; }
     bool isProbeHovered() const { return hovered_; }

@@ -19,6 +19,7 @@
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/TabColors.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
+#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -62,6 +63,12 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
                 config_.close();
         },
         this);
+    highlight_ = TaskbarHighlightProbe::attach(services_.hover, services_.model, *this, [this](bool hovered) {
+        if (washed_ == hovered)
+            return;
+        washed_ = hovered;
+        update();
+    });
     lightning_ = std::make_unique<BadgeLightning>(
         services_.model, services_.platform, config_.item.hasNotificationBadge, config_.allWindows);
     connect(lightning_.get(), &BadgeLightning::changed, this, qOverload<>(&QWidget::update));
@@ -70,6 +77,7 @@ RunningAppButton::RunningAppButton(Services services, Config config, QWidget* pa
 
 RunningAppButton::~RunningAppButton()
 {
+    delete highlight_;
     delete probe_;
 }
 
@@ -274,7 +282,7 @@ void RunningAppButton::paintTab(QPainter& painter, bool forZoom) const
     if (!forZoom) {
         // Hover highlight behind everything, the highlight of the active state, the tab colour.
         const bool active = config_.item.isActive && !config_.suppressActiveHighlight;
-        if (hovered_)
+        if (highlight_ ? washed_ : hovered_)
             paintHoverHighlight(painter, box, model, ink_);
         paintCompactButtonBackground(painter, box, model, ink_,
             { .isActive = active,

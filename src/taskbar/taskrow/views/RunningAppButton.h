@@ -29,6 +29,8 @@ class SwellProbe;
 namespace taskbar {
 class TaskCommands;
 }
+class TaskbarHighlightCoordinator;
+class TaskbarHighlightProbe;
 class TaskbarSwellCoordinator;
 
 // The tab of one window on the taskbar: icon, title, strips, tab colour, badge, close glyph, hover
@@ -84,6 +86,8 @@ public:
         taskbar::TaskCommands& commands;
         RevealPulse& pulse;
         TaskbarSwellCoordinator* swell = nullptr; // none: never magnified
+        // The shared hover tracking; without it the tab follows its own enter and leave.
+        TaskbarHighlightCoordinator* hover = nullptr;
     };
 
     RunningAppButton(Services services, Config config, QWidget* parent = nullptr);
@@ -134,6 +138,8 @@ private:
     std::unique_ptr<StripGrow> strip_;
     std::unique_ptr<BadgeLightning> lightning_;
     SwellProbe* probe_ = nullptr;
+    TaskbarHighlightProbe* highlight_ = nullptr;
+    bool washed_ = false; // the hover tracking found the pointer on the tab
     // The laid-out title, kept while its text, room and weight stay.
     struct TitleLayout {
         QString name;

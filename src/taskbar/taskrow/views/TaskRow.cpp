@@ -295,7 +295,7 @@ QWidget* TaskRow::taskEntryView(
         return kept;
     }
     auto* button = new RunningAppButton(
-        { model, services_.platform, services_.commands, services_.pulse, services_.swell },
+        { model, services_.platform, services_.commands, services_.pulse, services_.swell, services_.hover },
         std::move(config));
     button->setObjectName(u"taskButton:"_s + item->id);
     const bool styles = item->id == u"deze-styles"_s;

@@ -13,6 +13,7 @@
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
+#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include <QContextMenuEvent>
@@ -45,11 +46,18 @@ WorkspaceGroupTaskButton::WorkspaceGroupTaskButton(Services services, Config con
     // Whatever width the row computed, the group keeps its own frame.
     setFixedSize(buttonWidth, buttonHeight);
     connect(this, &QAbstractButton::clicked, this, &WorkspaceGroupTaskButton::toggleWorkspacePopup);
+    highlight_ = TaskbarHighlightProbe::attach(services_.hover, services_.model, *this, [this](bool hovered) {
+        if (hovered_ == hovered)
+            return;
+        hovered_ = hovered;
+        update();
+    });
     updateMagnification();
 }
 
 WorkspaceGroupTaskButton::~WorkspaceGroupTaskButton()
 {
+    delete highlight_;
     delete probe_;
 }
 
@@ -183,15 +191,19 @@ void WorkspaceGroupTaskButton::paintEvent(QPaintEvent*)
 
 void WorkspaceGroupTaskButton::enterEvent(QEnterEvent* event)
 {
-    hovered_ = true;
-    update();
+    if (!highlight_) {
+        hovered_ = true;
+        update();
+    }
     QAbstractButton::enterEvent(event);
 }
 
 void WorkspaceGroupTaskButton::leaveEvent(QEvent* event)
 {
-    hovered_ = false;
-    update();
+    if (!highlight_) {
+        hovered_ = false;
+        update();
+    }
     QAbstractButton::leaveEvent(event);
 }
 

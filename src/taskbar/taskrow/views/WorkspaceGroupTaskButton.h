@@ -17,6 +17,8 @@ struct Platform;
 namespace deze {
 
 class SwellProbe;
+class TaskbarHighlightCoordinator;
+class TaskbarHighlightProbe;
 namespace taskbar {
 class TaskCommands;
 }
@@ -43,6 +45,8 @@ public:
         taskbar::TaskCommands& commands;
         WorkspacePopupPanelController& workspacePopup;
         TaskbarSwellCoordinator* swell = nullptr; // none: never magnified
+        // The shared hover tracking; without it the tab follows its own enter and leave.
+        TaskbarHighlightCoordinator* hover = nullptr;
     };
 
     WorkspaceGroupTaskButton(Services services, Config config, QWidget* parent = nullptr);
@@ -78,6 +82,7 @@ private:
     bool hovered_ = false;
     bool covered_ = false;
     SwellProbe* probe_ = nullptr;
+    TaskbarHighlightProbe* highlight_ = nullptr;
 };
 
 } // namespace deze
