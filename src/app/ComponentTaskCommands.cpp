@@ -137,6 +137,11 @@ void ComponentTaskCommands::advanceCustomGroupIconHue(const QString& groupID)
     tracking_.periphery().hues.advanceCustomGroupIconHue(groupID);
 }
 
+std::function<void()> ComponentTaskCommands::prepareSelectedWindowsClose(const TaskList& windows)
+{
+    return windows_.closeSelectedPopupWindows(windows);
+}
+
 void ComponentTaskCommands::run(TaskCommand command, const RunningAppItem& task)
 {
     switch (command) {

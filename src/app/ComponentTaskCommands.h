@@ -51,6 +51,7 @@ public:
     void minimizeGroupWindows(const RunningAppGroup& group) override;
     void setCustomGroupName(const QString& key, const QString& name) override;
     void advanceCustomGroupIconHue(const QString& groupID) override;
+    std::function<void()> prepareSelectedWindowsClose(const TaskList& windows) override;
     void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override;
     void moveTaskEntry(const QString& key, const QString& target, bool after) override;
     void moveTaskEntryToEnd(const QString& key, bool toFront) override;

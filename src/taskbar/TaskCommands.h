@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <optional>
 
 namespace deze::taskbar {
@@ -117,6 +119,9 @@ public:
     virtual void setCustomGroupName(const QString& key, const QString& name) = 0;
     // The custom group's own glyph takes the next hue.
     virtual void advanceCustomGroupIconHue(const QString& groupID) = 0;
+    // One close operation for exactly these windows of a list, to start once the user agreed;
+    // none when it is refused (another still runs, or the permission is missing: told already).
+    virtual std::function<void()> prepareSelectedWindowsClose(const TaskList& windows) = 0;
     virtual void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) = 0;
     // The task order: beside the target entry, at either end, or dropped where it stood.
     virtual void moveTaskEntry(const QString& key, const QString& target, bool after) = 0;

@@ -131,6 +131,18 @@ public:
     {
         calls << QStringLiteral("hue ") + groupID;
     }
+    // Whether a selection close is refused.
+    bool refuseSelectionClose = false;
+    std::function<void()> prepareSelectedWindowsClose(const TaskList& ticked) override
+    {
+        QStringList ids;
+        for (const RunningAppItem& w : ticked)
+            ids << w.id;
+        calls << QStringLiteral("prepare close ") + ids.join(u',');
+        if (refuseSelectionClose)
+            return {};
+        return [this, ids] { calls << QStringLiteral("close selected ") + ids.join(u','); };
+    }
     void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override
     {
         calls << QStringLiteral("add %1 to %2").arg(task.id, group.id);

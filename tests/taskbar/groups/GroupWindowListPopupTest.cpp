@@ -1,7 +1,10 @@
 #include "taskbar/groups/views/GroupWindowListPopup.h"
 #include "../RecordingTaskCommands.h"
 #include "model/AppModel.h"
+#include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
+#include "taskbar/groups/GroupTabRules.h"
+#include "taskbar/groups/views/GroupPopupCheckbox.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupWindowListRules.h"
 #include "taskbar/groups/views/GroupPopupWindowRow.h"
@@ -35,6 +38,7 @@ class WindowList : public test::SimFixture {
 protected:
     AppModel model { platform() };
     test::RecordingTaskCommands source;
+    test::ScriptedAlerts alerts;
     std::unique_ptr<taskbar::WindowTaskButtons> buttons;
     std::unique_ptr<taskbar::TaskbarView> view;
 
@@ -52,7 +56,7 @@ protected:
             source.windows.append(w);
         model.set(setting::groupingMode, u"always"_s);
         model.set(setting::taskbarLocation, u"bottomL"_s);
-        buttons = std::make_unique<taskbar::WindowTaskButtons>(model, platform(), source);
+        buttons = std::make_unique<taskbar::WindowTaskButtons>(model, platform(), source, &alerts);
         taskbar::TaskbarView::RowServices services;
         services.commands = &source;
         services.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
@@ -295,6 +299,69 @@ TEST_F(WindowList, TheArrowSitsOnTheTabsEdgeTowardTheScreen)
     };
     for (const auto& c : cases)
         EXPECT_EQ(groupPopupArrowEdge(QString::fromLatin1(c.location)), c.edge) << c.location;
+}
+
+TEST_F(WindowList, CloseAllAsksForTheGroupOrForTheTickedWindowsOnly)
+{
+    show(appGroup(3));
+    const auto open = [this] {
+        tab()->click();
+        advance(0.1);
+        source.calls.clear();
+        alerts.shown.clear();
+    };
+    // Plain: the list closes, then the group's question.
+    open();
+    alerts.answer(shell::alertFirstButton);
+    list()->closeAllPressed();
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, groupCloseQuestion);
+    EXPECT_EQ(source.calls, (QStringList { u"list closed auto:xterm"_s, u"close group auto:xterm: w1,w2,w3"_s }));
+
+    // Selecting: all ticked, one unticked, two closed after one question.
+    open();
+    EXPECT_FALSE(list()->selectAllValue());
+    list()->setSelectAll(true);
+    EXPECT_TRUE(tab()->popupSelectiveCloseVisible());
+    EXPECT_TRUE(list()->selectAllValue());
+    ASSERT_EQ(list()->rows().size(), 3);
+    for (GroupPopupWindowRow* row : list()->rows())
+        ASSERT_TRUE(row->checkbox() && row->checkbox()->isChecked());
+    list()->rows().at(1)->checkbox()->click();
+    EXPECT_FALSE(list()->selectAllValue());
+    alerts.answer(shell::alertFirstButton);
+    list()->closeAllPressed();
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, u"Close selected items?"_s);
+    EXPECT_EQ(alerts.shown[0].alert.buttons, (QStringList { u"Continue"_s, u"Cancel"_s }));
+    EXPECT_EQ(source.calls,
+        (QStringList { u"prepare close w1,w3"_s, u"list closed auto:xterm"_s, u"close selected w1,w3"_s }));
+    EXPECT_FALSE(tab()->popupSelectiveCloseVisible());
+    EXPECT_TRUE(tab()->popupSelectedWindowIDs().isEmpty());
+
+    // Unticking all keeps the boxes, and then the button does nothing.
+    open();
+    list()->setSelectAll(true);
+    list()->setSelectAll(false);
+    EXPECT_TRUE(tab()->popupSelectiveCloseVisible());
+    EXPECT_TRUE(list()->rows().at(0)->checkbox());
+    list()->closeAllPressed();
+    EXPECT_TRUE(source.calls.isEmpty());
+    EXPECT_TRUE(list()->isShown());
+
+    // "Cancel" closes nothing; a refused close keeps the list and its selection.
+    list()->setSelectAll(true);
+    alerts.answer(shell::alertSecondButton);
+    list()->closeAllPressed();
+    EXPECT_EQ(source.calls, (QStringList { u"prepare close w1,w2,w3"_s, u"list closed auto:xterm"_s }));
+    open();
+    list()->setSelectAll(true);
+    source.refuseSelectionClose = true;
+    list()->closeAllPressed();
+    EXPECT_EQ(source.calls, QStringList { u"prepare close w1,w2,w3"_s });
+    EXPECT_TRUE(list()->isShown());
+    EXPECT_TRUE(list()->selectAllValue());
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(WindowList, NewWindowAndNewTabCloseTheListFirst)

@@ -4,6 +4,7 @@
 #include "appearance/views/TaskbarColorSurface.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/Alerts.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/groups/GroupIcon.h"
@@ -12,6 +13,7 @@
 #include "taskbar/groups/GroupWindowOrder.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
 #include "taskbar/groups/views/GroupPopoverWindowOpacity.h"
+#include "taskbar/groups/views/GroupPopupCheckbox.h"
 #include "taskbar/groups/views/GroupPopupWindowRow.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/status/views/StatusPopover.h"
@@ -348,6 +350,8 @@ GroupPopupWindowRow* GroupWindowListPopup::buildRow(const RunningAppItem& item, 
         else
             button_->popupSelectedWindowIDs().remove(id);
         lastState_ = button_->windowListState();
+        if (auto* all = content_ ? content_->findChild<GroupPopupCheckbox*>(u"selectAll"_s) : nullptr)
+            all->setBound(selectAllValue());
     };
     config.closeList = [this] {
         if (button_)
@@ -472,7 +476,88 @@ QWidget* GroupWindowListPopup::buildFooter(QWidget* parent)
     row->addWidget(sort);
     row->addStretch();
     row->addSpacing(8);
+
+    auto* closeAll = new QLabel(tr("Close All"), footer);
+    QFont small = closeAll->font();
+    small.setPixelSize(8);
+    closeAll->setFont(small);
+    closeAll->setStyleSheet(u"color: %1;"_s.arg(secondary(ink).name(QColor::HexArgb)));
+    closeAll->setContentsMargins(0, 0, 7, 0);
+    row->addWidget(closeAll);
+    auto* selectAll
+        = new GroupPopupCheckbox(tr("Select all items to close"), [this](bool on) { setSelectAll(on); }, footer);
+    selectAll->setObjectName(u"selectAll"_s);
+    selectAll->setToolTip(tr("Select individual items to close"));
+    selectAll->setFixedSize(20, 30);
+    selectAll->setBound(selectAllValue());
+    row->addWidget(selectAll);
+    auto* red = new taskbar::HoverZoomButton(u"xmark"_s, 10, appearance::GlyphWeight::Bold, footer);
+    red->setObjectName(u"closeAll"_s);
+    red->setAccessibleName(tr("Close All"));
+    red->setFixedSize(24, 30);
+    red->setLabelColor(QColor::fromRgbF(1.0f, 0.18f, 0.18f));
+    red->setLabelOpacity(0.65);
+    red->setEnabled(services_.alerts != nullptr);
+    connect(red, &QAbstractButton::clicked, this, [this] { closeAllPressed(); });
+    row->addWidget(red);
+    row->addSpacing(4);
     return footer;
+}
+
+bool GroupWindowListPopup::selectAllValue() const
+{
+    if (!button_)
+        return false;
+    const QList<RunningAppItem>& shown = button_->popupWindowSnapshot();
+    if (shown.isEmpty())
+        return false;
+    const QSet<QString>& selected = button_->popupSelectedWindowIDs();
+    return std::all_of(
+        shown.begin(), shown.end(), [&](const RunningAppItem& w) { return selected.contains(w.id); });
+}
+
+void GroupWindowListPopup::setSelectAll(bool on)
+{
+    if (!button_)
+        return;
+    QSet<QString>& selected = button_->popupSelectedWindowIDs();
+    selected.clear();
+    if (on) {
+        for (const RunningAppItem& w : button_->popupWindowSnapshot())
+            selected.insert(w.id);
+    }
+    // Unticking keeps the rows' boxes: the list stays in its selecting state.
+    if (on && !button_->popupSelectiveCloseVisible())
+        button_->setPopupSelectiveCloseVisible(true); // rebuilds the rows with their boxes
+    else
+        present();
+}
+
+void GroupWindowListPopup::closeAllPressed()
+{
+    if (!button_ || !services_.alerts)
+        return;
+    RunningAppGroupButton* button = button_;
+    if (!button->popupSelectiveCloseVisible()) {
+        button->closeWindowList();
+        button->confirmCloseGroup();
+        return;
+    }
+    TaskList ticked;
+    for (const RunningAppItem& w : button->popupWindowSnapshot())
+        if (button->popupSelectedWindowIDs().contains(w.id))
+            ticked.append(w);
+    if (ticked.isEmpty())
+        return;
+    const std::function<void()> start = services_.commands.prepareSelectedWindowsClose(ticked);
+    if (!start)
+        return;
+    button->closeWindowList();
+    shell::Alert alert;
+    alert.messageText = tr("Close selected items?");
+    alert.buttons = { tr("Continue"), tr("Cancel") };
+    if (services_.alerts->presentTaskbarAlert(alert, 0.5).response == shell::alertFirstButton)
+        start();
 }
 
 void GroupWindowListPopup::headerClick()

@@ -16,6 +16,9 @@ class QWidget;
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::shell {
+class Alerts;
+}
 namespace deze::taskbar {
 class StatusPopover;
 class TaskCommands;
@@ -47,6 +50,8 @@ public:
         // A row's drag begins (the window's bare id) and ends.
         std::function<void(const QString&)> dragStarted;
         std::function<void()> dragEnded;
+        // The close questions; without them the red close button is disabled.
+        shell::Alerts* alerts = nullptr;
     };
 
     GroupWindowListPopup(Services services, RunningAppGroupButton& button, QWidget* owner);
@@ -70,6 +75,10 @@ public:
     void newWindow();
     void newTab();
     void storeName(const QString& name);
+    // The "Close All" controls: the select-all box and the red close button.
+    bool selectAllValue() const;
+    void setSelectAll(bool on);
+    void closeAllPressed();
 
 signals:
     // The list was hidden, by any path.

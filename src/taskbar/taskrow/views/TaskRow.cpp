@@ -360,6 +360,7 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
     }
     AppModel& model = services_.model;
     GroupWindowListPopup::Services popup { model, services_.commands, services_.platform };
+    popup.alerts = services_.alerts;
     popup.hoverOnlyDrop = [this](QWidget& place, const QString& key, std::function<void()> activate) {
         new ExternalHoverOnlyDropTarget(
             hoverActions_, place, key, services_.model.dragHoverActivationSeconds(), std::move(activate));
