@@ -65,7 +65,7 @@ void PaintAfterChange(benchmark::State& state)
     double opacity = 0.5;
     for (auto _ : state) {
         opacity = opacity > 0.8 ? 0.5 : opacity + 0.01;
-        menu.model.set(setting::menuOpacity, opacity);
+        menu.model.set(setting::menuGlassEffectStrength, opacity);
         menu.sim.clock.advanceSeconds(0);
         target.fill(Qt::transparent);
         menu.view.render(&target);
@@ -76,6 +76,23 @@ BENCHMARK(PaintAfterChange)
     ->Args({ 1, 1 })
     ->Args({ 0, 0 })
     ->Unit(benchmark::kMicrosecond);
+
+// A change of the model that the menu does not draw: it reads its look and keeps its frame.
+void UnrelatedChange(benchmark::State& state)
+{
+    Menu menu(true, true);
+    QImage target(menu.view.size(), QImage::Format_ARGB32_Premultiplied);
+    menu.view.render(&target);
+    int delay = 400;
+    for (auto _ : state) {
+        delay = delay > 600 ? 400 : delay + 1;
+        menu.model.set(setting::autoHideDelayMS, delay);
+        menu.sim.clock.advanceSeconds(0);
+        target.fill(Qt::transparent);
+        menu.view.render(&target);
+    }
+}
+BENCHMARK(UnrelatedChange)->Unit(benchmark::kMicrosecond);
 
 // Building the view and its first paint, as the panel does once at start.
 void BuildAndFirstPaint(benchmark::State& state)

@@ -48,6 +48,7 @@ struct StartMenuFrame {
     StartMenuShadow bodyShadow;
 
     static StartMenuFrame forLocation(const StartMenuLocation& location);
+    friend bool operator==(const StartMenuFrame&, const StartMenuFrame&) = default;
 };
 
 // The second shadow, under the frame toward the start button.

@@ -17,23 +17,50 @@ QColor withOpacity(QColor color, double opacity)
     return color;
 }
 
-// One pass of a running-sum box blur over `n` values `stride` apart.
-void boxBlur(std::vector<float>& values, int start, int n, int stride, int r, std::vector<float>& line)
+// Three running-sum box passes each way over a w × h buffer, the outside counted as empty. The
+// vertical passes run along the rows, a running sum per column, to stay in the cache.
+void blur(std::vector<float>& values, int w, int h, int r, std::vector<float>& scratch)
 {
-    line.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        line[static_cast<size_t>(i)] = values[static_cast<size_t>(start + i * stride)];
+    if (r <= 0)
+        return;
     const float width = static_cast<float>(2 * r + 1);
-    float sum = 0;
-    for (int i = -r; i <= r; ++i)
-        sum += (i >= 0 && i < n) ? line[static_cast<size_t>(i)] : 0.0f;
-    for (int i = 0; i < n; ++i) {
-        values[static_cast<size_t>(start + i * stride)] = sum / width;
-        const int out = i - r, in = i + r + 1;
-        if (out >= 0)
-            sum -= line[static_cast<size_t>(out)];
-        if (in < n)
-            sum += line[static_cast<size_t>(in)];
+    const auto idx = [w](int x, int y) {
+        return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+    };
+    scratch.resize(values.size());
+    std::vector<float> sums(static_cast<size_t>(w));
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            const float* in = values.data() + idx(0, y);
+            float* out = scratch.data() + idx(0, y);
+            float sum = 0;
+            for (int i = 0; i <= std::min(r, w - 1); ++i)
+                sum += in[i];
+            for (int x = 0; x < w; ++x) {
+                out[x] = sum / width;
+                if (x + r + 1 < w)
+                    sum += in[x + r + 1];
+                if (x - r >= 0)
+                    sum -= in[x - r];
+            }
+        }
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (int i = 0; i <= std::min(r, h - 1); ++i)
+            for (int x = 0; x < w; ++x)
+                sums[static_cast<size_t>(x)] += scratch[idx(x, i)];
+        for (int y = 0; y < h; ++y) {
+            float* out = values.data() + idx(0, y);
+            const float* add = y + r + 1 < h ? scratch.data() + idx(0, y + r + 1) : nullptr;
+            const float* drop = y - r >= 0 ? scratch.data() + idx(0, y - r) : nullptr;
+            for (int x = 0; x < w; ++x) {
+                float& sum = sums[static_cast<size_t>(x)];
+                out[x] = sum / width;
+                if (add)
+                    sum += add[x];
+                if (drop)
+                    sum -= drop[x];
+            }
+        }
     }
 }
 
@@ -60,29 +87,82 @@ void StartMenuPainter::addShadow(QImage& source, const StartMenuShadow& shadow)
         for (int x = 0; x < w; ++x)
             alpha[static_cast<size_t>(y * w + x)] = static_cast<float>(qAlpha(row[x])) / 255.0f;
     }
-    // Three box passes each way come close to a Gaussian of about half the radius.
+    // Three box passes each way come close to a Gaussian of about half the radius; their reach is
+    // three radii.
     const int r = std::max(0, static_cast<int>(std::lround(shadow.radius * scale / 2)));
-    std::vector<float> line;
-    if (r > 0)
-        for (int pass = 0; pass < 3; ++pass) {
-            for (int y = 0; y < h; ++y)
-                boxBlur(alpha, y * w, w, 1, r, line);
-            for (int x = 0; x < w; ++x)
-                boxBlur(alpha, x, h, w, r, line);
-        }
-    QImage shade(w, h, QImage::Format_ARGB32_Premultiplied);
+    const int ox = static_cast<int>(std::lround(shadow.offset.x() * scale));
+    const int oy = static_cast<int>(std::lround(shadow.offset.y() * scale));
+    const int reach = 3 * r;
     const QRgb base = shadow.color.rgba();
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(shade.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const float a = alpha[static_cast<size_t>(y * w + x)] * static_cast<float>(qAlpha(base)) / 255.0f;
-            const int ai = std::clamp(static_cast<int>(std::lround(a * 255)), 0, 255);
-            row[x] = qPremultiply(qRgba(qRed(base), qGreen(base), qBlue(base), ai));
+    const float baseAlpha = static_cast<float>(qAlpha(base)) / 255.0f;
+    const QRect bounds(0, 0, w, h);
+    const auto at = [&](int x, int y) { return alpha[static_cast<size_t>(y * w + x)]; };
+
+    // The shadow only shows where the source is not opaque, so it is worked out for the tiles
+    // that are not, each from the window of the source that reaches it, or from the whole image
+    // when that costs less.
+    constexpr int tile = 32;
+    QList<QRect> open;
+    for (int ty = 0; ty < h; ty += tile)
+        for (int tx = 0; tx < w; tx += tile) {
+            const QRect out = QRect(tx, ty, tile, tile).intersected(bounds);
+            bool seeThrough = false;
+            for (int y = out.top(); y <= out.bottom() && !seeThrough; ++y)
+                for (int x = out.left(); x <= out.right() && !seeThrough; ++x)
+                    seeThrough = at(x, y) < 1.0f;
+            if (seeThrough)
+                open.append(out);
+        }
+    const qint64 side = tile + 2 * reach;
+    const bool whole = open.size() * side * side > qint64(w) * h;
+    std::vector<float> window, scratch;
+    QRect in;
+    const auto prepare = [&](const QRect& from) {
+        in = from.intersected(bounds);
+        if (in.isEmpty())
+            return false;
+        const int iw = in.width(), ih = in.height();
+        window.assign(static_cast<size_t>(iw) * static_cast<size_t>(ih), 0.0f);
+        bool any = false;
+        for (int y = 0; y < ih; ++y)
+            for (int x = 0; x < iw; ++x) {
+                const float a = at(in.left() + x, in.top() + y);
+                window[static_cast<size_t>(y * iw + x)] = a;
+                any = any || a > 0;
+            }
+        if (any)
+            blur(window, iw, ih, r, scratch);
+        return any;
+    };
+    if (whole && !prepare(bounds))
+        return;
+    for (const QRect& out : open) {
+        if (!whole && !prepare(out.translated(-ox, -oy).adjusted(-reach, -reach, reach, reach)))
+            continue;
+        const int iw = in.width(), ih = in.height();
+        // Drawn behind the source: what the source leaves uncovered.
+        for (int y = out.top(); y <= out.bottom(); ++y) {
+            const int sy = y - oy - in.top();
+            if (sy < 0 || sy >= ih)
+                continue;
+            auto* row = reinterpret_cast<QRgb*>(source.scanLine(y));
+            for (int x = out.left(); x <= out.right(); ++x) {
+                const int sx = x - ox - in.left();
+                if (sx < 0 || sx >= iw)
+                    continue;
+                const QRgb d = row[x];
+                const float a = window[static_cast<size_t>(sy * iw + sx)] * baseAlpha;
+                if (a <= 0 || qAlpha(d) == 255)
+                    continue;
+                const float keep = (1.0f - static_cast<float>(qAlpha(d)) / 255.0f) * a;
+                const auto mix = [keep](int over, int under) {
+                    return std::min(255, over + static_cast<int>(static_cast<float>(under) * keep + 0.5f));
+                };
+                row[x] = qRgba(mix(qRed(d), qRed(base)), mix(qGreen(d), qGreen(base)),
+                    mix(qBlue(d), qBlue(base)), mix(qAlpha(d), 255));
+            }
         }
     }
-    QPainter painter(&source);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    painter.drawImage(QPointF(shadow.offset.x() * scale, shadow.offset.y() * scale), shade);
 }
 
 void StartMenuPainter::paintSurface(QPainter& painter, const QPainterPath& area,

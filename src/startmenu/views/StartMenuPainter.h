@@ -35,6 +35,7 @@ struct StartMenuLook {
     std::optional<QRectF> containerImage; // in header points
     QString containerGlyph;
     double containerOpacity = 1;
+    friend bool operator==(const StartMenuLook&, const StartMenuLook&) = default;
 };
 
 // Draws the Start Menu's frame: the background layer (surface and image inside the outline, the

@@ -67,7 +67,7 @@ QSize StartMenuView::sizeHint() const
     return look_.frame.size.toSize();
 }
 
-StartMenuLook StartMenuView::readLook() const
+StartMenuLook StartMenuView::readLook()
 {
     StartMenuLook look;
     look.location = model_.taskbarLocation();
@@ -87,7 +87,15 @@ StartMenuLook StartMenuView::readLook() const
     if (services_.themeImage) {
         const QString key = model_.useTaskbarImageOnStartMenu() ? u"taskbarBackgroundImage"_s
                                                                 : u"startMenuBackgroundImage"_s;
-        look.backgroundImage = services_.themeImage(key);
+        if (const auto image = services_.themeImage(key)) {
+            // Stretched to the frame once per image and size, not at every paint.
+            const QSize size = look.frame.size.toSize();
+            if (image->cacheKey() != scaledSource_ || scaled_.size() != size) {
+                scaledSource_ = image->cacheKey();
+                scaled_ = image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            }
+            look.backgroundImage = scaled_;
+        }
     }
     look.backgroundImageOpacity = StartMenuRowStyles::backgroundImageOpacity(model_.menuImageTransparency());
     look.ink = taskbar::TaskbarPalette::fromModel(model_).color();
@@ -102,7 +110,13 @@ StartMenuLook StartMenuView::readLook() const
 
 void StartMenuView::modelChanged()
 {
+    // Rows read their zoom, tilt and highlight settings as they paint.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
     StartMenuLook look = readLook();
+    // Most changes of the model are not the frame's.
+    if (look == look_)
+        return;
     const bool reshaped = look.location != look_.location;
     look_ = std::move(look);
     cache_ = {};
@@ -112,9 +126,6 @@ void StartMenuView::modelChanged()
         applyWindowShape();
     }
     update();
-    // Rows read the zoom as they paint.
-    for (QWidget* child : findChildren<QWidget*>())
-        child->update();
 }
 
 void StartMenuView::placeColumns()

@@ -68,7 +68,7 @@ protected:
 
 private:
     void modelChanged();
-    StartMenuLook readLook() const;
+    StartMenuLook readLook();
     void placeColumns();
     void applyWindowShape();
 
@@ -78,6 +78,8 @@ private:
     StartMenuState state_;
     StartMenuLook look_;
     QImage cache_;
+    qint64 scaledSource_ = 0;
+    QImage scaled_;
     QWidget* listColumn_;
     QWidget* placesColumn_;
 };
