@@ -1,5 +1,6 @@
 #include "startmenu/views/StartMenuView.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/PanelNotifications.h"
@@ -98,7 +99,7 @@ StartMenuLook StartMenuView::readLook()
         }
     }
     look.backgroundImageOpacity = StartMenuRowStyles::backgroundImageOpacity(model_.menuImageTransparency());
-    look.ink = taskbar::TaskbarPalette::fromModel(model_).color();
+    look.ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     look.topBufferShadow = topBufferShadow(model_);
     look.title = u"My Applications Container"_s;
     look.versionLine = u"Deze\u2122\uFE0F Desktop \u2022 "_s + services_.versionText;

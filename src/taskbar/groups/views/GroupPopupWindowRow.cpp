@@ -1,6 +1,7 @@
 #include "taskbar/groups/views/GroupPopupWindowRow.h"
 
 #include "appearance/AppColors.h"
+#include "appearance/views/AppearanceScope.h"
 #include "appearance/views/TaskbarColorSurface.h"
 #include "model/AppModel.h"
 #include "shell/views/BarMenu.h"
@@ -70,7 +71,7 @@ GroupPopupWindowRow::GroupPopupWindowRow(Services services, Config config, QWidg
     : QWidget(parent),
       services_(std::move(services)),
       config_(std::move(config)),
-      ink_(TaskbarPalette::fromModel(services_.model))
+      ink_(TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent)))
 {
     setObjectName(u"groupPopupRow:"_s + config_.item.id);
     setAccessibleName(config_.item.name);

@@ -1,6 +1,7 @@
 #include "taskbar/groups/views/GroupWindowListPopup.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/views/AppearanceScope.h"
 #include "appearance/views/TaskbarColorSurface.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
@@ -374,7 +375,7 @@ GroupPopupWindowRow* GroupWindowListPopup::buildRow(const RunningAppItem& item, 
 
 QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
 {
-    const TaskbarPalette ink = TaskbarPalette::fromModel(services_.model);
+    const TaskbarPalette ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent));
     const GroupListHeader header = GroupListHeader::of(group_, services_.model.taskbarLocation());
     auto* widget = new ListHeader([this] { headerClick(); }, parent);
     auto* row = new QHBoxLayout(widget);
@@ -460,7 +461,7 @@ QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
 
 QWidget* GroupWindowListPopup::buildFooter(QWidget* parent)
 {
-    const TaskbarPalette ink = TaskbarPalette::fromModel(services_.model);
+    const TaskbarPalette ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent));
     auto* footer = new QWidget(parent);
     footer->setObjectName(u"groupListFooter"_s);
     footer->setMinimumSize(220, 30);
@@ -484,8 +485,8 @@ QWidget* GroupWindowListPopup::buildFooter(QWidget* parent)
     closeAll->setStyleSheet(u"color: %1;"_s.arg(secondary(ink).name(QColor::HexArgb)));
     closeAll->setContentsMargins(0, 0, 7, 0);
     row->addWidget(closeAll);
-    auto* selectAll
-        = new GroupPopupCheckbox(tr("Select all items to close"), [this](bool on) { setSelectAll(on); }, footer);
+    auto* selectAll = new GroupPopupCheckbox(
+        tr("Select all items to close"), [this](bool on) { setSelectAll(on); }, footer);
     selectAll->setObjectName(u"selectAll"_s);
     selectAll->setToolTip(tr("Select individual items to close"));
     selectAll->setFixedSize(20, 30);
