@@ -1,5 +1,7 @@
 #include "appearance/GlyphTint.h"
 
+#include "appearance/IconImages.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -19,6 +21,16 @@ GlyphTint::Entry& GlyphTint::entry(const QImage& image)
         maskPrepared_ = true;
     entries_.insert(key, made);
     return *made;
+}
+
+std::optional<QImage> GlyphTint::cachedImage(const QString& path)
+{
+    if (const auto it = imagesByPath_.constFind(path); it != imagesByPath_.cend())
+        return *it;
+    auto image = readIconImageFile(path);
+    if (image)
+        imagesByPath_.insert(path, *image);
+    return image;
 }
 
 std::unique_ptr<GlyphTint::Entry> GlyphTint::makeEntry(const QImage& image)

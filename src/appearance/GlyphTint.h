@@ -42,8 +42,14 @@ public:
     // Set once an image with a mask was analysed; prepared images need dropping only after that.
     bool maskPrepared() const { return maskPrepared_; }
 
+    // The image in a file, read once per path and kept for the rest of the run (a file changed on
+    // disk is not read again); none when it cannot be read, and then nothing is kept. Read as the
+    // icon images of manifests are, so an absurd size is refused.
+    std::optional<QImage> cachedImage(const QString& path);
+
 private:
     QHash<qint64, std::shared_ptr<Entry>> entries_;
+    QHash<QString, QImage> imagesByPath_;
     bool maskPrepared_ = false;
 };
 

@@ -280,7 +280,7 @@ std::optional<QuicklyLaunchItem> QuicklyLaunchItems::customQuicklyLaunchItem(con
     QImage icon;
     if (const auto it = model_.customQuicklyLaunchIconPaths().constFind(path);
         it != model_.customQuicklyLaunchIconPaths().cend())
-        if (auto image = cachedImage(*it))
+        if (auto image = tracking_.appIcons().customIcons().glyphTint().cachedImage(*it))
             icon = *image;
     if (icon.isNull())
         icon = fileIcon(path, path, std::nullopt);
@@ -293,13 +293,14 @@ void QuicklyLaunchItems::applyLocalIcons(QList<QuicklyLaunchItem>& items)
     if (localIcons.isEmpty())
         return;
     const QString folder = localIconsFolder();
+    auto& custom = tracking_.appIcons().customIcons();
     for (auto& item : items) {
         const auto it = localIcons.constFind(localIconKey(item));
         // Only a plain file name inside the folder is ever opened.
         if (it == localIcons.cend() || !appearance::isPortableIconFileName(*it))
             continue;
-        if (auto image = cachedImage(folder + u'/' + *it))
-            item.icon = *image;
+        if (auto image = custom.glyphTint().cachedImage(folder + u'/' + *it))
+            item.icon = custom.tintedForLightColorMode(*image);
     }
 }
 
@@ -313,17 +314,6 @@ QString QuicklyLaunchItems::localIconKey(const QuicklyLaunchItem& item)
 QString QuicklyLaunchItems::localIconsFolder() const
 {
     return platform_.paths.applicationSupport() + u"/Local_No_Export"_s;
-}
-
-std::optional<QImage> QuicklyLaunchItems::cachedImage(const QString& path)
-{
-    if (const auto it = imageFiles_.constFind(path); it != imageFiles_.cend())
-        return *it;
-    QImage image(path);
-    if (image.isNull())
-        return std::nullopt;
-    imageFiles_.insert(path, image);
-    return image;
 }
 
 QImage QuicklyLaunchItems::applicationEntryIcon(const QString& name, const QString& bundleIdentifier)
@@ -446,13 +436,18 @@ void QuicklyLaunchItems::dropDrawnIcons()
     pivoIcon_.reset();
 }
 
+void QuicklyLaunchItems::dropPreparedImages()
+{
+    dropItemCaches();
+    showDesktopPrepared_.reset();
+}
+
 void QuicklyLaunchItems::invalidateQuicklyLaunchCaches()
 {
     dropItemCaches();
     dropDrawnIcons();
     showDesktopPrepared_.reset();
     glyphIcons_.clear();
-    imageFiles_.clear();
     model_.saveQuicklyLaunchSettings();
 }
 

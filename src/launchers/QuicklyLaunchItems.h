@@ -60,6 +60,9 @@ public:
     // Drops the icons kept for the row's files and applications and the switcher's icon, after
     // the icon caches were emptied.
     void dropDrawnIcons();
+    // Drops the images drawn with the light-mode colour in them: the rows (their icons are
+    // tinted) and the Show Desktop image.
+    void dropPreparedImages();
     // Drops everything drawn here as well, then saves the Quickly Launch settings.
     void invalidateQuicklyLaunchCaches();
     bool hasCachedItems() const { return visible_.has_value() || all_.has_value(); }
@@ -68,8 +71,6 @@ public:
     static QString localIconKey(const QuicklyLaunchItem& item);
     // The folder the local icon copies live in.
     QString localIconsFolder() const;
-    // The image of a file, read once per path.
-    std::optional<QImage> cachedImage(const QString& path);
 
     // A short text (a link's glyph, the folder emoji) drawn as a 64-point icon.
     QImage glyphIcon(const QString& text);
@@ -93,7 +94,6 @@ private:
     QHash<QString, QImage> glyphIcons_;
     QHash<QString, QImage> fileIcons_;
     std::optional<QImage> pivoIcon_;
-    QHash<QString, QImage> imageFiles_;
 };
 
 } // namespace deze::launchers

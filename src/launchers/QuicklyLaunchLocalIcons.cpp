@@ -1,5 +1,6 @@
 #include "launchers/QuicklyLaunchLocalIcons.h"
 
+#include "appearance/CustomIcons.h"
 #include "appearance/IconFileNames.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
@@ -17,7 +18,8 @@ std::optional<QImage> QuicklyLaunchLocalIcons::quicklyLaunchLocalIconImage(const
     const auto it = icons.constFind(key);
     if (it == icons.cend() || !appearance::isPortableIconFileName(*it))
         return std::nullopt;
-    return items_.cachedImage(items_.localIconsFolder() + u'/' + *it);
+    const auto image = customIcons_.glyphTint().cachedImage(items_.localIconsFolder() + u'/' + *it);
+    return image ? std::optional<QImage>(customIcons_.tintedForLightColorMode(*image)) : std::nullopt;
 }
 
 void QuicklyLaunchLocalIcons::removeQuicklyLaunchLocalIcon(const QString& key)

@@ -11,6 +11,9 @@
 namespace deze {
 class AppModel;
 }
+namespace deze::appearance {
+class CustomIcons;
+}
 
 namespace deze::launchers {
 
@@ -20,7 +23,9 @@ class QuicklyLaunchItems;
 // icons folder under a key that an entry and a favorite of the same application share.
 class QuicklyLaunchLocalIcons {
 public:
-    QuicklyLaunchLocalIcons(AppModel& model, QuicklyLaunchItems& items) : model_(model), items_(items) { }
+    QuicklyLaunchLocalIcons(AppModel& model, QuicklyLaunchItems& items, appearance::CustomIcons& customIcons)
+        : model_(model), items_(items), customIcons_(customIcons)
+    { }
 
     std::optional<QImage> quicklyLaunchLocalIconImage(const QString& key);
     void removeQuicklyLaunchLocalIcon(const QString& key);
@@ -34,6 +39,7 @@ public:
 private:
     AppModel& model_;
     QuicklyLaunchItems& items_;
+    appearance::CustomIcons& customIcons_;
 };
 
 } // namespace deze::launchers

@@ -2,6 +2,8 @@
 #include "app/ControlEscapeKeys.h"
 #include "app/HeavyLoadProcess.h"
 #include "app/RuntimeIssues.h"
+#include "launchers/Launchers.h"
+#include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
@@ -9,6 +11,7 @@
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "tracking/Tracking.h"
+#include "tracking/icons/AppIcons.h"
 #include "tracking/utilities/ScriptActions.h"
 #include "workspaces/Workspaces.h"
 
@@ -115,6 +118,27 @@ TEST_F(CompositionTest, OpeningTheStartMenuReadsWhetherTheTrashHoldsAnything)
         QThread::msleep(1);
     }
     EXPECT_TRUE(model().trashHasContents());
+}
+
+// A new light-mode colour reaches what was drawn with the old one: the Quickly Launch row at once,
+// the task icons once the changes have settled.
+TEST_F(CompositionTest, ALightModeChangeDropsThePreparedImagesAndRedrawsTheIconsOnceSettled)
+{
+    start();
+    auto& items = composition->launchers()->items();
+    auto& icons = composition->tracking()->appIcons();
+    QImage grey(16, 16, QImage::Format_ARGB32);
+    grey.fill(QColor(150, 150, 155));
+    ASSERT_TRUE(icons.customIcons().glyphTint().entry(grey).mask) << "a glyph was tinted once";
+    (void)items.cachedQuicklyLaunchItems();
+    icons.store(u"marker"_s, grey);
+
+    model().set(setting::useLightColorMode, true);
+    EXPECT_FALSE(items.hasCachedItems());
+    advance(0.3);
+    EXPECT_TRUE(icons.cached(u"marker"_s)) << "not yet";
+    advance(0.1);
+    EXPECT_FALSE(icons.cached(u"marker"_s)) << "the application icons were drawn again";
 }
 
 TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnythingElse)

@@ -1,12 +1,16 @@
 #include "appearance/AppearanceContext.h"
 #include "appearance/GlyphTint.h"
 #include "appearance/PanelAppearance.h"
+#include "appearance/PreparedImages.h"
 #include "appearance/views/AppearanceScope.h"
 #include "support/SimModelFixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPaintEvent>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -106,6 +110,63 @@ TEST_F(LightMode, EachPanelRootHandsItsContextDownAndItsViewsDrawAgainWhenItChan
     EXPECT_EQ(AppearanceScope::of(nested), appearance.context())
         << "every panel root reads the same settings";
     EXPECT_NE(AppearanceScope::appearanceOf(nested), &appearance) << "each root has its own";
+}
+
+// Prepared images are dropped at each change of the mode, its colour or the text opacity once a
+// glyph was ever tinted, and the icons are drawn again once, 0.35 s after the last change.
+TEST_F(LightMode, PreparedImagesGoAtEachChangeAndTheIconsAreRedrawnOnceAfterTheLast)
+{
+    GlyphTint tint;
+    int dropped = 0;
+    int refreshed = 0;
+    PreparedImages prepared(model(), platform().scheduler, tint,
+        { .dropPreparedImages = [&] { ++dropped; }, .refreshIcons = [&] { ++refreshed; } });
+
+    model().set(setting::useLightColorMode, true);
+    advance(1);
+    EXPECT_EQ(dropped, 0) << "nothing was tinted yet, so nothing holds the old colour";
+    EXPECT_EQ(refreshed, 0);
+
+    ASSERT_TRUE(tint.entry(glyph(QColor(150, 150, 155))).mask);
+    model().set(setting::lightModeTextColor, u"Custom:#00ff00"_s);
+    EXPECT_EQ(dropped, 1);
+    EXPECT_EQ(defaults().value(u"lightModeTextColor"_s).value_or(QVariant()).toString(), u"#00FF00"_s)
+        << "stored in its normalised form";
+    advance(0.2);
+    model().set(setting::textItemOpacity, 0.5);
+    advance(0.2);
+    model().set(setting::useLightColorMode, false);
+    EXPECT_EQ(dropped, 3);
+    advance(0.34);
+    EXPECT_EQ(refreshed, 0) << "each change starts the wait again";
+    EXPECT_TRUE(prepared.refreshPending());
+    advance(0.02);
+    EXPECT_EQ(refreshed, 1);
+    advance(2);
+    EXPECT_EQ(refreshed, 1);
+    model().set(setting::boldTaskbarText, true);
+    advance(1);
+    EXPECT_EQ(dropped, 3) << "bold text tints nothing";
+}
+
+TEST(GlyphTint, FilesAreReadOncePerPathAndAFailedReadKeepsNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.path() + u"/icon.png"_s;
+    GlyphTint tint;
+    EXPECT_FALSE(tint.cachedImage(path)) << "missing";
+    ASSERT_TRUE(glyph(Qt::red).save(path, "PNG"));
+    const auto first = tint.cachedImage(path);
+    ASSERT_TRUE(first) << "a missing file was not kept as missing";
+    EXPECT_EQ(first->pixelColor(16, 16), QColor(Qt::red));
+    ASSERT_TRUE(glyph(Qt::blue).save(path, "PNG"));
+    EXPECT_EQ(tint.cachedImage(path)->pixelColor(16, 16), QColor(Qt::red)) << "not read again";
+    QFile junk(folder.path() + u"/junk.png"_s);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    EXPECT_FALSE(tint.cachedImage(junk.fileName()));
 }
 
 TEST(GlyphTint, GreyGlyphsAreMaskedAndTintedKeepingTheirCoverage)

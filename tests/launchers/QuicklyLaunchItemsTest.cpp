@@ -217,5 +217,36 @@ TEST_F(QuicklyLaunchItemsTest, OneApplicationUnderTwoPathsSharesItsLocalIcon)
     EXPECT_NE(c->icon.size(), QSize(20, 20));
 }
 
+// A local icon drawn as a grey glyph takes the light-mode colour; the row keeps its icons until
+// the prepared images are dropped, and then shows the new colour.
+TEST_F(QuicklyLaunchItemsTest, LocalGlyphIconsTakeTheLightModeColourOnceThePreparedImagesGo)
+{
+    const QString editor = touch(u"apps/editor.desktop"_s);
+    model().set(setting::customQuicklyLaunchPaths, QStringList { editor });
+    QImage glyph(20, 20, QImage::Format_ARGB32);
+    glyph.fill(QColor(150, 150, 155));
+    QDir().mkpath(items().localIconsFolder());
+    ASSERT_TRUE(glyph.save(items().localIconsFolder() + u"/editor.png"_s));
+    model().set(setting::quicklyLaunchLocalIcons, StringMap { { u"bundle:editor"_s, u"editor.png"_s } });
+    const auto iconOf = [&] {
+        for (const auto& item : items().cachedQuicklyLaunchItems())
+            if (item.id == u"custom:"_s + editor)
+                return item.icon.pixelColor(10, 10);
+        return QColor();
+    };
+    EXPECT_EQ(iconOf(), QColor(150, 150, 155));
+
+    model().set(setting::useLightColorMode, true);
+    model().set(setting::lightModeTextColor, u"#FF0000"_s);
+    items().dropPreparedImages();
+    EXPECT_EQ(iconOf(), QColor(Qt::red));
+    model().set(setting::lightModeTextColor, u"#0000FF"_s);
+    EXPECT_EQ(iconOf(), QColor(Qt::red)) << "the row is kept";
+    items().dropPreparedImages();
+    EXPECT_EQ(iconOf(), QColor(Qt::blue));
+    EXPECT_EQ(launchers().localIcons().quicklyLaunchLocalIconImage(u"bundle:editor"_s)->pixelColor(10, 10),
+        QColor(Qt::blue));
+}
+
 } // namespace
 } // namespace deze::test

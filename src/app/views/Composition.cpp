@@ -14,7 +14,9 @@
 #include "app/VersionCheck.h"
 #include "appearance/AppColors.h"
 #include "appearance/AppearanceDefaults.h"
+#include "appearance/PreparedImages.h"
 #include "launchers/Launchers.h"
+#include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
 #include "panels/views/SettingsPanelController.h"
@@ -36,6 +38,7 @@
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
+#include "tracking/icons/IconCaches.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/utilities/Periphery.h"
 #include "tracking/utilities/SmallRoutines.h"
@@ -242,6 +245,15 @@ void Composition::createComponents()
     appColors_ = std::make_unique<appearance::AppColors>(
         *model_, tracking_->appIcons().customIcons(), *appColorsHost_);
     launchers_ = std::make_unique<launchers::Launchers>(*model_, platform_, *tracking_);
+    preparedImages_ = std::make_unique<appearance::PreparedImages>(*model_, platform_.scheduler,
+        tracking_->appIcons().customIcons().glyphTint(),
+        appearance::PreparedImages::Services {
+            .dropPreparedImages = [this] { launchers_->items().dropPreparedImages(); },
+            .refreshIcons =
+                [this] {
+                    tracking_->iconCaches().reloadApplicationIcons();
+                    tracking_->taskbarRefreshes().reapplyTaskbarState();
+                } });
     taskCommands_ = std::make_unique<ComponentTaskCommands>(
         *model_, *tracking_, *workspaces_, workspaces_->windowOperations(), *appColors_);
     taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(*model_, platform_, *taskCommands_, &alerts_);
@@ -414,6 +426,7 @@ void Composition::stopComponents()
         tracking_->taskbarRefreshes().tearDownModel();
     modelStarted_ = false;
     // Gone while the model they work on still exists.
+    preparedImages_.reset();
     launchers_.reset();
     workspaces_.reset();
     tracking_.reset();

@@ -17,7 +17,8 @@ struct Platform;
 }
 namespace deze::appearance {
 class AppColors;
-}
+class PreparedImages;
+} // namespace deze::appearance
 namespace deze::shell {
 class Alerts;
 }
@@ -133,6 +134,7 @@ private:
     std::unique_ptr<TrackingAppColorsHost> appColorsHost_;
     std::unique_ptr<appearance::AppColors> appColors_;
     std::unique_ptr<launchers::Launchers> launchers_;
+    std::unique_ptr<appearance::PreparedImages> preparedImages_;
     // What the taskbar's rows and buttons command.
     std::unique_ptr<ComponentTaskCommands> taskCommands_;
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
