@@ -140,9 +140,10 @@ void RunningAppGroupButton::updateMagnification(const GroupFace& f)
     v.location = model.taskbarLocation();
     v.workspace = !group.windows.isEmpty() && EntryId::kindOf(group.windows.front().id) == EntryId::Kind::Workspace;
     v.stackBadge = f.showsStackGlyph;
-    v.lightColorMode = model.useLightColorMode();
-    v.lightTextColor = model.lightModeTextColor();
-    v.boldText = model.boldTaskbarText();
+    const appearance::AppearanceContext& look = appearance::AppearanceScope::of(this);
+    v.lightColorMode = look.lightColorMode;
+    v.lightTextColor = look.lightTextColor;
+    v.boldText = look.boldText;
     v.mode = f.magnificationMode;
     v.profile = magnificationProfile(
         services_.swell->magnificationOptions().read(model.taskbarMagnificationOptions()), v.mode);
@@ -424,7 +425,7 @@ void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& fac
     const QRectF titleBox = mirrored(QRectF(left, 0, std::max(w - left - padding, 0.0), tabHeight), w, rtl);
     QFont font = painter.font();
     font.setPixelSize(12);
-    font.setBold(model.boldTaskbarText());
+    font.setBold(appearance::AppearanceScope::of(this).boldText);
     painter.save();
     painter.setFont(font);
     painter.setPen(inkColor);

@@ -131,9 +131,10 @@ void RunningAppButton::updateMagnification()
     v.image = config_.item.icon;
     v.location = model.taskbarLocation();
     v.workspace = EntryId::kindOf(config_.item.id) == EntryId::Kind::Workspace;
-    v.lightColorMode = model.useLightColorMode();
-    v.lightTextColor = model.lightModeTextColor();
-    v.boldText = model.boldTaskbarText();
+    const appearance::AppearanceContext& look = appearance::AppearanceScope::of(this);
+    v.lightColorMode = look.lightColorMode;
+    v.lightTextColor = look.lightTextColor;
+    v.boldText = look.boldText;
     v.mode = rules_.magnificationMode;
     const MagnificationOptions& options
         = services_.swell->magnificationOptions().read(model.taskbarMagnificationOptions());
@@ -190,7 +191,7 @@ void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width)
         = mirrored(QRectF(left, 0, std::max(width - left - padding, 0.0), tabHeight), width, rtl);
     QFont font = painter.font();
     font.setPixelSize(12);
-    font.setBold(model.boldTaskbarText());
+    font.setBold(appearance::AppearanceScope::of(this).boldText);
     if (title_.name != config_.item.name || title_.width != titleBox.width() || title_.bold != font.bold()) {
         title_.name = config_.item.name;
         title_.width = titleBox.width();

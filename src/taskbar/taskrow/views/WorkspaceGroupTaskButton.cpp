@@ -151,9 +151,10 @@ void WorkspaceGroupTaskButton::updateMagnification()
     SwellProbeValues v;
     v.image = icon_;
     v.location = model.taskbarLocation();
-    v.lightColorMode = model.useLightColorMode();
-    v.lightTextColor = model.lightModeTextColor();
-    v.boldText = model.boldTaskbarText();
+    const appearance::AppearanceContext& look = appearance::AppearanceScope::of(this);
+    v.lightColorMode = look.lightColorMode;
+    v.lightTextColor = look.lightTextColor;
+    v.boldText = look.boldText;
     v.mode = mode;
     v.profile = magnificationProfile(
         services_.swell->magnificationOptions().read(model.taskbarMagnificationOptions()), mode);
