@@ -185,20 +185,6 @@ TEST_F(GroupButton, ConfirmationClosesTheFrozenSnapshotOrTheGroupsOrder)
     EXPECT_TRUE(commands.calls.isEmpty());
 }
 
-TEST_F(GroupButton, CloseTabClosesTheListThenTheWindow)
-{
-    auto button = make(appGroup(u"app:t"_s, { window(u"w1"_s), window(u"w2"_s) }), true, 120, true);
-    button->click();
-    ASSERT_TRUE(button->showsWindowList());
-    commands.calls.clear();
-    holds.clear();
-    button->closeTab(window(u"w2"_s));
-    EXPECT_FALSE(button->showsWindowList());
-    EXPECT_TRUE(button->popupWindowSnapshot().isEmpty());
-    EXPECT_EQ(holds, QList<bool> { false });
-    EXPECT_EQ(commands.calls, (QStringList { u"list closed app:t"_s, u"close w2"_s }));
-}
-
 TEST_F(GroupButton, ListStateFollowsTheTaskbarAndTheDismissCounterAndHoldsTheOverflow)
 {
     auto button = make(appGroup(u"app:t"_s, { window(u"a"_s), window(u"b"_s) }), true, 120, true);

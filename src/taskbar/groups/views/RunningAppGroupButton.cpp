@@ -241,14 +241,6 @@ void RunningAppGroupButton::closeWindowList()
     setShowWindowList(false);
 }
 
-void RunningAppGroupButton::closeTab(const RunningAppItem& task)
-{
-    // The commands may rebuild the row and take this button: keep what the close needs.
-    taskbar::TaskCommands& commands = services_.commands;
-    closeWindowList();
-    commands.run(taskbar::TaskCommand::Close, task);
-}
-
 void RunningAppGroupButton::setShowWindowList(bool shown)
 {
     if (shown == showWindowList_)

@@ -83,9 +83,6 @@ public:
     // their order.
     void confirmCloseGroup();
 
-    // "Close Tab" of a window in the list: the list closes first, then the window.
-    void closeTab(const RunningAppItem& task);
-
     // The window list's state.
     bool showsWindowList() const { return showWindowList_; }
     void openWindowList();
