@@ -132,6 +132,14 @@ void ComponentTaskCommands::setCustomGroupName(const QString& key, const QString
     tracking_.saveCustomGroups();
 }
 
+void ComponentTaskCommands::setCustomGroupIcon(const QString& key, const QString& glyph)
+{
+    StringMap icons = model_.customGroupIcons();
+    icons[key] = glyph;
+    model_.set(setting::customGroupIcons, icons);
+    tracking_.saveCustomGroups();
+}
+
 void ComponentTaskCommands::advanceCustomGroupIconHue(const QString& groupID)
 {
     tracking_.periphery().hues.advanceCustomGroupIconHue(groupID);

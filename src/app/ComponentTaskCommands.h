@@ -50,6 +50,7 @@ public:
     void ungroupWindows(const RunningAppGroup& group, bool titles) override;
     void minimizeGroupWindows(const RunningAppGroup& group) override;
     void setCustomGroupName(const QString& key, const QString& name) override;
+    void setCustomGroupIcon(const QString& key, const QString& glyph) override;
     void advanceCustomGroupIconHue(const QString& groupID) override;
     std::function<void()> prepareSelectedWindowsClose(const TaskList& windows) override;
     void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override;

@@ -117,6 +117,8 @@ public:
     virtual void minimizeGroupWindows(const RunningAppGroup& group) = 0;
     // A custom group's name as typed (empty too), under its key, and the groups saved.
     virtual void setCustomGroupName(const QString& key, const QString& name) = 0;
+    // A custom group's glyph under its key, and the groups saved.
+    virtual void setCustomGroupIcon(const QString& key, const QString& glyph) = 0;
     // The custom group's own glyph takes the next hue.
     virtual void advanceCustomGroupIconHue(const QString& groupID) = 0;
     // One close operation for exactly these windows of a list, to start once the user agreed;

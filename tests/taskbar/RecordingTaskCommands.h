@@ -127,6 +127,10 @@ public:
     {
         calls << QStringLiteral("name %1 \"%2\"").arg(key, name);
     }
+    void setCustomGroupIcon(const QString& key, const QString& glyph) override
+    {
+        calls << QStringLiteral("icon %1 %2").arg(key, glyph);
+    }
     void advanceCustomGroupIconHue(const QString& groupID) override
     {
         calls << QStringLiteral("hue ") + groupID;
