@@ -28,7 +28,8 @@ QString changeGroupIconStartText(const RunningAppGroup& group)
     return {};
 }
 
-void presentChangeGroupIconAlert(shell::Alerts& alerts, taskbar::TaskCommands& commands, const RunningAppGroup& group)
+void presentChangeGroupIconAlert(
+    shell::Alerts& alerts, taskbar::TaskCommands& commands, const RunningAppGroup& group)
 {
     shell::Alert alert;
     alert.messageText = QCoreApplication::translate("ChangeGroupIcon", "Change Group Icon");

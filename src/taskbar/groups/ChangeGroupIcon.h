@@ -22,6 +22,7 @@ QString changeGroupIconStartText(const RunningAppGroup& group);
 
 // Asks for one emoji or character and stores it as a custom group's glyph; a group that is not
 // custom keeps its icon.
-void presentChangeGroupIconAlert(shell::Alerts& alerts, taskbar::TaskCommands& commands, const RunningAppGroup& group);
+void presentChangeGroupIconAlert(
+    shell::Alerts& alerts, taskbar::TaskCommands& commands, const RunningAppGroup& group);
 
 } // namespace deze

@@ -15,9 +15,7 @@ TEST(ChangeGroupIcon, TheFirstCharacterIsKeptWholeAndNothingGivesTheDefaultSymbo
     const struct {
         QString typed, stored;
     } cases[] = {
-        { u"ab"_s, u"a"_s },
-        { u" x"_s, u" "_s },
-        { QString(), defaultCustomGroupGlyph },
+        { u"ab"_s, u"a"_s }, { u" x"_s, u" "_s }, { QString(), defaultCustomGroupGlyph },
         // A family: four people joined by zero-width joiners, one character to the reader.
         { u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466!"_s,
             u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_s },
@@ -32,7 +30,10 @@ TEST(ChangeGroupIcon, TheDialogStartsFromTheGroupsCharacterAndStoresUnderItsKey)
 {
     test::ScriptedAlerts alerts;
     test::RecordingTaskCommands commands;
-    RunningAppGroup group { .id = u"custom:ABC"_s, .appName = u"Work"_s, .windows = {}, .isCustom = true,
+    RunningAppGroup group { .id = u"custom:ABC"_s,
+        .appName = u"Work"_s,
+        .windows = {},
+        .isCustom = true,
         .customIconGlyph = defaultCustomGroupGlyph };
 
     alerts.answer({ shell::alertFirstButton, {}, QString() });

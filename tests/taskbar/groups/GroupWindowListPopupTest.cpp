@@ -3,10 +3,10 @@
 #include "model/AppModel.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
-#include "taskbar/groups/GroupTabRules.h"
-#include "taskbar/groups/views/GroupPopupCheckbox.h"
 #include "taskbar/groups/GroupIcon.h"
+#include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/GroupWindowListRules.h"
+#include "taskbar/groups/views/GroupPopupCheckbox.h"
 #include "taskbar/groups/views/GroupPopupWindowRow.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/status/views/StatusPopover.h"
@@ -316,7 +316,8 @@ TEST_F(WindowList, CloseAllAsksForTheGroupOrForTheTickedWindowsOnly)
     list()->closeAllPressed();
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown[0].alert.messageText, groupCloseQuestion);
-    EXPECT_EQ(source.calls, (QStringList { u"list closed auto:xterm"_s, u"close group auto:xterm: w1,w2,w3"_s }));
+    EXPECT_EQ(
+        source.calls, (QStringList { u"list closed auto:xterm"_s, u"close group auto:xterm: w1,w2,w3"_s }));
 
     // Selecting: all ticked, one unticked, two closed after one question.
     open();
