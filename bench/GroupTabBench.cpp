@@ -5,7 +5,9 @@
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "shell/Requests.h"
+#include "taskbar/groups/views/GroupWindowListPopup.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
+#include "taskbar/status/views/StatusPopover.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
@@ -102,6 +104,42 @@ void HoverPass(benchmark::State& state)
     state.counters["probes"] = 200;
 }
 BENCHMARK(HoverPass)->Unit(benchmark::kMicrosecond);
+
+// A click on the tab of a group of 50 windows until its window list has painted once: the rows
+// built, laid out and drawn into the list's window.
+void OpenFiftyWindowList(benchmark::State& state)
+{
+    Bar bar(0);
+    RunningAppGroupButton::Config c;
+    c.group = RunningAppGroup { .id = u"app:big"_s, .appName = u"Big"_s, .icon = icon(1) };
+    for (int w = 0; w < 50; ++w)
+        c.group.windows.append(RunningAppItem {
+            .id = u"big-%1"_s.arg(w), .name = u"Window %1 of a long running job"_s.arg(w), .icon = icon(w) });
+    c.width = 120;
+    std::unique_ptr<GroupWindowListPopup> list;
+    QImage painted;
+    c.presentWindowList = [&](RunningAppGroupButton& b) {
+        if (!list)
+            list = std::make_unique<GroupWindowListPopup>(
+                GroupWindowListPopup::Services { bar.model, bar.actions, bar.sim.platform() }, b, &bar.window);
+        list->present();
+        painted = list->popover()->grab().toImage();
+    };
+    bar.window.resize(400, 40);
+    auto* tab = new RunningAppGroupButton({ bar.model, bar.actions, &bar.alerts, &bar.hover }, c, &bar.window);
+    bar.window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        tab->click();
+        benchmark::DoNotOptimize(painted.constBits());
+        state.PauseTiming();
+        tab->closeWindowList();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(list ? list->rows().size() : 0);
+}
+BENCHMARK(OpenFiftyWindowList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
