@@ -26,6 +26,8 @@ public:
     virtual std::optional<CpuTicks> cpuTicks() = 0;
     // Every process whose time can be read; nothing when the processes cannot be listed.
     virtual std::optional<QList<ProcessCpuTime>> processTimes() = 0;
+    // Only these processes, those that still run; nothing when none of them can be read.
+    virtual std::optional<QList<ProcessCpuTime>> processTimesOf(const QList<std::int32_t>& pids) = 0;
     // A clock that only moves forward, in the unit of the process times.
     virtual std::uint64_t monotonicNow() = 0;
 };

@@ -24,6 +24,7 @@ class Scripting;
 class EventMonitors;
 class Power;
 class IconFiles;
+class CpuStatistics;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the implementations; this only points at them.
@@ -50,20 +51,23 @@ struct Platform {
     EventMonitors& eventMonitors;
     Power& power;
     IconFiles& iconFiles;
+    CpuStatistics& cpuStatistics;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
     {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
-            processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles };
+            processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
+            cpuStatistics };
     }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
     {
         return Platform { clock, other, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
-            processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles };
+            processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
+            cpuStatistics };
     }
 };
 

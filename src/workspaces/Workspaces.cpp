@@ -35,7 +35,7 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::
       closeResults_(closeResults)
 {
     timers_ = std::make_unique<RefreshTimers>(
-        model, platform.scheduler, platform.clock, static_cast<RefreshTrigger&>(*this));
+        model, platform.scheduler, platform.clock, static_cast<RefreshTrigger&>(*this), options.taskbarHooks);
     spaces_ = std::make_unique<ManagedSpacesReader>(platform.windowServer, platform.workspace);
     spaceWindows_ = std::make_unique<SpaceWindows>(platform.windowServer, platform.workspace);
     placement_ = std::make_unique<WorkspacePlacement>(model, platform.scheduler, tracking,

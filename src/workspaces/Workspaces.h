@@ -43,10 +43,13 @@ class WorkspaceOpener;
 class WorkspaceEntries;
 class WindowOperations;
 class CloseResultsPresenter;
+class TaskbarHooks;
 
 struct WorkspacesOptions {
     // "--deze-legacy-permission-reset" was on the command line.
     bool legacyPermissionReset = false;
+    // What the taskbar-refresh tick samples; none: nothing.
+    TaskbarHooks* taskbarHooks = nullptr;
 };
 
 // The refresh cycle and the workspaces: the model's start-up and observers, its refresh timers,

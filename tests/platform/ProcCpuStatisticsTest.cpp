@@ -66,6 +66,16 @@ TEST(ProcCpuStatistics, ReadsAFakeTreeAndSkipsWhatItCannotRead)
     EXPECT_EQ(times->front().pid, 7);
     EXPECT_GT(times->front().time, 0u);
     EXPECT_FALSE(ProcCpuStatistics(home.path() + u"/none"_s).processTimes());
+
+    // Only the processes asked for, those still there and readable.
+    write(root + u"/12/stat"_s, "12 (other) S 1 2 3 4 5 6 7 8 9 10 5 5 0 0");
+    const auto some = statistics.processTimesOf({ 12, 8, 40, 7 });
+    ASSERT_TRUE(some);
+    ASSERT_EQ(some->size(), 2);
+    EXPECT_EQ(some->at(0).pid, 12);
+    EXPECT_EQ(some->at(1).pid, 7);
+    EXPECT_EQ(some->at(1).time, times->front().time);
+    EXPECT_FALSE(statistics.processTimesOf({ 8, 40 })) << "none of them readable";
 }
 
 } // namespace

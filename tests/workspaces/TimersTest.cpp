@@ -1,6 +1,7 @@
 #include "workspaces/WorkspacesFixture.h"
 
 #include "workspaces/timers/RefreshTimers.h"
+#include "workspaces/timers/TaskbarHooks.h"
 
 using namespace deze;
 using namespace deze::test;
@@ -123,6 +124,36 @@ TEST_F(Timers, AScanBlockHoldsTheScanButNotThePublish)
     advance(3.0);
     EXPECT_TRUE(trackingOf().refreshes().isEmpty());
     EXPECT_EQ(model().runningApps().size(), 1);
+}
+
+// Counts the samples the refresh tick asks for, with the published list seen at each.
+class CountingHooks final : public workspaces::TaskbarHooks {
+public:
+    explicit CountingHooks(const AppModel& model) : model_(model) { }
+    void sampleCPUUsage() override { publishedAtSample.push_back(model_.runningApps().size()); }
+    std::vector<qsizetype> publishedAtSample;
+
+private:
+    const AppModel& model_;
+};
+
+TEST_F(Timers, EachPublishingRefreshTickSamplesTheCpuMeterOnceAfterThePublish)
+{
+    CountingHooks hooks(model());
+    options.taskbarHooks = &hooks;
+    model().set(setting::staggerWindowAndTaskbarRefreshes, false);
+    model().set(setting::taskbarRefreshSeconds, 1.0);
+    model().set(setting::windowCheckScanSeconds, 3.0);
+    ws().rescheduleRefreshTimers();
+    scanInto({ task(u"ax:1:a"_s, 1) });
+    advance(2.0);
+    EXPECT_TRUE(hooks.publishedAtSample.empty()) << "ticks before the list is ready publish nothing";
+    ready();
+    advance(2.0);
+    EXPECT_EQ(hooks.publishedAtSample, (std::vector<qsizetype> { 1, 1 }));
+    model().set(state::systemIsInactive, true);
+    advance(3.0);
+    EXPECT_EQ(hooks.publishedAtSample.size(), 2u) << "a paused tick samples nothing";
 }
 
 TEST_F(Timers, TicksPauseWhileInactiveAndBeforeTheListIsReady)

@@ -33,6 +33,7 @@
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "platform/InputEvents.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
+#include "taskbar/status/CpuMeter.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
@@ -238,9 +239,11 @@ void Composition::createComponents()
                 issue.title, issue.message, issue.requestsRestart, issue.keepForUser);
         },
         tracking::TrackingOptions { .legacyPermissionReset = commandLine_.legacyPermissionReset });
+    statusServices_ = std::make_unique<taskbar::StatusServices>(*model_, platform_);
     workspaces_
         = std::make_unique<workspaces::Workspaces>(*model_, platform_, *tracking_, alerts_, *closeResults_,
-            workspaces::WorkspacesOptions { .legacyPermissionReset = commandLine_.legacyPermissionReset });
+            workspaces::WorkspacesOptions { .legacyPermissionReset = commandLine_.legacyPermissionReset,
+                .taskbarHooks = &statusServices_->cpu() });
     appColorsHost_ = std::make_unique<TrackingAppColorsHost>(*tracking_, *workspaces_);
     appColors_ = std::make_unique<appearance::AppColors>(
         *model_, tracking_->appIcons().customIcons(), *appColorsHost_);
@@ -345,7 +348,6 @@ void Composition::createTaskbarController()
     taskbar::TaskbarView::RowServices rowServices;
     rowServices.commands = taskCommands_.get();
     rowServices.alerts = &alerts_;
-    statusServices_ = std::make_unique<taskbar::StatusServices>(platform_);
     rowServices.status = statusServices_.get();
     rowServices.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
         return taskButtons_->taskEntryWidget(slot, parent);
@@ -429,6 +431,7 @@ void Composition::stopComponents()
     preparedImages_.reset();
     launchers_.reset();
     workspaces_.reset();
+    statusServices_.reset();
     tracking_.reset();
     closeResults_.reset();
 }

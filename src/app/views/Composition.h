@@ -130,6 +130,8 @@ private:
     std::unique_ptr<AppDelegate> delegate_;
     std::unique_ptr<workspaces::CloseResultsPanel> closeResults_;
     std::unique_ptr<tracking::Tracking> tracking_;
+    // The devices' readings and the processor meter that the refresh tick samples.
+    std::unique_ptr<taskbar::StatusServices> statusServices_;
     std::unique_ptr<workspaces::Workspaces> workspaces_;
     std::unique_ptr<TrackingAppColorsHost> appColorsHost_;
     std::unique_ptr<appearance::AppColors> appColors_;
@@ -140,7 +142,6 @@ private:
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
     std::unique_ptr<panels::SettingsPanelController> settingsPanel_;
     std::unique_ptr<panels::StartMenuPanelController> startMenu_;
-    std::unique_ptr<taskbar::StatusServices> statusServices_;
     std::unique_ptr<panels::TaskbarPanelController> taskbar_;
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
 

@@ -127,6 +127,28 @@ std::optional<QList<platform::ProcessCpuTime>> ProcCpuStatistics::processTimes()
     return times;
 }
 
+std::optional<QList<platform::ProcessCpuTime>> ProcCpuStatistics::processTimesOf(
+    const QList<std::int32_t>& pids)
+{
+    const QByteArray root = QFile::encodeName(root_);
+    QList<platform::ProcessCpuTime> times;
+    std::array<char, 1024> buffer {};
+    QByteArray path;
+    for (const std::int32_t pid : pids) {
+        if (pid < 1)
+            continue;
+        path = root;
+        path += '/';
+        path += QByteArray::number(pid);
+        path += "/stat";
+        if (const auto ticks = processTicks(readStatLine(path, buffer)))
+            times.append({ pid, *ticks * nanosecondsPerTick_ });
+    }
+    if (times.isEmpty())
+        return std::nullopt;
+    return times;
+}
+
 std::uint64_t ProcCpuStatistics::monotonicNow()
 {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(

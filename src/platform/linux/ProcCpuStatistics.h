@@ -14,6 +14,7 @@ public:
 
     std::optional<platform::CpuTicks> cpuTicks() override;
     std::optional<QList<platform::ProcessCpuTime>> processTimes() override;
+    std::optional<QList<platform::ProcessCpuTime>> processTimesOf(const QList<std::int32_t>& pids) override;
     std::uint64_t monotonicNow() override;
 
     // The utime and stime fields (14 and 15) of a process's stat line, read after the last ")"

@@ -10,6 +10,7 @@
 #include "platform/linux/LinuxScripting.h"
 #include "platform/linux/LocalInstanceChannel.h"
 #include "platform/linux/OsReleaseSystemInfo.h"
+#include "platform/linux/ProcCpuStatistics.h"
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtScreens.h"
@@ -70,6 +71,7 @@ struct NativePlatform::Backends {
     LinuxScripting scripting { QFileInfo(paths.userApplications()).path(), paths.applicationFolders(),
         processes };
     UPowerPower power { QDBusConnection::systemBus() };
+    ProcCpuStatistics cpuStatistics;
 };
 
 NativePlatform::NativePlatform()
@@ -80,7 +82,7 @@ NativePlatform::NativePlatform()
           backends_->windowServer, backends_->workspace, backends_->inputEvents, backends_->screens,
           backends_->loginItems, backends_->panelWindows, backends_->processScheduling,
           backends_->sessionEvents, backends_->dockBadges, backends_->scripting, backends_->eventMonitors,
-          backends_->power, backends_->iconFiles }))
+          backends_->power, backends_->iconFiles, backends_->cpuStatistics }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -4,6 +4,7 @@
 #include "platform/sim/ManualClock.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "platform/sim/ScriptedProcesses.h"
+#include "platform/sim/SimCpuStatistics.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimEventMonitors.h"
 #include "platform/sim/SimHotKeys.h"
@@ -49,6 +50,7 @@ public:
     SimEventMonitors eventMonitors { clock };
     SimPower power;
     SimIconFiles iconFiles;
+    SimCpuStatistics cpuStatistics;
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace deze::taskbar {
@@ -20,13 +21,72 @@ std::vector<double> CpuMeter::tickDeltas(const platform::CpuTicks& now, const pl
     return d;
 }
 
+double CpuMeter::busiestOf(const QList<platform::ProcessCpuTime>& processes, std::uint64_t now,
+    QHash<std::int32_t, ProcessReading>& into, std::vector<std::pair<double, std::int32_t>>* loads) const
+{
+    double busiest = 0;
+    for (const auto& process : processes) {
+        if (process.pid < 1)
+            continue;
+        double load = 0;
+        const auto old = lastProcessTimes_.constFind(process.pid);
+        if (old != lastProcessTimes_.constEnd() && now > old->at && old->time <= process.time)
+            load = double(process.time - old->time) / double(now - old->at) * 100;
+        busiest = std::max(busiest, load);
+        into.insert(process.pid, { process.time, now });
+        if (loads)
+            loads->emplace_back(load, process.pid);
+    }
+    return busiest;
+}
+
+double CpuMeter::sampleProcesses(std::uint64_t now)
+{
+    if (samplesUntilFullWalk_ > 0 && !watched_.isEmpty()) {
+        --samplesUntilFullWalk_;
+        const auto some = statistics_.processTimesOf(watched_);
+        if (!some) {
+            // All of them ended: the next sample walks again.
+            watched_.clear();
+            return 0;
+        }
+        // The watched processes that ended leave the list until the next walk.
+        QList<std::int32_t> running;
+        for (const auto& process : *some)
+            running.append(process.pid);
+        watched_ = running;
+        // Each one's old reading is looked up before it is replaced, so the table updates in place.
+        return busiestOf(*some, now, lastProcessTimes_, nullptr);
+    }
+    const auto processes = statistics_.processTimes();
+    if (!processes)
+        return 0;
+    // A walk that knew no process before measured nothing to choose by: the next walks again.
+    const bool measured = std::any_of(processes->begin(), processes->end(),
+        [this](const platform::ProcessCpuTime& p) { return lastProcessTimes_.contains(p.pid); });
+    samplesUntilFullWalk_ = measured ? fullWalkEvery - 1 : 0;
+    QHash<std::int32_t, ProcessReading> times;
+    times.reserve(processes->size());
+    std::vector<std::pair<double, std::int32_t>> loads;
+    loads.reserve(std::size_t(processes->size()));
+    const double busiest = busiestOf(*processes, now, times, &loads);
+    lastProcessTimes_ = std::move(times);
+    const auto watched = std::min<std::size_t>(loads.size(), std::size_t(watchedProcesses));
+    std::partial_sort(loads.begin(), loads.begin() + std::ptrdiff_t(watched), loads.end(), std::greater<>());
+    watched_.clear();
+    for (std::size_t i = 0; i < watched; ++i)
+        watched_.append(loads[i].second);
+    return busiest;
+}
+
 void CpuMeter::sampleCPUUsage()
 {
     if (!model_.speedOverriddenBool(u"cpuDisplay", model_.mediaShowCPU())) {
         if (lastTicks_) {
             lastTicks_.reset();
             lastProcessTimes_.clear();
-            lastSample_ = 0;
+            watched_.clear();
+            samplesUntilFullWalk_ = 0;
         }
         return;
     }
@@ -41,24 +101,7 @@ void CpuMeter::sampleCPUUsage()
         lastTicks_ = ticks;
     }
 
-    const std::uint64_t now = statistics_.monotonicNow();
-    const std::uint64_t elapsed = lastSample_ != 0 && now > lastSample_ ? now - lastSample_ : 0;
-    double busiest = 0;
-    if (const auto processes = statistics_.processTimes()) {
-        QHash<std::int32_t, std::uint64_t> times;
-        times.reserve(processes->size());
-        for (const auto& process : *processes) {
-            if (process.pid < 1)
-                continue;
-            times.insert(process.pid, process.time);
-            const auto old = lastProcessTimes_.constFind(process.pid);
-            if (elapsed != 0 && old != lastProcessTimes_.constEnd() && *old <= process.time)
-                busiest = std::max(busiest, double(process.time - *old) / double(elapsed) * 100);
-        }
-        lastProcessTimes_ = std::move(times);
-    }
-    lastSample_ = now;
-
+    const double busiest = sampleProcesses(statistics_.monotonicNow());
     const double reading = std::min(std::max(machine, busiest), 99.0);
     double value = reading;
     if (!model_.expertSmoothCPU()) {

@@ -3,11 +3,14 @@
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "taskbar/status/BatteryStatusMonitor.h"
+#include "taskbar/status/CpuMeter.h"
 
 namespace deze::taskbar {
 
-StatusServices::StatusServices(platform::Platform& platform)
-    : platform_(platform), battery_(std::make_unique<BatteryStatusMonitor>(platform.power))
+StatusServices::StatusServices(const AppModel& model, platform::Platform& platform)
+    : platform_(platform),
+      battery_(std::make_unique<BatteryStatusMonitor>(platform.power)),
+      cpu_(std::make_unique<CpuMeter>(model, platform.cpuStatistics))
 { }
 
 StatusServices::~StatusServices() = default;

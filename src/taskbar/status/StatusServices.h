@@ -2,6 +2,9 @@
 
 #include <memory>
 
+namespace deze {
+class AppModel;
+}
 namespace deze::platform {
 struct Platform;
 }
@@ -9,6 +12,7 @@ struct Platform;
 namespace deze::taskbar {
 
 class BatteryStatusMonitor;
+class CpuMeter;
 
 // The desktop's settings panes the status controls open on a right-click.
 enum class SettingsPane { Battery, Displays, Sound };
@@ -17,12 +21,13 @@ enum class SettingsPane { Battery, Displays, Sound };
 // once for the program.
 class StatusServices {
 public:
-    explicit StatusServices(platform::Platform& platform);
+    StatusServices(const AppModel& model, platform::Platform& platform);
     ~StatusServices();
     StatusServices(const StatusServices&) = delete;
     StatusServices& operator=(const StatusServices&) = delete;
 
     BatteryStatusMonitor& battery() { return *battery_; }
+    CpuMeter& cpu() { return *cpu_; }
 
     // Opens the first installed settings application of the pane; false when none is installed.
     bool openSettingsPane(SettingsPane pane);
@@ -30,6 +35,7 @@ public:
 private:
     platform::Platform& platform_;
     std::unique_ptr<BatteryStatusMonitor> battery_;
+    std::unique_ptr<CpuMeter> cpu_;
 };
 
 } // namespace deze::taskbar

@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/timers/RefreshTrigger.h"
+#include "workspaces/timers/TaskbarHooks.h"
 
 #include <algorithm>
 
@@ -11,10 +12,11 @@ namespace deze::workspaces {
 using platform::seconds;
 
 RefreshTimers::RefreshTimers(AppModel& model, platform::Scheduler& scheduler, const platform::Clock& clock,
-    RefreshTrigger& trigger)
+    RefreshTrigger& trigger, TaskbarHooks* taskbar)
     : model_(model),
       clock_(clock),
       trigger_(trigger),
+      taskbar_(taskbar),
       deferred_(scheduler),
       windowScan_(scheduler),
       refresh_(scheduler),
@@ -103,6 +105,8 @@ void RefreshTimers::refreshTimerTick()
         || !model_.initialWindowListReady() || heldForReveal())
         return;
     trigger_.desktopScanDidRefresh();
+    if (taskbar_)
+        taskbar_->sampleCPUUsage();
 }
 
 void RefreshTimers::backgroundRefreshTick()

@@ -13,13 +13,15 @@ class AppModel;
 namespace deze::workspaces {
 
 class RefreshTrigger;
+class TaskbarHooks;
 
 // The window-scan, taskbar-refresh, background and title-resolve timers, their ticks, the delayed
 // action refresh and the model's hidden/shown switch of the taskbar.
 class RefreshTimers {
 public:
+    // `taskbar` samples after each published refresh tick; none: nothing is sampled.
     RefreshTimers(AppModel& model, platform::Scheduler& scheduler, const platform::Clock& clock,
-        RefreshTrigger& trigger);
+        RefreshTrigger& trigger, TaskbarHooks* taskbar = nullptr);
 
     void rescheduleRefreshTimers();
     void restartWindowScanTimer(bool fireNow);
@@ -61,6 +63,7 @@ private:
     AppModel& model_;
     const platform::Clock& clock_;
     RefreshTrigger& trigger_;
+    TaskbarHooks* taskbar_;
     Deferred deferred_;
     bool requestedTaskbarHidden_ = false;
     platform::MonotonicTime backgroundAskQuietUntil_ {};

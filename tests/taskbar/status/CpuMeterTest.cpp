@@ -107,6 +107,45 @@ TEST_F(CpuMeterTest, TheBusiestProcessCountsAndTheReadingStopsAt99)
     EXPECT_EQ(meter->percent(), 20);
 }
 
+TEST_F(CpuMeterTest, BetweenFullWalksOnlyTheBusiestAreReadAndEachIsMeasuredOverItsOwnInterval)
+{
+    setDefault(u"expertSmoothCPU"_s, false);
+    meter = std::make_unique<CpuMeter>(model(), statistics);
+    QList<platform::ProcessCpuTime> processes;
+    for (std::int32_t pid = 1; pid <= 20; ++pid)
+        processes.append({ pid, 0 });
+    const auto sample
+        = [&](std::int32_t busyPid, std::uint64_t more, std::int32_t otherPid = 0, std::uint64_t other = 0) {
+              for (auto& p : processes) {
+                  if (p.pid == busyPid)
+                      p.time += more;
+                  if (p.pid == otherPid)
+                      p.time += other;
+              }
+              statistics.processes = processes;
+              statistics.ticks = CpuTicks { 0, 0, 0, 0 };
+              statistics.now += 1000;
+              meter->sampleCPUUsage();
+          };
+    sample(0, 0);
+    sample(20, 500);
+    EXPECT_EQ(statistics.fullListings, 2) << "the first walk knew nobody, so the second walks too";
+    EXPECT_EQ(meter->percent(), 50);
+    // Process 1 turns busy while only the busiest few are read: unseen until the next walk.
+    for (int i = 0; i < CpuMeter::fullWalkEvery - 1; ++i) {
+        sample(20, 500, 1, 900);
+        EXPECT_EQ(meter->percent(), 50);
+    }
+    EXPECT_EQ(statistics.fullListings, 2);
+    sample(20, 500, 1, 900);
+    EXPECT_EQ(statistics.fullListings, 3);
+    EXPECT_EQ(meter->percent(), 90) << "measured over the four samples since it was last read, not one";
+    // Now watched, it is read at every sample.
+    sample(20, 100, 1, 700);
+    EXPECT_EQ(statistics.fullListings, 3);
+    EXPECT_EQ(meter->percent(), 70);
+}
+
 TEST_F(CpuMeterTest, OffItDoesNothingAndBackOnItsFirstReadingIsZero)
 {
     setDefault(u"expertSmoothCPU"_s, false);
