@@ -12,7 +12,10 @@
 #include "platform/x11/X11Workspace.h"
 #include "support/WindowLayerContract.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +338,42 @@ TEST_F(X11WindowLayer, DesktopsAreSpacesAndControlArrowSwitchesThem)
     gesture.doubleFields = { { 129, -400.0 } };
     input.post(gesture, EventTap::Session);
     EXPECT_TRUE(waitFor([&] { return server.currentSpaceId() == *before; }, 10));
+}
+
+TEST_F(X11WindowLayer, TheNotificationListKeyTypesNothingIntoTheFocusedWindow)
+{
+    // The xterm keeps the first line it reads.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString line = folder.filePath(QStringLiteral("line"));
+    auto process = std::make_unique<QProcess>();
+    process->start(QStringLiteral("xterm"),
+        { QStringLiteral("-T"), QStringLiteral("reader"), QStringLiteral("-e"), QStringLiteral("sh"),
+            QStringLiteral("-c"), QStringLiteral("IFS= read -r l; printf '%s|' \"$l\" > \"$0\"; sleep 120"),
+            line });
+    ASSERT_TRUE(process->waitForStarted(5000));
+    const auto pid = static_cast<std::int32_t>(process->processId());
+    xterms.push_back(std::move(process));
+    ASSERT_TRUE(test::waitForWindow(*this, QStringLiteral("reader")));
+    ASSERT_TRUE(apps.activate(pid, ActivationOption::None));
+    ASSERT_TRUE(
+        waitFor([&] { return apps.runningApplication(pid) && apps.runningApplication(pid)->isActive; }, 10));
+
+    const auto press = [&](std::uint16_t key, std::uint64_t flags) {
+        auto down = *input.createKeyboardEvent(key, true);
+        auto up = *input.createKeyboardEvent(key, false);
+        down.flags = up.flags = flags;
+        input.post(down, EventTap::Hid);
+        input.post(up, EventTap::Hid);
+    };
+    press(keys::N, keys::SecondaryFnFlag);
+    // A plain "n" and Return show that keys do reach the window.
+    press(keys::N, 0);
+    press(36, 0);
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(line).size() > 0; }, 10));
+    QFile file(line);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("n|")) << "fn+N typed nothing, the plain key one n";
 }
 
 TEST_F(X11WindowLayer, AClientThatStopsAnsweringPingsTimesOutInsteadOfBlocking)
