@@ -4,6 +4,7 @@
 #include "model/AppModel.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/status/views/AttentionControlView.h"
+#include "taskbar/taskrow/views/OverflowChevronButton.h"
 #include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/HoverZoomButton.h"
@@ -14,11 +15,18 @@ namespace deze::taskbar {
 
 using namespace Qt::StringLiterals;
 
-AttentionSlotView::AttentionSlotView(TaskbarRowsContext& context, int height, QWidget* parent)
-    : QWidget(parent), context_(context)
+AttentionSlotView::AttentionSlotView(
+    TaskbarRowsContext& context, int height, bool topTaskbar, QWidget* parent)
+    : QWidget(parent), context_(context), chevron_(makeOverflowChevronButton(context, topTaskbar, this))
 {
     setObjectName(u"attention"_s);
     setFixedSize(18, height);
+    // Two 14-point halves, centred in the column.
+    const int top = (height - 28) / 2;
+    const QRect upper(0, top, 18, 14);
+    const QRect lower(0, top + 14, 18, 14);
+    chevron_->setGeometry(topTaskbar ? upper : lower);
+    slotRect_ = topTaskbar ? lower : upper;
     rebuild();
     connect(&context.model, &AppModel::changed, this, [this] {
         if (tracking::visibleAttentionApps(context_.model).isEmpty() == holdsControl_)
@@ -50,7 +58,8 @@ void AttentionSlotView::rebuild()
         });
         control_ = placeholder;
     }
-    control_->move((width() - control_->width()) / 2, (height() - control_->height()) / 2);
+    control_->move(slotRect_.x() + (slotRect_.width() - control_->width()) / 2,
+        slotRect_.y() + (slotRect_.height() - control_->height()) / 2);
     control_->show();
 }
 

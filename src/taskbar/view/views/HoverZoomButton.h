@@ -25,6 +25,7 @@ public:
 
     void setStyle(const Style& style);
     void setSymbol(const QString& symbol);
+    const QString& symbol() const { return symbol_; }
     // Text drawn instead of a glyph (the snapshot stopwatch).
     void setLabelText(const QString& text);
     void setLabelColor(const QColor& color);
