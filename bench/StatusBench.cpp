@@ -1,14 +1,20 @@
 // One processor-load sample of the CPU meter: on this machine's /proc, and on a fake tree of
-// 1,000 processes.
+// 1,000 processes; and one painting of the bar's status area (battery, attention column, clock).
 //   build/bench/deze_status_bench
 #include "model/AppModel.h"
 #include "platform/linux/ProcCpuStatistics.h"
 #include "platform/sim/SimPlatform.h"
 #include "taskbar/status/CpuMeter.h"
+#include "taskbar/status/StatusServices.h"
+#include "taskbar/status/views/AttentionSlotView.h"
+#include "taskbar/status/views/ClockView.h"
+#include "taskbar/view/views/StatusAreaView.h"
+#include "taskbar/view/views/TaskbarView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -61,11 +67,54 @@ void BM_CpuSampleFakeTreeOf1000(benchmark::State& state)
 }
 BENCHMARK(BM_CpuSampleFakeTreeOf1000)->Unit(benchmark::kMicrosecond);
 
+// The bar with the media controls in it, a battery at 45 % on mains, two applications asking for
+// attention and the clock on: one painting of the status area, the attention column and the
+// clock, as the bar's row paints them.
+void BM_PaintStatusArea(benchmark::State& state)
+{
+    Setup setup;
+    setup.model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
+    setup.model.set(setting::showTimeAndDate, true);
+    setup.sim.power.setSources({ { 45.0, 100.0, true, platform::acPowerState } });
+    AttentionList apps;
+    for (const auto* name : { "Mail", "Chat" }) {
+        AttentionAppItem item;
+        item.id = QString::fromLatin1(name);
+        item.name = item.id;
+        item.processIdentifier = 42;
+        apps.append(item);
+    }
+    setup.model.set(state::attentionApps, apps);
+    taskbar::StatusServices services(setup.model, setup.sim.platform());
+    taskbar::TaskbarView::RowServices rows;
+    rows.status = &services;
+    taskbar::TaskbarView view(setup.model, setup.sim.platform(), taskbar::TaskbarView::Actions {}, rows);
+    view.resize(1440, 39);
+    view.show();
+    setup.sim.clock.advanceSeconds(0.1);
+    QCoreApplication::processEvents();
+    const QList<QWidget*> parts { view.findChild<taskbar::StatusAreaView*>(),
+        view.findChild<taskbar::AttentionSlotView*>(), view.findChild<taskbar::ClockView*>() };
+    for (QWidget* part : parts)
+        if (!part)
+            return state.SkipWithError("the status area was not built");
+    QImage target(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        target.fill(Qt::transparent);
+        QPainter painter(&target);
+        for (QWidget* part : parts)
+            part->render(&painter, part->mapTo(&view, QPoint(0, 0)), {}, QWidget::DrawChildren);
+    }
+}
+BENCHMARK(BM_PaintStatusArea)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

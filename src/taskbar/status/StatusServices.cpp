@@ -34,12 +34,36 @@ QStringList paneApplications(SettingsPane pane)
     }
     return {};
 }
+
+// The desktops' clock and calendar applications.
+QStringList clockApplications(ClockApplication application)
+{
+    using namespace Qt::StringLiterals;
+    switch (application) {
+    case ClockApplication::Clock:
+        return { u"org.gnome.clocks"_s, u"org.kde.kclock"_s, u"kclock"_s };
+    case ClockApplication::Calendar:
+        return { u"org.gnome.Calendar"_s, u"org.kde.merkuro.calendar"_s, u"org.kde.korganizer"_s,
+            u"org.xfce.orage"_s };
+    }
+    return {};
+}
 } // namespace
 
 bool StatusServices::openSettingsPane(SettingsPane pane)
 {
+    return openFirstInstalled(paneApplications(pane));
+}
+
+bool StatusServices::openClockApplication(ClockApplication application)
+{
+    return openFirstInstalled(clockApplications(application));
+}
+
+bool StatusServices::openFirstInstalled(const QStringList& desktopIds)
+{
     auto& workspace = platform_.workspace;
-    for (const auto& id : paneApplications(pane))
+    for (const auto& id : desktopIds)
         if (workspace.urlForApplication(id)) {
             workspace.launchApplication(id, {});
             return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 
 namespace deze {
@@ -16,6 +18,8 @@ class CpuMeter;
 
 // The desktop's settings panes the status controls open on a right-click.
 enum class SettingsPane { Battery, Displays, Sound };
+// The applications the clock's two lines open.
+enum class ClockApplication { Clock, Calendar };
 
 // What the status controls of every taskbar share: the readings of the machine's devices, made
 // once for the program.
@@ -31,8 +35,12 @@ public:
 
     // Opens the first installed settings application of the pane; false when none is installed.
     bool openSettingsPane(SettingsPane pane);
+    // Opens the first installed clock or calendar application; false when none is installed.
+    bool openClockApplication(ClockApplication application);
 
 private:
+    bool openFirstInstalled(const QStringList& desktopIds);
+
     platform::Platform& platform_;
     std::unique_ptr<BatteryStatusMonitor> battery_;
     std::unique_ptr<CpuMeter> cpu_;

@@ -170,6 +170,7 @@ void AttentionControlView::buildPopover()
 
 void AttentionControlView::paintEvent(QPaintEvent*)
 {
+    paintNote_.painted(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const AppModel& model = context_.model;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taskbar/status/AttentionListState.h"
+#include "taskbar/status/views/StatusPaintNote.h"
 #include "taskbar/view/TaskbarPalette.h"
 
 #include <QWidget>
@@ -43,6 +44,7 @@ private:
     TaskbarPalette palette_;
     AttentionListState list_;
     StatusPopover* popover_ = nullptr; // a window of its own, child of this control
+    StatusPaintNote paintNote_ { QStringLiteral("attention") };
 };
 
 } // namespace deze::taskbar

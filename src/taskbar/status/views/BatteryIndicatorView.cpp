@@ -192,6 +192,7 @@ void BatteryIndicatorView::buildPopover()
 
 void BatteryIndicatorView::paintEvent(QPaintEvent*)
 {
+    paintNote_.painted(*this);
     const auto& status = monitor_.status();
     if (!drawn() || !status)
         return;

@@ -2,6 +2,7 @@
 
 #include "taskbar/status/BatteryPopupState.h"
 #include "taskbar/status/BatteryRules.h"
+#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QWidget>
 
@@ -46,6 +47,7 @@ private:
     bool showOverflowIndicator_;
     BatteryPopupState popup_;
     StatusPopover* popover_ = nullptr; // a window of its own, child of this control
+    StatusPaintNote paintNote_ { QStringLiteral("battery") };
 };
 
 } // namespace deze::taskbar

@@ -25,6 +25,10 @@ StatusPopover::StatusPopover(
 {
     setObjectName(QStringLiteral("statusPopover"));
     setAttribute(Qt::WA_TranslucentBackground);
+    // Shown without taking the focus: the window manager activating it would take the pointer's
+    // hover from the control under it, and a pop-up opened by hover would close at once.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     auto* activation = new PopupActivationView(scheduler, this);
     activation->lower();
     auto* outer = new QVBoxLayout(this);
@@ -96,6 +100,7 @@ void StatusPopover::pressedAt(QPointF location)
 
 void StatusPopover::paintEvent(QPaintEvent*)
 {
+    paintNote_.painted(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(rect()).adjusted(arrowDepth, arrowDepth, -arrowDepth, -arrowDepth);

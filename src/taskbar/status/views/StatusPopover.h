@@ -2,6 +2,7 @@
 
 #include "platform/EventMonitors.h"
 #include "taskbar/status/StatusPopupEdge.h"
+#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -57,6 +58,7 @@ private:
     QVBoxLayout* content_ = nullptr;
     PopupArrowEdge edge_ = PopupArrowEdge::Top;
     platform::EventMonitorId monitor_ = 0;
+    StatusPaintNote paintNote_ { QStringLiteral("popup") };
 };
 
 } // namespace deze::taskbar

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "taskbar/status/views/AttentionSlotItem.h"
+#include "taskbar/status/views/ClockItem.h"
 #include "taskbar/view/views/EndCapItem.h"
 #include "taskbar/view/views/PlaceholderItem.h"
 #include "taskbar/view/views/StartButtonItem.h"
@@ -23,8 +24,7 @@ BarItemList barItems()
     items.push_back(std::make_unique<TaskAreaItem>());
     items.push_back(std::make_unique<StatusAreaItem>());
     items.push_back(std::make_unique<AttentionSlotItem>());
-    items.push_back(std::make_unique<PlaceholderItem>(u"clock"_s, BarItemPlacement { .leadingInset = -10 },
-        [](const BarItemContext& bar) { return bar.rows.model.showTimeAndDate(); }));
+    items.push_back(std::make_unique<ClockItem>());
     items.push_back(std::make_unique<EndCapItem>());
     return items;
 }

@@ -425,6 +425,12 @@ void TaskbarView::observeModel()
             actions_.closeWorkspacePopup();
     });
     model_.onChange(setting::mediaSliderDisplay, this, [this] { requestLayoutCapture(); });
+    // The clock comes and goes with its switch, and the task area takes or gives its room.
+    model_.onChange(setting::showTimeAndDate, this, [this] {
+        rebuildRows();
+        placeChildren();
+        requestLayoutCapture();
+    });
     model_.onChange(setting::quicklyLaunchIconSize, this, [this] {
         const int generation = ++quicklyLaunchIconSizeRecalcGeneration;
         // Only the last of a burst of changes asks, 1 s after it.

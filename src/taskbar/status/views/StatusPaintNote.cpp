@@ -1,0 +1,25 @@
+#include "taskbar/status/views/StatusPaintNote.h"
+
+#include "taskbar/TaskbarLog.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+namespace deze::taskbar {
+
+using namespace Qt::StringLiterals;
+
+void StatusPaintNote::painted(const QWidget& widget)
+{
+    if (!lcTaskbar().isDebugEnabled())
+        return;
+    const QRect r(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    if (r == last_)
+        return;
+    last_ = r;
+    qCDebug(lcTaskbar).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
+                                 << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                 << u"["_s + (name_.isEmpty() ? widget.objectName() : name_) + u"]"_s;
+}
+
+} // namespace deze::taskbar
