@@ -1,5 +1,6 @@
 #include "taskbar/status/views/ClockView.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "taskbar/status/ClockTexts.h"
@@ -70,9 +71,11 @@ void ClockView::updatePause()
 void ClockView::applyStyle()
 {
     const AppModel& model = context_.model;
-    const HoverZoomButton::Style style { TaskbarPalette::fromModel(model).color(),
+    const HoverZoomButton::Style style {
+        TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color(),
         context_.settings.hoverHighlights, taskbarMagnificationIsActive(model),
-        clockZoomScale(context_.zoomScale), 1.0 };
+        clockZoomScale(context_.zoomScale), 1.0
+    };
     time_->setStyle(style);
     date_->setStyle(style);
 }

@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/OverflowChevronButton.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "taskbar/taskrow/OverflowChevron.h"
 #include "taskbar/view/OverflowRowHover.h"
@@ -22,8 +23,8 @@ HoverZoomButton* makeOverflowChevronButton(TaskbarRowsContext& context, bool top
         chevron->setSymbol(OverflowChevron::symbol(topTaskbar,
             OverflowChevron::expanded(model.autoHideOverflow(), context.hover.state().overflowLatchedOpen,
                 model.taskRowsExpanded())));
-        chevron->setStyle({ TaskbarPalette::fromModel(model).color(), context.settings.hoverHighlights,
-            taskbarMagnificationIsActive(model), context.zoomScale, 1.0 });
+        chevron->setStyle({ TaskbarPalette::fromContext(appearance::AppearanceScope::of(chevron)).color(),
+            context.settings.hoverHighlights, taskbarMagnificationIsActive(model), context.zoomScale, 1.0 });
     };
     follow();
     QObject::connect(&context.model, &AppModel::changed, chevron, follow);
