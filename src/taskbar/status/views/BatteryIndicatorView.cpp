@@ -125,6 +125,7 @@ void BatteryIndicatorView::buildPopover()
 {
     delete popover_;
     popover_ = new StatusPopover(context_.platform.eventMonitors, context_.platform.scheduler, this);
+    popover_->showWithoutTakingFocus();
     popover_->dismissed = [this] { popup_.close(); };
     const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     auto* content = popover_->content();

@@ -25,10 +25,6 @@ StatusPopover::StatusPopover(
 {
     setObjectName(QStringLiteral("statusPopover"));
     setAttribute(Qt::WA_TranslucentBackground);
-    // Shown without taking the focus: the window manager activating it would take the pointer's
-    // hover from the control under it, and a pop-up opened by hover would close at once.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     auto* activation = new PopupActivationView(scheduler, this);
     activation->lower();
     auto* outer = new QVBoxLayout(this);
@@ -69,6 +65,12 @@ void StatusPopover::setAnchor(QWidget* anchor)
     anchor_ = anchor;
     if (isVisible())
         present(edge_);
+}
+
+void StatusPopover::showWithoutTakingFocus()
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
 void StatusPopover::close()

@@ -34,6 +34,9 @@ public:
     // Where the content goes; it is laid out again on every `present`.
     QVBoxLayout* content() const { return content_; }
     void present(PopupArrowEdge edge);
+    // For a pop-up that opens on hover and holds nothing to type into: the window manager
+    // activating it would take the hover from the control under the pointer, closing it at once.
+    void showWithoutTakingFocus();
     // Hides it without a dismissal report.
     void close();
     // A press outside dismissed it.
