@@ -25,6 +25,8 @@ class EventMonitors;
 class Power;
 class IconFiles;
 class CpuStatistics;
+class Brightness;
+class Audio;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the implementations; this only points at them.
@@ -52,6 +54,8 @@ struct Platform {
     Power& power;
     IconFiles& iconFiles;
     CpuStatistics& cpuStatistics;
+    Brightness& brightness;
+    Audio& audio;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
@@ -59,7 +63,7 @@ struct Platform {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
-            cpuStatistics };
+            cpuStatistics, brightness, audio };
     }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
@@ -67,7 +71,7 @@ struct Platform {
         return Platform { clock, other, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
-            cpuStatistics };
+            cpuStatistics, brightness, audio };
     }
 };
 

@@ -11,13 +11,15 @@
 #include "platform/linux/LocalInstanceChannel.h"
 #include "platform/linux/OsReleaseSystemInfo.h"
 #include "platform/linux/ProcCpuStatistics.h"
+#include "platform/linux/PulseAudio.h"
 #include "platform/linux/QtProcesses.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/ReservedEdges.h"
+#include "platform/linux/SysfsBacklight.h"
+#include "platform/linux/SystemClock.h"
 #include "platform/linux/UPowerPower.h"
 #include "platform/linux/XdgIconFiles.h"
-#include "platform/linux/SystemClock.h"
 #include "platform/linux/XdgLoginItems.h"
 #include "platform/linux/XdgPaths.h"
 #include "platform/x11/X11Accessibility.h"
@@ -72,17 +74,20 @@ struct NativePlatform::Backends {
         processes };
     UPowerPower power { QDBusConnection::systemBus() };
     ProcCpuStatistics cpuStatistics;
+    SysfsBacklight brightness { QStringLiteral("/sys"), QDBusConnection::systemBus() };
+    PulseAudio audio;
 };
 
 NativePlatform::NativePlatform()
     : backends_(std::make_unique<Backends>()),
-      platform_(std::make_unique<platform::Platform>(platform::Platform { backends_->clock,
-          backends_->scheduler, backends_->paths, backends_->defaults, backends_->processes,
-          backends_->hotKeys, backends_->systemInfo, backends_->instanceChannel, backends_->accessibility,
-          backends_->windowServer, backends_->workspace, backends_->inputEvents, backends_->screens,
-          backends_->loginItems, backends_->panelWindows, backends_->processScheduling,
-          backends_->sessionEvents, backends_->dockBadges, backends_->scripting, backends_->eventMonitors,
-          backends_->power, backends_->iconFiles, backends_->cpuStatistics }))
+      platform_(std::make_unique<platform::Platform>(
+          platform::Platform { backends_->clock, backends_->scheduler, backends_->paths, backends_->defaults,
+              backends_->processes, backends_->hotKeys, backends_->systemInfo, backends_->instanceChannel,
+              backends_->accessibility, backends_->windowServer, backends_->workspace, backends_->inputEvents,
+              backends_->screens, backends_->loginItems, backends_->panelWindows,
+              backends_->processScheduling, backends_->sessionEvents, backends_->dockBadges,
+              backends_->scripting, backends_->eventMonitors, backends_->power, backends_->iconFiles,
+              backends_->cpuStatistics, backends_->brightness, backends_->audio }))
 { }
 
 NativePlatform::~NativePlatform() = default;

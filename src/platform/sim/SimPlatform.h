@@ -5,6 +5,8 @@
 #include "platform/sim/MemoryDefaults.h"
 #include "platform/sim/ScriptedProcesses.h"
 #include "platform/sim/SimCpuStatistics.h"
+#include "platform/sim/SimAudio.h"
+#include "platform/sim/SimBrightness.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimEventMonitors.h"
 #include "platform/sim/SimHotKeys.h"
@@ -51,6 +53,8 @@ public:
     SimPower power;
     SimIconFiles iconFiles;
     SimCpuStatistics cpuStatistics;
+    SimBrightness brightness;
+    SimAudio audio;
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:

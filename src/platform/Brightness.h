@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+namespace deze::platform {
+
+// The main display's brightness as a value in 0...1. Main thread.
+class Brightness {
+public:
+    virtual ~Brightness() = default;
+
+    // Nothing when the display has no brightness the system can read.
+    virtual std::optional<double> brightness() = 0;
+    // False when the system refused or could not set it.
+    virtual bool setBrightness(double value) = 0;
+};
+
+} // namespace deze::platform

@@ -1,0 +1,328 @@
+#include "platform/linux/PulseAudio.h"
+
+#include "platform/linux/LinuxLog.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <QMetaObject>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace deze::native {
+
+namespace {
+constexpr auto writeTimeout = std::chrono::milliseconds(250);
+// After the server went away, the next try to connect.
+constexpr pa_usec_t reconnectDelayUs = 2'000'000;
+
+struct Sink {
+    uint32_t index = PA_INVALID_INDEX;
+    pa_cvolume volume {};
+};
+
+// Holds the loop's lock for a scope (callbacks run with it held).
+class LoopLock {
+public:
+    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
+    LoopLock(const LoopLock&) = delete;
+    LoopLock& operator=(const LoopLock&) = delete;
+
+private:
+    pa_threaded_mainloop* loop_;
+};
+
+double toValue(pa_volume_t v)
+{
+    return std::min(1.0, double(v) / double(PA_VOLUME_NORM));
+}
+} // namespace
+
+// Everything below runs on the loop's thread with its lock held, except where it says otherwise.
+struct PulseAudio::Loop {
+    PulseAudio* owner = nullptr;
+    pa_threaded_mainloop* mainloop = nullptr;
+    pa_context* context = nullptr;
+    pa_time_event* reconnect = nullptr;
+    std::optional<Sink> sink; // the default sink, as the server last reported it
+    QString defaultSinkName;
+
+    void connect()
+    {
+        context = pa_context_new(pa_threaded_mainloop_get_api(mainloop), "Deze");
+        if (!context)
+            return;
+        pa_context_set_state_callback(context, &Loop::stateChanged, this);
+        pa_context_set_subscribe_callback(context, &Loop::event, this);
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            scheduleReconnect();
+    }
+
+    void dropContext()
+    {
+        if (!context)
+            return;
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_set_subscribe_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+    }
+
+    // The old context goes when the time comes, never inside one of its own callbacks.
+    void scheduleReconnect()
+    {
+        if (reconnect)
+            return;
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
+        timeval when {};
+        pa_timeval_add(pa_gettimeofday(&when), reconnectDelayUs);
+        reconnect = api->time_new(api, &when, &Loop::reconnectDue, this);
+    }
+
+    static void reconnectDue(pa_mainloop_api* api, pa_time_event* e, const timeval*, void* data)
+    {
+        auto* self = static_cast<Loop*>(data);
+        api->time_free(e);
+        self->reconnect = nullptr;
+        self->dropContext();
+        self->connect();
+    }
+
+    void publish()
+    {
+        // Dropped when the owner goes first; the owner stops this thread before it goes.
+        QMetaObject::invokeMethod(
+            owner, [target = owner] { emit target->outputChanged(); }, Qt::QueuedConnection);
+    }
+
+    static void stateChanged(pa_context* c, void* data)
+    {
+        auto* self = static_cast<Loop*>(data);
+        switch (pa_context_get_state(c)) {
+        case PA_CONTEXT_READY:
+            pa_operation_unref(pa_context_subscribe(c,
+                pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr,
+                nullptr));
+            self->readServer();
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED: {
+            const bool had = self->sink.has_value();
+            self->sink.reset();
+            self->defaultSinkName.clear();
+            self->scheduleReconnect();
+            if (had)
+                self->publish();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    static void event(pa_context*, pa_subscription_event_type_t type, uint32_t index, void* data)
+    {
+        auto* self = static_cast<Loop*>(data);
+        const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+        if (facility == PA_SUBSCRIPTION_EVENT_SERVER
+            || (facility == PA_SUBSCRIPTION_EVENT_SINK
+                && (!self->sink || self->sink->index == index
+                    || (type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_NEW)))
+            self->readServer();
+    }
+
+    void readServer()
+    {
+        if (auto* op = pa_context_get_server_info(context, &Loop::serverInfo, this))
+            pa_operation_unref(op);
+    }
+
+    static void serverInfo(pa_context* c, const pa_server_info* info, void* data)
+    {
+        auto* self = static_cast<Loop*>(data);
+        self->defaultSinkName
+            = info && info->default_sink_name ? QString::fromUtf8(info->default_sink_name) : QString();
+        if (self->defaultSinkName.isEmpty()) {
+            self->sinkRead(std::nullopt);
+            return;
+        }
+        if (auto* op = pa_context_get_sink_info_by_name(c, info->default_sink_name, &Loop::sinkInfo, self))
+            pa_operation_unref(op);
+    }
+
+    static void sinkInfo(pa_context*, const pa_sink_info* info, int eol, void* data)
+    {
+        auto* self = static_cast<Loop*>(data);
+        if (eol < 0) {
+            self->sinkRead(std::nullopt);
+            return;
+        }
+        if (eol > 0 || !info)
+            return;
+        self->sinkRead(Sink { info->index, info->volume });
+    }
+
+    void sinkRead(std::optional<Sink> read)
+    {
+        const bool same = read.has_value() == sink.has_value()
+            && (!read || (read->index == sink->index && pa_cvolume_equal(&read->volume, &sink->volume)));
+        sink = read;
+        if (!same)
+            publish();
+    }
+
+    // The sink's volume after setting one element, or nothing when it has no such element.
+    std::optional<pa_cvolume> withElement(int element, double value) const
+    {
+        if (!sink)
+            return std::nullopt;
+        pa_cvolume v = sink->volume;
+        const auto raw = pa_volume_t(std::lround(std::clamp(value, 0.0, 1.0) * double(PA_VOLUME_NORM)));
+        if (element == 0) {
+            pa_cvolume_set(&v, v.channels, raw);
+            return v;
+        }
+        if (element < 1 || element > int(v.channels))
+            return std::nullopt;
+        v.values[element - 1] = raw;
+        return v;
+    }
+};
+
+namespace {
+// A write's answer, handed from the loop's thread to the waiting main thread.
+struct Answer {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    bool done = false;
+    bool success = false;
+};
+
+void answered(pa_context*, int success, void* data)
+{
+    auto* answer = static_cast<Answer*>(data);
+    {
+        std::lock_guard lock(answer->mutex);
+        answer->done = true;
+        answer->success = success != 0;
+    }
+    answer->arrived.notify_one();
+}
+} // namespace
+
+PulseAudio::PulseAudio() : loop_(std::make_unique<Loop>())
+{
+    loop_->owner = this;
+    loop_->mainloop = pa_threaded_mainloop_new();
+    if (!loop_->mainloop) {
+        qCDebug(lcLinux) << "no PulseAudio main loop: no output volume";
+        return;
+    }
+    pa_threaded_mainloop_set_name(loop_->mainloop, "deze-pulse");
+    {
+        LoopLock lock(loop_->mainloop);
+        loop_->connect();
+    }
+    if (pa_threaded_mainloop_start(loop_->mainloop) < 0) {
+        qCDebug(lcLinux) << "the PulseAudio main loop did not start: no output volume";
+        loop_->dropContext();
+        pa_threaded_mainloop_free(loop_->mainloop);
+        loop_->mainloop = nullptr;
+    }
+}
+
+PulseAudio::~PulseAudio()
+{
+    if (!loop_->mainloop)
+        return;
+    {
+        LoopLock lock(loop_->mainloop);
+        if (loop_->reconnect) {
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_->mainloop);
+            api->time_free(loop_->reconnect);
+            loop_->reconnect = nullptr;
+        }
+        loop_->dropContext();
+    }
+    pa_threaded_mainloop_stop(loop_->mainloop);
+    pa_threaded_mainloop_free(loop_->mainloop);
+}
+
+std::optional<platform::AudioDeviceId> PulseAudio::defaultOutputDevice()
+{
+    if (!loop_->mainloop)
+        return std::nullopt;
+    LoopLock lock(loop_->mainloop);
+    if (!loop_->sink)
+        return std::nullopt;
+    // Sink indexes start at 0, device ids at 1.
+    return platform::AudioDeviceId(loop_->sink->index) + 1;
+}
+
+bool PulseAudio::hasVolume(platform::AudioDeviceId device, int element)
+{
+    if (!loop_->mainloop)
+        return false;
+    LoopLock lock(loop_->mainloop);
+    return loop_->sink && loop_->sink->index + 1 == device && loop_->withElement(element, 0).has_value();
+}
+
+std::optional<double> PulseAudio::volume(platform::AudioDeviceId device, int element)
+{
+    if (!loop_->mainloop)
+        return std::nullopt;
+    LoopLock lock(loop_->mainloop);
+    const auto& sink = loop_->sink;
+    if (!sink || sink->index + 1 != device)
+        return std::nullopt;
+    if (element == 0)
+        return toValue(pa_cvolume_avg(&sink->volume));
+    if (element < 1 || element > int(sink->volume.channels))
+        return std::nullopt;
+    return toValue(sink->volume.values[element - 1]);
+}
+
+bool PulseAudio::setVolume(platform::AudioDeviceId device, int element, double value)
+{
+    if (!loop_->mainloop)
+        return false;
+    Answer answer;
+    pa_operation* op = nullptr;
+    pa_cvolume wanted {};
+    {
+        LoopLock lock(loop_->mainloop);
+        const auto& sink = loop_->sink;
+        if (!sink || sink->index + 1 != device || !loop_->context)
+            return false;
+        const auto v = loop_->withElement(element, value);
+        if (!v)
+            return false;
+        wanted = *v;
+        op = pa_context_set_sink_volume_by_index(loop_->context, sink->index, &wanted, &answered, &answer);
+        if (!op)
+            return false;
+    }
+    {
+        std::unique_lock lock(answer.mutex);
+        answer.arrived.wait_for(lock, writeTimeout, [&] { return answer.done; });
+    }
+    LoopLock lock(loop_->mainloop);
+    // With the loop's lock held the answer either came or never will: it is cancelled here.
+    std::lock_guard answerLock(answer.mutex);
+    if (!answer.done)
+        pa_operation_cancel(op);
+    pa_operation_unref(op);
+    if (!answer.done) {
+        qCDebug(lcLinux) << "the sound server did not answer a volume change in time";
+        return false;
+    }
+    // Read at once as written; the server's change event confirms it.
+    if (answer.success && loop_->sink && loop_->sink->index + 1 == device)
+        loop_->sink->volume = wanted;
+    return answer.success;
+}
+
+} // namespace deze::native

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Audio.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace deze::native {
+
+// The default sink of the PulseAudio server (pipewire-pulse serves it too), on a libpulse
+// threaded main loop of its own. The sink's volume is kept in a cache that the server's change
+// events refresh, so a read never waits; a write waits at most about 250 ms for the server's
+// answer. Element 0 is every channel (their average, or all set alike), elements 1 and 2 the
+// first two channels; values are volume over the server's normal volume, at most 1. It never
+// starts a server; one that comes later is connected to.
+class PulseAudio final : public platform::Audio {
+    Q_OBJECT
+public:
+    // The server of the environment (PULSE_SERVER, else the user's runtime folder).
+    PulseAudio();
+    ~PulseAudio() override;
+
+    std::optional<platform::AudioDeviceId> defaultOutputDevice() override;
+    bool hasVolume(platform::AudioDeviceId device, int element) override;
+    std::optional<double> volume(platform::AudioDeviceId device, int element) override;
+    bool setVolume(platform::AudioDeviceId device, int element, double value) override;
+
+    struct Loop;
+
+private:
+    std::unique_ptr<Loop> loop_;
+};
+
+} // namespace deze::native

@@ -1,0 +1,134 @@
+#include "platform/linux/PulseAudio.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace deze::native {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A PulseAudio server of the test's own, with one stereo null sink as its default, in a private
+// runtime folder; the backend is pointed at it by PULSE_SERVER.
+class PulseAudioTest : public ::testing::Test {
+protected:
+    QTemporaryDir runtime;
+    QProcess server;
+    QString socket;
+
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(u"pulseaudio"_s).isEmpty()
+            || QStandardPaths::findExecutable(u"pactl"_s).isEmpty())
+            GTEST_SKIP() << "pulseaudio and pactl are not installed";
+        socket = runtime.path() + u"/native"_s;
+        qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+        qputenv("PULSE_RUNTIME_PATH", runtime.path().toLocal8Bit());
+    }
+    void TearDown() override { stopServer(); }
+
+    void startServer()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+        env.insert(u"HOME"_s, runtime.path());
+        server.setProcessEnvironment(env);
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start(u"pulseaudio"_s,
+            { u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s,
+                u"--disable-shm=yes"_s, u"--log-target=stderr"_s, u"--log-level=error"_s, u"-L"_s,
+                u"module-native-protocol-unix socket=%1 auth-anonymous=1"_s.arg(socket), u"-L"_s,
+                u"module-null-sink sink_name=deze_test channels=2"_s });
+        ASSERT_TRUE(server.waitForStarted(5000));
+    }
+    void stopServer()
+    {
+        if (server.state() == QProcess::NotRunning)
+            return;
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+        server.waitForFinished(2000);
+    }
+    QString pactl(const QStringList& arguments)
+    {
+        QProcess p;
+        p.start(u"pactl"_s, QStringList { u"--server=unix:"_s + socket } + arguments);
+        p.waitForFinished(5000);
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+    // The percentages pactl shows for the sink's channels.
+    QList<int> percents()
+    {
+        QList<int> out;
+        static const QRegularExpression percent(u"(\\d+)%"_s);
+        for (auto it = percent.globalMatch(pactl({ u"get-sink-volume"_s, u"deze_test"_s })); it.hasNext();)
+            out << it.next().captured(1).toInt();
+        return out;
+    }
+    static bool waitFor(const std::function<bool()>& condition, int ms = 15000)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (condition())
+                return true;
+            QThread::msleep(10);
+        }
+        return condition();
+    }
+};
+
+TEST_F(PulseAudioTest, ReadsAndWritesTheDefaultSinkByElementAndFollowsTheServer)
+{
+    PulseAudio audio;
+    EXPECT_EQ(audio.defaultOutputDevice(), std::nullopt) << "no server yet";
+    EXPECT_FALSE(audio.setVolume(1, 0, 0.5));
+
+    // A server that starts later is connected to.
+    startServer();
+    ASSERT_TRUE(waitFor([&] { return audio.defaultOutputDevice().has_value(); }))
+        << "the backend never saw the server's default sink";
+    const auto device = *audio.defaultOutputDevice();
+    EXPECT_TRUE(audio.hasVolume(device, 0));
+    EXPECT_TRUE(audio.hasVolume(device, 1));
+    EXPECT_TRUE(audio.hasVolume(device, 2));
+    EXPECT_FALSE(audio.hasVolume(device, 3));
+    EXPECT_FALSE(audio.hasVolume(device + 1, 0));
+
+    ASSERT_TRUE(audio.setVolume(device, 0, 0.4));
+    EXPECT_EQ(percents(), (QList<int> { 40, 40 }));
+    EXPECT_NEAR(*audio.volume(device, 0), 0.4, 1e-4) << "read back at once";
+
+    ASSERT_TRUE(audio.setVolume(device, 1, 0.2));
+    EXPECT_EQ(percents(), (QList<int> { 20, 40 }));
+    EXPECT_NEAR(*audio.volume(device, 0), 0.3, 1e-3) << "all channels: their average";
+    EXPECT_NEAR(*audio.volume(device, 1), 0.2, 1e-4);
+    EXPECT_NEAR(*audio.volume(device, 2), 0.4, 1e-4);
+    EXPECT_FALSE(audio.setVolume(device, 3, 0.2));
+    EXPECT_FALSE(audio.setVolume(device + 1, 0, 0.2)) << "not the default sink";
+
+    // A change made elsewhere arrives through the subscription, capped at full.
+    int changes = 0;
+    QObject::connect(&audio, &platform::Audio::outputChanged, [&] { ++changes; });
+    pactl({ u"set-sink-volume"_s, u"deze_test"_s, u"150%"_s });
+    ASSERT_TRUE(waitFor([&] { return audio.volume(device, 0) == 1.0; }));
+    EXPECT_GE(changes, 1);
+    pactl({ u"set-sink-volume"_s, u"deze_test"_s, u"70%"_s });
+    ASSERT_TRUE(waitFor([&] { return std::abs(audio.volume(device, 0).value_or(0) - 0.7) < 1e-3; }));
+
+    // The server goes: no device, and writes fail instead of waiting.
+    stopServer();
+    ASSERT_TRUE(waitFor([&] { return !audio.defaultOutputDevice().has_value(); }));
+    EXPECT_FALSE(audio.setVolume(device, 0, 0.5));
+}
+
+} // namespace
+} // namespace deze::native
