@@ -4,13 +4,19 @@
 #include "platform/Workspace.h"
 #include "taskbar/status/BatteryStatusMonitor.h"
 #include "taskbar/status/CpuMeter.h"
+#include "taskbar/status/DisplayBrightness.h"
+#include "taskbar/status/OutputVolume.h"
+
+#include <algorithm>
 
 namespace deze::taskbar {
 
 StatusServices::StatusServices(const AppModel& model, platform::Platform& platform)
     : platform_(platform),
       battery_(std::make_unique<BatteryStatusMonitor>(platform.power)),
-      cpu_(std::make_unique<CpuMeter>(model, platform.cpuStatistics))
+      cpu_(std::make_unique<CpuMeter>(model, platform.cpuStatistics)),
+      brightness_(std::make_unique<DisplayBrightness>(platform.brightness)),
+      volume_(std::make_unique<OutputVolume>(platform.audio))
 { }
 
 StatusServices::~StatusServices() = default;
@@ -49,6 +55,13 @@ QStringList clockApplications(ClockApplication application)
     return {};
 }
 } // namespace
+
+bool StatusServices::hasSettingsPane(SettingsPane pane) const
+{
+    auto& workspace = platform_.workspace;
+    return std::ranges::any_of(paneApplications(pane),
+        [&](const QString& id) { return workspace.urlForApplication(id).has_value(); });
+}
 
 bool StatusServices::openSettingsPane(SettingsPane pane)
 {

@@ -15,6 +15,7 @@ namespace deze::taskbar {
 
 class BatteryStatusMonitor;
 class CpuMeter;
+class MediaLevel;
 
 // The desktop's settings panes the status controls open on a right-click.
 enum class SettingsPane { Battery, Displays, Sound };
@@ -32,9 +33,12 @@ public:
 
     BatteryStatusMonitor& battery() { return *battery_; }
     CpuMeter& cpu() { return *cpu_; }
+    MediaLevel& brightness() { return *brightness_; }
+    MediaLevel& volume() { return *volume_; }
 
     // Opens the first installed settings application of the pane; false when none is installed.
     bool openSettingsPane(SettingsPane pane);
+    bool hasSettingsPane(SettingsPane pane) const;
     // Opens the first installed clock or calendar application; false when none is installed.
     bool openClockApplication(ClockApplication application);
 
@@ -44,6 +48,8 @@ private:
     platform::Platform& platform_;
     std::unique_ptr<BatteryStatusMonitor> battery_;
     std::unique_ptr<CpuMeter> cpu_;
+    std::unique_ptr<MediaLevel> brightness_;
+    std::unique_ptr<MediaLevel> volume_;
 };
 
 } // namespace deze::taskbar

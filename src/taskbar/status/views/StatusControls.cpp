@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "taskbar/status/views/BatteryIndicatorView.h"
+#include "taskbar/status/views/MediaControlView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
 namespace deze::taskbar {
@@ -13,6 +14,10 @@ QWidget* makeStatusControl(const QString& name, TaskbarRowsContext& context, QWi
     if (name == u"battery")
         return new BatteryIndicatorView(
             context, *context.status, context.model.mediaSliderDisplay() != u"Taskbar", parent);
+    if (name == u"brightness")
+        return new MediaControlView(MediaControlView::Kind::Brightness, context, *context.status, parent);
+    if (name == u"volume")
+        return new MediaControlView(MediaControlView::Kind::Volume, context, *context.status, parent);
     return nullptr;
 }
 

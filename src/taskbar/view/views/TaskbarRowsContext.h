@@ -103,6 +103,8 @@ struct TaskbarRowsContext {
     StatusServices* status = nullptr;
     // Opens the Settings window at one entry ("search.badge"); nothing while unset.
     std::function<void(const QString& target)> openSettingsAt;
+    // Opens the Settings window; nothing while unset.
+    std::function<void()> showSettings;
     // The widget of one task entry in a row; a plain face while none is installed or it answers
     // nullptr.
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;

@@ -62,6 +62,7 @@ TaskbarView::TaskbarView(
     context_->onStartHover = actions_.onStartHover;
     context_->openSettingsAt
         = [this](const QString& target) { openSettingsAt(model_, scheduler_, actions_.showSettings, target); };
+    context_->showSettings = actions_.showSettings;
     context_->requestLayoutCapture = [this] { requestLayoutCapture(); };
     context_->snapshotAcknowledged = [this] { scheduleReplan(); };
     context_->overflowDragRevealed = [this] {
