@@ -312,7 +312,7 @@ protected:
     void make()
     {
         model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
-        services = std::make_unique<StatusServices>(platform());
+        services = std::make_unique<StatusServices>(model, platform());
         TaskbarView::RowServices rows;
         rows.commands = &commands;
         rows.status = services.get();
