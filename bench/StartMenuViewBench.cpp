@@ -32,7 +32,6 @@ struct Menu {
             { .scheduler = sim.platform().scheduler,
                 .versionText = u"1.0 (1)"_s,
                 .compositing = compositing,
-                .zoomStartMenuItems = true,
                 .themeImage = [this, image](const QString&) -> std::optional<QImage> {
                     if (!image)
                         return std::nullopt;

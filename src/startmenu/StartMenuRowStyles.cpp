@@ -20,11 +20,11 @@ QColor withOpacity(QColor color, double opacity)
 
 } // namespace
 
-StartMenuZoom StartMenuZoom::fromModel(const AppModel& model, bool zoomStartMenuItems)
+StartMenuZoom StartMenuZoom::fromModel(const AppModel& model)
 {
     StartMenuZoom zoom;
     const QString mode = model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode());
-    zoom.enabled = zoomStartMenuItems && mode != "None"_L1 && !model.taskbarIsHidden();
+    zoom.enabled = model.zoomStartMenuItems() && mode != "None"_L1 && !model.taskbarIsHidden();
     zoom.scale = 1 + MagnificationOptions::fromText(model.taskbarMagnificationOptions()).zoom.amount / 100;
     zoom.zoomTexts = model.zoomTaskbarTexts();
     return zoom;

@@ -16,8 +16,7 @@ struct StartMenuZoom {
     double scale = 1.0;
     bool zoomTexts = true;
 
-    // `zoomStartMenuItems` is the user's switch for zooming Start Menu rows (on by default).
-    static StartMenuZoom fromModel(const AppModel& model, bool zoomStartMenuItems);
+    static StartMenuZoom fromModel(const AppModel& model);
 };
 
 // The three looks of the Start Menu's rows and small buttons, and the two hover changes of a

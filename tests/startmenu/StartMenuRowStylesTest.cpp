@@ -105,16 +105,18 @@ class StartMenuZoomTest : public SimModelFixture { };
 TEST_F(StartMenuZoomTest, ZoomNeedsTheSwitchAMagnificationModeAndAShownTaskbar)
 {
     model().set(setting::taskbarMagnificationMode, u"Zoom"_s);
-    auto zoom = StartMenuZoom::fromModel(model(), true);
-    EXPECT_TRUE(zoom.enabled);
+    auto zoom = StartMenuZoom::fromModel(model());
+    EXPECT_TRUE(zoom.enabled) << "the switch is on by default";
     EXPECT_DOUBLE_EQ(zoom.scale, 1.3); // the built-in Zoom amount of 30
     EXPECT_TRUE(zoom.zoomTexts);
-    EXPECT_FALSE(StartMenuZoom::fromModel(model(), false).enabled);
+    model().set(setting::zoomStartMenuItems, false);
+    EXPECT_FALSE(StartMenuZoom::fromModel(model()).enabled);
+    model().set(setting::zoomStartMenuItems, true);
     model().set(state::taskbarIsHidden, true);
-    EXPECT_FALSE(StartMenuZoom::fromModel(model(), true).enabled);
+    EXPECT_FALSE(StartMenuZoom::fromModel(model()).enabled);
     model().set(state::taskbarIsHidden, false);
     model().set(setting::taskbarMagnificationMode, u"None"_s);
-    EXPECT_FALSE(StartMenuZoom::fromModel(model(), true).enabled);
+    EXPECT_FALSE(StartMenuZoom::fromModel(model()).enabled);
 }
 
 TEST_F(StartMenuZoomTest, AHoveredIconTurnsByTheZoomTiltOnlyWhenItIsNotTiltedAtRest)

@@ -30,7 +30,6 @@ protected:
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
             .versionText = u"1.0"_s,
             .compositing = compositing,
-            .zoomStartMenuItems = true,
             .themeImage = [this](const QString& key) -> std::optional<QImage> {
                 if (key == themeKey && !themeImage.isNull())
                     return themeImage;

@@ -282,7 +282,6 @@ void Composition::createStartMenuPanel()
         startmenu::StartMenuViewServices view { .scheduler = platform_.scheduler,
             .versionText = displayVersionText(),
             .compositing = platform_.panelWindows.compositingAvailable(),
-            .zoomStartMenuItems = true,
             .themeImage = [this](const QString& key) -> std::optional<QImage> {
                 if (!tracking_)
                     return std::nullopt;

@@ -52,7 +52,7 @@ StartMenuView::StartMenuView(
 
 StartMenuZoom StartMenuView::zoom() const
 {
-    return StartMenuZoom::fromModel(model_, services_.zoomStartMenuItems);
+    return StartMenuZoom::fromModel(model_);
 }
 
 std::optional<StartMenuZoom> StartMenuView::zoomFor(const QWidget* widget)

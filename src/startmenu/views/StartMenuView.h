@@ -24,8 +24,6 @@ struct StartMenuViewServices {
     // A compositor blends translucent windows; without one the frame is opaque and the window is
     // cut to the outline.
     bool compositing = false;
-    // The user's switch for zooming hovered rows.
-    bool zoomStartMenuItems = true;
     // The theme's image for a key, when it has one.
     std::function<std::optional<QImage>(const QString& key)> themeImage;
 };
