@@ -137,6 +137,24 @@ TEST_F(StartMenuViewTest, WithoutACompositorTheWindowIsCutToTheOutline)
     }
 }
 
+// Glass lets the desktop through only where a compositor blends the window; without one the
+// menu is opaque in the areas' shaded colours.
+TEST_F(StartMenuViewTest, GlassIsTranslucentOnlyWhereACompositorBlendsIt)
+{
+    ASSERT_TRUE(model().glassEffectEnabled());
+    for (const bool compositing : { false, true }) {
+        auto view = makeView(compositing);
+        const QImage image = render(*view);
+        const QRgb list = image.pixel(40, 300);
+        if (compositing) {
+            EXPECT_GT(qAlpha(list), 0);
+            EXPECT_LT(qAlpha(list), 255);
+        } else {
+            EXPECT_TRUE(near(list, shaded(StartMenuArea::listColumn)));
+        }
+    }
+}
+
 // The background image lies under the surface, or over it with the layers swapped, at one less
 // its transparency; the taskbar's image stands in when chosen.
 TEST_F(StartMenuViewTest, TheBackgroundImageShowsAtItsOpacityInTheChosenLayer)

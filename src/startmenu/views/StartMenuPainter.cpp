@@ -1,5 +1,7 @@
 #include "startmenu/views/StartMenuPainter.h"
 
+#include "taskbar/taskrow/views/TaskbarBackgroundLayers.h"
+
 #include <QFont>
 #include <QPainter>
 
@@ -177,12 +179,27 @@ void StartMenuPainter::paintSurface(QPainter& painter, const QPainterPath& area,
         return;
     case Kind::glass:
     case Kind::dockGlass: {
-        // No blur behind the window: glass is the area's shaded colour, translucent over the desktop
-        // where a compositor blends it, with the tint over it.
-        const double opacity = compositing ? surface.opacity : 1.0;
-        painter.fillPath(area, withOpacity(shaded, opacity));
-        if (surface.color.alpha() > 0 && surface.colorOpacity > 0)
-            painter.fillPath(area, withOpacity(surface.color, surface.colorOpacity * opacity));
+        const bool tinted = surface.color.alpha() > 0 && surface.colorOpacity > 0;
+        if (!compositing) {
+            // Nothing blends the window with the desktop: the area's shaded colour, opaque.
+            painter.fillPath(area, shaded);
+            if (tinted)
+                painter.fillPath(area, withOpacity(surface.color, surface.colorOpacity));
+            return;
+        }
+        // The taskbar's glass: no blur, a veil or a sheen under the tint.
+        TaskbarBackground glass;
+        glass.kind = surface.kind == Kind::dockGlass ? TaskbarBackground::Kind::DockGlass
+                                                     : TaskbarBackground::Kind::NativeGlass;
+        glass.opacity = surface.opacity;
+        if (tinted) {
+            glass.tint = surface.color;
+            glass.tintOpacity = surface.colorOpacity;
+        }
+        painter.save();
+        painter.setClipPath(area, Qt::IntersectClip);
+        paintTaskbarBackground(painter, area.boundingRect(), glass);
+        painter.restore();
         return;
     }
     }

@@ -23,7 +23,7 @@ struct StartMenuLook {
     // Translucent surfaces need a compositor; without one every surface is drawn opaque.
     bool compositing = false;
     StartMenuSurface surfaces[5];
-    // The shaded colour of each area, for glass drawn without a compositor and beneath tinted glass.
+    // The shaded colour of each area, which stands for glass without a compositor.
     QColor shaded[5];
     bool imageAboveSurface = false;
     std::optional<QImage> backgroundImage;
