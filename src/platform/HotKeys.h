@@ -31,6 +31,13 @@ QString message(HotKeyError error);
 
 using HotKeyId = std::uint64_t;
 
+// A key pressed while the keyboard is grabbed: the key code and modifier flags of `keys` in
+// InputEvents.h.
+struct GrabbedKey {
+    std::uint16_t keyCode = 0;
+    std::uint64_t flags = 0;
+};
+
 // Keys that reach the program whichever window has the focus. The callback runs on the main
 // thread, never inside the event that delivered the press.
 class HotKeys {
@@ -43,6 +50,22 @@ public:
         = 0;
     // Unknown or already removed identifiers are ignored.
     virtual void unregisterHotKey(HotKeyId id) = 0;
+
+    // Takes the whole keyboard for a window that is never focused: Return, Space, keypad Enter,
+    // Tab, Escape, Up and Down go to `pressed` (on a later turn) and reach nobody else; Control+Tab
+    // and Control+Shift+Tab still reach their hot keys; every other key is passed on. False when the
+    // keyboard cannot be taken (nothing is then delivered). A second grab replaces the handler.
+    virtual bool grabKeyboard(std::function<void(const GrabbedKey&)> pressed)
+    {
+        (void)pressed;
+        return false;
+    }
+    virtual void releaseKeyboard() { }
+    // The modifiers held now, as `keys` flags, whichever program has the focus.
+    virtual std::uint64_t modifierFlags() { return 0; }
+    // `changed` hears the new flags (on a later turn) whenever a modifier is pressed or released,
+    // whichever program has the focus; one watcher at a time, none to stop.
+    virtual void watchModifiers(std::function<void(std::uint64_t flags)> changed) { (void)changed; }
 };
 
 } // namespace deze::platform

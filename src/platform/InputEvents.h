@@ -46,10 +46,16 @@ constexpr std::uint16_t F = 3;
 constexpr std::uint16_t W = 13;
 constexpr std::uint16_t T = 17;
 constexpr std::uint16_t N = 45;
+constexpr std::uint16_t Return = 36;
+constexpr std::uint16_t Tab = 48;
+constexpr std::uint16_t Space = 49;
+constexpr std::uint16_t Escape = 53;
+constexpr std::uint16_t KeypadEnter = 76;
 constexpr std::uint16_t Function = 63;
 constexpr std::uint16_t F11 = 103;
 constexpr std::uint16_t LeftArrow = 123;
 constexpr std::uint16_t RightArrow = 124;
+constexpr std::uint16_t DownArrow = 125;
 constexpr std::uint16_t UpArrow = 126;
 } // namespace keys
 

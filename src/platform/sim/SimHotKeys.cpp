@@ -63,4 +63,32 @@ std::vector<platform::KeyCombination> SimHotKeys::registered() const
     return list;
 }
 
+bool SimHotKeys::grabKeyboard(std::function<void(const platform::GrabbedKey&)> pressed)
+{
+    if (grabFails || !available_)
+        return false;
+    grab_ = std::move(pressed);
+    return true;
+}
+
+bool SimHotKeys::pressGrabbed(std::uint16_t keyCode, std::uint64_t flags)
+{
+    if (!grab_)
+        return false;
+    scheduler_.post([this, key = platform::GrabbedKey { keyCode, flags }] {
+        if (grab_)
+            grab_(key);
+    });
+    return true;
+}
+
+void SimHotKeys::setModifierFlags(std::uint64_t flags)
+{
+    flags_ = flags;
+    scheduler_.post([this, flags] {
+        if (watcher_)
+            watcher_(flags);
+    });
+}
+
 } // namespace deze::sim

@@ -1,5 +1,6 @@
 #include "platform/x11/X11HotKeys.h"
 
+#include "platform/InputEvents.h"
 #include "platform/x11/X11Log.h"
 
 #include <QGuiApplication>
@@ -44,6 +45,8 @@ X11HotKeys::~X11HotKeys()
     *alive_ = false;
     if (!connection_)
         return;
+    if (grabbed_)
+        xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
     if (auto* app = QCoreApplication::instance())
         app->removeNativeEventFilter(this);
     for (const auto& [id, g] : grabs_)
@@ -210,9 +213,77 @@ void X11HotKeys::unregisterHotKey(platform::HotKeyId id)
     grabs_.erase(it);
 }
 
+std::optional<std::uint16_t> X11HotKeys::grabbedKeyCodeOf(unsigned keysym)
+{
+    namespace keys = platform::keys;
+    switch (keysym) {
+    case 0xff0du: // Return
+        return keys::Return;
+    case 0x20u: // space
+        return keys::Space;
+    case 0xff8du: // KP_Enter
+        return keys::KeypadEnter;
+    case 0xff09u: // Tab
+    case 0xfe20u: // ISO_Left_Tab
+        return keys::Tab;
+    case 0xff1bu: // Escape
+        return keys::Escape;
+    case 0xff52u: // Up
+        return keys::UpArrow;
+    case 0xff54u: // Down
+        return keys::DownArrow;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool X11HotKeys::grabKeyboard(std::function<void(const platform::GrabbedKey&)> pressed)
+{
+    if (!connection_)
+        return false;
+    // On Qt's connection: while a passive grab of ours holds the keyboard (the Control+Tab that
+    // opened the switcher) the same client may take it over; another client's would refuse us.
+    auto* reply = xcb_grab_keyboard_reply(connection_,
+        xcb_grab_keyboard(connection_, 0, root_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    const bool taken = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    if (!taken)
+        qCWarning(lcX11) << "keyboard not grabbed: status" << (reply ? int(reply->status) : -1);
+    std::free(reply);
+    if (taken)
+        grabbed_ = std::move(pressed);
+    return taken;
+}
+
+void X11HotKeys::releaseKeyboard()
+{
+    if (!connection_ || !grabbed_)
+        return;
+    grabbed_ = nullptr;
+    xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+}
+
+bool X11HotKeys::deliverGrabbed(const void* message)
+{
+    const auto* press = static_cast<const xcb_key_press_event_t*>(message);
+    const auto code = grabbedKeyCodeOf(xcb_key_symbols_get_keysym(symbols_, press->detail, 0));
+    if (!code)
+        return false;
+    const std::uint64_t flags = X11ModifierState::flagsOf(press->state);
+    // Control+Tab and Control+Shift+Tab stay the hot keys' (one step limit for both ways in).
+    if (*code == platform::keys::Tab && (flags & platform::keys::ControlFlag))
+        return false;
+    scheduler_.post([this, alive = std::weak_ptr<bool>(alive_), key = platform::GrabbedKey { *code, flags }] {
+        if (!alive.expired() && grabbed_)
+            grabbed_(key);
+    });
+    return true;
+}
+
 bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType != "xcb_generic_event_t" || grabs_.empty())
+    if (eventType != "xcb_generic_event_t" || (grabs_.empty() && !grabbed_))
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
@@ -220,6 +291,8 @@ bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
     if (press->event != root_)
         return false;
+    if (grabbed_ && deliverGrabbed(press))
+        return true;
     const unsigned state = press->state & relevantModifiers;
     for (const auto& [id, g] : grabs_) {
         if (g.modifiers != state || std::ranges::find(g.keycodes, press->detail) == g.keycodes.end())

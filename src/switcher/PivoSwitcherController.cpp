@@ -1,0 +1,747 @@
+#include "switcher/PivoSwitcherController.h"
+
+#include "model/AppModel.h"
+#include "platform/Accessibility.h"
+#include "platform/InputEvents.h"
+#include "platform/Platform.h"
+#include "platform/Screens.h"
+#include "platform/Workspace.h"
+#include "switcher/SwitcherLog.h"
+#include "tracking/Tracking.h"
+#include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/actions/AttentionIndicators.h"
+#include "tracking/actions/Permissions.h"
+#include "tracking/actions/RecentWindows.h"
+#include "tracking/actions/TaskActivation.h"
+#include "tracking/actions/WindowActions.h"
+#include "tracking/grouping/SwitcherGroups.h"
+#include "tracking/grouping/TabTitles.h"
+#include "workspaces/WindowOperations.h"
+#include "workspaces/Workspaces.h"
+#include "workspaces/bulk/BulkCloseScope.h"
+#include "workspaces/closing/TaskCloser.h"
+
+namespace deze::switcher {
+
+using platform::keys::CommandFlag;
+using platform::keys::ControlFlag;
+using platform::keys::ShiftFlag;
+
+namespace {
+bool isSection(const QString& id)
+{
+    return id == pivo::previousStrips || id == pivo::workspaces || id == pivo::recentTabs;
+}
+} // namespace
+
+PivoSwitcherController::PivoSwitcherController(AppModel& model, platform::Platform& platform,
+    tracking::Tracking& tracking, workspaces::Workspaces& workspaces, PanelFactory makePanel, Options options)
+    : model_(model),
+      platform_(platform),
+      tracking_(tracking),
+      workspaces_(workspaces),
+      makePanel_(std::move(makePanel)),
+      watchdog_(PivoSafetyWatchdog::Hooks {
+          platform.clock, {}, std::move(options.exitProcess), options.watchdogThread })
+{ }
+
+PivoSwitcherController::~PivoSwitcherController()
+{
+    stopSwitcher();
+}
+
+// --- hot keys and showing ------------------------------------------------------------------------
+
+void PivoSwitcherController::startSwitcher()
+{
+    disconnect(settingWatch_);
+    settingWatch_
+        = model_.onChange(setting::controlTabPivoSwitcherEnabled, this, [this] { applyHotKeySetting(); });
+    applyHotKeySetting();
+}
+
+void PivoSwitcherController::stopSwitcher()
+{
+    disconnect(settingWatch_);
+    unregisterHotKeys();
+    removeKeyMonitors();
+    watchdog_.stop();
+    if (panel_)
+        panel_->orderOut();
+    panel_.reset();
+}
+
+void PivoSwitcherController::applyHotKeySetting()
+{
+    if (model_.controlTabPivoSwitcherEnabled()) {
+        registerHotKeys();
+        return;
+    }
+    unregisterHotKeys();
+    dismissSwitcher();
+}
+
+void PivoSwitcherController::registerHotKeys()
+{
+    auto registerKey
+        = [this](std::optional<platform::HotKeyId>& slot, Qt::KeyboardModifiers modifiers, bool reverse) {
+              if (slot)
+                  return;
+              // A refusal is logged by the hot keys; the next application of the setting tries again.
+              auto id = platform_.hotKeys.registerHotKey(
+                  { Qt::Key_Tab, modifiers }, [this, alive = std::weak_ptr<bool>(alive_), reverse] {
+                      if (!alive.expired())
+                          handleHotKey(reverse);
+                  });
+              if (id)
+                  slot = *id;
+          };
+    registerKey(forwardHotKey_, Qt::ControlModifier, false);
+    registerKey(reverseHotKey_, Qt::ControlModifier | Qt::ShiftModifier, true);
+}
+
+void PivoSwitcherController::unregisterHotKeys()
+{
+    for (auto* slot : { &forwardHotKey_, &reverseHotKey_ }) {
+        if (*slot)
+            platform_.hotKeys.unregisterHotKey(**slot);
+        slot->reset();
+    }
+}
+
+bool PivoSwitcherController::stepAllowed()
+{
+    const auto now = platform_.clock.monotonicNow();
+    if (lastKeyboardNavigationTime_
+        && platform::toSeconds(now - *lastKeyboardNavigationTime_) < keyboardStepInterval)
+        return false;
+    lastKeyboardNavigationTime_ = now;
+    return true;
+}
+
+void PivoSwitcherController::handleHotKey(bool reverse)
+{
+    if (!model_.controlTabPivoSwitcherEnabled())
+        return;
+    if (isVisible()) {
+        if (stepAllowed())
+            moveSelection(reverse);
+        return;
+    }
+    showSwitcher(false);
+}
+
+void PivoSwitcherController::openSwitcher()
+{
+    if (isVisible()) {
+        resetSelectionToTop();
+        panel_->orderFront();
+        watchdog_.start();
+        watchdog_.recordHeartbeat();
+        return;
+    }
+    showSwitcher(true);
+}
+
+void PivoSwitcherController::fillLists(const QList<RunningAppGroup>& groups)
+{
+    StringSet windowIDs;
+    for (const RunningAppGroup& group : groups) {
+        for (const RunningAppItem& window : group.windows)
+            windowIDs.insert(window.id);
+    }
+    TaskList previous;
+    for (const RunningAppItem& task : model_.runningApps()) {
+        if (windowIDs.contains(task.id) && tracking_.tabTitles().isPreviousTaskEntry(task))
+            previous.append(task);
+    }
+    TaskList recent;
+    for (const RunningAppItem& task : tracking_.recentWindows().recentWindowItems()) {
+        if (windowIDs.contains(task.id))
+            recent.append(task);
+    }
+    state_.setLists(std::move(previous), workspaces_.workspaceTasksForSwitcher(), std::move(recent));
+}
+
+void PivoSwitcherController::showSwitcher(bool openedFromButton)
+{
+    const PivoPreviewMode saved = previewModeFromRaw(model_.piVoPreviewMode());
+    const bool captureAllowed = platform_.accessibility.screenCapturePreflight();
+    model_.set(state::screenCaptureTrusted, captureAllowed);
+    if (captureAllowed) {
+        state_.setPreviewMode(saved);
+    } else {
+        state_.setPreviewMode(PivoPreviewMode::noPreview);
+        tracking_.permissions().requestScreenCaptureAccess();
+    }
+
+    model_.set(state::initialWindowListReady, true);
+    tracking_.refreshRunningApps(
+        { .forceBadgeScan = false, .allowSkipUnchanged = false, .dirtyOnly = false, .publish = true });
+    auto [priority, normal] = tracking_.switcherGroups().pivoSwitcherGroups();
+    state_.prepareForShow(priority, normal);
+    fillLists(state_.allGroups());
+    freezeStripWindowIDs();
+    rebuildNavigation();
+    navigationIndex_ = 0;
+
+    if (!panel_)
+        panel_ = makePanel_(state_, viewActions());
+    const auto screen = screenUnderMouse();
+    if (!screen || !panel_) {
+        dismissSwitcher();
+        return;
+    }
+    panel_->showOnScreen(*screen);
+
+    removeKeyMonitors();
+    keyboardGrabbed_ = platform_.hotKeys.grabKeyboard(
+        [this, alive = std::weak_ptr<bool>(alive_)](const platform::GrabbedKey& key) {
+            if (!alive.expired() && isVisible())
+                handleSwitcherKey(key);
+        });
+    if (!keyboardGrabbed_)
+        qCWarning(lcSwitcher) << "the keyboard could not be taken: the switcher answers clicks only";
+    platform_.hotKeys.watchModifiers([this, alive = std::weak_ptr<bool>(alive_)](std::uint64_t flags) {
+        if (!alive.expired())
+            handleModifiersChanged(flags);
+    });
+    watchdog_.start();
+    watchdog_.recordHeartbeat();
+    qCDebug(lcSwitcher) << "shown with" << navigation_.size() << "stops";
+
+    if (!openedFromButton && !controlHeld())
+        handleControlReleased();
+}
+
+std::optional<QRectF> PivoSwitcherController::screenUnderMouse() const
+{
+    const auto screens = platform_.screens.screens();
+    const QPointF pointer = platform_.inputEvents.pointerPosition();
+    for (const platform::ScreenInfo& screen : screens) {
+        if (screen.frame.contains(pointer))
+            return screen.frame;
+    }
+    if (screens.isEmpty())
+        return std::nullopt;
+    return screens.first().frame;
+}
+
+void PivoSwitcherController::removeKeyMonitors()
+{
+    if (keyboardGrabbed_)
+        platform_.hotKeys.releaseKeyboard();
+    keyboardGrabbed_ = false;
+    platform_.hotKeys.watchModifiers({});
+}
+
+void PivoSwitcherController::dismissSwitcher()
+{
+    qCDebug(lcSwitcher) << "dismissed";
+    watchdog_.stop();
+    removeKeyMonitors();
+    if (panel_)
+        panel_->orderOut();
+    state_.resetState();
+    navigation_.clear();
+    navigationIndex_ = 0;
+}
+
+bool PivoSwitcherController::controlHeld() const
+{
+    return (platform_.hotKeys.modifierFlags() & ControlFlag) != 0;
+}
+
+// --- state and navigation --------------------------------------------------------------------------
+
+void PivoSwitcherController::freezeStripWindowIDs()
+{
+    StringSet active;
+    StringSet previous;
+    const auto& titles = tracking_.tabTitles();
+    for (const RunningAppGroup& group : state_.allGroups()) {
+        for (const RunningAppItem& window : group.windows) {
+            if (titles.isActiveStripWindow(window))
+                active.insert(window.id);
+            if (titles.isPreviousTaskEntry(window))
+                previous.insert(window.id);
+        }
+    }
+    state_.setFrozenStripWindowIDs(std::move(active), std::move(previous));
+}
+
+void PivoSwitcherController::rebuildNavigation()
+{
+    navigation_ = buildNavigation(state_);
+    syncNavigationIndex();
+}
+
+void PivoSwitcherController::syncNavigationIndex()
+{
+    navigationIndex_ = navigationIndexOf(navigation_, state_.selection());
+}
+
+void PivoSwitcherController::moveSelection(bool reverse)
+{
+    if (navigation_.isEmpty())
+        return;
+    const int count = static_cast<int>(navigation_.size());
+    navigationIndex_ = (navigationIndex_ + (reverse ? -1 : 1) + count) % count;
+    const NavTarget target = navigation_[navigationIndex_];
+    if (target.applicationID)
+        state_.removeExpansionOverride(*target.applicationID);
+    state_.setSelection({ target.applicationID, target.windowID });
+    state_.requestScroll(target.scrollID);
+    qCDebug(lcSwitcher).noquote() << "selected" << target.scrollID;
+    updatePreviewForSelection();
+}
+
+void PivoSwitcherController::moveWindowSelection(int delta)
+{
+    const auto target = windowRowStep(navigation_, state_.selection(), delta);
+    if (!target)
+        return;
+    if (target->applicationID)
+        state_.removeExpansionOverride(*target->applicationID);
+    state_.setSelection({ target->applicationID, target->windowID });
+    state_.requestScroll(target->scrollID);
+    syncNavigationIndex();
+    updatePreviewForSelection();
+}
+
+void PivoSwitcherController::resetSelectionToTop()
+{
+    state_.setSelection({});
+    state_.requestScroll(pivo::lock);
+    navigationIndex_ = 0;
+    state_.setThumbnailImage({});
+}
+
+// --- keyboard --------------------------------------------------------------------------------------
+
+bool PivoSwitcherController::handleSwitcherKey(const platform::GrabbedKey& key)
+{
+    namespace keys = platform::keys;
+    qCDebug(lcSwitcher) << "key" << key.keyCode << "flags" << Qt::hex << key.flags;
+    switch (key.keyCode) {
+    case keys::Return:
+    case keys::Space:
+    case keys::KeypadEnter:
+        openSelection();
+        return true;
+    case keys::Tab:
+        // Control+Tab steps through its hot key.
+        if ((key.flags & ControlFlag) == 0 && stepAllowed())
+            moveSelection((key.flags & ShiftFlag) != 0);
+        return true;
+    case keys::Escape:
+        dismissSwitcher();
+        return true;
+    case keys::DownArrow:
+        if (stepAllowed())
+            moveWindowSelection(1);
+        return true;
+    case keys::UpArrow:
+        if (stepAllowed())
+            moveWindowSelection(-1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PivoSwitcherController::handleModifiersChanged(std::uint64_t flags)
+{
+    qCDebug(lcSwitcher) << "modifiers" << Qt::hex << flags;
+    if (isVisible() && (flags & ControlFlag) == 0)
+        handleControlReleased();
+}
+
+void PivoSwitcherController::handleControlReleased()
+{
+    if (model_.piVoLockOpen())
+        return;
+    if (state_.selection().applicationID)
+        openSelection();
+    else
+        dismissSwitcher();
+}
+
+void PivoSwitcherController::toggleLockOpen()
+{
+    resetSelectionToTop();
+    model_.set(setting::piVoLockOpen, !model_.piVoLockOpen());
+    if (!model_.piVoLockOpen() && !controlHeld())
+        dismissSwitcher();
+}
+
+// --- selection from the view -----------------------------------------------------------------------
+
+void PivoSwitcherController::select(const Selection& selection)
+{
+    if (selection.applicationID)
+        state_.removeExpansionOverride(*selection.applicationID);
+    state_.setSelection(selection);
+    syncNavigationIndex();
+    updatePreviewForSelection();
+}
+
+void PivoSwitcherController::selectApplicationGroup(const QString& groupID)
+{
+    if (isVisible())
+        select({ groupID, std::nullopt });
+}
+
+void PivoSwitcherController::selectGroupWindow(const QString& windowID)
+{
+    if (!isVisible())
+        return;
+    for (const RunningAppGroup& group : state_.allGroups()) {
+        for (const RunningAppItem& window : group.windows) {
+            if (window.id == windowID) {
+                select({ group.id, windowID });
+                return;
+            }
+        }
+    }
+}
+
+void PivoSwitcherController::selectSectionWindow(const QString& windowID, const QString& sectionID)
+{
+    if (isVisible() && findSwitcherWindow(windowID))
+        select({ sectionID, windowID });
+}
+
+void PivoSwitcherController::selectWorkspaceTarget(const QString& workspaceID)
+{
+    if (!isVisible())
+        return;
+    for (const ManagedWorkspaceTask& workspace : state_.workspaces()) {
+        if (workspace.id == workspaceID) {
+            select({ pivo::workspaces, workspaceID });
+            return;
+        }
+    }
+}
+
+void PivoSwitcherController::selectShowDesktopTarget()
+{
+    if (isVisible())
+        select({ pivo::recentTabs, pivo::showDesktop });
+}
+
+void PivoSwitcherController::toggleExpansion(const QString& groupID)
+{
+    state_.setExpansionOverride(groupID, !state_.isApplicationExpanded(groupID));
+}
+
+std::optional<RunningAppItem> PivoSwitcherController::findSwitcherWindow(const QString& windowID) const
+{
+    for (const TaskList* list : { &state_.previousStripWindows(), &state_.recentTabWindows() }) {
+        for (const RunningAppItem& window : *list) {
+            if (window.id == windowID)
+                return window;
+        }
+    }
+    for (const RunningAppGroup& group : state_.allGroups()) {
+        for (const RunningAppItem& window : group.windows) {
+            if (window.id == windowID)
+                return window;
+        }
+    }
+    return std::nullopt;
+}
+
+// --- opening ---------------------------------------------------------------------------------------
+
+void PivoSwitcherController::openSelection()
+{
+    const Selection selection = state_.selection();
+    if (!selection.applicationID) {
+        toggleLockOpen();
+        return;
+    }
+    if (selection.windowID == pivo::showDesktop) {
+        openShowDesktopTarget();
+        return;
+    }
+    if (selection.applicationID == pivo::workspaces && selection.windowID) {
+        openWorkspaceTarget(*selection.windowID);
+        return;
+    }
+    if (selection.windowID) {
+        openSwitcherWindow(*selection.windowID);
+        return;
+    }
+    openApplicationGroup(*selection.applicationID);
+}
+
+void PivoSwitcherController::raiseWindow(const RunningAppItem& window, bool record)
+{
+    const qint32 pid = window.processIdentifier;
+    if (!platform_.workspace.runningApplication(pid))
+        return;
+    if (record && !window.isActive)
+        tracking_.noteRecentWindow(window);
+    std::optional<platform::AXElement> element;
+    if (model_.accessibilityTrusted())
+        element = tracking_.taskActivation().axWindowForTask(window);
+    if (!element) {
+        platform_.workspace.unhide(pid);
+        platform_.workspace.activate(pid, platform::ActivationOption::AllWindows);
+        return;
+    }
+    if (tracking_.accessibilityAccess().isAXWindowMinimized(*element))
+        (void)platform_.accessibility.setAttributeValue(*element, platform::ax::Minimized, false);
+    platform_.workspace.unhide(pid);
+    platform_.workspace.activate(pid, platform::ActivationOption::None);
+    tracking_.taskActivation().raiseAXWindow(*element, pid);
+    if (record)
+        tracking_.scheduleActionRefresh();
+}
+
+void PivoSwitcherController::openSwitcherWindow(const QString& windowID)
+{
+    const auto window = findSwitcherWindow(windowID);
+    dismissSwitcher();
+    if (window) {
+        qCInfo(lcSwitcher).noquote() << "opening window" << window->id;
+        raiseWindow(*window, true);
+    }
+}
+
+void PivoSwitcherController::openApplicationGroup(const QString& groupID)
+{
+    std::optional<RunningAppGroup> found;
+    for (const RunningAppGroup& group : state_.allGroups()) {
+        if (group.id == groupID) {
+            found = group;
+            break;
+        }
+    }
+    dismissSwitcher();
+    if (found)
+        tracking_.taskActivation().activateGroupWindow(*found);
+}
+
+void PivoSwitcherController::openWorkspaceTarget(const QString& workspaceID)
+{
+    std::optional<ManagedWorkspaceTask> found;
+    for (const ManagedWorkspaceTask& workspace : state_.workspaces()) {
+        if (workspace.id == workspaceID) {
+            found = workspace;
+            break;
+        }
+    }
+    dismissSwitcher();
+    if (found)
+        workspaces_.switchToManagedWorkspace(*found);
+}
+
+void PivoSwitcherController::openShowDesktopTarget()
+{
+    workspaces_.windowOperations().performOnDesktopSpace();
+    if (state_.previewMode() == PivoPreviewMode::focusWindow && panel_) {
+        panel_->orderFront();
+        return;
+    }
+    dismissSwitcher();
+}
+
+// --- lists and preview -----------------------------------------------------------------------------
+
+QList<RunningAppGroup> PivoSwitcherController::filterSwitcherGroups(const QList<RunningAppGroup>& groups,
+    const StringSet& excludedWindowIDs, std::optional<qint32> excludedProcess)
+{
+    QList<RunningAppGroup> kept;
+    for (RunningAppGroup group : groups) {
+        TaskList windows;
+        for (const RunningAppItem& window : group.windows) {
+            if (excludedWindowIDs.contains(window.id))
+                continue;
+            if (excludedProcess && window.processIdentifier == *excludedProcess)
+                continue;
+            windows.append(window);
+        }
+        if (windows.isEmpty())
+            continue;
+        group.windows = std::move(windows);
+        kept.append(std::move(group));
+    }
+    return kept;
+}
+
+void PivoSwitcherController::resetSelectionToLockRow()
+{
+    state_.setSelection({});
+    state_.requestScroll(pivo::lock);
+}
+
+void PivoSwitcherController::refreshSwitcherLists(
+    const StringSet& excludedWindowIDs, std::optional<qint32> excludedProcess)
+{
+    model_.set(state::initialWindowListReady, true);
+    tracking_.refreshRunningApps(
+        { .forceBadgeScan = false, .allowSkipUnchanged = false, .dirtyOnly = false, .publish = true });
+    auto [priority, normal] = tracking_.switcherGroups().pivoSwitcherGroups();
+    state_.setGroups(filterSwitcherGroups(priority, excludedWindowIDs, excludedProcess),
+        filterSwitcherGroups(normal, excludedWindowIDs, excludedProcess));
+    fillLists(state_.allGroups());
+    if (state_.previewMode() == PivoPreviewMode::focusWindow)
+        freezeStripWindowIDs();
+
+    const Selection selection = state_.selection();
+    bool valid = true;
+    if (selection.windowID && selection.windowID != pivo::showDesktop) {
+        if (selection.applicationID == pivo::workspaces)
+            valid = std::ranges::any_of(state_.workspaces(),
+                [&](const ManagedWorkspaceTask& w) { return w.id == *selection.windowID; });
+        else
+            valid = findSwitcherWindow(*selection.windowID).has_value();
+    }
+    if (valid && selection.applicationID && !isSection(*selection.applicationID)) {
+        const auto groups = state_.allGroups();
+        valid = std::ranges::any_of(
+            groups, [&](const RunningAppGroup& g) { return g.id == *selection.applicationID; });
+    }
+    if (!valid)
+        resetSelectionToLockRow();
+    rebuildNavigation();
+    updatePreviewForSelection();
+    if (panel_ && panel_->isVisible())
+        panel_->orderFront();
+}
+
+void PivoSwitcherController::updatePreviewForSelection()
+{
+    state_.setThumbnailImage({});
+    if (state_.previewMode() != PivoPreviewMode::focusWindow)
+        return;
+    const Selection& selection = state_.selection();
+    if (selection.windowID == pivo::showDesktop) {
+        workspaces_.windowOperations().performOnDesktopSpace();
+        if (panel_)
+            panel_->orderFront();
+        return;
+    }
+    if (!selection.windowID)
+        return;
+    const auto window = findSwitcherWindow(*selection.windowID);
+    if (!window)
+        return;
+    raiseWindow(*window, false);
+    // The raised window went over the panel.
+    if (panel_ && panel_->isVisible())
+        panel_->orderFront();
+}
+
+void PivoSwitcherController::applyPreviewMode(PivoPreviewMode mode)
+{
+    if (model_.piVoPreviewMode() != rawValue(mode))
+        model_.set(setting::piVoPreviewMode, rawValue(mode));
+    const PivoPreviewMode effective = model_.screenCaptureTrusted() ? mode : PivoPreviewMode::noPreview;
+    if (!isVisible() || state_.previewMode() == effective)
+        return;
+    state_.setPreviewMode(effective);
+    if (mode == PivoPreviewMode::focusWindow)
+        freezeStripWindowIDs();
+    state_.setThumbnailImage({});
+    state_.clearThumbnailImages();
+    rebuildNavigation();
+    updatePreviewForSelection();
+}
+
+bool PivoSwitcherController::switcherShouldStayOpen()
+{
+    return model_.piVoLockOpen() || (platform_.hotKeys.modifierFlags() & (ControlFlag | CommandFlag)) != 0;
+}
+
+void PivoSwitcherController::closeSwitcherWindow(const RunningAppItem& window)
+{
+    workspaces_.windowOperations().closeWindowItem(window);
+    if (!switcherShouldStayOpen())
+        return;
+    if (std::ranges::any_of(model_.runningApps(), [&](const RunningAppItem& t) { return t.id == window.id; }))
+        return;
+    state_.addClosedWindowID(window.id);
+    if (panel_)
+        panel_->orderFront();
+}
+
+void PivoSwitcherController::quitSwitcherWindow(const RunningAppItem& window)
+{
+    auto& operations = workspaces_.windowOperations();
+    if (const auto space = tracking_.spaceOfTaskEntry(window))
+        operations.closeWorkspace(*space);
+    else
+        operations.taskCloser().terminateTaskGroup(window);
+    if (switcherShouldStayOpen())
+        refreshSwitcherLists({}, window.processIdentifier);
+}
+
+// --- the view's actions ----------------------------------------------------------------------------
+
+SwitcherViewActions PivoSwitcherController::viewActions()
+{
+    const std::weak_ptr<bool> alive = alive_;
+    // Each call does nothing once the controller is gone.
+    auto call = [this, alive](auto body) {
+        return [this, alive, body](auto&&... args) {
+            if (!alive.expired())
+                body(*this, std::forward<decltype(args)>(args)...);
+        };
+    };
+    auto ask = [this, alive](auto body) {
+        return [this, alive, body](const auto& item) { return !alive.expired() && body(*this, item); };
+    };
+    using C = PivoSwitcherController;
+    SwitcherViewActions a;
+    a.toggleLock = call([](C& c) { c.toggleLockOpen(); });
+    a.openApplication = call([](C& c, const QString& id) { c.openApplicationGroup(id); });
+    a.openWindow = call([](C& c, const QString& id) { c.openSwitcherWindow(id); });
+    a.selectApplication = call([](C& c, const QString& id) { c.selectApplicationGroup(id); });
+    a.selectWindow = call([](C& c, const QString& id) { c.selectGroupWindow(id); });
+    a.selectSpecialWindow
+        = call([](C& c, const QString& id, const QString& section) { c.selectSectionWindow(id, section); });
+    a.selectWorkspace = call([](C& c, const QString& id) { c.selectWorkspaceTarget(id); });
+    a.openWorkspace = call([](C& c, const QString& id) { c.openWorkspaceTarget(id); });
+    a.quitWorkspace = call([](C& c, const ManagedWorkspaceTask& workspace) {
+        c.workspaces_.confirmQuitWorkspaceApplications(workspace);
+    });
+    a.selectShowDesktop = call([](C& c) { c.selectShowDesktopTarget(); });
+    a.openShowDesktop = call([](C& c) { c.openShowDesktopTarget(); });
+    a.hideAllWindows = call([](C& c) {
+        c.workspaces_.windowOperations().hideAllWindows();
+        if (c.panel_)
+            c.panel_->orderFront();
+    });
+    a.closeAllWindows = call([](C& c) {
+        c.workspaces_.windowOperations().confirmBulkCloseOperation(
+            workspaces::BulkCloseScope::QuitEverything, std::nullopt);
+        if (c.panel_)
+            c.panel_->orderFront();
+    });
+    a.refreshList = call([](C& c) { c.refreshSwitcherLists(); });
+    a.closeWindow = call([](C& c, const RunningAppItem& window) { c.closeSwitcherWindow(window); });
+    a.quitWindow = call([](C& c, const RunningAppItem& window) { c.quitSwitcherWindow(window); });
+    a.minimizeWindow = call(
+        [](C& c, const RunningAppItem& window) { c.tracking_.windowActions().minimizeTaskWindow(window); });
+    a.setPreviewMode = call([](C& c, PivoPreviewMode mode) { c.applyPreviewMode(mode); });
+    a.toggleExpansion = call([](C& c, const QString& id) { c.toggleExpansion(id); });
+    a.dismiss = call([](C& c) { c.dismissSwitcher(); });
+    a.hideApplicationsWithWindows
+        = call([](C& c) { c.workspaces_.windowOperations().hideAllApplications(); });
+    a.showDesktop = call([](C& c) { c.workspaces_.windowOperations().performOnDesktopSpace(); });
+    a.isPreviousTaskEntry
+        = ask([](C& c, const RunningAppItem& w) { return c.tracking_.tabTitles().isPreviousTaskEntry(w); });
+    a.isActiveStripWindow
+        = ask([](C& c, const RunningAppItem& w) { return c.tracking_.tabTitles().isActiveStripWindow(w); });
+    a.showsAttentionIndicator = ask([](C& c, const RunningAppItem& w) {
+        return w.hasNotificationBadge && tracking::showsAttentionIndicator(c.model_, w.appName);
+    });
+    a.groupShowsAttentionIndicator = ask(
+        [](C& c, const RunningAppGroup& g) { return tracking::groupShowsAttentionIndicator(c.model_, g); });
+    return a;
+}
+
+} // namespace deze::switcher

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/HotKeys.h"
+#include "switcher/PivoSafetyWatchdog.h"
+#include "switcher/PivoSwitcherState.h"
+#include "switcher/SwitcherNavigation.h"
+#include "switcher/SwitcherPanel.h"
+#include "switcher/SwitcherViewActions.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QRectF>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class Tracking;
+}
+namespace deze::workspaces {
+class Workspaces;
+}
+
+namespace deze::switcher {
+
+// The watchdog's ways out; by default a thread of its own and _exit.
+struct SwitcherOptions {
+    std::function<void(int status)> exitProcess;
+    bool watchdogThread = true;
+};
+
+// The Control+Tab switcher: its hot keys, its panel and what one showing does: the lists are
+// gathered, the keyboard steps through them, releasing Control opens the selection, and a window,
+// group, workspace or Show Desktop is opened through window tracking and the workspaces. While
+// shown it holds the keyboard and runs the watchdog. Main thread only.
+class PivoSwitcherController final : public QObject {
+    Q_OBJECT
+public:
+    using PanelFactory = std::function<std::unique_ptr<SwitcherPanel>(
+        PivoSwitcherState& state, SwitcherViewActions actions)>;
+    using Options = SwitcherOptions;
+
+    static constexpr double keyboardStepInterval = 0.2;
+
+    PivoSwitcherController(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+        workspaces::Workspaces& workspaces, PanelFactory makePanel, Options options = {});
+    ~PivoSwitcherController() override;
+
+    // Watches the switch and applies it; stopSwitcher undoes everything and drops the panel.
+    void startSwitcher();
+    void stopSwitcher();
+    // The click entry: shows the switcher, or, when shown, goes back to the top.
+    void openSwitcher();
+    void applyHotKeySetting();
+    void handleHotKey(bool reverse);
+    void showSwitcher(bool openedFromButton);
+    void dismissSwitcher();
+    bool isVisible() const { return panel_ && panel_->isVisible(); }
+    bool hotKeysRegistered() const { return forwardHotKey_ || reverseHotKey_; }
+
+    PivoSwitcherState& state() { return state_; }
+    const PivoSwitcherState& state() const { return state_; }
+    const QList<NavTarget>& navigation() const { return navigation_; }
+    int navigationIndex() const { return navigationIndex_; }
+    SwitcherPanel* panel() const { return panel_.get(); }
+    const PivoSafetyWatchdog& watchdog() const { return watchdog_; }
+    SwitcherViewActions viewActions();
+
+    // Keyboard and selection.
+    void moveSelection(bool reverse);
+    void moveWindowSelection(int delta);
+    void resetSelectionToTop();
+    // True when the key was the switcher's (it is then swallowed).
+    bool handleSwitcherKey(const platform::GrabbedKey& key);
+    void handleModifiersChanged(std::uint64_t flags);
+    void handleControlReleased();
+    void toggleLockOpen();
+
+    void selectApplicationGroup(const QString& groupID);
+    void selectGroupWindow(const QString& windowID);
+    void selectSectionWindow(const QString& windowID, const QString& sectionID);
+    void selectWorkspaceTarget(const QString& workspaceID);
+    void selectShowDesktopTarget();
+    void toggleExpansion(const QString& groupID);
+
+    // Opening.
+    void openSelection();
+    void openSwitcherWindow(const QString& windowID);
+    void openApplicationGroup(const QString& groupID);
+    void openWorkspaceTarget(const QString& workspaceID);
+    void openShowDesktopTarget();
+
+    // Lists and preview.
+    void refreshSwitcherLists(
+        const StringSet& excludedWindowIDs = {}, std::optional<qint32> excludedProcess = {});
+    static QList<RunningAppGroup> filterSwitcherGroups(const QList<RunningAppGroup>& groups,
+        const StringSet& excludedWindowIDs, std::optional<qint32> excludedProcess);
+    void updatePreviewForSelection();
+    void applyPreviewMode(PivoPreviewMode mode);
+    void closeSwitcherWindow(const RunningAppItem& window);
+    void quitSwitcherWindow(const RunningAppItem& window);
+    bool switcherShouldStayOpen();
+    std::optional<RunningAppItem> findSwitcherWindow(const QString& windowID) const;
+
+    // The screen under the pointer, else the main screen, else the first; none without screens.
+    std::optional<QRectF> screenUnderMouse() const;
+
+private:
+    void registerHotKeys();
+    void unregisterHotKeys();
+    void fillLists(const QList<RunningAppGroup>& groups);
+    void freezeStripWindowIDs();
+    void rebuildNavigation();
+    void syncNavigationIndex();
+    void select(const Selection& selection);
+    bool stepAllowed();
+    void removeKeyMonitors();
+    void resetSelectionToLockRow();
+    // Brings the window forward; `record` notes it as recent and schedules the refresh after it.
+    void raiseWindow(const RunningAppItem& window, bool record);
+    bool controlHeld() const;
+
+    AppModel& model_;
+    platform::Platform& platform_;
+    tracking::Tracking& tracking_;
+    workspaces::Workspaces& workspaces_;
+    PanelFactory makePanel_;
+    PivoSwitcherState state_;
+    PivoSafetyWatchdog watchdog_;
+    std::unique_ptr<SwitcherPanel> panel_;
+    std::optional<platform::HotKeyId> forwardHotKey_;
+    std::optional<platform::HotKeyId> reverseHotKey_;
+    QMetaObject::Connection settingWatch_;
+    bool keyboardGrabbed_ = false;
+    QList<NavTarget> navigation_;
+    int navigationIndex_ = 0;
+    std::optional<platform::MonotonicTime> lastKeyboardNavigationTime_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace deze::switcher

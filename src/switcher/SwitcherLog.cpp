@@ -1,0 +1,3 @@
+#include "switcher/SwitcherLog.h"
+
+Q_LOGGING_CATEGORY(lcSwitcher, "deze.switcher")

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/StateTypes.h"
+#include "switcher/PivoPreviewMode.h"
+
+#include <functional>
+
+namespace deze::switcher {
+
+// What the switcher's view reports and asks; the controller makes them, each holding it weakly
+// (a call after the controller is gone does nothing).
+struct SwitcherViewActions {
+    std::function<void()> toggleLock;
+    std::function<void(const QString& groupID)> openApplication;
+    std::function<void(const QString& windowID)> openWindow;
+    std::function<void(const QString& groupID)> selectApplication;
+    std::function<void(const QString& windowID)> selectWindow;
+    std::function<void(const QString& windowID, const QString& sectionID)> selectSpecialWindow;
+    std::function<void(const QString& workspaceID)> selectWorkspace;
+    std::function<void(const QString& workspaceID)> openWorkspace;
+    std::function<void(const ManagedWorkspaceTask& workspace)> quitWorkspace;
+    std::function<void()> selectShowDesktop;
+    std::function<void()> openShowDesktop;
+    std::function<void()> hideAllWindows;
+    std::function<void()> closeAllWindows;
+    std::function<void()> refreshList;
+    std::function<void(const RunningAppItem& window)> closeWindow;
+    std::function<void(const RunningAppItem& window)> quitWindow;
+    std::function<void(const RunningAppItem& window)> minimizeWindow;
+    std::function<void(PivoPreviewMode mode)> setPreviewMode;
+    std::function<void(const QString& groupID)> toggleExpansion;
+    std::function<void()> dismiss;
+    // The hide-all menu's entries that act on the desktop directly.
+    std::function<void()> hideApplicationsWithWindows;
+    std::function<void()> showDesktop;
+
+    // What the rows read of window tracking.
+    std::function<bool(const RunningAppItem& window)> isPreviousTaskEntry;
+    std::function<bool(const RunningAppItem& window)> isActiveStripWindow;
+    std::function<bool(const RunningAppItem& window)> showsAttentionIndicator;
+    std::function<bool(const RunningAppGroup& group)> groupShowsAttentionIndicator;
+};
+
+} // namespace deze::switcher
