@@ -36,9 +36,13 @@ QStringList splitCommandLine(const QString& command)
     return parts;
 }
 
-ControlEscapeKeys::ControlEscapeKeys(
-    AppModel& model, platform::Platform& platform, shell::Alerts& alerts, std::function<void()> revealTaskbar)
-    : model_(model), platform_(platform), alerts_(alerts), revealTaskbar_(std::move(revealTaskbar))
+ControlEscapeKeys::ControlEscapeKeys(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
+    std::function<void()> revealTaskbar, std::function<bool()> dismissVisibleSwitcher)
+    : model_(model),
+      platform_(platform),
+      alerts_(alerts),
+      revealTaskbar_(std::move(revealTaskbar)),
+      dismissVisibleSwitcher_(std::move(dismissVisibleSwitcher))
 {
     registerGlobalHotKeys();
     switchWatch_
@@ -98,6 +102,10 @@ void ControlEscapeKeys::perform(ControlEscapeKey key)
 
 void ControlEscapeKeys::performControlEscapeAction()
 {
+    if (dismissVisibleSwitcher_ && dismissVisibleSwitcher_()) {
+        qCInfo(lcApp) << "Control+Escape: switcher closed";
+        return;
+    }
     const QString actions = model_.controlEscapeActions();
     qCInfo(lcApp).noquote() << "Control+Escape:" << actions;
     const bool dockOnly = actions == "MacOS Dock Only"_L1;

@@ -32,9 +32,10 @@ enum class ControlEscapeKey {
 class ControlEscapeKeys final : public QObject {
     Q_OBJECT
 public:
-    // `revealTaskbar` shows the taskbar and holds it open for the user's next move.
+    // `revealTaskbar` shows the taskbar and holds it open for the user's next move;
+    // `dismissVisibleSwitcher` closes the switcher when it is shown and says whether it was.
     ControlEscapeKeys(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
-        std::function<void()> revealTaskbar);
+        std::function<void()> revealTaskbar, std::function<bool()> dismissVisibleSwitcher = {});
     ~ControlEscapeKeys() override;
 
     // Registers both keys while the switch is on, otherwise unregisters them. A failed
@@ -42,7 +43,8 @@ public:
     void registerGlobalHotKeys();
     bool registered() const { return controlEscape_ || controlShiftEscape_; }
     void perform(ControlEscapeKey key);
-    // Control+Escape: what `controlEscapeActions` says.
+    // Control+Escape: closes a shown switcher and nothing else; otherwise what
+    // `controlEscapeActions` says.
     void performControlEscapeAction();
     // Control+Shift+Escape: the first system monitor of `systemMonitorCommands` that starts.
     void openSystemMonitor();
@@ -54,6 +56,7 @@ private:
     platform::Platform& platform_;
     shell::Alerts& alerts_;
     std::function<void()> revealTaskbar_;
+    std::function<bool()> dismissVisibleSwitcher_;
     std::optional<platform::HotKeyId> controlEscape_;
     std::optional<platform::HotKeyId> controlShiftEscape_;
     QMetaObject::Connection switchWatch_;

@@ -7,9 +7,11 @@
 #include "model/AppModel.h"
 #include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
+#include "platform/InputEvents.h"
 #include "support/Printers.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
+#include "switcher/PivoSwitcherController.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/utilities/ScriptActions.h"
@@ -80,9 +82,11 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
         "createStartMenuPanel",
         "createComponents",
         "loadCustomIcons",
+        "createSwitcher",
         "createTaskbarController",
         "rebuildTaskbarPanels",
         "startModelObservers",
+        "startSwitcher",
         "registerGlobalHotKeys",
         "reportPendingRuntimeIssue",
     };
@@ -97,6 +101,8 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
     EXPECT_FALSE(composition->taskbar()->panels().empty()) << "a panel on every screen";
     EXPECT_TRUE(sim.hotKeys.isRegistered(controlEscape));
     EXPECT_TRUE(sim.hotKeys.isRegistered(controlShiftEscape));
+    EXPECT_TRUE(sim.hotKeys.isRegistered({ Qt::Key_Tab, Qt::ControlModifier }))
+        << "the switcher is on by default";
     EXPECT_TRUE(platform().instanceChannel.isPrimary());
     EXPECT_TRUE(domain().contains(QStringLiteral("controlEscapeActions"))) << "every setting saved";
     EXPECT_TRUE(sim.processScheduling.activityHeld) << "method two is on by default";
@@ -303,6 +309,20 @@ TEST_F(CompositionTest, ControlEscapeShowsTheTaskbarAndHoldsItOpen)
     ASSERT_TRUE(sim.hotKeys.press(controlEscape));
     sim.clock.runDue();
     EXPECT_FALSE(model().taskbarIsHidden());
+}
+
+TEST_F(CompositionTest, ControlEscapeClosesAShownSwitcherAndDoesNothingElse)
+{
+    start();
+    sim.hotKeys.setModifierFlags(platform::keys::ControlFlag);
+    ASSERT_TRUE(sim.hotKeys.press({ Qt::Key_Tab, Qt::ControlModifier }));
+    sim.clock.runDue();
+    ASSERT_TRUE(composition->switcher()->isVisible());
+    composition->taskbar()->hideTaskbarPanels();
+    ASSERT_TRUE(sim.hotKeys.press(controlEscape));
+    sim.clock.runDue();
+    EXPECT_FALSE(composition->switcher()->isVisible());
+    EXPECT_TRUE(model().taskbarIsHidden()) << "the taskbar stays as it was";
 }
 
 TEST_F(CompositionTest, AManualRestartRequestClosesPanelsAndAsks)

@@ -24,17 +24,19 @@
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
+#include "platform/InputEvents.h"
 #include "platform/LoginItems.h"
 #include "platform/PanelWindows.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/taskrow/views/TaskRow.h"
-#include "platform/InputEvents.h"
-#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
+#include "switcher/PivoSwitcherController.h"
+#include "switcher/views/PivoSwitcherPanel.h"
 #include "taskbar/status/CpuMeter.h"
 #include "taskbar/status/StatusServices.h"
+#include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
@@ -48,6 +50,8 @@
 #include "workspaces/views/CloseResultsPanel.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QMetaObject>
 
 namespace deze::app {
@@ -202,6 +206,8 @@ void Composition::continueStartUp()
     // The custom icons live with the application icons they replace, so they load once those exist.
     note("loadCustomIcons");
     tracking_->appIcons().customIcons().loadCustomAppIcons();
+    note("createSwitcher");
+    createSwitcher();
     note("createTaskbarController");
     createTaskbarController();
     note("rebuildTaskbarPanels");
@@ -209,9 +215,17 @@ void Composition::continueStartUp()
     note("startModelObservers");
     workspaces_->startModelObservers();
     modelStarted_ = true;
+    note("startSwitcher");
+    switcher_->startSwitcher();
     note("registerGlobalHotKeys");
-    controlEscapeKeys_
-        = std::make_unique<ControlEscapeKeys>(*model_, platform_, alerts_, [this] { revealTaskbar(); });
+    controlEscapeKeys_ = std::make_unique<ControlEscapeKeys>(
+        *model_, platform_, alerts_, [this] { revealTaskbar(); },
+        [this] {
+            if (!switcher_ || !switcher_->isVisible())
+                return false;
+            switcher_->dismissSwitcher();
+            return true;
+        });
     note("reportPendingRuntimeIssue");
     runtimeIssues_->reportPendingIssueAtStartup();
 }
@@ -301,6 +315,18 @@ void Composition::openSettings()
         settingsPanel_->openSettingsTab();
 }
 
+void Composition::createSwitcher()
+{
+    switcher_ = std::make_unique<switcher::PivoSwitcherController>(*model_, platform_, *tracking_,
+        *workspaces_, [this](switcher::PivoSwitcherState& state, switcher::SwitcherViewActions actions) {
+            return std::make_unique<switcher::PivoSwitcherPanel>(
+                switcher::PivoSwitcherView::Inputs { *model_, state, std::move(actions),
+                    QGuiApplication::windowIcon().pixmap(60).toImage(),
+                    launchers_->items().pivoSwitcherIconImage() },
+                platform_.panelWindows);
+        });
+}
+
 void Composition::createTaskbarController()
 {
     panels::TaskbarPanelController::Actions actions;
@@ -319,6 +345,7 @@ void Composition::createTaskbarController()
             startMenu_->showStartMenu(anchor);
     };
     actions.showSettings = [this] { openSettings(); };
+    actions.openPivo = [this] { switcher_->openSwitcher(); };
     actions.startMenuContainsMouse
         = [this] { return startMenu_->containsPointer(platform_.inputEvents.pointerPosition()); };
     actions.setStartMenuOpacity = [this](double alpha) { startMenu_->setOpacity(alpha); };
@@ -413,6 +440,10 @@ void Composition::stop()
 void Composition::stopComponents()
 {
     taskbar_.reset();
+    // Before the tracking and workspaces it acts through.
+    if (switcher_)
+        switcher_->stopSwitcher();
+    switcher_.reset();
     startMenu_.reset();
     settingsPanel_.reset();
     // An open workspace list acts through the task commands that go next.

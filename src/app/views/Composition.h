@@ -36,6 +36,9 @@ namespace deze::taskbar {
 class StatusServices;
 class WindowTaskButtons;
 }
+namespace deze::switcher {
+class PivoSwitcherController;
+}
 namespace deze::panels {
 class SettingsPanelController;
 class StartMenuPanelController;
@@ -99,6 +102,7 @@ public:
     panels::StartMenuPanelController* startMenu() const { return startMenu_.get(); }
     appearance::AppColors* appColors() const { return appColors_.get(); }
     ControlEscapeKeys* controlEscapeKeys() const { return controlEscapeKeys_.get(); }
+    switcher::PivoSwitcherController* switcher() const { return switcher_.get(); }
 
 private:
     void note(const char* step);
@@ -107,6 +111,7 @@ private:
     void createComponents();
     void createSettingsPanel();
     void createStartMenuPanel();
+    void createSwitcher();
     void createTaskbarController();
     // Closes the Start Menu and opens the settings window on its Settings tab.
     void openSettings();
@@ -142,6 +147,7 @@ private:
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
     std::unique_ptr<panels::SettingsPanelController> settingsPanel_;
     std::unique_ptr<panels::StartMenuPanelController> startMenu_;
+    std::unique_ptr<switcher::PivoSwitcherController> switcher_;
     std::unique_ptr<panels::TaskbarPanelController> taskbar_;
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
 

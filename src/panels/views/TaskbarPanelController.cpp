@@ -409,6 +409,7 @@ void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, con
             controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStartHover);
     };
     actions.showSettings = actions_.showSettings;
+    actions.openPivo = actions_.openPivo;
     actions.hideTaskbar = hide;
     actions.closeWorkspacePopup = actions_.closeWorkspacePopup;
     // Inside the panel from the start, so the views it builds see the panel's appearance.

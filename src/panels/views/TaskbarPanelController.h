@@ -66,6 +66,8 @@ public:
         std::function<void(double)> setStartMenuOpacity;
         // Opens the settings window (the start button's "Deze Settings").
         std::function<void()> showSettings;
+        // Opens the switcher (its Quickly Launch entry).
+        std::function<void()> openPivo;
         // Closes the pop-ups that belong to a shown taskbar, once per hide.
         std::function<void()> dismissOpenPopups;
         // The workspace list is shown and its menu is tracked or it holds the pointer.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/TaskRecords.h"
+
+#include <QColor>
+
+#include <functional>
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::switcher {
+
+class PivoSwitcherState;
+
+// The colour strips of the switcher's rows: which window carries the current-window strip and
+// which the previous-window strip, in what colour. In Focus Window mode they come from the sets
+// frozen at show time, since the switcher raises windows as the user steps; otherwise from the
+// live model.
+class SwitcherStrips {
+public:
+    using WindowTest = std::function<bool(const RunningAppItem&)>;
+
+    static inline const QColor defaultActive = QColor::fromRgbF(0.035f, 0.24f, 0.57f);
+    static inline const QColor defaultPrevious = QColor::fromRgbF(0.025f, 0.17f, 0.4f);
+
+    SwitcherStrips(const AppModel& model, const PivoSwitcherState& state, WindowTest isActiveStripWindow,
+        WindowTest isPreviousTaskEntry);
+
+    // The strip of a window row or tile, with its opacity; none without one. Active wins.
+    std::optional<QColor> windowStrip(const RunningAppItem& window) const;
+    // A group header carries only the current-window strip.
+    std::optional<QColor> groupStrip(const RunningAppGroup& group) const;
+    // A stored colour name: a task colour, "Custom:#RRGGBB", else the fallback.
+    static QColor resolve(const QString& name, const QColor& fallback);
+
+private:
+    bool isActive(const RunningAppItem& window) const;
+    bool isPrevious(const RunningAppItem& window) const;
+
+    const AppModel& model_;
+    const PivoSwitcherState& state_;
+    WindowTest isActiveStripWindow_;
+    WindowTest isPreviousTaskEntry_;
+};
+
+} // namespace deze::switcher

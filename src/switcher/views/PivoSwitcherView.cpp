@@ -1,0 +1,283 @@
+#include "switcher/views/PivoSwitcherView.h"
+
+#include "appearance/Glyphs.h"
+#include "model/AppModel.h"
+#include "switcher/PivoSwitcherState.h"
+#include "switcher/SwitcherLog.h"
+#include "switcher/views/SwitcherListContent.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace deze::switcher {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QToolButton* glyphButton(
+    const QString& symbol, double size, appearance::GlyphWeight weight, const QColor& ink, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, size, weight, ink, 2.0))));
+    button->setStyleSheet(u"QToolButton { border: none; background: transparent; }"_s);
+    return button;
+}
+
+QLabel* iconLabel(const QImage& image, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setFixedSize(30, 30);
+    if (!image.isNull())
+        label->setPixmap(
+            QPixmap::fromImage(image.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+                .scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return label;
+}
+
+} // namespace
+
+QSizeF PivoSwitcherView::cardSize(const QSizeF& panel, PivoPreviewMode mode, double thumbnailSize)
+{
+    const double usable = std::max(440.0, panel.width() - 80);
+    const double width = mode == PivoPreviewMode::tiles
+        ? std::min(usable, std::max(900.0, (thumbnailSize + 12) * 4 + 80))
+        : std::min(usable, 720.0);
+    const double height = std::min(620.0, std::max(360.0, panel.height() - 100));
+    return { width, height };
+}
+
+PivoSwitcherView::PivoSwitcherView(Inputs inputs, QWidget* parent)
+    : QWidget(parent),
+      inputs_(std::move(inputs)),
+      strips_(inputs_.model, inputs_.state, inputs_.actions.isActiveStripWindow,
+          inputs_.actions.isPreviousTaskEntry)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    card_ = new QWidget(this);
+    card_->setObjectName(u"card"_s);
+    auto* column = new QVBoxLayout(card_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(makeHeader());
+    auto divider = [this] {
+        auto* line = new QFrame(card_);
+        line->setFrameShape(QFrame::HLine);
+        line->setStyleSheet(u"color: rgba(255,255,255,40);"_s);
+        return line;
+    };
+    column->addWidget(divider());
+    scroll_ = new QScrollArea(card_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    column->addWidget(scroll_, 1);
+    column->addWidget(divider());
+    footer_ = new QWidget(card_);
+    auto* footerRow = new QHBoxLayout(footer_);
+    footerRow->setContentsMargins(16, 0, 16, 0);
+    footerRow->setSpacing(12);
+    auto* hint = new QLabel(footerText, footer_);
+    hint->setObjectName(u"footerHint"_s);
+    QFont caption = hint->font();
+    caption.setPointSizeF(caption.pointSizeF() * 0.85);
+    hint->setFont(caption);
+    hint->setStyleSheet(u"color: rgba(255,255,255,150);"_s);
+    footerRow->addWidget(hint);
+    footerRow->addStretch(1);
+    column->addWidget(footer_);
+
+    connect(&inputs_.state, &PivoSwitcherState::changed, this, &PivoSwitcherView::scheduleSync);
+    connect(&inputs_.model, &AppModel::changed, this, &PivoSwitcherView::scheduleSync);
+    lastPreviewMode_ = inputs_.model.piVoPreviewMode();
+    sync();
+}
+
+PivoSwitcherView::~PivoSwitcherView() = default;
+
+QWidget* PivoSwitcherView::makeHeader()
+{
+    auto* header = new QWidget(card_);
+    header->setFixedHeight(52);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(18, 0, 18, 0);
+    row->addWidget(iconLabel(inputs_.programIcon, header));
+    row->addWidget(iconLabel(inputs_.switcherIcon, header));
+    title_ = new QLabel(header);
+    title_->setObjectName(u"title"_s);
+    QFont titleFont = title_->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    titleFont.setWeight(QFont::DemiBold);
+    title_->setFont(titleFont);
+    title_->setStyleSheet(u"color: white;"_s);
+    row->addWidget(title_);
+    row->addStretch(1);
+
+    // The bulk buttons: close all above hide all.
+    auto* bulk = new QWidget(header);
+    bulk->setFixedSize(18, 28);
+    auto* bulkColumn = new QVBoxLayout(bulk);
+    bulkColumn->setContentsMargins(0, 0, 0, 0);
+    bulkColumn->setSpacing(-2);
+    const SwitcherViewActions& actions = inputs_.actions;
+    auto* closeAll = glyphButton(
+        u"xmark"_s, 10, appearance::GlyphWeight::Bold, QColor::fromRgbF(1.0f, 0.18f, 0.18f, 0.65f), bulk);
+    closeAll->setObjectName(u"closeAll"_s);
+    closeAll->setFixedSize(18, 14);
+    connect(closeAll, &QToolButton::clicked, this, [&actions] { actions.closeAllWindows(); });
+    auto* hideAll
+        = glyphButton(u"arrow.down"_s, 10, appearance::GlyphWeight::Medium, QColor(255, 255, 255, 209), bulk);
+    hideAll->setObjectName(u"hideAll"_s);
+    hideAll->setFixedSize(18, 14);
+    connect(hideAll, &QToolButton::clicked, this, [&actions] { actions.hideAllWindows(); });
+    hideAll->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(hideAll, &QWidget::customContextMenuRequested, this, [this, hideAll, &actions](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(u"Minimize"_s, [&actions] { actions.hideAllWindows(); });
+        menu.addAction(u"Hide All"_s, [&actions] { actions.hideApplicationsWithWindows(); });
+        menu.addAction(u"Desktop"_s, [&actions] { actions.showDesktop(); });
+        menu.addSeparator();
+        menu.addAction(u"Cancel"_s);
+        menu.exec(hideAll->mapToGlobal(at));
+    });
+    bulkColumn->addWidget(closeAll);
+    bulkColumn->addWidget(hideAll);
+    row->addWidget(bulk);
+
+    auto* refresh
+        = glyphButton(u"arrow.clockwise"_s, 16, appearance::GlyphWeight::Regular, Qt::white, header);
+    refresh->setObjectName(u"refresh"_s);
+    refresh->setFixedSize(24, 24);
+    connect(refresh, &QToolButton::clicked, this, [&actions] { actions.refreshList(); });
+    row->addWidget(refresh);
+    auto* close = glyphButton(u"xmark"_s, 16, appearance::GlyphWeight::Regular, Qt::white, header);
+    close->setObjectName(u"close"_s);
+    close->setFixedSize(24, 24);
+    connect(close, &QToolButton::clicked, this, [&actions] { actions.dismiss(); });
+    row->addWidget(close);
+    return header;
+}
+
+QString PivoSwitcherView::titleText() const
+{
+    return inputs_.model.screenCaptureTrusted() ? u"Pivo Switcher"_s
+                                                : u"Pivo Switcher \u2014 Screen permission required"_s;
+}
+
+QRect PivoSwitcherView::cardRect() const
+{
+    // Without a compositor the window is the card.
+    if (!inputs_.dims)
+        return rect();
+    const QSizeF size
+        = cardSize(QSizeF(this->size()), inputs_.state.previewMode(), inputs_.model.piVoThumbnailSize());
+    return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size).toRect();
+}
+
+void PivoSwitcherView::layoutCard()
+{
+    card_->setGeometry(cardRect());
+    const bool thumbnails = inputs_.state.previewMode() == PivoPreviewMode::thumbnails;
+    footer_->setFixedHeight(thumbnails ? qRound(inputs_.model.piVoThumbnailSize() + 16) : 38);
+}
+
+void PivoSwitcherView::resizeEvent(QResizeEvent*)
+{
+    layoutCard();
+}
+
+void PivoSwitcherView::scheduleSync()
+{
+    if (syncQueued_)
+        return;
+    syncQueued_ = true;
+    QTimer::singleShot(0, this, [this] { sync(); });
+}
+
+void PivoSwitcherView::rebuildList()
+{
+    const int scrollValue = scroll_->verticalScrollBar()->value();
+    auto* content = new SwitcherListContent(inputs_.model, inputs_.state, inputs_.actions, strips_);
+    scroll_->setWidget(content); // deletes the old content
+    list_ = content;
+    scroll_->verticalScrollBar()->setValue(scrollValue);
+}
+
+void PivoSwitcherView::sync()
+{
+    syncQueued_ = false;
+    // A new preview mode chosen elsewhere reaches the controller (never for the first value).
+    if (const QString mode = inputs_.model.piVoPreviewMode(); mode != lastPreviewMode_) {
+        lastPreviewMode_ = mode;
+        if (inputs_.actions.setPreviewMode)
+            inputs_.actions.setPreviewMode(previewModeFromRaw(mode));
+    }
+    title_->setText(titleText());
+    layoutCard();
+    rebuildList();
+    update();
+    // Only the newest request of the turn scrolls, and only to an element that exists.
+    const int serial = inputs_.state.scrollRequestSerial();
+    if (serial == scrolledSerial_)
+        return;
+    scrolledSerial_ = serial;
+    const QString target = inputs_.state.scrollRequestTarget();
+    QWidget* element = list_ ? list_->element(target) : nullptr;
+    if (!element)
+        return;
+    list_->adjustSize();
+    scroll_->widget()->layout()->activate();
+    const int centre = element->mapTo(list_, QPoint(0, element->height() / 2)).y();
+    scroll_->verticalScrollBar()->setValue(centre - scroll_->viewport()->height() / 2);
+    Q_EMIT scrolled(target);
+}
+
+void PivoSwitcherView::showEvent(QShowEvent*)
+{
+    paintedSinceShow_ = false;
+}
+
+void PivoSwitcherView::paintEvent(QPaintEvent*)
+{
+    if (!paintedSinceShow_) {
+        paintedSinceShow_ = true;
+        // What bench/switcher-show reads.
+        qCDebug(lcSwitcher).noquote() << "first paint" << QDateTime::currentMSecsSinceEpoch();
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (inputs_.dims)
+        p.fillRect(rect(), QColor(0, 0, 0, qRound(0.32 * 255)));
+    const QRectF card = QRectF(cardRect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(card, 14, 14);
+    if (inputs_.dims) {
+        // The shadow: a few soft rings below the card.
+        for (int i = 8; i > 0; --i) {
+            QPainterPath ring;
+            ring.addRoundedRect(card.translated(0, 10).adjusted(-i * 3.5, -i * 3.5, i * 3.5, i * 3.5),
+                14 + i * 3.5, 14 + i * 3.5);
+            p.fillPath(ring, QColor(0, 0, 0, qRound(0.45 * 255 / 8 / (i + 1))));
+        }
+    }
+    // The taskbar's tinted glass.
+    p.fillPath(shape, QColor(28, 30, 36, 238));
+    p.setPen(QPen(QColor(255, 255, 255, qRound(0.18 * 255)), 1));
+    p.drawPath(shape);
+}
+
+} // namespace deze::switcher

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "switcher/PivoPreviewMode.h"
+#include "switcher/SwitcherStrips.h"
+#include "switcher/SwitcherViewActions.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QWidget>
+
+class QLabel;
+class QScrollArea;
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::switcher {
+
+class PivoSwitcherState;
+class SwitcherListContent;
+
+// The switcher panel's whole content: the screen dimmed and one centred card of the header (the
+// icons, the title that doubles as the screen-permission banner, the bulk buttons, refresh and
+// close), the list and the key-hint footer. Draws only from the model and the state and reports
+// every action through `actions`. Scroll requests are honoured on the next turn, the newest one
+// only.
+class PivoSwitcherView final : public QWidget {
+    Q_OBJECT
+public:
+    struct Inputs {
+        const AppModel& model;
+        const PivoSwitcherState& state;
+        SwitcherViewActions actions;
+        QImage programIcon;
+        QImage switcherIcon;
+        // The dimmed screen needs a compositor; without one only the card is drawn.
+        bool dims = true;
+    };
+
+    static inline const QString footerText
+        = QStringLiteral("Hold Control \u2022 Ctrl-Tab: next \u2022 Ctrl-Shift-Tab: previous \u2022 "
+                         "\u2191/\u2193: windows \u2022 "
+                         "Return, Space, or click: open \u2022 Esc: close");
+
+    explicit PivoSwitcherView(Inputs inputs, QWidget* parent = nullptr);
+    ~PivoSwitcherView() override;
+
+    // The card for a panel of that size: 720 wide (Tiles: room for four tiles, at least 900),
+    // never wider than the panel less 80 nor narrower than 440; 360 to 620 high, the panel less 100.
+    static QSizeF cardSize(const QSizeF& panel, PivoPreviewMode mode, double thumbnailSize);
+
+    QRect cardRect() const;
+    QString titleText() const;
+    SwitcherListContent* list() const { return list_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    // Rebuilds now what the state asked for (the view does it by itself on the next turn).
+    void sync();
+
+Q_SIGNALS:
+    // A scroll request was carried out (the target had an element).
+    void scrolled(const QString& target);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void scheduleSync();
+    void layoutCard();
+    void rebuildList();
+    QWidget* makeHeader();
+
+    Inputs inputs_;
+    SwitcherStrips strips_;
+    QWidget* card_ = nullptr;
+    QLabel* title_ = nullptr;
+    QWidget* footer_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    SwitcherListContent* list_ = nullptr;
+    bool syncQueued_ = false;
+    int scrolledSerial_ = -1;
+    QString lastPreviewMode_;
+    bool paintedSinceShow_ = false;
+};
+
+} // namespace deze::switcher

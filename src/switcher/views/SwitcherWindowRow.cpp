@@ -1,0 +1,172 @@
+#include "switcher/views/SwitcherWindowRow.h"
+
+#include "appearance/Glyphs.h"
+#include "switcher/SwitcherViewActions.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+namespace deze::switcher {
+
+using namespace Qt::StringLiterals;
+
+SwitcherWindowRow::SwitcherWindowRow(RunningAppItem window, Look look, std::function<void()> select,
+    std::function<void()> open, const SwitcherViewActions& actions, QWidget* parent)
+    : QWidget(parent),
+      window_(std::move(window)),
+      look_(std::move(look)),
+      select_(std::move(select)),
+      open_(std::move(open)),
+      actions_(actions)
+{
+    setFixedHeight(look_.inSection ? 36 : 34);
+    setToolTip(window_.name);
+}
+
+void SwitcherWindowRow::performClick(
+    int clickCount, const std::function<void()>& open, const std::function<void()>& select)
+{
+    if (clickCount >= 2) {
+        if (open)
+            open();
+    } else if (select) {
+        select();
+    }
+}
+
+void SwitcherWindowRow::drawSelectionMarker(QPainter& p, const QRectF& rect, bool selected, const QColor& ink)
+{
+    const QStringView symbol = selected ? u"arrowtriangle.right.fill" : u"rectangle";
+    if (appearance::Glyphs::isAvailable(symbol)) {
+        appearance::Glyphs::draw(p, rect, symbol, 9, appearance::GlyphWeight::Semibold, ink);
+        return;
+    }
+    // The glyph font lacks it: the same shape drawn by hand.
+    const QPointF c = rect.center();
+    p.save();
+    if (selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF { c + QPointF(-3, -4), c + QPointF(4, 0), c + QPointF(-3, 4) });
+    } else {
+        p.setPen(QPen(ink, 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(c.x() - 4, c.y() - 3, 8, 6), 1, 1);
+    }
+    p.restore();
+}
+
+void SwitcherWindowRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        performClick(1, open_, select_);
+}
+
+void SwitcherWindowRow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        performClick(2, open_, select_);
+}
+
+QStringList SwitcherWindowRow::menuTitles() const
+{
+    return { u"Open"_s, u"Minimize"_s, QString(), u"Quit "_s + window_.appName, u"Close"_s };
+}
+
+void SwitcherWindowRow::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    const QStringList titles = menuTitles();
+    const char* symbols[] = { "arrow.up.forward.app", "minus.rectangle", "", "power", "xmark" };
+    // Each entry runs on a later turn, after the menu has closed; it holds copies, not the row.
+    const SwitcherViewActions actions = actions_;
+    const RunningAppItem window = window_;
+    const std::function<void()> runs[] = {
+        [actions, window] { actions.openWindow(window.id); },
+        [actions, window] { actions.minimizeWindow(window); },
+        {},
+        [actions, window] { actions.quitWindow(window); },
+        [actions, window] { actions.closeWindow(window); },
+    };
+    for (int i = 0; i < titles.size(); ++i) {
+        if (titles[i].isEmpty()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* entry = menu.addAction(
+            QIcon(QPixmap::fromImage(appearance::Glyphs::image(QString::fromLatin1(symbols[i]), 13,
+                appearance::GlyphWeight::Regular, palette().color(QPalette::Text)))),
+            titles[i]);
+        connect(entry, &QAction::triggered, this, [run = runs[i]] { QTimer::singleShot(0, run); });
+    }
+    menu.exec(event->globalPos());
+}
+
+void SwitcherWindowRow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+    QPainterPath shape;
+    shape.addRoundedRect(r, 6, 6);
+    const QColor accent = palette().color(QPalette::Highlight);
+    if (look_.selected) {
+        QColor fill = accent;
+        fill.setAlphaF(0.34f);
+        p.fillPath(shape, fill);
+    } else if (look_.inSection) {
+        p.fillPath(shape, QColor(255, 255, 255, qRound(0.025 * 255)));
+    }
+    const QColor ink(255, 255, 255);
+    QColor secondary = ink;
+    secondary.setAlphaF(0.6f);
+    double x = 13;
+    // The selection marker.
+    appearance::Glyphs::draw(p, QRectF(x, 0, 14, r.height()),
+        look_.selected ? u"arrowtriangle.right.fill" : u"rectangle", 9, appearance::GlyphWeight::Semibold,
+        secondary);
+    x += 14 + 9;
+    // The window icon, its closed mark and badge.
+    const QRectF icon(x, (r.height() - 20) / 2, 20, 20);
+    if (!window_.icon.isNull())
+        p.drawImage(icon, window_.icon);
+    if (look_.closed)
+        appearance::Glyphs::draw(
+            p, icon, u"xmark", 19, appearance::GlyphWeight::Black, QColor::fromRgbF(1, 0.18f, 0.18f));
+    if (look_.badge) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0x3B, 0x30));
+        p.drawEllipse(QRectF(icon.left() - 2, icon.top() - 2, 9, 9));
+    }
+    x += 20 + 9;
+    const double textWidth = r.width() - x - 13;
+    QFont body = font();
+    p.setFont(body);
+    p.setPen(ink);
+    const QFontMetricsF metrics(body);
+    if (!look_.inSection) {
+        p.drawText(QRectF(x, 0, textWidth, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+            metrics.elidedText(window_.name, Qt::ElideRight, textWidth));
+    } else {
+        QFont caption2 = body;
+        caption2.setPointSizeF(body.pointSizeF() * 0.8);
+        const QFontMetricsF small(caption2);
+        const double top = (r.height() - metrics.height() - 1 - small.height()) / 2;
+        p.drawText(QRectF(x, top, textWidth, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+            metrics.elidedText(window_.name, Qt::ElideRight, textWidth));
+        p.setFont(caption2);
+        p.setPen(secondary);
+        p.drawText(QRectF(x, top + metrics.height() + 1, textWidth, small.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, small.elidedText(window_.appName, Qt::ElideRight, textWidth));
+    }
+    if (look_.strip) {
+        QPainterPath strip;
+        strip.addRoundedRect(QRectF(7, r.height() - 2, r.width() - 14, 2), 1, 1);
+        p.fillPath(strip, *look_.strip);
+    }
+}
+
+} // namespace deze::switcher

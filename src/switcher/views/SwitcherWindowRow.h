@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/TaskRecords.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace deze::switcher {
+
+struct SwitcherViewActions;
+
+// One window of the switcher's list: inside a group card, or in the Previous Strips and Recent
+// Tabs sections (a taller row with the application's name under the title). A click selects, a
+// double click opens; its menu opens, minimizes, quits or closes the window.
+class SwitcherWindowRow final : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        bool selected = false;
+        bool closed = false; // closed from the switcher during this show
+        bool badge = false;
+        std::optional<QColor> strip;
+        bool inSection = false;
+    };
+
+    SwitcherWindowRow(RunningAppItem window, Look look, std::function<void()> select,
+        std::function<void()> open, const SwitcherViewActions& actions, QWidget* parent = nullptr);
+
+    const RunningAppItem& window() const { return window_; }
+    const Look& look() const { return look_; }
+    // The menu's entries, in order ("" for the divider), for the view and its tests.
+    QStringList menuTitles() const;
+    // Two or more clicks open, anything else selects.
+    // The selection marker of a row: a filled triangle when selected, else an empty square.
+    static void drawSelectionMarker(QPainter& painter, const QRectF& rect, bool selected, const QColor& ink);
+    static void performClick(
+        int clickCount, const std::function<void()>& open, const std::function<void()>& select);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    RunningAppItem window_;
+    Look look_;
+    std::function<void()> select_;
+    std::function<void()> open_;
+    const SwitcherViewActions& actions_;
+};
+
+} // namespace deze::switcher

@@ -1,0 +1,132 @@
+#include "e2e/X11Desktop.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The settings file before the program starts: the bar stays shown, the switcher lists windows
+// without pictures.
+void writeSettings()
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
+    QDir().mkpath(folder);
+    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>piVoPreviewMode</key><string>No Preview</string></dict></plist>
+)");
+}
+
+void xdotool(const QStringList& arguments)
+{
+    tool(u"xdotool"_s, arguments);
+}
+
+bool switcherShown(qint64)
+{
+    // xdotool answers 1 when it finds no window.
+    int status = 1;
+    tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Pivo Switcher$"_s }, &status);
+    return status == 0;
+}
+
+void pause(std::chrono::milliseconds time)
+{
+    waitUntil([] { return false; }, time);
+}
+
+class SwitcherOnX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeSettings();
+        deze = std::make_unique<DezeProcess>(
+            QStringList {}, QStringList { u"QT_LOGGING_RULES=deze.switcher.debug=true"_s });
+        ASSERT_TRUE(deze->waitForOutput("running on", 30s)) << deze->output().toStdString();
+        // Up once the first window list is read and the hot keys are held.
+        pause(2500ms);
+        xdotool({ u"search"_s, u"--name"_s, u"^alpha$"_s, u"windowactivate"_s, u"--sync"_s });
+        ASSERT_TRUE(waitUntil([] { return activeWindowName() == u"alpha"_s; }, 5s));
+    }
+    void TearDown() override { xdotool({ u"keyup"_s, u"ctrl"_s }); }
+
+    std::unique_ptr<DezeProcess> deze;
+};
+
+TEST_F(SwitcherOnX11, ControlTabShowsTheListTabsStepAndReleasingControlActivatesTheSelection)
+{
+    xdotool({ u"keydown"_s, u"ctrl"_s });
+    xdotool({ u"key"_s, u"Tab"_s });
+    ASSERT_TRUE(waitUntil([&] { return switcherShown(deze->pid()); }, 5s))
+        << deze->readOutput().toStdString();
+    pause(500ms);
+    screenshot(u"switcher-shown"_s);
+    // Three presses 0.3 s apart step three times; two within 0.2 s step once.
+    for (int i = 0; i < 3; ++i) {
+        pause(300ms);
+        xdotool({ u"key"_s, u"Tab"_s });
+    }
+    xdotool({ u"key"_s, u"Tab"_s });
+    pause(500ms);
+    EXPECT_EQ(deze->readOutput().count("deze.switcher: selected"), 3);
+    EXPECT_EQ(activeWindowName(), u"alpha"_s) << "nothing is activated while Control is held";
+    // Up from the lock row goes round to the last window row: a window of the last xterm group.
+    xdotool({ u"key"_s, u"Escape"_s });
+    ASSERT_TRUE(waitUntil([&] { return !switcherShown(deze->pid()); }, 5s));
+    xdotool({ u"key"_s, u"Tab"_s });
+    ASSERT_TRUE(waitUntil([&] { return switcherShown(deze->pid()); }, 5s));
+    pause(300ms);
+    xdotool({ u"key"_s, u"Up"_s });
+    pause(500ms);
+    screenshot(u"switcher-last-window"_s);
+    xdotool({ u"keyup"_s, u"ctrl"_s });
+    EXPECT_TRUE(waitUntil([&] { return !switcherShown(deze->pid()); }, 5s))
+        << deze->readOutput().toStdString();
+    const QStringList xterms { u"beta"_s, u"gamma"_s, u"delta"_s };
+    EXPECT_TRUE(waitUntil([&] { return xterms.contains(activeWindowName()); }, 5s))
+        << "the selected xterm came forward: " << activeWindowName().toStdString() << "\n"
+        << deze->readOutput().toStdString();
+}
+
+TEST_F(SwitcherOnX11, AQuickTapActivatesNothingAndEscapeAndControlEscapeClose)
+{
+    xdotool({ u"key"_s, u"ctrl+Tab"_s });
+    pause(1000ms);
+    EXPECT_FALSE(switcherShown(deze->pid()));
+    EXPECT_EQ(activeWindowName(), u"alpha"_s);
+
+    xdotool({ u"keydown"_s, u"ctrl"_s });
+    xdotool({ u"key"_s, u"Tab"_s });
+    ASSERT_TRUE(waitUntil([&] { return switcherShown(deze->pid()); }, 5s));
+    pause(300ms);
+    xdotool({ u"key"_s, u"Tab"_s });
+    pause(300ms);
+    xdotool({ u"key"_s, u"Escape"_s });
+    EXPECT_TRUE(waitUntil([&] { return !switcherShown(deze->pid()); }, 5s));
+    xdotool({ u"keyup"_s, u"ctrl"_s });
+    pause(300ms);
+    EXPECT_EQ(activeWindowName(), u"alpha"_s);
+
+    // Opened from its entry it stays up without Control; Control+Escape closes it.
+    xdotool({ u"keydown"_s, u"ctrl"_s });
+    xdotool({ u"key"_s, u"Tab"_s });
+    ASSERT_TRUE(waitUntil([&] { return switcherShown(deze->pid()); }, 5s));
+    xdotool({ u"key"_s, u"Return"_s }); // the lock row: locked open
+    pause(300ms);
+    xdotool({ u"keyup"_s, u"ctrl"_s });
+    pause(500ms);
+    EXPECT_TRUE(switcherShown(deze->pid())) << "locked open";
+    screenshot(u"switcher-locked"_s);
+    xdotool({ u"key"_s, u"ctrl+Escape"_s });
+    EXPECT_TRUE(waitUntil([&] { return !switcherShown(deze->pid()); }, 5s));
+}
+
+} // namespace
