@@ -377,6 +377,71 @@ TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)
     }
 }
 
+// A newer plan is shown in the rows that are there: an overflow row keeps its view and input
+// region, its kept buttons stay in it, and what it builds now shows; a row the plan no longer
+// has goes, and the buttons it held that moved show in their new rows.
+TEST_F(TaskbarViewFixture, TheOverflowRowsAreKeptAndShowANewPlanInPlace)
+{
+    test::RecordingTaskCommands source;
+    source.addWindows(40);
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::autoHideOverflow, false);
+    WindowTaskButtons buttons(model, platform(), taskActions);
+    showWithButtons(source, buttons);
+    const auto button = [this](const QString& id) {
+        return QPointer(view->findChild<RunningAppButton*>(u"taskButton:"_s + id));
+    };
+    const auto rowOf = [this](const QWidget* widget) -> const OverflowRowView* {
+        for (const OverflowRowView* row : view->overflowRowViews())
+            if (row->isAncestorOf(widget))
+                return row;
+        return nullptr;
+    };
+    ASSERT_GE(view->overflowRowViews().size(), 2);
+    const QList<QPointer<OverflowRowView>> rows(
+        view->overflowRowViews().cbegin(), view->overflowRowViews().cend());
+    const QPointer region = rows.first()->findChild<shell::TaskbarInputProbeView*>(u"overflowRowRegion"_s);
+    ASSERT_TRUE(region);
+    const QString lastID = view->plan().displayEntries.last().id;
+    const QPointer<RunningAppButton> last = button(lastID);
+    ASSERT_TRUE(last && rowOf(last));
+    const QWidget* lastRow = rowOf(last);
+
+    // A window opens: it lands in an overflow row that is there already.
+    source.addWindows(1);
+    model.set(state::runningApps, TaskList { source.windows[0] });
+    advance(0.1);
+    ASSERT_EQ(view->plan().displayEntries.size(), 41);
+    ASSERT_EQ(view->overflowRowViews().size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(view->overflowRowViews()[i], rows[i].data()) << "row " << i + 1 << " is built in place";
+    EXPECT_TRUE(region) << "the row's input region stays";
+    EXPECT_EQ(last, button(lastID));
+    EXPECT_EQ(rowOf(last), lastRow) << "a kept button stays in its row";
+    const QPointer<RunningAppButton> added = button(u"w41"_s);
+    ASSERT_TRUE(added);
+    EXPECT_NE(rowOf(added), nullptr);
+    EXPECT_TRUE(added->isVisibleTo(view.get())) << "a button built into a shown row shows";
+    EXPECT_TRUE(rows.first()->findChild<QWidget*>(u"rowEndCap"_s)->isVisibleTo(view.get()));
+
+    // Most windows close: the rows the plan no longer has go, and what is left shows.
+    source.windows.resize(12);
+    model.set(state::runningApps, TaskList {});
+    advance(0.1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(view->plan().displayEntries.size(), 12);
+    EXPECT_EQ(view->overflowRowViews().size(), view->plan().layoutRows.size());
+    for (qsizetype i = view->plan().layoutRows.size(); i < rows.size(); ++i)
+        EXPECT_FALSE(rows[i]) << "row " << i + 1 << " goes with the plan";
+    for (const RunningAppItem& window : std::as_const(source.windows)) {
+        const QPointer<RunningAppButton> kept = button(window.id);
+        ASSERT_TRUE(kept) << window.id.toStdString();
+        EXPECT_TRUE(kept->isVisibleTo(view.get())) << window.id.toStdString();
+    }
+    EXPECT_EQ(view->taskWidgets().count(), 12);
+    EXPECT_FALSE(last) << "a closed window's button goes";
+}
+
 TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)
 {
     model.set(setting::taskbarLocation, u"leftSide"_s);

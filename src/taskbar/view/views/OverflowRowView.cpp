@@ -145,20 +145,31 @@ private:
 
 OverflowRowView::OverflowRowView(
     TaskbarRowsContext& context, const TaskbarContentPlan& plan, const OverflowRow& row, QWidget* parent)
-    : QWidget(parent),
-      context_(context),
-      row_(row),
-      displayEntries_(plan.displayEntries),
-      fitCount_(plan.fitCount),
-      screenWidth_(plan.screenWidth),
-      topStyle_(plan.topStyle),
-      rightToLeft_(plan.rightVariant),
-      lastRow_(row.id == plan.layoutRowCount),
-      overflowOpen_(plan.overflowOpen)
+    : QWidget(parent), context_(context), row_(row)
 {
-    setObjectName(QStringLiteral("overflowRow%1").arg(row.id));
     setAttribute(Qt::WA_Hover);
-    const AppModel& model = context.model;
+    // The panel draws and takes events only over regions: the visible part of the row, from its
+    // leading edge to its end cap. Hover and clicks reach the row's own widgets beneath it.
+    auto* region = new shell::TaskbarInputProbeView(this);
+    region->setObjectName(QStringLiteral("overflowRowRegion"));
+    region->interactive = true;
+    region->mainTaskbar = false;
+    region_ = region;
+    setPlan(plan, row);
+}
+
+void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow& row)
+{
+    row_ = row;
+    displayEntries_ = plan.displayEntries;
+    fitCount_ = plan.fitCount;
+    screenWidth_ = plan.screenWidth;
+    topStyle_ = plan.topStyle;
+    rightToLeft_ = plan.rightVariant;
+    lastRow_ = row.id == plan.layoutRowCount;
+    overflowOpen_ = plan.overflowOpen;
+    setObjectName(QStringLiteral("overflowRow%1").arg(row.id));
+    const AppModel& model = context_.model;
     entries_ = plan.displayEntries.mid(row.lower, row.count);
     widths_ = row.widths;
     if (row.reversed) {
@@ -172,11 +183,22 @@ OverflowRowView::OverflowRowView(
     bodyTop_ = (topStyle_ && collapsed_) ? visibleHeight_ - row.height : 0;
     setFixedSize(int(std::ceil(screenWidth_)), int(std::ceil(visibleHeight_)));
 
+    qDeleteAll(std::exchange(parts_, {}));
+    refresh_ = nullptr;
+    lock_ = nullptr;
+    revealStrip_ = nullptr;
     buildTabs();
     buildBufferArea();
     buildRevealStrip();
-    buildInputRegion();
-    setAcceptDrops(context.drag.draggedTaskID.has_value());
+    placeInputRegion();
+    // A row built in place is shown already: what it built now shows by itself.
+    for (QWidget* part : std::as_const(parts_))
+        part->show();
+    for (QWidget* tab : std::as_const(tabs_))
+        if (tab)
+            tab->show();
+    setAcceptDrops(context_.drag.draggedTaskID.has_value());
+    update();
 }
 
 bool OverflowRowView::rightAnchored() const
@@ -338,6 +360,11 @@ QRectF OverflowRowView::bodyRect() const
 
 void OverflowRowView::buildTabs()
 {
+    // Without kept widgets the row's own go with each build; kept ones wait for the next build's
+    // rows to take them.
+    auto before = std::exchange(tabs_, {});
+    if (!context_.taskWidgets)
+        qDeleteAll(before);
     double x = row_.leading + stripLeadingPadding;
     const double y = bodyTop_ + (row_.height - tabHeight) / 2;
     // A row tucked away so far that none of its tabs peeks out builds none of them.
@@ -347,6 +374,7 @@ void OverflowRowView::buildTabs()
         auto* face = makeTaskEntryWidget(context_, entries_[i], widths_.value(i),
             showsTitleInRow(context_.model, entries_[i]), true, this);
         place(face, QRectF(x, y, widths_.value(i), tabHeight), screenWidth_, rightToLeft_);
+        tabs_.append(face);
         x += widths_.value(i) + fitting::tabSpacing;
     }
 }
@@ -368,6 +396,7 @@ void OverflowRowView::buildBufferArea()
 
         refresh_ = new HoverZoomButton(
             QStringLiteral("arrow.clockwise"), 9, appearance::GlyphWeight::Medium, this);
+        parts_.append(refresh_);
         refresh_->setObjectName(QStringLiteral("refreshTasks"));
         refresh_->setStyle(style);
         refresh_->setLabelOpacity(model.textItemOpacity());
@@ -378,6 +407,7 @@ void OverflowRowView::buildBufferArea()
 
         lock_ = new HoverZoomButton(locked ? QStringLiteral("lock.fill") : QStringLiteral("lock.open"), 11,
             appearance::GlyphWeight::Medium, this);
+        parts_.append(lock_);
         lock_->setObjectName(QStringLiteral("mainRowLock"));
         lock_->setStyle(style);
         lock_->setLabelColor(locked ? QColor(Qt::yellow) : ink);
@@ -391,10 +421,12 @@ void OverflowRowView::buildBufferArea()
             [this] { toggleMainRowLock(context_.model, displayEntries_, fitCount_); });
     } else if (row_.bufferWidth > 0) {
         auto* tab = new BufferTab(ink, this);
+        parts_.append(tab);
         place(tab, QRectF(bufferX, y, row_.bufferWidth, tabHeight), screenWidth_, rightToLeft_);
     }
     auto* cap = new RowEndCap(
         ink, row_.id == 1 && model.taskbarOverflowReturnLocked(), model.textItemOpacity(), this);
+    parts_.append(cap);
     place(cap, QRectF(bufferX + row_.bufferWidth, y, endCapWidth, tabHeight), screenWidth_, rightToLeft_);
 }
 
@@ -410,20 +442,16 @@ void OverflowRowView::buildRevealStrip()
         ? std::max(1.0, std::min(model.tuckAwayOverflowPixels(), row_.height))
         : std::min(28.0, visibleHeight_);
     revealStrip_ = new RevealStrip(context_.hover, topStyle_, row_.id, !overflowOpen_, this);
+    parts_.append(revealStrip_);
     place(revealStrip_, QRectF(row_.leading, visibleHeight_ - h, w, h), screenWidth_, rightToLeft_);
 }
 
-void OverflowRowView::buildInputRegion()
+void OverflowRowView::placeInputRegion()
 {
-    // The panel draws and takes events only over regions: the visible part of the row, from its
-    // leading edge to its end cap. Hover and clicks reach the row's own widgets beneath it.
-    auto* region = new shell::TaskbarInputProbeView(this);
-    region->setObjectName(QStringLiteral("overflowRowRegion"));
-    region->interactive = true;
-    region->mainTaskbar = false;
-    place(
-        region, QRectF(row_.leading, 0, overflowRowWidth(row_), visibleHeight_), screenWidth_, rightToLeft_);
-    region->lower();
+    // Moved only when the row's visible part moved: the panel cuts its shape and input again then.
+    place(region_, QRectF(row_.leading, 0, overflowRowWidth(row_), visibleHeight_), screenWidth_,
+        rightToLeft_);
+    region_->lower();
 }
 
 void OverflowRowView::refreshTaskbarLayout()

@@ -3,6 +3,7 @@
 #include "taskbar/view/OverflowRow.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace deze::taskbar {
@@ -13,11 +14,16 @@ class HoverZoomButton;
 // One overflow row: the blank space before it, its strip of tabs, its buffer area (row 1: the
 // media controls' place, the refresh and the lock buttons; later rows: a buffer tab) and its end
 // cap, on the row's background, clipped and outlined as a card. Drawn `visibleHeight` high.
+// The bar keeps a row's view across plans and hands it its row again (`setPlan`): the input
+// region stays and only moves, the kept task widgets stay where they are.
 class OverflowRowView final : public QWidget {
     Q_OBJECT
 public:
     OverflowRowView(TaskbarRowsContext& context, const TaskbarContentPlan& plan, const OverflowRow& row,
         QWidget* parent = nullptr);
+
+    // The row of a newer plan, shown in place.
+    void setPlan(const TaskbarContentPlan& plan, const OverflowRow& row);
 
     const OverflowRow& row() const { return row_; }
     bool collapsed() const { return collapsed_; }
@@ -52,7 +58,7 @@ private:
     void buildTabs();
     void buildBufferArea();
     void buildRevealStrip();
-    void buildInputRegion();
+    void placeInputRegion();
     double tabsWidth() const;
     QRectF stripRect() const;
     QRectF edgeRect(bool a) const;
@@ -79,6 +85,10 @@ private:
     HoverZoomButton* refresh_ = nullptr;
     HoverZoomButton* lock_ = nullptr;
     QWidget* revealStrip_ = nullptr;
+    QWidget* region_ = nullptr;
+    // What the build made besides the tabs: the buffer area, the end cap, the reveal strip.
+    QList<QWidget*> parts_;
+    QList<QPointer<QWidget>> tabs_;
 };
 
 } // namespace deze::taskbar

@@ -12,15 +12,19 @@ TaskEntryWidgets::~TaskEntryWidgets()
 
 void TaskEntryWidgets::park()
 {
-    for (auto it = kept_.cbegin(); it != kept_.cend(); ++it) {
-        QWidget* widget = it.value();
-        if (!widget)
-            continue;
-        if (parking_ && widget->parentWidget() != parking_)
-            widget->setParent(parking_);
-        parked_.insert(it.key(), widget);
-    }
+    for (auto it = kept_.cbegin(); it != kept_.cend(); ++it)
+        if (it.value())
+            parked_.insert(it.key(), it.value());
     kept_.clear();
+}
+
+void TaskEntryWidgets::evacuate(QWidget* leaving)
+{
+    if (!parking_ || !leaving)
+        return;
+    for (const QPointer<QWidget>& widget : std::as_const(parked_))
+        if (widget && leaving->isAncestorOf(widget))
+            widget->setParent(parking_);
 }
 
 QWidget* TaskEntryWidgets::take(const QString& id)

@@ -13,12 +13,15 @@ namespace deze::taskbar {
 // changes one entry builds at most that entry's widget.
 class TaskEntryWidgets {
 public:
-    // Kept widgets wait, hidden, in `parking` between two builds of the rows.
+    // Kept widgets of rows that go wait, hidden, in `parking` until the next row takes them.
     explicit TaskEntryWidgets(QWidget* parking);
     ~TaskEntryWidgets();
 
-    // Before the rows go: every kept widget leaves its row for the parking place.
+    // Before the rows are built again: every kept widget may be taken; it stays in its row
+    // meanwhile, so a row built in place keeps its widgets without moving them.
     void park();
+    // Before a row goes: the widgets still waiting in it leave it for the parking place.
+    void evacuate(QWidget* leaving);
     // The widget the entry had, out of the parking place; nullptr when it had none.
     QWidget* take(const QString& id);
     // The widget the entry has in the rows just built.

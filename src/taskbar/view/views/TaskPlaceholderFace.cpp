@@ -73,7 +73,9 @@ QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& en
         }
     }
     if (widget == reuse) {
-        widget->setParent(parent);
+        // Still in its row when the row is built in place.
+        if (widget->parentWidget() != parent)
+            widget->setParent(parent);
         widget->show();
     } else if (reuse && context.taskWidgets) {
         context.taskWidgets->discard(reuse);

@@ -77,6 +77,15 @@ TaskbarView::TaskbarView(
     lastNonDesktop_ = tracking::isCurrentWorkspaceNonDesktop(model_);
     lastAutoHideOverflow_ = model_.autoHideOverflow();
 
+    // The main row's region comes first: shown (and so listed in the panel's regions) before the
+    // rows, which are kept across plans.
+    mainRowRegion_ = new shell::TaskbarInputProbeView(this);
+    mainRowRegion_->interactive = true;
+    mainRowRegion_->mainTaskbar = true;
+    // The overflow rows collapse when the pointer comes back to the main row.
+    mainRowRegion_->hover = [this](bool hovering) {
+        hover_->collapseHoveredOverflowRows(hovering, draggedTaskID_.has_value());
+    };
     column_ = new QWidget(this);
     column_->setObjectName(u"rowsColumn"_s);
     column_->setAttribute(Qt::WA_TranslucentBackground);
@@ -90,13 +99,6 @@ TaskbarView::TaskbarView(
     barRowSlot_ = new QWidget(column_);
     barRowSlot_->setObjectName(u"barRowSlot"_s);
     barRowSlot_->setAttribute(Qt::WA_TranslucentBackground);
-    mainRowRegion_ = new shell::TaskbarInputProbeView(this);
-    mainRowRegion_->interactive = true;
-    mainRowRegion_->mainTaskbar = true;
-    // The overflow rows collapse when the pointer comes back to the main row.
-    mainRowRegion_->hover = [this](bool hovering) {
-        hover_->collapseHoveredOverflowRows(hovering, draggedTaskID_.has_value());
-    };
     connect(hover_, &OverflowRowHover::stateChanged, this, [this] { scheduleReplan(); });
     rebuildPlan();
     rebuildRows();
@@ -241,32 +243,36 @@ void TaskbarView::scheduleReplan()
 
 void TaskbarView::rebuildRows()
 {
-    // Built afresh for every new plan: the rows are values of the plan; the task widgets in them
-    // are kept by entry id and handed their entry again. A drag started from one of them is still
-    // running inside it, so while a task is dragged the old rows and widgets only go out of sight
-    // and are deleted once the drag is over.
+    // The overflow rows are kept by place and handed their row of the new plan; the bar row is
+    // built again (its items read the settings when they are built). The task widgets are kept
+    // by entry id and handed their entry again. A drag started from one of them is still running
+    // inside it, so while a task is dragged the rows that go and widgets no row takes only go out
+    // of sight and are deleted once the drag is over.
     taskWidgets_->setHolding(draggedTaskID_.has_value());
     taskWidgets_->park();
-    QList<QWidget*> old(rowViews_.cbegin(), rowViews_.cend());
-    if (barRow_)
-        old.append(barRow_);
-    rowViews_.clear();
-    barRow_ = nullptr;
-    for (QWidget* widget : std::as_const(old)) {
+    const auto retire = [this](QWidget* widget) {
+        taskWidgets_->evacuate(widget);
         if (draggedTaskID_) {
             widget->hide();
             retiredRows_.append(widget);
         } else {
             delete widget;
         }
-    }
+    };
     rowsBuilt_ = true;
-    for (const OverflowRow& row : std::as_const(plan_.layoutRows)) {
-        auto* view = new OverflowRowView(*context_, plan_, row, column_);
-        rowViews_.append(view);
+    for (qsizetype i = 0; i < plan_.layoutRows.size(); ++i) {
+        const OverflowRow& row = plan_.layoutRows[i];
+        if (i < rowViews_.size())
+            rowViews_[i]->setPlan(plan_, row);
+        else
+            rowViews_.append(new OverflowRowView(*context_, plan_, row, column_));
     }
-    barRow_ = new BarRowView(*context_, plan_, barRowSlot_);
+    while (rowViews_.size() > plan_.layoutRows.size())
+        retire(rowViews_.takeLast());
+    BarRowView* oldBarRow = std::exchange(barRow_, new BarRowView(*context_, plan_, barRowSlot_));
     barRow_->setObjectName(u"barRow"_s);
+    if (oldBarRow)
+        retire(oldBarRow);
     taskWidgets_->sweep();
     // Said whenever the shown entries change, so that a look at the log tells what the bar shows.
     QStringList titles;
