@@ -115,7 +115,18 @@ TEST(GroupPopup, TheGroupTabsListActsOnTheRealWindows)
 
     // A row brings its window forward and the list closes.
     const QString target = activeWindowName() == u"beta"_s ? u"alpha"_s : u"beta"_s;
-    clickAt(deze.rows()[target].center(), 1);
+    // The list is placed once it has its size: click the row where it has come to rest.
+    QRect resting;
+    waitUntil(
+        [&] {
+            const QRect now = deze.rows().value(target);
+            const bool still = !now.isEmpty() && now == resting;
+            resting = now;
+            pause(200ms);
+            return still;
+        },
+        5s);
+    clickAt(resting.center(), 1);
     EXPECT_TRUE(waitUntil([&] { return activeWindowName() == target; }, 5s))
         << activeWindowName().toStdString();
     EXPECT_TRUE(waitUntil([&] { return shownWindowsOf(pid).size() == closedCount; }, 5s));
