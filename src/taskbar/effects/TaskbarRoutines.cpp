@@ -57,10 +57,7 @@ QString areaName(TiltIconsArea area)
     return {};
 }
 
-namespace {
-
-// The area's own switch, "tiltIcons" + its name.
-bool areaTilts(const AppModel& model, TiltIconsArea area)
+bool tiltIconsAreaOn(const AppModel& model, TiltIconsArea area)
 {
     switch (area) {
     case TiltIconsArea::taskbar:
@@ -79,11 +76,9 @@ bool areaTilts(const AppModel& model, TiltIconsArea area)
     return true;
 }
 
-} // namespace
-
 double tiltIconsAngle(const AppModel& model, TiltIconsArea area)
 {
-    if (!model.tiltIconsEnabled() || !areaTilts(model, area))
+    if (!model.tiltIconsEnabled() || !tiltIconsAreaOn(model, area))
         return 0.0;
     const double d = model.tiltIconsDegrees();
     return model.tiltIconsDirection() == u"right"_s ? d : -d;

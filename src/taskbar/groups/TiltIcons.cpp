@@ -25,26 +25,8 @@ const QList<TiltIconsAreaEntry>& tiltIconsAreas()
 const TiltIconsAreaEntry& tiltIconsAreaEntry(TiltIconsArea area)
 {
     const auto& areas = tiltIconsAreas();
-    return *std::find_if(areas.begin(), areas.end(), [area](const TiltIconsAreaEntry& e) { return e.area == area; });
-}
-
-bool tiltIconsAreaOn(const AppModel& model, TiltIconsArea area)
-{
-    switch (area) {
-    case TiltIconsArea::taskbar:
-        return model.tiltIconsTaskbar();
-    case TiltIconsArea::startMenu:
-        return model.tiltIconsStartMenu();
-    case TiltIconsArea::quicklyLaunch:
-        return model.tiltIconsQuicklyLaunch();
-    case TiltIconsArea::workspaces:
-        return model.tiltIconsWorkspaces();
-    case TiltIconsArea::zoom:
-        return model.tiltIconsZoom();
-    case TiltIconsArea::swell:
-        return model.tiltIconsSwell();
-    }
-    return true;
+    return *std::find_if(
+        areas.begin(), areas.end(), [area](const TiltIconsAreaEntry& e) { return e.area == area; });
 }
 
 void setTiltIconsAreaOn(AppModel& model, TiltIconsArea area, bool on)

@@ -20,8 +20,7 @@ struct TiltIconsAreaEntry {
 const QList<TiltIconsAreaEntry>& tiltIconsAreas();
 const TiltIconsAreaEntry& tiltIconsAreaEntry(TiltIconsArea area);
 
-// The area's own switch, "tiltIcons" + its suffix.
-bool tiltIconsAreaOn(const AppModel& model, TiltIconsArea area);
+// Sets the area's own switch, "tiltIcons" + its suffix.
 void setTiltIconsAreaOn(AppModel& model, TiltIconsArea area, bool on);
 
 // The angle the options offer, in whole degrees.
