@@ -118,6 +118,8 @@ public:
     // The stored form of every setting that save-all writes, by key (presets, packages).
     QVariantMap settingsDictionary() const;
     QVariant storedForm(SettingId id) const;
+    // One setting back to its default; its writer stores it as any set does.
+    void resetSetting(SettingId id);
     static QVariant defaultStoredForm(SettingId id);
     // Sets one setting from a stored form; false when the value is not usable for it.
     bool applyStoredForm(SettingId id, const QVariant& value);

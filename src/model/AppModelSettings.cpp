@@ -163,16 +163,19 @@ bool isUserContent(SettingId id)
 
 } // namespace
 
+void AppModel::resetSetting(SettingId id)
+{
+    (this->*settingOps()[static_cast<std::size_t>(id)].reset)();
+    // A value kept because it could not be read is replaced by the default as well.
+    if (keptStored_.erase(id) > 0)
+        writeKey(id);
+}
+
 void AppModel::restoreDefaultSettings()
 {
-    const auto& ops = settingOps();
     for (const auto& info : settingTable) {
-        if (!isWrittenBySaveAll(info.writer) || isUserContent(info.id))
-            continue;
-        (this->*ops[static_cast<std::size_t>(info.id)].reset)();
-        // A value kept because it could not be read is replaced by the default as well.
-        if (keptStored_.erase(info.id) > 0)
-            writeKey(info.id);
+        if (isWrittenBySaveAll(info.writer) && !isUserContent(info.id))
+            resetSetting(info.id);
     }
     saveAllSettings();
     emit settingsRestored();

@@ -12,12 +12,12 @@ namespace deze {
 const QList<TiltIconsAreaEntry>& tiltIconsAreas()
 {
     static const QList<TiltIconsAreaEntry> areas {
-        { TiltIconsArea::taskbar, u"tiltIconsTaskbar"_s, u"Taskbar"_s },
-        { TiltIconsArea::startMenu, u"tiltIconsStartMenu"_s, u"Start Menu (Deze button & Favorites)"_s },
-        { TiltIconsArea::quicklyLaunch, u"tiltIconsQuicklyLaunch"_s, u"Quickly Launch"_s },
-        { TiltIconsArea::workspaces, u"tiltIconsWorkspaces"_s, u"WS (main WS icon & WS overlays)"_s },
-        { TiltIconsArea::zoom, u"tiltIconsZoom"_s, u"Zoom (magnified icon)"_s },
-        { TiltIconsArea::swell, u"tiltIconsSwell"_s, u"Swell (magnified icons)"_s },
+        { TiltIconsArea::taskbar, SettingId::tiltIconsTaskbar, u"Taskbar"_s },
+        { TiltIconsArea::startMenu, SettingId::tiltIconsStartMenu, u"Start Menu (Deze button & Favorites)"_s },
+        { TiltIconsArea::quicklyLaunch, SettingId::tiltIconsQuicklyLaunch, u"Quickly Launch"_s },
+        { TiltIconsArea::workspaces, SettingId::tiltIconsWorkspaces, u"WS (main WS icon & WS overlays)"_s },
+        { TiltIconsArea::zoom, SettingId::tiltIconsZoom, u"Zoom (magnified icon)"_s },
+        { TiltIconsArea::swell, SettingId::tiltIconsSwell, u"Swell (magnified icons)"_s },
     };
     return areas;
 }
@@ -55,22 +55,17 @@ void setTiltIconsAreaOn(AppModel& model, TiltIconsArea area, bool on)
 
 void resetTiltIconsSettings(AppModel& model)
 {
-    // The model reads its defaults again first (each set writes its key), then the keys go, so
+    // The model reads its defaults again first (each reset writes its key), then the keys go, so
     // the stored file holds none of them and the icons redraw upright.
-    model.set(setting::tiltIconsTaskbar, true);
-    model.set(setting::tiltIconsStartMenu, true);
-    model.set(setting::tiltIconsQuicklyLaunch, true);
-    model.set(setting::tiltIconsZoom, true);
-    model.set(setting::tiltIconsSwell, true);
-    model.set(setting::tiltIconsWorkspaces, true);
-    model.set(setting::tiltIconsEnabled, false);
-    model.set(setting::tiltIconsDirection, u"left"_s);
-    model.set(setting::tiltIconsDegrees, defaultTiltDegrees);
+    static constexpr SettingId tiltSettings[] { SettingId::tiltIconsTaskbar, SettingId::tiltIconsStartMenu,
+        SettingId::tiltIconsQuicklyLaunch, SettingId::tiltIconsZoom, SettingId::tiltIconsSwell,
+        SettingId::tiltIconsWorkspaces, SettingId::tiltIconsEnabled, SettingId::tiltIconsDirection,
+        SettingId::tiltIconsDegrees };
+    for (SettingId id : tiltSettings)
+        model.resetSetting(id);
     auto& domain = model.defaultsDomain();
-    for (const QString& key : { u"tiltIconsTaskbar"_s, u"tiltIconsStartMenu"_s, u"tiltIconsQuicklyLaunch"_s,
-             u"tiltIconsZoom"_s, u"tiltIconsSwell"_s, u"tiltIconsWorkspaces"_s, u"tiltIconsEnabled"_s,
-             u"tiltIconsDirection"_s, u"tiltIconsDegrees"_s })
-        domain.remove(key);
+    for (SettingId id : tiltSettings)
+        domain.remove(QString(settingInfo(id).key));
 }
 
 } // namespace deze

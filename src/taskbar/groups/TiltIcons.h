@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Settings.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 
 #include <QList>
@@ -9,11 +10,13 @@ namespace deze {
 
 class AppModel;
 
-// One area whose icons may tilt: its switch's key and its label in the tilt options.
+// One area whose icons may tilt: its switch and its label in the tilt options.
 struct TiltIconsAreaEntry {
     TiltIconsArea area;
-    QString key;
+    SettingId setting;
     QString label;
+
+    QString key() const { return QString(settingInfo(setting).key); }
 };
 
 // The areas in their table order: Taskbar, Start Menu, Quickly Launch, Workspaces, Zoom, Swell.

@@ -51,7 +51,7 @@ TEST_F(TiltOptions, TheResetRemovesEveryTiltKeySoEachReadsItsDefault)
     // Switched on again, every area turns left by the default angle.
     model().set(setting::tiltIconsEnabled, true);
     for (const auto& area : tiltIconsAreas())
-        EXPECT_EQ(angle(area.area), -10.0) << area.key.toStdString();
+        EXPECT_EQ(angle(area.area), -10.0) << area.key().toStdString();
     // A model read from the stored file after the reset sees the same.
     model().flushPendingWrites();
     resetTiltIconsSettings(model());
@@ -105,7 +105,7 @@ TEST_F(TiltOptions, EveryControlIsBoundToItsSettingBothWays)
         box->click();
         for (const auto& other : tiltIconsAreas())
             EXPECT_EQ(tiltIconsAreaOn(model(), other.area), other.area != b.area)
-                << b.label.toStdString() << " / " << other.key.toStdString();
+                << b.label.toStdString() << " / " << other.key().toStdString();
         setTiltIconsAreaOn(model(), b.area, true);
         EXPECT_TRUE(box->isChecked());
     }

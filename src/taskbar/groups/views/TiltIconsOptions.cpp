@@ -139,7 +139,7 @@ TiltIconsOptions::TiltIconsOptions(AppModel& model, std::function<void()> close,
             const TiltIconsAreaEntry& entry = tiltIconsAreaEntry(area);
             // "&" marks a shortcut in a button's text; the labels mean the character.
             auto* box = new QCheckBox(QString(entry.label).replace(u'&', u"&&"_s), this);
-            box->setObjectName(entry.key);
+            box->setObjectName(entry.key());
             connect(box, &QCheckBox::toggled, this, [this, area](bool on) { setTiltIconsAreaOn(model_, area, on); });
             areas_.append(box);
             boxes->addWidget(box);
@@ -187,7 +187,7 @@ void TiltIconsOptions::showModel()
         const QSignalBlocker block(box);
         const auto& areas = tiltIconsAreas();
         const auto it = std::find_if(
-            areas.begin(), areas.end(), [box](const TiltIconsAreaEntry& e) { return e.key == box->objectName(); });
+            areas.begin(), areas.end(), [box](const TiltIconsAreaEntry& e) { return e.key() == box->objectName(); });
         box->setChecked(tiltIconsAreaOn(model_, it->area));
     }
 }
