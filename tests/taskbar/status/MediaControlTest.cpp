@@ -10,6 +10,7 @@
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/status/views/MediaControlView.h"
 #include "taskbar/status/views/StatusPopover.h"
+#include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/TaskbarView.h"
 
 #include <QCoreApplication>
@@ -389,6 +390,34 @@ TEST_F(MediaBar, AWheelNotchOverTheSpeakerStepsTheVolumeAndShowsItForOneAndAHalf
     ASSERT_NE(volume->popover(), nullptr);
     model.notificationCenter().post(notification::hideTaskbarPopupsRequested);
     EXPECT_EQ(volume->popover(), nullptr);
+}
+
+TEST_F(MediaBar, TheSpeakerTakesClicksFourPointsPastItsTrailingEdgeWithoutPushingTheNextItem)
+{
+    make();
+    auto* volume = control(u"volume"_s);
+    ASSERT_NE(volume, nullptr);
+    QWidget* row = view->barRow();
+    QWidget* attention = row->findChild<QWidget*>(u"attention"_s);
+    ASSERT_NE(attention, nullptr);
+    // The glyph's frame: 18 wide after the speaker's 2-point shift.
+    const QPoint glyphEnd = volume->mapTo(row, QPoint(2 + 18, 14));
+    EXPECT_EQ(attention->mapTo(row, QPoint(0, 0)).x() - glyphEnd.x(), 7)
+        << "the attention column stands where it would without the extra click area";
+    const auto under = [&](int dx) {
+        QWidget* hit = row->childAt(glyphEnd + QPoint(dx, 0));
+        return hit == volume || (hit && volume->isAncestorOf(hit));
+    };
+    EXPECT_TRUE(under(-1));
+    EXPECT_TRUE(under(0));
+    EXPECT_TRUE(under(3));
+    EXPECT_FALSE(under(4));
+
+    const QPointF inStrip = volume->mapFrom(row, glyphEnd + QPoint(3, 0));
+    QMouseEvent release(QEvent::MouseButtonRelease, inStrip, volume->mapToGlobal(inStrip), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(volume, &release);
+    EXPECT_NE(volume->popover(), nullptr) << "a click on the strip opens the slider";
 }
 
 TEST_F(MediaBar, TheSunAndTheSpeakerAreDrawnInTheirPlacesAndThePopUpHoldsTheSlider)

@@ -23,6 +23,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace deze::taskbar {
 
 using namespace Qt::StringLiterals;
@@ -33,6 +35,14 @@ constexpr int controlHeight = 28;
 constexpr int sliderSteps = 1000;
 // The speaker is drawn a little taller than wide.
 constexpr double speakerStretch = 1.15;
+// The speaker takes clicks this far past its trailing edge, in the gap before the next item.
+constexpr int speakerTrailingHitArea = 4;
+
+// The whole control moves along the row: the sun by 3 points, the speaker by 2.
+int leadingShift(MediaControlView::Kind kind)
+{
+    return kind == MediaControlView::Kind::Brightness ? 3 : 2;
+}
 
 MediaLevel& levelOf(MediaControlView::Kind kind, StatusServices& services)
 {
@@ -86,12 +96,16 @@ StatusPopover* MediaControlView::popover() const
     return popover_ && popover_->isVisible() ? popover_ : nullptr;
 }
 
+int MediaControlView::layoutWidth() const
+{
+    return kind_ == Kind::Volume ? std::max(0, width() - speakerTrailingHitArea) : width();
+}
+
 void MediaControlView::visibilityChanged()
 {
-    // The whole control moves along the row: the sun by 3 points, the speaker by 2.
-    const int shift = kind_ == Kind::Brightness ? 3 : 2;
     if (drawn()) {
-        setFixedSize(glyphWidth + shift, controlHeight);
+        const int extra = kind_ == Kind::Volume ? speakerTrailingHitArea : 0;
+        setFixedSize(leadingShift(kind_) + glyphWidth + extra, controlHeight);
         show();
     } else {
         state_.close();
@@ -260,7 +274,7 @@ void MediaControlView::paintEvent(QPaintEvent*)
     const AppModel& model = context_.model;
     const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     const bool brightness = kind_ == Kind::Brightness;
-    const QRectF frame(width() - glyphWidth, 0, glyphWidth, controlHeight);
+    const QRectF frame(leadingShift(kind_), 0, glyphWidth, controlHeight);
     const QPointF c = frame.center();
     painter.translate(c);
     if (state_.hovering() && taskbarMagnificationIsActive(model))
@@ -270,6 +284,7 @@ void MediaControlView::paintEvent(QPaintEvent*)
     painter.translate(-c);
     appearance::Glyphs::draw(
         painter, frame, symbol(), brightness ? 11 : 10, appearance::GlyphWeight::Medium, ink);
+    paintNote_.painted(*this);
 }
 
 } // namespace deze::taskbar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taskbar/status/MediaControlState.h"
+#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,9 @@ public:
     ~MediaControlView() override;
 
     bool drawn() const;
+    // The width the control takes in the row: the speaker's extra click area past its trailing
+    // edge takes none, so it reaches into the gap after it.
+    int layoutWidth() const;
     const MediaControlState& state() const { return state_; }
     QString symbol() const;
     // The open pop-up, none while closed.
@@ -60,6 +64,7 @@ private:
     QPointer<QLabel> percent_;
     QPointer<QLabel> glyph_;
     bool syncing_ = false;
+    StatusPaintNote paintNote_;
 };
 
 } // namespace deze::taskbar

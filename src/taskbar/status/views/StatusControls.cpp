@@ -21,4 +21,11 @@ QWidget* makeStatusControl(const QString& name, TaskbarRowsContext& context, QWi
     return nullptr;
 }
 
+int statusControlLayoutWidth(const QWidget& control)
+{
+    if (const auto* media = qobject_cast<const MediaControlView*>(&control))
+        return media->layoutWidth();
+    return control.width();
+}
+
 } // namespace deze::taskbar

@@ -11,5 +11,7 @@ struct TaskbarRowsContext;
 // The widget of one status control of the bar's status area ("battery", …), sized; none for a
 // control that is not built or without the devices' readings.
 QWidget* makeStatusControl(const QString& name, TaskbarRowsContext& context, QWidget* parent);
+// How far a control moves the next one along: a control may take clicks a little past its end.
+int statusControlLayoutWidth(const QWidget& control);
 
 } // namespace deze::taskbar

@@ -22,8 +22,9 @@ BarItemPlacement StatusAreaItem::placement(const BarItemContext&, const QWidget&
 {
     // The stack is moved 2 points back, and the view starts with the drop gap before it.
     const double back = 2 + StatusAreaView::dropGap;
+    const auto& stack = static_cast<const StatusAreaView&>(widget);
     return {
-        .width = double(widget.width()), .leadingInset = -back, .trailingInset = 2, .dividerBefore = -10
+        .width = double(stack.layoutWidth()), .leadingInset = -back, .trailingInset = 2, .dividerBefore = -10
     };
 }
 

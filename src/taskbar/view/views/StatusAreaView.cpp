@@ -11,6 +11,8 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace deze::taskbar {
 
 namespace {
@@ -33,6 +35,7 @@ StatusAreaView::StatusAreaView(TaskbarRowsContext& context, const TaskbarContent
             items_ << QStringLiteral("volume");
     }
     int x = int(dropGap);
+    int end = x;
     for (const auto& item : std::as_const(items_)) {
         QWidget* control = makeStatusControl(item, context, this);
         if (!control) {
@@ -41,9 +44,12 @@ StatusAreaView::StatusAreaView(TaskbarRowsContext& context, const TaskbarContent
             control->setFixedSize(0, controlHeight);
         }
         control->move(x, 0);
-        x += control->width();
+        end = std::max(end, x + control->width());
+        x += statusControlLayoutWidth(*control);
     }
-    setFixedSize(x, controlHeight);
+    layoutWidth_ = x;
+    // Wider than its place in the row when the last control's click area reaches past it.
+    setFixedSize(std::max(x, end), controlHeight);
     setAcceptDrops(context.drag.draggedTaskID.has_value());
 }
 

@@ -23,6 +23,8 @@ public:
 
     // The controls the settings ask for, in order ("cpu", "battery", "brightness", "volume").
     QStringList items() const { return items_; }
+    // What the stack takes in the row; the view itself may reach a little further.
+    int layoutWidth() const { return layoutWidth_; }
     bool dropTask();
 
 protected:
@@ -35,6 +37,7 @@ private:
     QStringList items_;
     QList<TaskbarEntry> displayEntries_;
     int fitCount_ = 0;
+    int layoutWidth_ = 0;
 };
 
 } // namespace deze::taskbar
