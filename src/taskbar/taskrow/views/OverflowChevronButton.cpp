@@ -9,9 +9,70 @@
 #include "taskbar/view/views/HoverZoomButton.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
+#include <QDragEnterEvent>
+#include <QMimeData>
+
 namespace deze::taskbar {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A drag of text (a task of the bar, or text from another program) that rests on the chevron
+// opens the rows, so it can be carried on into them; the chevron itself takes no drop. The bar
+// row is built again when the rows open, and during the bar's own drags the old row only goes out
+// of sight: its chevron's leave is not the drag's, so only a shown chevron reports one.
+class ChevronDragHover final : public QObject {
+public:
+    ChevronDragHover(QWidget& chevron, std::function<void(bool)> changed)
+        : QObject(&chevron), chevron_(chevron), changed_(std::move(changed))
+    {
+        chevron.setAcceptDrops(true);
+        chevron.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* move = static_cast<QDragMoveEvent*>(event);
+            // Plain text itself: links carry text for Qt too, but are no text drag.
+            if (!move->mimeData() || !move->mimeData()->hasFormat(u"text/plain"_s)) {
+                move->ignore();
+                return true;
+            }
+            move->acceptProposedAction();
+            if (event->type() == QEvent::DragEnter)
+                report(true);
+            return true;
+        }
+        case QEvent::DragLeave:
+            if (chevron_.isVisible())
+                report(false);
+            return true;
+        case QEvent::Drop:
+            static_cast<QDropEvent*>(event)->ignore();
+            report(false);
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    void report(bool entered)
+    {
+        if (changed_)
+            changed_(entered);
+    }
+
+    QWidget& chevron_;
+    std::function<void(bool)> changed_;
+};
+
+} // namespace
 
 HoverZoomButton* makeOverflowChevronButton(TaskbarRowsContext& context, bool topTaskbar, QWidget* parent)
 {
@@ -31,6 +92,7 @@ HoverZoomButton* makeOverflowChevronButton(TaskbarRowsContext& context, bool top
     QObject::connect(&context.hover, &OverflowRowHover::stateChanged, chevron, follow);
     QObject::connect(chevron, &QAbstractButton::clicked, chevron,
         [&context] { OverflowChevron::toggle(context.model, context.hover); });
+    new ChevronDragHover(*chevron, context.overflowArrowHoverChanged);
     return chevron;
 }
 

@@ -89,6 +89,8 @@ struct TaskbarRowsContext {
     std::function<void()> snapshotAcknowledged;
     // A drag reached a collapsed row: the rows open for it.
     std::function<void()> overflowDragRevealed;
+    // A drag entered (true) or left (false) the overflow chevron.
+    std::function<void(bool entered)> overflowArrowHoverChanged;
     // A drop changed the drag state or the cue (the host redraws).
     std::function<void()> dragStateChanged;
     // The bar's entries in display order and how many of them the main row holds (the order

@@ -45,7 +45,8 @@ TaskbarView::TaskbarView(
       platform_(platform),
       scheduler_(platform.scheduler),
       actions_(std::move(actions)),
-      services_(std::move(services))
+      services_(std::move(services)),
+      arrowHover_(platform.scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     planner_ = std::make_unique<TaskbarContentPlanner>(model_, services_.commands, measurer_);
@@ -69,6 +70,8 @@ TaskbarView::TaskbarView(
         overflowDragReveal = true;
         scheduleReplan();
     };
+    arrowHover_.onChange = [this] { scheduleReplan(); };
+    context_->overflowArrowHoverChanged = [this](bool entered) { arrowHover_.setHover(entered); };
     context_->dragStateChanged = [this] {
         setDraggedTaskID(context_->drag.draggedTaskID);
         scheduleReplan();
@@ -194,7 +197,7 @@ void TaskbarView::rebuildPlan()
     in.overflowLatchedOpen = hover.overflowLatchedOpen;
     in.overflowHeldByGroupPopup = overflowHeldByGroupPopup;
     in.overflowDragReveal = overflowDragReveal;
-    in.overflowArrowHovered = overflowArrowHovered;
+    in.overflowArrowHovered = arrowHover_.hovered();
     in.anyOverflowRowHovered = !hover.hoveredOverflowRows.isEmpty();
     in.snapshotBulkControlsAcknowledged = context_->snapshotBulkControlsAcknowledged;
     in.suppressSnapshotModeInfo = context_->settings.suppressSnapshotModeInfo;
@@ -401,9 +404,8 @@ void TaskbarView::dragEnded()
 
 void TaskbarView::hidePopupsRequested()
 {
-    overflowArrowHovered = false;
+    arrowHover_.setHover(false);
     overflowDragReveal = false;
-    ++overflowArrowHoverToken;
     hover_->clearAll();
     if (model_.autoHideOverflow())
         model_.set(state::taskOverflowRowsVisible, false);

@@ -4,6 +4,7 @@
 #include "taskbar/magnification/MagnificationOptionsCache.h"
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskbarContentPlan.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
 
 #include <QPointer>
 #include <QRect>
@@ -103,11 +104,11 @@ public:
     // snapshot acknowledgement live in the rows' context, the hover sets in the hover object.
     TaskbarRowsContext& rowsContext() { return *context_; }
     OverflowRowHover& overflowHover() { return *hover_; }
+    // A drag resting on the overflow chevron opens the rows after 0.6 s.
+    OverflowArrowHover& overflowArrowHover() { return arrowHover_; }
     std::optional<QString> taskDropCue;
     bool overflowDragReveal = false;
     bool overflowHeldByGroupPopup = false;
-    bool overflowArrowHovered = false;
-    quint64 overflowArrowHoverToken = 0;
     int taskbarLayoutCaptureGeneration = 0;
     int quicklyLaunchIconSizeRecalcGeneration = 0;
 
@@ -148,6 +149,7 @@ private:
     MagnificationOptionsCache magnificationOptions_;
     std::unique_ptr<TaskbarContentPlanner> planner_;
     OverflowRowHover* hover_ = nullptr;
+    OverflowArrowHover arrowHover_;
     std::unique_ptr<TaskbarRowsContext> context_;
     std::unique_ptr<StartButtonActions> startButtonActions_;
     std::unique_ptr<TaskEntryWidgets> taskWidgets_;
