@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace deze::e2e;
@@ -72,6 +74,68 @@ private:
     QProcess bus_;
     QProcess upower_;
     QString address_;
+};
+
+// A sound server of the test's own: PulseAudio with one stereo null sink as its default, in a
+// private runtime folder, reached through its socket (as root too: -n loads no system setup).
+class PrivatePulseServer {
+public:
+    static bool installed()
+    {
+        return !QStandardPaths::findExecutable(u"pulseaudio"_s).isEmpty()
+            && !QStandardPaths::findExecutable(u"pactl"_s).isEmpty();
+    }
+    PrivatePulseServer()
+    {
+        socket_ = runtime_.path() + u"/native"_s;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
+        env.insert(u"HOME"_s, runtime_.path());
+        server_.setProcessEnvironment(env);
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start(u"pulseaudio"_s,
+            { u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s,
+                u"--disable-shm=yes"_s, u"--log-target=stderr"_s, u"--log-level=error"_s, u"-L"_s,
+                u"module-native-protocol-unix socket=%1 auth-anonymous=1"_s.arg(socket_), u"-L"_s,
+                u"module-null-sink sink_name=deze_e2e channels=2"_s });
+        server_.waitForStarted(5000);
+    }
+    ~PrivatePulseServer()
+    {
+        server_.terminate();
+        if (!server_.waitForFinished(5000)) {
+            server_.kill();
+            server_.waitForFinished(3000);
+        }
+    }
+    // What a client sets as PULSE_SERVER.
+    QString address() const { return u"unix:"_s + socket_; }
+    QString pactl(const QStringList& arguments) const
+    {
+        return tool(u"pactl"_s, QStringList { u"--server="_s + address() } + arguments);
+    }
+    // The sink's channels as pactl shows them, in percent.
+    QList<int> percents() const
+    {
+        QList<int> out;
+        static const QRegularExpression percent(u"(\\d+)%"_s);
+        for (auto it = percent.globalMatch(pactl({ u"get-sink-volume"_s, u"deze_e2e"_s })); it.hasNext();)
+            out << it.next().captured(1).toInt();
+        return out;
+    }
+    // A client of that application name (Qt gives the program's own to PulseAudio) is connected.
+    bool clientConnected(const QString& name) const
+    {
+        const QStringList lines = pactl({ u"list"_s, u"short"_s, u"clients"_s }).split(u'\n');
+        return std::ranges::any_of(lines, [&](const QString& line) {
+            return line.section(u'\t', -1).trimmed().compare(name, Qt::CaseInsensitive) == 0;
+        });
+    }
+
+private:
+    QTemporaryDir runtime_;
+    QProcess server_;
+    QString socket_;
 };
 
 // The program's settings before it starts: the bar stays shown, the media controls in the bar,
@@ -155,6 +219,77 @@ TEST(StatusArea, ShowsTheBatteryTheAttentionCountAndTheClockAndTheBatteryPopUp)
     waitUntil([] { return false; }, 500ms);
     EXPECT_TRUE(popupMapped()) << "still open half a second later";
     screenshot(u"status-battery-popup"_s);
+
+    EXPECT_TRUE(deze.terminate(10s).has_value());
+}
+
+// The whole program with a sound server of its own beside the stand-in UPower: the bar shows the
+// attention count, the battery, the sun, the speaker and the clock; the wheel over the sun
+// changes nothing (no backlight is reachable: the stand-in system bus has no logind) and goes on
+// to the bar, and one notch over the speaker raises the server's volume by 5 %.
+TEST(StatusArea, AWheelNotchOverTheSpeakerMovesTheSoundServersVolumeAndTheSunsPassesOn)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "needs a session bus";
+    if (!PrivatePulseServer::installed())
+        GTEST_SKIP() << "pulseaudio and pactl are not installed";
+    PrivatePulseServer pulse;
+    ASSERT_TRUE(waitUntil([&] { return !pulse.percents().isEmpty(); }, 10s)) << "the sound server started";
+    pulse.pactl({ u"set-sink-volume"_s, u"deze_e2e"_s, u"50%"_s });
+    ASSERT_EQ(pulse.percents(), (QList<int> { 50, 50 }));
+    MockUPower upower;
+    ASSERT_FALSE(upower.address().isEmpty()) << "the stand-in system bus started";
+    ASSERT_TRUE(upower.addChargingBattery(45));
+    writeStatusSettings();
+
+    DezeProcess deze({},
+        { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s, u"DBUS_SYSTEM_BUS_ADDRESS="_s + upower.address(),
+            u"PULSE_SERVER="_s + pulse.address() });
+    QString log;
+    const auto painted = [&](const QString& name) {
+        log = QString::fromUtf8(deze.readOutput());
+        return paintedButtons(log).value(u"["_s + name + u"]"_s);
+    };
+    for (const auto& name : { u"battery"_s, u"brightness"_s, u"volume"_s, u"clockTime"_s }) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(waitUntil([&] { return !painted(name).isEmpty(); }, 20s)) << log.toStdString();
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            publishBadge(2);
+            return !painted(u"attention"_s).isEmpty();
+        },
+        30s))
+        << log.toStdString();
+    // The program's own client on the server; its first reading follows within moments.
+    ASSERT_TRUE(waitUntil([&] { return pulse.clientConnected(u"deze"_s); }, 10s))
+        << pulse.pactl({ u"list"_s, u"short"_s, u"clients"_s }).toStdString();
+    waitUntil([] { return false; }, 1s);
+    screenshot(u"status-area-sound"_s);
+
+    const QRect sun = painted(u"brightness"_s);
+    const QRect speaker = painted(u"volume"_s);
+    EXPECT_LT(sun.right(), speaker.left()) << "the sun stands before the speaker";
+
+    // The sun's notch: no pop-up, and the sound stays where it is.
+    const auto popups = [&] {
+        log = QString::fromUtf8(deze.readOutput());
+        return log.count(u"[popup]"_s);
+    };
+    const qsizetype popupsBefore = popups();
+    clickAt(sun.center(), 4);
+    waitUntil([] { return false; }, 1500ms);
+    EXPECT_EQ(popups(), popupsBefore) << "the sun's scroll opened its pop-up without a backlight";
+    EXPECT_EQ(pulse.percents(), (QList<int> { 50, 50 }));
+
+    // One notch up over the speaker: 5 % more on both channels, and its pop-up shows.
+    clickAt(speaker.center(), 4);
+    ASSERT_TRUE(waitUntil([&] { return pulse.percents() != QList<int> { 50, 50 }; }, 5s));
+    EXPECT_EQ(pulse.percents(), (QList<int> { 55, 55 }));
+    ASSERT_TRUE(waitUntil([&] { return popups() > popupsBefore; }, 5s)) << log.toStdString();
+    screenshot(u"status-volume-popup"_s);
+    waitUntil([] { return false; }, 500ms);
+    EXPECT_EQ(pulse.percents(), (QList<int> { 55, 55 })) << "one notch, one step";
 
     EXPECT_TRUE(deze.terminate(10s).has_value());
 }
