@@ -234,6 +234,24 @@ void ComponentTaskCommands::run(WorkspaceCommand command, const ManagedWorkspace
     }
 }
 
+void ComponentTaskCommands::run(taskbar::GroupCommand command, const RunningAppGroup& group)
+{
+    switch (command) {
+    case taskbar::GroupCommand::NewGroup:
+        tracking_.customGroups().createCustomGroup(group.windows);
+        return;
+    case taskbar::GroupCommand::ToggleTitle:
+        tracking_.tabTitles().toggleGroupTitleVisibility(group);
+        return;
+    case taskbar::GroupCommand::HideOrMinimize:
+        windows_.minimizeGroupOnDesktopSpace(group);
+        return;
+    case taskbar::GroupCommand::CloseCustomGroup:
+        windows_.closeCustomGroup(group);
+        return;
+    }
+}
+
 void ComponentTaskCommands::run(TaskbarCommand command)
 {
     switch (command) {
@@ -308,9 +326,9 @@ void ComponentTaskCommands::rescanProcesses(const PidSet& processes)
     tracking_.desktopScanDidRefresh();
 }
 
-void ComponentTaskCommands::addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group)
+void ComponentTaskCommands::addToCustomGroup(const TaskList& tasks, const RunningAppGroup& group)
 {
-    tracking_.customGroups().addTasksToCustomGroup({ task }, group);
+    tracking_.customGroups().addTasksToCustomGroup(tasks, group);
 }
 
 void ComponentTaskCommands::moveTaskEntry(const QString& key, const QString& target, bool after)

@@ -42,6 +42,7 @@ public:
 
     void run(taskbar::TaskCommand command, const RunningAppItem& task) override;
     void run(taskbar::WorkspaceCommand command, const ManagedWorkspaceTask& workspace) override;
+    void run(taskbar::GroupCommand command, const RunningAppGroup& group) override;
     void run(taskbar::TaskbarCommand command) override;
     void run(taskbar::RefreshCommand command) override;
     void rescanProcesses(const PidSet& processes) override;
@@ -53,7 +54,7 @@ public:
     void setCustomGroupIcon(const QString& key, const QString& glyph) override;
     void advanceCustomGroupIconHue(const QString& groupID) override;
     std::function<void()> prepareSelectedWindowsClose(const TaskList& windows) override;
-    void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override;
+    void addToCustomGroup(const TaskList& tasks, const RunningAppGroup& group) override;
     void moveTaskEntry(const QString& key, const QString& target, bool after) override;
     void moveTaskEntryToEnd(const QString& key, bool toFront) override;
     void dropTaskEntry(const QString& key, const QString& target) override;

@@ -43,6 +43,14 @@ enum class WorkspaceCommand {
     RemoveFromGroup, // out of its custom group and of automatic grouping
 };
 
+// What a group tab's menus do to the whole group.
+enum class GroupCommand {
+    NewGroup, // a new custom group of all its windows
+    ToggleTitle, // the tab's title shown or hidden, kept for the group
+    HideOrMinimize, // each window as the settings say, from the desktop workspace
+    CloseCustomGroup, // every window of a custom group, the group gone (the user was asked already)
+};
+
 // What the bar's own controls do.
 enum class TaskbarCommand {
     Reapply, // the current task list and layout again
@@ -102,6 +110,7 @@ public:
     // --- what the user asks ---
     virtual void run(TaskCommand command, const RunningAppItem& task) = 0;
     virtual void run(WorkspaceCommand command, const ManagedWorkspaceTask& workspace) = 0;
+    virtual void run(GroupCommand command, const RunningAppGroup& group) = 0;
     virtual void run(TaskbarCommand command) = 0;
     virtual void run(RefreshCommand command) = 0;
     // Reads these processes' windows again (they still show loading dots), published at once.
@@ -124,7 +133,7 @@ public:
     // One close operation for exactly these windows of a list, to start once the user agreed;
     // none when it is refused (another still runs, or the permission is missing: told already).
     virtual std::function<void()> prepareSelectedWindowsClose(const TaskList& windows) = 0;
-    virtual void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) = 0;
+    virtual void addToCustomGroup(const TaskList& tasks, const RunningAppGroup& group) = 0;
     // The task order: beside the target entry, at either end, or dropped where it stood.
     virtual void moveTaskEntry(const QString& key, const QString& target, bool after) = 0;
     virtual void moveTaskEntryToEnd(const QString& key, bool toFront) = 0;

@@ -101,6 +101,10 @@ public:
     {
         calls << nameOf(command) + u' ' + workspace.id;
     }
+    void run(taskbar::GroupCommand command, const RunningAppGroup& group) override
+    {
+        calls << nameOf(command) + u' ' + group.id;
+    }
     void run(taskbar::TaskbarCommand command) override { calls << nameOf(command); }
     void run(taskbar::RefreshCommand command) override { calls << nameOf(command); }
     void rescanProcesses(const PidSet& processes) override
@@ -147,9 +151,12 @@ public:
             return {};
         return [this, ids] { calls << QStringLiteral("close selected ") + ids.join(u','); };
     }
-    void addToCustomGroup(const RunningAppItem& task, const RunningAppGroup& group) override
+    void addToCustomGroup(const TaskList& tasks, const RunningAppGroup& group) override
     {
-        calls << QStringLiteral("add %1 to %2").arg(task.id, group.id);
+        QStringList ids;
+        for (const RunningAppItem& w : tasks)
+            ids << w.id;
+        calls << QStringLiteral("add %1 to %2").arg(ids.join(u','), group.id);
     }
     void moveTaskEntry(const QString& key, const QString& target, bool after) override
     {
@@ -234,6 +241,21 @@ public:
             return QStringLiteral("new tab");
         case C::OpenApplication:
             return QStringLiteral("open application");
+        }
+        return {};
+    }
+    static QString nameOf(taskbar::GroupCommand command)
+    {
+        using C = taskbar::GroupCommand;
+        switch (command) {
+        case C::NewGroup:
+            return QStringLiteral("new group of");
+        case C::ToggleTitle:
+            return QStringLiteral("group title");
+        case C::HideOrMinimize:
+            return QStringLiteral("minimize each of");
+        case C::CloseCustomGroup:
+            return QStringLiteral("close custom group");
         }
         return {};
     }

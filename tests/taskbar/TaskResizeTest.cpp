@@ -1,11 +1,15 @@
 #include "RecordingTaskCommands.h"
+#include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
+#include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
+
+#include <QMenu>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -141,10 +145,14 @@ TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)
     advance(0.5);
     EXPECT_TRUE(handle->guideVisible());
 
+    advance(0.25);
     const QPoint pressed = handle->mapToGlobal(handle->rect().center());
     mouse(handle, QEvent::MouseButtonPress, pressed, Qt::LeftButton);
     EXPECT_TRUE(handle->resizing());
     EXPECT_EQ(handle->guideCentre(), QPointF(100, 19.5));
+    // Still shown, so the blinking goes on in its rhythm rather than starting again.
+    advance(0.25);
+    EXPECT_FALSE(handle->guideVisible());
     mouse(handle, QEvent::MouseMove, pressed + QPoint(30, 0), Qt::LeftButton);
     EXPECT_EQ(handle->guideCentre(), QPointF(130, 19.5)) << "the guide follows the dragged edge";
     mouse(handle, QEvent::MouseButtonRelease, pressed + QPoint(30, 0), Qt::NoButton);
@@ -187,6 +195,49 @@ TEST_F(TaskResizeTest, WindowAndWorkspacesSlotsCarryAHandleTheStylesTaskDoesNot)
     EXPECT_EQ(shownHandles(), 1);
     row.toggleArmResize(u"deze-styles"_s);
     EXPECT_EQ(shownHandles(), 0) << "arming another slot disarms the first; the Styles task has none";
+}
+
+TEST_F(TaskResizeTest, AGroupTabsMenuArmsItsOwnHandleAndAllWindowsHasNone)
+{
+    RevealPulse pulse(model(), platform().clock);
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    QWidget window;
+    window.resize(600, 40);
+    RunningAppItem one = test::RecordingTaskCommands::window(u"w1"_s, u"one"_s, 5);
+    RunningAppItem two = test::RecordingTaskCommands::window(u"w2"_s, u"two"_s, 5);
+    const RunningAppGroup group { .id = u"auto:5"_s, .appName = u"Client"_s, .windows = { one, two } };
+    RunningAppGroup all = group;
+    all.id = u"deze-all-windows"_s;
+    all.isCustom = true;
+    const QList<TaskbarEntry> entries { { group.id, group, std::nullopt }, { all.id, all, std::nullopt } };
+    TaskSlotInputs inputs;
+    inputs.width = 150;
+    inputs.entries = entries;
+    inputs.mainRowCount = 2;
+    auto* tab = qobject_cast<RunningAppGroupButton*>(row.taskEntryView(0, entries[0], inputs, &window));
+    ASSERT_TRUE(tab);
+    row.taskEntryView(1, entries[1], inputs, &window)->move(150, 0);
+    window.show();
+    const QList<TaskResizeHandle*> handles = window.findChildren<TaskResizeHandle*>();
+    ASSERT_EQ(handles.size(), 1);
+    EXPECT_FALSE(handles.front()->isVisible());
+
+    QMenu menu;
+    tab->fillContextMenu(menu);
+    QAction* resize = test::shownAction(menu, u"Resize Tab"_s);
+    ASSERT_TRUE(resize);
+    resize->trigger();
+    EXPECT_EQ(row.state().armedResizeID, group.id);
+    ASSERT_TRUE(handles.front()->isVisible());
+    EXPECT_EQ(handles.front()->guideCentre(), QPointF(144.5, 19.5));
+
+    // The drag keeps the width for the group's entry.
+    const QPoint pressed = handles.front()->mapToGlobal(handles.front()->rect().center());
+    mouse(handles.front(), QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+    mouse(handles.front(), QEvent::MouseMove, pressed + QPoint(-40, 0), Qt::LeftButton);
+    mouse(handles.front(), QEvent::MouseButtonRelease, pressed + QPoint(-40, 0), Qt::NoButton);
+    EXPECT_EQ(model().taskWidthOverrides().value(group.id), 110);
+    EXPECT_FALSE(row.state().armedResizeID);
 }
 
 } // namespace

@@ -64,6 +64,22 @@ TabMenuLabel tabMenuLabel(TabMenuItem item)
         return { u"Minimize Window"_s, u"minus.rectangle"_s };
     case I::closeTab:
         return { u"Close Tab"_s, u"xmark"_s };
+    case I::quit:
+        return { u"Quit"_s, u"power"_s };
+    case I::unfullscreenWorkspace:
+        return { u"Un-Fullscreen Workspace"_s, u"arrow.down.forward.and.arrow.up.backward"_s };
+    case I::resizeTab:
+        return { u"Resize Tab"_s, u"arrow.left.and.right"_s };
+    case I::showHideTitle:
+        return { u"Show/Hide Title"_s, u"textformat"_s };
+    case I::unGroupThisList:
+        return { u"Un-Group This List"_s, u"rectangle.split.3x1"_s };
+    case I::changeIcon:
+        return { u"Change Icon…"_s, u"photo"_s };
+    case I::minimizeGroup:
+        return { u"Minimize Group"_s, u"minus.rectangle.fill"_s };
+    case I::closeGroup:
+        return { u"Close Group"_s, u"xmark.square"_s };
     }
     return {};
 }
@@ -76,6 +92,16 @@ TabMenuLabel applicationMenuLabel(const RunningAppItem& task)
 TabMenuLabel quitApplicationMenuLabel(const RunningAppItem& task)
 {
     return { u"Quit "_s + task.appName, u"power"_s };
+}
+
+TabMenuLabel quitGroupMenuLabel(const RunningAppGroup& group, bool andGroup)
+{
+    return { u"Quit "_s + group.appName + (andGroup ? u" & Group"_s : QString()), u"power"_s };
+}
+
+TabMenuLabel closeNamedGroupMenuLabel(const RunningAppGroup& group)
+{
+    return { u"Close "_s + group.appName, u"xmark.square"_s };
 }
 
 TabMenuLabel existingGroupMenuLabel(const RunningAppGroup& group)
@@ -92,6 +118,16 @@ QList<RunningAppGroup> existingGroupsFor(const QList<RunningAppGroup>& customGro
         if (!holds)
             offered.append(group);
     }
+    return offered;
+}
+
+QList<RunningAppGroup> existingGroupsFor(
+    const QList<RunningAppGroup>& customGroups, const RunningAppGroup& group)
+{
+    QList<RunningAppGroup> offered;
+    for (const RunningAppGroup& other : customGroups)
+        if (other.id != group.id)
+            offered.append(other);
     return offered;
 }
 

@@ -48,6 +48,13 @@ void TabTitles::toggleTaskTitleVisibility(const RunningAppItem& task)
         state::taskTitleVisibilityOverrides, [&](BoolMap& overrides) { overrides[task.id] = !current; });
 }
 
+void TabTitles::toggleGroupTitleVisibility(const RunningAppGroup& group)
+{
+    const bool visible = groupTitleVisible(group);
+    model_.modify(
+        state::taskTitleVisibilityOverrides, [&](BoolMap& overrides) { overrides[group.id] = !visible; });
+}
+
 bool TabTitles::isPreviousWindowOfApplication(const RunningAppItem& task) const
 {
     if (task.isActive)

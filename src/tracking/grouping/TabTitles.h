@@ -21,6 +21,8 @@ public:
     bool groupTitleVisible(const RunningAppGroup& group) const;
     bool showsTaskTitle(const TaskbarEntry& entry) const;
     void toggleTaskTitleVisibility(const RunningAppItem& task);
+    // The group tab shows the other way from now on, whatever its windows say.
+    void toggleGroupTitleVisibility(const RunningAppGroup& group);
 
     bool isPreviousWindowOfApplication(const RunningAppItem& task) const;
     bool isPreviousTaskEntry(const RunningAppItem& task) const;

@@ -35,7 +35,7 @@ protected:
 
     // The menu of `row` in a group of it and one other window; the list's closing is noted as
     // "list closed" among the commands.
-    void fill(QMenu& menu, const RunningAppItem& row, WindowRowTaskActions actions = {})
+    void fill(QMenu& menu, const RunningAppItem& row, TabRowActions actions = {})
     {
         const RunningAppGroup group {
             .id = u"app:term"_s, .appName = u"Term"_s, .windows = { row, task(u"w9"_s) }
@@ -128,7 +128,7 @@ TEST_F(WindowRowMenuTest, AWorkspaceNoLongerManagedIsAnOrdinaryWindow)
 TEST_F(WindowRowMenuTest, OnlyTheActionsThatLeaveTheListCloseItFirst)
 {
     QStringList moved;
-    WindowRowTaskActions actions;
+    TabRowActions actions;
     actions.setFirst = [&] { moved << u"first"_s; };
     actions.moveLeft = [&] { moved << u"left"_s; };
     QMenu menu;

@@ -6,6 +6,7 @@
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "shell/Alerts.h"
+#include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/groups/GroupIcon.h"
@@ -20,6 +21,7 @@
 #include "taskbar/status/views/StatusPopover.h"
 #include "taskbar/view/views/HoverZoomButton.h"
 
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -142,12 +144,23 @@ private:
 // list's tab menu.
 class ListHeader final : public QWidget {
 public:
-    ListHeader(std::function<void()> clicked, QWidget* parent) : QWidget(parent), clicked_(std::move(clicked))
+    ListHeader(std::function<void()> clicked, std::function<void(QMenu&)> fillMenu, QWidget* parent)
+        : QWidget(parent), clicked_(std::move(clicked)), fillMenu_(std::move(fillMenu))
     {
         setObjectName(u"groupListHeader"_s);
     }
 
+    void fillMenu(QMenu& menu) const
+    {
+        if (fillMenu_)
+            fillMenu_(menu);
+    }
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        shell::execBarMenu(*this, event->globalPos(), [this](QMenu& menu) { fillMenu(menu); });
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked_)
@@ -157,6 +170,7 @@ protected:
 
 private:
     std::function<void()> clicked_;
+    std::function<void(QMenu&)> fillMenu_;
 };
 
 QFrame* divider(QWidget* parent)
@@ -366,7 +380,7 @@ GroupPopupWindowRow* GroupWindowListPopup::buildRow(const RunningAppItem& item, 
                 if (button_)
                     button_->closeWindowList();
             },
-            services_.rowActions ? services_.rowActions(group_, item) : WindowRowTaskActions {} };
+            services_.rowActions ? services_.rowActions(group_, item) : TabRowActions {} };
         fillWindowRowMenu(menu, context);
     };
     return new GroupPopupWindowRow(
@@ -377,7 +391,8 @@ QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
 {
     const TaskbarPalette ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent));
     const GroupListHeader header = GroupListHeader::of(group_, services_.model.taskbarLocation());
-    auto* widget = new ListHeader([this] { headerClick(); }, parent);
+    auto* widget
+        = new ListHeader([this] { headerClick(); }, [this](QMenu& menu) { fillTabMenu(menu); }, parent);
     auto* row = new QHBoxLayout(widget);
     row->setContentsMargins(8, 6, 8, 0);
 
@@ -570,6 +585,16 @@ void GroupWindowListPopup::headerClick()
         return;
     // Every window of the application un-minimized, the first raised, the application active.
     services_.commands.run(taskbar::TaskCommand::OpenApplication, group_.windows.front());
+}
+
+void GroupWindowListPopup::fillTabMenu(QMenu& menu)
+{
+    if (!button_)
+        return;
+    GroupTabMenuContext context = button_->menuContext();
+    // The list's own group as it shows it.
+    context.group = group_;
+    fillGroupListTabMenu(menu, context);
 }
 
 void GroupWindowListPopup::hideList()

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QMenu;
 class QPainter;
 class QWidget;
 
@@ -46,7 +47,7 @@ public:
         // The taskbar's own look, behind a list without glass.
         std::function<void(QPainter&, const QRectF&)> paintTaskbarLook;
         // The task row's part of a row's menu.
-        std::function<WindowRowTaskActions(const RunningAppGroup&, const RunningAppItem&)> rowActions;
+        std::function<TabRowActions(const RunningAppGroup&, const RunningAppItem&)> rowActions;
         // A row's drag begins (the window's bare id) and ends.
         std::function<void(const QString&)> dragStarted;
         std::function<void()> dragEnded;
@@ -69,6 +70,8 @@ public:
 
     // The header and footer actions, as their controls run them.
     void headerClick();
+    // The header's context menu: the group's tab menu, arranged for the list.
+    void fillTabMenu(QMenu& menu);
     void hideList();
     void hideAllWindows();
     void toggleSort();

@@ -533,11 +533,32 @@ void RunningAppGroupButton::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
+GroupTabMenuContext RunningAppGroupButton::menuContext()
+{
+    const QPointer<RunningAppGroupButton> self(this);
+    GroupTabMenuContext context { services_.model, services_.commands, services_.alerts, config_.group,
+        config_.menuActions, {}, [self] {
+            if (self)
+                self->closeWindowList();
+        } };
+    if (services_.alerts)
+        context.confirmCloseGroup = [self] {
+            if (self)
+                self->confirmCloseGroup();
+        };
+    return context;
+}
+
+void RunningAppGroupButton::fillContextMenu(QMenu& menu)
+{
+    fillGroupTabMenu(menu, menuContext());
+}
+
 void RunningAppGroupButton::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!config_.fillContextMenu || isAllWindowsGroup(config_.group))
+    if (isAllWindowsGroup(config_.group))
         return;
-    shell::execBarMenu(*this, event->globalPos(), config_.fillContextMenu);
+    shell::execBarMenu(*this, event->globalPos(), [this](QMenu& menu) { fillContextMenu(menu); });
 }
 
 void RunningAppGroupButton::resizeEvent(QResizeEvent* event)

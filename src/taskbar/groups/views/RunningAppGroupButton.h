@@ -4,6 +4,7 @@
 #include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
+#include "taskbar/groups/views/GroupTabMenu.h"
 
 #include <QAbstractButton>
 #include <QSet>
@@ -65,7 +66,8 @@ public:
         // Shows the window list for the button's state; none while the list cannot be shown,
         // and then the tab opens nothing.
         std::function<void(RunningAppGroupButton&)> presentWindowList;
-        std::function<void(QMenu&)> fillContextMenu;
+        // The row's part of the tab's menus.
+        TabRowActions menuActions;
     };
 
     RunningAppGroupButton(Services services, Config config, QWidget* parent = nullptr);
@@ -82,6 +84,10 @@ public:
     // Asks, then closes the list's frozen windows while it is shown, else the group's windows in
     // their order.
     void confirmCloseGroup();
+
+    // What the tab's menus act with, as the tab now stands; the list's header menu uses it too.
+    GroupTabMenuContext menuContext();
+    void fillContextMenu(QMenu& menu);
 
     // The window list's state.
     bool showsWindowList() const { return showWindowList_; }

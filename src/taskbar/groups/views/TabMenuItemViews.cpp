@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "taskbar/effects/views/MenuTitle.h"
+#include "taskbar/groups/ColorMenuRules.h"
 
 #include <QMenu>
 
@@ -39,7 +40,12 @@ QMenu* addTabSubmenu(QMenu& parent, const TabMenuLabel& label)
 void fillExistingGroupsMenu(QMenu& menu, const QList<RunningAppGroup>& customGroups,
     const RunningAppItem& task, const std::function<void(const RunningAppGroup&)>& choose)
 {
-    const QList<RunningAppGroup> offered = existingGroupsFor(customGroups, task);
+    fillOfferedGroupsMenu(menu, existingGroupsFor(customGroups, task), choose);
+}
+
+void fillOfferedGroupsMenu(QMenu& menu, const QList<RunningAppGroup>& offered,
+    const std::function<void(const RunningAppGroup&)>& choose)
+{
     if (offered.isEmpty()) {
         menu.addAction(menuTitle(noExistingGroupsText));
         return;
@@ -51,6 +57,35 @@ void fillExistingGroupsMenu(QMenu& menu, const QList<RunningAppGroup>& customGro
         });
         action->setData(group.id);
     }
+}
+
+QMenu* addArrangeTabsMenu(QMenu& parent, const TabRowActions& a, bool workspaceOptions)
+{
+    QMenu* menu = addTabSubmenu(parent, tabMenuLabel(TabMenuItem::arrangeTabs));
+    addTabMenuItem(*menu, TabMenuItem::groupSettings, a.openGroupSettings);
+    if (workspaceOptions)
+        addTabMenuItem(*menu, TabMenuItem::workspaceOptions, a.openWorkspaceSettings);
+    menu->addSeparator();
+    if (a.addPivoPriorityMenu)
+        a.addPivoPriorityMenu(*menu);
+    menu->addSeparator();
+    addTabMenuItem(*menu, TabMenuItem::moveTabToFirstTask, a.setFirst);
+    addTabMenuItem(*menu, TabMenuItem::moveTabToLastTask, a.setLast);
+    menu->addSeparator();
+    addTabMenuItem(*menu, TabMenuItem::moveTabLeft, a.moveLeft);
+    addTabMenuItem(*menu, TabMenuItem::moveTabRight, a.moveRight);
+    menu->addSeparator();
+    addTabMenuItem(*menu, TabMenuItem::moveToOverflow, a.moveToOverflow);
+    return menu;
+}
+
+QMenu* addColorOptionsSubmenu(QMenu& parent, const TabRowActions& a)
+{
+    QMenu* colours = addTabSubmenu(parent, colorMenuLabel(ColorMenuItem::colorOptions));
+    if (a.fillColorOptions)
+        a.fillColorOptions(*colours);
+    colours->menuAction()->setEnabled(bool(a.fillColorOptions));
+    return colours;
 }
 
 } // namespace deze

@@ -50,26 +50,6 @@ void addApplicationMenu(
     addTabMenuItem(*menu, I::newTab, closingFirst(c, taskCommand(c, TaskCommand::NewTab)));
 }
 
-void addArrangeMenu(QMenu& parent, const WindowRowMenuContext& c, bool workspace)
-{
-    const WindowRowTaskActions& a = c.actions;
-    QMenu* menu = addTabSubmenu(parent, tabMenuLabel(I::arrangeTabs));
-    addTabMenuItem(*menu, I::groupSettings, a.openGroupSettings);
-    if (workspace)
-        addTabMenuItem(*menu, I::workspaceOptions, a.openWorkspaceSettings);
-    menu->addSeparator();
-    if (a.addPivoPriorityMenu)
-        a.addPivoPriorityMenu(*menu);
-    menu->addSeparator();
-    addTabMenuItem(*menu, I::moveTabToFirstTask, a.setFirst);
-    addTabMenuItem(*menu, I::moveTabToLastTask, a.setLast);
-    menu->addSeparator();
-    addTabMenuItem(*menu, I::moveTabLeft, a.moveLeft);
-    addTabMenuItem(*menu, I::moveTabRight, a.moveRight);
-    menu->addSeparator();
-    addTabMenuItem(*menu, I::moveToOverflow, a.moveToOverflow);
-}
-
 void addUngroupMenu(QMenu& parent, const WindowRowMenuContext& c)
 {
     // The shown group's record with the row's window alone.
@@ -94,7 +74,7 @@ void addGroupSection(
         menu, I::addToNewGroup, [commands, member] { commands->run(TaskCommand::NewGroup, member); });
     QMenu* existing = addTabSubmenu(menu, tabMenuLabel(I::addToExistingGroup));
     fillExistingGroupsMenu(*existing, commands->customTaskGroups(), c.task,
-        [commands, member](const RunningAppGroup& group) { commands->addToCustomGroup(member, group); });
+        [commands, member](const RunningAppGroup& group) { commands->addToCustomGroup({ member }, group); });
     if (!ws)
         return;
     addTabMenuItem(menu, I::removeFromGroup, workspaceCommand(c, WorkspaceCommand::RemoveFromGroup, *ws));
@@ -135,17 +115,14 @@ void fillWindowRowMenu(QMenu& menu, const WindowRowMenuContext& c)
             addTabMenuItem(menu, I::fullscreenToggle, taskCommand(c, TaskCommand::ToggleFullScreen));
         menu.addSeparator();
     }
-    addArrangeMenu(menu, c, ws.has_value());
+    addArrangeTabsMenu(menu, c.actions, ws.has_value());
     menu.addSeparator();
     addUngroupMenu(menu, c);
     menu.addSeparator();
     addGroupSection(menu, c, ws);
     addTabMenuItem(menu, I::addApplicationToFavorites, taskCommand(c, TaskCommand::AddToFavorites));
     menu.addSeparator();
-    QMenu* colours = addTabSubmenu(menu, { u"Color Options"_s, u"paintpalette"_s });
-    if (c.actions.fillColorOptions)
-        c.actions.fillColorOptions(*colours);
-    colours->menuAction()->setEnabled(bool(c.actions.fillColorOptions));
+    addColorOptionsSubmenu(menu, c.actions);
     addTabMenuItem(menu, I::colorAndIconSettings, c.actions.openColorSettings);
     menu.addSeparator();
     addLastSection(menu, c, ws);

@@ -85,20 +85,16 @@ bool allMovesPresent(const Config& b)
 
 void addArrangeMenu(QMenu& parent, const Config& b, bool workspace)
 {
-    QMenu* menu = addTabSubmenu(parent, tabMenuLabel(TabMenuItem::arrangeTabs));
-    addTabMenuItem(*menu, TabMenuItem::groupSettings, b.openGroupSettings);
-    if (workspace)
-        addTabMenuItem(*menu, TabMenuItem::workspaceOptions, b.openWorkspaceSettings);
-    menu->addSeparator();
-    addPivoPriorityMenu(*menu, b.setPivoPriority);
-    menu->addSeparator();
-    addTabMenuItem(*menu, TabMenuItem::moveTabToFirstTask, b.setFirst);
-    addTabMenuItem(*menu, TabMenuItem::moveTabToLastTask, b.setLast);
-    menu->addSeparator();
-    addTabMenuItem(*menu, TabMenuItem::moveTabLeft, b.moveLeft);
-    addTabMenuItem(*menu, TabMenuItem::moveTabRight, b.moveRight);
-    menu->addSeparator();
-    addTabMenuItem(*menu, TabMenuItem::moveToOverflow, b.moveToOverflow);
+    TabRowActions a;
+    a.openGroupSettings = b.openGroupSettings;
+    a.openWorkspaceSettings = b.openWorkspaceSettings;
+    a.addPivoPriorityMenu = [set = b.setPivoPriority](QMenu& menu) { addPivoPriorityMenu(menu, set); };
+    a.setFirst = b.setFirst;
+    a.setLast = b.setLast;
+    a.moveLeft = b.moveLeft;
+    a.moveRight = b.moveRight;
+    a.moveToOverflow = b.moveToOverflow;
+    addArrangeTabsMenu(parent, a, workspace);
 }
 
 // A command of the task for a menu entry.
@@ -116,7 +112,7 @@ void addApplicationMenu(QMenu& parent, const Config& b, TaskCommands& commands, 
     addTabMenuItem(*menu, TabMenuItem::newWindow, command(commands, TaskCommand::NewWindow, item));
     addTabMenuItem(*menu, TabMenuItem::newTab, command(commands, TaskCommand::NewTab, item));
     menu->addSeparator();
-    entry(*menu, tr("Quit"), u"power"_s, b.quit);
+    addTabMenuItem(*menu, TabMenuItem::quit, b.quit);
 }
 
 void fillPackageEditorMenu(QMenu& menu, const Config& b, TaskCommands& commands)
@@ -125,7 +121,7 @@ void fillPackageEditorMenu(QMenu& menu, const Config& b, TaskCommands& commands)
     menu.addSeparator();
     entry(
         menu, tr("Show / Hide Title"), u"textformat"_s, command(commands, TaskCommand::ToggleTitle, b.item));
-    entry(menu, tr("Resize Tab"), u"arrow.left.and.right"_s, b.armResize);
+    addTabMenuItem(menu, TabMenuItem::resizeTab, b.armResize);
 }
 
 void addNewGroupEntries(QMenu& menu, const Config& b)
@@ -177,8 +173,8 @@ void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidge
             addTabMenuItem(menu, TabMenuItem::fullscreenToggle, b.fullscreenToggle);
         menu.addSeparator();
     }
-    entry(menu, tr("Resize Tab"), u"arrow.left.and.right"_s, b.armResize);
-    entry(menu, tr("Show/Hide Title"), u"textformat"_s, command(commands, TaskCommand::ToggleTitle, item));
+    addTabMenuItem(menu, TabMenuItem::resizeTab, b.armResize);
+    addTabMenuItem(menu, TabMenuItem::showHideTitle, command(commands, TaskCommand::ToggleTitle, item));
     if (allMovesPresent(b)) {
         addArrangeMenu(menu, b, false);
         menu.addSeparator();

@@ -62,6 +62,12 @@ QPointF TaskResizeHandle::guideCentre() const
 
 void TaskResizeHandle::restartBlinking()
 {
+    // The blinking follows whether the handle shows at all: a press on an armed handle carries on
+    // blinking as it was.
+    const bool shown = armed_ || drag_.resizing();
+    if (shown == blinkingFor_)
+        return;
+    blinkingFor_ = shown;
     guideVisible_ = true;
     blink_.cancel();
     if (armed_ || drag_.resizing())
@@ -125,10 +131,8 @@ void TaskResizeHandle::mousePressEvent(QMouseEvent* event)
     // The handle takes the press before the tab's own gestures.
     event->accept();
     pressX_ = event->globalPosition().x();
-    const bool wasResizing = drag_.resizing();
     drag_.changed(0, currentWidth_, callbacks_);
-    if (!wasResizing)
-        restartBlinking();
+    restartBlinking();
     follow();
 }
 

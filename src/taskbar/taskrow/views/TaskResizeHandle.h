@@ -40,6 +40,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Starts the blinking anew, visible, whenever armed-or-resizing changes.
     void restartBlinking();
     void follow();
 
@@ -51,6 +52,7 @@ private:
     TaskResizeDrag drag_;
     bool armed_ = false;
     bool guideVisible_ = true;
+    bool blinkingFor_ = false; // armed or resizing, as the blinking last started for it
     double pressX_ = 0;
     platform::ScopedTimer blink_;
 };

@@ -5,9 +5,13 @@
 #include "platform/Platform.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/groups/ColorMenuRules.h"
 #include "taskbar/groups/GroupPopupRowRules.h"
+#include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/views/GroupWindowListPopup.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
+#include "taskbar/groups/views/TabMenuItemViews.h"
+#include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/TaskbarBackground.h"
 #include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
@@ -329,15 +333,7 @@ QWidget* TaskRow::groupEntryView(const RunningAppGroup& group, const TaskSlotInp
         state_.overflowPopupHold = held;
         emit stateChanged();
     };
-    // Until groups have a menu of their own, a group's lone window keeps its window's menu.
-    if (const auto lone = loneWindowItem(services_.model, group)) {
-        WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
-        config.fillContextMenu = windowTaskButtonConfig(context,
-            { *lone, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
-                inputs.mainRowCount })
-                                     .fillContextMenu;
-    }
+    config.menuActions = groupMenuActions(group, inputs);
     config.presentWindowList
         = [this, inputs](RunningAppGroupButton& button) { presentWindowList(button, inputs); };
     auto* button
@@ -347,7 +343,69 @@ QWidget* TaskRow::groupEntryView(const RunningAppGroup& group, const TaskSlotInp
     // A rebuilt row hands an open list to the tab that now shows its group.
     if (GroupWindowListPopup* list = windowList(group.id); list && list->isShown())
         list->attach(*button);
+    if (!isAllWindowsGroup(group))
+        attachResizeHandle(button, group.id, inputs.width);
     return button;
+}
+
+TabRowActions TaskRow::groupMenuActions(const RunningAppGroup& group, const TaskSlotInputs& inputs)
+{
+    AppModel& model = services_.model;
+    TabRowActions a;
+    const TaskOrderActions order = taskOrderActions(model, services_.commands, groupSubject(group),
+        { group.id, inputs.entries, inputs.mainRowCount, inputs.setLastUnlocks });
+    a.setFirst = order.setFirst;
+    a.setLast = order.setLast;
+    a.moveLeft = order.moveLeft;
+    a.moveRight = order.moveRight;
+    a.moveToOverflow = order.moveToOverflow;
+    a.addPivoPriorityMenu = [m = &model, id = group.id](QMenu& menu) {
+        addPivoPriorityMenu(menu, [m, id](bool on) {
+            m->modify(state::piVoPriorityIDs, [&](StringSet& ids) {
+                if (on)
+                    ids.insert(id);
+                else
+                    ids.remove(id);
+            });
+        });
+    };
+    a.armResize = [this, id = group.id] { toggleArmResize(id); };
+    a.fillColorOptions = [this, group, inputs](QMenu& menu) {
+        // The lone window's colours, else the group's, falling back to its first window's
+        // application.
+        const std::optional<RunningAppItem> lone = loneWindowItem(services_.model, group);
+        RunningAppItem task = lone.value_or(RunningAppItem());
+        if (!lone) {
+            task.id = group.id;
+            task.appName = group.appName;
+        }
+        if (!task.bundleIdentifier && !group.windows.isEmpty())
+            task.bundleIdentifier = group.windows.front().bundleIdentifier;
+        const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
+            services_.zoomTaskbarTexts, {} };
+        RunningAppButton::Config colours = windowTaskButtonConfig(context,
+            { task, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
+                inputs.mainRowCount });
+        if (group.isCustom) {
+            colours.setTemporaryAppColor = nullptr;
+            colours.setDefaultColor = nullptr;
+            colours.setRecommendedColor = nullptr;
+        } else if (!lone && task.bundleIdentifier) {
+            // A default colour set for the whole group releases the group and all its windows.
+            taskbar::TaskCommands* c = &services_.commands;
+            const QStringList released = releasedTaskIDs(group, std::nullopt);
+            colours.setDefaultColor
+                = [c, b = *task.bundleIdentifier, released](const std::optional<QString>& name) {
+                      c->setApplicationDefaultColor(b, name, released);
+                  };
+            colours.setRecommendedColor = [c, b = *task.bundleIdentifier, released] {
+                c->restoreApplicationDefaultColor(b, released);
+            };
+        }
+        fillColorOptionsMenu(menu, colours, true, menu.parentWidget());
+    };
+    // The settings window is not in this build: its entries show disabled.
+    return a;
 }
 
 void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInputs& inputs)
@@ -385,7 +443,7 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
             colourTask.bundleIdentifier = group.windows.front().bundleIdentifier;
         const RunningAppButton::Config colours
             = colourTask.bundleIdentifier == task.bundleIdentifier ? c : configFor(colourTask);
-        WindowRowTaskActions a;
+        TabRowActions a;
         a.setFirst = c.setFirst;
         a.setLast = c.setLast;
         a.moveLeft = c.moveLeft;

@@ -31,6 +31,7 @@ namespace taskbar {
 class TaskCommands;
 }
 class TaskResizeHandle;
+struct TabRowActions;
 class TaskbarSwellCoordinator;
 class TaskbarHighlightCoordinator;
 class WorkspacePopupPanelController;
@@ -138,6 +139,8 @@ private:
         const TaskSlotInputs& inputs, QWidget* parent);
 
     void presentWindowList(RunningAppGroupButton& button, const TaskSlotInputs& inputs);
+    // The row's part of a group tab's menus: the tab's moves, priority, colours and resize.
+    TabRowActions groupMenuActions(const RunningAppGroup& group, const TaskSlotInputs& inputs);
     // Hidden lists go, unless a drag from one of their rows still runs.
     void dropHiddenLists();
 

@@ -181,7 +181,7 @@ RunningAppButton::Config windowTaskButtonConfig(
             c.existingGroups.append(group);
     }
     c.addToExistingGroup
-        = [a, groupTask](const RunningAppGroup& group) { a->addToCustomGroup(groupTask, group); };
+        = [a, groupTask](const RunningAppGroup& group) { a->addToCustomGroup({ groupTask }, group); };
     if (!pseudo) {
         c.moveToParentGroup = run(TaskCommand::MoveToParentGroup, groupTask);
         c.parentGroup = run(TaskCommand::RestoreParentGroup, groupTask);
