@@ -2,6 +2,11 @@
 #include "model/SpeedOverrides.h"
 #include "taskbar/groups/GroupPopupBackground.h"
 #include "taskbar/taskrow/TaskbarBackground.h"
+#include "taskbar/view/views/BarSurfaces.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +134,35 @@ TEST_F(Backgrounds, AGroupPopupIsGlassOrTheTaskbarsLookUnderTheGroupsColour)
     ASSERT_TRUE(b.color);
     EXPECT_EQ(b.color->rgb(), QColor(0x33, 0x66, 0x99).rgb());
     EXPECT_DOUBLE_EQ(b.colorOpacity, 0.5);
+}
+
+// The bar itself draws the one background: its colour mode, and glass that its opacity leaves
+// alone.
+TEST_F(Backgrounds, TheBarsOwnBackgroundFollowsTheColourModeAndTheGlass)
+{
+    const auto barPixel = [&] {
+        QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QPainterPath area;
+        area.addRect(QRectF(0, 0, 4, 4));
+        taskbar::BarSurfaces::paintTaskbarBackground(painter, area, model(), false, false);
+        painter.end();
+        return image.pixelColor(2, 2);
+    };
+    model().set(setting::glassEffectEnabled, false);
+    model().set(setting::barOpacity, 1.0);
+    model().set(setting::interfaceBaseColor, u"#FF0000"_s);
+    model().set(setting::interfaceBaseColorMode, u"Default"_s);
+    EXPECT_EQ(barPixel().rgb(), QColor::fromRgbF(0.1f, 0.11f, 0.13f).rgb()) << "the dark mode ignores the colour";
+    model().set(setting::interfaceBaseColorMode, u"Light"_s);
+    EXPECT_EQ(barPixel().rgb(), QColor(Qt::red).rgb());
+
+    model().set(setting::glassEffectEnabled, true);
+    const QColor glass = barPixel();
+    EXPECT_NE(glass.rgb(), QColor(Qt::red).rgb());
+    model().set(setting::barOpacity, 0.2);
+    EXPECT_EQ(barPixel().rgb(), glass.rgb()) << "the bar's opacity is the solid look's";
 }
 
 } // namespace

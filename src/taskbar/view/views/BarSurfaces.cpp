@@ -3,6 +3,8 @@
 #include "appearance/ColorValues.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "taskbar/taskrow/TaskbarBackground.h"
+#include "taskbar/taskrow/views/TaskbarBackgroundLayers.h"
 #include "taskbar/view/HexColors.h"
 #include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
@@ -103,21 +105,9 @@ QPainterPath BarSurfaces::edgeLinePath(const QRectF& r, bool topEdge, bool fullO
 void BarSurfaces::paintTaskbarBackground(
     QPainter& painter, const QPainterPath& area, const AppModel& model, bool flipVertical, bool useGradient)
 {
-    const QColor base = colorFromHex(model.interfaceBaseColor(), 1.0);
-    const QRectF bounds = area.boundingRect();
-    painter.save();
-    painter.setOpacity(painter.opacity() * model.barOpacity());
-    if (useGradient) {
-        QLinearGradient gradient(bounds.topLeft(), bounds.bottomLeft());
-        const QColor light = base.lighter(112);
-        const QColor dark = base.darker(112);
-        gradient.setColorAt(0, flipVertical ? dark : light);
-        gradient.setColorAt(1, flipVertical ? light : dark);
-        painter.fillPath(area, gradient);
-    } else {
-        painter.fillPath(area, base);
-    }
-    painter.restore();
+    deze::paintTaskbarBackground(painter, area,
+        TaskbarBackground::of(model, model.barOpacity(), model.interfaceBaseColorMode(), model.interfaceBaseColor(),
+            flipVertical, useGradient));
 }
 
 double BarSurfaces::imageLayerOpacity(double transparency)

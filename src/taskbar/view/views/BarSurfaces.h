@@ -38,8 +38,8 @@ public:
     // or the whole outline.
     static QPainterPath edgeLinePath(const QRectF& rect, bool topEdge, bool fullOutline);
 
-    // The taskbar background: the base colour of the colour mode at the bar's opacity, with its
-    // gradient (turned over when `flipVertical`).
+    // The taskbar background in `area`: glass, or the colour mode's base colour at the bar's
+    // opacity with its gradient (from the bottom up when `flipVertical`).
     static void paintTaskbarBackground(QPainter& painter, const QPainterPath& area, const AppModel& model,
         bool flipVertical, bool useGradient);
     // The colour layer and the optional image layer, in the order the layer switch gives.

@@ -1,10 +1,9 @@
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
 
 #include "model/AppModel.h"
-#include "taskbar/view/HexColors.h"
 #include "taskbar/view/TaskbarPalette.h"
+#include "taskbar/view/views/BarSurfaces.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
 
@@ -32,34 +31,15 @@ void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const A
     const TaskbarPalette& palette, bool flipVertical, const QPainterPath* shape)
 {
     painter.save();
+    QPainterPath area;
     if (shape) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipPath(*shape);
-    }
-    const QString& mode = model.interfaceBaseColorMode();
-    const bool baseMode
-        = mode == "Custom"_L1 || mode == "Modern"_L1 || mode == "Deze"_L1 || mode == "Light"_L1;
-    const bool gradient = model.useTaskbarGradient();
-    QColor stops[3];
-    if (baseMode) {
-        stops[0] = colorFromHex(model.interfaceBaseColor(), 1.0);
-        stops[1] = colorFromHex(model.interfaceBaseColor(), 0.78);
-        stops[2] = colorFromHex(model.interfaceBaseColor(), 0.6);
+        area = *shape;
     } else {
-        stops[0] = QColor::fromRgbF(0.1f, 0.11f, 0.13f);
-        stops[1] = QColor::fromRgbF(0.086f, 0.094f, 0.11f);
-        stops[2] = QColor::fromRgbF(0.072f, 0.079f, 0.092f);
+        area.addRect(rect);
     }
-    painter.setOpacity(painter.opacity() * model.barOpacity());
-    if (gradient) {
-        QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
-        for (int i = 0; i < 3; ++i)
-            fill.setColorAt(flipVertical ? 1.0 - i / 2.0 : i / 2.0, stops[i]);
-        painter.fillRect(rect, fill);
-    } else {
-        painter.fillRect(rect, stops[0]);
-    }
-    painter.setOpacity(1.0);
+    BarSurfaces::paintTaskbarBackground(painter, area, model, flipVertical, model.useTaskbarGradient());
     // The edge colour's layer covers the same extent; drawn as its outline so the base shows.
     if (const auto layer = edgeLayerColor(model, palette); layer && layer->alpha() > 0) {
         painter.setRenderHint(QPainter::Antialiasing);

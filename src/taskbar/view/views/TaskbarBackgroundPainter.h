@@ -14,9 +14,8 @@ namespace deze::taskbar {
 
 struct TaskbarPalette;
 
-// The taskbar's background as its colour mode draws it: the base colour (or the fixed dark
-// colours) as a gradient or a solid fill, at the bar's opacity, with the edge colour's layer over
-// it; clipped to `shape` when one is given.
+// The taskbar's background (the bar's one background, see BarSurfaces) with the edge colour's
+// layer over it; clipped to `shape` when one is given.
 void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const AppModel& model,
     const TaskbarPalette& palette, bool flipVertical, const QPainterPath* shape = nullptr);
 
