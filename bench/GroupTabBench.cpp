@@ -91,6 +91,21 @@ void PaintGroupTabs(benchmark::State& state)
 }
 BENCHMARK(PaintGroupTabs)->Unit(benchmark::kMicrosecond);
 
+// A change of the model that no tab draws (another window takes the current strip) with 100
+// group tabs shown, until the bar has drawn what it had to: the tabs stand still.
+void ModelChangeUnderGroupTabs(benchmark::State& state)
+{
+    Bar bar(100);
+    int n = 0;
+    for (auto _ : state) {
+        bar.model.set(state::activeBlueStripWindowID, u"elsewhere-%1"_s.arg(++n % 2));
+        bar.sim.clock.runDue();
+        QCoreApplication::processEvents();
+    }
+    state.counters["tabs"] = double(bar.buttons.size());
+}
+BENCHMARK(ModelChangeUnderGroupTabs)->Unit(benchmark::kMicrosecond);
+
 // One hover pass over 200 probes as the pointer moves along the bar.
 void HoverPass(benchmark::State& state)
 {

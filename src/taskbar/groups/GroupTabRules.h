@@ -45,6 +45,8 @@ struct GroupStrip {
     QColor color;
     double opacity = 1.0;
     double height = 2;
+
+    bool operator==(const GroupStrip&) const = default;
 };
 
 // What the face of a group tab shows, decided from the group, the tab and the model.
@@ -100,6 +102,8 @@ struct GroupFace {
     QString badgeStyle;
     BadgeTurn badgeTurn = BadgeTurn::none;
     bool badgeAtBottom = false;
+
+    bool operator==(const GroupFace&) const = default;
 };
 
 // The id whose colour the group tab shows: its lone window's, else its own.
@@ -111,6 +115,8 @@ GroupFace groupFace(const AppModel& model, const RunningAppGroup& group, const G
 struct StackGlyph {
     enum class Kind { Text, Symbol, TwoIcons } kind = Kind::TwoIcons;
     QString text;
+
+    bool operator==(const StackGlyph&) const = default;
 };
 StackGlyph stackGlyph(const AppModel& model);
 

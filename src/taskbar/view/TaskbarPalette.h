@@ -21,6 +21,8 @@ struct TaskbarPalette {
     double opacity = 1.0;
     bool bold = false;
 
+    bool operator==(const TaskbarPalette&) const = default;
+
     // The panel's appearance context, read as the taskbar's views colour their text.
     static TaskbarPalette fromContext(const appearance::AppearanceContext& context);
     // The ink for a view whose own colour is `own`.

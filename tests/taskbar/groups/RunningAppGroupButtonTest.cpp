@@ -10,11 +10,13 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -294,6 +296,65 @@ TEST_F(GroupButton, FaceRules)
     EXPECT_FALSE(faceOf(model(), activeTwo, { .currentWorkspaceNonDesktop = true }).isActive);
     EXPECT_EQ(groupColorID(model(), one), u"w1"_s);
     EXPECT_EQ(groupColorID(model(), two), u"app:t"_s);
+}
+
+// Counts the paints a widget receives.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The model announces a change for every window that comes, goes or is retitled anywhere; a tab
+// draws again only when something it draws changed, or a bar of many tabs paints them all each
+// time.
+TEST_F(GroupButton, DrawsAgainOnlyWhenWhatItShowsChanged)
+{
+    auto button = make(appGroup(u"app:t"_s, { window(u"w1"_s), window(u"w2"_s) }));
+    PaintCounter tab(*button), glyph(*button->closeGlyph());
+    button->show();
+    const auto settle = [this] {
+        sim.clock.runDue();
+        QCoreApplication::processEvents();
+    };
+    // The first showing may take a few turns to draw.
+    for (int turn = 0, before = -1; turn < 10 && tab.paints != before; ++turn) {
+        before = tab.paints;
+        settle();
+    }
+    ASSERT_GT(tab.paints, 0);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool draws;
+    } cases[] = {
+        { "another group's window takes the strip", [&] { model().set(state::activeBlueStripWindowID, u"x1"_s); },
+            false },
+        { "its own window takes it", [&] { model().set(state::activeBlueStripWindowID, u"w2"_s); }, true },
+        { "the other window of the group takes it", [&] { model().set(state::activeBlueStripWindowID, u"w1"_s); },
+            false },
+        { "a change of something no tab draws", [&] { model().announceChange(); }, false },
+        { "the highlight's opacity", [&] { model().set(setting::activeHighlightOpacity, 0.5); }, true },
+        { "the icons' opacity", [&] { model().set(setting::iconElementOpacity, 0.5); }, true },
+        { "the inverted highlight", [&] { model().set(setting::invertTaskbarButtonHighlight, true); }, true },
+        { "the strip leaves the group", [&] { model().set(state::activeBlueStripWindowID, u"x2"_s); }, true },
+    };
+    for (const auto& c : cases) {
+        tab.paints = glyph.paints = 0;
+        c.change();
+        settle();
+        EXPECT_EQ(tab.paints > 0, c.draws) << c.what;
+        if (!c.draws) {
+            EXPECT_EQ(glyph.paints, 0) << c.what << ": the close glyph stays as it is";
+        }
+    }
 }
 
 TEST_F(GroupButton, MagnifiedPartAndEnlargedCopy)

@@ -25,6 +25,8 @@ CloseGlyph::CloseGlyph(
 
 void CloseGlyph::setInk(TaskbarPalette ink)
 {
+    if (ink_ == ink)
+        return;
     ink_ = std::move(ink);
     update();
 }

@@ -58,6 +58,32 @@ std::optional<QString> badgeColorName(const QString& stored)
 
 } // namespace
 
+// Everything a paint reads besides the hover wash, the strip's growth and the magnifier's cover,
+// which repaint the tab themselves.
+struct RunningAppGroupButton::PaintInputs {
+    GroupFace face;
+    TaskbarPalette ink;
+    bool boldText = false;
+    qint64 badgeImage = 0;
+    qint64 groupPicture = 0;
+    double hue = 0;
+    double tilt = 0;
+    double zoomTilt = 0;
+    StackGlyph stackGlyph;
+    bool hoverHighlights = false;
+    QString activeHighlightColor;
+    QString inactiveHighlightColor;
+    double activeHighlightOpacity = 0;
+    double inactiveHighlightOpacity = 0;
+    double tabColorOpacity = 0;
+    double iconOpacity = 0;
+    QString allWindowsGlyph;
+    QString badgeColor;
+    double badgeImageOpacity = 0;
+
+    bool operator==(const PaintInputs&) const = default;
+};
+
 RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, QWidget* parent)
     : QAbstractButton(parent),
       services_(services),
@@ -120,7 +146,35 @@ void RunningAppGroupButton::refresh()
         connect(strip_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
     }
     updateMagnification(f);
+    PaintInputs inputs = paintInputs(f);
+    if (painted_ && *painted_ == inputs)
+        return;
+    painted_ = std::make_unique<PaintInputs>(std::move(inputs));
     update();
+}
+
+RunningAppGroupButton::PaintInputs RunningAppGroupButton::paintInputs(const GroupFace& f) const
+{
+    const AppModel& model = services_.model;
+    return { .face = f,
+        .ink = ink_,
+        .boldText = appearance::AppearanceScope::of(this).boldText,
+        .badgeImage = badgeImage_.cacheKey(),
+        .groupPicture = groupPicture_.cacheKey(),
+        .hue = iconLook().hue,
+        .tilt = tilt(f, false),
+        .zoomTilt = tilt(f, true),
+        .stackGlyph = stackGlyph(model),
+        .hoverHighlights = model.dezeHoverHighlights(),
+        .activeHighlightColor = model.activeHighlightColor(),
+        .inactiveHighlightColor = model.inactiveHighlightColor(),
+        .activeHighlightOpacity = model.activeHighlightOpacity(),
+        .inactiveHighlightOpacity = model.inactiveHighlightOpacity(),
+        .tabColorOpacity = model.tabColorOpacity(),
+        .iconOpacity = model.iconElementOpacity(),
+        .allWindowsGlyph = model.allWindowsGlyph(),
+        .badgeColor = model.notificationBadgeColor(),
+        .badgeImageOpacity = model.notificationBadgeImageOpacity() };
 }
 
 void RunningAppGroupButton::updateMagnification(const GroupFace& f)

@@ -135,9 +135,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct PaintInputs;
+
     void runOpeningSteps();
-    // Reads again what the model and the theme give the face: ink, pictures, strip, magnifier.
+    // Reads again what the model and the theme give the face: ink, pictures, strip, magnifier;
+    // repaints only when what a paint reads changed.
     void refresh();
+    PaintInputs paintInputs(const GroupFace& face) const;
     void updateMagnification(const GroupFace& face);
     void paintIconRow(QPainter& painter, const GroupFace& face, bool forZoom, double width) const;
     void paintStackGlyph(QPainter& painter, const QRectF& frame) const;
@@ -159,6 +163,8 @@ private:
     bool covered_ = false; // the magnifier shows the enlarged copy
     QImage badgeImage_; // the custom badge picture, null when none
     QImage groupPicture_; // the theme's custom-group picture, null when none
+    // What the tab was last drawn from; the model changes far more often than the tab's look.
+    std::unique_ptr<PaintInputs> painted_;
 
     bool showWindowList_ = false;
     QList<RunningAppItem> snapshot_;
