@@ -264,6 +264,12 @@ void ComponentTaskCommands::run(TaskbarCommand command)
     case TaskbarCommand::HideAllWindows:
         windows_.hideAllWindows();
         return;
+    case TaskbarCommand::HideAllApplications:
+        windows_.hideAllApplications();
+        return;
+    case TaskbarCommand::ShowDesktop:
+        windows_.performOnDesktopSpace();
+        return;
     case TaskbarCommand::PlaceWorkspacesForDesktopBehavior:
         workspaces_.placeWorkspacesForDesktopBehavior();
         return;

@@ -56,6 +56,8 @@ enum class TaskbarCommand {
     Reapply, // the current task list and layout again
     Rebuild, // every list from scratch
     HideAllWindows,
+    HideAllApplications,
+    ShowDesktop, // switching to the desktop workspace first where workspaces are in use
     PlaceWorkspacesForDesktopBehavior, // after the workspace display behaviour changed
     OpenMissionControl,
     SaveSettings,

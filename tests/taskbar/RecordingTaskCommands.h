@@ -288,6 +288,10 @@ public:
             return QStringLiteral("rebuild");
         case C::HideAllWindows:
             return QStringLiteral("hideAll");
+        case C::HideAllApplications:
+            return QStringLiteral("hideAllApplications");
+        case C::ShowDesktop:
+            return QStringLiteral("showDesktop");
         case C::PlaceWorkspacesForDesktopBehavior:
             return QStringLiteral("place");
         case C::OpenMissionControl:

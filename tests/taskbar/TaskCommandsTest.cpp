@@ -138,6 +138,7 @@ public:
     using TaskCommandsTest::plannedIDs;
     using TaskCommandsTest::publishWindows;
     AppModel& theModel() { return model(); }
+    void run(taskbar::TaskbarCommand command) { commands.run(command); }
     platform::DefaultsDomain& theDefaults() { return defaults(); }
     tracking::Tracking& theTracking() { return tracking; }
     sim::SimDesktop& desktop() { return sim.desktop; }
@@ -236,6 +237,30 @@ const CommandRow rows[] = {
             t.wait(1.0);
         },
         [](TaskCommandReaches& t) { EXPECT_FALSE(t.desktop().window(t.window)->fullScreen); } },
+    { "Hide All from the minimize-all arrow's menu hides the applications",
+        [](TaskCommandReaches& t) {
+            auto& mail = t.desktop().addApplication(u"org.example.mail"_s, u"Mail"_s);
+            t.desktop().addWindow(mail.pid, u"Inbox"_s);
+            t.desktop().takeActions();
+            t.run(taskbar::TaskbarCommand::HideAllApplications);
+        },
+        [](TaskCommandReaches& t) {
+            const QStringList actions = t.desktop().takeActions();
+            EXPECT_TRUE(std::ranges::any_of(actions, [](const QString& a) {
+                return a.startsWith(u"hide "_s);
+            })) << actions.join(u", "_s).toStdString();
+        } },
+    { "Desktop from the minimize-all arrow's menu shows the desktop",
+        [](TaskCommandReaches& t) {
+            t.desktop().takeActions();
+            t.run(taskbar::TaskbarCommand::ShowDesktop);
+            t.wait(0.5);
+        },
+        [](TaskCommandReaches& t) {
+            const QStringList actions = t.desktop().takeActions();
+            EXPECT_TRUE(actions.contains(u"post hid key 103 down flags 0x0"_s))
+                << actions.join(u", "_s).toStdString();
+        } },
     { "the All Windows tab is on the bar while its setting is on",
         [](TaskCommandReaches& t) { t.publishWindows(); },
         [](TaskCommandReaches& t) {

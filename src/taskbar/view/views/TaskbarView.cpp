@@ -9,6 +9,7 @@
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/taskrow/views/BulkControlMenus.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/TaskbarPalette.h"
@@ -53,6 +54,10 @@ TaskbarView::TaskbarView(
     hover_ = new OverflowRowHover(model_, platform_, this);
     context_ = std::make_unique<TaskbarRowsContext>(TaskbarRowsContext { model_, platform_, *hover_ });
     context_->commands = services_.commands;
+    if (TaskCommands* commands = services_.commands) {
+        context_->fillHideAllMenu = [commands](QMenu& menu) { fillMinimizeAllMenu(menu, *commands); };
+        context_->fillBulkCloseMenu = [commands](QMenu& menu) { fillCloseEverythingMenu(menu, *commands); };
+    }
     context_->alerts = services_.alerts;
     context_->taskEntryWidget = services_.taskEntryWidget;
     context_->status = services_.status;

@@ -1,0 +1,77 @@
+#include "taskbar/taskrow/views/BulkControlMenus.h"
+#include "RecordingTaskCommands.h"
+#include "ShownMenuText.h"
+#include "model/AppModel.h"
+#include "support/SimFixture.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
+#include "taskbar/view/views/TaskbarView.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace deze::taskbar {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The menus the real bar gives its end cap's two buttons.
+class BulkControlMenus : public test::SimFixture {
+protected:
+    AppModel model { platform() };
+    test::RecordingTaskCommands commands;
+    std::unique_ptr<TaskbarView> view;
+
+    void make(TaskCommands* given)
+    {
+        TaskbarView::RowServices rows;
+        rows.commands = given;
+        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, rows);
+        view->resize(1440, 39);
+        view->show();
+        advance(0.1);
+    }
+};
+
+TEST_F(BulkControlMenus, TheMinimizeAllMenuMinimizesHidesAllOrShowsTheDesktopAndCancelDoesNothing)
+{
+    make(&commands);
+    const auto& fill = view->rowsContext().fillHideAllMenu;
+    ASSERT_TRUE(fill);
+    QMenu menu;
+    fill(menu);
+    EXPECT_EQ(test::shownTitles(menu),
+        (QStringList { u"Minimize"_s, u"Hide All"_s, u"Desktop"_s, u"—"_s, u"Cancel"_s }));
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+        }
+    }
+    for (const auto& title : { u"Minimize"_s, u"Hide All"_s, u"Desktop"_s, u"Cancel"_s })
+        test::shownAction(menu, title)->trigger();
+    EXPECT_EQ(commands.calls, (QStringList { u"hideAll"_s, u"hideAllApplications"_s, u"showDesktop"_s }));
+}
+
+TEST_F(BulkControlMenus, TheCloseEverythingMenuIsTheTaskbarsBulkCloseMenu)
+{
+    make(&commands);
+    const auto& fill = view->rowsContext().fillBulkCloseMenu;
+    ASSERT_TRUE(fill);
+    QMenu menu;
+    fill(menu);
+    const QStringList titles = test::shownTitles(menu);
+    EXPECT_TRUE(titles.contains(u"Close Everything"_s)) << titles.join(u", "_s).toStdString();
+    EXPECT_TRUE(titles.contains(u"—"_s)) << "the taskbar's form has its divider";
+    test::shownAction(menu, u"Close Everything"_s)->trigger();
+    ASSERT_EQ(commands.bulkCloses.size(), 1u) << "the entry asks to confirm its scope";
+    EXPECT_EQ(commands.bulkCloses.front().first, workspaces::BulkCloseScope::Everything);
+    EXPECT_FALSE(commands.bulkCloses.front().second.has_value()) << "every application, none named";
+
+    // A bar without commands offers no menu.
+    make(nullptr);
+    EXPECT_FALSE(view->rowsContext().fillHideAllMenu);
+    EXPECT_FALSE(view->rowsContext().fillBulkCloseMenu);
+}
+
+} // namespace
+} // namespace deze::taskbar
