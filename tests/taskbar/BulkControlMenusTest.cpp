@@ -3,9 +3,13 @@
 #include "ShownMenuText.h"
 #include "model/AppModel.h"
 #include "support/SimFixture.h"
+#include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/EndCapView.h"
+#include "taskbar/view/views/HoverZoomButton.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/view/views/TaskbarView.h"
 
+#include <QImage>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -71,6 +75,27 @@ TEST_F(BulkControlMenus, TheCloseEverythingMenuIsTheTaskbarsBulkCloseMenu)
     make(nullptr);
     EXPECT_FALSE(view->rowsContext().fillHideAllMenu);
     EXPECT_FALSE(view->rowsContext().fillBulkCloseMenu);
+}
+
+TEST_F(BulkControlMenus, TheCloseEverythingMarkIsRedWhateverTheInkAndTheArrowIsNot)
+{
+    make(&commands);
+    EndCapView* cap = view->barRow()->endCap();
+    ASSERT_NE(cap, nullptr);
+    const auto redPixels = [](HoverZoomButton* button) {
+        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(40, 60, 90));
+        button->render(&image);
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 110 && c.blue() < 110 ? 1 : 0;
+            }
+        return red;
+    };
+    EXPECT_GT(redPixels(cap->closeAllButton()), 5);
+    EXPECT_EQ(redPixels(cap->hideAllButton()), 0);
 }
 
 } // namespace

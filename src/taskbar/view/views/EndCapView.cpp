@@ -31,15 +31,19 @@ EndCapView::EndCapView(TaskbarRowsContext& context, bool topStyle, bool snapshot
     HoverZoomButton::Style style { ink, context.settings.hoverHighlights,
         taskbarMagnificationIsActive(context.model), context.zoomScale, context.model.textItemOpacity() };
 
-    hideAll_ = new HoverZoomButton(QStringLiteral("arrow.down"), 9, appearance::GlyphWeight::Semibold, this);
+    hideAll_ = new HoverZoomButton(QStringLiteral("arrow.down"), 10, appearance::GlyphWeight::Medium, this);
     hideAll_->setObjectName(QStringLiteral("hideAll"));
-    closeAll_ = new HoverZoomButton(QStringLiteral("xmark"), 9, appearance::GlyphWeight::Semibold, this);
+    closeAll_ = new HoverZoomButton(QStringLiteral("xmark"), 10, appearance::GlyphWeight::Bold, this);
     closeAll_->setObjectName(QStringLiteral("closeAll"));
+    // The close-everything mark is red whatever the ink, at the taskbar's text opacity.
+    closeAll_->setLabelColor(QColor::fromRgbF(1.0f, 0.18f, 0.18f));
+    const double dim = snapshotNoticeHidden ? 0.82 : 0.3;
     for (auto* button : { hideAll_, closeAll_ }) {
         button->setStyle(style);
         button->setEnabled(snapshotNoticeHidden);
-        button->setLabelOpacity(snapshotNoticeHidden ? 0.82 : 0.3);
     }
+    hideAll_->setLabelOpacity(dim);
+    closeAll_->setLabelOpacity(dim * context.model.textItemOpacity());
     // Stacked with a spacing of −2: at top-style locations the hide-all button comes first and
     // the close-all button sits 5 points lower; the close-all button is moved 3 points up.
     const int second = buttonHeight - 2;
