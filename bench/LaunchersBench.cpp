@@ -9,6 +9,7 @@
 #include "platform/sim/SimPlatform.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
+#include "workspaces/Workspaces.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 
 using namespace deze;
 using bench::ClosedAlerts;
+using bench::NoCloseResults;
 using bench::NoQuit;
 
 namespace {
@@ -32,6 +34,7 @@ struct Row {
         model = std::make_unique<AppModel>(sim.platform());
         tracking = std::make_unique<tracking::Tracking>(
             *model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
+        workspaces = std::make_unique<workspaces::Workspaces>(*model, sim.platform(), *tracking, alerts, presenter);
         QStringList paths;
         QDir().mkpath(home.path() + QStringLiteral("/files"));
         for (int i = 0; i < 100; ++i) {
@@ -54,15 +57,23 @@ struct Row {
         model->set(setting::customQuicklyLaunchPaths, paths);
         model->set(setting::customWebLaunchers, web);
         model->set(setting::customNewWindowLaunchers, windows);
-        launchers = std::make_unique<launchers::Launchers>(*model, sim.platform(), *tracking);
+        launchers = make();
+    }
+
+    std::unique_ptr<launchers::Launchers> make()
+    {
+        return std::make_unique<launchers::Launchers>(
+            *model, sim.platform(), *tracking, workspaces->windowOperations(), alerts);
     }
 
     QTemporaryDir home;
     sim::SimPlatform sim { home.path() };
     ClosedAlerts alerts;
     NoQuit requests;
+    NoCloseResults presenter;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<tracking::Tracking> tracking;
+    std::unique_ptr<workspaces::Workspaces> workspaces;
     std::unique_ptr<launchers::Launchers> launchers;
 };
 
@@ -94,7 +105,7 @@ void QuicklyLaunchRowCold(benchmark::State& state)
         state.PauseTiming();
         row.launchers.reset();
         row.tracking->appIcons().clear();
-        row.launchers = std::make_unique<launchers::Launchers>(*row.model, row.sim.platform(), *row.tracking);
+        row.launchers = row.make();
         state.ResumeTiming();
         benchmark::DoNotOptimize(row.launchers->items().cachedQuicklyLaunchItems().size());
     }

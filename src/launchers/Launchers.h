@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace deze {
@@ -8,8 +9,14 @@ class AppModel;
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::shell {
+class Alerts;
+}
 namespace deze::tracking {
 class Tracking;
+}
+namespace deze::workspaces {
+class WindowOperations;
 }
 
 namespace deze::launchers {
@@ -18,6 +25,11 @@ class QuicklyLaunchItems;
 class QuicklyLaunchFolders;
 class QuicklyLaunchLocalIcons;
 class QuicklyLaunchMaintenance;
+class CustomLaunchers;
+class NewWindowMechanics;
+class NewWindowMethods;
+class QuicklyLaunchRunner;
+class RecentsList;
 class StartFavorites;
 
 // The launchers: the Quickly Launch row, its folders and order, the local icons, and the Start
@@ -25,7 +37,9 @@ class StartFavorites;
 // exists, emptying tracking's icon caches drops the built Quickly Launch lists too.
 class Launchers {
 public:
-    Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking);
+    // `openPivo` opens the switcher (none: the switcher item does nothing).
+    Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+        workspaces::WindowOperations& windows, shell::Alerts& alerts, std::function<void()> openPivo = {});
     ~Launchers();
     Launchers(const Launchers&) = delete;
     Launchers& operator=(const Launchers&) = delete;
@@ -35,14 +49,25 @@ public:
     QuicklyLaunchLocalIcons& localIcons() { return *localIcons_; }
     QuicklyLaunchMaintenance& maintenance() { return *maintenance_; }
     StartFavorites& favorites() { return *favorites_; }
+    RecentsList& recents() { return *recents_; }
+    NewWindowMechanics& mechanics() { return *mechanics_; }
+    NewWindowMethods& newWindowMethods() { return *methods_; }
+    CustomLaunchers& customLaunchers() { return *custom_; }
+    QuicklyLaunchRunner& runner() { return *runner_; }
 
 private:
     tracking::Tracking& tracking_;
+    workspaces::WindowOperations& windows_;
     std::unique_ptr<QuicklyLaunchItems> items_;
     std::unique_ptr<QuicklyLaunchFolders> folders_;
     std::unique_ptr<QuicklyLaunchLocalIcons> localIcons_;
     std::unique_ptr<QuicklyLaunchMaintenance> maintenance_;
     std::unique_ptr<StartFavorites> favorites_;
+    std::unique_ptr<RecentsList> recents_;
+    std::unique_ptr<NewWindowMechanics> mechanics_;
+    std::unique_ptr<NewWindowMethods> methods_;
+    std::unique_ptr<CustomLaunchers> custom_;
+    std::unique_ptr<QuicklyLaunchRunner> runner_;
 };
 
 } // namespace deze::launchers

@@ -13,6 +13,8 @@
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "tracking/Tracking.h"
+#include "workspaces/CloseResultsPresenter.h"
+#include "workspaces/Workspaces.h"
 
 #include <memory>
 
@@ -35,6 +37,11 @@ protected:
     {
         make();
         return *tracking_;
+    }
+    workspaces::Workspaces& workspaces()
+    {
+        make();
+        return *workspaces_;
     }
     launchers::Launchers& launchers()
     {
@@ -65,11 +72,20 @@ private:
         model_ = std::make_unique<AppModel>(platform());
         tracking_ = std::make_unique<tracking::Tracking>(
             *model_, platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
-        launchers_ = std::make_unique<launchers::Launchers>(*model_, platform(), *tracking_);
+        workspaces_ = std::make_unique<workspaces::Workspaces>(*model_, platform(), *tracking_, alerts, presenter_);
+        launchers_ = std::make_unique<launchers::Launchers>(
+            *model_, platform(), *tracking_, workspaces_->windowOperations(), alerts);
     }
 
+    class SilentPresenter final : public workspaces::CloseResultsPresenter {
+    public:
+        void showCloseResults(const QString&) override { }
+    };
+
+    SilentPresenter presenter_;
     std::unique_ptr<AppModel> model_;
     std::unique_ptr<tracking::Tracking> tracking_;
+    std::unique_ptr<workspaces::Workspaces> workspaces_;
     std::unique_ptr<launchers::Launchers> launchers_;
 };
 

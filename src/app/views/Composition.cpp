@@ -17,6 +17,7 @@
 #include "appearance/PreparedImages.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
+#include "launchers/RecentsList.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
 #include "panels/views/SettingsPanelController.h"
@@ -30,6 +31,7 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
+#include "startmenu/views/StartMenuListColumn.h"
 #include "startmenu/views/StartMenuView.h"
 #include "switcher/PivoSwitcherController.h"
 #include "switcher/views/PivoSwitcherPanel.h"
@@ -47,6 +49,8 @@
 #include "tracking/utilities/SmallRoutines.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/WorkspacesLog.h"
+#include "workspaces/WindowOperations.h"
+#include "workspaces/bulk/BulkClose.h"
 #include "workspaces/views/CloseResultsPanel.h"
 
 #include <QCoreApplication>
@@ -261,7 +265,11 @@ void Composition::createComponents()
     appColorsHost_ = std::make_unique<TrackingAppColorsHost>(*tracking_, *workspaces_);
     appColors_ = std::make_unique<appearance::AppColors>(
         *model_, tracking_->appIcons().customIcons(), *appColorsHost_);
-    launchers_ = std::make_unique<launchers::Launchers>(*model_, platform_, *tracking_);
+    launchers_ = std::make_unique<launchers::Launchers>(
+        *model_, platform_, *tracking_, workspaces_->windowOperations(), alerts_, [this] {
+            if (switcher_)
+                switcher_->openSwitcher();
+        });
     preparedImages_ = std::make_unique<appearance::PreparedImages>(*model_, platform_.scheduler,
         tracking_->appIcons().customIcons().glyphTint(),
         appearance::PreparedImages::Services {
@@ -300,7 +308,18 @@ void Composition::createStartMenuPanel()
                 if (!tracking_)
                     return std::nullopt;
                 return tracking_->appIcons().customIcons().themeIconImage(key);
-            } };
+            },
+            // The components come after the panel; the column reaches them only on the user's clicks.
+            .fillListColumn =
+                [this](startmenu::StartMenuView& menu, QWidget& column) {
+                    startmenu::StartMenuListColumn::install(*model_, menu, column,
+                        { .runningApplications =
+                                [this] {
+                                    return workspaces_->windowOperations().bulkClose().startMenuRunningApplications();
+                                },
+                            .clearRecents = [this] { launchers_->recents().clearRecents(); },
+                            .favoritesTree = {} });
+                } };
         return new startmenu::StartMenuView(
             model, std::move(view), { .dismiss = actions.dismiss, .showSettings = actions.showSettings }, parent);
     };

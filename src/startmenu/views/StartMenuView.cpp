@@ -48,6 +48,8 @@ StartMenuView::StartMenuView(
     center.observe(notification::startMenuDidOpen, this, [this] { state_.startMenuDidOpen(); });
     model_.onChange(
         state::taskbarPopupDismissGeneration, this, [this] { state_.popupDismissGenerationChanged(); });
+    if (services_.fillListColumn)
+        services_.fillListColumn(*this, *listColumn_);
 }
 
 StartMenuZoom StartMenuView::zoom() const

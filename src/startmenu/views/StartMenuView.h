@@ -17,6 +17,8 @@ class AppModel;
 
 namespace deze::startmenu {
 
+class StartMenuView;
+
 struct StartMenuViewServices {
     platform::Scheduler& scheduler;
     // The program's version as the header's second line shows it.
@@ -26,6 +28,8 @@ struct StartMenuViewServices {
     bool compositing = false;
     // The theme's image for a key, when it has one.
     std::function<std::optional<QImage>(const QString& key)> themeImage;
+    // Fills the list column's content area once the view stands.
+    std::function<void(StartMenuView& view, QWidget& listColumn)> fillListColumn;
 };
 
 struct StartMenuViewActions {
@@ -45,6 +49,7 @@ public:
         QWidget* parent = nullptr);
 
     StartMenuState& state() { return state_; }
+    platform::Scheduler& scheduler() const { return services_.scheduler; }
     const StartMenuViewActions& actions() const { return actions_; }
     const StartMenuLook& look() const { return look_; }
     // Where the list column's and the places column's content sit (inside their padding).

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/LauncherRecords.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class Tracking;
+}
+
+namespace deze::launchers {
+
+class NewWindowMechanics;
+class NewWindowMethods;
+class QuicklyLaunchItems;
+
+// Where a launcher being added should show up besides its record.
+struct LaunchAddTargets {
+    bool quicklyLaunch = true;
+    bool favorites = false;
+};
+
+// The user's own launchers: web links and per-application new-window launchers, their records,
+// adding and removing them, and running a new-window launcher by its method.
+class CustomLaunchers {
+public:
+    CustomLaunchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+        QuicklyLaunchItems& items, NewWindowMethods& methods, NewWindowMechanics& mechanics);
+
+    // Set when the launcher window opens for adding; read, never cleared, by the next add.
+    std::optional<LaunchAddTargets> pendingLauncherTargets;
+
+    void addCustomNewWindowLauncher(const CustomNewWindowLauncher& launcher);
+    // The record and its place in the row; folders, hidden ids and favorites keep their mention.
+    void removeCustomNewWindowLauncher(const QString& id);
+    void runCustomNewWindowLauncher(const CustomNewWindowLauncher& launcher);
+    // A new instance of the application with the command line's words as its arguments (no shell).
+    void launchCustomApplicationCommand(
+        const QString& applicationPath, const QString& bundleIdentifier, const QString& commandLine);
+
+    // A web link from the fields of its dialog: both trimmed, neither blank; an address without a
+    // scheme gets "https://". False when nothing was added.
+    bool addCustomWebLauncher(const QString& name, const QString& address, const QString& glyph);
+    static QString webAddressWithScheme(const QString& address);
+    // U+1F578 U+FE0F.
+    static QString spiderWeb();
+
+private:
+    AppModel& model_;
+    platform::Platform& platform_;
+    tracking::Tracking& tracking_;
+    QuicklyLaunchItems& items_;
+    NewWindowMethods& methods_;
+    NewWindowMechanics& mechanics_;
+};
+
+} // namespace deze::launchers

@@ -1,0 +1,3 @@
+#include "launchers/LaunchersLog.h"
+
+Q_LOGGING_CATEGORY(lcLaunchers, "deze.launchers")

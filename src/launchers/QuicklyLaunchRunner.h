@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/LauncherRecords.h"
+#include "tracking/utilities/LauncherServices.h"
+
+#include <functional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class Tracking;
+}
+namespace deze::workspaces {
+class WindowOperations;
+}
+
+namespace deze::launchers {
+
+class CustomLaunchers;
+class NewWindowMethods;
+class QuicklyLaunchItems;
+
+// What a click on a Quickly Launch item or a Start Menu favorite does, by its kind: open an
+// application, file or folder, give a running browser, file manager or editor a new window the
+// way set for it, run a launcher, show the desktop or open the switcher. Failures are silent.
+class QuicklyLaunchRunner final : public tracking::LauncherServices {
+public:
+    struct Services {
+        // Opens the switcher; none does nothing.
+        std::function<void()> openPivo;
+    };
+
+    QuicklyLaunchRunner(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+        workspaces::WindowOperations& windows, QuicklyLaunchItems& items, NewWindowMethods& methods,
+        CustomLaunchers& custom, Services services);
+
+    void runQuicklyLaunchItem(const QuicklyLaunchItem& item) override;
+    void openStartFavorite(const StartFavorite& favorite);
+
+    static bool isLocalScript(const QString& path);
+
+private:
+    void runCustomItem(const QuicklyLaunchItem& item);
+    void runCustomNewWindowItem(const QuicklyLaunchItem& item);
+    void runWebItem(const QuicklyLaunchItem& item);
+
+    AppModel& model_;
+    platform::Platform& platform_;
+    tracking::Tracking& tracking_;
+    workspaces::WindowOperations& windows_;
+    QuicklyLaunchItems& items_;
+    NewWindowMethods& methods_;
+    CustomLaunchers& custom_;
+    Services services_;
+};
+
+} // namespace deze::launchers
