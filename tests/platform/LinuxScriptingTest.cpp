@@ -71,5 +71,38 @@ TEST(LinuxScriptingApplications, NewWindowsGoThroughTheEntrysActionWithTheAddres
     EXPECT_FALSE(scripting.sendDockNotification(u"com.apple.expose.awake"_s));
 }
 
+// Safari's and TextEdit's new document: the entry's new-document action, else its new-window one.
+TEST(LinuxScriptingApplications, ANewDocumentTakesTheEntrysNewDocumentActionElseItsNewWindowAction)
+{
+    TempHome home;
+    const QString apps = home.path() + u"/applications"_s;
+    QDir().mkpath(apps);
+    QFile editor(apps + u"/org.example.Editor.desktop"_s);
+    ASSERT_TRUE(editor.open(QIODevice::WriteOnly));
+    editor.write("[Desktop Entry]\nType=Application\nName=Editor\nExec=editor\nActions=new-window;new-document;\n\n"
+                 "[Desktop Action new-window]\nExec=editor --window\n\n"
+                 "[Desktop Action new-document]\nExec=editor --document\n");
+    editor.close();
+    QFile browser(apps + u"/org.example.Browser.desktop"_s);
+    ASSERT_TRUE(browser.open(QIODevice::WriteOnly));
+    browser.write("[Desktop Entry]\nType=Application\nName=Browser\nExec=browser\nActions=new-window;\n\n"
+                  "[Desktop Action new-window]\nExec=browser --new-window\n");
+    browser.close();
+    sim::ManualClock clock;
+    sim::ScriptedProcesses processes(clock);
+    native::LinuxScripting scripting(home.path(), { apps }, processes);
+    auto run = [&](const QString& target, const QString& body) {
+        return scripting
+            .run({ .target = target, .text = u"tell application id \""_s + target + u"\"\n    "_s + body + u"\nend tell"_s, .values = {} })
+            .succeeded;
+    };
+    EXPECT_TRUE(run(u"org.example.Editor"_s, u"make new document\nactivate"_s));
+    EXPECT_EQ(processes.detached().back().arguments, QStringList { u"--document"_s });
+    EXPECT_TRUE(run(u"org.example.Browser"_s, u"make new document"_s));
+    EXPECT_EQ(processes.detached().back().arguments, QStringList { u"--new-window"_s });
+    EXPECT_FALSE(run(u"org.example.Browser"_s, u"make new document\nquit"_s));
+    EXPECT_EQ(processes.detached().size(), 2u);
+}
+
 } // namespace
 } // namespace deze::test

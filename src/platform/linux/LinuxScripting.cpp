@@ -78,14 +78,19 @@ platform::ScriptResult LinuxScripting::applicationScript(const platform::Script&
     if (body.isEmpty() || path.isEmpty())
         return failed(u"not available"_s);
     QStringList arguments;
+    QString exec;
     if (body.startsWith(u"make new document with properties {URL:"_s)) {
         if (script.values.size() != 1)
             return failed(u"not available"_s);
         arguments = script.values;
+    } else if (body == u"make new document"_s || body == u"make new document\nactivate"_s) {
+        // A browser's or an editor's new document: its own action where the entry has one.
+        exec = newWindowExec(path, u"new-document"_s);
     } else if (body != u"make new window"_s) {
         return failed(u"not available"_s);
     }
-    const QString exec = newWindowExec(path);
+    if (exec.isEmpty())
+        exec = newWindowExec(path);
     if (exec.isEmpty())
         return failed(u"the application has no new-window action"_s);
     QStringList command = DesktopEntries::commandLine(exec, arguments);
@@ -124,8 +129,9 @@ QString LinuxScripting::tellBody(const QString& text)
     return lines.join(u'\n');
 }
 
-QString LinuxScripting::newWindowExec(const QString& desktopFilePath)
+QString LinuxScripting::newWindowExec(const QString& desktopFilePath, const QString& action)
 {
+    const QString header = u"[Desktop Action "_s + action + u']';
     QFile file(desktopFilePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
@@ -134,7 +140,7 @@ QString LinuxScripting::newWindowExec(const QString& desktopFilePath)
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.startsWith(u'[')) {
-            inAction = line == u"[Desktop Action new-window]"_s;
+            inAction = line == header;
             continue;
         }
         if (inAction && line.startsWith(u"Exec="_s))

@@ -28,7 +28,9 @@ public:
     // when the text is not such a block.
     static QString tellBody(const QString& text);
     // The Exec line of an entry's "new-window" action; empty when it has none.
-    static QString newWindowExec(const QString& desktopFilePath);
+    // The Exec line of the entry's action ("new-window", "new-document"); empty without one.
+    static QString newWindowExec(
+        const QString& desktopFilePath, const QString& action = QStringLiteral("new-window"));
 
     // The freedesktop Trash under a data folder.
     static int trashItemCount(const QString& trashRoot);
