@@ -5,6 +5,8 @@
 #include "QuietServices.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
+#include "launchers/StartFavorites.h"
+#include "startmenu/FavoritesTree.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "tracking/Tracking.h"
@@ -111,6 +113,41 @@ void QuicklyLaunchRowCold(benchmark::State& state)
     }
 }
 BENCHMARK(QuicklyLaunchRowCold)->Unit(benchmark::kMicrosecond);
+
+// One redraw of the Start Menu's favorites tree: its visible rows and its badged folders, for 1,000
+// favorites in 100 open folders, every fifth one badged.
+void FavoritesTreeRedraw(benchmark::State& state)
+{
+    Row row;
+    QList<StartFavorite> list;
+    QSet<QString> open;
+    for (int f = 0; f < 100; ++f) {
+        const QString folder = QStringLiteral("favoriteFolder:%1").arg(f);
+        list.append({ folder, QStringLiteral("Folder %1").arg(f), QStringLiteral("favoriteFolder"), QString(),
+            std::nullopt, std::nullopt, f });
+        open.insert(folder);
+        for (int i = 0; i < 10; ++i)
+            list.append({ QStringLiteral("path:/f%1/%2").arg(f).arg(i), QStringLiteral("Item %1").arg(f * 10 + i),
+                QStringLiteral("path"), QString(), std::nullopt, folder, i });
+    }
+    row.model->set(setting::startFavorites, list);
+    auto& favorites = row.launchers->favorites();
+    const startmenu::FavoritesTree::Children children
+        = [&](const std::optional<QString>& parent) { return favorites.sortedFavoriteChildren(parent); };
+    const auto badged = [](const StartFavorite& f) { return f.name.endsWith(u'5') || f.name.endsWith(u'0'); };
+    qsizetype rows = 0;
+    qsizetype badgedFolders = 0;
+    for (auto _ : state) {
+        const auto folders = startmenu::FavoritesTree::badgedFavoriteFolderIDs(row.model->startFavorites(), badged);
+        const auto nodes = startmenu::FavoritesTree::favoritesTreeNodes(children, open);
+        rows = nodes.size();
+        badgedFolders = folders.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["badgedFolders"] = static_cast<double>(badgedFolders);
+}
+BENCHMARK(FavoritesTreeRedraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

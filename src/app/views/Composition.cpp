@@ -14,9 +14,13 @@
 #include "app/VersionCheck.h"
 #include "appearance/AppColors.h"
 #include "appearance/AppearanceDefaults.h"
+#include "appearance/Glyphs.h"
 #include "appearance/PreparedImages.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
+#include "launchers/QuicklyLaunchLocalIcons.h"
+#include "launchers/QuicklyLaunchRunner.h"
+#include "launchers/StartFavorites.h"
 #include "launchers/RecentsList.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
@@ -31,6 +35,7 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
+#include "startmenu/views/FavoritesTreeView.h"
 #include "startmenu/views/StartMenuListColumn.h"
 #include "startmenu/views/StartMenuView.h"
 #include "switcher/PivoSwitcherController.h"
@@ -44,6 +49,8 @@
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconCaches.h"
+#include "tracking/actions/AttentionIndicators.h"
+#include "tracking/refresh/NotificationBadges.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/utilities/Periphery.h"
 #include "tracking/utilities/SmallRoutines.h"
@@ -318,12 +325,61 @@ void Composition::createStartMenuPanel()
                                     return workspaces_->windowOperations().bulkClose().startMenuRunningApplications();
                                 },
                             .clearRecents = [this] { launchers_->recents().clearRecents(); },
-                            .favoritesTree = {} });
+                            .favoritesTree = [this](startmenu::StartMenuView& owner, QWidget* list) -> QWidget* {
+                                return new startmenu::FavoritesTreeView(
+                                    *model_, favoritesTreeServices(owner.actions().dismiss), list);
+                            } });
                 } };
         return new startmenu::StartMenuView(
             model, std::move(view), { .dismiss = actions.dismiss, .showSettings = actions.showSettings }, parent);
     };
     startMenu_ = std::make_unique<panels::StartMenuPanelController>(*model_, platform_, std::move(services));
+}
+
+startmenu::FavoritesTreeServices Composition::favoritesTreeServices(std::function<void()> dismiss)
+{
+    startmenu::FavoritesTreeServices services;
+    // Built with the Start Menu, before the components: until they exist the tree is empty.
+    services.children = [this](const std::optional<QString>& parent) {
+        return launchers_ ? launchers_->favorites().sortedFavoriteChildren(parent) : QList<StartFavorite> {};
+    };
+    services.badged = [this](const StartFavorite& favorite) {
+        return tracking_ && tracking_->notificationBadges().badgedNames().contains(favorite.name)
+            && tracking::showsAttentionIndicator(*model_, favorite.name);
+    };
+    services.icons.localIcon = [this](const StartFavorite& favorite) -> std::optional<QImage> {
+        if (!launchers_)
+            return std::nullopt;
+        auto& local = launchers_->localIcons();
+        const auto key = local.quicklyLaunchItemIdentifier(favorite);
+        return key ? local.quicklyLaunchLocalIconImage(*key) : std::nullopt;
+    };
+    services.icons.quicklyLaunchIcon = [this](const QString& id) -> std::optional<QImage> {
+        if (!launchers_)
+            return std::nullopt;
+        const auto item = launchers_->items().quicklyLaunchItem(id);
+        return item ? std::optional(item->icon) : std::nullopt;
+    };
+    services.icons.applicationIcon = [this](const QString& bundleIdentifier) -> std::optional<QImage> {
+        const auto url = platform_.workspace.urlForApplication(bundleIdentifier);
+        if (!url || !tracking_)
+            return std::nullopt;
+        return tracking_->appIcons().applicationIconForURL(*url, bundleIdentifier, std::nullopt);
+    };
+    services.icons.symbol = [](const QString& symbol) {
+        return appearance::Glyphs::image(symbol, 20, appearance::GlyphWeight::Regular, Qt::white, 2.0);
+    };
+    services.open = [this](const StartFavorite& favorite) { launchers_->runner().openStartFavorite(favorite); };
+    services.hasFavorite = [this](const QString& id) {
+        return std::ranges::any_of(model_->startFavorites(), [&](const StartFavorite& f) { return f.id == id; });
+    };
+    services.moveBefore
+        = [this](const QString& dragged, const QString& before) { launchers_->favorites().moveStartFavorite(dragged, before); };
+    services.moveInto = [this](const QString& dragged, const QString& folder) {
+        launchers_->favorites().moveFavorites({ dragged }, folder);
+    };
+    services.dismiss = std::move(dismiss);
+    return services;
 }
 
 void Composition::openSettings()

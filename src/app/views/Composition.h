@@ -29,6 +29,9 @@ namespace deze::workspaces {
 class CloseResultsPanel;
 class Workspaces;
 } // namespace deze::workspaces
+namespace deze::startmenu {
+struct FavoritesTreeServices;
+}
 namespace deze::launchers {
 class Launchers;
 }
@@ -115,6 +118,7 @@ private:
     void createTaskbarController();
     // Closes the Start Menu and opens the settings window on its Settings tab.
     void openSettings();
+    startmenu::FavoritesTreeServices favoritesTreeServices(std::function<void()> dismiss);
     void revealTaskbar();
     void closeWorkspacePopup();
     void stop();

@@ -17,7 +17,11 @@ namespace deze::startmenu {
 
 StartMenuListTabButton::StartMenuListTabButton(
     AppModel& model, const StartMenuState& state, StartMenuListTabs::Tab tab, QWidget* parent)
-    : QAbstractButton(parent), model_(model), state_(state), tab_(std::move(tab))
+    : QAbstractButton(parent),
+      model_(model),
+      state_(state),
+      tab_(std::move(tab)),
+      paintNote_(QStringLiteral("listTab:") + tab_.title)
 {
     setObjectName(QStringLiteral("startMenuListTab") + tab_.title);
     setAccessibleName(tab_.title);
@@ -60,6 +64,7 @@ void StartMenuListTabButton::leaveEvent(QEvent* event)
 
 void StartMenuListTabButton::paintEvent(QPaintEvent*)
 {
+    paintNote_.painted(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "startmenu/StartMenuListTabs.h"
+#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QAbstractButton>
 
@@ -35,6 +36,7 @@ private:
     const StartMenuState& state_;
     StartMenuListTabs::Tab tab_;
     bool hovered_ = false;
+    taskbar::StatusPaintNote paintNote_;
 };
 
 } // namespace deze::startmenu

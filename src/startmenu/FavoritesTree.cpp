@@ -1,0 +1,90 @@
+#include "startmenu/FavoritesTree.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::startmenu {
+
+QList<StartFavoriteVisibleNode> FavoritesTree::favoritesTreeNodes(
+    const Children& children, const QSet<QString>& expandedFolderIDs)
+{
+    QList<StartFavoriteVisibleNode> nodes;
+    QSet<QString> visited;
+    appendVisibleFavoriteNodes(children, std::nullopt, 0, visited, expandedFolderIDs, nodes);
+    return nodes;
+}
+
+void FavoritesTree::appendVisibleFavoriteNodes(const Children& children, const std::optional<QString>& parentID,
+    int depth, QSet<QString>& visited, const QSet<QString>& expanded, QList<StartFavoriteVisibleNode>& into)
+{
+    for (const StartFavorite& child : children(parentID)) {
+        if (visited.contains(child.id))
+            continue;
+        visited.insert(child.id);
+        into.append({ child, depth });
+        if (isFolder(child) && expanded.contains(child.id))
+            appendVisibleFavoriteNodes(children, child.id, depth + 1, visited, expanded, into);
+    }
+}
+
+QSet<QString> FavoritesTree::badgedFavoriteFolderIDs(
+    const QList<StartFavorite>& favorites, const std::function<bool(const StartFavorite&)>& badged)
+{
+    QHash<QString, const StartFavorite*> byID;
+    byID.reserve(favorites.size());
+    for (const StartFavorite& f : favorites)
+        byID.insert(f.id, &f);
+    QSet<QString> result;
+    QSet<QString> met;
+    for (const StartFavorite& f : favorites) {
+        if (isFolder(f) || !badged(f))
+            continue;
+        met.clear();
+        for (auto parent = f.parentID; parent && !met.contains(*parent);) {
+            met.insert(*parent);
+            result.insert(*parent);
+            const auto it = byID.constFind(*parent);
+            if (it == byID.constEnd())
+                break;
+            parent = (*it)->parentID;
+        }
+    }
+    return result;
+}
+
+bool FavoritesTree::favoriteIsActive(const StartFavorite& favorite, const TaskList& running)
+{
+    if (favorite.kind == u"window") {
+        for (const auto& task : running)
+            if (task.id == favorite.value)
+                return task.isActive;
+        return false;
+    }
+    if (favorite.bundleIdentifier)
+        return std::ranges::any_of(running,
+            [&](const RunningAppItem& t) { return t.isActive && t.bundleIdentifier == favorite.bundleIdentifier; });
+    return std::ranges::any_of(
+        running, [&](const RunningAppItem& t) { return t.isActive && t.appName == favorite.name; });
+}
+
+QImage FavoritesTree::favoriteIcon(const StartFavorite& favorite, const TaskList& running, const IconSources& sources)
+{
+    if (isFolder(favorite))
+        return sources.symbol(u"folder.fill"_s);
+    if (sources.localIcon)
+        if (auto icon = sources.localIcon(favorite); icon && !icon->isNull())
+            return *icon;
+    if (favorite.kind == u"quicklyLaunch" && sources.quicklyLaunchIcon)
+        if (auto icon = sources.quicklyLaunchIcon(favorite.value); icon && !icon->isNull())
+            return *icon;
+    for (const auto& task : running)
+        if (task.id == favorite.value && !task.icon.isNull())
+            return task.icon;
+    if (favorite.bundleIdentifier && sources.applicationIcon)
+        if (auto icon = sources.applicationIcon(*favorite.bundleIdentifier); icon && !icon->isNull())
+            return *icon;
+    return sources.symbol(u"star.fill"_s);
+}
+
+} // namespace deze::startmenu

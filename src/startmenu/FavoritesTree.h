@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/LauncherRecords.h"
+#include "model/StateTypes.h"
+
+#include <QImage>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace deze::startmenu {
+
+// One row of the favorites tree: a favorite and how many open folders enclose it.
+struct StartFavoriteVisibleNode {
+    StartFavorite favorite;
+    int depth = 0;
+};
+
+// The favorites as the Start Menu's tree shows them: the visible rows in display order, the
+// folders that hold a badged favorite, the active strip and the icon of each row. Every walk
+// keeps a set of the ids it met, so repeated ids and parent cycles end.
+class FavoritesTree {
+public:
+    static inline const QString folderKind = QStringLiteral("favoriteFolder");
+
+    // A folder's children in display order: by order, ties by name.
+    using Children = std::function<QList<StartFavorite>(const std::optional<QString>& parentID)>;
+    static QList<StartFavoriteVisibleNode> favoritesTreeNodes(
+        const Children& children, const QSet<QString>& expandedFolderIDs);
+    // The ids of every folder above a badged favorite, open or closed.
+    static QSet<QString> badgedFavoriteFolderIDs(
+        const QList<StartFavorite>& favorites, const std::function<bool(const StartFavorite&)>& badged);
+    static bool favoriteIsActive(const StartFavorite& favorite, const TaskList& running);
+
+    struct IconSources {
+        std::function<std::optional<QImage>(const StartFavorite&)> localIcon;
+        std::function<std::optional<QImage>(const QString& quicklyLaunchID)> quicklyLaunchIcon;
+        std::function<std::optional<QImage>(const QString& bundleIdentifier)> applicationIcon;
+        std::function<QImage(const QString& symbol)> symbol;
+    };
+    // Folder symbol, the shared local icon, the Quickly Launch item's, the task's, the
+    // application's, else the star.
+    static QImage favoriteIcon(const StartFavorite& favorite, const TaskList& running, const IconSources& sources);
+
+    static bool isFolder(const StartFavorite& favorite) { return favorite.kind == folderKind; }
+
+private:
+    static void appendVisibleFavoriteNodes(const Children& children, const std::optional<QString>& parentID,
+        int depth, QSet<QString>& visited, const QSet<QString>& expanded, QList<StartFavoriteVisibleNode>& into);
+};
+
+} // namespace deze::startmenu

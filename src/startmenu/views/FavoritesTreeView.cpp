@@ -1,0 +1,144 @@
+#include "startmenu/views/FavoritesTreeView.h"
+
+#include "appearance/Glyphs.h"
+#include "model/AppModel.h"
+#include "startmenu/views/FavoriteRow.h"
+
+#include <QContextMenuEvent>
+
+#include <algorithm>
+#include <QMenu>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::startmenu {
+
+FavoritesTreeView::FavoritesTreeView(AppModel& model, FavoritesTreeServices services, QWidget* parent)
+    : QWidget(parent), model_(model), services_(std::move(services))
+{
+    setObjectName(u"startMenuFavoritesTree"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    rebuild();
+    connect(&model_, &AppModel::changed, this, &FavoritesTreeView::rebuild);
+}
+
+FavoriteRow* FavoritesTreeView::row(const QString& id) const
+{
+    for (auto* r : rows_)
+        if (r->node().favorite.id == id)
+            return r;
+    return nullptr;
+}
+
+void FavoritesTreeView::rebuild()
+{
+    const auto& favorites = model_.startFavorites();
+    const auto& running = model_.runningApps();
+    const auto badgedFolders = FavoritesTree::badgedFavoriteFolderIDs(favorites, services_.badged);
+    const auto nodes = FavoritesTree::favoritesTreeNodes(services_.children, expanded_);
+    QList<FavoriteRow::Look> looks;
+    looks.reserve(nodes.size());
+    for (const auto& node : nodes) {
+        const StartFavorite& f = node.favorite;
+        const bool folder = FavoritesTree::isFolder(f);
+        looks.append({ .expanded = expanded_.contains(f.id),
+            .active = !folder && FavoritesTree::favoriteIsActive(f, running),
+            .badged = folder ? badgedFolders.contains(f.id) : services_.badged(f),
+            .icon = FavoritesTree::favoriteIcon(f, running, services_.icons) });
+    }
+    // The same rows: only their looks change, so a row under a press is never replaced.
+    const bool sameRows = nodes.size() == rows_.size() && std::ranges::equal(nodes, rows_, [](const auto& n, const FavoriteRow* r) {
+        return n.depth == r->node().depth && n.favorite == r->node().favorite;
+    });
+    if (sameRows) {
+        for (qsizetype i = 0; i < rows_.size(); ++i)
+            rows_[i]->setLook(looks[i]);
+        return;
+    }
+    qDeleteAll(rows_);
+    rows_.clear();
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        const StartFavorite& f = nodes[i].favorite;
+        auto* r = new FavoriteRow(model_, nodes[i], looks[i], this);
+        connect(r, &QAbstractButton::clicked, this, [this, f] { clickRow(f); });
+        connect(r, &FavoriteRow::dropped, this, [this, f](const QString& id) {
+            // After the drop has been accepted, on a later turn.
+            QMetaObject::invokeMethod(this, [this, id, f] { dropOnRow(id, f); }, Qt::QueuedConnection);
+        });
+        r->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(r, &QWidget::customContextMenuRequested, this, [this, r, id = f.id](const QPoint& at) {
+            if (QMenu* menu = rowContextMenu(id))
+                menu->popup(r->mapToGlobal(at));
+        });
+        layout()->addWidget(r);
+        rows_.append(r);
+    }
+}
+
+void FavoritesTreeView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The favorites' owner may have come after the last change the tree heard.
+    if (rows_.isEmpty())
+        rebuild();
+}
+
+void FavoritesTreeView::clickRow(const StartFavorite& favorite)
+{
+    if (FavoritesTree::isFolder(favorite)) {
+        if (!expanded_.remove(favorite.id))
+            expanded_.insert(favorite.id);
+        // Rebuilt on the next turn: the clicked row is still in its own signal.
+        QMetaObject::invokeMethod(this, &FavoritesTreeView::rebuild, Qt::QueuedConnection);
+        return;
+    }
+    if (services_.open)
+        services_.open(favorite);
+    if (services_.dismiss)
+        services_.dismiss();
+}
+
+void FavoritesTreeView::dropOnRow(const QString& dropped, const StartFavorite& target)
+{
+    if (!services_.hasFavorite || !services_.hasFavorite(dropped)) {
+        // A Quickly Launch id would become a favorite here; that move is not in this build.
+        return;
+    }
+    if (dropped == target.id)
+        return;
+    if (FavoritesTree::isFolder(target)) {
+        if (services_.moveInto)
+            services_.moveInto(dropped, target.id);
+    } else if (services_.moveBefore) {
+        services_.moveBefore(dropped, target.id);
+    }
+}
+
+QMenu* FavoritesTreeView::rowContextMenu(const QString& id)
+{
+    FavoriteRow* r = row(id);
+    if (!r)
+        return nullptr;
+    delete menu_;
+    menu_ = new QMenu(this);
+    menu_->setObjectName(u"favoriteRowMenu"_s);
+    auto add = [this](const QString& title, const QString& symbol) {
+        QAction* action = menu_->addAction(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
+                                               symbol, 13, appearance::GlyphWeight::Regular,
+                                               palette().color(QPalette::WindowText), devicePixelRatioF()))),
+            title);
+        // The confirmed removal, the copy to Quickly Launch and the favorites editor are not in
+        // this build: shown, not offered.
+        action->setEnabled(false);
+    };
+    add(u"Remove"_s, u"minus.circle"_s);
+    if (r->node().favorite.kind != u"window")
+        add(u"Copy to Quickly Launch"_s, u"bolt.horizontal"_s);
+    add(u"Edit List"_s, u"pencil"_s);
+    return menu_;
+}
+
+} // namespace deze::startmenu

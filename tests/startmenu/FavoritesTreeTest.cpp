@@ -1,0 +1,258 @@
+#include "startmenu/FavoritesTree.h"
+
+#include "model/AppModel.h"
+#include "startmenu/views/FavoriteRow.h"
+#include "startmenu/views/FavoritesTreeView.h"
+#include "support/SimModelFixture.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::test {
+namespace {
+
+using startmenu::FavoritesTree;
+
+StartFavorite fav(QString id, std::optional<QString> parent = std::nullopt, qint64 order = 0,
+    QString kind = u"app"_s, QString name = {})
+{
+    return { .id = id, .name = name.isEmpty() ? id : name, .kind = std::move(kind), .value = id,
+        .bundleIdentifier = std::nullopt, .parentID = std::move(parent), .order = order };
+}
+StartFavorite folder(QString id, std::optional<QString> parent = std::nullopt, qint64 order = 0)
+{
+    return fav(std::move(id), std::move(parent), order, u"favoriteFolder"_s);
+}
+
+// Children as the favorites model sorts them: by order, ties by name.
+FavoritesTree::Children childrenOf(const QList<StartFavorite>& list)
+{
+    return [list](const std::optional<QString>& parent) {
+        QList<StartFavorite> kids;
+        for (const auto& f : list)
+            if (f.parentID == parent)
+                kids.append(f);
+        std::ranges::stable_sort(kids, [](const auto& a, const auto& b) {
+            return a.order != b.order ? a.order < b.order : a.name < b.name;
+        });
+        return kids;
+    };
+}
+
+QStringList listed(const QList<startmenu::StartFavoriteVisibleNode>& nodes)
+{
+    QStringList out;
+    for (const auto& n : nodes)
+        out.append(n.favorite.id + u'@' + QString::number(n.depth));
+    return out;
+}
+
+TEST(FavoritesTree, OpenFoldersListTheirChildrenInOrderAndNothingOutsideTheTreeIsListed)
+{
+    const QList<StartFavorite> list {
+        fav(u"b"_s, std::nullopt, 2),
+        folder(u"F"_s, std::nullopt, 1),
+        fav(u"a"_s, std::nullopt, 0),
+        fav(u"f2"_s, u"F"_s, 1),
+        fav(u"f1"_s, u"F"_s, 1, u"app"_s, u"e"_s), // same order: by name
+        folder(u"G"_s, u"F"_s, 3),
+        fav(u"g1"_s, u"G"_s, 0),
+        fav(u"orphan"_s, u"missing"_s, 0),
+        // A cycle the model never makes: X in Y in X.
+        folder(u"X"_s, u"Y"_s, 0),
+        folder(u"Y"_s, u"X"_s, 0),
+    };
+    const auto children = childrenOf(list);
+    EXPECT_EQ(listed(FavoritesTree::favoritesTreeNodes(children, {})), (QStringList { u"a@0"_s, u"F@0"_s, u"b@0"_s }));
+    EXPECT_EQ(listed(FavoritesTree::favoritesTreeNodes(children, { u"F"_s })),
+        (QStringList { u"a@0"_s, u"F@0"_s, u"f1@1"_s, u"f2@1"_s, u"G@1"_s, u"b@0"_s }));
+    // The contents of a closed folder stay hidden at any depth, even if the folder inside is open.
+    EXPECT_EQ(listed(FavoritesTree::favoritesTreeNodes(children, { u"G"_s })), (QStringList { u"a@0"_s, u"F@0"_s, u"b@0"_s }));
+    EXPECT_EQ(listed(FavoritesTree::favoritesTreeNodes(children, { u"F"_s, u"G"_s, u"X"_s, u"Y"_s })),
+        (QStringList { u"a@0"_s, u"F@0"_s, u"f1@1"_s, u"f2@1"_s, u"G@1"_s, u"g1@2"_s, u"b@0"_s }));
+    EXPECT_TRUE(FavoritesTree::favoritesTreeNodes(childrenOf({}), {}).isEmpty());
+    // A repeated id is listed once.
+    EXPECT_EQ(listed(FavoritesTree::favoritesTreeNodes(childrenOf({ fav(u"a"_s), fav(u"a"_s) }), {})),
+        QStringList { u"a@0"_s });
+}
+
+TEST(FavoritesTree, ABadgedFavoriteMarksEveryFolderAboveItAndACycleEnds)
+{
+    const QList<StartFavorite> list {
+        folder(u"Top"_s),
+        folder(u"Mid"_s, u"Top"_s),
+        fav(u"Mail"_s, u"Mid"_s),
+        fav(u"Notes"_s, u"Other"_s),
+        folder(u"Other"_s),
+        folder(u"X"_s, u"Y"_s),
+        folder(u"Y"_s, u"X"_s),
+        fav(u"Chat"_s, u"X"_s),
+        fav(u"Lost"_s, u"gone"_s),
+    };
+    const auto badged = [](const StartFavorite& f) { return f.name == u"Mail" || f.name == u"Chat" || f.name == u"Lost"; };
+    EXPECT_EQ(FavoritesTree::badgedFavoriteFolderIDs(list, badged),
+        (QSet<QString> { u"Top"_s, u"Mid"_s, u"X"_s, u"Y"_s, u"gone"_s }));
+    // A folder named like a badged application is no badged favorite itself.
+    EXPECT_TRUE(FavoritesTree::badgedFavoriteFolderIDs({ folder(u"Mail"_s) }, badged).isEmpty());
+}
+
+TEST(FavoritesTree, TheActiveStripAndTheIconFallbacks)
+{
+    RunningAppItem editor;
+    editor.id = u"window:7"_s;
+    editor.appName = u"Editor"_s;
+    editor.bundleIdentifier = u"org.example.editor"_s;
+    editor.isActive = true;
+    editor.icon = QImage(4, 4, QImage::Format_ARGB32);
+    editor.icon.fill(Qt::red);
+    const TaskList running { editor };
+
+    auto window = fav(u"w"_s, std::nullopt, 0, u"window"_s);
+    window.value = u"window:7"_s;
+    auto byBundle = fav(u"b"_s);
+    byBundle.bundleIdentifier = u"org.example.editor"_s;
+    auto byName = fav(u"n"_s, std::nullopt, 0, u"app"_s, u"Editor"_s);
+    auto otherBundle = fav(u"o"_s, std::nullopt, 0, u"app"_s, u"Editor"_s);
+    otherBundle.bundleIdentifier = u"org.example.other"_s;
+    EXPECT_TRUE(FavoritesTree::favoriteIsActive(window, running));
+    EXPECT_TRUE(FavoritesTree::favoriteIsActive(byBundle, running));
+    EXPECT_TRUE(FavoritesTree::favoriteIsActive(byName, running));
+    EXPECT_FALSE(FavoritesTree::favoriteIsActive(otherBundle, running));
+    EXPECT_FALSE(FavoritesTree::favoriteIsActive(window, {}));
+
+    QStringList asked;
+    auto image = [](QColor c) {
+        QImage i(2, 2, QImage::Format_ARGB32);
+        i.fill(c);
+        return i;
+    };
+    FavoritesTree::IconSources sources {
+        .localIcon = [&](const StartFavorite& f) -> std::optional<QImage> {
+            return f.id == u"local" ? std::optional(image(Qt::green)) : std::nullopt;
+        },
+        .quicklyLaunchIcon = [&](const QString& id) -> std::optional<QImage> {
+            return id == u"safari" ? std::optional(image(Qt::blue)) : std::nullopt;
+        },
+        .applicationIcon = [&](const QString& id) -> std::optional<QImage> {
+            return id == u"org.example.editor" ? std::optional(image(Qt::yellow)) : std::nullopt;
+        },
+        .symbol = [&](const QString& name) {
+            asked.append(name);
+            return image(Qt::black);
+        },
+    };
+    auto color = [&](const StartFavorite& f, const TaskList& r) {
+        return QColor(FavoritesTree::favoriteIcon(f, r, sources).pixel(0, 0));
+    };
+    EXPECT_EQ(color(folder(u"F"_s), running), QColor(Qt::black));
+    EXPECT_EQ(asked.takeLast(), u"folder.fill");
+    EXPECT_EQ(color(fav(u"local"_s), running), QColor(Qt::green));
+    auto ql = fav(u"q"_s, std::nullopt, 0, u"quicklyLaunch"_s);
+    ql.value = u"safari"_s;
+    EXPECT_EQ(color(ql, running), QColor(Qt::blue));
+    // A window favorite takes its task's icon while the task exists, the star afterwards.
+    EXPECT_EQ(color(window, running), QColor(Qt::red));
+    EXPECT_EQ(color(window, {}), QColor(Qt::black));
+    EXPECT_EQ(asked.takeLast(), u"star.fill");
+    EXPECT_EQ(color(byBundle, {}), QColor(Qt::yellow));
+}
+
+class FavoritesTreeViewTest : public SimModelFixture {
+protected:
+    void make(QList<StartFavorite> list)
+    {
+        model().set(setting::startFavorites, list);
+        startmenu::FavoritesTreeServices services;
+        services.children = [this](const std::optional<QString>& p) { return childrenOf(model().startFavorites())(p); };
+        services.badged = [](const StartFavorite& f) { return f.name == u"Mail"; };
+        services.icons.symbol = [](const QString&) { return QImage(2, 2, QImage::Format_ARGB32); };
+        services.open = [this](const StartFavorite& f) { calls.append(u"open "_s + f.id); };
+        services.hasFavorite = [this](const QString& id) {
+            return std::ranges::any_of(model().startFavorites(), [&](const auto& f) { return f.id == id; });
+        };
+        services.moveBefore = [this](const QString& d, const QString& t) { calls.append(u"before "_s + d + u' ' + t); };
+        services.moveInto = [this](const QString& d, const QString& t) { calls.append(u"into "_s + d + u' ' + t); };
+        services.dismiss = [this] { calls.append(u"dismiss"_s); };
+        tree = std::make_unique<startmenu::FavoritesTreeView>(model(), std::move(services));
+    }
+    QStringList rowIDs() const
+    {
+        QStringList ids;
+        for (auto* r : tree->rows())
+            ids.append(r->node().favorite.id);
+        return ids;
+    }
+
+    QStringList calls;
+    std::unique_ptr<startmenu::FavoritesTreeView> tree;
+};
+
+TEST_F(FavoritesTreeViewTest, AFolderClickOpensItInPlaceAndAFavoriteClickOpensItAndCloses)
+{
+    make({ folder(u"F"_s), fav(u"Mail"_s, u"F"_s), fav(u"a"_s, std::nullopt, 1) });
+    EXPECT_EQ(rowIDs(), (QStringList { u"F"_s, u"a"_s }));
+    ASSERT_TRUE(tree->row(u"F"_s)->look().badged);
+    EXPECT_FALSE(tree->row(u"F"_s)->look().expanded);
+    tree->row(u"F"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(rowIDs(), (QStringList { u"F"_s, u"Mail"_s, u"a"_s }));
+    EXPECT_TRUE(tree->row(u"F"_s)->look().expanded);
+    EXPECT_TRUE(tree->row(u"Mail"_s)->hasChevronSlot());
+    EXPECT_FALSE(tree->row(u"a"_s)->hasChevronSlot());
+    EXPECT_TRUE(calls.isEmpty());
+    tree->row(u"Mail"_s)->click();
+    EXPECT_EQ(calls, (QStringList { u"open Mail"_s, u"dismiss"_s }));
+    // The open folder stays open across a change of the favorites.
+    auto more = model().startFavorites();
+    more.append(fav(u"b"_s, u"F"_s, 5));
+    model().set(setting::startFavorites, more);
+    advance(0);
+    EXPECT_EQ(rowIDs(), (QStringList { u"F"_s, u"Mail"_s, u"b"_s, u"a"_s }));
+}
+
+TEST_F(FavoritesTreeViewTest, DropsMoveBeforeARowOrIntoAFolderAndIgnoreEverythingElse)
+{
+    make({ folder(u"F"_s), fav(u"a"_s, std::nullopt, 1), fav(u"b"_s, std::nullopt, 2) });
+    const auto& favorites = model().startFavorites();
+    auto target = [&](const QString& id) { return *std::ranges::find_if(favorites, [&](const auto& f) { return f.id == id; }); };
+    tree->dropOnRow(u"a"_s, target(u"a"_s));
+    tree->dropOnRow(u"b"_s, target(u"F"_s));
+    tree->dropOnRow(u"b"_s, target(u"a"_s));
+    tree->dropOnRow(u"safari"_s, target(u"F"_s)); // a Quickly Launch id: that move is not here yet
+    tree->dropOnRow(u"free text"_s, target(u"a"_s));
+    EXPECT_EQ(calls, (QStringList { u"into b F"_s, u"before b a"_s }));
+
+    // Text dragged in from another program is refused.
+    QMimeData text;
+    text.setText(u"a"_s);
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->row(u"b"_s), &drop);
+    QApplication::processEvents();
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(calls.size(), 2);
+}
+
+TEST_F(FavoritesTreeViewTest, TheRowMenuShowsItsEntriesDisabledUntilTheirOwnersExist)
+{
+    auto window = fav(u"w"_s, std::nullopt, 1, u"window"_s);
+    make({ fav(u"a"_s), window });
+    auto entries = [&](const QString& id) {
+        QStringList titles;
+        for (auto* action : tree->rowContextMenu(id)->actions()) {
+            titles.append(action->text());
+            EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+        }
+        return titles;
+    };
+    EXPECT_EQ(entries(u"a"_s), (QStringList { u"Remove"_s, u"Copy to Quickly Launch"_s, u"Edit List"_s }));
+    EXPECT_EQ(entries(u"w"_s), (QStringList { u"Remove"_s, u"Edit List"_s }));
+}
+
+} // namespace
+} // namespace deze::test
