@@ -109,6 +109,8 @@ StartMenuListColumn::StartMenuListColumn(
     listLayout_->addWidget(searchResults_);
     listLayout_->addWidget(emptyText_);
     scroll_->setWidget(list_);
+    // The frame shows through: the scroll area would fill the list with the window colour.
+    list_->setAutoFillBackground(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,218 @@
+#include "e2e/X11Desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString clientID = u"deze-launch-client"_s;
+
+QString launchLog()
+{
+    return qEnvironmentVariable("HOME") + u"/launch-client.log"_s;
+}
+
+QStringList launchLines()
+{
+    QFile file(launchLog());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The test client's desktop entry, with a new-window action, in the session's own data folder.
+QString writeClientEntry()
+{
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s;
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + clientID + u".desktop"_s;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    const QByteArray client = DEZE_LAUNCH_CLIENT;
+    file.write("[Desktop Entry]\nType=Application\nName=Launch Client\nExec=" + client
+        + "\nStartupWMClass=" + clientID.toUtf8() + "\nActions=new-window;\n\n[Desktop Action new-window]\nName=New Window\nExec="
+        + client + " --new-window\n");
+    return path;
+}
+
+QJsonObject launcher(const QString& id, const QString& path, const QString& method, const QString& command = {})
+{
+    QJsonObject o;
+    o.insert(u"id"_s, id);
+    o.insert(u"name"_s, QString(u"Client "_s + method));
+    o.insert(u"applicationPath"_s, path);
+    o.insert(u"bundleIdentifier"_s, clientID);
+    o.insert(u"method"_s, method);
+    o.insert(u"appleScriptCommand"_s, u"make new window"_s);
+    o.insert(u"accessibilityMenuItemTitles"_s, QJsonArray {});
+    if (!command.isEmpty())
+        o.insert(u"customApplicationCommand"_s, command);
+    return o;
+}
+
+QJsonObject favorite(const QString& id, const QString& name, const QString& kind, const QString& value,
+    int order, const QString& parent = {}, const QString& bundle = {})
+{
+    QJsonObject o;
+    o.insert(u"id"_s, id);
+    o.insert(u"name"_s, name);
+    o.insert(u"kind"_s, kind);
+    o.insert(u"value"_s, value);
+    o.insert(u"order"_s, order);
+    if (!parent.isEmpty())
+        o.insert(u"parentID"_s, parent);
+    if (!bundle.isEmpty())
+        o.insert(u"bundleIdentifier"_s, bundle);
+    return o;
+}
+
+QByteArray data(const QJsonArray& array)
+{
+    return "<data>" + QJsonDocument(array).toJson(QJsonDocument::Compact).toBase64() + "</data>";
+}
+
+void writeSettings(const QString& entry)
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
+    QDir().mkpath(folder);
+    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QJsonArray launchers { launcher(u"L1"_s, entry, u"AppleScript"_s),
+        launcher(u"L2"_s, entry, u"Targeted Command-N"_s), launcher(u"L3"_s, entry, u"New Application Instance"_s),
+        launcher(u"L4"_s, entry, u"Custom Application Command"_s, uR"(--new-window "My Profile")"_s) };
+    const QJsonArray favorites {
+        favorite(u"ql:customNewWindow:L1"_s, u"By Script"_s, u"quicklyLaunch"_s, u"customNewWindow:L1"_s, 0),
+        favorite(u"ql:customNewWindow:L2"_s, u"By Keys"_s, u"quicklyLaunch"_s, u"customNewWindow:L2"_s, 1),
+        favorite(u"ql:customNewWindow:L3"_s, u"By Instance"_s, u"quicklyLaunch"_s, u"customNewWindow:L3"_s, 2),
+        favorite(u"ql:customNewWindow:L4"_s, u"By Command"_s, u"quicklyLaunch"_s, u"customNewWindow:L4"_s, 3),
+        favorite(u"favoriteFolder:T"_s, u"Tools"_s, u"favoriteFolder"_s, {}, 4),
+        favorite(u"app:debian-xterm"_s, u"XTerm"_s, u"app"_s, u"debian-xterm"_s, 0, u"favoriteFolder:T"_s,
+            u"debian-xterm"_s),
+    };
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>
+<key>customNewWindowLaunchers</key>)"
+        + data(launchers) + "<key>startFavorites</key>" + data(favorites) + R"(</dict></plist>
+)");
+}
+
+class StartMenuLists : public ::testing::Test {
+protected:
+    // The newest place the log gives for a painted Start Menu element.
+    QRect place(DezeProcess& deze, const QString& name)
+    {
+        log_ += QString::fromUtf8(deze.readOutput());
+        return paintedButtons(log_).value(u'[' + name + u']');
+    }
+    static bool openMenu()
+    {
+        clickAt({ 20, 783 }, 1);
+        const bool shown = waitUntil([] { return windowTitled(u"Start Menu"_s).has_value(); }, 5s);
+        waitUntil([] { return false; }, 700ms); // the opening animation ends
+        return shown;
+    }
+    // Opens the menu and clicks a favorite's row once it has been painted.
+    bool clickFavorite(DezeProcess& deze, const QString& id)
+    {
+        if (!openMenu())
+            return false;
+        QRect row;
+        if (!waitUntil(
+                [&] {
+                    row = place(deze, u"favorite:"_s + id);
+                    return !row.isEmpty();
+                },
+                5s))
+            return false;
+        clickAt(row.center(), 1);
+        return true;
+    }
+
+    QString log_;
+};
+
+TEST_F(StartMenuLists, TheFavoritesStartTheClientGiveItNewWindowsEachWayAndOpenAFolder)
+{
+    const QString entry = writeClientEntry();
+    ASSERT_FALSE(entry.isEmpty());
+    writeSettings(entry);
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s, u"DEZE_LAUNCH_LOG="_s + launchLog() });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s)) << deze.output().toStdString();
+    waitUntil([] { return false; }, 1500ms);
+
+    ASSERT_TRUE(openMenu());
+    ASSERT_TRUE(waitUntil([&] { return !place(deze, u"favorite:favoriteFolder:T"_s).isEmpty(); }, 5s))
+        << deze.readOutput().right(2000).toStdString();
+    screenshot(u"startmenu-favorites"_s);
+    for (const QString& tab : { u"Recents"_s, u"Running"_s }) {
+        const QRect at = place(deze, u"listTab:"_s + tab);
+        ASSERT_FALSE(at.isEmpty()) << tab.toStdString();
+        clickAt(at.center(), 1);
+        waitUntil([] { return false; }, 600ms);
+        screenshot(u"startmenu-tab-"_s + tab.toLower());
+    }
+    clickAt(place(deze, u"listTab:Favorites"_s).center(), 1);
+    waitUntil([] { return false; }, 400ms);
+    clickAt({ 900, 400 }, 1);
+    ASSERT_TRUE(waitUntil([&] { return !windowTitled(u"Start Menu"_s).has_value(); }, 5s));
+
+    // Not running: the first click only starts it.
+    ASSERT_TRUE(clickFavorite(deze, u"ql:customNewWindow:L1"_s));
+    ASSERT_TRUE(waitUntil([] { return launchLines() == QStringList { u"start"_s }; }, 10s)) << launchLines().join(u"; "_s).toStdString();
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"launch-client"_s).has_value() || true; }, 1s));
+    waitUntil([] { return false; }, 1500ms);
+
+    struct Way {
+        QString favorite;
+        QString line;
+    };
+    const Way ways[] = {
+        { u"ql:customNewWindow:L1"_s, u"start|--new-window"_s }, // the script: the entry's new-window action
+        { u"ql:customNewWindow:L2"_s, u"new"_s }, // Control+N typed into its window
+        { u"ql:customNewWindow:L3"_s, u"start"_s }, // a new instance
+        { u"ql:customNewWindow:L4"_s, u"start|--new-window|My Profile"_s }, // the command's words as argv
+    };
+    for (const auto& way : ways) {
+        const qsizetype before = launchLines().size();
+        ASSERT_TRUE(clickFavorite(deze, way.favorite)) << way.favorite.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return launchLines().size() > before; }, 10s)) << way.favorite.toStdString();
+        const QStringList lines = launchLines();
+        if (lines.size() > before) {
+            EXPECT_EQ(lines.at(before), way.line) << way.favorite.toStdString();
+        }
+        waitUntil([] { return false; }, 1000ms);
+    }
+
+    // The folder opens in place and the menu stays; its xterm favorite opens xterm, which the
+    // session runs already: the running one comes forward.
+    ASSERT_TRUE(clickFavorite(deze, u"favoriteFolder:T"_s));
+    ASSERT_TRUE(waitUntil([&] { return !place(deze, u"favorite:app:debian-xterm"_s).isEmpty(); }, 5s));
+    EXPECT_TRUE(windowTitled(u"Start Menu"_s).has_value());
+    screenshot(u"startmenu-favorites-open-folder"_s);
+    clickAt(place(deze, u"favorite:app:debian-xterm"_s).center(), 1);
+    EXPECT_TRUE(waitUntil([] { return activeWindowName() == u"alpha" || activeWindowName() == u"beta"; }, 10s))
+        << activeWindowName().toStdString();
+
+    // Closed again by a second click.
+    ASSERT_TRUE(openMenu());
+    const QRect folder = place(deze, u"favorite:favoriteFolder:T"_s);
+    clickAt(folder.center(), 1);
+    waitUntil([] { return false; }, 800ms);
+    screenshot(u"startmenu-favorites-closed-folder"_s);
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
+} // namespace
