@@ -132,14 +132,12 @@ void FavoritesTreeRedraw(benchmark::State& state)
     }
     row.model->set(setting::startFavorites, list);
     auto& favorites = row.launchers->favorites();
-    const startmenu::FavoritesTree::Children children
-        = [&](const std::optional<QString>& parent) { return favorites.sortedFavoriteChildren(parent); };
     const auto badged = [](const StartFavorite& f) { return f.name.endsWith(u'5') || f.name.endsWith(u'0'); };
     qsizetype rows = 0;
     qsizetype badgedFolders = 0;
     for (auto _ : state) {
         const auto folders = startmenu::FavoritesTree::badgedFavoriteFolderIDs(row.model->startFavorites(), badged);
-        const auto nodes = startmenu::FavoritesTree::favoritesTreeNodes(children, open);
+        const auto nodes = startmenu::FavoritesTree::favoritesTreeNodes(favorites.sortedChildrenByParent(), open);
         rows = nodes.size();
         badgedFolders = folders.size();
         benchmark::DoNotOptimize(rows);

@@ -118,6 +118,35 @@ QList<StartFavorite> StartFavorites::sortedFavoriteChildren(const std::optional<
     return sorted;
 }
 
+QHash<QString, QList<StartFavorite>> StartFavorites::sortedChildrenByParent() const
+{
+    const auto& list = model_.startFavorites();
+    struct Child {
+        qint64 key;
+        qsizetype index;
+    };
+    QHash<QString, QList<Child>> byParent;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        byParent[list[i].parentID.value_or(QString())].append({ list[i].order.value_or(i), i });
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QHash<QString, QList<StartFavorite>> sorted;
+    sorted.reserve(byParent.size());
+    for (auto it = byParent.begin(); it != byParent.end(); ++it) {
+        auto& children = it.value();
+        std::stable_sort(children.begin(), children.end(), [&](const Child& a, const Child& b) {
+            if (a.key != b.key)
+                return a.key < b.key;
+            return collator.compare(list[a.index].name, list[b.index].name) < 0;
+        });
+        auto& out = sorted[it.key()];
+        out.reserve(children.size());
+        for (const auto& child : children)
+            out.append(list[child.index]);
+    }
+    return sorted;
+}
+
 std::optional<QString> StartFavorites::validatedFavoriteFolderID(const std::optional<QString>& id) const
 {
     if (!id)

@@ -2,6 +2,7 @@
 
 #include "model/LauncherRecords.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -57,6 +58,9 @@ public:
     void renameStartFavorite(const QString& id, const QString& name);
 
     QList<StartFavorite> sortedFavoriteChildren(const std::optional<QString>& parentID) const;
+    // Every folder's children in that same order, by folder id (the top level under a null id),
+    // made in one pass for walks over the whole tree.
+    QHash<QString, QList<StartFavorite>> sortedChildrenByParent() const;
     QList<StartFavorite> favoriteFolderMoveTargets(const QSet<QString>& excluding) const;
     qint64 nextFavoriteOrder(const std::optional<QString>& parentID) const;
     void renumberFavoriteOrders();

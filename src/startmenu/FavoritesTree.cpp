@@ -7,18 +7,21 @@ using namespace Qt::StringLiterals;
 namespace deze::startmenu {
 
 QList<StartFavoriteVisibleNode> FavoritesTree::favoritesTreeNodes(
-    const Children& children, const QSet<QString>& expandedFolderIDs)
+    const ChildIndex& children, const QSet<QString>& expandedFolderIDs)
 {
     QList<StartFavoriteVisibleNode> nodes;
     QSet<QString> visited;
-    appendVisibleFavoriteNodes(children, std::nullopt, 0, visited, expandedFolderIDs, nodes);
+    appendVisibleFavoriteNodes(children, QString(), 0, visited, expandedFolderIDs, nodes);
     return nodes;
 }
 
-void FavoritesTree::appendVisibleFavoriteNodes(const Children& children, const std::optional<QString>& parentID,
-    int depth, QSet<QString>& visited, const QSet<QString>& expanded, QList<StartFavoriteVisibleNode>& into)
+void FavoritesTree::appendVisibleFavoriteNodes(const ChildIndex& children, const QString& parentID, int depth,
+    QSet<QString>& visited, const QSet<QString>& expanded, QList<StartFavoriteVisibleNode>& into)
 {
-    for (const StartFavorite& child : children(parentID)) {
+    const auto it = children.constFind(parentID);
+    if (it == children.constEnd())
+        return;
+    for (const StartFavorite& child : *it) {
         if (visited.contains(child.id))
             continue;
         visited.insert(child.id);

@@ -3,6 +3,7 @@
 #include "model/LauncherRecords.h"
 #include "model/StateTypes.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QSet>
@@ -26,10 +27,11 @@ class FavoritesTree {
 public:
     static inline const QString folderKind = QStringLiteral("favoriteFolder");
 
-    // A folder's children in display order: by order, ties by name.
-    using Children = std::function<QList<StartFavorite>(const std::optional<QString>& parentID)>;
+    // Each folder's children in display order (by order, ties by name), by folder id; the top
+    // level under a null id.
+    using ChildIndex = QHash<QString, QList<StartFavorite>>;
     static QList<StartFavoriteVisibleNode> favoritesTreeNodes(
-        const Children& children, const QSet<QString>& expandedFolderIDs);
+        const ChildIndex& children, const QSet<QString>& expandedFolderIDs);
     // The ids of every folder above a badged favorite, open or closed.
     static QSet<QString> badgedFavoriteFolderIDs(
         const QList<StartFavorite>& favorites, const std::function<bool(const StartFavorite&)>& badged);
@@ -48,7 +50,7 @@ public:
     static bool isFolder(const StartFavorite& favorite) { return favorite.kind == folderKind; }
 
 private:
-    static void appendVisibleFavoriteNodes(const Children& children, const std::optional<QString>& parentID,
+    static void appendVisibleFavoriteNodes(const ChildIndex& children, const QString& parentID,
         int depth, QSet<QString>& visited, const QSet<QString>& expanded, QList<StartFavoriteVisibleNode>& into);
 };
 

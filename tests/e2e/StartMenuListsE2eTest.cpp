@@ -191,6 +191,9 @@ TEST_F(StartMenuLists, TheFavoritesStartTheClientGiveItNewWindowsEachWayAndOpenA
         if (lines.size() > before) {
             EXPECT_EQ(lines.at(before), way.line) << way.favorite.toStdString();
         }
+        // Brought forward: one of the client's windows is the active one.
+        EXPECT_TRUE(waitUntil([] { return activeWindowName().startsWith(u"launch-client"_s); }, 5s))
+            << way.favorite.toStdString() << " " << activeWindowName().toStdString();
         waitUntil([] { return false; }, 1000ms);
     }
 

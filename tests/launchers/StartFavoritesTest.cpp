@@ -82,6 +82,11 @@ TEST_F(StartFavoritesTest, ANewUserHasTheTenApplicationsAndChildrenSortByOrderPl
         favorite(u"2"_s, u"Beta"_s, std::nullopt, 1), favorite(u"3"_s, u"alpha"_s, std::nullopt, 1),
         favorite(u"5"_s, u"late"_s, std::nullopt, 9), favorite(u"6"_s, u"placed fifth"_s) });
     EXPECT_EQ(childIds(std::nullopt), (QStringList { u"4"_s, u"3"_s, u"2"_s, u"1"_s, u"6"_s, u"5"_s }));
+    // The one-pass index of every folder gives the same order.
+    QStringList indexed;
+    for (const auto& f : favorites().sortedChildrenByParent().value(QString()))
+        indexed.append(f.id);
+    EXPECT_EQ(indexed, childIds(std::nullopt));
     EXPECT_EQ(favorites().nextFavoriteOrder(std::nullopt), 10);
     EXPECT_EQ(favorites().nextFavoriteOrder(u"none"_s), 0);
 }

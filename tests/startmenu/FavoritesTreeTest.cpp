@@ -31,18 +31,16 @@ StartFavorite folder(QString id, std::optional<QString> parent = std::nullopt, q
 }
 
 // Children as the favorites model sorts them: by order, ties by name.
-FavoritesTree::Children childrenOf(const QList<StartFavorite>& list)
+FavoritesTree::ChildIndex childrenOf(const QList<StartFavorite>& list)
 {
-    return [list](const std::optional<QString>& parent) {
-        QList<StartFavorite> kids;
-        for (const auto& f : list)
-            if (f.parentID == parent)
-                kids.append(f);
+    FavoritesTree::ChildIndex index;
+    for (const auto& f : list)
+        index[f.parentID.value_or(QString())].append(f);
+    for (auto& kids : index)
         std::ranges::stable_sort(kids, [](const auto& a, const auto& b) {
             return a.order != b.order ? a.order < b.order : a.name < b.name;
         });
-        return kids;
-    };
+    return index;
 }
 
 QStringList listed(const QList<startmenu::StartFavoriteVisibleNode>& nodes)
@@ -169,7 +167,7 @@ protected:
     {
         model().set(setting::startFavorites, list);
         startmenu::FavoritesTreeServices services;
-        services.children = [this](const std::optional<QString>& p) { return childrenOf(model().startFavorites())(p); };
+        services.children = [this] { return childrenOf(model().startFavorites()); };
         services.badged = [](const StartFavorite& f) { return f.name == u"Mail"; };
         services.icons.symbol = [](const QString&) { return QImage(2, 2, QImage::Format_ARGB32); };
         services.open = [this](const StartFavorite& f) { calls.append(u"open "_s + f.id); };

@@ -340,8 +340,8 @@ startmenu::FavoritesTreeServices Composition::favoritesTreeServices(std::functio
 {
     startmenu::FavoritesTreeServices services;
     // Built with the Start Menu, before the components: until they exist the tree is empty.
-    services.children = [this](const std::optional<QString>& parent) {
-        return launchers_ ? launchers_->favorites().sortedFavoriteChildren(parent) : QList<StartFavorite> {};
+    services.children = [this] {
+        return launchers_ ? launchers_->favorites().sortedChildrenByParent() : startmenu::FavoritesTree::ChildIndex {};
     };
     services.badged = [this](const StartFavorite& favorite) {
         return tracking_ && tracking_->notificationBadges().badgedNames().contains(favorite.name)

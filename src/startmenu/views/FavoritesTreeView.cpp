@@ -38,7 +38,8 @@ void FavoritesTreeView::rebuild()
     const auto& favorites = model_.startFavorites();
     const auto& running = model_.runningApps();
     const auto badgedFolders = FavoritesTree::badgedFavoriteFolderIDs(favorites, services_.badged);
-    const auto nodes = FavoritesTree::favoritesTreeNodes(services_.children, expanded_);
+    const auto nodes = FavoritesTree::favoritesTreeNodes(
+        services_.children ? services_.children() : FavoritesTree::ChildIndex {}, expanded_);
     QList<FavoriteRow::Look> looks;
     looks.reserve(nodes.size());
     for (const auto& node : nodes) {

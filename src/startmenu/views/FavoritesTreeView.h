@@ -20,7 +20,8 @@ class FavoriteRow;
 
 // What the favorites tree reaches outside the Start Menu.
 struct FavoritesTreeServices {
-    FavoritesTree::Children children;
+    // Every folder's children, read once per redraw.
+    std::function<FavoritesTree::ChildIndex()> children;
     // Whether the favorite's application shows a badge (by name, as the badge scan knows it).
     std::function<bool(const StartFavorite&)> badged;
     FavoritesTree::IconSources icons;
