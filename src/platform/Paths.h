@@ -20,6 +20,9 @@ public:
     // Where the program keeps what must outlive a reboot but is no setting: its logs.
     virtual QString state() const = 0;
     virtual QString desktop() const = 0;
+    // The user's documents and downloads folders.
+    virtual QString documents() const = 0;
+    virtual QString downloads() const = 0;
     virtual QString temporary() const = 0;
     // Per-user runtime folder for sockets; empty when the session has none.
     virtual QString runtime() const = 0;

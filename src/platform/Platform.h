@@ -27,6 +27,8 @@ class IconFiles;
 class CpuStatistics;
 class Brightness;
 class Audio;
+class SessionActions;
+class InstalledApplications;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the implementations; this only points at them.
@@ -56,6 +58,8 @@ struct Platform {
     CpuStatistics& cpuStatistics;
     Brightness& brightness;
     Audio& audio;
+    SessionActions& sessionActions;
+    InstalledApplications& installedApplications;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
@@ -63,7 +67,7 @@ struct Platform {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
-            cpuStatistics, brightness, audio };
+            cpuStatistics, brightness, audio, sessionActions, installedApplications };
     }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
@@ -71,7 +75,7 @@ struct Platform {
         return Platform { clock, other, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
-            cpuStatistics, brightness, audio };
+            cpuStatistics, brightness, audio, sessionActions, installedApplications };
     }
 };
 

@@ -34,6 +34,9 @@ public:
     virtual QString trashFolder() const = 0;
     // The system's file search results for a text; false when there is no search to show.
     virtual bool showSearchResults(const QString& query) = 0;
+    // The file manager's window of the folder that holds `path`, with the item selected; false
+    // when no file manager could be asked.
+    virtual bool revealItem(const QString& path) = 0;
     // A notification to the Dock ("com.apple.expose.awake" opens Mission Control); false when
     // there is no Dock.
     virtual bool sendDockNotification(const QString& name) = 0;

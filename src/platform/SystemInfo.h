@@ -27,6 +27,9 @@ public:
     virtual QString platformName() const = 0;
 
     virtual QString userName() const = 0;
+    // The user's full name as the account gives it (on Linux the GECOS field up to its first
+    // comma); empty when it has none.
+    virtual QString fullUserName() const = 0;
     virtual unsigned userId() const = 0;
 
     // Whether the desktop offers the feature; controls that need a missing one are disabled.

@@ -25,6 +25,12 @@ struct AlertTextField {
     QSize size { 280, 24 };
 };
 
+// A button of the alert's own panel of choices: pressing it ends the alert with `response`.
+struct AlertChoice {
+    QString title;
+    int response = 0;
+};
+
 // One modal question or notice, described as data so any implementation can show it.
 struct Alert {
     AlertStyle style = AlertStyle::Informational;
@@ -34,6 +40,10 @@ struct Alert {
     bool showsApplicationIcon = true;
     std::vector<AlertCheckBox> checkBoxes;
     std::optional<AlertTextField> textField;
+    // Rows of choice buttons above the buttons, `choicesWidth` wide: a row of several shares the
+    // width equally, an empty row is a separator line.
+    std::vector<std::vector<AlertChoice>> choiceRows;
+    int choicesWidth = 240;
 };
 
 // The modal responses: the first button answers 1000, the second 1001, the third 1002, …

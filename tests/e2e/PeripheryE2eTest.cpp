@@ -104,8 +104,7 @@ TEST_F(PeripheryOnX11, TheTrashIsCheckedAndEmptiedAfterTheConfirmation)
     tracking->periphery().scripts.confirmAndEmptyTrash();
     EXPECT_FALSE(QFile::exists(trash + u"/files/notes.txt"_s));
     EXPECT_FALSE(QFile::exists(trash + u"/info/notes.txt.trashinfo"_s));
-    tracking->periphery().scripts.checkTrashContents();
-    ASSERT_TRUE(wait([&] { return !model->trashHasContents(); }));
+    ASSERT_TRUE(wait([&] { return !model->trashHasContents(); })) << "emptying looks at the Trash again";
 }
 
 TEST_F(PeripheryOnX11, TheMissingAppReportIsWrittenToTheDesktop)

@@ -45,9 +45,16 @@ TEST(XdgPaths, DesktopComesFromUserDirs)
     const auto env = environment({ { "HOME", home.path() }, { "XDG_CONFIG_HOME", home.configHome() } });
     EXPECT_EQ(native::XdgPaths(env).desktop(), home.path() + QStringLiteral("/Desktop"));
 
+    EXPECT_EQ(native::XdgPaths(env).documents(), home.path() + QStringLiteral("/Documents"));
+    EXPECT_EQ(native::XdgPaths(env).downloads(), home.path() + QStringLiteral("/Downloads"));
+
     home.writeFile(QStringLiteral(".config/user-dirs.dirs"),
-        "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+        "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+        "XDG_DOCUMENTS_DIR=\"/srv/Dokumente\"\nXDG_DOWNLOAD_DIR=\"$HOME\"\n");
     EXPECT_EQ(native::XdgPaths(env).desktop(), home.path() + QStringLiteral("/Schreibtisch"));
+    EXPECT_EQ(native::XdgPaths(env).documents(), QStringLiteral("/srv/Dokumente"));
+    EXPECT_EQ(native::XdgPaths(env).downloads(), home.path() + QStringLiteral("/Downloads"))
+        << "a folder that is the home itself is not taken";
 }
 
 } // namespace

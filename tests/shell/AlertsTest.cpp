@@ -8,9 +8,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,30 @@ TEST(AlertDialog, EscapeAnswersCancelAndAnAlertWithoutCancelAnswersClosed)
     EXPECT_EQ(withoutCancel.buttons()[0]->text(), QStringLiteral("OK"));
     withoutCancel.reject();
     EXPECT_EQ(withoutCancel.answer().response, shell::alertClosed);
+}
+
+// The choice buttons end the alert with their own answer, rows share their width, an empty row
+// is a line.
+TEST(AlertDialog, ChoiceButtonsAnswerWithTheirOwnResponse)
+{
+    shell::Alert alert;
+    alert.messageText = QStringLiteral("Choose");
+    alert.buttons = { QStringLiteral("Cancel") };
+    alert.choiceRows = { { { QStringLiteral("One"), 1 } }, {},
+        { { QStringLiteral("Four"), 4 }, { QStringLiteral("Five"), 5 } } };
+    for (std::size_t index = 0; index < 3; ++index) {
+        shell::AlertDialog dialog(alert);
+        ASSERT_EQ(dialog.choices().size(), 3u);
+        EXPECT_EQ(dialog.findChildren<QFrame*>().size() - dialog.findChildren<QLabel*>().size(), 1)
+            << "one separator line";
+        dialog.show();
+        const auto* four = dialog.choices()[1];
+        const auto* five = dialog.choices()[2];
+        EXPECT_EQ(four->width(), five->width()) << "a row shares its width";
+        EXPECT_LE(four->width() + five->width(), alert.choicesWidth);
+        dialog.choices()[index]->click();
+        EXPECT_EQ(dialog.answer().response, (std::array { 1, 4, 5 })[index]);
+    }
 }
 
 class WidgetAlertsTest : public test::SimFixture {

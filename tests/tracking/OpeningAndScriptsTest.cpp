@@ -226,18 +226,25 @@ TEST_F(OpeningTest, OneTrashCheckAtATime)
     EXPECT_FALSE(model().trashHasContents());
 }
 
-TEST_F(OpeningTest, EmptyingTheTrashAsksFirst)
+TEST_F(OpeningTest, EmptyingTheTrashAsksFirstAndLooksAgainOnceEmptied)
 {
+    model().set(setting::expertSMDontWaitOnTrash, false);
+    model().set(state::trashHasContents, true);
     alerts.answer(shell::alertSecondButton);
     tracking().periphery().scripts.confirmAndEmptyTrash();
     ASSERT_EQ(alerts.shown.size(), 1);
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Empty Trash?"_s);
     EXPECT_EQ(alerts.shown[0].alert.buttons, (QStringList { u"Empty Trash"_s, u"Cancel"_s }));
     EXPECT_TRUE(sim.scripting.scripts().isEmpty());
+    EXPECT_TRUE(model().trashHasContents());
+    sim.scripting.answer(
+        tracking::ScriptActions::trashCountScript, { .succeeded = true, .output = u"0"_s, .error = {} });
     alerts.answer(shell::alertFirstButton);
     tracking().periphery().scripts.confirmAndEmptyTrash();
-    ASSERT_EQ(sim.scripting.scripts().size(), 1);
+    ASSERT_EQ(sim.scripting.scripts().size(), 2);
     EXPECT_EQ(sim.scripting.scripts()[0].text, tracking::ScriptActions::emptyTrashScript);
+    EXPECT_EQ(sim.scripting.scripts()[1].text, tracking::ScriptActions::trashCountScript);
+    EXPECT_FALSE(model().trashHasContents()) << "the icon shows the emptied Trash";
 }
 
 TEST_F(OpeningTest, TrashFolderInfoAndSearch)

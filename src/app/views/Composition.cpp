@@ -37,6 +37,9 @@
 #include "platform/SystemInfo.h"
 #include "startmenu/views/FavoritesTreeView.h"
 #include "startmenu/views/StartMenuListColumn.h"
+#include "startmenu/ApplicationSearch.h"
+#include "startmenu/PlacesActions.h"
+#include "startmenu/views/StartMenuPlacesColumn.h"
 #include "startmenu/views/StartMenuView.h"
 #include "switcher/PivoSwitcherController.h"
 #include "switcher/views/PivoSwitcherPanel.h"
@@ -307,6 +310,10 @@ void Composition::createStartMenuPanel()
         if (tracking_)
             tracking_->periphery().scripts.checkTrashContents();
     };
+    startMenuPlaces_ = std::make_unique<startmenu::PlacesActions>(*model_, platform_, alerts_,
+        [this] { return tracking_.get(); });
+    applicationSearch_
+        = std::make_unique<startmenu::ApplicationSearch>(platform_, [this] { return tracking_.get(); });
     services.content = [this](AppModel& model, const panels::StartMenuContentActions& actions, QWidget* parent) {
         startmenu::StartMenuViewServices view { .scheduler = platform_.scheduler,
             .versionText = displayVersionText(),
@@ -329,7 +336,11 @@ void Composition::createStartMenuPanel()
                                 return new startmenu::FavoritesTreeView(
                                     *model_, favoritesTreeServices(owner.actions().dismiss), list);
                             } });
-                } };
+                },
+            .search = applicationSearch_.get(),
+            .placesColumn = [this](startmenu::StartMenuView& menu, QWidget* column) -> QWidget* {
+                return new startmenu::StartMenuPlacesColumn(*model_, menu, *startMenuPlaces_, column);
+            } };
         return new startmenu::StartMenuView(
             model, std::move(view), { .dismiss = actions.dismiss, .showSettings = actions.showSettings }, parent);
     };

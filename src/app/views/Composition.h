@@ -42,6 +42,10 @@ class WindowTaskButtons;
 namespace deze::switcher {
 class PivoSwitcherController;
 }
+namespace deze::startmenu {
+class ApplicationSearch;
+class PlacesActions;
+}
 namespace deze::panels {
 class SettingsPanelController;
 class StartMenuPanelController;
@@ -150,6 +154,9 @@ private:
     std::unique_ptr<ComponentTaskCommands> taskCommands_;
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
     std::unique_ptr<panels::SettingsPanelController> settingsPanel_;
+    // What the Start Menu's columns act through; they outlive the menu.
+    std::unique_ptr<startmenu::PlacesActions> startMenuPlaces_;
+    std::unique_ptr<startmenu::ApplicationSearch> applicationSearch_;
     std::unique_ptr<panels::StartMenuPanelController> startMenu_;
     std::unique_ptr<switcher::PivoSwitcherController> switcher_;
     std::unique_ptr<panels::TaskbarPanelController> taskbar_;

@@ -8,7 +8,8 @@
 
 namespace deze::native {
 
-std::optional<DesktopEntry> DesktopEntries::parse(const QString& path, const QString& id)
+std::optional<DesktopEntry> DesktopEntries::parse(
+    const QString& path, const QString& id, const QStringList& nameLocales)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -19,6 +20,8 @@ std::optional<DesktopEntry> DesktopEntries::parse(const QString& path, const QSt
     bool inMain = false;
     bool application = false;
     bool hidden = false;
+    // The rank of the localised name taken so far; the plain Name ranks below every locale.
+    qsizetype nameRank = nameLocales.size();
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
@@ -36,8 +39,16 @@ std::optional<DesktopEntry> DesktopEntries::parse(const QString& path, const QSt
         const QString value = line.mid(eq + 1).trimmed();
         if (key == QStringLiteral("Type"))
             application = value == QStringLiteral("Application");
-        else if (key == QStringLiteral("Name"))
-            entry.name = value;
+        else if (key == QStringLiteral("Name")) {
+            if (nameRank == nameLocales.size())
+                entry.name = value;
+        } else if (key.startsWith(QStringLiteral("Name[")) && key.endsWith(u']')) {
+            const qsizetype rank = nameLocales.indexOf(key.mid(5, key.size() - 6));
+            if (rank >= 0 && rank < nameRank && !value.isEmpty()) {
+                nameRank = rank;
+                entry.name = value;
+            }
+        }
         else if (key == QStringLiteral("Icon"))
             entry.icon = value;
         else if (key == QStringLiteral("Exec"))
@@ -81,7 +92,7 @@ void DesktopEntries::refreshIfChanged()
             if (seen.contains(id))
                 continue;
             seen.insert(id);
-            if (auto entry = parse(path, id))
+            if (auto entry = parse(path, id, nameLocales_))
                 entries_.push_back(std::move(*entry));
         }
     }

@@ -26,7 +26,11 @@ struct DesktopEntry {
 // earlier folder hides the same id later). Read on first use and again when a folder changed.
 class DesktopEntries {
 public:
-    explicit DesktopEntries(QStringList folders) : folders_(std::move(folders)) { }
+    // With `nameLocales` (best first, as "de_AT", "de"), an entry's name is its Name in the first
+    // of them it has.
+    explicit DesktopEntries(QStringList folders, QStringList nameLocales = {})
+        : folders_(std::move(folders)), nameLocales_(std::move(nameLocales))
+    { }
 
     const DesktopEntry* byId(const QString& id);
     // Every entry, those of earlier folders first.
@@ -39,12 +43,14 @@ public:
     // The program and arguments of an entry's Exec line; field codes are dropped, %f/%F/%u/%U take
     // `arguments`.
     static QStringList commandLine(const QString& exec, const QStringList& arguments);
-    static std::optional<DesktopEntry> parse(const QString& path, const QString& id);
+    static std::optional<DesktopEntry> parse(
+        const QString& path, const QString& id, const QStringList& nameLocales = {});
 
 private:
     void refreshIfChanged();
 
     QStringList folders_;
+    QStringList nameLocales_;
     std::vector<DesktopEntry> entries_;
     std::vector<QDateTime> stamps_;
     bool loaded_ = false;

@@ -31,6 +31,7 @@ platform::ScriptResult done(QString output = {})
 const QString finderTrashCount = u"tell application \"Finder\" to count items of trash"_s;
 const QString finderEmptyTrash = u"tell application \"Finder\" to empty trash"_s;
 const QString finderTrashInfo = u"tell application \"Finder\" to open information window of trash"_s;
+const QString finderWindowAt = u"tell application \"Finder\" to make new Finder window to POSIX file \""_s;
 
 } // namespace
 
@@ -66,8 +67,12 @@ platform::ScriptResult LinuxScripting::finderScript(const QString& text, const Q
     if (body == u"make new Finder window"_s)
         return showFolder(QDir::homePath()) ? done() : failed(u"no file manager"_s);
     // A folder in a new file manager window or tab: the folder travels as its own value.
-    if (values.size() == 1 && text.contains(u"set target of front Finder window"_s))
+    if (values.size() == 1
+        && (text.startsWith(finderWindowAt) || text.contains(u"set target of front Finder window"_s))) {
+        if (!QFileInfo(values.front()).isDir())
+            return failed(u"no such folder"_s);
         return showFolder(values.front()) ? done() : failed(u"no file manager"_s);
+    }
     return failed(u"not available"_s);
 }
 
@@ -108,6 +113,13 @@ bool LinuxScripting::showSearchResults(const QString& query)
 {
     Q_UNUSED(query);
     return false;
+}
+
+bool LinuxScripting::revealItem(const QString& path)
+{
+    if (callFileManager(u"ShowItems"_s, path))
+        return true;
+    return processes_.startDetached(u"xdg-open"_s, { QFileInfo(path).path() });
 }
 
 bool LinuxScripting::sendDockNotification(const QString& name)
@@ -176,17 +188,21 @@ bool LinuxScripting::emptyTrash(const QString& trashRoot)
     return ok;
 }
 
-bool LinuxScripting::showFolder(const QString& path)
+bool LinuxScripting::callFileManager(const QString& method, const QString& path)
 {
     auto bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
-        auto call = QDBusMessage::createMethodCall(u"org.freedesktop.FileManager1"_s,
-            u"/org/freedesktop/FileManager1"_s, u"org.freedesktop.FileManager1"_s, u"ShowFolders"_s);
-        call << QStringList { QUrl::fromLocalFile(path).toString() } << QString();
-        const auto reply = bus.call(call, QDBus::Block, 3000);
-        if (reply.type() == QDBusMessage::ReplyMessage)
-            return true;
-    }
+    if (!bus.isConnected())
+        return false;
+    auto call = QDBusMessage::createMethodCall(u"org.freedesktop.FileManager1"_s,
+        u"/org/freedesktop/FileManager1"_s, u"org.freedesktop.FileManager1"_s, method);
+    call << QStringList { QUrl::fromLocalFile(path).toString() } << QString();
+    return bus.call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage;
+}
+
+bool LinuxScripting::showFolder(const QString& path)
+{
+    if (callFileManager(u"ShowFolders"_s, path))
+        return true;
     return processes_.startDetached(u"xdg-open"_s, { path });
 }
 

@@ -13,8 +13,8 @@ namespace deze::native {
 // Linux has no script runner. The fixed scripts the program sends are recognised and mapped: the
 // Finder's Trash scripts to the freedesktop Trash, its windows to the file manager (FileManager1
 // over D-Bus, else xdg-open), "make new window" to the desktop entry's new-window action. Anything
-// else fails as a script the target cannot run would. Values are handed on as single arguments,
-// never through a shell.
+// else fails as a script the target cannot run would; a folder that does not exist is not shown.
+// Values are handed on as single arguments, never through a shell.
 class LinuxScripting final : public platform::Scripting {
 public:
     LinuxScripting(QString dataHome, QStringList applicationFolders, platform::Processes& processes);
@@ -22,6 +22,7 @@ public:
     platform::ScriptResult run(const platform::Script& script) override;
     QString trashFolder() const override { return trashRoot_ + QStringLiteral("/files"); }
     bool showSearchResults(const QString& query) override;
+    bool revealItem(const QString& path) override;
     bool sendDockNotification(const QString& name) override;
 
     // The command lines inside a "tell application id" block, the first line unindented; empty
@@ -40,6 +41,7 @@ private:
     platform::ScriptResult finderScript(const QString& text, const QStringList& values);
     platform::ScriptResult applicationScript(const platform::Script& script);
     bool showFolder(const QString& path);
+    bool callFileManager(const QString& method, const QString& path);
     QString entryPath(const QString& id) const;
 
     QString trashRoot_;

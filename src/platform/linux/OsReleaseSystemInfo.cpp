@@ -60,6 +60,18 @@ QString OsReleaseSystemInfo::userName() const
     return qEnvironmentVariable("USER");
 }
 
+QString OsReleaseSystemInfo::fullUserName() const
+{
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_gecos)
+        return fullNameOfGecos(QString::fromLocal8Bit(entry->pw_gecos));
+    return {};
+}
+
+QString OsReleaseSystemInfo::fullNameOfGecos(const QString& gecos)
+{
+    return gecos.section(u',', 0, 0).trimmed();
+}
+
 unsigned OsReleaseSystemInfo::userId() const
 {
     return ::getuid();

@@ -17,6 +17,9 @@ public:
     std::optional<int> platformMajorVersion() const override { return majorVersion_; }
     QString platformName() const override { return name_; }
     QString userName() const override;
+    QString fullUserName() const override;
+    // The full name in a GECOS field: the text before its first comma.
+    static QString fullNameOfGecos(const QString& gecos);
     unsigned userId() const override;
     // No Linux desktop has the Dock, the Apple menu or Mission Control.
     bool hasFeature(platform::DesktopFeature) const override { return false; }

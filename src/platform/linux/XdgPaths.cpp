@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace deze::native {
 
 namespace {
@@ -51,12 +53,12 @@ QString XdgPaths::state() const
     return base("XDG_STATE_HOME", ".local/state") + u'/' + appFolder;
 }
 
-QString XdgPaths::desktop() const
+QString XdgPaths::userDirectory(const QString& key, const QString& fallbackUnderHome) const
 {
     // user-dirs.dirs holds lines like XDG_DESKTOP_DIR="$HOME/Desktop".
     QFile file(base("XDG_CONFIG_HOME", ".config") + QStringLiteral("/user-dirs.dirs"));
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        static const QRegularExpression line(QStringLiteral(R"(^\s*XDG_DESKTOP_DIR\s*=\s*"([^"]*)\")"));
+        const QRegularExpression line(u"^\\s*"_s + key + u"\\s*=\\s*\"([^\"]*)\""_s);
         while (!file.atEnd()) {
             const auto match = line.match(QString::fromUtf8(file.readLine()).trimmed());
             if (!match.hasMatch())
@@ -68,7 +70,22 @@ QString XdgPaths::desktop() const
                 return QDir::cleanPath(path);
         }
     }
-    return home_ + QStringLiteral("/Desktop");
+    return home_ + u'/' + fallbackUnderHome;
+}
+
+QString XdgPaths::desktop() const
+{
+    return userDirectory(u"XDG_DESKTOP_DIR"_s, u"Desktop"_s);
+}
+
+QString XdgPaths::documents() const
+{
+    return userDirectory(u"XDG_DOCUMENTS_DIR"_s, u"Documents"_s);
+}
+
+QString XdgPaths::downloads() const
+{
+    return userDirectory(u"XDG_DOWNLOAD_DIR"_s, u"Downloads"_s);
 }
 
 QString XdgPaths::temporary() const

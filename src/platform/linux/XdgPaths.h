@@ -17,6 +17,8 @@ public:
     QString caches() const override;
     QString state() const override;
     QString desktop() const override;
+    QString documents() const override;
+    QString downloads() const override;
     QString temporary() const override;
     QString runtime() const override;
     QString userApplications() const override;
@@ -24,6 +26,8 @@ public:
 
 private:
     QString base(const char* variable, const char* fallbackUnderHome) const;
+    // A folder of user-dirs.dirs (its entry naming the home folder itself is ignored).
+    QString userDirectory(const QString& key, const QString& fallbackUnderHome) const;
 
     QProcessEnvironment env_;
     QString home_;

@@ -8,6 +8,7 @@
 #include "platform/linux/LauncherEntryBadges.h"
 #include "platform/linux/LinuxProcessScheduling.h"
 #include "platform/linux/LinuxScripting.h"
+#include "platform/linux/LinuxSessionActions.h"
 #include "platform/linux/LocalInstanceChannel.h"
 #include "platform/linux/OsReleaseSystemInfo.h"
 #include "platform/linux/ProcCpuStatistics.h"
@@ -20,6 +21,7 @@
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/UPowerPower.h"
 #include "platform/linux/XdgIconFiles.h"
+#include "platform/linux/XdgInstalledApplications.h"
 #include "platform/linux/XdgLoginItems.h"
 #include "platform/linux/XdgPaths.h"
 #include "platform/x11/X11Accessibility.h"
@@ -76,6 +78,10 @@ struct NativePlatform::Backends {
     ProcCpuStatistics cpuStatistics;
     SysfsBacklight brightness { QStringLiteral("/sys"), QDBusConnection::systemBus() };
     PulseAudio audio;
+    LinuxSessionActions sessionActions { QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
+        qEnvironmentVariable("XDG_SEAT_PATH") };
+    XdgInstalledApplications installedApplications { paths.applicationFolders(),
+        XdgInstalledApplications::messagesLocale(QProcessEnvironment::systemEnvironment()) };
 };
 
 NativePlatform::NativePlatform()
@@ -87,7 +93,8 @@ NativePlatform::NativePlatform()
               backends_->screens, backends_->loginItems, backends_->panelWindows,
               backends_->processScheduling, backends_->sessionEvents, backends_->dockBadges,
               backends_->scripting, backends_->eventMonitors, backends_->power, backends_->iconFiles,
-              backends_->cpuStatistics, backends_->brightness, backends_->audio }))
+              backends_->cpuStatistics, backends_->brightness, backends_->audio, backends_->sessionActions,
+              backends_->installedApplications }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -15,6 +15,8 @@ public:
     QString caches() const override { return root_ + QStringLiteral("/.cache/deze"); }
     QString state() const override { return root_ + QStringLiteral("/.local/state/deze"); }
     QString desktop() const override { return root_ + QStringLiteral("/Desktop"); }
+    QString documents() const override { return root_ + QStringLiteral("/Documents"); }
+    QString downloads() const override { return root_ + QStringLiteral("/Downloads"); }
     QString temporary() const override { return root_ + QStringLiteral("/tmp"); }
     QString runtime() const override { return root_ + QStringLiteral("/run"); }
     QString userApplications() const override { return root_ + QStringLiteral("/.local/share/applications"); }

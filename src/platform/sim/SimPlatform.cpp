@@ -13,7 +13,8 @@ SimPlatform::SimPlatform(QString homeFolder)
       platform_ { clock, clock, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
           desktop.accessibility(), desktop.windowServer(), desktop.workspace(), desktop.inputEvents(),
           desktop.screens(), loginItems, panelWindows, processScheduling, sessionEvents, desktop.dockBadges(),
-          scripting, eventMonitors, power, iconFiles, cpuStatistics, brightness, audio }
+          scripting, eventMonitors, power, iconFiles, cpuStatistics, brightness, audio, sessionActions,
+          installedApplications }
 { }
 
 } // namespace deze::sim

@@ -17,7 +17,9 @@
 #include "platform/sim/SimPaths.h"
 #include "platform/sim/SimPower.h"
 #include "platform/sim/SimProcessScheduling.h"
+#include "platform/sim/SimInstalledApplications.h"
 #include "platform/sim/SimScripting.h"
+#include "platform/sim/SimSessionActions.h"
 #include "platform/sim/SimSessionEvents.h"
 #include "platform/sim/SimSystemInfo.h"
 
@@ -55,6 +57,8 @@ public:
     SimCpuStatistics cpuStatistics;
     SimBrightness brightness;
     SimAudio audio;
+    SimSessionActions sessionActions;
+    SimInstalledApplications installedApplications;
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:

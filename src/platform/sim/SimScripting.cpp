@@ -22,6 +22,13 @@ bool SimScripting::showSearchResults(const QString& query)
     return true;
 }
 
+bool SimScripting::revealItem(const QString& path)
+{
+    std::lock_guard lock(mutex_);
+    requests_.append(QStringLiteral("reveal:") + path);
+    return true;
+}
+
 bool SimScripting::sendDockNotification(const QString& name)
 {
     std::lock_guard lock(mutex_);

@@ -19,6 +19,7 @@ public:
     platform::ScriptResult run(const platform::Script& script) override;
     QString trashFolder() const override { return trashFolder_; }
     bool showSearchResults(const QString& query) override;
+    bool revealItem(const QString& path) override;
     bool sendDockNotification(const QString& name) override;
 
     // The answer to a script text; unanswered texts succeed with no output.
@@ -26,8 +27,8 @@ public:
     // While holding, every script waits in run() (after being recorded) until release().
     void hold();
     void release();
-    // Scripts that entered run(), in order; searches and Dock notifications as "search:" + text
-    // and "dock:" + name.
+    // Scripts that entered run(), in order; searches, reveals and Dock notifications as
+    // "search:" + text, "reveal:" + path and "dock:" + name.
     QList<platform::Script> scripts() const;
     QStringList requests() const;
     int running() const;

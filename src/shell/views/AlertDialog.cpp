@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,35 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
         check->setEnabled(box.enabled);
         checkBoxes_.push_back(check);
         column->addWidget(check);
+    }
+
+    for (const auto& choices : alert.choiceRows) {
+        if (choices.empty()) {
+            auto* line = new QFrame(this);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            line->setFixedWidth(alert.choicesWidth);
+            column->addWidget(line);
+            continue;
+        }
+        auto* choiceRow = new QHBoxLayout;
+        choiceRow->setSpacing(8);
+        for (const auto& choice : choices) {
+            auto* button = new QPushButton(choice.title, this);
+            button->setAutoDefault(false);
+            button->setObjectName(QStringLiteral("alertChoice"));
+            connect(button, &QPushButton::clicked, this, [this, response = choice.response] {
+                response_ = response;
+                done(QDialog::Accepted);
+            });
+            choiceRow->addWidget(button, 1);
+            choices_.push_back(button);
+        }
+        auto* holder = new QWidget(this);
+        holder->setFixedWidth(alert.choicesWidth);
+        choiceRow->setContentsMargins(0, 0, 0, 0);
+        holder->setLayout(choiceRow);
+        column->addWidget(holder, 0, Qt::AlignLeft);
     }
 
     auto* row = new QHBoxLayout;

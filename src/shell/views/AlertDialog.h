@@ -20,6 +20,8 @@ public:
     explicit AlertDialog(const Alert& alert, QWidget* parent = nullptr);
 
     const std::vector<QPushButton*>& buttons() const { return buttons_; }
+    // The buttons of the choice rows, in order.
+    const std::vector<QPushButton*>& choices() const { return choices_; }
     // The answer once the dialog ended: 1000 + the button's index, or the "Cancel" button's
     // response (else alertClosed) when closed another way.
     AlertAnswer answer() const;
@@ -28,6 +30,7 @@ public:
 
 private:
     std::vector<QPushButton*> buttons_;
+    std::vector<QPushButton*> choices_;
     std::vector<QCheckBox*> checkBoxes_;
     QLineEdit* textField_ = nullptr;
     int response_ = alertClosed;

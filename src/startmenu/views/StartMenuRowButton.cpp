@@ -33,6 +33,13 @@ void StartMenuRowButton::setIcon(const QImage& icon)
     update();
 }
 
+void StartMenuRowButton::setCentredIcon(double side)
+{
+    centredSide_ = side;
+    updateGeometry();
+    update();
+}
+
 StartMenuZoom StartMenuRowButton::zoom() const
 {
     return StartMenuView::zoomFor(this).value_or(StartMenuZoom {});
@@ -67,6 +74,10 @@ double StartMenuRowButton::iconTilt() const
 QSize StartMenuRowButton::sizeHint() const
 {
     const int minimum = style_ == Style::compactRow ? 17 : 34;
+    if (centredSide_ > 0) {
+        const int side = static_cast<int>(centredSide_ + 2 * 4);
+        return { side, std::max(minimum, side) };
+    }
     const int textWidth = fontMetrics().horizontalAdvance(text());
     const int iconWidth = icon_.isNull() ? 0 : 20 + static_cast<int>(iconGap);
     return { static_cast<int>(2 * margin) + iconWidth + textWidth,
@@ -122,9 +133,13 @@ void StartMenuRowButton::paintEvent(QPaintEvent*)
 
     double x = margin;
     if (!icon_.isNull()) {
-        const double side = std::min(20.0, bounds.height() - 4);
-        const QRectF iconRect(
-            rtl ? bounds.width() - margin - side : margin, (bounds.height() - side) / 2, side, side);
+        // A square icon button holds its icon in the middle; a row's icon leads its text.
+        const bool centred = centredSide_ > 0;
+        const double side
+            = centred ? std::min(centredSide_, bounds.height()) : std::min(20.0, bounds.height() - 4);
+        const double left
+            = centred ? (bounds.width() - side) / 2 : (rtl ? bounds.width() - margin - side : margin);
+        const QRectF iconRect(left, (bounds.height() - side) / 2, side, side);
         painter.save();
         painter.translate(iconRect.center());
         painter.rotate(iconTilt());
@@ -135,7 +150,7 @@ void StartMenuRowButton::paintEvent(QPaintEvent*)
         painter.restore();
         x += side + iconGap;
     }
-    if (!text().isEmpty()) {
+    if (!text().isEmpty() && centredSide_ <= 0) {
         painter.setPen(ink);
         const QRectF textRect = rtl ? QRectF(margin, 0, bounds.width() - x - margin, bounds.height())
                                     : QRectF(x, 0, bounds.width() - x - margin, bounds.height());

@@ -25,6 +25,9 @@ public:
         QPointF zoomAnchor = QPointF(0.5, 0.5));
 
     void setIcon(const QImage& icon);
+    // The icon stands alone in the middle of the button, `side` across (square icon buttons);
+    // the text is not drawn.
+    void setCentredIcon(double side);
     bool hovered() const { return hovered_; }
     // What the row draws now.
     StartMenuRowStyles::RowState rowState() const;
@@ -48,6 +51,7 @@ private:
     bool trackHover_;
     QPointF zoomAnchor_;
     QImage icon_;
+    double centredSide_ = 0;
     bool hovered_ = false;
 };
 

@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -38,6 +39,11 @@ StartMenuView::StartMenuView(
     placesColumn_->setObjectName(u"startMenuPlacesColumn"_s);
     look_ = readLook();
     placeColumns();
+    if (services_.placesColumn) {
+        auto* layout = new QVBoxLayout(placesColumn_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(services_.placesColumn(*this, placesColumn_));
+    }
 
     connect(&model_, &AppModel::changed, this, &StartMenuView::modelChanged);
     connect(&state_, &StartMenuState::changed, this, qOverload<>(&QWidget::update));

@@ -17,6 +17,7 @@ class AppModel;
 
 namespace deze::startmenu {
 
+class ApplicationSearch;
 class StartMenuView;
 
 struct StartMenuViewServices {
@@ -30,6 +31,10 @@ struct StartMenuViewServices {
     std::function<std::optional<QImage>(const QString& key)> themeImage;
     // Fills the list column's content area once the view stands.
     std::function<void(StartMenuView& view, QWidget& listColumn)> fillListColumn;
+    // The Find Anything search the list column hosts.
+    ApplicationSearch* search = nullptr;
+    // The places column's content, built once into the column; unset, the column stays empty.
+    std::function<QWidget*(StartMenuView& view, QWidget* column)> placesColumn;
 };
 
 struct StartMenuViewActions {
@@ -51,6 +56,7 @@ public:
     StartMenuState& state() { return state_; }
     platform::Scheduler& scheduler() const { return services_.scheduler; }
     const StartMenuViewActions& actions() const { return actions_; }
+    ApplicationSearch* applicationSearch() const { return services_.search; }
     const StartMenuLook& look() const { return look_; }
     // Where the list column's and the places column's content sit (inside their padding).
     QWidget& listColumn() const { return *listColumn_; }

@@ -132,6 +132,8 @@ void ScriptActions::confirmAndEmptyTrash()
     if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return;
     runNow(platform::Script { .target = {}, .text = emptyTrashScript, .values = {} });
+    // The menu stays open after emptying: its Trash icon must not go on showing a full Trash.
+    checkTrashContents();
 }
 
 void ScriptActions::searchInFinder(const QString& query)
@@ -139,8 +141,9 @@ void ScriptActions::searchInFinder(const QString& query)
     const QString trimmed = query.trimmed();
     if (trimmed.isEmpty())
         return;
-    platform_.scripting.showSearchResults(trimmed);
-    opening_.activateFinderSoon();
+    // Where the system has no file search, no file manager is brought forward for it either.
+    if (platform_.scripting.showSearchResults(trimmed))
+        opening_.activateFinderSoon();
 }
 
 void ScriptActions::applyTrashCount(const platform::ScriptResult& result)

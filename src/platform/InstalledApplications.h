@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace deze::platform {
+
+// One application the user can start: where it is installed (on Linux its desktop entry) and
+// the name it goes by in the user's language.
+struct InstalledApplication {
+    QString path;
+    QString name;
+    friend bool operator==(const InstalledApplication&, const InstalledApplication&) = default;
+};
+
+// The applications installed in the system's and the user's application folders.
+class InstalledApplications {
+public:
+    virtual ~InstalledApplications() = default;
+
+    // Walks the folders now, in their order; each application once. Unreadable items and
+    // missing folders are passed over. Safe to call from any thread.
+    virtual QList<InstalledApplication> scan() = 0;
+};
+
+} // namespace deze::platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "startmenu/ApplicationCatalogue.h"
+#include "startmenu/TrackingAccess.h"
+
+#include <QColor>
+#include <QImage>
+
+namespace deze::platform {
+struct Platform;
+}
+
+namespace deze::startmenu {
+
+// What the Find Anything search does: its results over the catalogue, opening a result, showing
+// where it lies, and handing the typed text to the system's file search (where there is one).
+class ApplicationSearch {
+public:
+    ApplicationSearch(platform::Platform& platform, TrackingAccess tracking);
+
+    ApplicationCatalogue& catalogue() { return catalogue_; }
+    QList<SearchableApplication> results(const QString& text) const
+    {
+        return catalogue_.applicationSearchResults(text);
+    }
+    // What the Search list says when it has no result.
+    static QString emptyText(const QString& text);
+
+    // The field's fill when glass is off: the text-box colour of the interface colour mode, or
+    // the user's stored one, else `controlBackground`.
+    QColor fieldColor(const QString& interfaceMode, const QColor& controlBackground) const;
+    QImage iconOf(const SearchableApplication& application) const;
+    void openApplication(const SearchableApplication& application);
+    // The file manager at the application's folder, the application selected.
+    void revealApplicationInFinder(const SearchableApplication& application);
+    void searchFilesAndFolders(const QString& text);
+
+private:
+    platform::Platform& platform_;
+    TrackingAccess tracking_;
+    ApplicationCatalogue catalogue_;
+};
+
+} // namespace deze::startmenu

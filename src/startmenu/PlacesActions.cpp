@@ -1,0 +1,105 @@
+#include "startmenu/PlacesActions.h"
+
+#include "model/AppModel.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
+#include "platform/Scripting.h"
+#include "platform/SystemInfo.h"
+#include "tracking/Tracking.h"
+#include "tracking/utilities/Periphery.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::startmenu {
+
+PlacesActions::PlacesActions(
+    AppModel& model, platform::Platform& platform, shell::Alerts& alerts, TrackingAccess tracking)
+    : model_(model),
+      platform_(platform),
+      power_(model, platform.sessionActions, alerts),
+      tracking_(std::move(tracking))
+{ }
+
+namespace {
+tracking::Periphery* peripheryOf(const TrackingAccess& access)
+{
+    tracking::Tracking* tracking = access();
+    return tracking ? &tracking->periphery() : nullptr;
+}
+} // namespace
+
+QString PlacesActions::fullUserName() const
+{
+    return platform_.systemInfo.fullUserName();
+}
+
+QList<Place> PlacesActions::places() const
+{
+    const QString home = platform_.paths.home();
+    return {
+        { u"Computer"_s, u"/"_s },
+        { u"Home Folder"_s, home },
+        { u"Documents"_s, platform_.paths.documents() },
+        { u"Downloads"_s, platform_.paths.downloads() },
+        { u"Desktop"_s, platform_.paths.desktop() },
+        { u"iCloud"_s, QDir(home).filePath(u"Library/Mobile Documents/com~apple~CloudDocs"_s) },
+    };
+}
+
+QString PlacesActions::finderWindowScript(const QString& path)
+{
+    return u"tell application \"Finder\" to make new Finder window to POSIX file \""_s
+        + tracking::ScriptActions::escapedForScript(path) + u'"';
+}
+
+void PlacesActions::openFolderInFinder(const QString& path)
+{
+    auto* periphery = peripheryOf(tracking_);
+    if (!periphery)
+        return;
+    // The folder travels beside the script as its one value.
+    platform_.scripting.run({ .target = {}, .text = finderWindowScript(path), .values = { path } });
+    periphery->opening.activateFinderSoon();
+}
+
+void PlacesActions::openAirDrop()
+{
+    auto* periphery = peripheryOf(tracking_);
+    if (periphery && QFileInfo::exists(airDropPath))
+        periphery->opening.openApplicationAtURL(airDropPath, std::nullopt);
+}
+
+void PlacesActions::openApplication(const QString& bundleIdentifier)
+{
+    if (auto* periphery = peripheryOf(tracking_))
+        periphery->opening.openApplicationWithBundleIdentifier(bundleIdentifier);
+}
+
+void PlacesActions::openTrashFolder()
+{
+    if (auto* periphery = peripheryOf(tracking_))
+        periphery->scripts.openTrashFolder();
+}
+
+void PlacesActions::showTrashInfoWindow()
+{
+    if (auto* periphery = peripheryOf(tracking_))
+        periphery->scripts.showTrashInfoWindow();
+}
+
+void PlacesActions::confirmAndEmptyTrash()
+{
+    if (auto* periphery = peripheryOf(tracking_))
+        periphery->scripts.confirmAndEmptyTrash();
+}
+
+void PlacesActions::clearSettingsHighlight()
+{
+    model_.set(state::settingsContextHighlightTarget, QString());
+    model_.set(state::settingsContextHighlightRequestID, model_.settingsContextHighlightRequestID() + 1);
+}
+
+} // namespace deze::startmenu

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::startmenu {
+
+class PlacesActions;
+class StartMenuRowButton;
+class StartMenuView;
+
+// The Start Menu's places column: the user's full name, the six places, AirDrop and Terminal,
+// then at the far end two rows of square buttons (Settings, Activity Monitor, custom commands;
+// System Settings, the Trash, power). For a top or left taskbar the entries run the other way,
+// so they still lead away from the bar, each drawn upright; with the start button at the right
+// end the buttons of each row come in the other order. Entries that open something close the
+// Start Menu, the others leave it open.
+class StartMenuPlacesColumn final : public QWidget {
+    Q_OBJECT
+public:
+    StartMenuPlacesColumn(AppModel& model, StartMenuView& view, PlacesActions& actions, QWidget* parent);
+
+    // The Trash button's menu as it is shown.
+    QMenu& trashMenu() const { return *trashMenu_; }
+
+private:
+    StartMenuRowButton* addRow(const QString& name, const QString& title, const QString& symbol);
+    StartMenuRowButton* addSquare(QHBoxLayout* row, const QString& name);
+    void arrange();
+    void refresh();
+    void placeClicked(int index);
+    QColor iconColor() const;
+
+    AppModel& model_;
+    StartMenuView& view_;
+    PlacesActions& actions_;
+    QLabel* name_ = nullptr;
+    std::vector<QWidget*> entries_; // top to bottom, as for a bottom taskbar
+    QWidget* rowsHolder_[2] {};
+    QHBoxLayout* rows_[2] {};
+    std::vector<StartMenuRowButton*> rowButtons_[2];
+    QMenu* trashMenu_ = nullptr;
+    QString arrangedFor_;
+    bool arranged_ = false;
+};
+
+} // namespace deze::startmenu

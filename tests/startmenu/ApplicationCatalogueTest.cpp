@@ -1,0 +1,124 @@
+#include "startmenu/ApplicationCatalogue.h"
+
+#include "platform/sim/SimInstalledApplications.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::test {
+namespace {
+
+using startmenu::ApplicationCatalogue;
+using startmenu::SearchableApplication;
+
+QStringList namesOf(const QList<SearchableApplication>& applications)
+{
+    QStringList names;
+    for (const auto& a : applications)
+        names << a.name;
+    return names;
+}
+
+QStringList pathsOf(const QList<SearchableApplication>& applications)
+{
+    QStringList paths;
+    for (const auto& a : applications)
+        paths << a.path;
+    return paths;
+}
+
+// Case is ignored; the same name twice keeps the folders' order.
+TEST(ApplicationCatalogue, SortsByNameIgnoringCaseAndKeepsTheFoldersOrderForEqualNames)
+{
+    sim::SimInstalledApplications installed;
+    installed.applications = { { u"/home/zoom.desktop"_s, u"zoom"_s }, { u"/usr/Zeta.desktop"_s, u"Zeta"_s },
+        { u"/usr/alpha.desktop"_s, u"alpha"_s }, { u"/usr/a.desktop"_s, u"Editor"_s },
+        { u"/home/b.desktop"_s, u"Editor"_s }, { u"/usr/beta.desktop"_s, u"Beta"_s } };
+    const auto sorted = ApplicationCatalogue::scanSearchableApplications(installed);
+    EXPECT_EQ(namesOf(sorted),
+        (QStringList { u"alpha"_s, u"Beta"_s, u"Editor"_s, u"Editor"_s, u"Zeta"_s, u"zoom"_s }));
+    EXPECT_EQ(sorted.at(2).path, u"/usr/a.desktop"_s);
+    EXPECT_EQ(sorted.at(3).path, u"/home/b.desktop"_s);
+}
+
+// The catalogue is read once per run, at the first search that has a text, never before.
+TEST(ApplicationCatalogue, ScansOnceAtTheFirstSearchWithTextAndNeverAgain)
+{
+    sim::SimInstalledApplications installed;
+    installed.applications = { { u"/a/Safari.desktop"_s, u"Safari"_s } };
+    ApplicationCatalogue catalogue(installed);
+    EXPECT_TRUE(catalogue.applicationSearchResults(u"   \t\n"_s).isEmpty());
+    EXPECT_FALSE(catalogue.scanned());
+    EXPECT_EQ(installed.scans, 0);
+
+    EXPECT_EQ(namesOf(catalogue.applicationSearchResults(u"saf"_s)), QStringList { u"Safari"_s });
+    installed.applications.append({ u"/a/Safe.desktop"_s, u"Safe"_s });
+    EXPECT_EQ(namesOf(catalogue.applicationSearchResults(u"saf"_s)), QStringList { u"Safari"_s })
+        << "installed later: seen after a restart";
+    EXPECT_EQ(installed.scans, 1);
+}
+
+TEST(ApplicationCatalogue, ConcurrentFirstReadsWaitForOneScan)
+{
+    sim::SimInstalledApplications installed;
+    for (int i = 0; i < 500; ++i)
+        installed.applications.append({ u"/a/%1.desktop"_s.arg(i), u"App %1"_s.arg(i) });
+    ApplicationCatalogue catalogue(installed);
+    std::vector<std::unique_ptr<QThread>> threads;
+    std::atomic<int> sizes = 0;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back(
+            QThread::create([&] { sizes += int(catalogue.searchableApplications().size()); }));
+    for (auto& t : threads)
+        t->start();
+    for (auto& t : threads)
+        t->wait();
+    EXPECT_EQ(installed.scans, 1);
+    EXPECT_EQ(sizes, 2000);
+}
+
+// Anywhere in the name, any case, accents counted, the text trimmed; the first 30 in catalogue
+// order when more match.
+TEST(ApplicationCatalogue, MatchesAnywhereInTheNameAndKeepsTheFirstThirtyInOrder)
+{
+    QList<SearchableApplication> catalogue;
+    for (int i = 0; i < 45; ++i)
+        catalogue.append({ u"/t/%1"_s.arg(i), u"Tool %1"_s.arg(i, 2, 10, QChar(u'0')) });
+    for (int i = 0; i < 30; ++i)
+        catalogue.append({ u"/w/%1"_s.arg(i), u"Writer %1"_s.arg(i) });
+    catalogue.append({ u"/s/safari"_s, u"Safari"_s });
+    catalogue.append({ u"/s/unsafe"_s, u"Unsafe Mode"_s });
+    catalogue.append({ u"/s/cafe"_s, u"Café"_s });
+    ApplicationCatalogue::sortByName(catalogue);
+
+    const auto tools = ApplicationCatalogue::matching(catalogue, u"tool"_s);
+    ASSERT_EQ(tools.size(), 30) << "45 matches give the first 30";
+    EXPECT_EQ(tools.front().name, u"Tool 00"_s);
+    EXPECT_EQ(tools.back().name, u"Tool 29"_s);
+    EXPECT_EQ(ApplicationCatalogue::matching(catalogue, u"writer"_s).size(), 30) << "30 matches give all 30";
+
+    struct Case {
+        QString text;
+        QStringList names;
+    };
+    const Case cases[] = {
+        { u"SAF"_s, { u"Safari"_s, u"Unsafe Mode"_s } },
+        { u"  safari "_s, { u"Safari"_s } },
+        { u"café"_s, { u"Café"_s } },
+        { u"cafe"_s, {} },
+        { u"  "_s, {} },
+        { QString(), {} },
+        { u"nothing like it"_s, {} },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(namesOf(ApplicationCatalogue::matching(catalogue, c.text)), c.names)
+            << c.text.toStdString();
+    EXPECT_EQ(
+        pathsOf(ApplicationCatalogue::matching(catalogue, u"safari"_s)), QStringList { u"/s/safari"_s });
+}
+
+} // namespace
+} // namespace deze::test

@@ -1,0 +1,136 @@
+#include "startmenu/ApplicationSearch.h"
+#include "startmenu/views/FindAnythingField.h"
+#include "startmenu/views/SearchFilesRow.h"
+#include "startmenu/views/SearchResultsList.h"
+#include "startmenu/views/StartMenuRowButton.h"
+#include "startmenu/views/StartMenuView.h"
+#include "tracking/TrackingFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::test {
+namespace {
+
+using startmenu::ApplicationSearch;
+using startmenu::FindAnythingField;
+using startmenu::SearchFilesRow;
+using startmenu::SearchResultsList;
+using startmenu::StartMenuView;
+
+// The field, the Search list and the row under it, on one Start Menu over the simulated desktop.
+class FindAnythingTest : public TrackingFixture {
+protected:
+    FindAnythingTest()
+    {
+        sim.installedApplications.applications = { { u"/apps/org.example.safari.desktop"_s, u"Safari"_s },
+            { u"/apps/org.example.unsafe.desktop"_s, u"Unsafe Mode"_s },
+            { u"/apps/xterm.desktop"_s, u"XTerm"_s } };
+        desktop().installApplication(u"/apps/xterm.desktop"_s,
+            sim::SimApplication { .bundleIdentifier = u"xterm"_s, .name = u"XTerm"_s });
+        search = std::make_unique<ApplicationSearch>(platform(), [this] { return &tracking(); });
+        startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+            .versionText = u"1.0"_s,
+            .compositing = false,
+            .themeImage = {},
+            .search = search.get(),
+            .placesColumn = {} };
+        view = std::make_unique<StartMenuView>(model(), std::move(services),
+            startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; }, .showSettings = {} });
+        field = new FindAnythingField(model(), *view, *search, &view->listColumn());
+        list = new SearchResultsList(model(), *view, *search, &view->listColumn());
+        files = new SearchFilesRow(model(), *view, *search, &view->listColumn());
+    }
+    QStringList shown() const
+    {
+        QStringList names;
+        for (auto* row : list->rows())
+            names << row->text();
+        return names;
+    }
+    void type(const QString& text)
+    {
+        field->lineEdit().selectAll();
+        QTest::keyClicks(&field->lineEdit(), text);
+    }
+
+    std::unique_ptr<ApplicationSearch> search;
+    std::unique_ptr<StartMenuView> view;
+    FindAnythingField* field = nullptr;
+    SearchResultsList* list = nullptr;
+    SearchFilesRow* files = nullptr;
+    int dismissed = 0;
+};
+
+TEST_F(FindAnythingTest, TypingListsTheMatchesAndTheEmptyTextsFollowTheText)
+{
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(list->emptyLabel().text(), u"Type in Find Anything to search"_s);
+    EXPECT_FALSE(files->isVisibleTo(view.get()));
+    EXPECT_EQ(sim.installedApplications.scans, 0) << "nothing is scanned before a search";
+
+    type(u"SAF"_s);
+    EXPECT_EQ(view->state().applicationSearch(), u"SAF"_s);
+    EXPECT_EQ(view->state().selectedList(), u"Search"_s);
+    EXPECT_EQ(shown(), (QStringList { u"Safari"_s, u"Unsafe Mode"_s }));
+    EXPECT_TRUE(files->isVisibleTo(view.get()));
+
+    type(u"zzz"_s);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(list->emptyLabel().text(), u"No matching applications"_s);
+
+    type(u"   "_s);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(list->emptyLabel().text(), u"Type in Find Anything to search"_s);
+    EXPECT_TRUE(files->isVisibleTo(view.get())) << "spaces only still show the files row";
+
+    type(u"xterm"_s);
+    files->clearButton().click();
+    EXPECT_EQ(field->lineEdit().text(), QString());
+    EXPECT_EQ(view->state().selectedList(), u"Search"_s);
+    EXPECT_FALSE(files->isVisibleTo(view.get()));
+    EXPECT_EQ(dismissed, 0) << "clearing leaves the menu open";
+    EXPECT_EQ(sim.installedApplications.scans, 1);
+}
+
+TEST_F(FindAnythingTest, AResultOpensAndClosesTheMenuItsLocationLeavesItOpen)
+{
+    type(u"xterm"_s);
+    ASSERT_EQ(shown(), QStringList { u"XTerm"_s });
+    auto* row = list->rows().front();
+    QMenu* menu = list->rowMenu(row);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(), u"Open Location"_s);
+    menu->actions().front()->trigger();
+    EXPECT_EQ(sim.scripting.requests(), QStringList { u"reveal:/apps/xterm.desktop"_s });
+    EXPECT_EQ(dismissed, 0);
+
+    desktop().takeActions();
+    row->click();
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_TRUE(desktop().takeActions().contains(u"open-application /apps/xterm.desktop"_s));
+}
+
+// Return hands the trimmed text to the file search and closes the menu; it never opens a result.
+TEST_F(FindAnythingTest, ReturnSearchesTheFilesAndClosesTheMenuWithoutOpeningAResult)
+{
+    type(u"  xterm "_s);
+    desktop().takeActions();
+    QTest::keyClick(&field->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(sim.scripting.requests(), QStringList { u"search:xterm"_s });
+    for (const auto& action : desktop().takeActions())
+        EXPECT_FALSE(action.startsWith(u"open-application"_s)) << action.toStdString();
+
+    type(u"   "_s);
+    files->returnButton().click();
+    EXPECT_EQ(dismissed, 2);
+    EXPECT_EQ(sim.scripting.requests().size(), 1) << "a blank text searches nothing";
+}
+
+} // namespace
+} // namespace deze::test

@@ -1,0 +1,107 @@
+#include "startmenu/PowerOptions.h"
+
+#include "support/ScriptedAlerts.h"
+#include "support/SimModelFixture.h"
+
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::test {
+namespace {
+
+using platform::SessionAction;
+using Request = sim::SimSessionActions::Request;
+using startmenu::PowerOptions;
+
+class PowerOptionsTest : public SimModelFixture {
+protected:
+    ScriptedAlerts alerts;
+    PowerOptions& power()
+    {
+        if (!power_)
+            power_ = std::make_unique<PowerOptions>(model(), sim.sessionActions, alerts);
+        return *power_;
+    }
+    std::unique_ptr<PowerOptions> power_;
+};
+
+TEST_F(PowerOptionsTest, TheAlertHoldsTheFiveButtonsAboveCancelAndIsPlacedAtAQuarter)
+{
+    power().showPowerOptions();
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    const auto& shown = alerts.shown.front();
+    EXPECT_EQ(shown.positionFraction, 0.25);
+    EXPECT_EQ(shown.alert.messageText, u"Power Options"_s);
+    EXPECT_EQ(shown.alert.buttons, QStringList { u"Cancel"_s });
+    EXPECT_EQ(shown.alert.choicesWidth, 240);
+    QStringList rows;
+    for (const auto& row : shown.alert.choiceRows) {
+        QStringList titles;
+        for (const auto& choice : row)
+            titles << choice.title + u'=' + QString::number(choice.response);
+        rows << titles.join(u" | "_s);
+    }
+    EXPECT_EQ(rows,
+        (QStringList { u"Sleep=1"_s, u"Restart=2"_s, u"Shut Down=3"_s, QString(),
+            u"Log Out=4 | Switch Users=5"_s, QString() }));
+    EXPECT_TRUE(sim.sessionActions.requests.empty()) << "closed without a choice: nothing runs";
+}
+
+// Each button per mode: the tag is the answer, and only the chosen action is asked for.
+TEST_F(PowerOptionsTest, EachButtonAsksForItsActionInEachMode)
+{
+    struct Case {
+        std::optional<QString> mode; // none: never stored
+        int response;
+        std::vector<Request> expected;
+    };
+    const Case cases[] = {
+        { std::nullopt, PowerOptions::sleepTag, { { SessionAction::Sleep, false } } },
+        { std::nullopt, PowerOptions::restartTag, { { SessionAction::Restart, false } } },
+        { std::nullopt, PowerOptions::shutDownTag, { { SessionAction::ShutDown, false } } },
+        { std::nullopt, PowerOptions::logOutTag, { { SessionAction::LogOut, true } } },
+        { u"Hotkeys"_s, PowerOptions::logOutTag, { { SessionAction::LogOut, true } } },
+        { u"Direct"_s, PowerOptions::logOutTag, { { SessionAction::LogOut, false } } },
+        { u"Hotkeys"_s, PowerOptions::switchUsersTag, { { SessionAction::SwitchUser, false } } },
+        { u"Direct"_s, PowerOptions::switchUsersTag, { { SessionAction::SwitchUser, false } } },
+        { u"Direct"_s, PowerOptions::sleepTag, { { SessionAction::Sleep, false } } },
+        { u"Hotkeys"_s, shell::alertFirstButton, {} }, // Cancel
+        { u"Hotkeys"_s, shell::alertClosed, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode.value_or(u"(absent)"_s).toStdString() << " " << c.response);
+        sim.sessionActions.requests.clear();
+        if (c.mode)
+            model().set(setting::logoffSwitchUserCommandMode, *c.mode);
+        alerts.answer(c.response);
+        power().showPowerOptions();
+        EXPECT_EQ(sim.sessionActions.requests, c.expected);
+    }
+    EXPECT_TRUE(alerts.banners.empty());
+}
+
+// Without a display manager to switch: only outside "Hotkeys" does the user hear of it.
+TEST_F(PowerOptionsTest, ASwitchThatCannotBeMadeIsToldOutsideTheHotkeysMode)
+{
+    sim.sessionActions.missing = { SessionAction::SwitchUser };
+    model().set(setting::logoffSwitchUserCommandMode, u"Hotkeys"_s);
+    power().perform(PowerOptions::switchUsersTag);
+    EXPECT_TRUE(alerts.shown.empty());
+
+    model().set(setting::logoffSwitchUserCommandMode, u"Direct"_s);
+    power().perform(PowerOptions::switchUsersTag);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    const auto& alert = alerts.shown.front().alert;
+    EXPECT_EQ(alert.style, shell::AlertStyle::Warning);
+    EXPECT_EQ(alert.messageText, u"Unable to Switch User"_s);
+    EXPECT_EQ(alert.buttons, QStringList { u"OK"_s });
+
+    sim.sessionActions.missing = { SessionAction::ShutDown };
+    power().perform(PowerOptions::shutDownTag);
+    EXPECT_EQ(alerts.shown.size(), 1u) << "other failures are not reported";
+}
+
+} // namespace
+} // namespace deze::test
