@@ -172,4 +172,168 @@ TEST(GroupPopup, TheGroupTabsListActsOnTheRealWindows)
     EXPECT_EQ(*status, 0);
 }
 
+// The footer's "Close All" controls at its trailing end, below the rows: the select-all box and the
+// red close button.
+struct Footer {
+    QPoint selectAll;
+    QPoint close;
+};
+std::optional<Footer> footerOf(const QMap<QString, QRect>& rows)
+{
+    if (rows.isEmpty())
+        return std::nullopt;
+    int bottom = 0;
+    int right = 0;
+    for (const QRect& r : rows) {
+        bottom = std::max(bottom, r.bottom());
+        right = std::max(right, r.right());
+    }
+    const int y = bottom + 4 + 1 + 4 + 15;
+    return Footer { QPoint(right - 4 - 24 - 10, y), QPoint(right - 4 - 12, y) };
+}
+
+// The newest "resize handle" line of the log: where the grab area stands on screen.
+std::optional<QRect> resizeHandle(const QString& log)
+{
+    static const QRegularExpression line(u"resize handle (-?\\d+),(-?\\d+),(\\d+),(\\d+)"_s);
+    std::optional<QRect> found;
+    auto it = line.globalMatch(log);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        found = QRect(
+            m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    }
+    return found;
+}
+
+// The xterms' rows from the top down.
+QStringList rowOrder(const QMap<QString, QRect>& rows)
+{
+    QStringList titles;
+    for (const QString& t : xterms)
+        if (rows.contains(t))
+            titles << t;
+    std::sort(titles.begin(), titles.end(),
+        [&](const QString& a, const QString& b) { return rows[a].top() < rows[b].top(); });
+    return titles;
+}
+
+// An xterm's tab is a group of one: its menu's "Resize Tab" arms the handle, and a drag on the handle
+// narrows the tab. The list's Sort turns the newest-first rows over (the windows' times told apart by
+// a change of title); ticking every row but one and
+// the red close ask "Close selected items?", and Continue closes exactly the ticked windows.
+TEST(GroupPopup, ATabMenuArmsTheResizeAndTheListSortsAndClosesTheTickedWindows)
+{
+    writeGroupingDefaults();
+    Deze deze;
+    ASSERT_TRUE(waitUntil([&] { return groupTab(deze).has_value(); }, 30s))
+        << deze.process().output().right(3000).toStdString();
+    pause(1500ms);
+    const qint64 pid = deze.process().pid();
+    const qsizetype closedCount = shownWindowsOf(pid).size();
+
+    // The group menu of alpha's tab: its application, the window's size, then "Resize Tab".
+    QString log;
+    const auto readLog = [&] {
+        log += QString::fromUtf8(deze.process().readOutput());
+        return paintedButtons(log);
+    };
+    const QRect alphaTab = readLog().value(u"alpha"_s);
+    ASSERT_FALSE(alphaTab.isEmpty()) << log.right(3000).toStdString();
+    clickAt(alphaTab.center(), 3);
+    ASSERT_TRUE(waitUntil([&] { return shownWindowsOf(pid).size() > closedCount; }, 5s));
+    pause(300ms);
+    screenshot(u"group-popup-group-menu"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
+    std::optional<QRect> handle;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            readLog();
+            handle = resizeHandle(log);
+            return handle.has_value();
+        },
+        5s))
+        << "Resize Tab arms the handle " << log.right(2000).toStdString();
+    EXPECT_NEAR(handle->center().x(), alphaTab.right() - 5, 3) << "inside the tab's trailing edge";
+    pause(300ms);
+    screenshot(u"group-popup-resize-armed"_s);
+    const QPoint grab = handle->center();
+    tool(u"xdotool"_s,
+        { u"mousemove"_s, QString::number(grab.x()), QString::number(grab.y()), u"mousedown"_s, u"1"_s });
+    for (int step = 1; step <= 4; ++step) {
+        pause(60ms);
+        tool(u"xdotool"_s,
+            { u"mousemove"_s, QString::number(grab.x() - 10 * step), QString::number(grab.y()) });
+    }
+    tool(u"xdotool"_s, { u"mouseup"_s, u"1"_s });
+    EXPECT_TRUE(waitUntil([&] { return readLog().value(u"alpha"_s).width() < alphaTab.width() - 20; }, 5s))
+        << alphaTab.width() << " " << readLog().value(u"alpha"_s).width();
+
+    // Distinct times for the three windows, oldest first: each title changes and comes back.
+    for (const QString& name : xterms) {
+        const QString id = tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^"_s + name + u"$"_s }).trimmed();
+        ASSERT_FALSE(id.isEmpty()) << name.toStdString();
+        // Each change waits for the tab that shows it, so the program has seen both.
+        tool(u"xdotool"_s, { u"set_window"_s, u"--name"_s, name + u" renamed"_s, id });
+        ASSERT_TRUE(waitUntil([&] { return readLog().contains(name + u" renamed"_s); }, 10s))
+            << name.toStdString();
+        log.clear();
+        tool(u"xdotool"_s, { u"set_window"_s, u"--name"_s, name, id });
+        ASSERT_TRUE(waitUntil([&] { return readLog().contains(name); }, 10s)) << name.toStdString();
+        log.clear();
+        pause(100ms);
+    }
+    pause(1500ms); // the last change reaches every list
+
+    ASSERT_TRUE(openList(deze));
+    // The xterms' rows where they last painted; a rebuilt list paints its rows anew.
+    QMap<QString, QRect> rows;
+    const auto latest = [&] {
+        const auto now = deze.rows();
+        for (const QString& t : xterms)
+            if (now.contains(t))
+                rows[t] = now[t];
+        return rows;
+    };
+    ASSERT_TRUE(waitUntil([&] { return latest().size() == 3; }, 5s))
+        << QStringList(rows.keys()).join(u',').toStdString();
+    pause(500ms);
+    const QStringList newestFirst = rowOrder(latest());
+    const QStringList oldestFirst { newestFirst[2], newestFirst[1], newestFirst[0] };
+
+    // "Sort" beside "Hide All Windows" in the footer turns the order over.
+    const QRect last = rows[newestFirst.back()];
+    clickAt(QPoint(last.left() + 180, last.bottom() + 4 + 1 + 4 + 15), 1);
+    ASSERT_TRUE(waitUntil([&] { return rowOrder(latest()) == oldestFirst; }, 5s))
+        << newestFirst.join(u' ').toStdString() << " sorted " << rowOrder(rows).join(u' ').toStdString();
+    pause(500ms);
+    latest();
+    screenshot(u"group-popup-sorted"_s);
+
+    // Every row ticked, then alpha's untick: its box sits left of the row's close glyph.
+    clickAt(footerOf(rows)->selectAll, 1);
+    pause(800ms);
+    latest();
+    screenshot(u"group-popup-all-ticked"_s);
+    clickAt(QPoint(rows[u"alpha"_s].right() - 31, rows[u"alpha"_s].center().y()), 1);
+    pause(500ms);
+    screenshot(u"group-popup-selection"_s);
+
+    const qsizetype listShown = shownWindowsOf(pid).size();
+    clickAt(footerOf(latest())->close, 1);
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Close selected items?"_s).has_value(); }, 5s))
+        << shownWindowsOf(pid).size() << " of " << listShown;
+    pause(300ms);
+    screenshot(u"group-popup-close-selected"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
+    EXPECT_TRUE(waitUntil([] { return !windowTitled(u"beta"_s) && !windowTitled(u"gamma"_s); }, 10s))
+        << "Continue closes the ticked windows";
+    pause(500ms);
+    EXPECT_TRUE(windowTitled(u"alpha"_s).has_value()) << "the unticked window stays";
+
+    const auto status = deze.process().terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
 } // namespace

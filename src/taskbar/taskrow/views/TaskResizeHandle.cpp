@@ -1,10 +1,13 @@
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
 
 #include "platform/Platform.h"
+#include "taskbar/TaskbarLog.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+using namespace Qt::StringLiterals;
 
 namespace deze {
 
@@ -91,6 +94,12 @@ void TaskResizeHandle::follow()
     move(inWindow);
     show();
     raise();
+    // Where the grab area stands on screen, for whoever reads the log.
+    if (lcTaskbar().isDebugEnabled()) {
+        const QRect r(mapToGlobal(QPoint(0, 0)), size());
+        qCDebug(lcTaskbar).noquote()
+            << u"resize handle %1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
 }
 
 bool TaskResizeHandle::eventFilter(QObject* watched, QEvent* event)
