@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 
@@ -333,6 +334,96 @@ TEST(GroupPopup, ATabMenuArmsTheResizeAndTheListSortsAndClosesTheTickedWindows)
 
     const auto status = deze.process().terminate(10s);
     ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
+// A file dragged from another program: over the group tab the list opens at once; held over a row
+// for the hover delay (1.0 s) that row's window comes forward; dropped there, it is refused and
+// nothing is added.
+TEST(GroupPopup, AFileDraggedFromAnotherProgramOpensTheListAndBringsARowsWindowForward)
+{
+    writeGroupingDefaults();
+    Deze deze;
+    ASSERT_TRUE(waitUntil([&] { return groupTab(deze).has_value(); }, 30s))
+        << deze.process().output().right(3000).toStdString();
+    pause(1500ms);
+    const auto tab = groupTab(deze);
+    ASSERT_TRUE(tab.has_value());
+    const qint64 pid = deze.process().pid();
+    const qsizetype closedCount = shownWindowsOf(pid).size();
+
+    QProcess source;
+    source.setProcessChannelMode(QProcess::MergedChannels);
+    source.start(QStringLiteral(DEZE_DRAG_SOURCE), {});
+    ASSERT_TRUE(source.waitForReadyRead(10000));
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Drag Source"_s).has_value(); }, 10s));
+    pause(500ms);
+    const QString sourceID
+        = tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^Drag Source$"_s }).trimmed().section(u'\n', 0, 0);
+    const QString geometry = tool(u"xdotool"_s, { u"getwindowgeometry"_s, u"--shell"_s, sourceID });
+    static const QRegularExpression field(u"(X|Y|WIDTH|HEIGHT)=(\\d+)"_s);
+    QMap<QString, int> g;
+    for (auto it = field.globalMatch(geometry); it.hasNext();) {
+        const auto m = it.next();
+        g[m.captured(1)] = m.captured(2).toInt();
+    }
+    const QPoint start(g[u"X"_s] + g[u"WIDTH"_s] / 2, g[u"Y"_s] + g[u"HEIGHT"_s] / 2);
+    const auto moveTo = [](QPoint p) {
+        tool(u"xdotool"_s, { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()) });
+    };
+    // Moves there in small steps, as a hand does, so every place on the way hears the drag.
+    const auto glideTo = [&](QPoint from, QPoint to) {
+        for (int step = 1; step <= 10; ++step) {
+            moveTo(from + (to - from) * step / 10);
+            pause(40ms);
+        }
+    };
+    moveTo(start);
+    pause(200ms);
+    tool(u"xdotool"_s, { u"mousedown"_s, u"1"_s });
+    pause(300ms);
+    glideTo(start, tab->center());
+    EXPECT_TRUE(waitUntil([&] { return shownWindowsOf(pid).size() > closedCount; }, 3s))
+        << "the list opens as the drag enters the tab";
+    QMap<QString, QRect> rows;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto now = deze.rows();
+            for (const QString& t : xterms)
+                if (now.contains(t))
+                    rows[t] = now[t];
+            return rows.size() == 3;
+        },
+        5s));
+    pause(800ms); // the list comes to rest
+    rows.insert(deze.rows());
+    screenshot(u"group-popup-drag-opened"_s);
+
+    const QString target = activeWindowName() == u"beta"_s ? u"alpha"_s : u"beta"_s;
+    glideTo(tab->center(), rows[target].center());
+    pause(400ms);
+    EXPECT_NE(activeWindowName(), target) << "not before the delay";
+    EXPECT_TRUE(waitUntil([&] { return activeWindowName() == target; }, 3s))
+        << "held over its row, the window comes forward: " << activeWindowName().toStdString();
+    screenshot(u"group-popup-drag-forward"_s);
+
+    // Dropped on the row: refused, so nothing takes the file (a taken file would be stored with
+    // the settings). The source cannot tell: on X11 it reports the action the row proposed.
+    tool(u"xdotool"_s, { u"mouseup"_s, u"1"_s });
+    ASSERT_TRUE(source.waitForFinished(10000));
+    pause(1000ms);
+    screenshot(u"group-popup-drag-dropped"_s);
+    QFile defaults(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze/com.dezesoftware.deze.plist"_s);
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(defaults.readAll().contains("deze-dragged")) << "the drop added nothing";
+
+    // The list closes by its "Hide List" before the program is asked to end.
+    const QRect first = rows[xterms[0]];
+    clickAt(QPoint(first.right() - 8, first.top() - 60), 1);
+    EXPECT_TRUE(waitUntil([&] { return shownWindowsOf(pid).size() <= closedCount; }, 5s));
+
+    const auto status = deze.process().terminate(10s);
+    ASSERT_TRUE(status.has_value()) << deze.process().output().right(3000).toStdString();
     EXPECT_EQ(*status, 0);
 }
 

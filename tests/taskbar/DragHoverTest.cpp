@@ -1,5 +1,7 @@
 #include "TaskbarFixture.h"
+#include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
+#include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
 #include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QApplication>
@@ -128,6 +130,33 @@ TEST_F(DropPlace, TheTaskbarsOwnDragsAndPlainTextPassItBy)
     }
     EXPECT_TRUE(ran.isEmpty());
     EXPECT_FALSE(hover.isPending(u"groupPopupWindow:w1"_s));
+}
+
+// A group tab opens its list the moment a file from another program enters it, without a delay;
+// the taskbar's own drags pass it by, and a drop is refused.
+TEST_F(DropPlace, AFileEnteringAGroupTabAsksItsListToOpenAtOnce)
+{
+    QWidget tab;
+    new ExternalGroupHoverOpener(model().notificationCenter(), tab, u"auto:5"_s);
+    QStringList asked;
+    model().notificationCenter().observe(externalGroupHoverOpenNotification, &tab,
+        [&](const QVariantMap& info) { asked << info.value(u"object"_s).toString(); });
+    const auto send = [&](QEvent& event) {
+        QApplication::sendEvent(&tab, &event);
+        return event.isAccepted();
+    };
+    std::unique_ptr<QMimeData> own(files());
+    own->setData(ExternalHoverOnlyDropTarget::ownDragFormat, "1");
+    QDragEnterEvent ours(QPoint(2, 2), Qt::MoveAction, own.get(), Qt::LeftButton, Qt::NoModifier);
+    send(ours);
+    EXPECT_TRUE(asked.isEmpty());
+
+    std::unique_ptr<QMimeData> data(files());
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(send(enter));
+    EXPECT_EQ(asked, QStringList { u"auto:5"_s });
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(send(drop));
 }
 
 } // namespace

@@ -11,6 +11,11 @@ namespace deze {
 
 const QString ExternalHoverOnlyDropTarget::ownDragFormat = QStringLiteral("application/x-deze-task-drag");
 
+bool ExternalHoverOnlyDropTarget::isOutsideDrag(const QMimeData* data)
+{
+    return data && data->hasUrls() && !data->hasFormat(ownDragFormat);
+}
+
 ExternalHoverOnlyDropTarget::ExternalHoverOnlyDropTarget(ExternalTaskHoverCoordinator& coordinator,
     QWidget& place, QString key, double delaySeconds, std::function<void()> activate)
     : QObject(&place),
@@ -33,8 +38,7 @@ bool ExternalHoverOnlyDropTarget::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::DragEnter: {
         auto* enter = static_cast<QDragEnterEvent*>(event);
-        const QMimeData* data = enter->mimeData();
-        if (!data || !data->hasUrls() || data->hasFormat(ownDragFormat))
+        if (!isOutsideDrag(enter->mimeData()))
             return false;
         enter->setDropAction(Qt::CopyAction);
         enter->accept();
@@ -43,7 +47,7 @@ bool ExternalHoverOnlyDropTarget::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::DragMove: {
         auto* move = static_cast<QDragMoveEvent*>(event);
-        if (!move->mimeData() || !move->mimeData()->hasUrls() || move->mimeData()->hasFormat(ownDragFormat))
+        if (!isOutsideDrag(move->mimeData()))
             return false;
         move->setDropAction(Qt::CopyAction);
         move->accept();

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QMimeData;
 class QWidget;
 
 namespace deze {
@@ -23,6 +24,8 @@ public:
 
     // The mark of the taskbar's own drags, which never count as from another program.
     static const QString ownDragFormat;
+    // Files or links, and not one of the taskbar's own drags.
+    static bool isOutsideDrag(const QMimeData* data);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

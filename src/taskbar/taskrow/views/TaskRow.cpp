@@ -14,6 +14,7 @@
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/TaskbarBackground.h"
+#include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
 #include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
@@ -345,6 +346,7 @@ QWidget* TaskRow::groupEntryView(const RunningAppGroup& group, const TaskSlotInp
         list->attach(*button);
     if (!isAllWindowsGroup(group))
         attachResizeHandle(button, group.id, inputs.width);
+    new ExternalGroupHoverOpener(services_.model.notificationCenter(), *button, group.id);
     return button;
 }
 
