@@ -417,11 +417,7 @@ TEST(GroupPopup, AFileDraggedFromAnotherProgramOpensTheListAndBringsARowsWindowF
     ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
     EXPECT_FALSE(defaults.readAll().contains("deze-dragged")) << "the drop added nothing";
 
-    // The list closes by its "Hide List" before the program is asked to end.
-    const QRect first = rows[xterms[0]];
-    clickAt(QPoint(first.right() - 8, first.top() - 60), 1);
-    EXPECT_TRUE(waitUntil([&] { return shownWindowsOf(pid).size() <= closedCount; }, 5s));
-
+    // The program ends cleanly with the list still open.
     const auto status = deze.process().terminate(10s);
     ASSERT_TRUE(status.has_value()) << deze.process().output().right(3000).toStdString();
     EXPECT_EQ(*status, 0);

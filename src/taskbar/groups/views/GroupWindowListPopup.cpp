@@ -185,10 +185,15 @@ QFrame* divider(QWidget* parent)
 } // namespace
 
 GroupWindowListPopup::GroupWindowListPopup(Services services, RunningAppGroupButton& button, QWidget* owner)
-    : QObject(owner), services_(std::move(services))
+    : services_(std::move(services))
 {
     popover_ = new taskbar::StatusPopover(
         services_.platform.eventMonitors, services_.platform.scheduler, &button, owner);
+    // A window that goes deletes its children in order: the pop-over first, then this list, which
+    // finds it gone. Deleting a sibling widget from here while the window is half torn down
+    // crashed the program on its way out with a list open.
+    setParent(owner);
+    connect(popover_, &QObject::destroyed, this, [this] { popover_ = nullptr; });
     popover_->setObjectName(u"groupWindowList"_s);
     popover_->paintBubble = [this](QPainter& painter, const QPainterPath& bubble) {
         paintBubble(painter, bubble.boundingRect());

@@ -101,6 +101,7 @@ private:
     // The open list's state as last seen, for a tab that comes after this one went.
     std::optional<RunningAppGroupButton::WindowListState> lastState_;
     RunningAppGroup group_;
+    // The owner may delete it first, as its child, when its window goes: then it is cleared.
     taskbar::StatusPopover* popover_ = nullptr;
     QWidget* content_ = nullptr;
     QMetaObject::Connection listConnection_;
