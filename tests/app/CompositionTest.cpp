@@ -6,6 +6,9 @@
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "panels/views/StartMenuPanelController.h"
+#include "startmenu/views/FindAnythingField.h"
+#include "startmenu/views/SearchResultsList.h"
+#include "startmenu/views/StartMenuRowButton.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/InputEvents.h"
 #include "support/Printers.h"
@@ -17,7 +20,10 @@
 #include "tracking/utilities/ScriptActions.h"
 #include "workspaces/Workspaces.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -124,6 +130,36 @@ TEST_F(CompositionTest, OpeningTheStartMenuReadsWhetherTheTrashHoldsAnything)
         QThread::msleep(1);
     }
     EXPECT_TRUE(model().trashHasContents());
+}
+
+// The running program hosts the Find Anything field and its results in the Start Menu's list
+// column: typing chooses the Search list, and a result opens its application.
+TEST_F(CompositionTest, TheStartMenuFindsAnInstalledApplicationAsTheUserTypes)
+{
+    sim.installedApplications.applications = { { u"/apps/xterm.desktop"_s, u"XTerm"_s },
+        { u"/apps/org.example.editor.desktop"_s, u"Editor"_s } };
+    sim.desktop.installApplication(
+        u"/apps/xterm.desktop"_s, sim::SimApplication { .bundleIdentifier = u"xterm"_s, .name = u"XTerm"_s });
+    start();
+    ASSERT_NE(composition->startMenu(), nullptr);
+    composition->startMenu()->showStartMenu(QRect(0, 766, 40, 34));
+    startmenu::FindAnythingField* field = nullptr;
+    startmenu::SearchResultsList* results = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!field)
+            field = top->findChild<startmenu::FindAnythingField*>();
+        if (!results)
+            results = top->findChild<startmenu::SearchResultsList*>();
+    }
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(results, nullptr);
+
+    QTest::keyClicks(&field->lineEdit(), u"xterm"_s);
+    ASSERT_EQ(results->rows().size(), 1u);
+    EXPECT_TRUE(results->isVisibleTo(results->window()));
+    sim.desktop.takeActions();
+    results->rows().front()->click();
+    EXPECT_TRUE(sim.desktop.takeActions().contains(u"open-application /apps/xterm.desktop"_s));
 }
 
 // A new light-mode colour reaches what was drawn with the old one: the Quickly Launch row at once,

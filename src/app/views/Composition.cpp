@@ -36,6 +36,9 @@
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
 #include "startmenu/views/FavoritesTreeView.h"
+#include "startmenu/views/FindAnythingField.h"
+#include "startmenu/views/SearchFilesRow.h"
+#include "startmenu/views/SearchResultsList.h"
 #include "startmenu/views/StartMenuListColumn.h"
 #include "startmenu/ApplicationSearch.h"
 #include "startmenu/PlacesActions.h"
@@ -66,6 +69,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLayout>
 #include <QMetaObject>
 
 namespace deze::app {
@@ -326,7 +330,7 @@ void Composition::createStartMenuPanel()
             // The components come after the panel; the column reaches them only on the user's clicks.
             .fillListColumn =
                 [this](startmenu::StartMenuView& menu, QWidget& column) {
-                    startmenu::StartMenuListColumn::install(*model_, menu, column,
+                    auto& listColumn = startmenu::StartMenuListColumn::install(*model_, menu, column,
                         { .runningApplications =
                                 [this] {
                                     return workspaces_->windowOperations().bulkClose().startMenuRunningApplications();
@@ -336,6 +340,7 @@ void Composition::createStartMenuPanel()
                                 return new startmenu::FavoritesTreeView(
                                     *model_, favoritesTreeServices(owner.actions().dismiss), list);
                             } });
+                    hostApplicationSearch(menu, listColumn);
                 },
             .search = applicationSearch_.get(),
             .placesColumn = [this](startmenu::StartMenuView& menu, QWidget* column) -> QWidget* {
@@ -345,6 +350,17 @@ void Composition::createStartMenuPanel()
             model, std::move(view), { .dismiss = actions.dismiss, .showSettings = actions.showSettings }, parent);
     };
     startMenu_ = std::make_unique<panels::StartMenuPanelController>(*model_, platform_, std::move(services));
+}
+
+void Composition::hostApplicationSearch(startmenu::StartMenuView& menu, startmenu::StartMenuListColumn& list)
+{
+    // The files row stands above the field; the application buttons beside it are not built yet.
+    startmenu::ApplicationSearch& search = *applicationSearch_;
+    auto* area = list.searchArea().layout();
+    area->addWidget(new startmenu::SearchFilesRow(*model_, menu, search, &list.searchArea()));
+    area->addWidget(new startmenu::FindAnythingField(*model_, menu, search, &list.searchArea()));
+    list.searchResults().layout()->addWidget(
+        new startmenu::SearchResultsList(*model_, menu, search, &list.searchResults()));
 }
 
 startmenu::FavoritesTreeServices Composition::favoritesTreeServices(std::function<void()> dismiss)

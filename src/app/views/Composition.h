@@ -45,6 +45,8 @@ class PivoSwitcherController;
 namespace deze::startmenu {
 class ApplicationSearch;
 class PlacesActions;
+class StartMenuListColumn;
+class StartMenuView;
 }
 namespace deze::panels {
 class SettingsPanelController;
@@ -123,6 +125,7 @@ private:
     // Closes the Start Menu and opens the settings window on its Settings tab.
     void openSettings();
     startmenu::FavoritesTreeServices favoritesTreeServices(std::function<void()> dismiss);
+    void hostApplicationSearch(startmenu::StartMenuView& menu, startmenu::StartMenuListColumn& list);
     void revealTaskbar();
     void closeWorkspacePopup();
     void stop();
