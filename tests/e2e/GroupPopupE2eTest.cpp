@@ -129,7 +129,9 @@ TEST(GroupPopup, TheGroupTabsListActsOnTheRealWindows)
         5s);
     clickAt(resting.center(), 1);
     EXPECT_TRUE(waitUntil([&] { return activeWindowName() == target; }, 5s))
-        << activeWindowName().toStdString();
+        << activeWindowName().toStdString() << " after a click at " << resting.center().x() << ","
+        << resting.center().y() << "\n"
+        << deze.process().output().right(4000).toStdString();
     EXPECT_TRUE(waitUntil([&] { return shownWindowsOf(pid).size() == closedCount; }, 5s));
 
     // A row's menu, from its end: Close Tab, Quit, Minimize Window.

@@ -208,10 +208,10 @@ void GroupPopupWindowRow::paintEvent(QPaintEvent*)
 {
     AppModel& model = services_.model;
     const GroupPopupRowFace f = face();
-    if (!painted_) {
-        painted_ = true;
-        // As the tabs do: where the row is and what it shows, for the log's reader.
-        const QRect r(mapToGlobal(QPoint(0, 0)), size());
+    // As the tabs do: where the row is and what it shows, for the log's reader; again whenever
+    // the list has moved since, so the reader never clicks where the row was.
+    if (const QRect r(mapToGlobal(QPoint(0, 0)), size()); r != paintedAt_) {
+        paintedAt_ = r;
         qCDebug(lcTaskbar).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
                                      << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
                                      << config_.item.name;

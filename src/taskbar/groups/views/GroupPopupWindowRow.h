@@ -91,7 +91,7 @@ private:
     GroupPopupCheckbox* checkbox_ = nullptr;
     bool hovered_ = false;
     bool pressed_ = false;
-    bool painted_ = false;
+    QRect paintedAt_; // where the log last saw the row
     QPoint pressAt_;
 };
 

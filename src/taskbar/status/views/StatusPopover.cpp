@@ -85,6 +85,14 @@ void StatusPopover::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
+void StatusPopover::moveEvent(QMoveEvent* event)
+{
+    // A move alone repaints nothing; the content logs where it painted, and a reader of the log
+    // must see where it went (the window manager may place it after it first painted).
+    update();
+    QWidget::moveEvent(event);
+}
+
 void StatusPopover::pressedAt(QPointF location)
 {
     if (!isVisible())
