@@ -274,6 +274,43 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
         EXPECT_EQ(button->width(), int(std::round(button->config().buttonWidth)));
 }
 
+// A group's tab is kept across plans like a window's button: it takes the group's new windows
+// and keeps its window list's state; a group that goes takes its tab along.
+TEST_F(TaskbarViewFixture, ANewPlanHandsAGroupItsKeptTab)
+{
+    test::RecordingTaskCommands source;
+    const auto groupOf = [](const QString& id, int windows) {
+        RunningAppGroup group;
+        group.id = id;
+        group.appName = id;
+        for (int i = 0; i < windows; ++i)
+            group.windows.append(
+                test::RecordingTaskCommands::window(u"%1-%2"_s.arg(id).arg(i), u"window"_s, 200 + i));
+        return TaskbarEntry { id, group };
+    };
+    source.workspaceEntries = { groupOf(u"auto:1"_s, 2), groupOf(u"auto:2"_s, 2) };
+    model.set(setting::groupingMode, u"never"_s);
+    WindowTaskButtons buttons(model, platform(), taskActions);
+    showWithButtons(source, buttons);
+    const auto tab = [this](const QString& id) {
+        return QPointer(view->findChild<RunningAppGroupButton*>(u"groupButton:"_s + id));
+    };
+    const QPointer<RunningAppGroupButton> kept = tab(u"auto:1"_s), gone = tab(u"auto:2"_s);
+    ASSERT_TRUE(kept && gone);
+    kept->setPopupSelectiveCloseVisible(true);
+
+    // The first group gains a window, the second one goes.
+    source.workspaceEntries = { groupOf(u"auto:1"_s, 3) };
+    model.set(state::runningApps, TaskList { test::RecordingTaskCommands::window(u"x"_s, u"x"_s) });
+    advance(0.1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(tab(u"auto:1"_s), kept) << "the group keeps its tab";
+    EXPECT_EQ(kept->group().windows.size(), 3);
+    EXPECT_TRUE(kept->popupSelectiveCloseVisible()) << "the window list keeps its state";
+    EXPECT_TRUE(kept->isVisibleTo(view.get()));
+    EXPECT_FALSE(gone);
+}
+
 TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
 {
     test::RecordingTaskCommands source;

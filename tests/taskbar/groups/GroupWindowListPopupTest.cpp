@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace deze {
@@ -161,13 +163,29 @@ TEST_F(WindowList, ARebuiltRowKeepsTheOpenListWithItsSnapshot)
     ASSERT_TRUE(tab());
     EXPECT_EQ(list(), open);
     EXPECT_TRUE(list()->isShown());
-    EXPECT_NE(tab(), before); // a new tab shows the group now, and the list follows it
+    EXPECT_EQ(tab(), before); // the group keeps its tab, which shows the group's four windows
+    EXPECT_EQ(tab()->group().windows.size(), 4);
     EXPECT_EQ(list()->button(), tab());
     EXPECT_TRUE(tab()->showsWindowList());
     EXPECT_EQ(rowTitles().size(), 3);
+    // Sorting reads the group as it is now.
+    list()->toggleSort();
+    EXPECT_EQ(rowTitles().size(), 4);
+
+    // A tab the row builds anew for the group takes the open list with its snapshot.
+    std::unique_ptr<QWidget> fresh(
+        buttons->row().taskEntryView(0, TaskbarEntry { grown.id, grown }, TaskSlotInputs {}, nullptr));
+    auto* freshTab = qobject_cast<RunningAppGroupButton*>(fresh.get());
+    ASSERT_TRUE(freshTab);
+    EXPECT_EQ(list()->button(), freshTab);
+    EXPECT_TRUE(freshTab->showsWindowList());
+    EXPECT_EQ(freshTab->popupWindowSnapshot().size(), 4);
+    EXPECT_TRUE(list()->isShown());
+
     source.calls.clear();
-    list()->hideList();
-    EXPECT_EQ(source.calls, QStringList { u"list closed auto:xterm"_s });
+    list()->hideAllWindows();
+    EXPECT_EQ(source.calls,
+        (QStringList { u"list closed auto:xterm"_s, u"minimize group auto:xterm: w1,w2,w3,w4"_s }));
 }
 
 TEST_F(WindowList, TwentyRowsStandInlineAndTwentyOneScrollWithinFourHundredTwenty)

@@ -355,6 +355,19 @@ TEST_F(GroupButton, DrawsAgainOnlyWhenWhatItShowsChanged)
             EXPECT_EQ(glyph.paints, 0) << c.what << ": the close glyph stays as it is";
         }
     }
+
+    // A kept tab handed its group again by a new plan draws only when the group changed.
+    RunningAppGroupButton::Config again;
+    again.group = button->group();
+    tab.paints = 0;
+    ASSERT_TRUE(button->setConfig(again));
+    settle();
+    EXPECT_EQ(tab.paints, 0) << "the same group";
+    again.group.icon = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
+    again.group.icon.fill(Qt::red);
+    ASSERT_TRUE(button->setConfig(again));
+    settle();
+    EXPECT_GT(tab.paints, 0) << "a new icon";
 }
 
 TEST_F(GroupButton, MagnifiedPartAndEnlargedCopy)

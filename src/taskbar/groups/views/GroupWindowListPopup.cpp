@@ -229,8 +229,11 @@ void GroupWindowListPopup::follow(RunningAppGroupButton& button)
 
 void GroupWindowListPopup::attach(RunningAppGroupButton& button)
 {
-    if (button_ == &button)
+    if (button_ == &button) {
+        // A kept tab took its group's new state: the list's actions act on that.
+        group_ = button.group();
         return;
+    }
     if (button_ && button_->showsWindowList())
         button.resumeWindowList(button_->windowListState());
     else if (!button_ && isShown() && lastState_)

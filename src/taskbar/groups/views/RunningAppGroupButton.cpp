@@ -61,6 +61,9 @@ std::optional<QString> badgeColorName(const QString& stored)
 // Everything a paint reads besides the hover wash, the strip's growth and the magnifier's cover,
 // which repaint the tab themselves.
 struct RunningAppGroupButton::PaintInputs {
+    // The icon and the strip's side come from the config's group and place as they are.
+    RunningAppGroup group;
+    bool blueStripAtTop = false;
     GroupFace face;
     TaskbarPalette ink;
     bool boldText = false;
@@ -156,7 +159,9 @@ void RunningAppGroupButton::refresh()
 RunningAppGroupButton::PaintInputs RunningAppGroupButton::paintInputs(const GroupFace& f) const
 {
     const AppModel& model = services_.model;
-    return { .face = f,
+    return { .group = config_.group,
+        .blueStripAtTop = config_.blueStripAtTop,
+        .face = f,
         .ink = ink_,
         .boldText = appearance::AppearanceScope::of(this).boldText,
         .badgeImage = badgeImage_.cacheKey(),
@@ -226,6 +231,20 @@ QImage RunningAppGroupButton::renderZoomLabel(QSizeF size, double ratio) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     paintIconRow(painter, face(), true, size.width());
     return image;
+}
+
+bool RunningAppGroupButton::setConfig(Config config)
+{
+    const bool closes = groupClose(config.group) != GroupClose::None;
+    if (config.group.id != config_.group.id || closes != (closeGlyph_ != nullptr))
+        return false;
+    config_ = std::move(config);
+    setAccessibleName(config_.group.appName);
+    setFixedSize(int(std::round(config_.width)), int(tabHeight));
+    if (closeGlyph_)
+        closeGlyph_->setEnabled(groupClose(config_.group) != GroupClose::ConfirmCloseGroup || services_.alerts);
+    refresh();
+    return true;
 }
 
 QSize RunningAppGroupButton::sizeHint() const

@@ -74,6 +74,10 @@ public:
     ~RunningAppGroupButton() override;
 
     const RunningAppGroup& group() const { return config_.group; }
+    // The tab of the same group in a newer build of the rows: its face and menu follow the new
+    // config, the window list keeps its state. False, and nothing changes, for another group or
+    // one whose close glyph comes or goes.
+    bool setConfig(Config config);
     GroupFace face() const;
 
     // The click: a lone window comes forward (or its workspace opens), anything else opens the

@@ -281,7 +281,7 @@ QWidget* TaskRow::taskEntryView(
     if (const auto* group = std::get_if<WorkspaceGroup>(&entry.content))
         return workspaceGroupEntryView(entry, *group, inputs, parent);
     if (const auto* group = std::get_if<RunningAppGroup>(&entry.content))
-        return groupEntryView(*group, inputs, parent);
+        return groupEntryView(*group, inputs, parent, reuse);
     const auto* item = std::get_if<RunningAppItem>(&entry.content);
     if (!item)
         return nullptr;
@@ -319,7 +319,8 @@ QWidget* TaskRow::taskEntryView(
     return view;
 }
 
-QWidget* TaskRow::groupEntryView(const RunningAppGroup& group, const TaskSlotInputs& inputs, QWidget* parent)
+QWidget* TaskRow::groupEntryView(
+    const RunningAppGroup& group, const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse)
 {
     RunningAppGroupButton::Config config;
     config.group = group;
@@ -337,9 +338,11 @@ QWidget* TaskRow::groupEntryView(const RunningAppGroup& group, const TaskSlotInp
     config.menuActions = groupMenuActions(group, inputs);
     config.presentWindowList
         = [this, inputs](RunningAppGroupButton& button) { presentWindowList(button, inputs); };
-    auto* button
-        = new RunningAppGroupButton({ services_.model, services_.commands, services_.alerts, services_.hover,
-                                        &services_.platform, &services_.pulse, services_.swell },
+    // The group's tab of the rows before takes the new config and keeps its window list's state.
+    auto* button = qobject_cast<RunningAppGroupButton*>(reuse);
+    if (!button || !button->setConfig(config))
+        button = new RunningAppGroupButton({ services_.model, services_.commands, services_.alerts,
+                                               services_.hover, &services_.platform, &services_.pulse, services_.swell },
             std::move(config), parent);
     // A rebuilt row hands an open list to the tab that now shows its group.
     if (GroupWindowListPopup* list = windowList(group.id); list && list->isShown())

@@ -134,7 +134,8 @@ signals:
     void stateChanged();
 
 private:
-    QWidget* groupEntryView(const RunningAppGroup& group, const TaskSlotInputs& inputs, QWidget* parent);
+    QWidget* groupEntryView(
+        const RunningAppGroup& group, const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse);
     QWidget* workspaceGroupEntryView(const TaskbarEntry& entry, const WorkspaceGroup& group,
         const TaskSlotInputs& inputs, QWidget* parent);
 
