@@ -10,6 +10,7 @@
 #include "shell/Requests.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "workspaces/Workspaces.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -21,6 +22,7 @@
 
 using namespace deze;
 using bench::ClosedAlerts;
+using bench::NoCloseResults;
 using bench::NoQuit;
 
 namespace {
@@ -105,6 +107,33 @@ void IdleTickAfterOwnLaunch(benchmark::State& state)
         desktop.tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
 }
 BENCHMARK(IdleTickAfterOwnLaunch)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The window-scan tick of the running program with nothing changed since the last one: the
+// workspaces save the current workspace's colours and taskbar state, read the workspace list,
+// then the dirty-only refresh runs, as the refresh cycle's timer does once a second.
+void IdleWindowScanTick(benchmark::State& state)
+{
+    Desktop desktop(static_cast<int>(state.range(0)));
+    NoCloseResults closeResults;
+    workspaces::Workspaces workspaces(
+        *desktop.model, desktop.sim.platform(), *desktop.tracking, desktop.alerts, closeResults);
+    workspaces.refreshManagedWorkspaceTasks();
+    desktop.tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    desktop.sim.clock.runDue();
+    auto& observers = desktop.tracking->applicationObservers();
+    observers.clearDirty(PidSet(observers.dirtyPIDs()));
+    const auto tick = [&] {
+        workspaces.saveCurrentWorkspaceColorTable();
+        workspaces.saveCurrentWorkspaceTaskbarState();
+        workspaces.refreshManagedWorkspaceTasks();
+        desktop.tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
+    };
+    tick();
+    for (auto _ : state)
+        tick();
+    state.counters["tasks"] = static_cast<double>(desktop.model->runningApps().size());
+}
+BENCHMARK(IdleWindowScanTick)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

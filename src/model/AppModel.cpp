@@ -64,6 +64,7 @@ void AppModel::announceChange()
 void AppModel::stateWasSet(StateId id, bool published)
 {
     Q_ASSERT(QThread::currentThread() == thread());
+    ++revision_;
     switch (id) {
     case StateId::settingsWindowVisible:
         // A new showing of the settings task starts from fresh anchors; hiding it ends the hold.
@@ -89,6 +90,7 @@ void AppModel::stateWasSet(StateId id, bool published)
 void AppModel::settingWasSet(SettingId id)
 {
     Q_ASSERT(QThread::currentThread() == thread());
+    ++revision_;
     // The user's new value replaces a stored value that could not be read.
     keptStored_.erase(id);
     switch (settingInfo(id).writer) {

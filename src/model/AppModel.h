@@ -104,6 +104,10 @@ public:
             });
     }
 
+    // Counts every change of a setting or a state member: a reader that derives something from
+    // the model may skip deriving it again while the count stands still.
+    quint64 revision() const { return revision_; }
+
     // The settings store.
     void saveAllSettings();
     // Writes a setting that only its owner writes (task order, custom groups, recent windows, …).
@@ -247,6 +251,7 @@ private:
     std::map<SettingId, QVariant> keptStored_;
     QStringList startupIssues_;
     bool constructing_ = true;
+    quint64 revision_ = 0;
     bool saveFailureReported_ = false;
     static constexpr platform::Duration writeQuietTime = std::chrono::seconds(1);
     static constexpr platform::Duration writeLongestWait = std::chrono::seconds(5);

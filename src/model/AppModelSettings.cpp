@@ -43,6 +43,7 @@ template<SettingId I> bool AppModel::set(SettingKey<I>, typename SettingTraits<I
 template<SettingId I> void AppModel::loadSetting()
 {
     using Traits = SettingDefinition<I>;
+    ++revision_;
     slotOf<I>(settings_) = Traits::defaultValue();
     const QString key(Traits::key);
     const auto stored = domain_.value(key);

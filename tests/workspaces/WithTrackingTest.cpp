@@ -13,13 +13,26 @@ using namespace deze::test;
 
 namespace {
 
+// The real window tracking, counting the reads of the task order: the costly part of working out
+// a workspace's taskbar state.
+class OrderCountingTracking final : public tracking::Tracking {
+public:
+    using Tracking::Tracking;
+    QStringList orderedTaskEntryIDs() const override
+    {
+        ++orderReads;
+        return Tracking::orderedTaskEntryIDs();
+    }
+    mutable int orderReads = 0;
+};
+
 // The workspaces plugged into the real window tracking.
 class WithTracking : public WorkspacesFixture {
 protected:
     void SetUp() override
     {
         defaults().setValue(u"expertHeavyLoadMethodTwo"_s, false);
-        realTracking = std::make_unique<tracking::Tracking>(model(), platform(), alerts, requests,
+        realTracking = std::make_unique<OrderCountingTracking>(model(), platform(), alerts, requests,
             [this](const tracking::RuntimeIssue& issue) { trackingIssues.append(issue); });
         realTracking->backgroundAsk().setExecutor([](std::function<void()> job) { job(); });
         ws_ = std::make_unique<workspaces::Workspaces>(
@@ -43,7 +56,7 @@ protected:
         return t;
     }
 
-    std::unique_ptr<tracking::Tracking> realTracking;
+    std::unique_ptr<OrderCountingTracking> realTracking;
     qint32 editor = 0;
 };
 
@@ -125,6 +138,62 @@ TEST_F(WithTracking, RebuildingTheTaskbarForgetsEveryWorkspacesSavedArrangement)
     ws().refreshManagedWorkspaceTasks();
     realTracking->arrangementReset().rebuildTaskbar();
     EXPECT_FALSE(ws().stateTables().hasTaskbarState(homeSpace));
+}
+
+// The save runs every window-scan tick and skips its work while the model stands still; any
+// change it reads, and a table taken or forgotten meanwhile, is saved again.
+TEST_F(WithTracking, TheTaskbarStateIsSavedAgainWhenWhatItReadsChanges)
+{
+    model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    ASSERT_FALSE(model().runningApps().isEmpty());
+    const auto first = model().runningApps().at(0).id;
+    const auto space = model().managedWorkspaceTasks().at(0).id;
+    const auto saved = [&] { return ws().stateTables().workspaceTaskbarStateTables().value(space); };
+    ws().saveCurrentWorkspaceTaskbarState();
+    ASSERT_TRUE(ws().stateTables().hasTaskbarState(space));
+    EXPECT_TRUE(saved().taskWidthOverrides.isEmpty());
+
+    model().set(state::taskWidthOverrides, DoubleMap { { first, 120.0 } });
+    ws().saveCurrentWorkspaceTaskbarState();
+    EXPECT_EQ(saved().taskWidthOverrides.value(first), 120.0) << "a changed width is saved";
+    model().set(state::taskbarOverflowReturnLocked, !model().taskbarOverflowReturnLocked());
+    ws().saveCurrentWorkspaceTaskbarState();
+    EXPECT_EQ(saved().overflowReturnLocked, model().taskbarOverflowReturnLocked());
+
+    ws().forgetWorkspaceTaskbarStates();
+    ASSERT_FALSE(ws().stateTables().hasTaskbarState(space));
+    ws().saveCurrentWorkspaceTaskbarState();
+    EXPECT_TRUE(ws().stateTables().hasTaskbarState(space)) << "a forgotten table is saved again";
+    EXPECT_EQ(saved().taskWidthOverrides.value(first), 120.0);
+}
+
+// The window-scan tick runs every second however long the desktop stands still: a tick with
+// nothing new changes nothing and works nothing out again, while a window that opens is saved in
+// the workspace's order by the ticks that follow.
+TEST_F(WithTracking, AnIdleScanTickDoesNothingAndAChangedOneSaves)
+{
+    model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    ws().rescheduleRefreshTimers();
+    const auto space = model().managedWorkspaceTasks().at(0).id;
+    const auto saved = [&] { return ws().stateTables().workspaceTaskbarStateTables().value(space); };
+    sim.clock.advanceSeconds(5);
+    ASSERT_TRUE(ws().stateTables().hasTaskbarState(space));
+    EXPECT_EQ(saved().taskOrder.size(), 2);
+
+    const quint64 revision = model().revision();
+    const int reads = realTracking->orderReads;
+    sim.clock.advanceSeconds(5);
+    EXPECT_EQ(model().revision(), revision) << "idle ticks change nothing";
+    EXPECT_EQ(realTracking->orderReads, reads) << "idle ticks work nothing out again";
+
+    desktop().addWindow(editor, u"Three"_s);
+    sim.clock.advanceSeconds(5);
+    ASSERT_EQ(model().runningApps().size(), 3);
+    EXPECT_EQ(saved().taskOrder.size(), 3) << "the new window is saved in the order";
 }
 
 TEST_F(WithTracking, ComingBackToAWorkspaceRestoresItsSavedArrangement)

@@ -62,6 +62,10 @@ void WorkspaceStateTables::saveCurrentWorkspaceColorTable()
 
 void WorkspaceStateTables::saveCurrentWorkspaceTaskbarState()
 {
+    // Every window-scan tick asks; what it would store is read from the model alone.
+    if (lastSave_ && lastSave_->first == model_.revision() && tables_.contains(lastSave_->second))
+        return;
+    lastSave_.reset();
     const bool desktopBehavior = model_.workspaceTaskbarBehavior() == QStringLiteral("desktop");
     const auto current = tracking::currentManagedWorkspace(model_);
     const auto keyWorkspace = desktopBehavior ? tracking::desktopManagedWorkspace(model_) : current;
@@ -95,6 +99,7 @@ void WorkspaceStateTables::saveCurrentWorkspaceTaskbarState()
     saved.lockedMainWindowIDs = model_.taskbarLockedMainWindowIDs();
     if (tables_.value(keyWorkspace->id) != saved || !tables_.contains(keyWorkspace->id))
         tables_.insert(keyWorkspace->id, saved);
+    lastSave_ = std::pair(model_.revision(), keyWorkspace->id);
 }
 
 void WorkspaceStateTables::clearForcedUngroupedWindows()

@@ -43,6 +43,9 @@ private:
     AppModel& model_;
     tracking::Tracking& tracking_;
     WorkspaceTaskbarStateTables tables_;
+    // The model's revision and the workspace of the last save: with the model unchanged and the
+    // table still there, a save would store what is stored already.
+    std::optional<std::pair<quint64, QString>> lastSave_;
     std::optional<QString> backupProblem_;
 };
 
