@@ -20,6 +20,7 @@
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
+#include "taskbar/taskrow/views/TaskResizeHandle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,6 +32,8 @@
 #include <QPointer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace deze::taskbar {
 namespace {
@@ -307,6 +310,9 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsAGroupItsKeptTab)
     ASSERT_EQ(tab(u"auto:1"_s), kept) << "the group keeps its tab";
     EXPECT_EQ(kept->group().windows.size(), 3);
     EXPECT_TRUE(kept->popupSelectiveCloseVisible()) << "the window list keeps its state";
+    const auto handles = view->window()->findChildren<TaskResizeHandle*>();
+    EXPECT_EQ(std::count_if(handles.cbegin(), handles.cend(), [&](auto* h) { return h->tab() == kept; }), 1)
+        << "the kept tab keeps its one resize handle";
     EXPECT_TRUE(kept->isVisibleTo(view.get()));
     EXPECT_FALSE(gone);
 }

@@ -25,6 +25,7 @@ public:
 
     // The tab's colours and width as they now stand (a rebuilt row hands its tab a new width).
     void setTab(TaskbarPalette ink, double currentWidth);
+    QWidget* tab() const { return tab_; }
     // Shown while armed or resizing; the blinking starts visible at every change.
     void setArmed(bool armed);
     bool resizing() const { return drag_.resizing(); }

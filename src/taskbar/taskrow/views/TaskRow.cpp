@@ -340,16 +340,26 @@ QWidget* TaskRow::groupEntryView(
         = [this, inputs](RunningAppGroupButton& button) { presentWindowList(button, inputs); };
     // The group's tab of the rows before takes the new config and keeps its window list's state.
     auto* button = qobject_cast<RunningAppGroupButton*>(reuse);
-    if (!button || !button->setConfig(config))
+    if (!button || !button->setConfig(config)) {
         button = new RunningAppGroupButton({ services_.model, services_.commands, services_.alerts,
                                                services_.hover, &services_.platform, &services_.pulse, services_.swell },
             std::move(config), parent);
+        // A kept tab keeps its opener: it serves the same group.
+        new ExternalGroupHoverOpener(services_.model.notificationCenter(), *button, group.id);
+    }
     // A rebuilt row hands an open list to the tab that now shows its group.
     if (GroupWindowListPopup* list = windowList(group.id); list && list->isShown())
         list->attach(*button);
-    if (!isAllWindowsGroup(group))
-        attachResizeHandle(button, group.id, inputs.width);
-    new ExternalGroupHoverOpener(services_.model.notificationCenter(), *button, group.id);
+    if (!isAllWindowsGroup(group)) {
+        // A kept tab keeps its handle, which takes the tab's new width.
+        const QPointer<TaskResizeHandle> handle = groupHandles_.value(group.id);
+        if (handle && handle->tab() == button) {
+            handle->setTab(TaskbarPalette::fromContext(appearance::AppearanceScope::of(button)), inputs.width);
+        } else {
+            groupHandles_.removeIf([](const auto& entry) { return !entry.value(); });
+            groupHandles_.insert(group.id, attachResizeHandle(button, group.id, inputs.width));
+        }
+    }
     return button;
 }
 

@@ -6,6 +6,7 @@
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
@@ -149,6 +150,8 @@ private:
     TaskRowState state_;
     ExternalTaskHoverCoordinator hoverActions_;
     QMap<QString, QPointer<GroupWindowListPopup>> lists_;
+    // The resize handles of the group tabs, by group id: a kept tab keeps its handle.
+    QHash<QString, QPointer<TaskResizeHandle>> groupHandles_;
 };
 
 // Holds a row of slots side by side at their widths (the task row of a bar, or a test's).
