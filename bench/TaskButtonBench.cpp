@@ -133,6 +133,22 @@ void MagnificationFrame(benchmark::State& state)
 }
 BENCHMARK(MagnificationFrame)->Unit(benchmark::kMicrosecond);
 
+// One pass over 50 probes that makes every copy near the pointer anew: the pictures of the
+// labels, drawn at the enlarged scale, dominate.
+void MagnificationPassWithNewCopies(benchmark::State& state)
+{
+    Bar bar(50, true);
+    const double middle = 4 + 25 * 124 + 60;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar.swell.removeAllSurfaces();
+        state.ResumeTiming();
+        bar.swell.update(0, QPointF(middle, 900 - 880));
+    }
+    state.counters["probes"] = 50;
+}
+BENCHMARK(MagnificationPassWithNewCopies)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -26,6 +26,7 @@ class Power;
 class IconFiles;
 class CpuStatistics;
 class Brightness;
+class DisplayAwake;
 class Audio;
 class SessionActions;
 class InstalledApplications;
@@ -60,6 +61,7 @@ struct Platform {
     Audio& audio;
     SessionActions& sessionActions;
     InstalledApplications& installedApplications;
+    DisplayAwake& displayAwake;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
@@ -67,7 +69,7 @@ struct Platform {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
-            cpuStatistics, brightness, audio, sessionActions, installedApplications };
+            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake };
     }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
@@ -75,7 +77,7 @@ struct Platform {
         return Platform { clock, other, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
-            cpuStatistics, brightness, audio, sessionActions, installedApplications };
+            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake };
     }
 };
 

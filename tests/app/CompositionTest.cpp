@@ -15,6 +15,8 @@
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "switcher/PivoSwitcherController.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
+#include "taskbar/status/DisplayAwakeSession.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/utilities/ScriptActions.h"
@@ -38,8 +40,8 @@ namespace {
 const platform::KeyCombination controlEscape { Qt::Key_Escape, Qt::ControlModifier };
 const platform::KeyCombination controlShiftEscape { Qt::Key_Escape, Qt::ControlModifier | Qt::ShiftModifier };
 
-const QStringList quitSteps { "removeObserversAndMonitors", "unregisterHotKeys", "stopModel",
-    "flushPendingWrites" };
+const QStringList quitSteps { "removeObserversAndMonitors", "unregisterHotKeys", "endDisplayAwakeAssertion",
+    "stopModel", "flushPendingWrites" };
 
 // The whole program on the simulated desktop, with an event loop end that is only counted.
 class CompositionTest : public test::SimFixture {
@@ -232,6 +234,32 @@ TEST_F(CompositionTest, QuitTearsDownInReverseAndFlushesPendingWrites)
     composition->finish();
     EXPECT_EQ(traceSince(before).size(), quitSteps.size());
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CompositionTest, QuittingEndsTheDisplayHold)
+{
+    start();
+    sim.clock.runDue();
+    ASSERT_NE(composition->displayAwake(), nullptr);
+    composition->displayAwake()->begin(std::nullopt);
+    ASSERT_TRUE(sim.displayAwake.held.size() == 1);
+    composition->quit();
+    EXPECT_TRUE(sim.displayAwake.held.isEmpty());
+    EXPECT_EQ(sim.displayAwake.releases.size(), 1);
+}
+
+TEST_F(CompositionTest, TheMagnifierFollowsTheMethodAndTheTrackingAsksItForUpdates)
+{
+    start();
+    model().set(setting::taskbarMagnificationMode, u"Swell"_s);
+    sim.clock.runDue();
+    TaskbarSwellCoordinator* swell = composition->swellCoordinator();
+    ASSERT_NE(swell, nullptr);
+    EXPECT_TRUE(swell->magnificationEnabled());
+    model().set(setting::taskbarMagnificationMode, u"None"_s);
+    EXPECT_FALSE(swell->magnificationEnabled());
+    EXPECT_FALSE(swell->isMonitoring());
+    EXPECT_TRUE(bool(composition->tracking()->swellUpdateHandler));
 }
 
 TEST_F(CompositionTest, QuitRequestsFromTheComponentsAndOtherInstancesTakeTheSamePath)

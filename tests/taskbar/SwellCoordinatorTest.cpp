@@ -6,6 +6,9 @@
 
 #include <QWidget>
 
+#include <cmath>
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -244,6 +247,147 @@ TEST_F(SwellCoordinatorTest, UpdatesAreThrottledToTheRate)
     EXPECT_EQ(coordinator->copyOf(*probes[2])->z, before) << "not yet a thirtieth of a second";
     advance(0.03);
     EXPECT_NEAR(coordinator->copyOf(*probes[2])->z, 1.6, 1e-9);
+}
+
+// Every probe of the fixture on one method and profile; Zoom hides the items behind their copies.
+void useProfile(std::vector<SwellProbe*>& probes, const QString& mode, MagnificationProfile profile)
+{
+    for (auto* p : probes) {
+        SwellProbeValues v = p->values();
+        v.mode = mode;
+        v.profile = profile;
+        v.hideOriginalOnZoom = true;
+        p->apply(v);
+    }
+}
+
+TEST_F(SwellCoordinatorTest, AZoomCopyRocksAfterGrowingAndOnceMoreWhenReleased)
+{
+    useProfile(probes, u"Zoom"_s, { 40, 5, 30, 200 });
+    pointAt(160, 880);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    EXPECT_FALSE(coordinator->copyOf(*probes[0])) << "the Zoom target alone";
+    EXPECT_FALSE(coordinator->copyOf(*probes[1])->rocking) << "it first finishes growing";
+    advance(0.2);
+    EXPECT_TRUE(coordinator->copyOf(*probes[1])->rocking);
+    advance(0.2);
+    const double angle = 10 * std::numbers::pi / 180;
+    EXPECT_GT(std::abs(coordinator->copyOf(*probes[1])->rock), 0.01);
+    EXPECT_LE(std::abs(coordinator->copyOf(*probes[1])->rock), angle + 1e-9);
+    EXPECT_NEAR(coordinator->copyOf(*probes[1])->scaleY, 1.4, 1e-9) << "the rock plays on top of the scale";
+
+    // Released: it shrinks (swinging back), then plays its final rock of one period and goes.
+    pointAt(160, 700);
+    advance(0.25);
+    auto settling = coordinator->copyOf(*probes[1]);
+    ASSERT_TRUE(settling);
+    EXPECT_TRUE(settling->rockSettling);
+    EXPECT_NEAR(settling->scaleY, 1.0, 1e-9);
+    EXPECT_TRUE(covered[1]);
+    advance(0.8);
+    EXPECT_FALSE(coordinator->copyOf(*probes[1]));
+    EXPECT_FALSE(covered[1]);
+}
+
+TEST_F(SwellCoordinatorTest, SwellHandsTheRockOnAndPlaysNoFinalRockByDefault)
+{
+    pointAt(160, 880);
+    advance(0.05);
+    // Moved on before the middle copy began to rock: its pending start does nothing.
+    pointAt(200, 880);
+    advance(0.3);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    EXPECT_FALSE(coordinator->copyOf(*probes[1])->rocking) << "a stale start does nothing";
+    EXPECT_TRUE(coordinator->copyOf(*probes[2])->rocking);
+    // A little beyond half its width it keeps rocking (the 1.3 factor), further on it stops.
+    pointAt(200 + 24, 880);
+    EXPECT_TRUE(coordinator->copyOf(*probes[2])->rocking);
+    pointAt(200 + 30, 880);
+    advance(0.25);
+    EXPECT_FALSE(coordinator->copyOf(*probes[2])->rocking);
+
+    pointAt(160, 700);
+    advance(0.15);
+    EXPECT_EQ(coordinator->surfaceCount(), 0) << "no final rock for Swell";
+
+    model().set(setting::dockRockFinalSwell, true);
+    pointAt(200, 880);
+    advance(0.3);
+    pointAt(200, 700);
+    advance(0.15);
+    ASSERT_TRUE(coordinator->copyOf(*probes[2]));
+    EXPECT_TRUE(coordinator->copyOf(*probes[2])->rockSettling) << "switched on, Swell rocks once more";
+}
+
+TEST_F(SwellCoordinatorTest, NoRockAtZeroDegrees)
+{
+    model().set(setting::tiltIconsDegrees, 0.0);
+    useProfile(probes, u"Zoom"_s, { 40, 5, 30, 200 });
+    pointAt(160, 880);
+    advance(0.5);
+    EXPECT_FALSE(coordinator->copyOf(*probes[1])->rocking);
+    pointAt(160, 700);
+    advance(0.23);
+    EXPECT_FALSE(coordinator->copyOf(*probes[1])) << "no final rock either";
+}
+
+TEST_F(SwellCoordinatorTest, CancellingAllRocksEndsFinalRocksAtOnce)
+{
+    useProfile(probes, u"Zoom"_s, { 40, 5, 30, 200 });
+    pointAt(160, 880);
+    advance(0.3);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1])->rocking);
+    coordinator->cancelAllRocks();
+    EXPECT_FALSE(coordinator->copyOf(*probes[1])->rocking);
+    EXPECT_TRUE(coordinator->copyOf(*probes[1])) << "the copy stays";
+
+    // Shown again and released: no final rock is left to play after the cancel.
+    pointAt(160, 700);
+    advance(0.23);
+    EXPECT_FALSE(coordinator->copyOf(*probes[1]));
+
+    pointAt(160, 880);
+    advance(0.3);
+    pointAt(160, 700);
+    advance(0.25);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1])->rockSettling);
+    coordinator->cancelAllRocks();
+    EXPECT_FALSE(coordinator->copyOf(*probes[1])) << "a final rock cut short goes at once";
+    EXPECT_FALSE(covered[1]);
+}
+
+TEST_F(SwellCoordinatorTest, ComingBackDuringTheFinalRockStopsItAndGrowsAgain)
+{
+    useProfile(probes, u"Zoom"_s, { 40, 5, 30, 200 });
+    pointAt(160, 880);
+    advance(0.3);
+    pointAt(160, 700);
+    advance(0.25);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1])->rockSettling);
+    pointAt(160, 880);
+    auto again = coordinator->copyOf(*probes[1]);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->rockSettling);
+    EXPECT_FALSE(again->retiring);
+    advance(0.9);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1])) << "the settle's completion did nothing";
+    EXPECT_NEAR(coordinator->copyOf(*probes[1])->scaleY, 1.4, 1e-9);
+}
+
+TEST_F(SwellCoordinatorTest, ADurationOfZeroIsInstantAndCompletesTwentyMillisecondsLater)
+{
+    model().set(setting::dockRockEnabled, false);
+    useProfile(probes, u"Swell"_s, { 60, 85, 30, 0 });
+    // Passes run directly, with the pointer in screen points (bottom-left origin).
+    coordinator->update(0, QPointF(160, 20));
+    EXPECT_NEAR(coordinator->copyOf(*probes[1])->scaleY, 1.6, 1e-9) << "grown at once";
+    coordinator->update(0, QPointF(160, 200));
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    EXPECT_NEAR(coordinator->copyOf(*probes[1])->scaleY, 1.0, 1e-9) << "shrunk at once";
+    advance(0.019);
+    EXPECT_TRUE(coordinator->copyOf(*probes[1]));
+    advance(0.002);
+    EXPECT_FALSE(coordinator->copyOf(*probes[1]));
 }
 
 } // namespace

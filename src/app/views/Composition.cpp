@@ -10,8 +10,8 @@
 #include "app/RuntimeIssues.h"
 #include "app/SingleInstance.h"
 #include "app/TrackingAppColorsHost.h"
-#include "app/VersionText.h"
 #include "app/VersionCheck.h"
+#include "app/VersionText.h"
 #include "appearance/AppColors.h"
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/Glyphs.h"
@@ -20,8 +20,8 @@
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchLocalIcons.h"
 #include "launchers/QuicklyLaunchRunner.h"
-#include "launchers/StartFavorites.h"
 #include "launchers/RecentsList.h"
+#include "launchers/StartFavorites.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
 #include "panels/views/SettingsPanelController.h"
@@ -35,34 +35,38 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
+#include "shell/views/TaskbarInputPanel.h"
+#include "startmenu/ApplicationSearch.h"
+#include "startmenu/PlacesActions.h"
 #include "startmenu/views/FavoritesTreeView.h"
 #include "startmenu/views/FindAnythingField.h"
 #include "startmenu/views/SearchFilesRow.h"
 #include "startmenu/views/SearchResultsList.h"
 #include "startmenu/views/StartMenuListColumn.h"
-#include "startmenu/ApplicationSearch.h"
-#include "startmenu/PlacesActions.h"
 #include "startmenu/views/StartMenuPlacesColumn.h"
 #include "startmenu/views/StartMenuView.h"
 #include "switcher/PivoSwitcherController.h"
 #include "switcher/views/PivoSwitcherPanel.h"
+#include "taskbar/magnification/views/SwellEngineSwitch.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/status/CpuMeter.h"
+#include "taskbar/status/DisplayAwakeSession.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/actions/AttentionIndicators.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconCaches.h"
-#include "tracking/actions/AttentionIndicators.h"
 #include "tracking/refresh/NotificationBadges.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/utilities/Periphery.h"
 #include "tracking/utilities/SmallRoutines.h"
+#include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/WorkspacesLog.h"
-#include "workspaces/WindowOperations.h"
 #include "workspaces/bulk/BulkClose.h"
 #include "workspaces/views/CloseResultsPanel.h"
 
@@ -81,7 +85,8 @@ void queueQuit()
     // quit() first asks every window to close, and an open alert that refuses would keep the
     // program running; exit() also ends the alert's own loop.
     if (auto* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 platform::DefaultsDomain& ownDefaults(platform::Platform& platform)
@@ -272,6 +277,8 @@ void Composition::createComponents()
         },
         tracking::TrackingOptions { .legacyPermissionReset = commandLine_.legacyPermissionReset });
     statusServices_ = std::make_unique<taskbar::StatusServices>(*model_, platform_);
+    displayAwake_ = std::make_unique<taskbar::DisplayAwakeSession>(
+        platform_.displayAwake, platform_.scheduler, platform_.clock);
     workspaces_
         = std::make_unique<workspaces::Workspaces>(*model_, platform_, *tracking_, alerts_, *closeResults_,
             workspaces::WorkspacesOptions { .legacyPermissionReset = commandLine_.legacyPermissionReset,
@@ -295,7 +302,25 @@ void Composition::createComponents()
                 } });
     taskCommands_ = std::make_unique<ComponentTaskCommands>(
         *model_, *tracking_, *workspaces_, workspaces_->windowOperations(), *appColors_);
-    taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(*model_, platform_, *taskCommands_, &alerts_);
+    createSwellCoordinator();
+    taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(
+        *model_, platform_, *taskCommands_, &alerts_, swell_.get());
+}
+
+void Composition::createSwellCoordinator()
+{
+    swell_ = std::make_unique<TaskbarSwellCoordinator>(*model_, platform_);
+    // A taskbar panel lets clicks through outside its regions; only an asked-for ignore counts.
+    swell_->windowIgnoresAllInput = [](const QWidget& window) {
+        const auto* panel = qobject_cast<const shell::TaskbarInputPanel*>(&window);
+        return panel && panel->requestedIgnore();
+    };
+    swell_->mainTaskbarCovers = [](const QWidget& window, const QRectF& rect) {
+        const auto* panel = qobject_cast<const shell::TaskbarInputPanel*>(&window);
+        return panel && panel->mainTaskbarRegionIntersects(rect);
+    };
+    swellSwitch_ = std::make_unique<SwellEngineSwitch>(*model_, *swell_);
+    tracking_->swellUpdateHandler = [this] { swell_->scheduleUpdate(); };
 }
 
 void Composition::createSettingsPanel()
@@ -314,41 +339,45 @@ void Composition::createStartMenuPanel()
         if (tracking_)
             tracking_->periphery().scripts.checkTrashContents();
     };
-    startMenuPlaces_ = std::make_unique<startmenu::PlacesActions>(*model_, platform_, alerts_,
-        [this] { return tracking_.get(); });
+    startMenuPlaces_ = std::make_unique<startmenu::PlacesActions>(
+        *model_, platform_, alerts_, [this] { return tracking_.get(); });
     applicationSearch_
         = std::make_unique<startmenu::ApplicationSearch>(platform_, [this] { return tracking_.get(); });
-    services.content = [this](AppModel& model, const panels::StartMenuContentActions& actions, QWidget* parent) {
-        startmenu::StartMenuViewServices view { .scheduler = platform_.scheduler,
-            .versionText = displayVersionText(),
-            .compositing = platform_.panelWindows.compositingAvailable(),
-            .themeImage = [this](const QString& key) -> std::optional<QImage> {
-                if (!tracking_)
-                    return std::nullopt;
-                return tracking_->appIcons().customIcons().themeIconImage(key);
-            },
-            // The components come after the panel; the column reaches them only on the user's clicks.
-            .fillListColumn =
-                [this](startmenu::StartMenuView& menu, QWidget& column) {
-                    auto& listColumn = startmenu::StartMenuListColumn::install(*model_, menu, column,
-                        { .runningApplications =
-                                [this] {
-                                    return workspaces_->windowOperations().bulkClose().startMenuRunningApplications();
-                                },
-                            .clearRecents = [this] { launchers_->recents().clearRecents(); },
-                            .favoritesTree = [this](startmenu::StartMenuView& owner, QWidget* list) -> QWidget* {
-                                return new startmenu::FavoritesTreeView(
-                                    *model_, favoritesTreeServices(owner.actions().dismiss), list);
-                            } });
-                    hostApplicationSearch(menu, listColumn);
-                },
-            .search = applicationSearch_.get(),
-            .placesColumn = [this](startmenu::StartMenuView& menu, QWidget* column) -> QWidget* {
-                return new startmenu::StartMenuPlacesColumn(*model_, menu, *startMenuPlaces_, column);
-            } };
-        return new startmenu::StartMenuView(
-            model, std::move(view), { .dismiss = actions.dismiss, .showSettings = actions.showSettings }, parent);
-    };
+    services.content
+        = [this](AppModel& model, const panels::StartMenuContentActions& actions, QWidget* parent) {
+              startmenu::StartMenuViewServices view { .scheduler = platform_.scheduler,
+                  .versionText = displayVersionText(),
+                  .compositing = platform_.panelWindows.compositingAvailable(),
+                  .themeImage = [this](const QString& key) -> std::optional<QImage> {
+                      if (!tracking_)
+                          return std::nullopt;
+                      return tracking_->appIcons().customIcons().themeIconImage(key);
+                  },
+                  // The components come after the panel; the column reaches them only on the user's clicks.
+                  .fillListColumn =
+                      [this](startmenu::StartMenuView& menu, QWidget& column) {
+                          auto& listColumn = startmenu::StartMenuListColumn::install(*model_, menu, column,
+                              { .runningApplications =
+                                      [this] {
+                                          return workspaces_->windowOperations()
+                                              .bulkClose()
+                                              .startMenuRunningApplications();
+                                      },
+                                  .clearRecents = [this] { launchers_->recents().clearRecents(); },
+                                  .favoritesTree
+                                  = [this](startmenu::StartMenuView& owner, QWidget* list) -> QWidget* {
+                                      return new startmenu::FavoritesTreeView(
+                                          *model_, favoritesTreeServices(owner.actions().dismiss), list);
+                                  } });
+                          hostApplicationSearch(menu, listColumn);
+                      },
+                  .search = applicationSearch_.get(),
+                  .placesColumn = [this](startmenu::StartMenuView& menu, QWidget* column) -> QWidget* {
+                      return new startmenu::StartMenuPlacesColumn(*model_, menu, *startMenuPlaces_, column);
+                  } };
+              return new startmenu::StartMenuView(model, std::move(view),
+                  { .dismiss = actions.dismiss, .showSettings = actions.showSettings }, parent);
+          };
     startMenu_ = std::make_unique<panels::StartMenuPanelController>(*model_, platform_, std::move(services));
 }
 
@@ -368,7 +397,8 @@ startmenu::FavoritesTreeServices Composition::favoritesTreeServices(std::functio
     startmenu::FavoritesTreeServices services;
     // Built with the Start Menu, before the components: until they exist the tree is empty.
     services.children = [this] {
-        return launchers_ ? launchers_->favorites().sortedChildrenByParent() : startmenu::FavoritesTree::ChildIndex {};
+        return launchers_ ? launchers_->favorites().sortedChildrenByParent()
+                          : startmenu::FavoritesTree::ChildIndex {};
     };
     services.badged = [this](const StartFavorite& favorite) {
         return tracking_ && tracking_->notificationBadges().badgedNames().contains(favorite.name)
@@ -396,12 +426,15 @@ startmenu::FavoritesTreeServices Composition::favoritesTreeServices(std::functio
     services.icons.symbol = [](const QString& symbol) {
         return appearance::Glyphs::image(symbol, 20, appearance::GlyphWeight::Regular, Qt::white, 2.0);
     };
-    services.open = [this](const StartFavorite& favorite) { launchers_->runner().openStartFavorite(favorite); };
+    services.open
+        = [this](const StartFavorite& favorite) { launchers_->runner().openStartFavorite(favorite); };
     services.hasFavorite = [this](const QString& id) {
-        return std::ranges::any_of(model_->startFavorites(), [&](const StartFavorite& f) { return f.id == id; });
+        return std::ranges::any_of(
+            model_->startFavorites(), [&](const StartFavorite& f) { return f.id == id; });
     };
-    services.moveBefore
-        = [this](const QString& dragged, const QString& before) { launchers_->favorites().moveStartFavorite(dragged, before); };
+    services.moveBefore = [this](const QString& dragged, const QString& before) {
+        launchers_->favorites().moveStartFavorite(dragged, before);
+    };
     services.moveInto = [this](const QString& dragged, const QString& folder) {
         launchers_->favorites().moveFavorites({ dragged }, folder);
     };
@@ -467,6 +500,7 @@ void Composition::createTaskbarController()
             && (popup.contextMenuIsTracking()
                 || panel->geometry().contains(platform_.inputEvents.pointerPosition().toPoint()));
     };
+    actions.cancelMagnifiedRocks = [this] { swell_->cancelAllRocks(); };
     actions.setTaskbarHidden = [this](bool hidden) {
         if (modelStarted_)
             workspaces_->setTaskbarHidden(hidden);
@@ -532,6 +566,9 @@ void Composition::stop()
         tracking_->applicationObservers().removeAllApplicationObservers();
     note("unregisterHotKeys");
     controlEscapeKeys_.reset();
+    note("endDisplayAwakeAssertion");
+    if (displayAwake_)
+        displayAwake_->end();
     note("stopModel");
     stopComponents();
     note("flushPendingWrites");
@@ -552,6 +589,10 @@ void Composition::stopComponents()
     if (taskButtons_)
         closeWorkspacePopup();
     taskButtons_.reset();
+    if (tracking_)
+        tracking_->swellUpdateHandler = nullptr;
+    swellSwitch_.reset();
+    swell_.reset();
     taskCommands_.reset();
     appColors_.reset();
     appColorsHost_.reset();
@@ -564,6 +605,7 @@ void Composition::stopComponents()
     launchers_.reset();
     workspaces_.reset();
     statusServices_.reset();
+    displayAwake_.reset();
     tracking_.reset();
     closeResults_.reset();
 }

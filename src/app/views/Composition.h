@@ -11,6 +11,8 @@
 
 namespace deze {
 class AppModel;
+class SwellEngineSwitch;
+class TaskbarSwellCoordinator;
 } // namespace deze
 namespace deze::platform {
 struct Platform;
@@ -36,6 +38,7 @@ namespace deze::launchers {
 class Launchers;
 }
 namespace deze::taskbar {
+class DisplayAwakeSession;
 class StatusServices;
 class WindowTaskButtons;
 }
@@ -112,12 +115,15 @@ public:
     appearance::AppColors* appColors() const { return appColors_.get(); }
     ControlEscapeKeys* controlEscapeKeys() const { return controlEscapeKeys_.get(); }
     switcher::PivoSwitcherController* switcher() const { return switcher_.get(); }
+    TaskbarSwellCoordinator* swellCoordinator() const { return swell_.get(); }
+    taskbar::DisplayAwakeSession* displayAwake() const { return displayAwake_.get(); }
 
 private:
     void note(const char* step);
     void unregisterLoginItemAndEnd();
     void continueStartUp();
     void createComponents();
+    void createSwellCoordinator();
     void createSettingsPanel();
     void createStartMenuPanel();
     void createSwitcher();
@@ -148,6 +154,8 @@ private:
     std::unique_ptr<tracking::Tracking> tracking_;
     // The devices' readings and the processor meter that the refresh tick samples.
     std::unique_ptr<taskbar::StatusServices> statusServices_;
+    // The user's display hold; ended at quit.
+    std::unique_ptr<taskbar::DisplayAwakeSession> displayAwake_;
     std::unique_ptr<workspaces::Workspaces> workspaces_;
     std::unique_ptr<TrackingAppColorsHost> appColorsHost_;
     std::unique_ptr<appearance::AppColors> appColors_;
@@ -155,6 +163,9 @@ private:
     std::unique_ptr<appearance::PreparedImages> preparedImages_;
     // What the taskbar's rows and buttons command.
     std::unique_ptr<ComponentTaskCommands> taskCommands_;
+    // The one magnifier of every bar's items, switched as the model says.
+    std::unique_ptr<TaskbarSwellCoordinator> swell_;
+    std::unique_ptr<SwellEngineSwitch> swellSwitch_;
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
     std::unique_ptr<panels::SettingsPanelController> settingsPanel_;
     // What the Start Menu's columns act through; they outlive the menu.

@@ -291,6 +291,8 @@ void TaskbarPanelController::layoutTaskbarPanel(
     applyTaskbarShadow(panel);
     const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
     const QRect target = toWindowRect(taskbarPanelFrame(thickness + buffer, screen));
+    if (panel.geometry() != target && actions_.cancelMagnifiedRocks)
+        actions_.cancelMagnifiedRocks();
     reserveScreenEdge(panel, target);
     const bool animate = model_.appRefreshRate() > 0 && model_.animationDurationMS() > 0
         && model_.speedOverriddenString(u"animation", model_.animationStyle()) != "Instant Hide"_L1;

@@ -72,6 +72,8 @@ public:
         std::function<void()> dismissOpenPopups;
         // The workspace list is shown and its menu is tracked or it holds the pointer.
         std::function<bool()> workspacePopupHoldsPointer;
+        // Stops the magnified copies' rocking: a panel that moves leaves them behind.
+        std::function<void()> cancelMagnifiedRocks;
     };
 
     // `rowServices`: what every taskbar view's rows take from the other subsystems.

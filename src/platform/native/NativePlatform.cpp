@@ -17,6 +17,7 @@
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/QtScreens.h"
 #include "platform/linux/ReservedEdges.h"
+#include "platform/linux/ScreenSaverDisplayAwake.h"
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/UPowerPower.h"
@@ -82,6 +83,7 @@ struct NativePlatform::Backends {
         qEnvironmentVariable("XDG_SEAT_PATH") };
     XdgInstalledApplications installedApplications { paths.applicationFolders(),
         XdgInstalledApplications::messagesLocale(QProcessEnvironment::systemEnvironment()) };
+    ScreenSaverDisplayAwake displayAwake { QDBusConnection::sessionBus(), QDBusConnection::systemBus() };
 };
 
 NativePlatform::NativePlatform()
@@ -94,7 +96,7 @@ NativePlatform::NativePlatform()
               backends_->processScheduling, backends_->sessionEvents, backends_->dockBadges,
               backends_->scripting, backends_->eventMonitors, backends_->power, backends_->iconFiles,
               backends_->cpuStatistics, backends_->brightness, backends_->audio, backends_->sessionActions,
-              backends_->installedApplications }))
+              backends_->installedApplications, backends_->displayAwake }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -7,6 +7,7 @@
 #include "platform/sim/SimCpuStatistics.h"
 #include "platform/sim/SimAudio.h"
 #include "platform/sim/SimBrightness.h"
+#include "platform/sim/SimDisplayAwake.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimEventMonitors.h"
 #include "platform/sim/SimHotKeys.h"
@@ -59,6 +60,7 @@ public:
     SimAudio audio;
     SimSessionActions sessionActions;
     SimInstalledApplications installedApplications;
+    SimDisplayAwake displayAwake;
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:

@@ -29,8 +29,16 @@ public:
     }
 
     // A widget's rectangle (in its own coordinates) on screen. Goes through the global mapping so a
-    // widget inside an offset panel, or on a second screen, lands where it is seen.
+    // widget inside an offset panel, on a second screen, or in the turned rows of a side bar,
+    // lands where it is seen (a turned rectangle by its bounds).
     QRectF widgetRect(const QWidget& widget, const QRectF& local) const;
+
+    // Where a widget is seen: the window it is drawn in, through the scenes that show it turned.
+    static QWidget* hostWindow(QWidget& widget);
+    // The global (top-left origin) point of a widget's own point, through those scenes.
+    static QPointF toGlobal(const QWidget& widget, QPointF local);
+    // How far the widget's own x axis is turned on screen, counter-clockwise, in radians.
+    static double turnOf(const QWidget& widget);
 
 private:
     double height_;

@@ -1,5 +1,6 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 
+#include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 
 #include <QEvent>
@@ -39,7 +40,7 @@ bool SwellProbe::eventFilter(QObject* watched, QEvent* event)
 void SwellProbe::followWindow()
 {
     QWidget* item = item_.data();
-    QWidget* now = item && item->isVisible() ? item->window() : nullptr;
+    QWidget* now = item && item->isVisible() ? ScreenPoints::hostWindow(*item) : nullptr;
     if (now == window_)
         return;
     leaveWindow();

@@ -18,6 +18,7 @@ class TaskbarSwellCoordinator;
 // What a magnifiable item hands the engine on every update of its view.
 struct SwellProbeValues {
     QImage image;
+    bool imageIsTemplate = false; // a one-colour shape tinted in the copy's text colour
     std::optional<QString> glyph;
     QString location = QStringLiteral("bottomL");
     bool workspace = false;

@@ -5,8 +5,11 @@
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/magnification/DockRock.h"
 #include "taskbar/magnification/SwellWave.h"
+#include "taskbar/magnification/views/MagnifiedCopyPicture.h"
 #include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/magnification/views/SwellOverlay.h"
 #include "taskbar/magnification/views/SwellProbe.h"
@@ -24,39 +27,10 @@ namespace deze {
 
 using Curve = AnimatedValue::Curve;
 
-namespace {
-
-// Copies are drawn at twice the item's size so the enlarged copy stays sharp.
-constexpr double copyPixelRatio = 2.0;
-
-QImage fillCopy(const SwellProbeValues& v, QSizeF bounds)
-{
-    if (v.render)
-        return v.render(bounds, copyPixelRatio);
-    QImage image((bounds * copyPixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(copyPixelRatio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF box(QPointF(0, 0), bounds);
-    if (v.glyph) {
-        const QColor ink = v.lightColorMode ? appearance::textItemNSColor(v.lightTextColor, 1.0) : QColor(Qt::white);
-        appearance::Glyphs::draw(painter, box, *v.glyph, bounds.height() * 0.7,
-            v.boldText ? appearance::GlyphWeight::Bold : appearance::GlyphWeight::Regular, ink);
-    } else if (!v.image.isNull()) {
-        const QSizeF fitted = QSizeF(v.image.size()).scaled(bounds, Qt::KeepAspectRatio);
-        painter.drawImage(
-            QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), v.image);
-    }
-    return image;
-}
-
-} // namespace
-
 struct TaskbarSwellCoordinator::Item {
     QPointer<SwellProbe> probe;
-    QImage content;
+    MagnifiedCopyPicture content;
+    bool attached = true; // still shown in its surface
     QSizeF bounds;
     QPointF anchor;
     QPointF position;
@@ -65,14 +39,24 @@ struct TaskbarSwellCoordinator::Item {
     AnimatedValue sx { 1 }, sy { 1 }, tilt { 0 };
     bool retiring = false;
     int revision = 0;
+    bool rockFull = false, rockedFull = false, rockSettling = false;
     int rockToken = 0;
+    std::optional<DockRock> rock; // the turn played on top of the transform
+
+    bool carriesRock(platform::MonotonicTime now)
+    {
+        if (rock && rock->hasEnded(now))
+            rock.reset();
+        return rock.has_value();
+    }
 };
 
 struct TaskbarSwellCoordinator::Surface {
     QPointer<QWidget> parent;
-    std::unique_ptr<SwellOverlay> panel;
+    // Ours to delete; a child surface also goes with its taskbar window.
+    QPointer<SwellOverlay> panel;
     QRectF frame; // screen points
-    std::map<const void*, std::unique_ptr<Item>> items;
+    std::map<const void*, std::shared_ptr<Item>> items;
 };
 
 TaskbarSwellCoordinator::TaskbarSwellCoordinator(
@@ -239,38 +223,48 @@ std::optional<TaskbarSwellCoordinator::Candidate> TaskbarSwellCoordinator::candi
 TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* window)
 {
     auto& slot = surfaces_[window];
+    if (slot && (!slot->parent || !slot->panel)) {
+        // Left from a taskbar window that went: a new window may have its address.
+        auto stale = std::move(slot);
+        tearDown(*stale);
+    }
     if (!slot) {
         slot = std::make_unique<Surface>();
         Surface* surface = slot.get();
         surface->parent = window;
-        surface->panel
-            = std::make_unique<SwellOverlay>(*window, overlayWindows_, [this, surface](QPainter& painter) {
-                  // Bottom-left origin, y up, as the copies are placed.
-                  painter.translate(0, surface->panel->height());
-                  painter.scale(1, -1);
-                  std::vector<const Item*> order;
-                  for (const auto& [key, item] : surface->items)
-                      order.push_back(item.get());
-                  std::stable_sort(
-                      order.begin(), order.end(), [](const Item* a, const Item* b) { return a->z < b->z; });
-                  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                  painter.setRenderHint(QPainter::Antialiasing);
-                  for (const Item* item : order) {
-                      const CopyState s = stateOf(*item);
-                      painter.save();
-                      painter.setOpacity(s.opacity);
-                      painter.setTransform(copyTransform(s.scaleX, s.scaleY, s.tilt, s.anchor, s.bounds)
-                              * QTransform::fromTranslate(s.position.x(), s.position.y()),
-                          true);
-                      const QRectF box(-s.anchor.x() * s.bounds.width(), -s.anchor.y() * s.bounds.height(),
-                          s.bounds.width(), s.bounds.height());
-                      // The image is stored top-down: flip it back within its box.
-                      painter.setTransform(QTransform(1, 0, 0, -1, 0, box.top() + box.bottom()), true);
-                      painter.drawImage(box, item->content);
-                      painter.restore();
-                  }
-              });
-        if (QWindow* handle = surface->panel->windowHandle(); overlayWindows_ && handle) {
+        auto* overlay = new SwellOverlay(*window, overlayWindows_, [this, surface](QPainter& painter) {
+            // Bottom-left origin, y up, as the copies are placed.
+            if (const SwellOverlay* panel = surface->panel.data())
+                painter.translate(0, panel->height());
+            painter.scale(1, -1);
+            std::vector<const Item*> order;
+            for (const auto& [key, item] : surface->items)
+                order.push_back(item.get());
+            std::stable_sort(
+                order.begin(), order.end(), [](const Item* a, const Item* b) { return a->z < b->z; });
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setRenderHint(QPainter::Antialiasing);
+            for (const Item* item : order) {
+                const CopyState s = stateOf(*item);
+                painter.save();
+                painter.setOpacity(s.opacity);
+                // The rock turns the enlarged copy about its anchor, on top of its transform.
+                QTransform rock;
+                rock.rotateRadians(s.rock);
+                painter.setTransform(copyTransform(s.scaleX, s.scaleY, s.tilt, s.anchor, s.bounds) * rock
+                        * QTransform::fromTranslate(s.position.x(), s.position.y()),
+                    true);
+                const QRectF box(-s.anchor.x() * s.bounds.width(), -s.anchor.y() * s.bounds.height(),
+                    s.bounds.width(), s.bounds.height());
+                // The picture is drawn top-down: flip it back within its box.
+                painter.setTransform(QTransform(1, 0, 0, -1, 0, box.top() + box.bottom()), true);
+                if (!item->content.image.isNull())
+                    painter.drawImage(item->content.rect.translated(box.topLeft()), item->content.image);
+                painter.restore();
+            }
+        });
+        surface->panel = overlay;
+        if (QWindow* handle = overlay->windowHandle(); overlayWindows_ && handle) {
             // With the taskbar on every desktop, and above it.
             platform_.panelWindows.markAsPanel(*handle, platform::PanelKind::Dock);
             platform_.panelWindows.setPanelPlacement(*handle, true, true);
@@ -311,24 +305,51 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
         const QRectF window = windowFrame(candidates[std::size_t(i)].window);
         const QRectF panelFrame
             = overlayWindows_ ? overlayPanelFrame(window, isVerticalTaskbar(v.location), lift) : window;
+        SwellOverlay* panel = surface.panel.data();
+        if (!panel)
+            continue;
         if (panelFrame != surface.frame) {
             surface.frame = panelFrame;
             const QRectF layer = ScreenPoints::of(platform_.screens).toLayer(panelFrame);
-            if (surface.panel->isTopLevelSurface())
-                surface.panel->setGeometry(layer.toAlignedRect());
+            if (panel->isTopLevelSurface())
+                panel->setGeometry(layer.toAlignedRect());
             else
-                surface.panel->setGeometry(QRect(QPoint(0, 0), window.size().toSize()));
+                panel->setGeometry(QRect(QPoint(0, 0), window.size().toSize()));
         }
         auto& slot = surface.items[probe];
         const bool created = !slot || slot->probe != probe;
         if (created) {
-            if (slot)
+            if (slot) {
+                // A stale copy under the same key: its pending steps and its rock end here.
                 ++slot->rockToken;
-            slot = std::make_unique<Item>();
+                slot->rock.reset();
+                slot->attached = false;
+            }
+            slot = std::make_shared<Item>();
             slot->probe = probe;
-            slot->content = fillCopy(v, geometry[i].visualFrame.size());
+            MagnifiedCopyInputs inputs = MagnifiedCopyInputs::of(
+                model_, v.mode, candidates[std::size_t(i)].window->devicePixelRatioF());
+            if (const QWidget* shown = probe->item())
+                inputs.labelTurn = ScreenPoints::turnOf(*shown);
+            slot->content = makeMagnifiedCopyPicture(v, geometry[i].visualFrame.size(), inputs);
             if (probe->cover())
                 probe->cover()(true);
+            // Where each copy grows from, for a look at the log and the tests of the real program.
+            if (lcTaskbar().isDebugEnabled()) {
+                const QRect r = ScreenPoints::of(platform_.screens).toLayer(geometry[i].visualFrame).toRect();
+                const QRect o = panel->geometry();
+                qCDebug(lcTaskbar).noquote()
+                    << u"magnified copy %1,%2,%3,%4 %5 scale %6 in %7,%8,%9,%10"_s.arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height())
+                           .arg(v.mode)
+                           .arg(*scale, 0, 'f', 3)
+                           .arg(o.x())
+                           .arg(o.y())
+                           .arg(o.width())
+                           .arg(o.height());
+            }
         }
         Item& item = *slot;
         item.retiring = false;
@@ -351,13 +372,21 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
         const double seconds = v.profile.duration / 1000.0;
         const double sx = v.flippedX ? -*scale : *scale;
         if (item.sx.target() != sx || item.sy.target() != *scale || item.tilt.target() != tilt) {
-            item.sx.animate(sx, now, seconds, Curve::easeOut);
-            item.sy.animate(*scale, now, seconds, Curve::easeOut);
-            item.tilt.animate(tilt, now, seconds, Curve::easeOut);
+            if (item.carriesRock(now)) {
+                // The rock plays on top: the transform itself moves at once.
+                item.sx.set(sx);
+                item.sy.set(*scale);
+                item.tilt.set(tilt);
+            } else {
+                item.sx.animate(sx, now, seconds, Curve::easeOut);
+                item.sy.animate(*scale, now, seconds, Curve::easeOut);
+                item.tilt.animate(tilt, now, seconds, Curve::easeOut);
+            }
         }
-        if (!surface.panel->isVisible()) {
-            surface.panel->show();
-            surface.panel->raise();
+        rockInPass(slot, geometry[i], pointer);
+        if (!panel->isVisible()) {
+            panel->show();
+            panel->raise();
         }
     }
     for (auto& [window, surface] : surfaces_) {
@@ -377,23 +406,172 @@ void TaskbarSwellCoordinator::retire(Surface& surface, const void* key, Item& it
     const double seconds = probe ? probe->values().profile.duration / 1000.0 : 0.1;
     const bool flipped = probe && probe->values().flippedX;
     const auto now = platform_.clock.monotonicNow();
+    const bool rocked = item.carriesRock(now);
+    if (item.rockFull) {
+        item.rockFull = false;
+        stopRock(item, true);
+    }
+    if (rocked) {
+        // Explicitly from the transform it had: the rock's swing may still play on top.
+        item.sx.set(item.sx.target());
+        item.sy.set(item.sy.target());
+        item.tilt.set(item.tilt.target());
+    }
     item.sx.animate(flipped ? -1 : 1, now, seconds, Curve::linear);
     item.sy.animate(1, now, seconds, Curve::linear);
     item.tilt.animate(0, now, seconds, Curve::linear);
     const QPointer<QWidget> window = surface.parent;
+    std::weak_ptr<Item> held = surface.items[key];
     platform_.scheduler.singleShot(
-        platform::seconds(seconds + 0.02), [self = QPointer(this), window, key, revision] {
-            if (!self)
+        platform::seconds(seconds + 0.02), [guard = QPointer(this), window, key, revision, held] {
+            const auto shrunk = held.lock();
+            TaskbarSwellCoordinator* self = guard.data();
+            if (!self || !window || !shrunk)
                 return;
             const auto found = self->surfaces_.find(window.data());
-            if (!window || found == self->surfaces_.end())
+            if (found == self->surfaces_.end() || !shrunk->retiring || shrunk->revision != revision)
                 return;
-            const auto entry = found->second->items.find(key);
-            if (entry == found->second->items.end() || !entry->second->retiring
-                || entry->second->revision != revision)
+            self->shrinkCompleted(*found->second, key, *shrunk, revision);
+        });
+}
+
+void TaskbarSwellCoordinator::shrinkCompleted(Surface& surface, const void* key, Item& item, int revision)
+{
+    const SwellProbe* probe = item.probe.data();
+    // A copy whose item has gone counts as a Zoom copy.
+    const QString method = probe ? probe->values().mode : u"Zoom"_s;
+    if (item.rockedFull && !item.rockSettling && isDockRockEnabled(model_) && taskbarVisible_
+        && isFinalRockEnabled(model_, method) && item.attached)
+        settleRock(surface, key, item, revision);
+    else
+        finish(surface, key);
+}
+
+void TaskbarSwellCoordinator::rockInPass(
+    const std::shared_ptr<Item>& held, const SwellCandidateGeometry& c, QPointF pointer)
+{
+    Item& item = *held;
+    if (item.rockSettling) {
+        // Wanted again while it played its final rock.
+        item.rockSettling = false;
+        stopRock(item, false);
+    }
+    if (!isDockRockEnabled(model_)) {
+        if (item.rockFull || item.rockedFull) {
+            item.rockFull = item.rockedFull = false;
+            stopRock(item, false);
+        }
+        return;
+    }
+    bool wanted = c.mode == u"Zoom"_s;
+    if (c.mode == u"Swell"_s) {
+        const bool vertical = isVerticalTaskbar(c.location);
+        const QPointF mid = c.frame.center();
+        const double along = vertical ? std::abs(pointer.y() - mid.y()) : std::abs(pointer.x() - mid.x());
+        const double threshold
+            = (vertical ? c.frame.height() : c.frame.width()) / 2.0 * (item.rockFull ? 1.3 : 1.0);
+        wanted = along <= threshold;
+        if (!wanted && item.rockFull) {
+            item.rockFull = false;
+            stopRock(item, true);
+        }
+    }
+    if (wanted && !item.rockFull) {
+        item.rockFull = item.rockedFull = true;
+        // It first finishes growing.
+        scheduleRockStart(held, c.profile.duration / 1000.0);
+    }
+}
+
+void TaskbarSwellCoordinator::scheduleRockStart(const std::shared_ptr<Item>& held, double delay)
+{
+    const int token = ++held->rockToken;
+    platform_.scheduler.singleShot(platform::seconds(std::max(delay, 0.0)),
+        [guard = QPointer(this), weak = std::weak_ptr<Item>(held), token] {
+            const auto rocked = weak.lock();
+            TaskbarSwellCoordinator* self = guard.data();
+            if (!self || !rocked || rocked->rockToken != token || !rocked->rockFull || rocked->retiring)
                 return;
+            self->startRock(*rocked);
+        });
+}
+
+void TaskbarSwellCoordinator::startRock(Item& item)
+{
+    const double angle = dockRockAngle(model_);
+    if (!item.attached || !taskbarVisible_ || !magnificationEnabled_ || !isDockRockEnabled(model_)
+        || angle <= 0)
+        return;
+    const double period = dockRockDuration(model_);
+    item.rock = DockRock::rocking(
+        platform_.clock.monotonicNow() + platform::seconds(0.02), period, rockRepeatCount(period), angle);
+    keepRepainting();
+}
+
+void TaskbarSwellCoordinator::stopRock(Item& item, bool animated)
+{
+    ++item.rockToken;
+    const auto now = platform_.clock.monotonicNow();
+    if (!item.carriesRock(now))
+        return;
+    const double offset = animated ? item.rock->value(now) : 0.0;
+    item.rock.reset();
+    const double angle = dockRockAngle(model_);
+    if (animated && std::isfinite(offset) && std::abs(offset) > 0.002 && std::abs(offset) <= angle + 0.01) {
+        // It swings back to rest rather than jumping.
+        item.rock = DockRock::swingBack(now, offset, dockRockDuration(model_) / 4.0);
+        keepRepainting();
+    }
+}
+
+void TaskbarSwellCoordinator::settleRock(Surface& surface, const void* key, Item& item, int revision)
+{
+    item.rockFull = item.rockedFull = false;
+    ++item.rockToken;
+    item.rock.reset();
+    const double angle = dockRockAngle(model_);
+    if (angle <= 0) {
+        finish(surface, key);
+        return;
+    }
+    item.rockSettling = true;
+    const int token = item.rockToken;
+    const double period = dockRockDuration(model_);
+    item.rock = DockRock::rocking(platform_.clock.monotonicNow(), period, 1, angle);
+    keepRepainting();
+    const QPointer<QWidget> window = surface.parent;
+    std::weak_ptr<Item> held = surface.items[key];
+    platform_.scheduler.singleShot(
+        platform::seconds(period), [guard = QPointer(this), window, key, held, token, revision] {
+            const auto settled = held.lock();
+            TaskbarSwellCoordinator* self = guard.data();
+            if (!self || !window || !settled)
+                return;
+            const auto found = self->surfaces_.find(window.data());
+            if (found == self->surfaces_.end() || settled->rockToken != token || !settled->rockSettling
+                || !settled->retiring || settled->revision != revision)
+                return;
+            settled->rockSettling = false;
             self->finish(*found->second, key);
         });
+}
+
+void TaskbarSwellCoordinator::cancelAllRocks()
+{
+    std::vector<std::pair<Surface*, const void*>> cutShort;
+    for (auto& [window, surface] : surfaces_) {
+        for (auto& [key, item] : surface->items) {
+            if (!item->rockFull && !item->rockedFull && !item->rockSettling)
+                continue;
+            if (item->rockSettling && item->retiring)
+                cutShort.emplace_back(surface.get(), key);
+            item->rockFull = item->rockedFull = item->rockSettling = false;
+            ++item->rockToken;
+            item->rock.reset();
+        }
+    }
+    for (auto [surface, key] : cutShort)
+        finish(*surface, key);
 }
 
 void TaskbarSwellCoordinator::finish(Surface& surface, const void* key)
@@ -403,10 +581,13 @@ void TaskbarSwellCoordinator::finish(Surface& surface, const void* key)
         return;
     if (SwellProbe* probe = found->second->probe.data(); probe && probe->cover())
         probe->cover()(false);
+    found->second->attached = false;
     surface.items.erase(found);
-    if (surface.panel)
-        surface.panel->update();
+    if (SwellOverlay* panel = surface.panel.data())
+        panel->update();
     pruneSurfaces();
+    if (surfaces_.empty())
+        qCDebug(lcTaskbar) << "magnified copies all gone";
 }
 
 void TaskbarSwellCoordinator::pruneSurfaces()
@@ -427,12 +608,12 @@ void TaskbarSwellCoordinator::tearDown(Surface& surface)
     for (auto& [key, item] : surface.items) {
         if (SwellProbe* probe = item->probe.data(); probe && probe->cover())
             probe->cover()(false);
+        item->attached = false;
     }
     surface.items.clear();
-    if (surface.panel) {
-        surface.panel->hide();
-        // A child surface must go before its taskbar window deletes it.
-        surface.panel.reset();
+    if (SwellOverlay* panel = surface.panel.data()) {
+        panel->hide();
+        delete panel;
     }
 }
 
@@ -448,10 +629,12 @@ void TaskbarSwellCoordinator::detach(SwellProbe& probe)
 {
     bool removed = false;
     for (auto& [window, surface] : surfaces_) {
-        if (surface->items.erase(&probe) > 0) {
+        if (const auto found = surface->items.find(&probe); found != surface->items.end()) {
+            found->second->attached = false;
+            surface->items.erase(found);
             removed = true;
-            if (surface->panel)
-                surface->panel->update();
+            if (SwellOverlay* panel = surface->panel.data())
+                panel->update();
         }
     }
     if (removed) {
@@ -466,8 +649,10 @@ void TaskbarSwellCoordinator::detach(SwellProbe& probe)
 TaskbarSwellCoordinator::CopyState TaskbarSwellCoordinator::stateOf(const Item& item) const
 {
     const auto now = platform_.clock.monotonicNow();
+    const bool rocking = item.rock && !item.rock->hasEnded(now);
     return { item.bounds, item.anchor, item.position, item.z, item.opacity, item.sx.value(now),
-        item.sy.value(now), item.tilt.value(now), item.retiring };
+        item.sy.value(now), item.tilt.value(now), rocking ? item.rock->value(now) : 0.0, item.retiring,
+        rocking, item.rockSettling };
 }
 
 std::optional<TaskbarSwellCoordinator::CopyState> TaskbarSwellCoordinator::copyOf(
@@ -495,10 +680,11 @@ void TaskbarSwellCoordinator::keepRepainting()
         bool animating = false;
         const auto now = platform_.clock.monotonicNow();
         for (auto& [window, surface] : surfaces_) {
-            if (surface->panel)
-                surface->panel->update();
+            if (SwellOverlay* panel = surface->panel.data())
+                panel->update();
             for (auto& [key, item] : surface->items)
-                animating = animating || item->sx.isAnimating(now) || item->tilt.isAnimating(now);
+                animating = animating || item->sx.isAnimating(now) || item->tilt.isAnimating(now)
+                    || (item->rock && !item->rock->hasEnded(now));
         }
         return animating;
     };

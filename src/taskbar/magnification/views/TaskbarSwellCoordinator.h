@@ -26,6 +26,7 @@ struct Platform;
 namespace deze {
 
 class AppModel;
+struct SwellCandidateGeometry;
 class SwellOverlay;
 class SwellProbe;
 
@@ -50,6 +51,8 @@ public:
     void removeAllSurfaces();
     // Drops the probe's copies at once; the item shows itself again on the next turn.
     void detach(SwellProbe& probe);
+    // Stops every rock at once; copies playing their final rock go at once.
+    void cancelAllRocks();
 
     // One pass with the pressed buttons and the pointer in screen points (bottom-left origin).
     void update(platform::MouseButtons pressed, QPointF pointer);
@@ -75,7 +78,10 @@ public:
         double z = 1;
         double opacity = 1;
         double scaleX = 1, scaleY = 1, tilt = 0;
+        double rock = 0; // the additive turn, radians
         bool retiring = false;
+        bool rocking = false; // the copy carries its rock (or the swing back from it)
+        bool rockSettling = false;
     };
     bool isMonitoring() const { return monitoring_; }
     int surfaceCount() const { return int(surfaces_.size()); }
@@ -101,6 +107,12 @@ private:
     std::optional<Candidate> candidate(SwellProbe& probe);
     Surface& surfaceFor(QWidget* window);
     void retire(Surface& surface, const void* key, Item& item);
+    void shrinkCompleted(Surface& surface, const void* key, Item& item, int revision);
+    void rockInPass(const std::shared_ptr<Item>& item, const SwellCandidateGeometry& candidate, QPointF pointer);
+    void scheduleRockStart(const std::shared_ptr<Item>& item, double delay);
+    void startRock(Item& item);
+    void stopRock(Item& item, bool animated);
+    void settleRock(Surface& surface, const void* key, Item& item, int revision);
     void finish(Surface& surface, const void* key);
     void pruneSurfaces();
     void tearDown(Surface& surface);

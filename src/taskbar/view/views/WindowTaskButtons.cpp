@@ -11,8 +11,8 @@
 
 namespace deze::taskbar {
 
-WindowTaskButtons::WindowTaskButtons(
-    AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands, shell::Alerts* alerts)
+WindowTaskButtons::WindowTaskButtons(AppModel& model, platform::Platform& platform,
+    taskbar::TaskCommands& commands, shell::Alerts* alerts, TaskbarSwellCoordinator* swell)
     : model_(model),
       pulse_(std::make_unique<RevealPulse>(model, platform.clock)),
       workspacePopup_(std::make_unique<WorkspacePopupPanelController>()),
@@ -20,7 +20,7 @@ WindowTaskButtons::WindowTaskButtons(
 {
     const bool zoomTexts = model.zoomTaskbarTexts();
     row_ = std::make_unique<TaskRow>(
-        TaskRow::Services { model, platform, commands, *pulse_, *workspacePopup_, nullptr, zoomTexts, alerts, hover_.get() });
+        TaskRow::Services { model, platform, commands, *pulse_, *workspacePopup_, swell, zoomTexts, alerts, hover_.get() });
 }
 
 WindowTaskButtons::~WindowTaskButtons() = default;

@@ -14,6 +14,7 @@ class TaskCommands;
 }
 class TaskRow;
 class TaskbarHighlightCoordinator;
+class TaskbarSwellCoordinator;
 class WorkspacePopupPanelController;
 } // namespace deze
 namespace deze::platform {
@@ -32,8 +33,9 @@ struct TaskEntrySlot;
 // row's plain face) for a lone workspace.
 class WindowTaskButtons {
 public:
+    // `swell`: the magnifier the buttons hand their copies to; none: never magnified.
     WindowTaskButtons(AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands,
-        shell::Alerts* alerts = nullptr);
+        shell::Alerts* alerts = nullptr, TaskbarSwellCoordinator* swell = nullptr);
     ~WindowTaskButtons();
 
     // The one factory of a task entry's widget (TaskbarRowsContext::taskEntryWidget).

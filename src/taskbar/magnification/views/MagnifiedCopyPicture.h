@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+namespace deze {
+
+class AppModel;
+struct SwellProbeValues;
+
+// The picture of one magnified copy, made once when the copy is created: the item's label, glyph
+// or image with its badge. Drawn at the item's unscaled size (points, top-left origin) but at the
+// enlarged resolution, so the copy's growth needs no redrawing.
+struct MagnifiedCopyPicture {
+    enum class Content { none, label, glyph, image };
+    enum class Badge { none, workspace, stackOverlay, stackedIcons, stackSymbol };
+
+    QImage image; // null: an empty copy (it still covers its item)
+    QRectF rect; // where the image lies, relative to the item's visual rectangle
+    Content content = Content::none;
+    Badge badge = Badge::none;
+    QRectF badgeRect;
+    double renderScale = 1; // device pixels per point of the picture
+    double glyphPointSize = 0;
+    double turn = 0; // radians, counter-clockwise: the side-bar turn of a glyph or image
+    double labelWidth = 0;
+    double labelTurn = 0;
+};
+
+// What the picture reads besides the probe: the bar's backing scale, the tilt of the method's
+// area (degrees, for a label's icon) and the stack badge's settings.
+struct MagnifiedCopyInputs {
+    double devicePixelRatio = 1;
+    double tiltDegrees = 0;
+    QString groupOverlay; // "freePresetGroupOverlay"; empty: none
+    bool allWindowsGlyphChosen = false;
+    QString allWindowsGlyph = QStringLiteral("circle.grid.3x3.fill");
+    // How far the bar shows the item turned (counter-clockwise radians): its label stays turned.
+    double labelTurn = 0;
+
+    static MagnifiedCopyInputs of(const AppModel& model, const QString& mode, double devicePixelRatio);
+};
+
+MagnifiedCopyPicture makeMagnifiedCopyPicture(
+    const SwellProbeValues& values, QSizeF size, const MagnifiedCopyInputs& inputs);
+
+// An image tinted in `ink` where it is opaque, fitted and centred in a `size` box; the image
+// itself when it is no template or either size is empty.
+QImage tintedTemplateImage(const QImage& image, bool isTemplate, QSizeF size, const QColor& ink);
+
+} // namespace deze

@@ -1,0 +1,156 @@
+#include "taskbar/magnification/views/MagnifiedCopyPicture.h"
+#include "appearance/ColorValues.h"
+#include "taskbar/magnification/views/SwellProbe.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+namespace {
+
+using Picture = MagnifiedCopyPicture;
+
+QImage solid(QColor color, int side = 16)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+TEST(MagnifiedCopyPicture, ALabelIsRenderedWiderAtTheEnlargedScaleAndNeverBadged)
+{
+    SwellProbeValues v;
+    v.profile.amount = 60;
+    v.labelExtraWidth = -20;
+    v.workspace = true;
+    QSizeF askedSize;
+    double askedScale = 0;
+    v.render = [&](QSizeF size, double scale) {
+        askedSize = size;
+        askedScale = scale;
+        QImage image((size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::red);
+        return image;
+    };
+    MagnifiedCopyInputs in;
+    in.devicePixelRatio = 2;
+    const Picture p = makeMagnifiedCopyPicture(v, QSizeF(40, 30), in);
+    EXPECT_EQ(p.content, Picture::Content::label);
+    EXPECT_EQ(askedSize, QSizeF(60, 30));
+    EXPECT_DOUBLE_EQ(askedScale, 3.2) << "the backing scale times the largest scale";
+    EXPECT_EQ(p.rect, QRectF(-20, 0, 60, 30)) << "it reaches 20 points to the left of the item";
+    EXPECT_EQ(p.badge, Picture::Badge::none);
+
+    v.labelExtraWidth = 20;
+    EXPECT_EQ(makeMagnifiedCopyPicture(v, QSizeF(40, 30), in).rect, QRectF(0, 0, 60, 30));
+
+    // A label the side bar shows turned is drawn at its own size and stays turned.
+    v.labelExtraWidth = 0;
+    in.labelTurn = std::numbers::pi / 2;
+    const Picture turned = makeMagnifiedCopyPicture(v, QSizeF(28, 89), in);
+    EXPECT_EQ(askedSize, QSizeF(89, 28));
+    EXPECT_NEAR(turned.rect.width(), 28, 1e-9);
+    EXPECT_NEAR(turned.rect.height(), 89, 1e-9);
+    EXPECT_NEAR(turned.rect.center().y(), 44.5, 1e-9);
+    in.labelTurn = 0;
+
+    // No label bitmap: the glyph or image takes its place (still without a badge).
+    v.render = [](QSizeF, double) { return QImage(); };
+    v.glyph = u"star.fill"_s;
+    const Picture fallen = makeMagnifiedCopyPicture(v, QSizeF(40, 30), in);
+    EXPECT_EQ(fallen.content, Picture::Content::glyph);
+    EXPECT_EQ(fallen.badge, Picture::Badge::none);
+}
+
+TEST(MagnifiedCopyPicture, GlyphsAndImagesTurnOnlyOnTheTwoSideBars)
+{
+    SwellProbeValues glyph;
+    glyph.glyph = u"star.fill"_s;
+    glyph.matchSideTaskbarRotation = true;
+    SwellProbeValues image;
+    image.image = solid(Qt::blue);
+    image.matchSideTaskbarRotation = true;
+    const struct {
+        const char* location;
+        double turn;
+    } cases[] = { { "rightSide", std::numbers::pi / 2 }, { "leftSide", -std::numbers::pi / 2 },
+        { "leftAlt", 0 }, { "bottomL", 0 } };
+    for (const auto& c : cases) {
+        glyph.location = image.location = QString::fromLatin1(c.location);
+        const Picture g = makeMagnifiedCopyPicture(glyph, QSizeF(40, 30), {});
+        EXPECT_DOUBLE_EQ(g.turn, c.turn) << c.location;
+        EXPECT_DOUBLE_EQ(g.glyphPointSize, 19.2) << "0.64 of the height";
+        const Picture i = makeMagnifiedCopyPicture(image, QSizeF(40, 30), {});
+        EXPECT_EQ(i.content, Picture::Content::image);
+        EXPECT_DOUBLE_EQ(i.turn, c.turn) << c.location;
+        // A turned 40 × 30 picture stands 30 × 40 about the same centre.
+        const QSizeF extent = c.turn == 0 ? QSizeF(40, 30) : QSizeF(30, 40);
+        EXPECT_NEAR(i.rect.width(), extent.width(), 1e-9) << c.location;
+        EXPECT_NEAR(i.rect.center().x(), 20, 1e-9);
+    }
+    glyph.matchSideTaskbarRotation = false;
+    glyph.location = u"rightSide"_s;
+    EXPECT_DOUBLE_EQ(makeMagnifiedCopyPicture(glyph, QSizeF(40, 30), {}).turn, 0.0);
+}
+
+TEST(MagnifiedCopyPicture, BadgesSitInTheLowerRightCorner)
+{
+    SwellProbeValues v;
+    v.image = solid(Qt::green);
+    v.workspace = true;
+    const Picture workspace = makeMagnifiedCopyPicture(v, QSizeF(40, 30), {});
+    EXPECT_EQ(workspace.badge, Picture::Badge::workspace);
+    EXPECT_EQ(workspace.badgeRect, QRectF(24, 18, 16, 12));
+
+    v.workspace = false;
+    v.stackBadge = true;
+    MagnifiedCopyInputs in;
+    EXPECT_EQ(makeMagnifiedCopyPicture(v, QSizeF(40, 30), in).badge, Picture::Badge::stackedIcons);
+    in.allWindowsGlyphChosen = true;
+    EXPECT_EQ(makeMagnifiedCopyPicture(v, QSizeF(40, 30), in).badge, Picture::Badge::stackSymbol);
+    in.groupOverlay = u"🍇"_s;
+    EXPECT_EQ(makeMagnifiedCopyPicture(v, QSizeF(40, 30), in).badge, Picture::Badge::stackOverlay)
+        << "the preset's overlay comes first";
+    in = {};
+    v.image = QImage();
+    v.glyph = u"star.fill"_s;
+    EXPECT_EQ(makeMagnifiedCopyPicture(v, QSizeF(40, 30), in).badge, Picture::Badge::stackSymbol)
+        << "no icon to stack: the all-windows symbol";
+
+    SwellProbeValues empty;
+    const Picture nothing = makeMagnifiedCopyPicture(empty, QSizeF(40, 30), {});
+    EXPECT_TRUE(nothing.image.isNull()) << "an empty copy";
+}
+
+TEST(MagnifiedCopyPicture, TemplateIconsTakeTheCopysTextColour)
+{
+    const QColor light = appearance::textItemNSColor(u"#202020", 1.0);
+    SwellProbeValues v;
+    v.image = solid(Qt::black);
+    v.imageIsTemplate = true;
+    v.lightColorMode = true;
+    v.lightTextColor = u"#202020"_s;
+    Picture p = makeMagnifiedCopyPicture(v, QSizeF(20, 20), {});
+    const QImage drawn = p.image.convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2).rgb(), light.rgb());
+
+    v.lightColorMode = false;
+    p = makeMagnifiedCopyPicture(v, QSizeF(20, 20), {});
+    EXPECT_EQ(p.image.pixelColor(p.image.width() / 2, p.image.height() / 2).rgb(), QColor(Qt::white).rgb())
+        << "white on a dark bar";
+
+    v.imageIsTemplate = false;
+    v.image = solid(Qt::blue);
+    p = makeMagnifiedCopyPicture(v, QSizeF(20, 20), {});
+    EXPECT_EQ(p.image.pixelColor(p.image.width() / 2, p.image.height() / 2).rgb(), QColor(Qt::blue).rgb())
+        << "a full-colour icon keeps its colours";
+}
+
+} // namespace
+} // namespace deze
