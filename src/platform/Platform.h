@@ -30,6 +30,7 @@ class DisplayAwake;
 class Audio;
 class SessionActions;
 class InstalledApplications;
+class Capture;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the implementations; this only points at them.
@@ -62,6 +63,7 @@ struct Platform {
     SessionActions& sessionActions;
     InstalledApplications& installedApplications;
     DisplayAwake& displayAwake;
+    Capture& capture;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
@@ -69,7 +71,7 @@ struct Platform {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
-            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake };
+            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture };
     }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
@@ -77,7 +79,7 @@ struct Platform {
         return Platform { clock, other, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
-            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake };
+            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture };
     }
 };
 

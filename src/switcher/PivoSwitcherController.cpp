@@ -16,6 +16,9 @@
 #include "tracking/actions/WindowActions.h"
 #include "tracking/grouping/SwitcherGroups.h"
 #include "tracking/grouping/TabTitles.h"
+#include "tracking/icons/WorkspaceIcons.h"
+#include "tracking/order/LiveTabColors.h"
+#include "tracking/spaces/WorkspaceTitles.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/bulk/BulkCloseScope.h"
@@ -41,6 +44,12 @@ PivoSwitcherController::PivoSwitcherController(AppModel& model, platform::Platfo
       tracking_(tracking),
       workspaces_(workspaces),
       makePanel_(std::move(makePanel)),
+      captures_(model, platform.capture, platform.scheduler, state_,
+          SwitcherCaptures::Hooks {
+              .panelVisible = [this] { return isVisible(); },
+              .findWindow = [this](const QString& id) { return findSwitcherWindow(id); },
+              .screen = [this] { return screenUnderMouse(); },
+          }),
       watchdog_(PivoSafetyWatchdog::Hooks {
           platform.clock, {}, std::move(options.exitProcess), options.watchdogThread })
 { }
@@ -66,6 +75,7 @@ void PivoSwitcherController::stopSwitcher()
     unregisterHotKeys();
     removeKeyMonitors();
     watchdog_.stop();
+    captures_.resetCaptureState(true);
     if (panel_)
         panel_->orderOut();
     panel_.reset();
@@ -192,6 +202,9 @@ void PivoSwitcherController::showSwitcher(bool openedFromButton)
         dismissSwitcher();
         return;
     }
+    // Before the panel covers the windows.
+    if (state_.previewMode() == PivoPreviewMode::tiles || state_.previewMode() == PivoPreviewMode::thumbnails)
+        platform_.capture.prepareForCaptures(false);
     panel_->showOnScreen(*screen);
 
     removeKeyMonitors();
@@ -240,6 +253,7 @@ void PivoSwitcherController::dismissSwitcher()
     qCDebug(lcSwitcher) << "dismissed";
     watchdog_.stop();
     removeKeyMonitors();
+    captures_.resetCaptureState(true);
     if (panel_)
         panel_->orderOut();
     state_.resetState();
@@ -311,6 +325,7 @@ void PivoSwitcherController::moveWindowSelection(int delta)
 
 void PivoSwitcherController::resetSelectionToTop()
 {
+    captures_.cancelSelectedPreview();
     state_.setSelection({});
     state_.requestScroll(pivo::lock);
     navigationIndex_ = 0;
@@ -578,8 +593,9 @@ void PivoSwitcherController::resetSelectionToLockRow()
 }
 
 void PivoSwitcherController::refreshSwitcherLists(
-    const StringSet& excludedWindowIDs, std::optional<qint32> excludedProcess)
+    const StringSet& excludedWindowIDs, std::optional<qint32> excludedProcess, bool clearImageCache)
 {
+    captures_.resetCaptureState(clearImageCache);
     model_.set(state::initialWindowListReady, true);
     tracking_.refreshRunningApps(
         { .forceBadgeScan = false, .allowSkipUnchanged = false, .dirtyOnly = false, .publish = true });
@@ -614,7 +630,10 @@ void PivoSwitcherController::refreshSwitcherLists(
 
 void PivoSwitcherController::updatePreviewForSelection()
 {
+    captures_.cancelSelectedPreview();
     state_.setThumbnailImage({});
+    if (state_.previewMode() == PivoPreviewMode::thumbnails)
+        captures_.scheduleSelectedThumbnail();
     if (state_.previewMode() != PivoPreviewMode::focusWindow)
         return;
     const Selection& selection = state_.selection();
@@ -645,6 +664,9 @@ void PivoSwitcherController::applyPreviewMode(PivoPreviewMode mode)
     state_.setPreviewMode(effective);
     if (mode == PivoPreviewMode::focusWindow)
         freezeStripWindowIDs();
+    captures_.resetCaptureState(false);
+    if (effective == PivoPreviewMode::tiles || effective == PivoPreviewMode::thumbnails)
+        platform_.capture.prepareForCaptures(true);
     state_.setThumbnailImage({});
     state_.clearThumbnailImages();
     rebuildNavigation();
@@ -676,7 +698,7 @@ void PivoSwitcherController::quitSwitcherWindow(const RunningAppItem& window)
     else
         operations.taskCloser().terminateTaskGroup(window);
     if (switcherShouldStayOpen())
-        refreshSwitcherLists({}, window.processIdentifier);
+        refreshSwitcherLists({}, window.processIdentifier, false);
 }
 
 // --- the view's actions ----------------------------------------------------------------------------
@@ -708,6 +730,14 @@ SwitcherViewActions PivoSwitcherController::viewActions()
     a.quitWorkspace = call([](C& c, const ManagedWorkspaceTask& workspace) {
         c.workspaces_.confirmQuitWorkspaceApplications(workspace);
     });
+    a.closeWorkspace = call([](C& c, const ManagedWorkspaceTask& workspace) {
+        c.workspaces_.windowOperations().confirmCloseFullScreenWorkspace(workspace);
+    });
+    a.setLiveTabColor = call([](C& c, const QString& key, const std::optional<QString>& color) {
+        c.tracking_.liveTabColors().setLiveTabColor(color, key);
+        // The colours are not announced; the rows draw again from the model.
+        Q_EMIT c.state_.changed();
+    });
     a.selectShowDesktop = call([](C& c) { c.selectShowDesktopTarget(); });
     a.openShowDesktop = call([](C& c) { c.openShowDesktopTarget(); });
     a.hideAllWindows = call([](C& c) {
@@ -726,9 +756,32 @@ SwitcherViewActions PivoSwitcherController::viewActions()
     a.quitWindow = call([](C& c, const RunningAppItem& window) { c.quitSwitcherWindow(window); });
     a.minimizeWindow = call(
         [](C& c, const RunningAppItem& window) { c.tracking_.windowActions().minimizeTaskWindow(window); });
+    a.setTileVisible = call([](C& c, const RunningAppItem& window, bool visible) {
+        c.captures_.setTileVisibility(window, visible);
+    });
+    a.requestThumbnail
+        = call([](C& c, const RunningAppItem& window) { c.captures_.requestTileThumbnail(window); });
+    a.requestDesktopPreview = call([](C& c, bool forTile) { c.captures_.requestDesktopImage(forTile); });
     a.setPreviewMode = call([](C& c, PivoPreviewMode mode) { c.applyPreviewMode(mode); });
     a.toggleExpansion = call([](C& c, const QString& id) { c.toggleExpansion(id); });
     a.dismiss = call([](C& c) { c.dismissSwitcher(); });
+    auto resetChoice = [](C& c) {
+        auto& permissions = c.tracking_.permissions();
+        if (!permissions.legacyPermissionReset() && permissions.usesNewPermissionOnboarding())
+            permissions.showPermissionSetup(true);
+        else
+            permissions.confirmPermissionReset();
+    };
+    a.permissionReset = call(resetChoice);
+    a.resetPermissionAccess = call([alive, resetChoice](C& c) {
+        c.dismissSwitcher();
+        // Once the dismissal is complete.
+        c.platform_.scheduler.post([&c, alive, resetChoice] {
+            if (!alive.expired())
+                resetChoice(c);
+        });
+    });
+    a.openPrivacySettings = call([](C& c) { c.tracking_.permissions().openScreenCapturePrivacySettings(); });
     a.hideApplicationsWithWindows
         = call([](C& c) { c.workspaces_.windowOperations().hideAllApplications(); });
     a.showDesktop = call([](C& c) { c.workspaces_.windowOperations().performOnDesktopSpace(); });
@@ -741,6 +794,20 @@ SwitcherViewActions PivoSwitcherController::viewActions()
     });
     a.groupShowsAttentionIndicator = ask(
         [](C& c, const RunningAppGroup& g) { return tracking::groupShowsAttentionIndicator(c.model_, g); });
+    a.workspaceTitle = [this, alive](const ManagedWorkspaceTask& workspace) {
+        return alive.expired() ? workspace.name : tracking::workspaceDisplayTitle(model_, workspace);
+    };
+    a.workspaceIcon
+        = [this, alive] { return alive.expired() ? QImage() : tracking_.workspaceIcons().workspaceIcon(); };
+    a.workspaceApplicationIcon
+        = [this, alive](const ManagedWorkspaceTask& workspace) -> std::optional<QImage> {
+        if (alive.expired())
+            return std::nullopt;
+        return tracking_.workspaceIcons().workspaceApplicationIcon(workspace);
+    };
+    a.isPreviousWorkspace = ask([](C& c, const ManagedWorkspaceTask& workspace) {
+        return c.tracking_.tabTitles().isPreviousManagedWorkspace(workspace);
+    });
     return a;
 }
 

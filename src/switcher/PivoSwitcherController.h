@@ -4,6 +4,7 @@
 #include "platform/HotKeys.h"
 #include "switcher/PivoSafetyWatchdog.h"
 #include "switcher/PivoSwitcherState.h"
+#include "switcher/SwitcherCaptures.h"
 #include "switcher/SwitcherNavigation.h"
 #include "switcher/SwitcherPanel.h"
 #include "switcher/SwitcherViewActions.h"
@@ -72,6 +73,7 @@ public:
     int navigationIndex() const { return navigationIndex_; }
     SwitcherPanel* panel() const { return panel_.get(); }
     const PivoSafetyWatchdog& watchdog() const { return watchdog_; }
+    SwitcherCaptures& captures() { return captures_; }
     SwitcherViewActions viewActions();
 
     // Keyboard and selection.
@@ -99,8 +101,8 @@ public:
     void openShowDesktopTarget();
 
     // Lists and preview.
-    void refreshSwitcherLists(
-        const StringSet& excludedWindowIDs = {}, std::optional<qint32> excludedProcess = {});
+    void refreshSwitcherLists(const StringSet& excludedWindowIDs = {},
+        std::optional<qint32> excludedProcess = {}, bool clearImageCache = true);
     static QList<RunningAppGroup> filterSwitcherGroups(const QList<RunningAppGroup>& groups,
         const StringSet& excludedWindowIDs, std::optional<qint32> excludedProcess);
     void updatePreviewForSelection();
@@ -134,6 +136,7 @@ private:
     workspaces::Workspaces& workspaces_;
     PanelFactory makePanel_;
     PivoSwitcherState state_;
+    SwitcherCaptures captures_;
     PivoSafetyWatchdog watchdog_;
     std::unique_ptr<SwitcherPanel> panel_;
     std::optional<platform::HotKeyId> forwardHotKey_;

@@ -81,6 +81,12 @@ void PivoSwitcherState::setThumbnailImage(QImage image)
     Q_EMIT changed();
 }
 
+void PivoSwitcherState::setTileImage(const QString& key, QImage image)
+{
+    thumbnailImages_.insert(key, std::move(image));
+    Q_EMIT changed();
+}
+
 void PivoSwitcherState::clearThumbnailImages()
 {
     if (thumbnailImages_.isEmpty())

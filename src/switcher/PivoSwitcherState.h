@@ -70,6 +70,8 @@ public:
     void setGroups(QList<RunningAppGroup> priorityGroups, QList<RunningAppGroup> normalGroups);
     void setPreviewMode(PivoPreviewMode mode);
     void setThumbnailImage(QImage image);
+    // A tile's picture, by window id or Show Desktop's identifier.
+    void setTileImage(const QString& key, QImage image);
     void clearThumbnailImages();
     void addClosedWindowID(const QString& id);
     void setFrozenStripWindowIDs(StringSet active, StringSet previous);

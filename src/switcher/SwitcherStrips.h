@@ -33,8 +33,14 @@ public:
     std::optional<QColor> windowStrip(const RunningAppItem& window) const;
     // A group header carries only the current-window strip.
     std::optional<QColor> groupStrip(const RunningAppGroup& group) const;
+    // A workspace's strip: the current one, else the previous one; none when strips are off.
+    std::optional<QColor> workspaceStrip(bool isCurrent, bool isPrevious) const;
     // A stored colour name: a task colour, "Custom:#RRGGBB", else the fallback.
     static QColor resolve(const QString& name, const QColor& fallback);
+    // The fill of a workspace row or tile: its temporary colour at the tab-colour opacity, else
+    // the selection colours (`restingAlpha` differs between row and tile).
+    static QColor workspaceFill(const std::optional<QString>& temporaryColor, double tabColorOpacity,
+        bool selected, double restingAlpha, const QColor& accent);
 
 private:
     bool isActive(const RunningAppItem& window) const;

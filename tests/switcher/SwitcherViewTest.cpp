@@ -1,18 +1,27 @@
+#include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "support/SimModelFixture.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherStrips.h"
 #include "switcher/views/PivoSwitcherView.h"
+#include "switcher/views/PivoViewControls.h"
 #include "switcher/views/SwitcherGroupCard.h"
 #include "switcher/views/SwitcherListContent.h"
+#include "switcher/views/SwitcherPreviewBox.h"
+#include "switcher/views/SwitcherTilesContent.h"
 #include "switcher/views/SwitcherWindowRow.h"
+#include "switcher/views/SwitcherWindowTile.h"
+#include "switcher/views/SwitcherWorkspaceEntry.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 using namespace deze;
 using namespace deze::switcher;
@@ -69,7 +78,11 @@ RunningAppGroup group(const QString& id, TaskList windows)
 // The view on its own, with callbacks that record what they were asked.
 class SwitcherView : public test::SimModelFixture {
 protected:
-    void SetUp() override { model().set(state::screenCaptureTrusted, true); }
+    void SetUp() override
+    {
+        model().set(state::screenCaptureTrusted, true);
+        state.setPreviewMode(PivoPreviewMode::noPreview);
+    }
     std::unique_ptr<PivoSwitcherView> make()
     {
         actions.selectWindow = [this](const QString& id) { calls.append(u"select "_s + id); };
@@ -261,6 +274,355 @@ TEST_F(SwitcherView, TheActiveStripWinsAndFocusWindowKeepsTheStripsOfTheShow)
 
     model().set(setting::blueStripsEnabled, false);
     EXPECT_FALSE(strips.windowStrip(other));
+}
+
+} // namespace
+
+namespace {
+
+ManagedWorkspaceTask space(const QString& id, bool current)
+{
+    ManagedWorkspaceTask w;
+    w.id = id;
+    w.name = id;
+    w.isCurrent = current;
+    return w;
+}
+
+class SwitcherWorkspaces : public SwitcherView {
+protected:
+    std::unique_ptr<PivoSwitcherView> makeWithSpaces()
+    {
+        actions.selectWorkspace = [this](const QString& id) { calls.append(u"selectWs "_s + id); };
+        actions.openWorkspace = [this](const QString& id) { calls.append(u"openWs "_s + id); };
+        actions.quitWorkspace = [this](const ManagedWorkspaceTask& w) { calls.append(u"quitWs "_s + w.id); };
+        actions.closeWorkspace
+            = [this](const ManagedWorkspaceTask& w) { calls.append(u"closeWs "_s + w.id); };
+        actions.workspaceTitle = [](const ManagedWorkspaceTask& w) -> QString { return u"Title "_s + w.id; };
+        actions.isPreviousWorkspace = [](const ManagedWorkspaceTask& w) { return w.id == u"two"_s; };
+        model().set(setting::activeWindowStripColor, u"Default"_s);
+        model().set(setting::lastWindowStripColor, u"Default"_s);
+        state.prepareForShow({}, {});
+        state.setLists({}, { space(u"one"_s, true), space(u"two"_s, false), space(u"three"_s, false) }, {});
+        return make();
+    }
+    SwitcherWorkspaceEntry* entry(PivoSwitcherView& view, const QString& id)
+    {
+        return qobject_cast<SwitcherWorkspaceEntry*>(view.list()->element(u"pivo-workspace:"_s + id));
+    }
+};
+
+TEST_F(SwitcherWorkspaces, TheSectionStandsBetweenTheStripAndTheRecentTabsWithItsMarks)
+{
+    auto view = makeWithSpaces();
+    const QStringList texts = view->list()->texts();
+    ASSERT_GE(texts.size(), 4);
+    EXPECT_EQ(texts.mid(0, 4),
+        (QStringList { u"PREVIOUS STRIPS"_s, u"None"_s, u"WORKSPACES"_s, u"RECENT TABS"_s }));
+    auto* one = entry(*view, u"one"_s);
+    auto* two = entry(*view, u"two"_s);
+    auto* three = entry(*view, u"three"_s);
+    ASSERT_TRUE(one && two && three);
+    EXPECT_EQ(one->look().title, u"Title one"_s);
+    EXPECT_EQ(SwitcherWorkspaceEntry::subtitle(one->workspace().isCurrent), u"Current Workspace"_s);
+    EXPECT_EQ(SwitcherWorkspaceEntry::subtitle(two->workspace().isCurrent), u"Workspace"_s);
+    // The current one carries the current strip, the previous one the previous strip, others none.
+    ASSERT_TRUE(one->look().strip && two->look().strip);
+    EXPECT_EQ(one->look().strip->rgb(), SwitcherStrips::defaultActive.rgb());
+    EXPECT_NEAR(one->look().strip->alphaF(), 0.95, 0.01);
+    EXPECT_EQ(two->look().strip->rgb(), SwitcherStrips::defaultPrevious.rgb());
+    EXPECT_NEAR(two->look().strip->alphaF(), 0.72, 0.01);
+    EXPECT_FALSE(three->look().strip);
+    model().set(setting::blueStripsEnabled, false);
+    view->sync();
+    for (const char* id : { "one", "two", "three" })
+        EXPECT_FALSE(entry(*view, QString::fromLatin1(id))->look().strip) << id;
+}
+
+TEST_F(SwitcherWorkspaces, ATemporaryColourFillsTheEntryAtTheTabOpacityElseTheSelectionColours)
+{
+    const QColor accent(10, 20, 200);
+    struct Case {
+        std::optional<QString> name;
+        bool selected;
+        double resting;
+        QColor fill;
+    };
+    const Case cases[] = {
+        { u"Custom:#336699"_s, true, 0.025, QColor::fromRgbF(0.2f, 0.4f, 0.6f, 0.3f) },
+        { u"Red"_s, false, 0.04,
+            [] {
+                QColor c = *appearance::color(appearance::LiveTabColor::red);
+                c.setAlphaF(0.3f);
+                return c;
+            }() },
+        { u"Default"_s, true, 0.025,
+            QColor::fromRgbF(accent.redF(), accent.greenF(), accent.blueF(), 0.34f) },
+        { u"not a colour"_s, false, 0.025, QColor::fromRgbF(1, 1, 1, 0.025f) },
+        { std::nullopt, false, 0.04, QColor::fromRgbF(1, 1, 1, 0.04f) },
+    };
+    for (const Case& c : cases) {
+        const QColor fill = SwitcherStrips::workspaceFill(c.name, 0.3, c.selected, c.resting, accent);
+        EXPECT_EQ(fill.rgb(), c.fill.rgb()) << c.name.value_or(u"none"_s).toStdString();
+        EXPECT_NEAR(fill.alphaF(), c.fill.alphaF(), 0.01) << c.name.value_or(u"none"_s).toStdString();
+    }
+    // From the model's live colours under the workspace's key, at once on the next drawing.
+    auto view = makeWithSpaces();
+    model().set(setting::tabColorOpacity, 0.5);
+    model().set(state::liveTabColors, StringMap { { u"workspace:two"_s, u"Custom:#336699"_s } });
+    view->sync();
+    EXPECT_EQ(entry(*view, u"two"_s)->look().fill.name(), u"#336699"_s);
+    EXPECT_NEAR(entry(*view, u"two"_s)->look().fill.alphaF(), 0.5, 0.01);
+}
+
+TEST_F(SwitcherWorkspaces, AClickSelectsADoubleClickSwitchesAndTheMenuActsAfterItCloses)
+{
+    auto view = makeWithSpaces();
+    auto* two = entry(*view, u"two"_s);
+    QTest::mouseClick(two, Qt::LeftButton);
+    QTest::mouseDClick(two, Qt::LeftButton);
+    EXPECT_EQ(calls, (QStringList { u"selectWs two"_s, u"openWs two"_s }));
+    state.setSelection({ pivo::workspaces, u"two"_s });
+    view->sync();
+    EXPECT_TRUE(entry(*view, u"two"_s)->look().selected);
+    EXPECT_FALSE(entry(*view, u"one"_s)->look().selected);
+
+    EXPECT_EQ(SwitcherWorkspaceEntry::menuTitles(),
+        (QStringList {
+            u"Open"_s, QString(), u"Quit"_s, u"Close"_s, QString(), u"Set Temporary Color\u2026"_s }));
+    calls.clear();
+    for (int item : { 0, 2, 3 })
+        entry(*view, u"three"_s)->choose(item);
+    EXPECT_TRUE(calls.isEmpty()) << "nothing before the menu has closed";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, (QStringList { u"openWs three"_s, u"quitWs three"_s, u"closeWs three"_s }));
+}
+
+TEST_F(SwitcherWorkspaces, ATileOf160IsAPreviewOf160By90WithItsIconsFittedToIt)
+{
+    SwitcherWorkspaceEntry::Look look;
+    look.thumbnailSize = 160;
+    SwitcherWorkspaceEntry tile(SwitcherWorkspaceEntry::Form::tile, space(u"one"_s, true), look, actions, {});
+    EXPECT_EQ(tile.width(), 172);
+    EXPECT_EQ(SwitcherWorkspaceEntry::previewSize(160), QSizeF(160, 90));
+    EXPECT_NEAR(SwitcherWorkspaceEntry::iconSide(160), 37.8, 1e-9);
+    EXPECT_NEAR(SwitcherWorkspaceEntry::applicationIconSide(160), 16.2, 1e-9);
+}
+
+TEST_F(SwitcherView, TheLockRowSaysWhetherItIsLockedAndAClickTogglesIt)
+{
+    EXPECT_EQ(SwitcherListContent::lockNote(true), u"Locked"_s);
+    EXPECT_EQ(SwitcherListContent::lockNote(false), u"Control escape closes"_s);
+    actions.toggleLock = [this] { calls.append(u"lock"_s); };
+    auto view = make();
+    auto* lock = view->list()->element(pivo::lock);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->height(), 44);
+    QTest::mouseClick(lock, Qt::LeftButton);
+    EXPECT_EQ(calls, QStringList { u"lock"_s });
+}
+
+} // namespace
+
+namespace {
+
+class SwitcherTiles : public SwitcherView {
+protected:
+    std::unique_ptr<PivoSwitcherView> makeTiles()
+    {
+        actions.selectSpecialWindow = [this](const QString& id, const QString& section) {
+            calls.append(u"special "_s + id + u' ' + section);
+        };
+        actions.setTileVisible
+            = [this](const RunningAppItem& w, bool on) { reports.append((on ? u"+"_s : u"-"_s) + w.id); };
+        state.setPreviewMode(PivoPreviewMode::tiles);
+        model().set(setting::piVoThumbnailSize, 160.0);
+        return make();
+    }
+    QStringList reports;
+};
+
+TEST_F(SwitcherTiles, AnEmptyShowHasNoLockRowAndOnlyTheShowDesktopTile)
+{
+    state.prepareForShow({}, {});
+    auto view = makeTiles();
+    ASSERT_EQ(view->list(), nullptr);
+    ASSERT_NE(view->tiles(), nullptr);
+    EXPECT_EQ(view->tiles()->texts(),
+        (QStringList {
+            u"PREVIOUS STRIPS"_s, u"None"_s, u"RECENT TABS"_s, u"No running application windows"_s }));
+    EXPECT_EQ(view->element(pivo::lock), nullptr);
+    ASSERT_NE(view->element(u"pivo-recent-window:pivo-special:show-desktop"_s), nullptr);
+    EXPECT_EQ(view->element(u"pivo-recent-window:pivo-special:show-desktop"_s)->width(), 172);
+    EXPECT_NEAR(SwitcherTilesContent::desktopGlyphSize(160), 0.42 * 90, 1e-9);
+    // With only a recent tab and no groups the text is not shown.
+    state.setLists({}, {}, { window(u"r1"_s, u"R1"_s) });
+    view->sync();
+    EXPECT_FALSE(view->tiles()->texts().contains(u"No running application windows"_s));
+}
+
+TEST_F(SwitcherTiles, ATileIsSelectedOnlyWhereItsSectionOrOwningGroupIsSelected)
+{
+    state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s) }) });
+    state.setLists({}, {}, { window(u"a2"_s, u"A2"_s) });
+    state.setSelection({ u"auto:a"_s, u"a2"_s });
+    auto view = makeTiles();
+    EXPECT_EQ(view->tiles()->texts().last(), u"WINDOWS"_s);
+    auto* inWindows = qobject_cast<SwitcherWindowTile*>(view->element(u"pivo-window:a2"_s));
+    auto* inRecent = qobject_cast<SwitcherWindowTile*>(view->element(u"pivo-recent-window:a2"_s));
+    ASSERT_TRUE(inWindows && inRecent);
+    EXPECT_TRUE(inWindows->look().selected);
+    EXPECT_FALSE(inRecent->look().selected);
+    EXPECT_EQ(inWindows->size(), QSize(172, 6 + 90 + 4 + 16 + 6));
+    EXPECT_EQ(SwitcherWindowTile::imageBox(160).size(), QSizeF(160, 90));
+    // A click in a section selects it there, in the grid through its group; two clicks open.
+    QTest::mouseClick(inRecent, Qt::LeftButton);
+    QTest::mouseClick(view->element(u"pivo-window:a1"_s), Qt::LeftButton);
+    QTest::mouseDClick(view->element(u"pivo-window:a1"_s), Qt::LeftButton);
+    EXPECT_EQ(
+        calls, (QStringList { u"special a2 pivo-special:recent-tabs"_s, u"select a1"_s, u"open a1"_s }));
+    // A picture that arrived shows in every tile of its window.
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    state.setTileImage(u"a2"_s, picture);
+    view->sync();
+    EXPECT_EQ(
+        qobject_cast<SwitcherWindowTile*>(view->element(u"pivo-recent-window:a2"_s))->look().image, picture);
+}
+
+TEST_F(SwitcherTiles, TilesReportComingOnAndOffScreenOnceAndNothingOutsideTilesMode)
+{
+    TaskList many;
+    for (int i = 0; i < 40; ++i)
+        many.append(window(u"w"_s + QString::number(i), u"Window "_s + QString::number(i)));
+    state.prepareForShow({}, { group(u"auto:a"_s, many) });
+    auto view = makeTiles();
+    view->show();
+    flush();
+    const QStringList first = reports;
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_LT(first.size(), 40) << "only the tiles on screen";
+    EXPECT_TRUE(first.contains(u"+w0"_s));
+    // Redrawn in place: nothing new to report.
+    state.setSelection({ u"auto:a"_s, u"w1"_s });
+    flush();
+    EXPECT_EQ(reports, first);
+    // Scrolled to the end: the first ones leave once, the last ones come.
+    view->scrollArea()->verticalScrollBar()->setValue(view->scrollArea()->verticalScrollBar()->maximum());
+    flush();
+    EXPECT_EQ(reports.count(u"-w0"_s), 1);
+    EXPECT_TRUE(reports.contains(u"+w39"_s));
+    // Another mode: the tiles go without a word.
+    const auto before = reports.size();
+    state.setPreviewMode(PivoPreviewMode::noPreview);
+    flush();
+    EXPECT_EQ(reports.size(), before);
+    EXPECT_TRUE(view->visibleTileIDs().isEmpty());
+}
+
+TEST_F(SwitcherView, ThePreviewBoxIsTHighAndAsWideAsItsPictureWithinTAnd2_5T)
+{
+    const double t = 100;
+    EXPECT_DOUBLE_EQ(SwitcherPreviewBox::boxWidth({}, t), 178.125);
+    EXPECT_DOUBLE_EQ(SwitcherPreviewBox::boxWidth(QImage(1600, 400, QImage::Format_RGB32), t), 250);
+    EXPECT_DOUBLE_EQ(SwitcherPreviewBox::boxWidth(QImage(300, 600, QImage::Format_RGB32), t), 100);
+    EXPECT_DOUBLE_EQ(SwitcherPreviewBox::boxWidth(QImage(160, 100, QImage::Format_RGB32), t), 160);
+    // Thumbnails mode: shown in the footer, from the selection's picture.
+    state.setPreviewMode(PivoPreviewMode::thumbnails);
+    model().set(setting::piVoThumbnailSize, t);
+    state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s) }) });
+    state.setSelection({ u"auto:a"_s, u"a1"_s });
+    state.setThumbnailImage(QImage(1600, 400, QImage::Format_RGB32));
+    auto view = make();
+    view->show();
+    flush();
+    EXPECT_TRUE(view->previewBox()->isVisible());
+    EXPECT_EQ(view->previewBox()->size(), QSize(250, 100));
+    state.setPreviewMode(PivoPreviewMode::noPreview);
+    flush();
+    EXPECT_FALSE(view->previewBox()->isVisible());
+}
+
+class Controls : public SwitcherView {
+protected:
+    std::unique_ptr<PivoViewControls> makeControls(std::optional<PivoPreviewMode> displayed)
+    {
+        return std::make_unique<PivoViewControls>(PivoViewControls::Fields {
+            .model = model(),
+            .displayedMode = displayed,
+            .toggleLock = [this] { calls.append(u"lock"_s); },
+            .resetPermissionAccess = {},
+            .settingsStyle = false,
+            .permissionReset = [this] { calls.append(u"reset"_s); },
+            .openPrivacySettings = [this] { calls.append(u"privacy"_s); },
+        });
+    }
+    QAction* entry(PivoViewControls& controls, const QString& title, QMenu* in = nullptr)
+    {
+        for (QAction* action : (in ? in : controls.menu())->actions())
+            if (action->text() == title)
+                return action;
+        return nullptr;
+    }
+};
+
+TEST_F(Controls, TheMenuShowsTheEffectiveModeAndOffersSizesOnlyWhereTheyCount)
+{
+    model().set(setting::piVoPreviewMode, u"No Preview"_s);
+    auto controls = makeControls(std::nullopt);
+    EXPECT_EQ(controls->menuButton()->text(), u"No Preview"_s);
+    EXPECT_EQ(controls->menuTitles(),
+        (QStringList { u"Lock Pivo Open"_s, QString(), u"Tiles"_s, u"Thumbnails"_s, u"Focus Window"_s,
+            u"No Preview"_s, QString(), u"Reset Permission Access"_s, u"\u2705"_s }));
+    EXPECT_TRUE(entry(*controls, u"Tiles"_s)->icon().isNull()) << "only the effective mode is marked";
+    EXPECT_FALSE(entry(*controls, u"No Preview"_s)->icon().isNull());
+
+    model().set(setting::piVoPreviewMode, u"Tiles"_s);
+    controls->setDisplayedMode(PivoPreviewMode::thumbnails);
+    EXPECT_EQ(controls->menuButton()->text(), u"Thumbnails"_s);
+    const QStringList titles = controls->menuTitles();
+    const auto size = titles.indexOf(u"Size"_s);
+    ASSERT_GE(size, 0);
+    EXPECT_EQ(titles.mid(size + 1, 8),
+        (QStringList { u"  64 px"_s, u"  80 px"_s, u"  96 px"_s, u"  112 px"_s, u"  128 px"_s, u"  160 px"_s,
+            u"  192 px"_s, u"  256 px"_s }));
+    EXPECT_EQ(titles.value(size + 9), QString()) << "a divider after the sizes";
+    model().set(state::screenCaptureTrusted, false);
+    EXPECT_TRUE(controls->menuTitles().contains(u"\u274C"_s));
+}
+
+TEST_F(Controls, ChoicesWriteTheSettingsOnTheNextTurnAndTheResetAtOnce)
+{
+    model().set(setting::piVoPreviewMode, u"Tiles"_s);
+    auto controls = makeControls(std::nullopt);
+    QMenu* sizes = entry(*controls, u"Size"_s)->menu();
+    ASSERT_NE(sizes, nullptr);
+    entry(*controls, u"96 px"_s, sizes)->trigger();
+    entry(*controls, u"Focus Window"_s)->trigger();
+    entry(*controls, u"Lock Pivo Open"_s)->trigger();
+    EXPECT_EQ(model().piVoThumbnailSize(), 128.0) << "not before the menu has closed";
+    EXPECT_TRUE(calls.isEmpty());
+    entry(*controls, u"Reset Permission Access"_s)->trigger();
+    EXPECT_EQ(calls, QStringList { u"reset"_s }) << "at once";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model().piVoThumbnailSize(), 96.0);
+    EXPECT_EQ(model().piVoPreviewMode(), u"Focus Window"_s);
+    EXPECT_EQ(calls, (QStringList { u"reset"_s, u"lock"_s }));
+}
+
+TEST_F(Controls, TheCheckboxActsOnlyOnAChangeAwayFromTheModel)
+{
+    model().set(setting::piVoLockOpen, false);
+    auto controls = makeControls(std::nullopt);
+    controls->lockBox()->setChecked(false);
+    EXPECT_TRUE(calls.isEmpty());
+    controls->lockBox()->setChecked(true);
+    EXPECT_EQ(calls, QStringList { u"lock"_s });
+    // Without a lock action it flips the setting itself.
+    auto own = std::make_unique<PivoViewControls>(PivoViewControls::Fields { .model = model() });
+    own->lockBox()->setChecked(true);
+    EXPECT_TRUE(model().piVoLockOpen());
+    EXPECT_EQ(own->menuButton()->text(), model().piVoPreviewMode());
 }
 
 } // namespace

@@ -457,7 +457,7 @@ void Composition::createSwitcher()
             return std::make_unique<switcher::PivoSwitcherPanel>(
                 switcher::PivoSwitcherView::Inputs { *model_, state, std::move(actions),
                     QGuiApplication::windowIcon().pixmap(60).toImage(),
-                    launchers_->items().pivoSwitcherIconImage() },
+                    launchers_->items().pivoSwitcherIconImage(), launchers_->items().showDesktopIconImage() },
                 platform_.panelWindows);
         });
 }

@@ -26,6 +26,7 @@
 #include "platform/linux/XdgLoginItems.h"
 #include "platform/linux/XdgPaths.h"
 #include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11Capture.h"
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11EventMonitors.h"
@@ -84,6 +85,7 @@ struct NativePlatform::Backends {
     XdgInstalledApplications installedApplications { paths.applicationFolders(),
         XdgInstalledApplications::messagesLocale(QProcessEnvironment::systemEnvironment()) };
     ScreenSaverDisplayAwake displayAwake { QDBusConnection::sessionBus(), QDBusConnection::systemBus() };
+    x11::X11Capture capture { x11, clients };
 };
 
 NativePlatform::NativePlatform()
@@ -96,7 +98,7 @@ NativePlatform::NativePlatform()
               backends_->processScheduling, backends_->sessionEvents, backends_->dockBadges,
               backends_->scripting, backends_->eventMonitors, backends_->power, backends_->iconFiles,
               backends_->cpuStatistics, backends_->brightness, backends_->audio, backends_->sessionActions,
-              backends_->installedApplications, backends_->displayAwake }))
+              backends_->installedApplications, backends_->displayAwake, backends_->capture }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -4,21 +4,22 @@
 #include "platform/sim/ManualClock.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "platform/sim/ScriptedProcesses.h"
-#include "platform/sim/SimCpuStatistics.h"
 #include "platform/sim/SimAudio.h"
 #include "platform/sim/SimBrightness.h"
-#include "platform/sim/SimDisplayAwake.h"
+#include "platform/sim/SimCapture.h"
+#include "platform/sim/SimCpuStatistics.h"
 #include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimDisplayAwake.h"
 #include "platform/sim/SimEventMonitors.h"
 #include "platform/sim/SimHotKeys.h"
 #include "platform/sim/SimIconFiles.h"
+#include "platform/sim/SimInstalledApplications.h"
 #include "platform/sim/SimInstanceChannel.h"
 #include "platform/sim/SimLoginItems.h"
 #include "platform/sim/SimPanelWindows.h"
 #include "platform/sim/SimPaths.h"
 #include "platform/sim/SimPower.h"
 #include "platform/sim/SimProcessScheduling.h"
-#include "platform/sim/SimInstalledApplications.h"
 #include "platform/sim/SimScripting.h"
 #include "platform/sim/SimSessionActions.h"
 #include "platform/sim/SimSessionEvents.h"
@@ -61,6 +62,7 @@ public:
     SimSessionActions sessionActions;
     SimInstalledApplications installedApplications;
     SimDisplayAwake displayAwake;
+    SimCapture capture;
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:

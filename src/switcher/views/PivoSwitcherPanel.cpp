@@ -32,7 +32,7 @@ void PivoSwitcherPanel::showOnScreen(const QRectF& screenFrame)
     QRect frame = screenFrame.toRect();
     if (!dims_) {
         // Only the card: what lies around it stays as it is and takes its clicks.
-        const QSizeF card = PivoSwitcherView::cardSize(screenFrame.size(), PivoPreviewMode::noPreview, 0);
+        const QSizeF card = view_->cardSizeOn(screenFrame.size());
         frame = QRectF(screenFrame.center() - QPointF(card.width() / 2, card.height() / 2), card).toRect();
     }
     setGeometry(frame);

@@ -4,7 +4,10 @@
 #include "model/AppModel.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherLog.h"
+#include "switcher/views/PivoViewControls.h"
 #include "switcher/views/SwitcherListContent.h"
+#include "switcher/views/SwitcherPreviewBox.h"
+#include "switcher/views/SwitcherTilesContent.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -86,6 +89,8 @@ PivoSwitcherView::PivoSwitcherView(Inputs inputs, QWidget* parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     column->addWidget(scroll_, 1);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+        &PivoSwitcherView::scheduleVisibilityCheck);
     column->addWidget(divider());
     footer_ = new QWidget(card_);
     auto* footerRow = new QHBoxLayout(footer_);
@@ -99,6 +104,8 @@ PivoSwitcherView::PivoSwitcherView(Inputs inputs, QWidget* parent)
     hint->setStyleSheet(u"color: rgba(255,255,255,150);"_s);
     footerRow->addWidget(hint);
     footerRow->addStretch(1);
+    preview_ = new SwitcherPreviewBox(footer_);
+    footerRow->addWidget(preview_);
     column->addWidget(footer_);
 
     connect(&inputs_.state, &PivoSwitcherState::changed, this, &PivoSwitcherView::scheduleSync);
@@ -125,6 +132,19 @@ QWidget* PivoSwitcherView::makeHeader()
     title_->setFont(titleFont);
     title_->setStyleSheet(u"color: white;"_s);
     row->addWidget(title_);
+    const SwitcherViewActions& headerActions = inputs_.actions;
+    controls_ = new PivoViewControls(
+        PivoViewControls::Fields {
+            .model = inputs_.model,
+            .displayedMode = inputs_.state.previewMode(),
+            .toggleLock = headerActions.toggleLock,
+            .resetPermissionAccess = headerActions.resetPermissionAccess,
+            .settingsStyle = false,
+            .permissionReset = headerActions.permissionReset,
+            .openPrivacySettings = headerActions.openPrivacySettings,
+        },
+        header);
+    row->addWidget(controls_);
     row->addStretch(1);
 
     // The bulk buttons: close all above hide all.
@@ -178,6 +198,11 @@ QString PivoSwitcherView::titleText() const
                                                 : u"Pivo Switcher \u2014 Screen permission required"_s;
 }
 
+QSizeF PivoSwitcherView::cardSizeOn(const QSizeF& panel) const
+{
+    return cardSize(panel, inputs_.state.previewMode(), inputs_.model.piVoThumbnailSize());
+}
+
 QRect PivoSwitcherView::cardRect() const
 {
     // Without a compositor the window is the card.
@@ -191,8 +216,71 @@ QRect PivoSwitcherView::cardRect() const
 void PivoSwitcherView::layoutCard()
 {
     card_->setGeometry(cardRect());
-    const bool thumbnails = inputs_.state.previewMode() == PivoPreviewMode::thumbnails;
-    footer_->setFixedHeight(thumbnails ? qRound(inputs_.model.piVoThumbnailSize() + 16) : 38);
+    const PivoSwitcherState& state = inputs_.state;
+    const bool thumbnails = state.previewMode() == PivoPreviewMode::thumbnails;
+    const double t = inputs_.model.piVoThumbnailSize();
+    footer_->setFixedHeight(thumbnails ? qRound(t + 16) : 38);
+    preview_->setVisible(thumbnails);
+    if (thumbnails) {
+        const auto& windowID = state.selection().windowID;
+        preview_->setContent(windowID ? state.thumbnailImage() : QImage(), windowID == pivo::showDesktop,
+            windowID && state.closedWindowIDs().contains(*windowID), t);
+    }
+}
+
+QWidget* PivoSwitcherView::element(const QString& id) const
+{
+    if (list_)
+        return list_->element(id);
+    return tiles_ ? tiles_->element(id) : nullptr;
+}
+
+void PivoSwitcherView::scheduleVisibilityCheck()
+{
+    if (visibilityQueued_)
+        return;
+    visibilityQueued_ = true;
+    QTimer::singleShot(0, this, [this] { reportTileVisibility(); });
+}
+
+void PivoSwitcherView::reportTileVisibility()
+{
+    visibilityQueued_ = false;
+    if (lcSwitcher().isDebugEnabled() && isVisible() && (tiles_ || list_)) {
+        // Where each element is on the screen, for the end-to-end checks that click them.
+        const auto& elements = tiles_ ? tiles_->elements() : list_->elements();
+        for (auto it = elements.constBegin(); it != elements.constEnd(); ++it) {
+            const QRect place(it.value()->mapToGlobal(QPoint(0, 0)), it.value()->size());
+            qCDebug(lcSwitcher).noquote()
+                << "element" << it.key() << "at" << place.center().x() << place.center().y();
+        }
+    }
+    const bool reporting = tiles_ && isVisible() && inputs_.state.previewMode() == PivoPreviewMode::tiles;
+    if (!reporting) {
+        // Outside Tiles mode, or hidden: the controller has dropped its tiles already.
+        visibleTiles_.clear();
+        return;
+    }
+    const QRect viewport = scroll_->viewport()->rect();
+    QHash<QString, RunningAppItem> now;
+    for (auto it = tiles_->windowTiles().constBegin(); it != tiles_->windowTiles().constEnd(); ++it) {
+        const QWidget* tile = tiles_->element(it.key());
+        if (!tile)
+            continue;
+        const QRect place(tile->mapTo(scroll_->viewport(), QPoint(0, 0)), tile->size());
+        if (place.intersects(viewport))
+            now.insert(it.key(), it.value());
+    }
+    const auto& report = inputs_.actions.setTileVisible;
+    for (auto it = visibleTiles_.constBegin(); it != visibleTiles_.constEnd(); ++it) {
+        if (!now.contains(it.key()) && report)
+            report(it.value(), false);
+    }
+    for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+        if (!visibleTiles_.contains(it.key()) && report)
+            report(it.value(), true);
+    }
+    visibleTiles_ = std::move(now);
 }
 
 void PivoSwitcherView::resizeEvent(QResizeEvent*)
@@ -211,10 +299,24 @@ void PivoSwitcherView::scheduleSync()
 void PivoSwitcherView::rebuildList()
 {
     const int scrollValue = scroll_->verticalScrollBar()->value();
-    auto* content = new SwitcherListContent(inputs_.model, inputs_.state, inputs_.actions, strips_);
+    const bool tilesLayout = inputs_.state.previewMode() == PivoPreviewMode::tiles;
+    if (!tilesLayout && visibleTiles_.size() > 0)
+        visibleTiles_.clear(); // leaving Tiles mode reports nothing
+    QWidget* content = nullptr;
+    if (tilesLayout) {
+        tiles_ = new SwitcherTilesContent(
+            inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.showDesktopIcon);
+        list_ = nullptr;
+        content = tiles_;
+    } else {
+        list_ = new SwitcherListContent(
+            inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.showDesktopIcon);
+        tiles_ = nullptr;
+        content = list_;
+    }
     scroll_->setWidget(content); // deletes the old content
-    list_ = content;
     scroll_->verticalScrollBar()->setValue(scrollValue);
+    scheduleVisibilityCheck();
 }
 
 void PivoSwitcherView::sync()
@@ -227,6 +329,7 @@ void PivoSwitcherView::sync()
             inputs_.actions.setPreviewMode(previewModeFromRaw(mode));
     }
     title_->setText(titleText());
+    controls_->setDisplayedMode(inputs_.state.previewMode());
     layoutCard();
     rebuildList();
     update();
@@ -236,12 +339,11 @@ void PivoSwitcherView::sync()
         return;
     scrolledSerial_ = serial;
     const QString target = inputs_.state.scrollRequestTarget();
-    QWidget* element = list_ ? list_->element(target) : nullptr;
-    if (!element)
+    QWidget* found = element(target);
+    if (!found)
         return;
-    list_->adjustSize();
     scroll_->widget()->layout()->activate();
-    const int centre = element->mapTo(list_, QPoint(0, element->height() / 2)).y();
+    const int centre = found->mapTo(scroll_->widget(), QPoint(0, found->height() / 2)).y();
     scroll_->verticalScrollBar()->setValue(centre - scroll_->viewport()->height() / 2);
     Q_EMIT scrolled(target);
 }
@@ -249,6 +351,7 @@ void PivoSwitcherView::sync()
 void PivoSwitcherView::showEvent(QShowEvent*)
 {
     paintedSinceShow_ = false;
+    scheduleVisibilityCheck();
 }
 
 void PivoSwitcherView::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 #include "switcher/SwitcherStrips.h"
 #include "switcher/SwitcherViewActions.h"
 
+#include <QHash>
 #include <QImage>
 #include <QSizeF>
 #include <QWidget>
@@ -19,6 +20,9 @@ namespace deze::switcher {
 
 class PivoSwitcherState;
 class SwitcherListContent;
+class PivoViewControls;
+class SwitcherPreviewBox;
+class SwitcherTilesContent;
 
 // The switcher panel's whole content: the screen dimmed and one centred card of the header (the
 // icons, the title that doubles as the screen-permission banner, the bulk buttons, refresh and
@@ -29,11 +33,12 @@ class PivoSwitcherView final : public QWidget {
     Q_OBJECT
 public:
     struct Inputs {
-        const AppModel& model;
+        AppModel& model;
         const PivoSwitcherState& state;
         SwitcherViewActions actions;
         QImage programIcon;
         QImage switcherIcon;
+        QImage showDesktopIcon;
         // The dimmed screen needs a compositor; without one only the card is drawn.
         bool dims = true;
     };
@@ -50,9 +55,18 @@ public:
     // never wider than the panel less 80 nor narrower than 440; 360 to 620 high, the panel less 100.
     static QSizeF cardSize(const QSizeF& panel, PivoPreviewMode mode, double thumbnailSize);
 
+    // The card on a panel of that size, in the state's mode.
+    QSizeF cardSizeOn(const QSizeF& panel) const;
     QRect cardRect() const;
     QString titleText() const;
+    // The list layout, or in Tiles mode the tiles layout (the other is none).
     SwitcherListContent* list() const { return list_; }
+    SwitcherTilesContent* tiles() const { return tiles_; }
+    QWidget* element(const QString& id) const;
+    SwitcherPreviewBox* previewBox() const { return preview_; }
+    PivoViewControls* controls() const { return controls_; }
+    // The element ids of the window tiles reported on screen.
+    QStringList visibleTileIDs() const { return visibleTiles_.keys(); }
     QScrollArea* scrollArea() const { return scroll_; }
     // Rebuilds now what the state asked for (the view does it by itself on the next turn).
     void sync();
@@ -70,6 +84,8 @@ private:
     void scheduleSync();
     void layoutCard();
     void rebuildList();
+    void scheduleVisibilityCheck();
+    void reportTileVisibility();
     QWidget* makeHeader();
 
     Inputs inputs_;
@@ -79,6 +95,11 @@ private:
     QWidget* footer_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     SwitcherListContent* list_ = nullptr;
+    SwitcherTilesContent* tiles_ = nullptr;
+    SwitcherPreviewBox* preview_ = nullptr;
+    PivoViewControls* controls_ = nullptr;
+    QHash<QString, RunningAppItem> visibleTiles_;
+    bool visibilityQueued_ = false;
     bool syncQueued_ = false;
     int scrolledSerial_ = -1;
     QString lastPreviewMode_;

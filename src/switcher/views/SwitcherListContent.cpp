@@ -8,6 +8,7 @@
 #include "switcher/views/SwitcherClickArea.h"
 #include "switcher/views/SwitcherGroupCard.h"
 #include "switcher/views/SwitcherWindowRow.h"
+#include "switcher/views/SwitcherWorkspaceEntry.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,9 +20,7 @@ namespace deze::switcher {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLabel* sectionHeader(const QString& text, QWidget* parent)
+QLabel* SwitcherListContent::sectionHeader(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text.toUpper(), parent);
     label->setObjectName(u"sectionText"_s);
@@ -33,7 +32,7 @@ QLabel* sectionHeader(const QString& text, QWidget* parent)
     return label;
 }
 
-QLabel* placeholder(const QString& text, QWidget* parent)
+QLabel* SwitcherListContent::placeholder(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(u"sectionText"_s);
@@ -44,6 +43,17 @@ QLabel* placeholder(const QString& text, QWidget* parent)
     label->setFixedHeight(28);
     return label;
 }
+
+QLabel* SwitcherListContent::noWindowsText(QWidget* parent)
+{
+    auto* none = new QLabel(u"No running application windows"_s, parent);
+    none->setObjectName(u"sectionText"_s);
+    none->setAlignment(Qt::AlignCenter);
+    none->setStyleSheet(u"color: rgba(255,255,255,150); padding: 30px;"_s);
+    return none;
+}
+
+namespace {
 
 void drawMarkedRow(QPainter& p, const QRectF& r, bool selected, const QColor& accent)
 {
@@ -63,7 +73,7 @@ void drawMarkedRow(QPainter& p, const QRectF& r, bool selected, const QColor& ac
 } // namespace
 
 SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
-    const SwitcherViewActions& actions, const SwitcherStrips& strips, QWidget* parent)
+    const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon, QWidget* parent)
     : QWidget(parent)
 {
     auto* column = new QVBoxLayout(this);
@@ -77,41 +87,66 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
     const bool lockSelected = !selection.applicationID;
     auto* lock = new SwitcherClickArea(
         [locked, lockSelected, accent](QPainter& p, const QRectF& r) {
-            drawMarkedRow(p, r, lockSelected, accent);
-            const QRectF box(36, (r.height() - 20) / 2, 20, 20);
+            QPainterPath shape;
+            shape.addRoundedRect(r, 8, 8);
+            QColor fill = lockSelected ? accent : QColor(Qt::white);
+            fill.setAlphaF(lockSelected ? 0.22f : 0.045f);
+            p.fillPath(shape, fill);
+            const QRectF box(14, (r.height() - 20) / 2, 20, 20);
             const QStringView symbol = locked ? u"checkmark.square.fill" : u"square";
             const QColor ink = locked ? accent : QColor(255, 255, 255, 150);
             if (appearance::Glyphs::isAvailable(symbol)) {
-                appearance::Glyphs::draw(p, box, symbol, 13, appearance::GlyphWeight::Regular, ink);
+                appearance::Glyphs::draw(p, box, symbol, 17, appearance::GlyphWeight::Semibold, ink);
             } else {
-                const QRectF square = box.adjusted(4, 4, -4, -4);
+                const QRectF square = box.adjusted(3, 3, -3, -3);
                 p.setPen(QPen(ink, 1.5));
                 p.setBrush(locked ? QBrush(ink) : QBrush(Qt::NoBrush));
                 p.drawRoundedRect(square, 2, 2);
                 if (locked) {
                     p.setPen(QPen(Qt::white, 1.8));
-                    p.drawPolyline(QPolygonF { square.topLeft() + QPointF(2.5, 6),
-                        square.topLeft() + QPointF(5, 8.5), square.topLeft() + QPointF(9.5, 3) });
+                    p.drawPolyline(QPolygonF { square.topLeft() + QPointF(3, 7),
+                        square.topLeft() + QPointF(6, 10), square.topLeft() + QPointF(11, 4) });
                 }
             }
             QFont title = p.font();
             title.setWeight(QFont::DemiBold);
             p.setFont(title);
             p.setPen(Qt::white);
-            p.drawText(QRectF(65, 0, r.width() - 65, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                u"Lock Pivo Open"_s);
+            p.drawText(QRectF(box.right() + 12, 0, r.width() - box.right() - 12, r.height()),
+                Qt::AlignVCenter | Qt::AlignLeft, u"Lock Pivo Open"_s);
             QFont note = title;
             note.setWeight(QFont::Normal);
             note.setPointSizeF(title.pointSizeF() * 0.85);
             p.setFont(note);
             p.setPen(QColor(255, 255, 255, 150));
-            p.drawText(QRectF(65, 0, r.width() - 78, r.height()), Qt::AlignVCenter | Qt::AlignRight,
-                locked ? u"Locked"_s : u"Control escape closes"_s);
+            p.drawText(QRectF(0, 0, r.width() - 14, r.height()), Qt::AlignVCenter | Qt::AlignRight,
+                lockNote(locked));
         },
         actions.toggleLock, actions.toggleLock, this);
-    lock->setFixedHeight(36);
+    lock->setFixedHeight(44);
     column->addWidget(lock);
     elements_.insert(pivo::lock, lock);
+
+    auto workspaceEntry = [&](SwitcherWorkspaceEntry::Form form, const ManagedWorkspaceTask& workspace) {
+        SwitcherWorkspaceEntry::Look look;
+        look.selected = selection.applicationID == pivo::workspaces && selection.windowID == workspace.id;
+        look.title = actions.workspaceTitle ? actions.workspaceTitle(workspace) : workspace.name;
+        look.icon = actions.workspaceIcon ? actions.workspaceIcon() : QImage();
+        if (actions.workspaceApplicationIcon)
+            look.applicationIcon = actions.workspaceApplicationIcon(workspace);
+        const auto color = model.liveTabColors().value(SwitcherWorkspaceEntry::colorKey(workspace.id));
+        const std::optional<QString> temporary
+            = color.isEmpty() ? std::nullopt : std::optional<QString>(color);
+        const bool tile = form == SwitcherWorkspaceEntry::Form::tile;
+        look.fill = SwitcherStrips::workspaceFill(
+            temporary, model.tabColorOpacity(), look.selected, tile ? 0.04 : 0.025, accent);
+        look.strip = strips.workspaceStrip(
+            workspace.isCurrent, actions.isPreviousWorkspace && actions.isPreviousWorkspace(workspace));
+        look.thumbnailSize = model.piVoThumbnailSize();
+        auto* entry = new SwitcherWorkspaceEntry(form, workspace, look, actions, temporary, this);
+        elements_.insert(pivo::workspacePrefix + workspace.id, entry);
+        return entry;
+    };
 
     auto windowRow = [&](const RunningAppItem& window, const QString& section, const QString& prefix) {
         SwitcherWindowRow::Look look;
@@ -138,6 +173,16 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         previous->addWidget(windowRow(window, pivo::previousStrips, pivo::previousWindowPrefix));
     column->addLayout(previous);
 
+    // Workspaces, when there are any to offer.
+    if (!state.workspaces().isEmpty()) {
+        auto* spaces = new QVBoxLayout;
+        spaces->setSpacing(2);
+        spaces->addWidget(sectionHeader(u"Workspaces"_s, this));
+        for (const ManagedWorkspaceTask& workspace : state.workspaces())
+            spaces->addWidget(workspaceEntry(SwitcherWorkspaceEntry::Form::row, workspace));
+        column->addLayout(spaces);
+    }
+
     // Recent Tabs, with Show Desktop always first.
     auto* recent = new QVBoxLayout;
     recent->setSpacing(3);
@@ -145,10 +190,16 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
     const bool desktopSelected
         = selection.applicationID == pivo::recentTabs && selection.windowID == pivo::showDesktop;
     auto* desktop = new SwitcherClickArea(
-        [desktopSelected, accent](QPainter& p, const QRectF& r) {
+        [desktopSelected, accent, showDesktopIcon](QPainter& p, const QRectF& r) {
             drawMarkedRow(p, r, desktopSelected, accent);
-            appearance::Glyphs::draw(p, QRectF(36, (r.height() - 20) / 2, 20, 20), u"desktopcomputer", 13,
-                appearance::GlyphWeight::Regular, Qt::white);
+            const QRectF icon(36, (r.height() - 20) / 2, 20, 20);
+            if (showDesktopIcon.isNull()) {
+                appearance::Glyphs::draw(
+                    p, icon, u"desktopcomputer", 13, appearance::GlyphWeight::Regular, Qt::white);
+            } else {
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(icon, showDesktopIcon);
+            }
             p.setPen(Qt::white);
             const QFontMetricsF metrics(p.font());
             p.drawText(QRectF(65, 2, r.width() - 65, r.height() / 2), Qt::AlignLeft | Qt::AlignBottom,
@@ -205,13 +256,14 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
     for (const RunningAppGroup& group : state.normalGroups())
         card(group);
     if (state.priorityGroups().isEmpty() && state.normalGroups().isEmpty()) {
-        auto* none = new QLabel(u"No running application windows"_s, this);
-        none->setObjectName(u"sectionText"_s);
-        none->setAlignment(Qt::AlignCenter);
-        none->setStyleSheet(u"color: rgba(255,255,255,150); padding: 30px;"_s);
-        column->addWidget(none);
+        column->addWidget(noWindowsText(this));
     }
     column->addStretch(1);
+}
+
+QString SwitcherListContent::lockNote(bool locked)
+{
+    return locked ? u"Locked"_s : u"Control escape closes"_s;
 }
 
 QStringList SwitcherListContent::texts() const

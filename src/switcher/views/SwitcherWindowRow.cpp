@@ -73,17 +73,26 @@ void SwitcherWindowRow::mouseDoubleClickEvent(QMouseEvent* event)
 
 QStringList SwitcherWindowRow::menuTitles() const
 {
-    return { u"Open"_s, u"Minimize"_s, QString(), u"Quit "_s + window_.appName, u"Close"_s };
+    return menuTitles(window_);
+}
+
+QStringList SwitcherWindowRow::menuTitles(const RunningAppItem& window)
+{
+    return { u"Open"_s, u"Minimize"_s, QString(), u"Quit "_s + window.appName, u"Close"_s };
 }
 
 void SwitcherWindowRow::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    const QStringList titles = menuTitles();
+    showWindowMenu(this, window_, actions_, event->globalPos());
+}
+
+void SwitcherWindowRow::showWindowMenu(
+    QWidget* owner, const RunningAppItem& window, const SwitcherViewActions& actions, const QPoint& at)
+{
+    QMenu menu(owner);
+    const QStringList titles = menuTitles(window);
     const char* symbols[] = { "arrow.up.forward.app", "minus.rectangle", "", "power", "xmark" };
     // Each entry runs on a later turn, after the menu has closed; it holds copies, not the row.
-    const SwitcherViewActions actions = actions_;
-    const RunningAppItem window = window_;
     const std::function<void()> runs[] = {
         [actions, window] { actions.openWindow(window.id); },
         [actions, window] { actions.minimizeWindow(window); },
@@ -98,11 +107,11 @@ void SwitcherWindowRow::contextMenuEvent(QContextMenuEvent* event)
         }
         QAction* entry = menu.addAction(
             QIcon(QPixmap::fromImage(appearance::Glyphs::image(QString::fromLatin1(symbols[i]), 13,
-                appearance::GlyphWeight::Regular, palette().color(QPalette::Text)))),
+                appearance::GlyphWeight::Regular, owner->palette().color(QPalette::Text)))),
             titles[i]);
-        connect(entry, &QAction::triggered, this, [run = runs[i]] { QTimer::singleShot(0, run); });
+        QObject::connect(entry, &QAction::triggered, owner, [run = runs[i]] { QTimer::singleShot(0, run); });
     }
-    menu.exec(event->globalPos());
+    menu.exec(at);
 }
 
 void SwitcherWindowRow::paintEvent(QPaintEvent*)

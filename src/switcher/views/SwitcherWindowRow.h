@@ -33,6 +33,10 @@ public:
     const Look& look() const { return look_; }
     // The menu's entries, in order ("" for the divider), for the view and its tests.
     QStringList menuTitles() const;
+    static QStringList menuTitles(const RunningAppItem& window);
+    // The window menu of rows and tiles: Open, Minimize, Quit and Close, each run after it closed.
+    static void showWindowMenu(
+        QWidget* owner, const RunningAppItem& window, const SwitcherViewActions& actions, const QPoint& at);
     // Two or more clicks open, anything else selects.
     // The selection marker of a row: a filled triangle when selected, else an empty square.
     static void drawSelectionMarker(QPainter& painter, const QRectF& rect, bool selected, const QColor& ink);

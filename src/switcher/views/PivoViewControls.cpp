@@ -1,0 +1,153 @@
+#include "switcher/views/PivoViewControls.h"
+
+#include "appearance/Glyphs.h"
+#include "model/AppModel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
+namespace deze::switcher {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QIcon glyph(const QString& symbol, const QColor& ink)
+{
+    return QIcon(QPixmap::fromImage(
+        appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular, ink, 2.0)));
+}
+} // namespace
+
+PivoViewControls::PivoViewControls(Fields fields, QWidget* parent)
+    : QWidget(parent), fields_(std::move(fields))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    button_ = new QToolButton(this);
+    button_->setObjectName(u"previewModeMenu"_s);
+    button_->setPopupMode(QToolButton::InstantPopup);
+    button_->setFixedWidth(120);
+    button_->setAutoRaise(!fields_.settingsStyle);
+    if (!fields_.settingsStyle)
+        button_->setStyleSheet(u"QToolButton { color: white; border: none; background: transparent; }"_s);
+    menu_ = new QMenu(button_);
+    button_->setMenu(menu_);
+    connect(menu_, &QMenu::aboutToShow, this, &PivoViewControls::rebuildMenu);
+    row->addWidget(button_);
+    lock_
+        = new QCheckBox(fields_.settingsStyle ? u"Lock Open (Keep Pivo on screen)"_s : u"Lock Open"_s, this);
+    lock_->setObjectName(u"lockOpen"_s);
+    if (!fields_.settingsStyle)
+        lock_->setStyleSheet(u"QCheckBox { color: white; }"_s);
+    connect(lock_, &QCheckBox::toggled, this, [this](bool on) {
+        // Only a change away from the model's value acts.
+        if (on != fields_.model.piVoLockOpen())
+            runLockToggle();
+        refresh();
+    });
+    row->addWidget(lock_);
+    connect(&fields_.model, &AppModel::changed, this, &PivoViewControls::refresh);
+    refresh();
+    rebuildMenu();
+}
+
+void PivoViewControls::setDisplayedMode(std::optional<PivoPreviewMode> mode)
+{
+    fields_.displayedMode = mode;
+    refresh();
+}
+
+PivoPreviewMode PivoViewControls::effectiveMode() const
+{
+    return fields_.displayedMode.value_or(previewModeFromRaw(fields_.model.piVoPreviewMode()));
+}
+
+void PivoViewControls::refresh()
+{
+    button_->setText(rawValue(effectiveMode()));
+    const QSignalBlocker quiet(lock_);
+    lock_->setChecked(fields_.model.piVoLockOpen());
+}
+
+void PivoViewControls::runLockToggle()
+{
+    if (fields_.toggleLock)
+        fields_.toggleLock();
+    else
+        fields_.model.set(setting::piVoLockOpen, !fields_.model.piVoLockOpen());
+}
+
+QMenu* PivoViewControls::menu()
+{
+    rebuildMenu();
+    return menu_;
+}
+
+void PivoViewControls::rebuildMenu()
+{
+    menu_->clear();
+    const QColor ink = palette().color(QPalette::Text);
+    AppModel& model = fields_.model;
+    const bool locked = model.piVoLockOpen();
+    menu_->addAction(glyph(locked ? u"checkmark.square.fill"_s : u"square"_s, ink), u"Lock Pivo Open"_s, this,
+        [this] { QTimer::singleShot(0, this, [this] { runLockToggle(); }); });
+    menu_->addSeparator();
+    const PivoPreviewMode current = effectiveMode();
+    for (PivoPreviewMode mode : allPreviewModes) {
+        QAction* item = menu_->addAction(rawValue(mode), this, [this, mode] {
+            QTimer::singleShot(
+                0, this, [this, mode] { fields_.model.set(setting::piVoPreviewMode, rawValue(mode)); });
+        });
+        if (mode == current)
+            item->setIcon(glyph(u"checkmark"_s, ink));
+    }
+    menu_->addSeparator();
+    if (current == PivoPreviewMode::tiles || current == PivoPreviewMode::thumbnails) {
+        QMenu* sizes = menu_->addMenu(u"Size"_s);
+        for (int size : thumbnailSizes) {
+            sizes->addAction(QString::number(size) + u" px"_s, this, [this, size] {
+                QTimer::singleShot(
+                    0, this, [this, size] { fields_.model.set(setting::piVoThumbnailSize, double(size)); });
+            });
+        }
+        menu_->addSeparator();
+    }
+    menu_->addAction(u"Reset Permission Access"_s, this, [this] {
+        if (fields_.resetPermissionAccess)
+            fields_.resetPermissionAccess();
+        else if (fields_.permissionReset)
+            fields_.permissionReset();
+    });
+    QAction* status = menu_->addAction(
+        glyph(u"display"_s, ink), model.screenCaptureTrusted() ? u"\u2705"_s : u"\u274C"_s, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (fields_.openPrivacySettings)
+                    fields_.openPrivacySettings();
+            });
+        });
+    status->setObjectName(u"captureStatus"_s);
+}
+
+QStringList PivoViewControls::menuTitles()
+{
+    rebuildMenu();
+    QStringList titles;
+    for (QAction* action : menu_->actions()) {
+        if (action->isSeparator()) {
+            titles.append(QString());
+            continue;
+        }
+        titles.append(action->text());
+        if (QMenu* sub = action->menu()) {
+            for (QAction* entry : sub->actions())
+                titles.append(u"  "_s + entry->text());
+        }
+    }
+    return titles;
+}
+
+} // namespace deze::switcher

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "switcher/PivoPreviewMode.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QMenu;
+class QToolButton;
+
+namespace deze {
+class AppModel;
+}
+
+namespace deze::switcher {
+
+// The switcher's controls: a menu choosing the preview mode and the thumbnail size, locking the
+// switcher open, resetting the permissions and showing the screen-capture status; and a
+// "Lock Open" checkbox. It works on the model's switcher settings itself; the switcher follows
+// their changes.
+class PivoViewControls final : public QWidget {
+    Q_OBJECT
+public:
+    struct Fields {
+        AppModel& model;
+        // The mode shown as current; none: the saved one.
+        std::optional<PivoPreviewMode> displayedMode;
+        // What the lock controls run; none: they flip the setting themselves.
+        std::function<void()> toggleLock;
+        // What "Reset Permission Access" runs; none: `permissionReset`.
+        std::function<void()> resetPermissionAccess;
+        bool settingsStyle = false;
+        // The built-in reset choice and the screen-capture privacy settings.
+        std::function<void()> permissionReset;
+        std::function<void()> openPrivacySettings;
+    };
+
+    static constexpr std::array thumbnailSizes { 64, 80, 96, 112, 128, 160, 192, 256 };
+
+    explicit PivoViewControls(Fields fields, QWidget* parent = nullptr);
+
+    void setDisplayedMode(std::optional<PivoPreviewMode> mode);
+    PivoPreviewMode effectiveMode() const;
+    QToolButton* menuButton() const { return button_; }
+    QCheckBox* lockBox() const { return lock_; }
+    // The menu as it is now (rebuilt from the model each time it opens).
+    QMenu* menu();
+    // Its entries' titles in order, "" for a divider; a submenu's title followed by its entries
+    // indented by two spaces.
+    QStringList menuTitles();
+
+private:
+    void refresh();
+    void rebuildMenu();
+    void runLockToggle();
+
+    Fields fields_;
+    QToolButton* button_ = nullptr;
+    QCheckBox* lock_ = nullptr;
+    QMenu* menu_ = nullptr;
+};
+
+} // namespace deze::switcher

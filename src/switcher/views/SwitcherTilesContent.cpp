@@ -1,0 +1,203 @@
+#include "switcher/views/SwitcherTilesContent.h"
+
+#include "appearance/Glyphs.h"
+#include "model/AppModel.h"
+#include "switcher/PivoSwitcherState.h"
+#include "switcher/SwitcherStrips.h"
+#include "switcher/SwitcherViewActions.h"
+#include "switcher/views/SwitcherClickArea.h"
+#include "switcher/views/SwitcherListContent.h"
+#include "switcher/views/SwitcherTileGrid.h"
+#include "switcher/views/SwitcherWindowTile.h"
+#include "switcher/views/SwitcherWorkspaceEntry.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace deze::switcher {
+
+using namespace Qt::StringLiterals;
+
+double SwitcherTilesContent::desktopGlyphSize(double thumbnailSize)
+{
+    return 0.42 * std::min(thumbnailSize * 9 / 16, thumbnailSize);
+}
+
+SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
+    const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(10);
+    const Selection& selection = state.selection();
+    const QColor accent = palette().color(QPalette::Highlight);
+    const double t = model.piVoThumbnailSize();
+    const int columnWidth = qRound(t + 12);
+
+    auto section = [&](const QString& title) {
+        auto* stack = new QVBoxLayout;
+        stack->setSpacing(6);
+        stack->addWidget(SwitcherListContent::sectionHeader(title, this));
+        column->addLayout(stack);
+        return stack;
+    };
+    auto grid = [&](QVBoxLayout* stack) {
+        auto* holder = new QWidget(this);
+        auto* cells = new SwitcherTileGrid(columnWidth, holder);
+        stack->addWidget(holder);
+        return cells;
+    };
+    // The owning group of a window: the first group that lists it.
+    auto owner = [&](const QString& windowID) -> std::optional<QString> {
+        for (const RunningAppGroup& group : state.allGroups()) {
+            for (const RunningAppItem& window : group.windows) {
+                if (window.id == windowID)
+                    return group.id;
+            }
+        }
+        return std::nullopt;
+    };
+    auto windowTile = [&](QWidget* holder, const RunningAppItem& window,
+                          const std::optional<QString>& sectionID, const QString& elementID) {
+        SwitcherWindowTile::Look look;
+        const std::optional<QString> application = sectionID ? sectionID : owner(window.id);
+        look.selected = selection.windowID == window.id && selection.applicationID == application;
+        look.closed = state.closedWindowIDs().contains(window.id);
+        look.strip = strips.windowStrip(window);
+        look.image = state.thumbnailImages().value(window.id);
+        look.thumbnailSize = t;
+        const QString id = window.id;
+        std::function<void()> select = sectionID
+            ? std::function<void()>([&actions, id, s = *sectionID] { actions.selectSpecialWindow(id, s); })
+            : std::function<void()>([&actions, id] { actions.selectWindow(id); });
+        auto* tile = new SwitcherWindowTile(
+            window, look, std::move(select), [&actions, id] { actions.openWindow(id); }, actions, holder);
+        elements_.insert(elementID, tile);
+        windowTiles_.insert(elementID, window);
+        return tile;
+    };
+    auto sectionTiles = [&](QVBoxLayout* stack, bool withShowDesktop, const QString& sectionID,
+                            const TaskList& windows, const QString& prefix) {
+        SwitcherTileGrid* cells = grid(stack);
+        QWidget* holder = cells->parentWidget();
+        if (withShowDesktop) {
+            const bool selected
+                = selection.applicationID == pivo::recentTabs && selection.windowID == pivo::showDesktop;
+            const QImage picture = state.thumbnailImages().value(pivo::showDesktop);
+            auto* desktop = new SwitcherClickArea(
+                [selected, accent, t, picture, showDesktopIcon](QPainter& p, const QRectF& r) {
+                    const QRectF card = r.adjusted(0.5, 0.5, -0.5, -0.5);
+                    QPainterPath shape;
+                    shape.addRoundedRect(card, 8, 8);
+                    QColor fill = selected ? accent : QColor(Qt::white);
+                    fill.setAlphaF(selected ? 0.34f : 0.04f);
+                    p.fillPath(shape, fill);
+                    QColor border = selected ? accent : QColor(Qt::white);
+                    border.setAlphaF(selected ? 0.8f : 0.1f);
+                    p.setPen(QPen(border, 1));
+                    p.drawPath(shape);
+                    const QRectF box = SwitcherWindowTile::imageBox(t);
+                    QPainterPath clip;
+                    clip.addRoundedRect(box, 6, 6);
+                    p.save();
+                    p.setClipPath(clip);
+                    p.fillRect(box, Qt::black);
+                    // The desktop's own picture under its glyph, once taken.
+                    p.setRenderHint(QPainter::SmoothPixmapTransform);
+                    if (!picture.isNull())
+                        p.drawImage(box, picture);
+                    appearance::Glyphs::draw(p, box, u"desktopcomputer", desktopGlyphSize(t),
+                        appearance::GlyphWeight::Regular, Qt::white);
+                    p.restore();
+                    const QRectF caption(6, box.bottom() + 4, box.width(), 16);
+                    if (!showDesktopIcon.isNull())
+                        p.drawImage(QRectF(caption.topLeft(), QSizeF(16, 16)), showDesktopIcon);
+                    QFont font = p.font();
+                    font.setPointSizeF(font.pointSizeF() * 0.85);
+                    p.setFont(font);
+                    p.setPen(Qt::white);
+                    p.drawText(
+                        caption.adjusted(21, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, u"Show Desktop"_s);
+                },
+                actions.selectShowDesktop, actions.openShowDesktop, holder);
+            desktop->setFixedSize(SwitcherWindowTile::tileSize(t));
+            cells->addWidget(desktop);
+            elements_.insert(prefix + u':' + pivo::showDesktop, desktop);
+        }
+        for (const RunningAppItem& window : windows)
+            cells->addWidget(windowTile(holder, window, sectionID, prefix + u':' + window.id));
+    };
+
+    // Previous Strips.
+    QVBoxLayout* previous = section(u"Previous Strips"_s);
+    if (state.previousStripWindows().isEmpty()) {
+        QLabel* none = SwitcherListContent::placeholder(u"None"_s, this);
+        none->setFixedHeight(24);
+        none->setAlignment(Qt::AlignCenter);
+        previous->addWidget(none);
+    } else {
+        sectionTiles(previous, false, pivo::previousStrips, state.previousStripWindows(),
+            pivo::previousWindowPrefix.chopped(1));
+    }
+
+    // Workspaces, when there are any.
+    if (!state.workspaces().isEmpty()) {
+        QVBoxLayout* spaces = section(u"Workspaces"_s);
+        SwitcherTileGrid* cells = grid(spaces);
+        for (const ManagedWorkspaceTask& workspace : state.workspaces()) {
+            SwitcherWorkspaceEntry::Look look;
+            look.selected = selection.applicationID == pivo::workspaces && selection.windowID == workspace.id;
+            look.title = actions.workspaceTitle ? actions.workspaceTitle(workspace) : workspace.name;
+            look.icon = actions.workspaceIcon ? actions.workspaceIcon() : QImage();
+            if (actions.workspaceApplicationIcon)
+                look.applicationIcon = actions.workspaceApplicationIcon(workspace);
+            const QString color = model.liveTabColors().value(SwitcherWorkspaceEntry::colorKey(workspace.id));
+            const std::optional<QString> temporary
+                = color.isEmpty() ? std::nullopt : std::optional<QString>(color);
+            look.fill = SwitcherStrips::workspaceFill(
+                temporary, model.tabColorOpacity(), look.selected, 0.04, accent);
+            look.strip = strips.workspaceStrip(
+                workspace.isCurrent, actions.isPreviousWorkspace && actions.isPreviousWorkspace(workspace));
+            look.thumbnailSize = t;
+            auto* entry = new SwitcherWorkspaceEntry(SwitcherWorkspaceEntry::Form::tile, workspace, look,
+                actions, temporary, cells->parentWidget());
+            cells->addWidget(entry);
+            elements_.insert(pivo::workspacePrefix + workspace.id, entry);
+        }
+    }
+
+    // Recent Tabs, the Show Desktop tile first.
+    QVBoxLayout* recent = section(u"Recent Tabs"_s);
+    sectionTiles(
+        recent, true, pivo::recentTabs, state.recentTabWindows(), pivo::recentWindowPrefix.chopped(1));
+
+    // Every window of every group.
+    const QList<RunningAppGroup> groups = state.allGroups();
+    if (!groups.isEmpty()) {
+        QVBoxLayout* windows = section(u"Windows"_s);
+        SwitcherTileGrid* cells = grid(windows);
+        for (const RunningAppGroup& group : groups) {
+            for (const RunningAppItem& window : group.windows)
+                cells->addWidget(
+                    windowTile(cells->parentWidget(), window, std::nullopt, pivo::windowPrefix + window.id));
+        }
+    } else if (state.previousStripWindows().isEmpty() && state.recentTabWindows().isEmpty()) {
+        column->addWidget(SwitcherListContent::noWindowsText(this));
+    }
+    column->addStretch(1);
+}
+
+QStringList SwitcherTilesContent::texts() const
+{
+    QStringList found;
+    for (const QLabel* label : findChildren<QLabel*>(u"sectionText"_s, Qt::FindDirectChildrenOnly))
+        found.append(label->text());
+    return found;
+}
+
+} // namespace deze::switcher

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/TaskRecords.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace deze::switcher {
+
+struct SwitcherViewActions;
+
+// One window of the tiles layout: its picture in a T by T x 9/16 black box, its icon and title
+// below. A click selects, a double click opens; the window menu as on rows.
+class SwitcherWindowTile final : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        bool selected = false;
+        bool closed = false;
+        std::optional<QColor> strip;
+        QImage image;
+        double thumbnailSize = 128;
+    };
+
+    SwitcherWindowTile(RunningAppItem window, Look look, std::function<void()> select,
+        std::function<void()> open, const SwitcherViewActions& actions, QWidget* parent = nullptr);
+
+    static QSize tileSize(double thumbnailSize);
+    static QRectF imageBox(double thumbnailSize);
+    // The closed mark over a picture box of that size: "xmark", black weight, in the closed colour.
+    static void drawClosedMark(QPainter& p, const QRectF& box);
+    // A picture fitted into the box with its aspect kept.
+    static void drawFitted(QPainter& p, const QImage& image, const QRectF& box);
+
+    const RunningAppItem& window() const { return window_; }
+    const Look& look() const { return look_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    RunningAppItem window_;
+    Look look_;
+    std::function<void()> select_;
+    std::function<void()> open_;
+    const SwitcherViewActions& actions_;
+};
+
+} // namespace deze::switcher
