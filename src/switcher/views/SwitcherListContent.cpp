@@ -128,22 +128,8 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
     elements_.insert(pivo::lock, lock);
 
     auto workspaceEntry = [&](SwitcherWorkspaceEntry::Form form, const ManagedWorkspaceTask& workspace) {
-        SwitcherWorkspaceEntry::Look look;
-        look.selected = selection.applicationID == pivo::workspaces && selection.windowID == workspace.id;
-        look.title = actions.workspaceTitle ? actions.workspaceTitle(workspace) : workspace.name;
-        look.icon = actions.workspaceIcon ? actions.workspaceIcon() : QImage();
-        if (actions.workspaceApplicationIcon)
-            look.applicationIcon = actions.workspaceApplicationIcon(workspace);
-        const auto color = model.liveTabColors().value(SwitcherWorkspaceEntry::colorKey(workspace.id));
-        const std::optional<QString> temporary
-            = color.isEmpty() ? std::nullopt : std::optional<QString>(color);
-        const bool tile = form == SwitcherWorkspaceEntry::Form::tile;
-        look.fill = SwitcherStrips::workspaceFill(
-            temporary, model.tabColorOpacity(), look.selected, tile ? 0.04 : 0.025, accent);
-        look.strip = strips.workspaceStrip(
-            workspace.isCurrent, actions.isPreviousWorkspace && actions.isPreviousWorkspace(workspace));
-        look.thumbnailSize = model.piVoThumbnailSize();
-        auto* entry = new SwitcherWorkspaceEntry(form, workspace, look, actions, temporary, this);
+        auto* entry = SwitcherWorkspaceEntry::make(
+            form, workspace, model, actions, selection, strips, accent, model.piVoThumbnailSize(), this);
         elements_.insert(pivo::workspacePrefix + workspace.id, entry);
         return entry;
     };

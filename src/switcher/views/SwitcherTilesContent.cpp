@@ -150,22 +150,8 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         QVBoxLayout* spaces = section(u"Workspaces"_s);
         SwitcherTileGrid* cells = grid(spaces);
         for (const ManagedWorkspaceTask& workspace : state.workspaces()) {
-            SwitcherWorkspaceEntry::Look look;
-            look.selected = selection.applicationID == pivo::workspaces && selection.windowID == workspace.id;
-            look.title = actions.workspaceTitle ? actions.workspaceTitle(workspace) : workspace.name;
-            look.icon = actions.workspaceIcon ? actions.workspaceIcon() : QImage();
-            if (actions.workspaceApplicationIcon)
-                look.applicationIcon = actions.workspaceApplicationIcon(workspace);
-            const QString color = model.liveTabColors().value(SwitcherWorkspaceEntry::colorKey(workspace.id));
-            const std::optional<QString> temporary
-                = color.isEmpty() ? std::nullopt : std::optional<QString>(color);
-            look.fill = SwitcherStrips::workspaceFill(
-                temporary, model.tabColorOpacity(), look.selected, 0.04, accent);
-            look.strip = strips.workspaceStrip(
-                workspace.isCurrent, actions.isPreviousWorkspace && actions.isPreviousWorkspace(workspace));
-            look.thumbnailSize = t;
-            auto* entry = new SwitcherWorkspaceEntry(SwitcherWorkspaceEntry::Form::tile, workspace, look,
-                actions, temporary, cells->parentWidget());
+            auto* entry = SwitcherWorkspaceEntry::make(SwitcherWorkspaceEntry::Form::tile, workspace, model,
+                actions, selection, strips, accent, t, cells->parentWidget());
             cells->addWidget(entry);
             elements_.insert(pivo::workspacePrefix + workspace.id, entry);
         }

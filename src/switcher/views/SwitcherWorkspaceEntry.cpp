@@ -1,6 +1,9 @@
 #include "switcher/views/SwitcherWorkspaceEntry.h"
 
 #include "appearance/Glyphs.h"
+#include "model/AppModel.h"
+#include "switcher/PivoSwitcherState.h"
+#include "switcher/SwitcherStrips.h"
 #include "switcher/SwitcherViewActions.h"
 #include "switcher/views/SwitcherWindowRow.h"
 #include "switcher/views/SwitcherWindowTile.h"
@@ -35,6 +38,26 @@ void drawStrip(QPainter& p, const QRectF& r, const std::optional<QColor>& strip)
 }
 
 } // namespace
+
+SwitcherWorkspaceEntry* SwitcherWorkspaceEntry::make(Form form, const ManagedWorkspaceTask& workspace,
+    const AppModel& model, const SwitcherViewActions& actions, const Selection& selection,
+    const SwitcherStrips& strips, QColor accent, double thumbnailSize, QWidget* parent)
+{
+    Look look;
+    look.selected = selection.applicationID == pivo::workspaces && selection.windowID == workspace.id;
+    look.title = actions.workspaceTitle ? actions.workspaceTitle(workspace) : workspace.name;
+    look.icon = actions.workspaceIcon ? actions.workspaceIcon() : QImage();
+    if (actions.workspaceApplicationIcon)
+        look.applicationIcon = actions.workspaceApplicationIcon(workspace);
+    const QString color = model.liveTabColors().value(colorKey(workspace.id));
+    const std::optional<QString> temporary = color.isEmpty() ? std::nullopt : std::optional<QString>(color);
+    look.fill = SwitcherStrips::workspaceFill(
+        temporary, model.tabColorOpacity(), look.selected, form == Form::tile ? 0.04 : 0.025, accent);
+    look.strip = strips.workspaceStrip(
+        workspace.isCurrent, actions.isPreviousWorkspace && actions.isPreviousWorkspace(workspace));
+    look.thumbnailSize = thumbnailSize;
+    return new SwitcherWorkspaceEntry(form, workspace, std::move(look), actions, temporary, parent);
+}
 
 SwitcherWorkspaceEntry::SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look,
     const SwitcherViewActions& actions, std::optional<QString> temporaryColor, QWidget* parent)

@@ -8,8 +8,14 @@
 
 #include <optional>
 
+namespace deze {
+class AppModel;
+}
+
 namespace deze::switcher {
 
+class SwitcherStrips;
+struct Selection;
 struct SwitcherViewActions;
 
 // One workspace of the switcher's Workspaces section: a row in the list, a small tile in the
@@ -33,6 +39,10 @@ public:
         const SwitcherViewActions& actions, std::optional<QString> temporaryColor, QWidget* parent = nullptr);
 
     static QString colorKey(const QString& workspaceID) { return QStringLiteral("workspace:") + workspaceID; }
+    // The entry of a workspace as the list and the tiles show it, with its temporary colour.
+    static SwitcherWorkspaceEntry* make(Form form, const ManagedWorkspaceTask& workspace, const AppModel& model,
+        const SwitcherViewActions& actions, const Selection& selection, const SwitcherStrips& strips,
+        QColor accent, double thumbnailSize, QWidget* parent);
     // The line under the title in the row.
     static QString subtitle(bool isCurrent);
     // The tile's preview box and the sides of the squares its icons are fitted in.
