@@ -23,6 +23,9 @@ struct WindowInfo {
     std::optional<bool> onScreen;
 };
 
+// The layer of a desktop window (the system's desktop level).
+inline constexpr std::int64_t desktopWindowLayer = -2147483623;
+
 // The list options, with the system's bit values.
 enum WindowListOption : std::uint32_t {
     WindowListAll = 0,

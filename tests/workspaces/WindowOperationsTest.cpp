@@ -1,10 +1,15 @@
 #include "workspaces/WorkspacesFixture.h"
 
+#include "platform/WindowServer.h"
+#include "platform/sim/SimWorkspace.h"
 #include "support/ScriptedAlerts.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "workspaces/WindowOperations.h"
+#include "workspaces/bulk/BulkClose.h"
 #include "workspaces/bulk/FinderRestart.h"
 #include "workspaces/closing/CloseGuard.h"
+
+#include <functional>
 
 using namespace deze;
 using namespace deze::test;
@@ -402,6 +407,147 @@ TEST_F(BulkClose, QuitEverythingLeavesTheAskingToTheQuitOfTheApplications)
     EXPECT_EQ(desktop().application(editor), nullptr);
     EXPECT_NE(desktop().application(finder), nullptr);
     EXPECT_FALSE(ops().finderRestart().isRestarting());
+}
+
+// The running applications and their quit, as the Start Menu and the bulk close share them.
+class RunningQuit : public BulkClose {
+protected:
+    void SetUp() override
+    {
+        BulkClose::SetUp();
+        auto& files = desktop().addApplication(u"pcmanfm"_s, u"Files"_s);
+        drawer = files.pid;
+        desktop().addWindow(drawer, u"desktop"_s).layer = platform::desktopWindowLayer;
+        drawerWindow = desktop().addWindow(drawer, u"Home"_s).number;
+        self = desktop().addApplication(u"org.example.deze"_s, u"Deze"_s).pid;
+        static_cast<sim::SimWorkspace&>(desktop().workspace()).setOwnPid(self);
+    }
+    workspaces::BulkClose& bulk() { return ops().bulkClose(); }
+    workspaces::StartMenuRunningApplication record(qint32 pid)
+    {
+        for (const auto& app : bulk().startMenuRunningApplications())
+            if (app.processIdentifier == pid)
+                return app;
+        ADD_FAILURE() << "not listed: " << pid;
+        return {};
+    }
+    bool terminated(qint32 pid) { return count(u"terminate "_s + QString::number(pid)) > 0; }
+    qint32 drawer = 0;
+    qint32 self = 0;
+    std::uint32_t drawerWindow = 0;
+};
+
+TEST_F(RunningQuit, TheListLeavesOutThisProgramAndOthersThatAreNotRegularAndNamesEveryRecord)
+{
+    const auto nameless = desktop().addApplication(QString(), QString()).pid;
+    const auto upper = desktop().addApplication(u"org.example.b1"_s, u"BETA"_s).pid;
+    const auto lower = desktop().addApplication(u"org.example.b2"_s, u"beta"_s).pid;
+    desktop().addApplication(sim::SimApplication { .bundleIdentifier = u"org.example.agent"_s,
+        .name = u"Agent"_s,
+        .activationPolicy = platform::ActivationPolicy::Accessory });
+    QStringList names;
+    QList<qint32> pids;
+    for (const auto& app : bulk().startMenuRunningApplications()) {
+        names.append(app.name);
+        pids.append(app.processIdentifier);
+    }
+    EXPECT_EQ(names,
+        (QStringList { u"Application"_s, u"BETA"_s, u"beta"_s, u"Editor"_s, u"Files"_s, u"Finder"_s }));
+    EXPECT_FALSE(pids.contains(self));
+    EXPECT_LT(pids.indexOf(upper), pids.indexOf(lower)) << "names equal but for case keep the system's order";
+    EXPECT_EQ(record(nameless).bundleIdentifier, std::nullopt);
+}
+
+TEST_F(RunningQuit, TheCheckedApplicationsAreQuitButTheFileManagerAndTheDesktopOnlyLoseTheirWindows)
+{
+    const auto nameless = desktop().addApplication(QString(), u"Tool"_s).pid;
+    // The editor's id now belongs to another application, and this program's record is passed in.
+    auto reused = record(editor);
+    reused.bundleIdentifier = u"org.example.gone"_s;
+    const auto checked = QList { reused, record(finder), record(drawer), record(nameless),
+        workspaces::StartMenuRunningApplication { self, u"Deze"_s, u"org.example.deze"_s } };
+    alerts.answer(shell::alertFirstButton);
+    EXPECT_TRUE(bulk().quitSelectedRunningApplications(checked, true, false));
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, u"Quit selected Running Applications?"_s);
+    EXPECT_EQ(alerts.shown[0].alert.informativeText,
+        u"Checked applications will be quit and their windows closed. Finder windows will close while "
+        "Finder's desktop process remains running. Unchecked applications will be skipped. Continue?"_s);
+    EXPECT_EQ(alerts.shown[0].alert.buttons, (QStringList { u"Continue"_s, u"Cancel"_s }));
+    for (const auto pid : { editor, finder, drawer, nameless, self })
+        EXPECT_FALSE(terminated(pid)) << pid;
+    EXPECT_NE(desktop().window(notes), nullptr) << "a reused id is skipped";
+    EXPECT_EQ(desktop().window(finderWindow), nullptr);
+    EXPECT_NE(desktop().window(finderDesktop), nullptr);
+    EXPECT_EQ(desktop().window(drawerWindow), nullptr);
+    EXPECT_NE(desktop().application(drawer), nullptr);
+    EXPECT_FALSE(ops().finderRestart().isRestarting());
+
+    alerts.answer(shell::alertFirstButton);
+    EXPECT_TRUE(bulk().quitSelectedRunningApplications({ record(editor) }, true, false));
+    EXPECT_TRUE(terminated(editor));
+}
+
+TEST_F(RunningQuit, CancellingOrAnEmptyCheckChangesNothing)
+{
+    EXPECT_FALSE(bulk().quitSelectedRunningApplications({}, true, false));
+    EXPECT_TRUE(alerts.shown.empty()) << "nothing checked asks nothing";
+    alerts.answer(shell::alertFirstButton + 1);
+    EXPECT_FALSE(bulk().quitSelectedRunningApplications(bulk().startMenuRunningApplications(), true, false));
+    alerts.answer(shell::alertFirstButton + 1);
+    EXPECT_FALSE(bulk().quitStartMenuRunningApplication(record(editor)));
+    alerts.answer(shell::alertFirstButton + 1);
+    EXPECT_FALSE(bulk().quitSelectedRunningApplications({}, false, true));
+    ASSERT_EQ(alerts.shown.size(), 3u) << "everything asks even with an empty list";
+    EXPECT_EQ(alerts.shown[2].alert.informativeText,
+        u"All applications will be quit and their windows closed. Finder will be restarted, including its "
+        "Desktop process. Continue?"_s);
+    EXPECT_EQ(count(u"terminate"_s), 0);
+    for (const auto window : { finderWindow, drawerWindow, notes })
+        EXPECT_NE(desktop().window(window), nullptr);
+}
+
+TEST_F(RunningQuit, ARowsQuitAsksByNameAndTreatsEachKindOfApplicationAsItsOwn)
+{
+    struct Case {
+        const char* what;
+        std::function<workspaces::StartMenuRunningApplication()> record;
+        bool answer;
+        bool terminates;
+        std::uint32_t closedWindow;
+    };
+    const Case cases[] = {
+        { "the desktop's process keeps running", [&] { return record(drawer); }, true, false, drawerWindow },
+        { "the file manager keeps running", [&] { return record(finder); }, true, false, finderWindow },
+        { "a reused id is not quit",
+            [&] {
+                auto r = record(editor);
+                r.bundleIdentifier = u"org.example.gone"_s;
+                return r;
+            },
+            false, false, 0 },
+        { "this program is never quit",
+            [&] {
+                return workspaces::StartMenuRunningApplication { self, u"Deze"_s, u"org.example.deze"_s };
+            },
+            false, false, 0 },
+        { "an application quits", [&] { return record(editor); }, true, true, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = c.record();
+        alerts.answer(shell::alertFirstButton);
+        EXPECT_EQ(bulk().quitStartMenuRunningApplication(r), c.answer);
+        EXPECT_EQ(alerts.shown.back().alert.messageText, u"Quit "_s + r.name + u'?');
+        EXPECT_EQ(alerts.shown.back().alert.informativeText,
+            u"This application and all of its windows will be terminated. Continue?"_s);
+        EXPECT_EQ(terminated(r.processIdentifier), c.terminates);
+        if (c.closedWindow) {
+            EXPECT_EQ(desktop().window(c.closedWindow), nullptr);
+        }
+    }
+    EXPECT_NE(desktop().window(finderDesktop), nullptr);
+    EXPECT_NE(desktop().application(drawer), nullptr);
 }
 
 } // namespace

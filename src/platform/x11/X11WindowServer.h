@@ -21,7 +21,7 @@ public:
     bool switchToSpace(std::uint64_t spaceId) override;
 
     static constexpr std::int64_t dockLayer = 20;
-    static constexpr std::int64_t desktopLayer = -2147483623;
+    static constexpr std::int64_t desktopLayer = platform::desktopWindowLayer;
 
 private:
     X11Clients& clients_;

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "platform/WindowServer.h"
 #include "shell/Alerts.h"
 #include "tracking/Tracking.h"
 #include "workspaces/WindowOperations.h"
@@ -245,17 +246,65 @@ QList<StartMenuRunningApplication> BulkClose::startMenuRunningApplications()
     auto& workspace = platform_.workspace;
     const auto own = workspace.ownPid();
     QList<StartMenuRunningApplication> list;
-    for (const auto& app : workspace.runningApplications())
-        if (app.activationPolicy == platform::ActivationPolicy::Regular && !app.isTerminated
-            && app.pid != own)
-            list.append({ app.pid, app.localizedName,
-                app.bundleIdentifier.isEmpty() ? std::nullopt
-                                               : std::optional<QString>(app.bundleIdentifier) });
+    for (const auto& app : workspace.runningApplications()) {
+        if (app.activationPolicy != platform::ActivationPolicy::Regular || app.isTerminated || app.pid == own)
+            continue;
+        std::optional<QString> bundle;
+        if (!app.bundleIdentifier.isEmpty())
+            bundle = app.bundleIdentifier;
+        QString name = app.localizedName;
+        if (name.isEmpty())
+            name = bundle.value_or(QStringLiteral("Application"));
+        list.append({ app.pid, name, bundle });
+    }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::ranges::stable_sort(
         list, [&](const auto& a, const auto& b) { return collator.compare(a.name, b.name) < 0; });
     return list;
+}
+
+PidSet BulkClose::desktopProcesses()
+{
+    PidSet pids;
+    if (const auto windows = platform_.windowServer.copyWindowList(platform::WindowListAll))
+        for (const auto& window : *windows)
+            if (window.layer == platform::desktopWindowLayer && window.ownerPid)
+                pids.insert(*window.ownerPid);
+    return pids;
+}
+
+bool BulkClose::keepsRunning(const platform::RunningApplication& app, const PidSet& desktop) const
+{
+    return app.bundleIdentifier == finderID || desktop.contains(app.pid);
+}
+
+std::optional<platform::RunningApplication> BulkClose::liveRunningApplication(
+    qint32 processIdentifier, const std::optional<QString>& bundleIdentifier)
+{
+    auto& workspace = platform_.workspace;
+    if (processIdentifier == workspace.ownPid())
+        return std::nullopt;
+    auto app = workspace.runningApplication(processIdentifier);
+    if (!app || app->isTerminated || app->activationPolicy != platform::ActivationPolicy::Regular)
+        return std::nullopt;
+    if (bundleIdentifier ? app->bundleIdentifier != *bundleIdentifier : app->bundleIdentifier.isEmpty())
+        return std::nullopt;
+    return app;
+}
+
+bool BulkClose::closeFinderWindows(qint32 processIdentifier, const std::optional<QString>& bundleIdentifier)
+{
+    const auto app = liveRunningApplication(processIdentifier, bundleIdentifier);
+    if (!app || !keepsRunning(*app, desktopProcesses()))
+        return false;
+    auto& ax = platform_.accessibility;
+    const auto value = ax.copyAttributeValue(ax.applicationElement(app->pid), platform::ax::Windows);
+    if (const auto* windows = platform::axAs<platform::AXElementList>(value))
+        for (const auto& window : *windows)
+            // Untitled windows are the desktop's own.
+            pressWindow(window, true);
+    return true;
 }
 
 bool BulkClose::quitSelectedRunningApplications(
@@ -266,31 +315,48 @@ bool BulkClose::quitSelectedRunningApplications(
     shell::Alert alert;
     alert.messageText = quit ? QStringLiteral("Quit selected Running Applications?")
                              : QStringLiteral("Close selected Running Applications?");
-    if (everything)
-        alert.informativeText
-            = QStringLiteral("All applications will be quit and their windows closed. Finder will be "
-                             "restarted, including its Desktop process. Continue?");
+    alert.informativeText = everything
+        ? QStringLiteral("All applications will be quit and their windows closed. Finder will be "
+                         "restarted, including its Desktop process. Continue?")
+        : QStringLiteral("Checked applications will be quit and their windows closed. Finder windows will "
+                         "close while Finder's desktop process remains running. Unchecked applications "
+                         "will be skipped. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
     if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return false;
     if (everything)
         ops_.restartFinder();
-    auto& workspace = platform_.workspace;
-    const auto own = workspace.ownPid();
+    const auto desktop = desktopProcesses();
     for (const auto& entry : apps) {
-        const auto app = workspace.runningApplication(entry.processIdentifier);
-        if (!app || app->isTerminated || app->pid == own
-            || app->activationPolicy != platform::ActivationPolicy::Regular)
+        const auto app = liveRunningApplication(entry.processIdentifier, entry.bundleIdentifier);
+        if (!app)
             continue;
-        if (app->bundleIdentifier == finderID) {
-            if (!everything)
-                for (const auto& task : model_.runningApps())
-                    if (task.processIdentifier == app->pid)
-                        ops_.closeWindowItem(task);
+        if (keepsRunning(*app, desktop)) {
+            // The file manager is being restarted; a desktop's process is not, so its windows close.
+            if (!everything || app->bundleIdentifier != finderID)
+                closeFinderWindows(app->pid, entry.bundleIdentifier);
             continue;
         }
-        workspace.terminate(app->pid);
+        platform_.workspace.terminate(app->pid);
     }
+    return true;
+}
+
+bool BulkClose::quitStartMenuRunningApplication(const StartMenuRunningApplication& application)
+{
+    shell::Alert alert;
+    alert.messageText = QStringLiteral("Quit ") + application.name + u'?';
+    alert.informativeText
+        = QStringLiteral("This application and all of its windows will be terminated. Continue?");
+    alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
+    if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
+        return false;
+    const auto app = liveRunningApplication(application.processIdentifier, application.bundleIdentifier);
+    if (!app)
+        return false;
+    if (keepsRunning(*app, desktopProcesses()))
+        return closeFinderWindows(app->pid, application.bundleIdentifier);
+    platform_.workspace.terminate(app->pid);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/StateTypes.h"
 #include "platform/Accessibility.h"
+#include "platform/Workspace.h"
 #include "workspaces/bulk/BulkCloseScope.h"
 #include "workspaces/closing/CloseVerificationTarget.h"
 
@@ -34,6 +35,8 @@ struct StartMenuRunningApplication {
     qint32 processIdentifier = 0;
     QString name;
     std::optional<QString> bundleIdentifier;
+
+    friend bool operator==(const StartMenuRunningApplication&, const StartMenuRunningApplication&) = default;
 };
 
 // Closing many things at once: every window, the full-screen workspaces, everything, or quitting
@@ -60,10 +63,23 @@ public:
     void closeAllTabs();
     void pressCloseInFullScreenWorkspaces(const std::optional<PidSet>& filter);
 
-    // The Start Menu's services that the scopes lean on.
+    // The regular applications that run now, this program left out, sorted by name; read afresh.
     QList<StartMenuRunningApplication> startMenuRunningApplications();
+    // Asks, then quits the listed applications that still run as listed; the file manager and the
+    // process that draws the desktop are never quit, their windows are closed. True when confirmed.
     bool quitSelectedRunningApplications(
         const QList<StartMenuRunningApplication>& apps, bool quit, bool everything);
+    // One row's quit, after asking. True when it was asked to quit or its windows were closed.
+    bool quitStartMenuRunningApplication(const StartMenuRunningApplication& application);
+    // The regular application that runs under the id, when it is still the one listed: a given
+    // bundle identifier must match (the id may have been reused); without one it must have none.
+    std::optional<platform::RunningApplication> liveRunningApplication(
+        qint32 processIdentifier, const std::optional<QString>& bundleIdentifier);
+    // Presses the close button of each titled window of the file manager or the desktop's process;
+    // the process keeps running. False when the application is neither.
+    bool closeFinderWindows(qint32 processIdentifier, const std::optional<QString>& bundleIdentifier);
+    // The processes that own a desktop window (on Linux they stand for the file manager's desktop).
+    PidSet desktopProcesses();
 
 private:
     bool busyForSelected();
@@ -71,6 +87,7 @@ private:
     void pressWindow(const platform::AXElement& window, bool finder);
     QList<CloseVerificationTarget> workspaceTargets(const PidSet* processes);
     PidSet finderPIDs();
+    bool keepsRunning(const platform::RunningApplication& app, const PidSet& desktop) const;
 
     WindowOperations& ops_;
     const AppModel& model_;
