@@ -38,4 +38,11 @@ void RunningApplicationTicks::setRunningApplicationTicked(qint32 processIdentifi
         selected_.remove(processIdentifier);
 }
 
+void RunningApplicationTicks::remove(const PidSet& processIdentifiers)
+{
+    applications_.removeIf(
+        [&](const Application& app) { return processIdentifiers.contains(app.processIdentifier); });
+    selected_.subtract(processIdentifiers);
+}
+
 } // namespace deze::startmenu

@@ -23,6 +23,8 @@ public:
     void setAllRunningApplicationsTicked(bool ticked);
     bool runningApplicationTicked(qint32 processIdentifier) const;
     void setRunningApplicationTicked(qint32 processIdentifier, bool ticked);
+    // Drops the applications from the list and their ticks; the others keep theirs.
+    void remove(const PidSet& processIdentifiers);
 
 private:
     QList<Application> applications_;

@@ -38,15 +38,19 @@
 #include "shell/views/TaskbarInputPanel.h"
 #include "startmenu/ApplicationSearch.h"
 #include "startmenu/PlacesActions.h"
+#include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/views/FavoritesTreeView.h"
 #include "startmenu/views/FindAnythingField.h"
 #include "startmenu/views/SearchFilesRow.h"
 #include "startmenu/views/SearchResultsList.h"
 #include "startmenu/views/StartMenuListColumn.h"
 #include "startmenu/views/StartMenuPlacesColumn.h"
+#include "startmenu/views/StartMenuRecentRows.h"
+#include "startmenu/views/StartMenuRunningPanel.h"
 #include "startmenu/views/StartMenuView.h"
 #include "switcher/PivoSwitcherController.h"
 #include "switcher/views/PivoSwitcherPanel.h"
+#include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/magnification/views/SwellEngineSwitch.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/status/CpuMeter.h"
@@ -305,6 +309,8 @@ void Composition::createComponents()
     createSwellCoordinator();
     taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(
         *model_, platform_, *taskCommands_, &alerts_, swell_.get());
+    startMenuRunning_ = std::make_unique<startmenu::StartMenuRunningApplications>(
+        *model_, platform_, *tracking_, *workspaces_);
 }
 
 void Composition::createSwellCoordinator()
@@ -343,41 +349,61 @@ void Composition::createStartMenuPanel()
         *model_, platform_, alerts_, [this] { return tracking_.get(); });
     applicationSearch_
         = std::make_unique<startmenu::ApplicationSearch>(platform_, [this] { return tracking_.get(); });
-    services.content
-        = [this](AppModel& model, const panels::StartMenuContentActions& actions, QWidget* parent) {
-              startmenu::StartMenuViewServices view { .scheduler = platform_.scheduler,
-                  .versionText = displayVersionText(),
-                  .compositing = platform_.panelWindows.compositingAvailable(),
-                  .themeImage = [this](const QString& key) -> std::optional<QImage> {
-                      if (!tracking_)
-                          return std::nullopt;
-                      return tracking_->appIcons().customIcons().themeIconImage(key);
-                  },
-                  // The components come after the panel; the column reaches them only on the user's clicks.
-                  .fillListColumn =
-                      [this](startmenu::StartMenuView& menu, QWidget& column) {
-                          auto& listColumn = startmenu::StartMenuListColumn::install(*model_, menu, column,
-                              { .runningApplications =
-                                      [this] {
-                                          return workspaces_->windowOperations()
-                                              .bulkClose()
-                                              .startMenuRunningApplications();
-                                      },
-                                  .clearRecents = [this] { launchers_->recents().clearRecents(); },
-                                  .favoritesTree
-                                  = [this](startmenu::StartMenuView& owner, QWidget* list) -> QWidget* {
-                                      return new startmenu::FavoritesTreeView(
-                                          *model_, favoritesTreeServices(owner.actions().dismiss), list);
-                                  } });
-                          hostApplicationSearch(menu, listColumn);
-                      },
-                  .search = applicationSearch_.get(),
-                  .placesColumn = [this](startmenu::StartMenuView& menu, QWidget* column) -> QWidget* {
-                      return new startmenu::StartMenuPlacesColumn(*model_, menu, *startMenuPlaces_, column);
-                  } };
-              return new startmenu::StartMenuView(model, std::move(view),
-                  { .dismiss = actions.dismiss, .showSettings = actions.showSettings }, parent);
-          };
+    services.content = [this](
+                           AppModel& model, const panels::StartMenuContentActions& actions, QWidget* parent) {
+        startmenu::StartMenuViewServices view { .scheduler = platform_.scheduler,
+            .versionText = displayVersionText(),
+            .compositing = platform_.panelWindows.compositingAvailable(),
+            .themeImage = [this](const QString& key) -> std::optional<QImage> {
+                if (!tracking_)
+                    return std::nullopt;
+                return tracking_->appIcons().customIcons().themeIconImage(key);
+            },
+            // The components come after the panel; the column reaches them only on the user's clicks.
+            .fillListColumn =
+                [this](startmenu::StartMenuView& menu, QWidget& column) {
+                    auto& listColumn = startmenu::StartMenuListColumn::install(*model_, menu, column,
+                        { .runningApplications =
+                                [this] {
+                                    return workspaces_->windowOperations()
+                                        .bulkClose()
+                                        .startMenuRunningApplications();
+                                },
+                            .clearRecents = [this] { launchers_->recents().clearRecents(); },
+                            .favoritesTree
+                            = [this](startmenu::StartMenuView& owner, QWidget* list) -> QWidget* {
+                                return new startmenu::FavoritesTreeView(
+                                    *model_, favoritesTreeServices(owner.actions().dismiss), list);
+                            },
+                            .fillLists =
+                                [this](
+                                    startmenu::StartMenuListColumn& lists, startmenu::StartMenuView& owner) {
+                                    auto running = [this] { return startMenuRunning_.get(); };
+                                    startmenu::StartMenuRunningPanel::install(*model_, owner, lists,
+                                        { .actions = running,
+                                            .fillBulkCloseMenu =
+                                                [this](QMenu& bulkMenu, const PidSet& processes) {
+                                                    if (taskCommands_)
+                                                        addBulkCloseMenu(
+                                                            bulkMenu, *taskCommands_, processes, true);
+                                                },
+                                            .openActivityMonitor =
+                                                [this] {
+                                                    startMenuPlaces_->openApplication(
+                                                        startmenu::PlacesActions::activityMonitorIdentifier);
+                                                } });
+                                    startmenu::StartMenuRecentRows::install(
+                                        *model_, owner, lists.recentRows(), running);
+                                } });
+                    hostApplicationSearch(menu, listColumn);
+                },
+            .search = applicationSearch_.get(),
+            .placesColumn = [this](startmenu::StartMenuView& menu, QWidget* column) -> QWidget* {
+                return new startmenu::StartMenuPlacesColumn(*model_, menu, *startMenuPlaces_, column);
+            } };
+        return new startmenu::StartMenuView(model, std::move(view),
+            { .dismiss = actions.dismiss, .showSettings = actions.showSettings }, parent);
+    };
     startMenu_ = std::make_unique<panels::StartMenuPanelController>(*model_, platform_, std::move(services));
 }
 
@@ -593,6 +619,7 @@ void Composition::stopComponents()
         tracking_->swellUpdateHandler = nullptr;
     swellSwitch_.reset();
     swell_.reset();
+    startMenuRunning_.reset();
     taskCommands_.reset();
     appColors_.reset();
     appColorsHost_.reset();

@@ -32,8 +32,9 @@ class CloseResultsPanel;
 class Workspaces;
 } // namespace deze::workspaces
 namespace deze::startmenu {
+class StartMenuRunningApplications;
 struct FavoritesTreeServices;
-}
+} // namespace deze::startmenu
 namespace deze::launchers {
 class Launchers;
 }
@@ -41,7 +42,7 @@ namespace deze::taskbar {
 class DisplayAwakeSession;
 class StatusServices;
 class WindowTaskButtons;
-}
+} // namespace deze::taskbar
 namespace deze::switcher {
 class PivoSwitcherController;
 }
@@ -50,12 +51,12 @@ class ApplicationSearch;
 class PlacesActions;
 class StartMenuListColumn;
 class StartMenuView;
-}
+} // namespace deze::startmenu
 namespace deze::panels {
 class SettingsPanelController;
 class StartMenuPanelController;
 class TaskbarPanelController;
-}
+} // namespace deze::panels
 
 namespace deze::app {
 
@@ -166,6 +167,7 @@ private:
     // The one magnifier of every bar's items, switched as the model says.
     std::unique_ptr<TaskbarSwellCoordinator> swell_;
     std::unique_ptr<SwellEngineSwitch> swellSwitch_;
+    std::unique_ptr<startmenu::StartMenuRunningApplications> startMenuRunning_;
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
     std::unique_ptr<panels::SettingsPanelController> settingsPanel_;
     // What the Start Menu's columns act through; they outlive the menu.

@@ -118,6 +118,8 @@ StartMenuListColumn::StartMenuListColumn(
     rebuildTabRow();
     arrange();
     showSelectedList();
+    if (services_.fillLists)
+        services_.fillLists(*this, view_);
 
     connect(&state_, &StartMenuState::changed, this, [this] {
         showSelectedList();
@@ -222,6 +224,7 @@ void StartMenuListColumn::refreshRunningApplications()
     running_.refresh(services_.runningApplications ? services_.runningApplications()
                                                    : QList<RunningApplicationTicks::Application> {});
     showSelectedList();
+    Q_EMIT runningApplicationsRefreshed();
 }
 
 QString StartMenuListColumn::emptyText() const

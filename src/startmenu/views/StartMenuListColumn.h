@@ -19,6 +19,7 @@ class AppModel;
 
 namespace deze::startmenu {
 
+class StartMenuListColumn;
 class StartMenuListTabButton;
 class StartMenuState;
 class StartMenuView;
@@ -31,6 +32,8 @@ struct StartMenuListColumnServices {
     std::function<void()> clearRecents;
     // The favorites tree for the Favorites list; none leaves that list empty.
     std::function<QWidget*(StartMenuView& view, QWidget* parent)> favoritesTree;
+    // Fills the Running and Recents slots once the column stands.
+    std::function<void(StartMenuListColumn& column, StartMenuView& view)> fillLists;
 };
 
 // The Start Menu's list column: the four list tabs, the list they choose in its scroll view, and
@@ -65,6 +68,10 @@ public:
     void selectListTab(const QString& title);
     // A refresh of the Running list after `delay`; a newer request replaces one not yet run.
     void restartRunningApplicationsRefresh(platform::Duration delay);
+
+signals:
+    // The Running list was read again and every application ticked.
+    void runningApplicationsRefreshed();
 
 private:
     void rebuildTabRow();

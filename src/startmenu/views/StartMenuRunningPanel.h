@@ -1,0 +1,73 @@
+#pragma once
+
+#include "startmenu/RunningApplicationTicks.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+
+namespace deze {
+class AppModel;
+class ExternalTaskHoverCoordinator;
+} // namespace deze
+
+namespace deze::startmenu {
+
+class StartMenuListColumn;
+class StartMenuRunningApplications;
+class StartMenuView;
+
+// What the Running list reaches beyond the Start Menu; an unset part leaves its control disabled.
+struct StartMenuRunningPanelServices {
+    // Null until the components exist.
+    std::function<StartMenuRunningApplications*()> actions;
+    // The bulk close entries for the ticked processes.
+    std::function<void(QMenu& menu, const PidSet& processes)> fillBulkCloseMenu;
+    // Opens the process viewer; none: its button is disabled.
+    std::function<void()> openActivityMonitor;
+};
+
+// The Running list: its title, the action bar (tick all, refresh, the process viewer, minimize
+// and quit the ticked applications with their menus) and one row per running application with
+// its tick box, a click that brings it forward, a drag-hover target and its menu.
+class StartMenuRunningPanel final : public QWidget {
+    Q_OBJECT
+public:
+    StartMenuRunningPanel(AppModel& model, StartMenuView& view, StartMenuListColumn& column,
+        StartMenuRunningPanelServices services, QWidget* parent);
+    ~StartMenuRunningPanel() override;
+
+    // Made inside the column's Running slot.
+    static StartMenuRunningPanel& install(AppModel& model, StartMenuView& view, StartMenuListColumn& column,
+        StartMenuRunningPanelServices services);
+
+    void quitTickedApplications();
+    void minimizeTickedApplications();
+    void activate(const RunningApplicationTicks::Application& application);
+    // The menus, made afresh at each call.
+    QMenu* minimizeMenu();
+    QMenu* quitMenu();
+    QMenu* rowMenu(const RunningApplicationTicks::Application& application);
+
+    // Rebuilds the rows from the column's list and ticks.
+    void rebuild();
+
+private:
+    QWidget* makeRow(const RunningApplicationTicks::Application& application);
+    QMenu* freshMenu();
+    void updateBar();
+
+    AppModel& model_;
+    StartMenuView& view_;
+    StartMenuListColumn& column_;
+    StartMenuRunningPanelServices services_;
+    std::unique_ptr<ExternalTaskHoverCoordinator> hover_;
+    QWidget* bar_ = nullptr;
+    QWidget* rows_ = nullptr;
+    QMenu* menu_ = nullptr;
+};
+
+} // namespace deze::startmenu
