@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "switcher/SwitcherViewActions.h"
 #include "switcher/views/SwitcherClickArea.h"
+#include "switcher/views/SwitcherWindowTile.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -112,12 +113,7 @@ void SwitcherGroupCard::paintEvent(QPaintEvent*)
         p.setPen(QPen(QColor(255, 255, 255, qRound(0.08 * 255)), 1));
     }
     p.drawPath(shape);
-    if (look_.strip) {
-        const double bottom = header_->geometry().bottom() + 1;
-        QPainterPath strip;
-        strip.addRoundedRect(QRectF(7, bottom - 2, width() - 14, 2), 1, 1);
-        p.fillPath(strip, *look_.strip);
-    }
+    SwitcherWindowTile::drawStrip(p, QRectF(0, 0, width(), header_->geometry().bottom() + 1), look_.strip);
 }
 
 } // namespace deze::switcher

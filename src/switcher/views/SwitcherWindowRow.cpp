@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "switcher/SwitcherViewActions.h"
+#include "switcher/views/SwitcherWindowTile.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -171,11 +172,7 @@ void SwitcherWindowRow::paintEvent(QPaintEvent*)
         p.drawText(QRectF(x, top + metrics.height() + 1, textWidth, small.height()),
             Qt::AlignLeft | Qt::AlignVCenter, small.elidedText(window_.appName, Qt::ElideRight, textWidth));
     }
-    if (look_.strip) {
-        QPainterPath strip;
-        strip.addRoundedRect(QRectF(7, r.height() - 2, r.width() - 14, 2), 1, 1);
-        p.fillPath(strip, *look_.strip);
-    }
+    SwitcherWindowTile::drawStrip(p, r, look_.strip);
 }
 
 } // namespace deze::switcher

@@ -44,6 +44,27 @@ void SwitcherWindowTile::drawFitted(QPainter& p, const QImage& image, const QRec
     p.drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image);
 }
 
+void SwitcherWindowTile::drawCaptionTitle(
+    QPainter& p, const QFont& base, const QString& title, const QRectF& caption)
+{
+    QFont font = base;
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    const QRectF text = caption.adjusted(16 + 5, 0, 0, 0);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetricsF(font).elidedText(title, Qt::ElideRight, text.width()));
+}
+
+void SwitcherWindowTile::drawStrip(QPainter& p, const QRectF& r, const std::optional<QColor>& strip)
+{
+    if (!strip)
+        return;
+    QPainterPath capsule;
+    capsule.addRoundedRect(QRectF(r.left() + 7, r.bottom() - 2, r.width() - 14, 2), 1, 1);
+    p.fillPath(capsule, *strip);
+}
+
 void SwitcherWindowTile::drawClosedMark(QPainter& p, const QRectF& box)
 {
     const double size = 0.62 * std::min(box.width(), box.height());
@@ -99,18 +120,8 @@ void SwitcherWindowTile::paintEvent(QPaintEvent*)
     const QRectF caption(6, box.bottom() + 4, box.width(), 16);
     if (!window_.icon.isNull())
         p.drawImage(QRectF(caption.topLeft(), QSizeF(16, 16)), window_.icon);
-    QFont font = this->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    const QRectF text = caption.adjusted(16 + 5, 0, 0, 0);
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetricsF(font).elidedText(window_.name, Qt::ElideRight, text.width()));
-    if (look_.strip) {
-        QPainterPath strip;
-        strip.addRoundedRect(QRectF(7, height() - 2, width() - 14, 2), 1, 1);
-        p.fillPath(strip, *look_.strip);
-    }
+    drawCaptionTitle(p, font(), window_.name, caption);
+    drawStrip(p, QRectF(rect()), look_.strip);
 }
 
 } // namespace deze::switcher

@@ -35,6 +35,10 @@ public:
     static void drawClosedMark(QPainter& p, const QRectF& box);
     // A picture fitted into the box with its aspect kept.
     static void drawFitted(QPainter& p, const QImage& image, const QRectF& box);
+    // The tile's title beside its 16-point icon in the caption under the picture.
+    static void drawCaptionTitle(QPainter& p, const QFont& base, const QString& title, const QRectF& caption);
+    // The selection strip along a tile's or row's bottom edge, when it has one.
+    static void drawStrip(QPainter& p, const QRectF& r, const std::optional<QColor>& strip);
 
     const RunningAppItem& window() const { return window_; }
     const Look& look() const { return look_; }

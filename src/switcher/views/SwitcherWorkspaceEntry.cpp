@@ -21,24 +21,6 @@ namespace deze::switcher {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void drawFitted(QPainter& p, const QImage& image, const QRectF& box)
-{
-    SwitcherWindowTile::drawFitted(p, image, box);
-}
-
-void drawStrip(QPainter& p, const QRectF& r, const std::optional<QColor>& strip)
-{
-    if (!strip)
-        return;
-    QPainterPath capsule;
-    capsule.addRoundedRect(QRectF(r.left() + 7, r.bottom() - 2, r.width() - 14, 2), 1, 1);
-    p.fillPath(capsule, *strip);
-}
-
-} // namespace
-
 SwitcherWorkspaceEntry* SwitcherWorkspaceEntry::make(Form form, const ManagedWorkspaceTask& workspace,
     const AppModel& model, const SwitcherViewActions& actions, const Selection& selection,
     const SwitcherStrips& strips, QColor accent, double thumbnailSize, QWidget* parent)
@@ -172,7 +154,8 @@ void SwitcherWorkspaceEntry::paintRow(QPainter& p)
     double x = 13;
     SwitcherWindowRow::drawSelectionMarker(p, QRectF(x, 0, 14, r.height()), look_.selected, secondary);
     x += 14 + 9;
-    drawFitted(p, look_.applicationIcon.value_or(look_.icon), QRectF(x, (r.height() - 20) / 2, 20, 20));
+    SwitcherWindowTile::drawFitted(
+        p, look_.applicationIcon.value_or(look_.icon), QRectF(x, (r.height() - 20) / 2, 20, 20));
     x += 20 + 9;
     const double textWidth = r.width() - x - 13;
     const QFontMetricsF metrics(font());
@@ -187,7 +170,7 @@ void SwitcherWorkspaceEntry::paintRow(QPainter& p)
     p.setPen(secondary);
     p.drawText(QRectF(x, top + metrics.height() + 1, textWidth, small.height()),
         Qt::AlignLeft | Qt::AlignVCenter, subtitle(workspace_.isCurrent));
-    drawStrip(p, r, look_.strip);
+    SwitcherWindowTile::drawStrip(p, r, look_.strip);
 }
 
 void SwitcherWorkspaceEntry::paintTile(QPainter& p)
@@ -210,24 +193,20 @@ void SwitcherWorkspaceEntry::paintTile(QPainter& p)
     p.setClipPath(clip);
     p.fillRect(preview, Qt::black);
     const double glyph = iconSide(t);
-    drawFitted(p, look_.icon, QRectF(preview.center() - QPointF(glyph / 2, glyph / 2), QSizeF(glyph, glyph)));
+    SwitcherWindowTile::drawFitted(
+        p, look_.icon, QRectF(preview.center() - QPointF(glyph / 2, glyph / 2), QSizeF(glyph, glyph)));
     if (look_.applicationIcon) {
         const double app = applicationIconSide(t);
-        drawFitted(p, *look_.applicationIcon,
+        SwitcherWindowTile::drawFitted(p, *look_.applicationIcon,
             QRectF(preview.center() - QPointF(app / 2, app / 2), QSizeF(app, app)));
     }
     p.restore();
 
     const QRectF caption(6, preview.bottom() + 4, t, 16);
-    drawFitted(p, look_.applicationIcon.value_or(look_.icon), QRectF(caption.topLeft(), QSizeF(16, 16)));
-    QFont font = this->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    const QRectF text = caption.adjusted(16 + 5, 0, 0, 0);
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetricsF(font).elidedText(look_.title, Qt::ElideRight, text.width()));
-    drawStrip(p, QRectF(rect()), look_.strip);
+    SwitcherWindowTile::drawFitted(
+        p, look_.applicationIcon.value_or(look_.icon), QRectF(caption.topLeft(), QSizeF(16, 16)));
+    SwitcherWindowTile::drawCaptionTitle(p, font(), look_.title, caption);
+    SwitcherWindowTile::drawStrip(p, QRectF(rect()), look_.strip);
 }
 
 } // namespace deze::switcher
