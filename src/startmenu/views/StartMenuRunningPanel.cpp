@@ -146,7 +146,11 @@ StartMenuRunningPanel::StartMenuRunningPanel(AppModel& model, StartMenuView& vie
     rebuild();
 }
 
-StartMenuRunningPanel::~StartMenuRunningPanel() = default;
+StartMenuRunningPanel::~StartMenuRunningPanel()
+{
+    // The rows' hover targets cancel on the coordinator as they go, so they go before it.
+    delete rows_;
+}
 
 StartMenuRunningPanel& StartMenuRunningPanel::install(
     AppModel& model, StartMenuView& view, StartMenuListColumn& column, StartMenuRunningPanelServices services)
