@@ -102,6 +102,8 @@ TEST(GroupPopup, TheGroupTabsListActsOnTheRealWindows)
     pause(1500ms); // the windows' first changes rebuild the row
     const qint64 pid = deze.process().pid();
     const qsizetype closedCount = shownWindowsOf(pid).size();
+    // Read before the list opens, which takes the focus: a row of the active window would minimize it.
+    const QString target = activeWindowName() == u"beta"_s ? u"alpha"_s : u"beta"_s;
 
     ASSERT_TRUE(openList(deze)) << deze.process().readOutput().right(3000).toStdString();
     ASSERT_TRUE(waitUntil(
@@ -115,7 +117,6 @@ TEST(GroupPopup, TheGroupTabsListActsOnTheRealWindows)
     screenshot(u"group-popup"_s);
 
     // A row brings its window forward and the list closes.
-    const QString target = activeWindowName() == u"beta"_s ? u"alpha"_s : u"beta"_s;
     // The list is placed once it has its size: click the row where it has come to rest.
     QRect resting;
     waitUntil(
@@ -370,6 +371,8 @@ TEST(GroupPopup, AFileDraggedFromAnotherProgramOpensTheListAndBringsARowsWindowF
         g[m.captured(1)] = m.captured(2).toInt();
     }
     const QPoint start(g[u"X"_s] + g[u"WIDTH"_s] / 2, g[u"Y"_s] + g[u"HEIGHT"_s] / 2);
+    // Read before the list opens and takes the focus: the active window's row would minimize it.
+    const QString target = activeWindowName() == u"beta"_s ? u"alpha"_s : u"beta"_s;
     const auto moveTo = [](QPoint p) {
         tool(u"xdotool"_s, { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()) });
     };
@@ -401,7 +404,6 @@ TEST(GroupPopup, AFileDraggedFromAnotherProgramOpensTheListAndBringsARowsWindowF
     rows.insert(deze.rows());
     screenshot(u"group-popup-drag-opened"_s);
 
-    const QString target = activeWindowName() == u"beta"_s ? u"alpha"_s : u"beta"_s;
     glideTo(tab->center(), rows[target].center());
     pause(400ms);
     EXPECT_NE(activeWindowName(), target) << "not before the delay";

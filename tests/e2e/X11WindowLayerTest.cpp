@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -407,6 +408,38 @@ TEST_F(X11WindowLayer, AClientThatStopsAnsweringPingsTimesOutInsteadOfBlocking)
 
     ::kill(pid, SIGCONT);
     EXPECT_TRUE(waitFor(answers, 10)) << "it answers again once it runs";
+}
+
+// A pop-up of ours that holds the focus and closes just before a window is brought forward: the
+// window manager's focus fallback for the closed pop-up must not give the focus back to the window
+// that had it before. Several rounds, as the race needs the window manager to lag.
+TEST_F(X11WindowLayer, AWindowActivatedAsOurFocusedPopUpClosesKeepsTheFocus)
+{
+    const auto alpha = test::waitForWindow(*this, QStringLiteral("alpha"));
+    const auto beta = test::waitForWindow(*this, QStringLiteral("beta"));
+    ASSERT_TRUE(alpha && beta);
+    const xcb_window_t windows[] = { static_cast<xcb_window_t>(alpha->object()),
+        static_cast<xcb_window_t>(beta->object()) };
+    const auto active = [&] { return clients.desktopState().active; };
+    QWindow popup;
+    popup.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    popup.setGeometry(200, 200, 240, 120);
+    for (int round = 0; round < 6; ++round) {
+        const xcb_window_t before = windows[round % 2], target = windows[(round + 1) % 2];
+        clients.activate(before);
+        ASSERT_TRUE(waitFor([&] { return active() == before; }, 5)) << "round " << round;
+        popup.show();
+        const auto own = static_cast<xcb_window_t>(popup.winId());
+        ASSERT_TRUE(waitFor([&] { return clients.read(own).has_value(); }, 5));
+        clients.activate(own);
+        ASSERT_TRUE(waitFor([&] { return active() == own; }, 5)) << "round " << round;
+
+        popup.hide();
+        clients.activate(target);
+        EXPECT_TRUE(waitFor([&] { return active() == target; }, 5)) << "round " << round;
+        e2e::waitUntil([] { return false; }, 300ms);
+        EXPECT_EQ(active(), target) << "the focus stays after the fallback, round " << round;
+    }
 }
 
 } // namespace
