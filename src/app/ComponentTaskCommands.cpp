@@ -2,6 +2,7 @@
 
 #include "appearance/AppColors.h"
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/PermissionController.h"
@@ -19,6 +20,7 @@
 #include "tracking/order/TaskOrder.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
+#include "tracking/spaces/WorkspaceTitles.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
@@ -35,8 +37,9 @@ using taskbar::TaskCommand;
 using taskbar::WorkspaceCommand;
 
 ComponentTaskCommands::ComponentTaskCommands(AppModel& model, tracking::Tracking& tracking,
-    workspaces::Workspaces& workspaces, workspaces::WindowOperations& windows, appearance::AppColors& colors)
-    : model_(model), tracking_(tracking), workspaces_(workspaces), windows_(windows), colors_(colors)
+    workspaces::Workspaces& workspaces, workspaces::WindowOperations& windows, appearance::AppColors& colors,
+    shell::Alerts* alerts)
+    : model_(model), tracking_(tracking), workspaces_(workspaces), windows_(windows), colors_(colors), alerts_(alerts)
 { }
 
 TaskList ComponentTaskCommands::allTaskItems()
@@ -77,6 +80,20 @@ bool ComponentTaskCommands::isPreviousTaskEntry(const RunningAppItem& task)
 QImage ComponentTaskCommands::workspaceIcon()
 {
     return tracking_.workspaceIcons().workspaceIcon();
+}
+
+taskbar::WorkspaceRowLook ComponentTaskCommands::workspaceRowLook(const ManagedWorkspaceTask& workspace)
+{
+    taskbar::WorkspaceRowLook look;
+    if (const auto app = workspaces_.runningApplicationForWorkspace(workspace); app && !app->localizedName.isEmpty())
+        look.applicationName = app->localizedName;
+    look.applicationIcon = tracking_.workspaceIcons().workspaceApplicationIcon(workspace);
+    look.colorName = colors_.workspaceTaskColorName(workspace);
+    const auto stored = model_.workspaceDefaultColors().constFind(EntryId::workspace(workspace.id).text());
+    look.defaultColorName = stored != model_.workspaceDefaultColors().constEnd()
+        ? std::optional<QString>(*stored)
+        : colors_.defaultColorNameForAppName(workspace);
+    return look;
 }
 
 QImage ComponentTaskCommands::customBadgeImage()
@@ -231,6 +248,13 @@ void ComponentTaskCommands::run(WorkspaceCommand command, const ManagedWorkspace
     case WorkspaceCommand::RemoveFromGroup:
         tracking_.customGroups().ungroupWorkspaceTask(workspace);
         return;
+    case WorkspaceCommand::ConfirmClose:
+        windows_.confirmCloseFullScreenWorkspace(workspace);
+        return;
+    case WorkspaceCommand::PromptCustomTitle:
+        if (alerts_)
+            tracking::promptWorkspaceCustomTitle(model_, *alerts_, workspace);
+        return;
     }
 }
 
@@ -345,6 +369,11 @@ void ComponentTaskCommands::moveTaskEntry(const QString& key, const QString& tar
 void ComponentTaskCommands::moveTaskEntryToEnd(const QString& key, bool toFront)
 {
     tracking_.taskOrder().moveTaskEntryToEnd(key, toFront);
+}
+
+void ComponentTaskCommands::moveWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host)
+{
+    workspaces_.moveWorkspaceTask(task, host);
 }
 
 void ComponentTaskCommands::dropTaskEntry(const QString& key, const QString& target)

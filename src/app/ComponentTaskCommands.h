@@ -5,6 +5,9 @@
 namespace deze {
 class AppModel;
 }
+namespace deze::shell {
+class Alerts;
+}
 namespace deze::appearance {
 class AppColors;
 }
@@ -23,8 +26,9 @@ namespace deze::app {
 // operation and nothing more.
 class ComponentTaskCommands final : public taskbar::TaskCommands {
 public:
+    // `alerts`: where a workspace's temporary title is asked for; none offers no prompt.
     ComponentTaskCommands(AppModel& model, tracking::Tracking& tracking, workspaces::Workspaces& workspaces,
-        workspaces::WindowOperations& windows, appearance::AppColors& colors);
+        workspaces::WindowOperations& windows, appearance::AppColors& colors, shell::Alerts* alerts = nullptr);
 
     TaskList allTaskItems() override;
     QList<TaskbarEntry> taskbarEntries(bool grouping) override;
@@ -35,6 +39,7 @@ public:
     RunningAppItem workspaceTaskItem(const ManagedWorkspaceTask& workspace) override;
     bool isPreviousTaskEntry(const RunningAppItem& task) override;
     QImage workspaceIcon() override;
+    taskbar::WorkspaceRowLook workspaceRowLook(const ManagedWorkspaceTask& workspace) override;
     QImage customBadgeImage() override;
     std::optional<QImage> taskbarBackgroundImage() override;
     QImage customGroupIconImage() override;
@@ -57,6 +62,7 @@ public:
     void addToCustomGroup(const TaskList& tasks, const RunningAppGroup& group) override;
     void moveTaskEntry(const QString& key, const QString& target, bool after) override;
     void moveTaskEntryToEnd(const QString& key, bool toFront) override;
+    void moveWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host) override;
     void dropTaskEntry(const QString& key, const QString& target) override;
     void activateApplicationForTask(const AttentionAppItem& item) override;
     void confirmBulkClose(workspaces::BulkCloseScope scope, const std::optional<PidSet>& processes) override;
@@ -75,6 +81,7 @@ private:
     workspaces::Workspaces& workspaces_;
     workspaces::WindowOperations& windows_;
     appearance::AppColors& colors_;
+    shell::Alerts* alerts_;
 };
 
 } // namespace deze::app

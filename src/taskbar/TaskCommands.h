@@ -41,6 +41,18 @@ enum class WorkspaceCommand {
     QuitApplications, // asks first
     Unfullscreen,
     RemoveFromGroup, // out of its custom group and of automatic grouping
+    ConfirmClose, // asks, then closes its full-screen windows
+    PromptCustomTitle, // asks for a temporary title
+};
+
+// What a workspace's row in the workspace list shows beyond the workspace itself.
+struct WorkspaceRowLook {
+    // The running application the workspace is named after, and its icon.
+    std::optional<QString> applicationName;
+    std::optional<QImage> applicationIcon;
+    // The tab colour it shows, and where the default-colour picker starts.
+    std::optional<QString> colorName;
+    std::optional<QString> defaultColorName;
 };
 
 // What a group tab's menus do to the whole group.
@@ -100,6 +112,7 @@ public:
     // The task was the previously active one.
     virtual bool isPreviousTaskEntry(const RunningAppItem& task) = 0;
     virtual QImage workspaceIcon() = 0;
+    virtual WorkspaceRowLook workspaceRowLook(const ManagedWorkspaceTask& workspace) = 0;
     // The custom notification badge image; null when none is set.
     virtual QImage customBadgeImage() = 0;
     // The image behind the bar: the theme's, unless the machine's speed turns it off.
@@ -139,6 +152,8 @@ public:
     // The task order: beside the target entry, at either end, or dropped where it stood.
     virtual void moveTaskEntry(const QString& key, const QString& target, bool after) = 0;
     virtual void moveTaskEntryToEnd(const QString& key, bool toFront) = 0;
+    // A workspace's tab forced among the host's tasks (the desktop's, for a desktop host).
+    virtual void moveWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host) = 0;
     virtual void dropTaskEntry(const QString& key, const QString& target) = 0;
     // Brings forward the application that asks for attention.
     virtual void activateApplicationForTask(const AttentionAppItem& item) = 0;

@@ -4,6 +4,7 @@
 
 #include "taskbar/view/TitleMeasurer.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <utility>
@@ -74,6 +75,12 @@ public:
     }
     bool isPreviousTaskEntry(const RunningAppItem&) override { return false; }
     QImage workspaceIcon() override { return icon; }
+    // Per workspace id; none: a workspace without an application or a colour.
+    QHash<QString, taskbar::WorkspaceRowLook> rowLooks;
+    taskbar::WorkspaceRowLook workspaceRowLook(const ManagedWorkspaceTask& workspace) override
+    {
+        return rowLooks.value(workspace.id);
+    }
     QImage customBadgeImage() override { return badge; }
     std::optional<QImage> background;
     std::optional<QImage> taskbarBackgroundImage() override { return background; }
@@ -167,6 +174,10 @@ public:
     {
         calls << QStringLiteral("end %1 %2")
                      .arg(key, toFront ? QStringLiteral("front") : QStringLiteral("back"));
+    }
+    void moveWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host) override
+    {
+        calls << QStringLiteral("place %1 with %2").arg(task.id, host.id);
     }
     void dropTaskEntry(const QString& key, const QString& target) override
     {
@@ -275,6 +286,10 @@ public:
             return QStringLiteral("unfullscreen");
         case C::RemoveFromGroup:
             return QStringLiteral("remove workspace from group");
+        case C::ConfirmClose:
+            return QStringLiteral("confirm close workspace");
+        case C::PromptCustomTitle:
+            return QStringLiteral("title workspace");
         }
         return {};
     }

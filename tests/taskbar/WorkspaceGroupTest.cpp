@@ -546,7 +546,10 @@ TEST_F(WorkspaceGroupTest, ListSizeFollowsTheWorkspacesAndTurnsOnSideTaskbars)
     const Case cases[] = {
         { "bottomL", 0, { 270, 92 }, 0 },
         { "topR", 1, { 270, 92 }, 0 },
+        { "bottomL", 2, { 270, 120 }, 0 },
+        { "bottomL", 3, { 270, 156 }, 0 },
         { "bottomL", 5, { 270, 228 }, 0 },
+        { "bottomR", 10, { 270, 408 }, 0 },
         { "leftSide", 1, { 92, 270 }, 90 },
         { "rightSide", 5, { 228, 270 }, -90 },
     };

@@ -281,6 +281,10 @@ void Composition::createComponents()
         },
         tracking::TrackingOptions { .legacyPermissionReset = commandLine_.legacyPermissionReset });
     statusServices_ = std::make_unique<taskbar::StatusServices>(*model_, platform_);
+    statusServices_->openSystemMonitor = [this] {
+        if (controlEscapeKeys_)
+            controlEscapeKeys_->openSystemMonitor();
+    };
     displayAwake_ = std::make_unique<taskbar::DisplayAwakeSession>(
         platform_.displayAwake, platform_.scheduler, platform_.clock);
     workspaces_
@@ -305,7 +309,7 @@ void Composition::createComponents()
                     tracking_->taskbarRefreshes().reapplyTaskbarState();
                 } });
     taskCommands_ = std::make_unique<ComponentTaskCommands>(
-        *model_, *tracking_, *workspaces_, workspaces_->windowOperations(), *appColors_);
+        *model_, *tracking_, *workspaces_, workspaces_->windowOperations(), *appColors_, &alerts_);
     createSwellCoordinator();
     taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(
         *model_, platform_, *taskCommands_, &alerts_, swell_.get());

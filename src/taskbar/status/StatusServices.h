@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 namespace deze {
@@ -41,6 +43,8 @@ public:
     bool hasSettingsPane(SettingsPane pane) const;
     // Opens the first installed clock or calendar application; false when none is installed.
     bool openClockApplication(ClockApplication application);
+    // Opens the user's system monitor (the CPU indicator's click); unset: the click does nothing.
+    std::function<void()> openSystemMonitor;
 
 private:
     bool openFirstInstalled(const QStringList& desktopIds);

@@ -1,6 +1,9 @@
 #include "taskbar/status/views/StatusControls.h"
 
 #include "model/AppModel.h"
+#include "platform/Platform.h"
+#include "taskbar/groups/views/CpuIndicatorView.h"
+#include "taskbar/status/StatusServices.h"
 #include "taskbar/status/views/BatteryIndicatorView.h"
 #include "taskbar/status/views/MediaControlView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
@@ -11,6 +14,15 @@ QWidget* makeStatusControl(const QString& name, TaskbarRowsContext& context, QWi
 {
     if (!context.status)
         return nullptr;
+    if (name == u"cpu") {
+        StatusServices* status = context.status;
+        return new CpuIndicatorView(context.model, status->cpu(), context.platform.scheduler,
+            [status] {
+                if (status->openSystemMonitor)
+                    status->openSystemMonitor();
+            },
+            parent);
+    }
     if (name == u"battery")
         return new BatteryIndicatorView(
             context, *context.status, context.model.mediaSliderDisplay() != u"Taskbar", parent);

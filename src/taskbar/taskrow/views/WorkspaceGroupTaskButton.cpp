@@ -14,6 +14,7 @@
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
+#include "taskbar/groups/views/WorkspaceRowMenu.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include <QContextMenuEvent>
@@ -99,19 +100,7 @@ void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
     menu.addSeparator();
     addMenuEntry(menu, tr("Refresh All Lists"), u"arrow.clockwise"_s, config_.refreshAllLists);
 
-    QMenu* behavior = addSubmenu(menu, tr("WS Taskbar Behavior"), u"rectangle.split.2x1"_s);
-    const QString current = model->workspaceTaskbarBehavior();
-    const struct {
-        QString value;
-        QString title;
-        QString symbol;
-    } behaviors[] = {
-        { u"desktop"_s, tr("Always Show Desktop Tasks"), u"desktopcomputer"_s },
-        { u"separate"_s, tr("Always Separate Workspaces"), u"square.split.2x1"_s },
-    };
-    for (const auto& b : behaviors)
-        addMenuEntry(*behavior, (current == b.value ? u"✓ "_s : QString()) + b.title, b.symbol,
-            [model, actions, value = b.value] { setWorkspaceTaskbarBehavior(*model, *actions, value); });
+    addWorkspaceTaskbarBehaviorMenu(menu, *model, *actions);
     menu.addSeparator();
 
     // The colour picker outlives a rebuilt row: it belongs to the taskbar's window.
@@ -169,6 +158,7 @@ void WorkspaceGroupTaskButton::updateMagnification()
 
 void WorkspaceGroupTaskButton::paintEvent(QPaintEvent*)
 {
+    paintNote_.painted(*this);
     AppModel& model = services_.model;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

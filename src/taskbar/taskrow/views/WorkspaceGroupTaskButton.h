@@ -2,6 +2,7 @@
 
 #include "model/TaskRecords.h"
 #include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/status/views/StatusPaintNote.h"
 #include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
 
 #include <QAbstractButton>
@@ -71,6 +72,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    taskbar::StatusPaintNote paintNote_ { QStringLiteral("workspaceGroup") };
     void openWorkspaceList();
     void updateMagnification();
     double tilt() const;

@@ -37,9 +37,6 @@ namespace deze {
 namespace {
 
 constexpr double cornerRadius = 10;
-constexpr int rowHeight = 34;
-constexpr int rowPadding = 10;
-constexpr int rowIcon = 22;
 
 using appearance::Glyphs;
 using appearance::GlyphWeight;
@@ -174,64 +171,6 @@ void WorkspaceKeyPanel::paintEvent(QPaintEvent*)
     p.fillPath(shape, fill);
 }
 
-// --- row ---
-
-WorkspacePopupRow::WorkspacePopupRow(WorkspacePopupServices services, TaskbarPalette ink,
-    ManagedWorkspaceTask workspace, QImage icon, std::function<void()> dismiss, QWidget* parent)
-    : QAbstractButton(parent),
-      services_(services),
-      ink_(ink),
-      workspace_(std::move(workspace)),
-      icon_(std::move(icon)),
-      title_(tracking::workspaceDisplayTitle(services.model, workspace_)),
-      dismiss_(std::move(dismiss))
-{
-    setObjectName(u"workspaceRow:"_s + workspace_.id);
-    setFocusPolicy(Qt::NoFocus);
-    setFixedHeight(rowHeight);
-    setToolTip(title_);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        // Switch first, then close: the list may be gone once `dismiss_` returns.
-        services_.commands.run(taskbar::WorkspaceCommand::SwitchTo, workspace_);
-        if (auto close = dismiss_)
-            close();
-    });
-}
-
-QSize WorkspacePopupRow::sizeHint() const
-{
-    return { 270, rowHeight };
-}
-
-void WorkspacePopupRow::paintEvent(QPaintEvent*)
-{
-    AppModel& model = services_.model;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(rect());
-    const bool lit = workspace_.isCurrent != model.invertTaskbarButtonHighlight();
-    QColor base = ink_.color();
-    base.setAlphaF(float(lit ? model.activeHighlightOpacity() : model.inactiveHighlightOpacity()));
-    QPainterPath tab;
-    tab.addRoundedRect(box.adjusted(1, 1, -1, -1), 5, 5);
-    p.fillPath(tab, base);
-
-    const QRectF square(rowPadding, (height() - rowIcon) / 2.0, rowIcon, rowIcon);
-    paintWorkspaceAwareTaskIcon(p, square, icon_, false, 1.0, ink_.color(), 0.0);
-    double right = width() - rowPadding;
-    if (workspace_.isCurrent) {
-        const double side = Glyphs::glyphSide(10);
-        Glyphs::draw(p, QRectF(right - side, (height() - side) / 2, side, side), u"checkmark", 10,
-            GlyphWeight::Semibold, ink_.color());
-        right -= side + 8;
-    }
-    const double left = square.right() + 8;
-    p.setPen(ink_.color());
-    const QString shown = fontMetrics().elidedText(title_, Qt::ElideRight, int(std::max(0.0, right - left)));
-    p.drawText(
-        QRectF(left, 0, std::max(0.0, right - left), height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
-}
-
 // --- content ---
 
 WorkspacePopupPanelContent::WorkspacePopupPanelContent(WorkspacePopupServices services, TaskbarPalette ink,
@@ -284,7 +223,7 @@ WorkspacePopupPanelContent::WorkspacePopupPanelContent(WorkspacePopupServices se
     column->addLayout(header);
     column->addWidget(new Divider(ink, this));
     for (const ManagedWorkspaceTask& ws : workspaces)
-        column->addWidget(new WorkspacePopupRow(services, ink, ws, icon, close, this));
+        column->addWidget(new WorkspacePopupRow({ services.model, services.commands }, ink, ws, close, this));
     column->addStretch(1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/TaskRecords.h"
 #include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/groups/views/WorkspacePopupRow.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -49,30 +50,6 @@ private:
     QWidget* content_ = nullptr;
     QWidget* holder_ = nullptr;
     int quarterTurn_ = 0;
-};
-
-// One workspace in the list: its icon, title and, for the current one, a check mark. A click
-// switches to it, then the list closes.
-class WorkspacePopupRow final : public QAbstractButton {
-    Q_OBJECT
-public:
-    WorkspacePopupRow(WorkspacePopupServices services, TaskbarPalette ink, ManagedWorkspaceTask workspace,
-        QImage icon, std::function<void()> dismiss, QWidget* parent = nullptr);
-
-    const ManagedWorkspaceTask& workspace() const { return workspace_; }
-    QString title() const { return title_; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    WorkspacePopupServices services_;
-    TaskbarPalette ink_;
-    ManagedWorkspaceTask workspace_;
-    QImage icon_;
-    QString title_;
-    std::function<void()> dismiss_;
 };
 
 // The list: a header with the workspace icon, "WORKSPACES" (closes, then shows the overview of

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QMenu;
+
+namespace deze {
+
+class AppModel;
+
+// The menu that picks the All Windows glyph (also the stacks mark over group tabs and Quickly
+// Launch folders): one ticked item per choice, "None" storing no glyph. `onChange` is replaced
+// at each presentation and kept afterwards.
+class DezeAllWindowsGlyphPicker final : public QObject {
+    Q_OBJECT
+public:
+    explicit DezeAllWindowsGlyphPicker(AppModel& model, QObject* parent = nullptr);
+
+    // The menu as it pops up, its items ticked by the stored glyph; the caller owns it.
+    QMenu* buildMenu(QWidget* parent = nullptr);
+    // Pops the menu up at the pointer.
+    void presentAllWindowsGlyphMenu(std::function<void()> onChange);
+    // Stores the item's symbol (none unless it carries text) and that the user chose one.
+    void choose(const QAction* item);
+
+private:
+    AppModel& model_;
+    std::function<void()> onChange_;
+};
+
+// "Change Icon": a small italic link that opens the picker.
+class AllWindowsGlyphMenu final : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit AllWindowsGlyphMenu(AppModel& model, QWidget* parent = nullptr);
+
+    DezeAllWindowsGlyphPicker& picker() { return *picker_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DezeAllWindowsGlyphPicker* picker_;
+};
+
+// The chosen glyph; nothing for "None".
+class DezeAllWindowsGlyphView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit DezeAllWindowsGlyphView(AppModel& model, QWidget* parent = nullptr);
+
+    // Draws something: a glyph is stored.
+    bool drawsGlyph() const;
+    QSize sizeHint() const override { return { 16, 16 }; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    AppModel& model_;
+};
+
+// The Taskbar Options card's stacks-glyph control: "Show" (the stacks mark on group tabs) and a
+// button showing the free overlay text, the glyph or "None". The button leads to the All Windows
+// icon slot of the icon settings, which are not in this build: shown disabled.
+class StacksGlyphWithoutLabelsToggle final : public QWidget {
+    Q_OBJECT
+public:
+    explicit StacksGlyphWithoutLabelsToggle(AppModel& model, QWidget* parent = nullptr);
+
+    QCheckBox* showToggle() const { return show_; }
+    QAbstractButton* glyphButton() const { return button_; }
+
+private:
+    QCheckBox* show_;
+    QAbstractButton* button_;
+};
+
+} // namespace deze
