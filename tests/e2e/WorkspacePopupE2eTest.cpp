@@ -47,10 +47,16 @@ public:
     Deze() : process_({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s }) { }
     QMap<QString, QRect> painted()
     {
-        log_ += QString::fromUtf8(process_.readOutput());
+        log_ = QString::fromUtf8(process_.readOutput()); // all it wrote so far
         return paintedButtons(log_);
     }
     QString log() const { return log_; }
+    // Where the log stands now: what the program wrote so far read first.
+    qsizetype mark()
+    {
+        painted();
+        return log_.size();
+    }
     // The workspace rows painted since `from` in the log, top to bottom: where each is and
     // whether it is the current one (checked).
     struct Row {
@@ -95,7 +101,7 @@ TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
     pause(1000ms);
     const QRect tab = deze.painted()[u"[workspaceGroup]"_s];
 
-    qsizetype from = deze.log().size();
+    qsizetype from = deze.mark();
     clickAt(tab.center(), 1);
     ASSERT_TRUE(waitUntil([&] { return deze.rowsSince(from).size() == 4; }, 5s))
         << deze.log().right(3000).toStdString();
@@ -111,8 +117,8 @@ TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
     EXPECT_TRUE(waitUntil([] { return currentDesktop() == 2; }, 5s)) << tool(u"wmctrl"_s, { u"-d"_s }).toStdString();
 
     // A desktop's row menu is the desktop variant, which ends with Open: it switches there.
-    pause(500ms);
-    from = deze.log().size();
+    pause(1500ms); // the bar is rebuilt for the new desktop
+    from = deze.mark();
     clickAt(tab.center(), 1);
     ASSERT_TRUE(waitUntil([&] { return deze.rowsSince(from).size() == 4; }, 5s))
         << deze.log().right(3000).toStdString();
