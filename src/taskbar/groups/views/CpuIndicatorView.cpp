@@ -43,7 +43,6 @@ CpuIndicatorView::CpuIndicatorView(AppModel& model, taskbar::CpuMeter& meter, pl
 {
     setObjectName(u"cpu"_s);
     setFixedSize(int(cpuIndicatorBarWidth + spacing + labelWidth + trailingPadding), controlHeight);
-    setToolTip(tr("CPU"));
     connect(&meter_, &taskbar::CpuMeter::percentChanged, this, &CpuIndicatorView::readingChanged);
     connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
 }

@@ -115,7 +115,6 @@ WorkspacePopupRow::WorkspacePopupRow(Services services, TaskbarPalette ink, Mana
         close_->setObjectName(u"close"_s);
         close_->setAccessibleName(tr("Close"));
         close_->setFixedSize(closeSize);
-        close_->setToolTip(tr("Close"));
         connect(close_, &QAbstractButton::clicked, this, [c, ws, close] {
             if (close)
                 close();
