@@ -4,6 +4,7 @@
 #include "taskbar/groups/views/AllWindowsGlyphViews.h"
 #include "tracking/utilities/AllWindows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 
@@ -74,6 +75,19 @@ TEST_F(AllWindowsGlyphTest, ChoosingStoresTheSymbolMarksItChosenAndRunsTheLastOn
 
     item(*menu, u"Star"_s)->trigger();
     EXPECT_EQ(model().allWindowsGlyph(), u"star.fill"_s);
+
+    // Each presentation replaces the closure; a later choice without one runs the last again.
+    int first = 0;
+    int second = 0;
+    picker.presentAllWindowsGlyphMenu([&first] { ++first; });
+    picker.presentAllWindowsGlyphMenu([&second] { ++second; });
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<QMenu*>(w); shown && shown->isVisible())
+            shown->close();
+    item(*menu, u"Bolt"_s)->trigger();
+    item(*menu, u"Plus"_s)->trigger();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 2);
     // An item whose data is no text stores no glyph.
     QAction odd(u"odd"_s);
     odd.setData(42);
