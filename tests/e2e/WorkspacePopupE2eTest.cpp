@@ -1,7 +1,5 @@
 #include "e2e/X11Desktop.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -19,19 +17,6 @@ namespace {
 void pause(std::chrono::milliseconds d)
 {
     waitUntil([] { return false; }, d);
-}
-
-// The program's settings before it starts: the bar stays shown; `extra` adds keys.
-void writeSettings(const QByteArray& extra)
-{
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/>)"
-        + extra + "</dict></plist>\n");
 }
 
 // The number of the current desktop, as wmctrl lists it ("N  * …").
@@ -94,7 +79,7 @@ TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
 {
     tool(u"wmctrl"_s, { u"-s"_s, u"1"_s });
     ASSERT_TRUE(waitUntil([] { return currentDesktop() == 1; }, 5s));
-    writeSettings("<key>displayFullWSMenuByQuicklyLaunch</key><true/>");
+    keepTaskbarShown("<key>displayFullWSMenuByQuicklyLaunch</key><true/>");
     Deze deze;
     ASSERT_TRUE(waitUntil([&] { return deze.painted().contains(u"[workspaceGroup]"_s); }, 30s))
         << deze.log().right(3000).toStdString();
@@ -139,7 +124,7 @@ TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
 // With the CPU display on, two busy loops bring the indicator up to a busy reading.
 TEST(CpuIndicator, ABusyLoopRaisesTheReading)
 {
-    writeSettings("<key>mediaShowCPU</key><true/><key>expertSmoothCPU</key><false/>");
+    keepTaskbarShown("<key>mediaShowCPU</key><true/><key>expertSmoothCPU</key><false/>");
     Deze deze;
     static const QRegularExpression reading(u"cpu indicator shows (\\d+)%"_s);
     const auto latest = [&] {

@@ -134,7 +134,7 @@ QMap<QString, QRect> paintedButtons(const QString& log)
     return found;
 }
 
-void keepTaskbarShown()
+void keepTaskbarShown(const QByteArray& extraKeys)
 {
     // The session's fresh home; the file is the user defaults of the program's bundle identifier.
     const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/deze");
@@ -144,8 +144,8 @@ void keepTaskbarShown()
         return;
     file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/></dict></plist>
-)");
+<plist version="1.0"><dict><key>autoHideEnabled</key><false/>)"
+        + extraKeys + "</dict></plist>\n");
 }
 
 DezeProcess::DezeProcess(QStringList arguments, QStringList environment)

@@ -42,7 +42,8 @@ bool windowHidden(const QString& title);
 
 // Writes the program's settings file with auto-hide off, before the program starts: for tests
 // that drive the taskbar's buttons and need the bar to stay where it is.
-void keepTaskbarShown();
+// `extraKeys`: more entries of the settings' dictionary, as plist text.
+void keepTaskbarShown(const QByteArray& extraKeys = {});
 
 // The task buttons a debug log of the taskbar ("painted …" lines) names, by title, each at the
 // screen rectangle of its newest painting.
