@@ -47,6 +47,11 @@ public:
     // manager as a pager does, so that its focus-stealing rules let our own windows through.
     virtual void activate(QWindow& window) = 0;
 
+    // While `frame` (screen coordinates) is given, an invisible window right under `above`
+    // covers it and takes every press there, passing none on, not even to the desktop; none
+    // removes it. Call it again after `above` was raised, to keep the two together.
+    virtual void setClickShield(QWindow& above, const std::optional<QRect>& frame) = 0;
+
     // Keeps the strip from `edge` of the screen to the inner side of the panel's `frame` (window
     // coordinates) free of other windows: maximized and newly placed windows stay clear of it.
     // Nothing gives the strip back. Call it again whenever the frame changes.

@@ -208,11 +208,7 @@ void PivoSwitcherController::showSwitcher(bool openedFromButton)
     panel_->showOnScreen(*screen);
 
     removeKeyMonitors();
-    keyboardGrabbed_ = platform_.hotKeys.grabKeyboard(
-        [this, alive = std::weak_ptr<bool>(alive_)](const platform::GrabbedKey& key) {
-            if (!alive.expired() && isVisible())
-                handleSwitcherKey(key);
-        });
+    takeKeyboard();
     if (!keyboardGrabbed_)
         qCWarning(lcSwitcher) << "the keyboard could not be taken: the switcher answers clicks only";
     platform_.hotKeys.watchModifiers([this, alive = std::weak_ptr<bool>(alive_)](std::uint64_t flags) {
@@ -238,6 +234,15 @@ std::optional<QRectF> PivoSwitcherController::screenUnderMouse() const
     if (screens.isEmpty())
         return std::nullopt;
     return screens.first().frame;
+}
+
+void PivoSwitcherController::takeKeyboard()
+{
+    keyboardGrabbed_ = platform_.hotKeys.grabKeyboard(
+        [this, alive = std::weak_ptr<bool>(alive_)](const platform::GrabbedKey& key) {
+            if (!alive.expired() && isVisible())
+                handleSwitcherKey(key);
+        });
 }
 
 void PivoSwitcherController::removeKeyMonitors()
@@ -765,6 +770,11 @@ SwitcherViewActions PivoSwitcherController::viewActions()
     a.setPreviewMode = call([](C& c, PivoPreviewMode mode) { c.applyPreviewMode(mode); });
     a.toggleExpansion = call([](C& c, const QString& id) { c.toggleExpansion(id); });
     a.dismiss = call([](C& c) { c.dismissSwitcher(); });
+    // A closing menu takes the keyboard with it; the shown switcher takes it back.
+    a.menuClosed = call([](C& c) {
+        if (c.isVisible())
+            c.takeKeyboard();
+    });
     auto resetChoice = [](C& c) {
         auto& permissions = c.tracking_.permissions();
         if (!permissions.legacyPermissionReset() && permissions.usesNewPermissionOnboarding())

@@ -124,6 +124,8 @@ private:
     void syncNavigationIndex();
     void select(const Selection& selection);
     bool stepAllowed();
+    // The active keyboard grab whose keys reach the key table.
+    void takeKeyboard();
     void removeKeyMonitors();
     void resetSelectionToLockRow();
     // Brings the window forward; `record` notes it as recent and schedules the refresh after it.

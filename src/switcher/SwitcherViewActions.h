@@ -41,6 +41,8 @@ struct SwitcherViewActions {
     std::function<void(bool forTile)> requestDesktopPreview;
     std::function<void(const QString& groupID)> toggleExpansion;
     std::function<void()> dismiss;
+    // A menu of the view closed (and took the keyboard grab with it).
+    std::function<void()> menuClosed;
     // The header's reset: the switcher closes, then the permission reset of this launch runs.
     std::function<void()> resetPermissionAccess;
     // That reset alone, and the screen-capture privacy settings.

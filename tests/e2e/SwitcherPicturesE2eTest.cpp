@@ -39,7 +39,7 @@ const QList<Xterm> xterms {
 };
 const QString desktopColour = u"#336699"_s;
 
-void writeSettings(const QString& mode)
+void writeSettings(const QString& mode, int size)
 {
     const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
     QDir().mkpath(folder);
@@ -48,9 +48,10 @@ void writeSettings(const QString& mode)
     file.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>piVoPreviewMode</key><string>%1</string>
-<key>piVoThumbnailSize</key><real>96</real></dict></plist>
+<key>piVoThumbnailSize</key><real>%2</real></dict></plist>
 )")
                    .arg(mode)
+                   .arg(size)
                    .toUtf8());
 }
 
@@ -102,6 +103,36 @@ QMap<QString, QPoint> elements(const QString& log)
     return found;
 }
 
+// The places of the entries of the menus the switcher opened, by title.
+QMap<QString, QPoint> menuEntries(const QString& log)
+{
+    QMap<QString, QPoint> found;
+    static const QRegularExpression line(u"element menu:(.+) at (-?\\d+) (-?\\d+)"_s);
+    for (auto it = line.globalMatch(log); it.hasNext();) {
+        const auto match = it.next();
+        found.insert(match.captured(1), QPoint(match.captured(2).toInt(), match.captured(3).toInt()));
+    }
+    return found;
+}
+
+#ifndef DEZE_WITHOUT_COMPOSITE
+// The smallest distance between the centres of two tiles side by side.
+int tileStep(const QMap<QString, QPoint>& places)
+{
+    int step = 0;
+    for (auto a = places.constBegin(); a != places.constEnd(); ++a) {
+        for (auto b = places.constBegin(); b != places.constEnd(); ++b) {
+            if (!a.key().startsWith(u"pivo-"_s) || !b.key().startsWith(u"pivo-"_s))
+                continue;
+            const int dx = b.value().x() - a.value().x();
+            if (a.value().y() == b.value().y() && dx > 0 && (step == 0 || dx < step))
+                step = dx;
+        }
+    }
+    return step;
+}
+#endif
+
 QString rootProperty(const QString& name)
 {
     return tool(u"xprop"_s, { u"-root"_s, name }).trimmed();
@@ -109,9 +140,9 @@ QString rootProperty(const QString& name)
 
 class SwitcherPictures : public ::testing::Test {
 protected:
-    void start(const QString& mode)
+    void start(const QString& mode, int thumbnailSize = 96)
     {
-        writeSettings(mode);
+        writeSettings(mode, thumbnailSize);
         int status = 0;
         tool(QStringLiteral(DEZE_ROOT_PIXMAP), { desktopColour.mid(1) }, &status);
         ASSERT_EQ(status, 0);
@@ -150,6 +181,20 @@ protected:
     {
         deze->readOutput();
         return QString::fromUtf8(deze->output());
+    }
+    // Opens the controls' menu and chooses along `path` (a submenu's title, then its entry).
+    void choose(const QStringList& path)
+    {
+        const qsizetype mark = log().size();
+        movePointerTo(elements(log()).value(u"controls:menu"_s));
+        xdotool({ u"click"_s, u"1"_s });
+        for (const QString& title : path) {
+            ASSERT_TRUE(waitUntil([&] { return menuEntries(log().mid(mark)).contains(title); }, 5s))
+                << title.toStdString() << log().mid(mark).toStdString();
+            movePointerTo(menuEntries(log().mid(mark)).value(title));
+            pause(200ms);
+            xdotool({ u"click"_s, u"1"_s });
+        }
     }
 
     std::vector<std::unique_ptr<QProcess>> clients;
@@ -196,6 +241,52 @@ TEST_F(SwitcherPictures, EveryTileOnScreenShowsItsWindowAndTheDesktopItsBackgrou
 }
 
 #ifndef DEZE_WITHOUT_COMPOSITE
+TEST_F(SwitcherPictures, TheControlsStripSwitchesSizeAndModeAtOnceAndFocusWindowRaisesTheSelection)
+{
+    start(u"Tiles"_s, 128);
+    showHeld();
+    ASSERT_TRUE(waitUntil([&] { return tileStep(elements(log())) > 0; }, 5s)) << log().toStdString();
+    const int wide = tileStep(elements(log()));
+    // The strip's checkbox locks it open, so Control can go.
+    ASSERT_TRUE(elements(log()).contains(u"controls:lock"_s)) << log().toStdString();
+    movePointerTo(elements(log()).value(u"controls:lock"_s));
+    xdotool({ u"click"_s, u"1"_s });
+    pause(300ms);
+    xdotool({ u"keyup"_s, u"ctrl"_s });
+    pause(500ms);
+    ASSERT_TRUE(switcherShown()) << "locked open";
+
+    choose({ u"Size"_s, u"96 px"_s });
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const int step = tileStep(elements(log()));
+            return step > 0 && step < wide;
+        },
+        5s))
+        << "tiles of 128 were " << wide << " apart, now " << tileStep(elements(log()));
+    pause(800ms);
+    screenshot(u"switcher-tiles-96"_s);
+
+    const qsizetype mark = log().size();
+    choose({ u"Focus Window"_s });
+    ASSERT_TRUE(waitUntil([&] { return elements(log().mid(mark)).contains(u"pivo-lock"_s); }, 5s))
+        << "the list layout of Focus Window" << log().mid(mark).toStdString();
+    // Stepping raises each selected window under the switcher.
+    const QString before = activeWindowName();
+    QStringList titles;
+    for (const Xterm& x : xterms)
+        titles.append(x.title);
+    bool raised = false;
+    for (int step = 0; step < 8 && !raised; ++step) {
+        xdotool({ u"key"_s, u"ctrl+Tab"_s });
+        raised = waitUntil([&] { return activeWindowName() != before && titles.contains(activeWindowName()); }, 600ms);
+    }
+    EXPECT_TRUE(raised) << before.toStdString() << " stayed active";
+    pause(500ms);
+    EXPECT_TRUE(switcherShown()) << "the switcher stays in front";
+    screenshot(u"switcher-focus-window"_s);
+}
+
 TEST_F(SwitcherPictures, ThumbnailsPreviewTheRestingSelectionAndTheStripAndRowsAct)
 {
     start(u"Thumbnails"_s);

@@ -52,6 +52,22 @@ TEST_F(Controller, AHotKeyTakenByAnotherProgramIsTriedAgainAtTheNextApply)
     EXPECT_EQ(keys().registered().size(), 1u);
 }
 
+TEST_F(Controller, AClosedMenuGivesTheShownSwitcherTheKeyboardBackAndAHiddenOneNothing)
+{
+    showHeld();
+    ASSERT_TRUE(controller().isVisible());
+    // A menu's popup grab ended, and the switcher's with it.
+    keys().releaseKeyboard();
+    ASSERT_TRUE(viewActions.menuClosed);
+    viewActions.menuClosed();
+    EXPECT_TRUE(keys().keyboardGrabbed());
+    EXPECT_TRUE(keys().pressGrabbed(keys::Escape));
+    runDue();
+    EXPECT_FALSE(controller().isVisible()) << "the keys reach the switcher again";
+    viewActions.menuClosed();
+    EXPECT_FALSE(keys().keyboardGrabbed());
+}
+
 TEST_F(Controller, AShowGathersTheListsOnTheScreenUnderThePointerAndStandsOnTheLockRow)
 {
     desktop().pointer = { 10, 10 };

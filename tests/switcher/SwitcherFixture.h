@@ -66,7 +66,8 @@ protected:
         runDue();
         controller_ = std::make_unique<switcher::PivoSwitcherController>(
             model(), platform(), *tracking_, *workspaces_,
-            [this](switcher::PivoSwitcherState&, switcher::SwitcherViewActions) {
+            [this](switcher::PivoSwitcherState&, switcher::SwitcherViewActions actions) {
+                viewActions = std::move(actions);
                 auto made = std::make_unique<RecordingPanel>();
                 panel = made.get();
                 return made;
@@ -124,6 +125,8 @@ protected:
     std::unique_ptr<workspaces::Workspaces> workspaces_;
     std::unique_ptr<switcher::PivoSwitcherController> controller_;
     RecordingPanel* panel = nullptr;
+    // What the controller handed the panel's view.
+    switcher::SwitcherViewActions viewActions;
     QList<int> exits;
     qint32 editor = 0;
     qint32 terminal = 0;

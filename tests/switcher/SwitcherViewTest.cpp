@@ -3,6 +3,7 @@
 #include "support/SimModelFixture.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherStrips.h"
+#include "switcher/views/PivoSwitcherPanel.h"
 #include "switcher/views/PivoSwitcherView.h"
 #include "switcher/views/PivoViewControls.h"
 #include "switcher/views/SwitcherGroupCard.h"
@@ -12,9 +13,14 @@
 #include "switcher/views/SwitcherWindowRow.h"
 #include "switcher/views/SwitcherWindowTile.h"
 #include "switcher/views/SwitcherWorkspaceEntry.h"
+#include "taskbar/groups/GroupWindowOrder.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPointer>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -97,7 +103,7 @@ protected:
         actions.isActiveStripWindow = [](const RunningAppItem& w) { return w.isActive; };
         actions.isPreviousTaskEntry = [this](const RunningAppItem& w) { return previous.contains(w.id); };
         auto view = std::make_unique<PivoSwitcherView>(
-            PivoSwitcherView::Inputs { model(), state, actions, {}, {} });
+            PivoSwitcherView::Inputs { model(), state, actions, {}, {}, {}, true, &platform().scheduler });
         view->resize(1280, 800);
         return view;
     }
@@ -220,6 +226,182 @@ TEST_F(SwitcherView, AClickSelectsADoubleClickFirstSelectsThenOpens)
     QTest::mouseClick(card->header(), Qt::LeftButton);
     QTest::mouseDClick(card->header(), Qt::LeftButton);
     EXPECT_EQ(calls, (QStringList { u"selectApp auto:a"_s, u"openApp auto:a"_s }));
+}
+
+void holdFileOver(QWidget* place)
+{
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(u"/tmp/a.txt"_s) });
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(place, &enter);
+}
+
+TEST_F(SwitcherView, AFileHeldOnARowOpensWhatItShowsWhileTheListIsRestyledUnderIt)
+{
+    state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s) }) });
+    state.setSelection({ u"auto:a"_s, std::nullopt });
+    auto view = make();
+    const double delay = model().dragHoverActivationSeconds();
+    QPointer<QWidget> row = view->list()->element(u"pivo-window:a1"_s);
+    ASSERT_TRUE(row);
+    holdFileOver(row);
+    // The selection and a setting change under the held file: the same row, restyled.
+    state.setSelection({ u"auto:a"_s, u"a2"_s });
+    model().set(setting::blueStripsEnabled, !model().blueStripsEnabled());
+    flush();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(view->list()->element(u"pivo-window:a1"_s), row.data());
+    EXPECT_TRUE(qobject_cast<SwitcherWindowRow*>(view->list()->element(u"pivo-window:a2"_s))->look().selected);
+    advance(delay - 0.1);
+    EXPECT_TRUE(calls.isEmpty());
+    advance(0.1);
+    EXPECT_EQ(calls, QStringList { u"open a1"_s });
+
+    calls.clear();
+    auto* card = qobject_cast<SwitcherGroupCard*>(view->list()->element(u"pivo-app:auto:a"_s));
+    holdFileOver(card->header());
+    advance(delay);
+    EXPECT_EQ(calls, QStringList { u"openApp auto:a"_s });
+
+    // Another window listed: new rows, and a drag held on an old one opens nothing.
+    calls.clear();
+    holdFileOver(row);
+    state.setGroups({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s),
+                                                  window(u"a3"_s, u"A3"_s) }) });
+    flush();
+    EXPECT_FALSE(row);
+    EXPECT_NE(view->list()->element(u"pivo-window:a3"_s), nullptr);
+    advance(delay);
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(SwitcherView, RowsShowTheTimeColumnOnlyForWindowsWithARecordedTime)
+{
+    const QDateTime when(QDate(2026, 3, 2), QTime(13, 7));
+    model().set(state::tabCreationOrModificationTimes, DateMap { { u"a1"_s, when } });
+    state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s) }) });
+    state.setLists({}, {}, { window(u"a1"_s, u"A1"_s) });
+    state.setSelection({ u"auto:a"_s, std::nullopt });
+    auto view = make();
+    for (const char* id : { "pivo-window:a1", "pivo-recent-window:a1" }) {
+        auto* timed = qobject_cast<SwitcherWindowRow*>(view->element(QString::fromLatin1(id)));
+        ASSERT_NE(timed, nullptr) << id;
+        EXPECT_EQ(timed->look().time, u"1:07pm"_s) << id;
+        EXPECT_EQ(timed->look().day, taskDayText(when)) << id;
+        EXPECT_GT(timed->timeColumnWidth(), 0) << id;
+    }
+    auto* untimed = qobject_cast<SwitcherWindowRow*>(view->element(u"pivo-window:a2"_s));
+    EXPECT_FALSE(untimed->look().time);
+    EXPECT_FALSE(untimed->look().day);
+    EXPECT_EQ(untimed->timeColumnWidth(), 0);
+}
+
+struct BadgeCase {
+    const char* style;
+    std::optional<QSizeF> rowFrame; // none: the style draws nothing
+    std::optional<QSizeF> headerFrame;
+};
+
+class SwitcherBadges : public SwitcherView, public ::testing::WithParamInterface<BadgeCase> { };
+
+TEST_P(SwitcherBadges, RowsAndHeadersCarryTheTaskbarsBadgeInTheModelsStyleWhereAttentionIsShown)
+{
+    const auto& c = GetParam();
+    model().set(setting::notificationBadgeStyle, QString::fromLatin1(c.style));
+    auto badged = window(u"a1"_s, u"A1"_s);
+    badged.hasNotificationBadge = true;
+    state.prepareForShow({}, { group(u"auto:a"_s, { badged, window(u"a2"_s, u"A2"_s) }) });
+    state.setSelection({ u"auto:a"_s, std::nullopt });
+    actions.showsAttentionIndicator = [](const RunningAppItem& w) { return w.hasNotificationBadge; };
+    actions.groupShowsAttentionIndicator = [](const RunningAppGroup&) { return true; };
+    auto view = make();
+    const auto* row = qobject_cast<SwitcherWindowRow*>(view->element(u"pivo-window:a1"_s));
+    const auto* card = qobject_cast<SwitcherGroupCard*>(view->element(u"pivo-app:auto:a"_s));
+    ASSERT_TRUE(row && card);
+    EXPECT_EQ(row->look().badge.has_value(), c.rowFrame.has_value());
+    if (c.rowFrame) {
+        EXPECT_EQ(row->look().badge->layout.frame, *c.rowFrame);
+    }
+    EXPECT_EQ(card->look().badge.has_value(), c.headerFrame.has_value());
+    if (c.headerFrame) {
+        EXPECT_EQ(card->look().badge->layout.frame, *c.headerFrame);
+    }
+    // No attention, no badge, whatever the style.
+    EXPECT_FALSE(qobject_cast<SwitcherWindowRow*>(view->element(u"pivo-window:a2"_s))->look().badge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Style, SwitcherBadges,
+    ::testing::Values(BadgeCase { "triangle", QSizeF(9, 9), QSizeF(11, 11) },
+        BadgeCase { "stripe", QSizeF(9, 9), QSizeF(11, 11) },
+        BadgeCase { "dot", QSizeF(13, 13), QSizeF(13, 13) },
+        BadgeCase { "nothing", std::nullopt, std::nullopt }),
+    [](const auto& param) { return std::string(param.param.style); });
+
+struct ShieldCase {
+    const char* name;
+    bool compositing;
+    bool shielded;
+};
+
+class SwitcherClickShield : public SwitcherView, public ::testing::WithParamInterface<ShieldCase> { };
+
+TEST_P(SwitcherClickShield, WithoutACompositorClicksBesideTheCardAreTakenWhileItIsShown)
+{
+    const auto& c = GetParam();
+    sim.panelWindows.compositing = c.compositing;
+    state.prepareForShow({}, {});
+    PivoSwitcherPanel panel(PivoSwitcherView::Inputs { model(), state, actions, {}, {} }, sim.panelWindows);
+    const QRectF screen(0, 0, 1280, 800);
+    panel.showOnScreen(screen);
+    QWindow* window = panel.windowHandle();
+    ASSERT_NE(window, nullptr);
+    if (c.shielded) {
+        ASSERT_TRUE(sim.panelWindows.shields.contains(window));
+        EXPECT_EQ(sim.panelWindows.shields.at(window), screen.toRect());
+        EXPECT_LT(panel.width(), 1280) << "the window is only the card";
+    } else {
+        EXPECT_FALSE(sim.panelWindows.shields.contains(window));
+        EXPECT_EQ(panel.geometry(), screen.toRect());
+    }
+    sim.panelWindows.shields.clear();
+    panel.orderFront();
+    EXPECT_EQ(sim.panelWindows.shields.contains(window), c.shielded) << "raised together";
+    panel.orderOut();
+    EXPECT_FALSE(sim.panelWindows.shields.contains(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositor, SwitcherClickShield,
+    ::testing::Values(ShieldCase { "Without", false, true }, ShieldCase { "With", true, false }),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SwitcherView, AClosingMenuOfTheViewIsReportedOnceItsWholeChainHasGone)
+{
+    int closed = 0;
+    actions.menuClosed = [&closed] { ++closed; };
+    state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s) }) });
+    state.setSelection({ u"auto:a"_s, std::nullopt });
+    auto view = make();
+    view->show();
+    QMenu menu(view->element(u"pivo-window:a1"_s));
+    menu.addAction(u"Open"_s);
+    QMenu* sub = menu.addMenu(u"More"_s);
+    sub->addAction(u"Later"_s);
+    menu.popup(QPoint(10, 10));
+    sub->popup(QPoint(40, 40));
+    sub->hide();
+    flush();
+    EXPECT_EQ(closed, 0) << "its parent menu is still open";
+    menu.hide();
+    flush();
+    EXPECT_EQ(closed, 1);
+    // Menus of other windows are not the view's.
+    QWidget elsewhere;
+    QMenu other(&elsewhere);
+    other.addAction(u"Other"_s);
+    other.popup(QPoint(10, 10));
+    other.hide();
+    flush();
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(SwitcherView, RowsCountTheirWindowsAndOfferTheWindowMenu)
@@ -488,6 +670,29 @@ TEST_F(SwitcherTiles, ATileIsSelectedOnlyWhereItsSectionOrOwningGroupIsSelected)
     view->sync();
     EXPECT_EQ(
         qobject_cast<SwitcherWindowTile*>(view->element(u"pivo-recent-window:a2"_s))->look().image, picture);
+}
+
+TEST_F(SwitcherTiles, PicturesArriveOnTheSameTilesSoAFileHeldOnOneOpensItsWindow)
+{
+    state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s) }) });
+    auto view = makeTiles();
+    QPointer<QWidget> tile = view->element(u"pivo-window:a1"_s);
+    ASSERT_TRUE(tile);
+    holdFileOver(tile);
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    state.setTileImage(u"a2"_s, picture);
+    state.setTileImage(u"a1"_s, picture);
+    flush();
+    ASSERT_TRUE(tile) << "the tile stays";
+    EXPECT_EQ(qobject_cast<SwitcherWindowTile*>(tile.data())->look().image, picture);
+    advance(model().dragHoverActivationSeconds());
+    EXPECT_EQ(calls, QStringList { u"open a1"_s });
+    // Another size lays the tiles out anew.
+    model().set(setting::piVoThumbnailSize, 96.0);
+    flush();
+    EXPECT_FALSE(tile);
+    EXPECT_EQ(view->element(u"pivo-window:a1"_s)->width(), 96 + 12);
 }
 
 TEST_F(SwitcherTiles, TilesReportComingOnAndOffScreenOnceAndNothingOutsideTilesMode)

@@ -484,10 +484,13 @@ void Composition::createSwitcher()
 {
     switcher_ = std::make_unique<switcher::PivoSwitcherController>(*model_, platform_, *tracking_,
         *workspaces_, [this](switcher::PivoSwitcherState& state, switcher::SwitcherViewActions actions) {
+            // The program's own icon: its window icon where one is set, else the generic one.
+            const QImage ownIcon = tracking_->appIcons().applicationIconForURL(
+                QString(), QString::fromLatin1(build::bundleIdentifier), QGuiApplication::windowIcon());
             return std::make_unique<switcher::PivoSwitcherPanel>(
-                switcher::PivoSwitcherView::Inputs { *model_, state, std::move(actions),
-                    QGuiApplication::windowIcon().pixmap(60).toImage(),
-                    launchers_->items().pivoSwitcherIconImage(), launchers_->items().showDesktopIconImage() },
+                switcher::PivoSwitcherView::Inputs { *model_, state, std::move(actions), ownIcon,
+                    launchers_->items().pivoSwitcherIconImage(), launchers_->items().showDesktopIconImage(),
+                    true, &platform_.scheduler },
                 platform_.panelWindows);
         });
 }

@@ -40,6 +40,14 @@ public:
 
     void activate(QWindow& window) override { activated.push_back(&window); }
 
+    void setClickShield(QWindow& above, const std::optional<QRect>& frame) override
+    {
+        if (frame)
+            shields[&above] = *frame;
+        else
+            shields.erase(&above);
+    }
+
     void reserveScreenEdge(
         QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame) override
     {
@@ -67,6 +75,8 @@ public:
     // The last opacity each window was given.
     std::map<const QWindow*, double> opacities;
     bool compositing = true;
+    // The frame each window's click shield covers now.
+    std::map<const QWindow*, QRect> shields;
 };
 
 } // namespace deze::sim

@@ -131,6 +131,44 @@ void X11PanelWindows::setOpacity(QWindow& window, double opacity)
     xcb_flush(connection_);
 }
 
+void X11PanelWindows::setClickShield(QWindow& above, const std::optional<QRect>& frame)
+{
+    if (!connection_)
+        return;
+    const auto id = static_cast<xcb_window_t>(above.winId());
+    const auto found = shields_.find(id);
+    if (!frame) {
+        if (found != shields_.end()) {
+            xcb_destroy_window(connection_, found->second);
+            shields_.erase(found);
+            xcb_flush(connection_);
+        }
+        return;
+    }
+    xcb_window_t shield = XCB_NONE;
+    if (found != shields_.end()) {
+        shield = found->second;
+    } else {
+        shield = xcb_generate_id(connection_);
+        // Presses on it go nowhere: it selects none and lets none through to its parent.
+        const std::uint32_t values[] = { 1,
+            XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION };
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, shield, root_, 0, 0, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_DONT_PROPAGATE,
+            values);
+        shields_.emplace(id, shield);
+    }
+    const std::uint32_t place[] = { static_cast<std::uint32_t>(frame->x()), static_cast<std::uint32_t>(frame->y()),
+        static_cast<std::uint32_t>(std::max(frame->width(), 1)), static_cast<std::uint32_t>(std::max(frame->height(), 1)),
+        id, XCB_STACK_MODE_BELOW };
+    xcb_configure_window(connection_, shield,
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT
+            | XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
+        place);
+    xcb_map_window(connection_, shield);
+    xcb_flush(connection_);
+}
+
 void X11PanelWindows::setInputRegion(QWindow& window, const std::optional<QList<QRect>>& region)
 {
     if (!connection_)

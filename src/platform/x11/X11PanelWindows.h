@@ -37,6 +37,8 @@ public:
     // _NET_WM_WINDOW_OPACITY, the compositors' opacity of a top-level window; removed at 1.
     void setOpacity(QWindow& window, double opacity) override;
     void activate(QWindow& window) override;
+    // An override-redirect InputOnly window that lets no button or motion event propagate.
+    void setClickShield(QWindow& above, const std::optional<QRect>& frame) override;
     void reserveScreenEdge(
         QWindow& window, std::optional<platform::ScreenEdge> edge, const QRect& frame) override;
 
@@ -53,6 +55,8 @@ private:
     std::unordered_map<std::string, std::uint32_t> atoms_;
     // What each window reserves now, so a repeat writes nothing.
     std::unordered_map<std::uint32_t, std::array<std::uint32_t, 12>> struts_;
+    // The click shield under each window that has one.
+    std::unordered_map<std::uint32_t, std::uint32_t> shields_;
 };
 
 } // namespace deze::x11

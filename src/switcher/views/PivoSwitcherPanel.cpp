@@ -45,17 +45,34 @@ void PivoSwitcherPanel::showOnScreen(const QRectF& screenFrame)
     view_->sync();
     show();
     raise();
+    if (!dims_) {
+        // Clicks beside the card do nothing, as on the dimmed screen.
+        shieldFrame_ = screenFrame.toRect();
+        panelWindows_.setClickShield(*windowHandle(), shieldFrame_);
+    }
 }
 
 void PivoSwitcherPanel::orderFront()
 {
-    if (QWidget::isVisible())
-        raise();
+    if (!QWidget::isVisible())
+        return;
+    raise();
+    if (shieldFrame_)
+        panelWindows_.setClickShield(*windowHandle(), shieldFrame_);
 }
 
 void PivoSwitcherPanel::orderOut()
 {
+    if (shieldFrame_ && windowHandle())
+        panelWindows_.setClickShield(*windowHandle(), std::nullopt);
+    shieldFrame_.reset();
     hide();
+}
+
+PivoSwitcherPanel::~PivoSwitcherPanel()
+{
+    if (shieldFrame_ && windowHandle())
+        panelWindows_.setClickShield(*windowHandle(), std::nullopt);
 }
 
 } // namespace deze::switcher

@@ -8,7 +8,10 @@
 #include "switcher/views/SwitcherListContent.h"
 #include "switcher/views/SwitcherPreviewBox.h"
 #include "switcher/views/SwitcherTilesContent.h"
+#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -69,6 +72,8 @@ PivoSwitcherView::PivoSwitcherView(Inputs inputs, QWidget* parent)
       strips_(inputs_.model, inputs_.state, inputs_.actions.isActiveStripWindow,
           inputs_.actions.isPreviousTaskEntry)
 {
+    if (inputs_.scheduler)
+        hover_ = std::make_unique<ExternalTaskHoverCoordinator>(*inputs_.scheduler);
     setAttribute(Qt::WA_TranslucentBackground);
     card_ = new QWidget(this);
     card_->setObjectName(u"card"_s);
@@ -112,9 +117,51 @@ PivoSwitcherView::PivoSwitcherView(Inputs inputs, QWidget* parent)
     connect(&inputs_.model, &AppModel::changed, this, &PivoSwitcherView::scheduleSync);
     lastPreviewMode_ = inputs_.model.piVoPreviewMode();
     sync();
+    // A menu ungrabs the keyboard as it closes, the switcher's grab with it.
+    qApp->installEventFilter(this);
 }
 
-PivoSwitcherView::~PivoSwitcherView() = default;
+bool PivoSwitcherView::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool shown = event->type() == QEvent::Show;
+    if ((!shown && event->type() != QEvent::Hide) || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->windowType() != Qt::Popup)
+        return false;
+    const QWidget* owner = widget->parentWidget();
+    while (owner && owner != this)
+        owner = owner->parentWidget();
+    if (!owner)
+        return false;
+    if (shown) {
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && lcSwitcher().isDebugEnabled()) {
+            // Where each entry is, for the end-to-end checks that choose them.
+            QTimer::singleShot(0, menu, [menu] {
+                for (QAction* action : menu->actions()) {
+                    if (action->isSeparator())
+                        continue;
+                    const QPoint centre = menu->mapToGlobal(menu->actionGeometry(action).center());
+                    qCDebug(lcSwitcher).noquote()
+                        << "element menu:" + action->text() << "at" << centre.x() << centre.y();
+                }
+            });
+        }
+        return false;
+    }
+    // Once every menu of the chain has gone.
+    QTimer::singleShot(0, this, [this] {
+        if (!QApplication::activePopupWidget() && inputs_.actions.menuClosed)
+            inputs_.actions.menuClosed();
+    });
+    return false;
+}
+
+PivoSwitcherView::~PivoSwitcherView()
+{
+    // The rows' drop targets cancel on the coordinator as they go.
+    delete card_;
+}
 
 QWidget* PivoSwitcherView::makeHeader()
 {
@@ -248,12 +295,15 @@ void PivoSwitcherView::reportTileVisibility()
     visibilityQueued_ = false;
     if (lcSwitcher().isDebugEnabled() && isVisible() && (tiles_ || list_)) {
         // Where each element is on the screen, for the end-to-end checks that click them.
+        auto report = [](const QString& id, const QWidget* element) {
+            const QRect place(element->mapToGlobal(QPoint(0, 0)), element->size());
+            qCDebug(lcSwitcher).noquote() << "element" << id << "at" << place.center().x() << place.center().y();
+        };
         const auto& elements = tiles_ ? tiles_->elements() : list_->elements();
-        for (auto it = elements.constBegin(); it != elements.constEnd(); ++it) {
-            const QRect place(it.value()->mapToGlobal(QPoint(0, 0)), it.value()->size());
-            qCDebug(lcSwitcher).noquote()
-                << "element" << it.key() << "at" << place.center().x() << place.center().y();
-        }
+        for (auto it = elements.constBegin(); it != elements.constEnd(); ++it)
+            report(it.key(), it.value());
+        report(u"controls:menu"_s, controls_->menuButton());
+        report(u"controls:lock"_s, controls_->lockBox());
     }
     const bool reporting = tiles_ && isVisible() && inputs_.state.previewMode() == PivoPreviewMode::tiles;
     if (!reporting) {
@@ -302,15 +352,18 @@ void PivoSwitcherView::rebuildList()
     const bool tilesLayout = inputs_.state.previewMode() == PivoPreviewMode::tiles;
     if (!tilesLayout && visibleTiles_.size() > 0)
         visibleTiles_.clear(); // leaving Tiles mode reports nothing
+    // The same elements keep their widgets, so a drag held on a row stays on it.
+    if (tilesLayout ? tiles_ && tiles_->restyle() : list_ && list_->restyle())
+        return;
     QWidget* content = nullptr;
     if (tilesLayout) {
         tiles_ = new SwitcherTilesContent(
-            inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.showDesktopIcon);
+            inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.showDesktopIcon, hover_.get());
         list_ = nullptr;
         content = tiles_;
     } else {
         list_ = new SwitcherListContent(
-            inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.showDesktopIcon);
+            inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.showDesktopIcon, hover_.get());
         tiles_ = nullptr;
         content = list_;
     }

@@ -12,8 +12,15 @@
 class QLabel;
 class QScrollArea;
 
+#include <memory>
+
 namespace deze {
 class AppModel;
+class ExternalTaskHoverCoordinator;
+}
+
+namespace deze::platform {
+class Scheduler;
 }
 
 namespace deze::switcher {
@@ -41,6 +48,8 @@ public:
         QImage showDesktopIcon;
         // The dimmed screen needs a compositor; without one only the card is drawn.
         bool dims = true;
+        // Runs the drag-hover openings of the rows; without it rows ignore drags.
+        platform::Scheduler* scheduler = nullptr;
     };
 
     static inline const QString footerText
@@ -76,6 +85,8 @@ Q_SIGNALS:
     void scrolled(const QString& target);
 
 protected:
+    // Hears the view's menus close.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -90,6 +101,7 @@ private:
 
     Inputs inputs_;
     SwitcherStrips strips_;
+    std::unique_ptr<ExternalTaskHoverCoordinator> hover_;
     QWidget* card_ = nullptr;
     QLabel* title_ = nullptr;
     QWidget* footer_ = nullptr;

@@ -35,11 +35,8 @@ SwitcherGroupCard::SwitcherGroupCard(
             const QRectF icon(14, (r.height() - 34) / 2, 34, 34);
             if (!group_.icon.isNull())
                 p.drawImage(icon, group_.icon);
-            if (look_.badge) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(0xFF, 0x3B, 0x30));
-                p.drawEllipse(QRectF(icon.left() - 2, icon.top() - 2, 11, 11));
-            }
+            if (look_.badge)
+                look_.badge->draw(p, icon);
             QFont name = font();
             name.setWeight(QFont::DemiBold);
             QFont caption = font();
@@ -87,6 +84,17 @@ SwitcherGroupCard::SwitcherGroupCard(
         rows_->setSpacing(3);
         column->addLayout(rows_);
     }
+}
+
+void SwitcherGroupCard::setLook(RunningAppGroup group, Look look)
+{
+    look.expanded = look_.expanded;
+    if (group == group_ && look == look_)
+        return;
+    group_ = std::move(group);
+    look_ = std::move(look);
+    update();
+    header_->update();
 }
 
 void SwitcherGroupCard::addWindowRow(QWidget* row)

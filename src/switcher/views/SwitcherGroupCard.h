@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TaskRecords.h"
+#include "switcher/views/SwitcherBadge.h"
 
 #include <QColor>
 #include <QWidget>
@@ -21,8 +22,10 @@ public:
     struct Look {
         bool selected = false;
         bool expanded = false;
-        bool badge = false;
+        std::optional<SwitcherBadge> badge;
         std::optional<QColor> strip;
+
+        bool operator==(const Look&) const = default;
     };
 
     SwitcherGroupCard(
@@ -32,6 +35,8 @@ public:
     void addWindowRow(QWidget* row);
     const RunningAppGroup& group() const { return group_; }
     const Look& look() const { return look_; }
+    // The same card showing the group anew; whether it is expanded stays as built.
+    void setLook(RunningAppGroup group, Look look);
     QWidget* header() const { return header_; }
     QWidget* chevron() const { return chevron_; }
     // "1 window", "2 windows", "0 windows".

@@ -9,6 +9,8 @@
 #include "switcher/views/SwitcherGroupCard.h"
 #include "switcher/views/SwitcherWindowRow.h"
 #include "switcher/views/SwitcherWorkspaceEntry.h"
+#include "taskbar/groups/GroupWindowOrder.h"
+#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -72,21 +74,67 @@ void drawMarkedRow(QPainter& p, const QRectF& r, bool selected, const QColor& ac
 
 } // namespace
 
+QStringList SwitcherListContent::shapeOf(const PivoSwitcherState& state)
+{
+    QStringList shape;
+    auto windows = [&](const QString& mark, const TaskList& list) {
+        QStringList ids { mark };
+        for (const RunningAppItem& window : list)
+            ids.append(window.id);
+        shape.append(ids.join(u'\n'));
+    };
+    windows(u"previous"_s, state.previousStripWindows());
+    QStringList spaces { u"workspaces"_s };
+    for (const ManagedWorkspaceTask& workspace : state.workspaces())
+        spaces.append(workspace.id);
+    shape.append(spaces.join(u'\n'));
+    windows(u"recent"_s, state.recentTabWindows());
+    auto groups = [&](const QString& mark, const QList<RunningAppGroup>& list) {
+        shape.append(mark);
+        for (const RunningAppGroup& group : list)
+            windows(group.id + (state.isApplicationExpanded(group.id) ? u"+"_s : u"-"_s), group.windows);
+    };
+    groups(u"priority"_s, state.priorityGroups());
+    groups(u"groups"_s, state.normalGroups());
+    return shape;
+}
+
+void SwitcherListContent::addHoverTarget(QWidget& place, const QString& key, std::function<void()> open)
+{
+    if (hover_)
+        new ExternalHoverOnlyDropTarget(*hover_, place, key, model_.dragHoverActivationSeconds(), std::move(open));
+}
+
+bool SwitcherListContent::restyle()
+{
+    if (shapeOf(state_) != shape_)
+        return false;
+    for (const auto& restyle : restylers_)
+        restyle();
+    return true;
+}
+
 SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
-    const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon, QWidget* parent)
-    : QWidget(parent)
+    const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon,
+    ExternalTaskHoverCoordinator* hover, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      state_(state),
+      actions_(actions),
+      strips_(strips),
+      hover_(hover),
+      shape_(shapeOf(state))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
-    const Selection& selection = state.selection();
     const QColor accent = palette().color(QPalette::Highlight);
 
-    // The lock row.
-    const bool locked = model.piVoLockOpen();
-    const bool lockSelected = !selection.applicationID;
+    // The lock row; it reads the lock and the selection when it draws.
     auto* lock = new SwitcherClickArea(
-        [locked, lockSelected, accent](QPainter& p, const QRectF& r) {
+        [&model, &state, accent](QPainter& p, const QRectF& r) {
+            const bool locked = model.piVoLockOpen();
+            const bool lockSelected = !state.selection().applicationID;
             QPainterPath shape;
             shape.addRoundedRect(r, 8, 8);
             QColor fill = lockSelected ? accent : QColor(Qt::white);
@@ -126,26 +174,51 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
     lock->setFixedHeight(44);
     column->addWidget(lock);
     elements_.insert(pivo::lock, lock);
+    restylers_.push_back([lock] { lock->update(); });
 
-    auto workspaceEntry = [&](SwitcherWorkspaceEntry::Form form, const ManagedWorkspaceTask& workspace) {
-        auto* entry = SwitcherWorkspaceEntry::make(
-            form, workspace, model, actions, selection, strips, accent, model.piVoThumbnailSize(), this);
+    auto workspaceEntry = [&](const ManagedWorkspaceTask& workspace, qsizetype index) {
+        const double size = model.piVoThumbnailSize();
+        auto* entry = SwitcherWorkspaceEntry::make(SwitcherWorkspaceEntry::Form::row, workspace, model, actions,
+            state.selection(), strips, accent, size, this);
         elements_.insert(pivo::workspacePrefix + workspace.id, entry);
+        restylers_.push_back([this, entry, index, accent] {
+            const ManagedWorkspaceTask& now = state_.workspaces().at(index);
+            entry->setLook(now,
+                SwitcherWorkspaceEntry::lookOf(SwitcherWorkspaceEntry::Form::row, now, model_, actions_,
+                    state_.selection(), strips_, accent, model_.piVoThumbnailSize()));
+        });
         return entry;
     };
 
-    auto windowRow = [&](const RunningAppItem& window, const QString& section, const QString& prefix) {
+    // What a window row shows: `section` is the selection's application for it.
+    auto rowLook = [this](const RunningAppItem& window, const QString& section, bool inSection) {
         SwitcherWindowRow::Look look;
-        look.inSection = true;
+        look.inSection = inSection;
+        const Selection& selection = state_.selection();
         look.selected = selection.applicationID == section && selection.windowID == window.id;
-        look.closed = state.closedWindowIDs().contains(window.id);
-        look.badge = actions.showsAttentionIndicator && actions.showsAttentionIndicator(window);
-        look.strip = strips.windowStrip(window);
+        look.closed = state_.closedWindowIDs().contains(window.id);
+        if (actions_.showsAttentionIndicator && actions_.showsAttentionIndicator(window))
+            look.badge = SwitcherBadge::make(model_, 9, Qt::white);
+        look.strip = strips_.windowStrip(window);
+        look.time = taskTimeText(model_, window);
+        if (look.time)
+            look.day = taskDayText(model_, window);
+        return look;
+    };
+
+    auto windowRow = [&, rowLook](const TaskList& (PivoSwitcherState::*list)() const, qsizetype index,
+                         const QString& section, const QString& prefix) {
+        const RunningAppItem& window = (state.*list)().at(index);
         const QString id = window.id;
         auto* row = new SwitcherWindowRow(
-            window, look, [&actions, id, section] { actions.selectSpecialWindow(id, section); },
+            window, rowLook(window, section, true), [&actions, id, section] { actions.selectSpecialWindow(id, section); },
             [&actions, id] { actions.openWindow(id); }, actions, this);
+        addHoverTarget(*row, u"pivo:window:"_s + id, [&actions, id] { actions.openWindow(id); });
         elements_.insert(prefix + id, row);
+        restylers_.push_back([this, row, list, index, section, rowLook] {
+            const RunningAppItem& now = (state_.*list)().at(index);
+            row->setLook(now, rowLook(now, section, true));
+        });
         return row;
     };
 
@@ -155,8 +228,9 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
     previous->addWidget(sectionHeader(u"Previous Strips"_s, this));
     if (state.previousStripWindows().isEmpty())
         previous->addWidget(placeholder(u"None"_s, this));
-    for (const RunningAppItem& window : state.previousStripWindows())
-        previous->addWidget(windowRow(window, pivo::previousStrips, pivo::previousWindowPrefix));
+    for (qsizetype i = 0; i < state.previousStripWindows().size(); ++i)
+        previous->addWidget(windowRow(
+            &PivoSwitcherState::previousStripWindows, i, pivo::previousStrips, pivo::previousWindowPrefix));
     column->addLayout(previous);
 
     // Workspaces, when there are any to offer.
@@ -164,8 +238,8 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         auto* spaces = new QVBoxLayout;
         spaces->setSpacing(2);
         spaces->addWidget(sectionHeader(u"Workspaces"_s, this));
-        for (const ManagedWorkspaceTask& workspace : state.workspaces())
-            spaces->addWidget(workspaceEntry(SwitcherWorkspaceEntry::Form::row, workspace));
+        for (qsizetype i = 0; i < state.workspaces().size(); ++i)
+            spaces->addWidget(workspaceEntry(state.workspaces().at(i), i));
         column->addLayout(spaces);
     }
 
@@ -173,11 +247,11 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
     auto* recent = new QVBoxLayout;
     recent->setSpacing(3);
     recent->addWidget(sectionHeader(u"Recent Tabs"_s, this));
-    const bool desktopSelected
-        = selection.applicationID == pivo::recentTabs && selection.windowID == pivo::showDesktop;
     auto* desktop = new SwitcherClickArea(
-        [desktopSelected, accent, showDesktopIcon](QPainter& p, const QRectF& r) {
-            drawMarkedRow(p, r, desktopSelected, accent);
+        [&state, accent, showDesktopIcon](QPainter& p, const QRectF& r) {
+            const Selection& selection = state.selection();
+            drawMarkedRow(p, r,
+                selection.applicationID == pivo::recentTabs && selection.windowID == pivo::showDesktop, accent);
             const QRectF icon(36, (r.height() - 20) / 2, 20, 20);
             if (showDesktopIcon.isNull()) {
                 appearance::Glyphs::draw(
@@ -187,7 +261,6 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
                 p.drawImage(icon, showDesktopIcon);
             }
             p.setPen(Qt::white);
-            const QFontMetricsF metrics(p.font());
             p.drawText(QRectF(65, 2, r.width() - 65, r.height() / 2), Qt::AlignLeft | Qt::AlignBottom,
                 u"Show Desktop"_s);
             QFont small = p.font();
@@ -201,46 +274,62 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
     desktop->setFixedHeight(36);
     recent->addWidget(desktop);
     elements_.insert(pivo::recentWindowPrefix + pivo::showDesktop, desktop);
-    for (const RunningAppItem& window : state.recentTabWindows())
-        recent->addWidget(windowRow(window, pivo::recentTabs, pivo::recentWindowPrefix));
+    restylers_.push_back([desktop] { desktop->update(); });
+    for (qsizetype i = 0; i < state.recentTabWindows().size(); ++i)
+        recent->addWidget(
+            windowRow(&PivoSwitcherState::recentTabWindows, i, pivo::recentTabs, pivo::recentWindowPrefix));
     column->addLayout(recent);
 
-    auto card = [&](const RunningAppGroup& group) {
+    auto cardLook = [this](const RunningAppGroup& group) {
         SwitcherGroupCard::Look look;
-        look.selected = selection.applicationID == group.id;
-        look.expanded = state.isApplicationExpanded(group.id);
-        look.badge = actions.groupShowsAttentionIndicator && actions.groupShowsAttentionIndicator(group);
-        look.strip = strips.groupStrip(group);
+        look.selected = state_.selection().applicationID == group.id;
+        look.expanded = state_.isApplicationExpanded(group.id);
+        if (actions_.groupShowsAttentionIndicator && actions_.groupShowsAttentionIndicator(group))
+            look.badge = SwitcherBadge::make(model_, 11, Qt::white);
+        look.strip = strips_.groupStrip(group);
+        return look;
+    };
+    using Groups = const QList<RunningAppGroup>& (PivoSwitcherState::*)() const;
+    auto card = [&, cardLook, rowLook](Groups groups, qsizetype index) {
+        const RunningAppGroup& group = (state.*groups)().at(index);
+        const SwitcherGroupCard::Look look = cardLook(group);
         auto* made = new SwitcherGroupCard(group, look, actions, this);
-        elements_.insert(pivo::appPrefix + group.id, made);
+        const QString groupID = group.id;
+        elements_.insert(pivo::appPrefix + groupID, made);
+        addHoverTarget(*made->header(), u"pivo:app:"_s + groupID, [&actions, groupID] { actions.openApplication(groupID); });
+        restylers_.push_back([this, made, groups, index, cardLook] {
+            const RunningAppGroup& now = (state_.*groups)().at(index);
+            made->setLook(now, cardLook(now));
+        });
         if (look.expanded) {
-            for (const RunningAppItem& window : group.windows) {
-                SwitcherWindowRow::Look rowLook;
-                rowLook.selected = selection.applicationID == group.id && selection.windowID == window.id;
-                rowLook.closed = state.closedWindowIDs().contains(window.id);
-                rowLook.badge = actions.showsAttentionIndicator && actions.showsAttentionIndicator(window);
-                rowLook.strip = strips.windowStrip(window);
+            for (qsizetype w = 0; w < group.windows.size(); ++w) {
+                const RunningAppItem& window = group.windows.at(w);
                 const QString id = window.id;
                 auto* row = new SwitcherWindowRow(
-                    window, rowLook, [&actions, id] { actions.selectWindow(id); },
+                    window, rowLook(window, groupID, false), [&actions, id] { actions.selectWindow(id); },
                     [&actions, id] { actions.openWindow(id); }, actions, made);
+                addHoverTarget(*row, u"pivo:window:"_s + id, [&actions, id] { actions.openWindow(id); });
                 made->addWindowRow(row);
                 elements_.insert(pivo::windowPrefix + id, row);
+                restylers_.push_back([this, row, groups, index, w, groupID, rowLook] {
+                    const RunningAppItem& now = (state_.*groups)().at(index).windows.at(w);
+                    row->setLook(now, rowLook(now, groupID, false));
+                });
             }
         }
         column->addWidget(made);
     };
     if (!state.priorityGroups().isEmpty()) {
         column->addWidget(sectionHeader(u"Priority"_s, this));
-        for (const RunningAppGroup& group : state.priorityGroups())
-            card(group);
+        for (qsizetype i = 0; i < state.priorityGroups().size(); ++i)
+            card(&PivoSwitcherState::priorityGroups, i);
         auto* divider = new QFrame(this);
         divider->setFrameShape(QFrame::HLine);
         divider->setStyleSheet(u"color: rgba(255,255,255,40); margin: 0 4px;"_s);
         column->addWidget(divider);
     }
-    for (const RunningAppGroup& group : state.normalGroups())
-        card(group);
+    for (qsizetype i = 0; i < state.normalGroups().size(); ++i)
+        card(&PivoSwitcherState::normalGroups, i);
     if (state.priorityGroups().isEmpty() && state.normalGroups().isEmpty()) {
         column->addWidget(noWindowsText(this));
     }

@@ -4,10 +4,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class QLabel;
 
 namespace deze {
 class AppModel;
+class ExternalTaskHoverCoordinator;
 }
 
 namespace deze::switcher {
@@ -18,13 +22,22 @@ struct SwitcherViewActions;
 
 // The list layout between the card's dividers: the lock row, Previous Strips, Recent Tabs with
 // Show Desktop, the priority groups under their header and the other groups, each element under
-// the identifier that scroll requests name. Built whole from the state; rebuilt, not patched.
+// the identifier that scroll requests name. Built from the state; while the state lists the same
+// elements they are restyled in place, so a row under a held drag stays the row it was.
 class SwitcherListContent final : public QWidget {
     Q_OBJECT
 public:
+    // With `hover`, the card headers and window rows open what they show after an outside drag
+    // rests on them for the model's delay.
     SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
         const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon = {},
-        QWidget* parent = nullptr);
+        ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
+
+    // Shows the state and the model anew on the same elements; false (nothing done) when the
+    // state lists other elements than these, which a new content has to show.
+    bool restyle();
+    // The elements the state lists, in order, with what decides whether they exist.
+    static QStringList shapeOf(const PivoSwitcherState& state);
 
     // The element with that identifier, or none.
     QWidget* element(const QString& id) const { return elements_.value(id); }
@@ -39,6 +52,15 @@ public:
     static QString lockNote(bool locked);
 
 private:
+    void addHoverTarget(QWidget& place, const QString& key, std::function<void()> open);
+
+    const AppModel& model_;
+    const PivoSwitcherState& state_;
+    const SwitcherViewActions& actions_;
+    const SwitcherStrips& strips_;
+    ExternalTaskHoverCoordinator* hover_;
+    QStringList shape_;
+    std::vector<std::function<void()>> restylers_;
     QHash<QString, QWidget*> elements_;
 };
 

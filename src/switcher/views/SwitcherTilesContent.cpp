@@ -10,6 +10,7 @@
 #include "switcher/views/SwitcherTileGrid.h"
 #include "switcher/views/SwitcherWindowTile.h"
 #include "switcher/views/SwitcherWorkspaceEntry.h"
+#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -27,10 +28,26 @@ double SwitcherTilesContent::desktopGlyphSize(double thumbnailSize)
     return 0.42 * std::min(thumbnailSize * 9 / 16, thumbnailSize);
 }
 
-SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
-    const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon, QWidget* parent)
-    : QWidget(parent)
+QStringList SwitcherTilesContent::shapeNow() const
 {
+    return SwitcherListContent::shapeOf(state_) << QString::number(model_.piVoThumbnailSize());
+}
+
+bool SwitcherTilesContent::restyle()
+{
+    if (shapeNow() != shape_)
+        return false;
+    for (const auto& restyle : restylers_)
+        restyle();
+    return true;
+}
+
+SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
+    const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon,
+    ExternalTaskHoverCoordinator* hover, QWidget* parent)
+    : QWidget(parent), model_(model), state_(state)
+{
+    shape_ = shapeNow();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
@@ -53,8 +70,8 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         return cells;
     };
     // The owning group of a window: the first group that lists it.
-    auto owner = [&](const QString& windowID) -> std::optional<QString> {
-        for (const RunningAppGroup& group : state.allGroups()) {
+    auto owner = [this](const QString& windowID) -> std::optional<QString> {
+        for (const RunningAppGroup& group : state_.allGroups()) {
             for (const RunningAppItem& window : group.windows) {
                 if (window.id == windowID)
                     return group.id;
@@ -62,35 +79,51 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         }
         return std::nullopt;
     };
-    auto windowTile = [&](QWidget* holder, const RunningAppItem& window,
-                          const std::optional<QString>& sectionID, const QString& elementID) {
+    auto tileLook = [this, &strips, owner](const RunningAppItem& window, const std::optional<QString>& sectionID) {
         SwitcherWindowTile::Look look;
+        const Selection& now = state_.selection();
         const std::optional<QString> application = sectionID ? sectionID : owner(window.id);
-        look.selected = selection.windowID == window.id && selection.applicationID == application;
-        look.closed = state.closedWindowIDs().contains(window.id);
+        look.selected = now.windowID == window.id && now.applicationID == application;
+        look.closed = state_.closedWindowIDs().contains(window.id);
         look.strip = strips.windowStrip(window);
-        look.image = state.thumbnailImages().value(window.id);
-        look.thumbnailSize = t;
+        look.image = state_.thumbnailImages().value(window.id);
+        look.thumbnailSize = model_.piVoThumbnailSize();
+        return look;
+    };
+    // `find` gives the tile's window in the state as it is now.
+    auto windowTile = [&, tileLook](QWidget* holder, const RunningAppItem& window,
+                          const std::optional<QString>& sectionID, const QString& elementID,
+                          std::function<const RunningAppItem&()> find) {
         const QString id = window.id;
         std::function<void()> select = sectionID
             ? std::function<void()>([&actions, id, s = *sectionID] { actions.selectSpecialWindow(id, s); })
             : std::function<void()>([&actions, id] { actions.selectWindow(id); });
-        auto* tile = new SwitcherWindowTile(
-            window, look, std::move(select), [&actions, id] { actions.openWindow(id); }, actions, holder);
+        auto* tile = new SwitcherWindowTile(window, tileLook(window, sectionID), std::move(select),
+            [&actions, id] { actions.openWindow(id); }, actions, holder);
+        if (hover)
+            new ExternalHoverOnlyDropTarget(*hover, *tile, u"pivo:window:"_s + id,
+                model.dragHoverActivationSeconds(), [&actions, id] { actions.openWindow(id); });
         elements_.insert(elementID, tile);
         windowTiles_.insert(elementID, window);
+        restylers_.push_back([this, tile, elementID, sectionID, find = std::move(find), tileLook] {
+            const RunningAppItem& now = find();
+            windowTiles_.insert(elementID, now);
+            tile->setLook(now, tileLook(now, sectionID));
+        });
         return tile;
     };
-    auto sectionTiles = [&](QVBoxLayout* stack, bool withShowDesktop, const QString& sectionID,
-                            const TaskList& windows, const QString& prefix) {
+    using Windows = const TaskList& (PivoSwitcherState::*)() const;
+    auto sectionTiles = [&](QVBoxLayout* stack, bool withShowDesktop, const QString& sectionID, Windows list,
+                            const QString& prefix) {
         SwitcherTileGrid* cells = grid(stack);
         QWidget* holder = cells->parentWidget();
         if (withShowDesktop) {
-            const bool selected
-                = selection.applicationID == pivo::recentTabs && selection.windowID == pivo::showDesktop;
-            const QImage picture = state.thumbnailImages().value(pivo::showDesktop);
+            // It reads the selection and the desktop's picture when it draws.
             auto* desktop = new SwitcherClickArea(
-                [selected, accent, t, picture, showDesktopIcon](QPainter& p, const QRectF& r) {
+                [&state, accent, t, showDesktopIcon](QPainter& p, const QRectF& r) {
+                    const Selection& now = state.selection();
+                    const bool selected = now.applicationID == pivo::recentTabs && now.windowID == pivo::showDesktop;
+                    const QImage picture = state.thumbnailImages().value(pivo::showDesktop);
                     const QRectF card = r.adjusted(0.5, 0.5, -0.5, -0.5);
                     QPainterPath shape;
                     shape.addRoundedRect(card, 8, 8);
@@ -128,9 +161,12 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
             desktop->setFixedSize(SwitcherWindowTile::tileSize(t));
             cells->addWidget(desktop);
             elements_.insert(prefix + u':' + pivo::showDesktop, desktop);
+            restylers_.push_back([desktop] { desktop->update(); });
         }
-        for (const RunningAppItem& window : windows)
-            cells->addWidget(windowTile(holder, window, sectionID, prefix + u':' + window.id));
+        const TaskList& windows = (state.*list)();
+        for (qsizetype i = 0; i < windows.size(); ++i)
+            cells->addWidget(windowTile(holder, windows.at(i), sectionID, prefix + u':' + windows.at(i).id,
+                [this, list, i]() -> const RunningAppItem& { return (state_.*list)().at(i); }));
     };
 
     // Previous Strips.
@@ -141,7 +177,7 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         none->setAlignment(Qt::AlignCenter);
         previous->addWidget(none);
     } else {
-        sectionTiles(previous, false, pivo::previousStrips, state.previousStripWindows(),
+        sectionTiles(previous, false, pivo::previousStrips, &PivoSwitcherState::previousStripWindows,
             pivo::previousWindowPrefix.chopped(1));
     }
 
@@ -149,28 +185,41 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
     if (!state.workspaces().isEmpty()) {
         QVBoxLayout* spaces = section(u"Workspaces"_s);
         SwitcherTileGrid* cells = grid(spaces);
-        for (const ManagedWorkspaceTask& workspace : state.workspaces()) {
+        for (qsizetype i = 0; i < state.workspaces().size(); ++i) {
+            const ManagedWorkspaceTask& workspace = state.workspaces().at(i);
             auto* entry = SwitcherWorkspaceEntry::make(SwitcherWorkspaceEntry::Form::tile, workspace, model,
                 actions, selection, strips, accent, t, cells->parentWidget());
             cells->addWidget(entry);
             elements_.insert(pivo::workspacePrefix + workspace.id, entry);
+            restylers_.push_back([this, entry, i, &actions, &strips, accent, t] {
+                const ManagedWorkspaceTask& now = state_.workspaces().at(i);
+                entry->setLook(now, SwitcherWorkspaceEntry::lookOf(SwitcherWorkspaceEntry::Form::tile, now, model_,
+                                        actions, state_.selection(), strips, accent, t));
+            });
         }
     }
 
     // Recent Tabs, the Show Desktop tile first.
     QVBoxLayout* recent = section(u"Recent Tabs"_s);
-    sectionTiles(
-        recent, true, pivo::recentTabs, state.recentTabWindows(), pivo::recentWindowPrefix.chopped(1));
+    sectionTiles(recent, true, pivo::recentTabs, &PivoSwitcherState::recentTabWindows,
+        pivo::recentWindowPrefix.chopped(1));
 
     // Every window of every group.
     const QList<RunningAppGroup> groups = state.allGroups();
     if (!groups.isEmpty()) {
         QVBoxLayout* windows = section(u"Windows"_s);
         SwitcherTileGrid* cells = grid(windows);
-        for (const RunningAppGroup& group : groups) {
-            for (const RunningAppItem& window : group.windows)
-                cells->addWidget(
-                    windowTile(cells->parentWidget(), window, std::nullopt, pivo::windowPrefix + window.id));
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            for (qsizetype w = 0; w < groups.at(g).windows.size(); ++w) {
+                const RunningAppItem& window = groups.at(g).windows.at(w);
+                cells->addWidget(windowTile(cells->parentWidget(), window, std::nullopt,
+                    pivo::windowPrefix + window.id, [this, g, w]() -> const RunningAppItem& {
+                        const qsizetype priority = state_.priorityGroups().size();
+                        const RunningAppGroup& group = g < priority ? state_.priorityGroups().at(g)
+                                                                    : state_.normalGroups().at(g - priority);
+                        return group.windows.at(w);
+                    }));
+            }
         }
     } else if (state.previousStripWindows().isEmpty() && state.recentTabWindows().isEmpty()) {
         column->addWidget(SwitcherListContent::noWindowsText(this));

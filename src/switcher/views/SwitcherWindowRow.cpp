@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include <cmath>
+
 namespace deze::switcher {
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,38 @@ SwitcherWindowRow::SwitcherWindowRow(RunningAppItem window, Look look, std::func
 {
     setFixedHeight(look_.inSection ? 36 : 34);
     setToolTip(window_.name);
+}
+
+void SwitcherWindowRow::setLook(RunningAppItem window, Look look)
+{
+    if (window == window_ && look == look_)
+        return;
+    window_ = std::move(window);
+    look_ = std::move(look);
+    setToolTip(window_.name);
+    update();
+}
+
+namespace {
+
+QFont timeFont(const QFont& base)
+{
+    QFont font = base;
+    font.setPointSizeF(9);
+    return font;
+}
+
+} // namespace
+
+double SwitcherWindowRow::timeColumnWidth() const
+{
+    if (!look_.time)
+        return 0;
+    const QFontMetricsF metrics(timeFont(font()));
+    double width = metrics.horizontalAdvance(*look_.time);
+    if (look_.day)
+        width = std::max(width, metrics.horizontalAdvance(*look_.day));
+    return std::ceil(width);
 }
 
 void SwitcherWindowRow::performClick(
@@ -134,10 +168,7 @@ void SwitcherWindowRow::paintEvent(QPaintEvent*)
     QColor secondary = ink;
     secondary.setAlphaF(0.6f);
     double x = 13;
-    // The selection marker.
-    appearance::Glyphs::draw(p, QRectF(x, 0, 14, r.height()),
-        look_.selected ? u"arrowtriangle.right.fill" : u"rectangle", 9, appearance::GlyphWeight::Semibold,
-        secondary);
+    drawSelectionMarker(p, QRectF(x, 0, 14, r.height()), look_.selected, secondary);
     x += 14 + 9;
     // The window icon, its closed mark and badge.
     const QRectF icon(x, (r.height() - 20) / 2, 20, 20);
@@ -146,12 +177,23 @@ void SwitcherWindowRow::paintEvent(QPaintEvent*)
     if (look_.closed)
         appearance::Glyphs::draw(
             p, icon, u"xmark", 19, appearance::GlyphWeight::Black, QColor::fromRgbF(1, 0.18f, 0.18f));
-    if (look_.badge) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFF, 0x3B, 0x30));
-        p.drawEllipse(QRectF(icon.left() - 2, icon.top() - 2, 9, 9));
-    }
+    if (look_.badge)
+        look_.badge->draw(p, icon);
     x += 20 + 9;
+    if (const double column = timeColumnWidth(); column > 0) {
+        // Trailing-aligned, the day under the time, never cut.
+        const QFont small = timeFont(font());
+        const QFontMetricsF metrics(small);
+        const double lines = metrics.height() * (look_.day ? 2 : 1);
+        const double top = (r.height() - lines) / 2;
+        p.setFont(small);
+        p.setPen(secondary);
+        p.drawText(QRectF(x, top, column, metrics.height()), Qt::AlignRight | Qt::AlignVCenter, *look_.time);
+        if (look_.day)
+            p.drawText(QRectF(x, top + metrics.height(), column, metrics.height()),
+                Qt::AlignRight | Qt::AlignVCenter, *look_.day);
+        x += column + 9;
+    }
     const double textWidth = r.width() - x - 13;
     QFont body = font();
     p.setFont(body);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TaskRecords.h"
+#include "switcher/views/SwitcherBadge.h"
 
 #include <QColor>
 #include <QWidget>
@@ -21,9 +22,14 @@ public:
     struct Look {
         bool selected = false;
         bool closed = false; // closed from the switcher during this show
-        bool badge = false;
+        std::optional<SwitcherBadge> badge;
         std::optional<QColor> strip;
         bool inSection = false;
+        // The time column: when the tab appeared or was retitled, and the day under it.
+        std::optional<QString> time;
+        std::optional<QString> day;
+
+        bool operator==(const Look&) const = default;
     };
 
     SwitcherWindowRow(RunningAppItem window, Look look, std::function<void()> select,
@@ -31,6 +37,10 @@ public:
 
     const RunningAppItem& window() const { return window_; }
     const Look& look() const { return look_; }
+    // The same row showing the window anew (its title may have changed).
+    void setLook(RunningAppItem window, Look look);
+    // The time column's width in the row's font; 0 without a time.
+    double timeColumnWidth() const;
     // The menu's entries, in order ("" for the divider), for the view and its tests.
     QStringList menuTitles() const;
     static QStringList menuTitles(const RunningAppItem& window);

@@ -89,6 +89,16 @@ void SwitcherWindowTile::contextMenuEvent(QContextMenuEvent* event)
     SwitcherWindowRow::showWindowMenu(this, window_, actions_, event->globalPos());
 }
 
+void SwitcherWindowTile::setLook(RunningAppItem window, Look look)
+{
+    if (window == window_ && look == look_)
+        return;
+    window_ = std::move(window);
+    look_ = std::move(look);
+    setToolTip(window_.name);
+    update();
+}
+
 void SwitcherWindowTile::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -24,6 +24,8 @@ public:
         std::optional<QColor> strip;
         QImage image;
         double thumbnailSize = 128;
+
+        bool operator==(const Look&) const = default;
     };
 
     SwitcherWindowTile(RunningAppItem window, Look look, std::function<void()> select,
@@ -42,6 +44,8 @@ public:
 
     const RunningAppItem& window() const { return window_; }
     const Look& look() const { return look_; }
+    // The same tile showing the window anew (a picture arrived, the selection moved).
+    void setLook(RunningAppItem window, Look look);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -21,9 +21,9 @@ namespace deze::switcher {
 
 using namespace Qt::StringLiterals;
 
-SwitcherWorkspaceEntry* SwitcherWorkspaceEntry::make(Form form, const ManagedWorkspaceTask& workspace,
+SwitcherWorkspaceEntry::Look SwitcherWorkspaceEntry::lookOf(Form form, const ManagedWorkspaceTask& workspace,
     const AppModel& model, const SwitcherViewActions& actions, const Selection& selection,
-    const SwitcherStrips& strips, QColor accent, double thumbnailSize, QWidget* parent)
+    const SwitcherStrips& strips, QColor accent, double thumbnailSize)
 {
     Look look;
     look.selected = selection.applicationID == pivo::workspaces && selection.windowID == workspace.id;
@@ -32,23 +32,31 @@ SwitcherWorkspaceEntry* SwitcherWorkspaceEntry::make(Form form, const ManagedWor
     if (actions.workspaceApplicationIcon)
         look.applicationIcon = actions.workspaceApplicationIcon(workspace);
     const QString color = model.liveTabColors().value(colorKey(workspace.id));
-    const std::optional<QString> temporary = color.isEmpty() ? std::nullopt : std::optional<QString>(color);
+    if (!color.isEmpty())
+        look.temporaryColor = color;
     look.fill = SwitcherStrips::workspaceFill(
-        temporary, model.tabColorOpacity(), look.selected, form == Form::tile ? 0.04 : 0.025, accent);
+        look.temporaryColor, model.tabColorOpacity(), look.selected, form == Form::tile ? 0.04 : 0.025, accent);
     look.strip = strips.workspaceStrip(
         workspace.isCurrent, actions.isPreviousWorkspace && actions.isPreviousWorkspace(workspace));
     look.thumbnailSize = thumbnailSize;
-    return new SwitcherWorkspaceEntry(form, workspace, std::move(look), actions, temporary, parent);
+    return look;
+}
+
+SwitcherWorkspaceEntry* SwitcherWorkspaceEntry::make(Form form, const ManagedWorkspaceTask& workspace,
+    const AppModel& model, const SwitcherViewActions& actions, const Selection& selection,
+    const SwitcherStrips& strips, QColor accent, double thumbnailSize, QWidget* parent)
+{
+    return new SwitcherWorkspaceEntry(form, workspace,
+        lookOf(form, workspace, model, actions, selection, strips, accent, thumbnailSize), actions, parent);
 }
 
 SwitcherWorkspaceEntry::SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look,
-    const SwitcherViewActions& actions, std::optional<QString> temporaryColor, QWidget* parent)
+    const SwitcherViewActions& actions, QWidget* parent)
     : QWidget(parent),
       form_(form),
       workspace_(std::move(workspace)),
       look_(std::move(look)),
-      actions_(actions),
-      temporaryColor_(std::move(temporaryColor))
+      actions_(actions)
 {
     if (form_ == Form::row) {
         setFixedHeight(36);
@@ -56,6 +64,15 @@ SwitcherWorkspaceEntry::SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask w
         const QSizeF preview = previewSize(look_.thumbnailSize);
         setFixedSize(qRound(preview.width() + 12), qRound(6 + preview.height() + 4 + 16 + 6));
     }
+}
+
+void SwitcherWorkspaceEntry::setLook(ManagedWorkspaceTask workspace, Look look)
+{
+    if (workspace == workspace_ && look == look_)
+        return;
+    workspace_ = std::move(workspace);
+    look_ = std::move(look);
+    update();
 }
 
 QString SwitcherWorkspaceEntry::subtitle(bool isCurrent)
@@ -89,7 +106,7 @@ void SwitcherWorkspaceEntry::choose(int entry)
         QTimer::singleShot(0, [close = actions.closeWorkspace, workspace] { close(workspace); });
         return;
     case 5:
-        TabSystemColorPicker::shared().present(temporaryColor_,
+        TabSystemColorPicker::shared().present(look_.temporaryColor,
             [set = actions.setLiveTabColor, key = colorKey(workspace.id)](
                 const std::optional<QString>& color) { set(key, color); });
         return;

@@ -33,16 +33,25 @@ public:
         QColor fill;
         std::optional<QColor> strip;
         double thumbnailSize = 128; // the tile's image width
+        std::optional<QString> temporaryColor;
+
+        bool operator==(const Look&) const = default;
     };
 
     SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look,
-        const SwitcherViewActions& actions, std::optional<QString> temporaryColor, QWidget* parent = nullptr);
+        const SwitcherViewActions& actions, QWidget* parent = nullptr);
 
     static QString colorKey(const QString& workspaceID) { return QStringLiteral("workspace:") + workspaceID; }
     // The entry of a workspace as the list and the tiles show it, with its temporary colour.
     static SwitcherWorkspaceEntry* make(Form form, const ManagedWorkspaceTask& workspace, const AppModel& model,
         const SwitcherViewActions& actions, const Selection& selection, const SwitcherStrips& strips,
         QColor accent, double thumbnailSize, QWidget* parent);
+    // What such an entry shows of the workspace now.
+    static Look lookOf(Form form, const ManagedWorkspaceTask& workspace, const AppModel& model,
+        const SwitcherViewActions& actions, const Selection& selection, const SwitcherStrips& strips,
+        QColor accent, double thumbnailSize);
+    // The same entry showing the workspace anew.
+    void setLook(ManagedWorkspaceTask workspace, Look look);
     // The line under the title in the row.
     static QString subtitle(bool isCurrent);
     // The tile's preview box and the sides of the squares its icons are fitted in.
@@ -72,7 +81,6 @@ private:
     ManagedWorkspaceTask workspace_;
     Look look_;
     const SwitcherViewActions& actions_;
-    std::optional<QString> temporaryColor_;
 };
 
 } // namespace deze::switcher
