@@ -370,6 +370,20 @@ TEST_P(SwitcherClickShield, WithoutACompositorClicksBesideTheCardAreTakenWhileIt
     EXPECT_FALSE(sim.panelWindows.shields.contains(window));
 }
 
+TEST_F(SwitcherView, WithoutACompositorThePanelFollowsTheCardOfTheModeWhileShown)
+{
+    sim.panelWindows.compositing = false;
+    state.prepareForShow({}, {});
+    state.setPreviewMode(PivoPreviewMode::tiles);
+    PivoSwitcherPanel panel(PivoSwitcherView::Inputs { model(), state, actions, {}, {} }, sim.panelWindows);
+    panel.showOnScreen(QRectF(0, 0, 1280, 800));
+    EXPECT_EQ(panel.geometry(), QRect(190, 90, 900, 620));
+    state.setPreviewMode(PivoPreviewMode::noPreview);
+    flush();
+    EXPECT_EQ(panel.geometry(), QRect(280, 90, 720, 620));
+    EXPECT_EQ(panel.mask().boundingRect(), QRect(0, 0, 720, 620));
+}
+
 INSTANTIATE_TEST_SUITE_P(Compositor, SwitcherClickShield,
     ::testing::Values(ShieldCase { "Without", false, true }, ShieldCase { "With", true, false }),
     [](const auto& param) { return std::string(param.param.name); });

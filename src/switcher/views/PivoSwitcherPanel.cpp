@@ -1,6 +1,8 @@
 #include "switcher/views/PivoSwitcherPanel.h"
 
+#include "model/AppModel.h"
 #include "platform/PanelWindows.h"
+#include "switcher/PivoSwitcherState.h"
 
 #include <QPainterPath>
 #include <QRegion>
@@ -21,27 +23,43 @@ PivoSwitcherPanel::PivoSwitcherPanel(PivoSwitcherView::Inputs inputs, platform::
     setFocusPolicy(Qt::NoFocus);
     dims_ = panelWindows_.compositingAvailable();
     inputs.dims = dims_;
+    if (!dims_) {
+        // The card's size follows the mode and the tile size while shown.
+        connect(&inputs.state, &PivoSwitcherState::changed, this, &PivoSwitcherPanel::fitToCard, Qt::QueuedConnection);
+        connect(&inputs.model, &AppModel::changed, this, &PivoSwitcherPanel::fitToCard, Qt::QueuedConnection);
+    }
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     view_ = new PivoSwitcherView(std::move(inputs), this);
     column->addWidget(view_);
 }
 
+void PivoSwitcherPanel::placeCard(const QRectF& screenFrame)
+{
+    // Only the card, cut to its rounded shape (an X Shape): the corners show what lies beneath.
+    const QSizeF card = view_->cardSizeOn(screenFrame.size());
+    const QRect frame
+        = QRectF(screenFrame.center() - QPointF(card.width() / 2, card.height() / 2), card).toRect();
+    if (frame == geometry())
+        return;
+    setGeometry(frame);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(QPointF(0, 0), frame.size()), 14, 14);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
+void PivoSwitcherPanel::fitToCard()
+{
+    if (shieldFrame_ && QWidget::isVisible())
+        placeCard(*shieldFrame_);
+}
+
 void PivoSwitcherPanel::showOnScreen(const QRectF& screenFrame)
 {
-    QRect frame = screenFrame.toRect();
-    if (!dims_) {
-        // Only the card: what lies around it stays as it is and takes its clicks.
-        const QSizeF card = view_->cardSizeOn(screenFrame.size());
-        frame = QRectF(screenFrame.center() - QPointF(card.width() / 2, card.height() / 2), card).toRect();
-    }
-    setGeometry(frame);
-    if (!dims_) {
-        // Cut to the rounded card (an X Shape): the corners show what lies beneath.
-        QPainterPath card;
-        card.addRoundedRect(QRectF(QPointF(0, 0), frame.size()), 14, 14);
-        setMask(QRegion(card.toFillPolygon().toPolygon()));
-    }
+    if (dims_)
+        setGeometry(screenFrame.toRect());
+    else
+        placeCard(screenFrame);
     view_->sync();
     show();
     raise();

@@ -32,6 +32,9 @@ public:
     PivoSwitcherView& view() { return *view_; }
 
 private:
+    void placeCard(const QRectF& screenFrame);
+    void fitToCard();
+
     platform::PanelWindows& panelWindows_;
     PivoSwitcherView* view_ = nullptr;
     bool dims_ = true;
