@@ -31,12 +31,7 @@ SwitcherWindowRow::SwitcherWindowRow(RunningAppItem window, Look look, std::func
 
 void SwitcherWindowRow::setLook(RunningAppItem window, Look look)
 {
-    if (window == window_ && look == look_)
-        return;
-    window_ = std::move(window);
-    look_ = std::move(look);
-    setToolTip(window_.name);
-    update();
+    showWindowAnew(*this, window_, look_, std::move(window), std::move(look));
 }
 
 namespace {

@@ -91,12 +91,7 @@ void SwitcherWindowTile::contextMenuEvent(QContextMenuEvent* event)
 
 void SwitcherWindowTile::setLook(RunningAppItem window, Look look)
 {
-    if (window == window_ && look == look_)
-        return;
-    window_ = std::move(window);
-    look_ = std::move(look);
-    setToolTip(window_.name);
-    update();
+    showWindowAnew(*this, window_, look_, std::move(window), std::move(look));
 }
 
 void SwitcherWindowTile::paintEvent(QPaintEvent*)

@@ -13,6 +13,18 @@ namespace deze::switcher {
 
 struct SwitcherViewActions;
 
+// A row or tile takes the window and look it shows now, and draws again if they changed.
+template <typename Look>
+void showWindowAnew(QWidget& shown, RunningAppItem& window, Look& look, RunningAppItem newWindow, Look newLook)
+{
+    if (newWindow == window && newLook == look)
+        return;
+    window = std::move(newWindow);
+    look = std::move(newLook);
+    shown.setToolTip(window.name);
+    shown.update();
+}
+
 // One window of the tiles layout: its picture in a T by T x 9/16 black box, its icon and title
 // below. A click selects, a double click opens; the window menu as on rows.
 class SwitcherWindowTile final : public QWidget {
