@@ -709,6 +709,21 @@ TEST_F(SwitcherTiles, PicturesArriveOnTheSameTilesSoAFileHeldOnOneOpensItsWindow
     EXPECT_EQ(view->element(u"pivo-window:a1"_s)->width(), 96 + 12);
 }
 
+TEST_F(SwitcherTiles, TilesEndTheirCaptionWithTheTimeColumnOnlyForWindowsWithARecordedTime)
+{
+    const QDateTime when(QDate(2026, 3, 2), QTime(9, 30));
+    model().set(state::tabCreationOrModificationTimes, DateMap { { u"a1"_s, when } });
+    state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s) }) });
+    auto view = makeTiles();
+    const auto* timed = qobject_cast<SwitcherWindowTile*>(view->element(u"pivo-window:a1"_s));
+    const auto* untimed = qobject_cast<SwitcherWindowTile*>(view->element(u"pivo-window:a2"_s));
+    ASSERT_TRUE(timed && untimed);
+    EXPECT_EQ(timed->look().time, u"9:30am"_s);
+    EXPECT_EQ(timed->look().day, taskDayText(when));
+    EXPECT_FALSE(untimed->look().time);
+    EXPECT_FALSE(untimed->look().day);
+}
+
 TEST_F(SwitcherTiles, TilesReportComingOnAndOffScreenOnceAndNothingOutsideTilesMode)
 {
     TaskList many;

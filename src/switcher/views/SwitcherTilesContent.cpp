@@ -10,6 +10,7 @@
 #include "switcher/views/SwitcherTileGrid.h"
 #include "switcher/views/SwitcherWindowTile.h"
 #include "switcher/views/SwitcherWorkspaceEntry.h"
+#include "taskbar/groups/GroupWindowOrder.h"
 #include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QLabel>
@@ -88,6 +89,9 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         look.strip = strips.windowStrip(window);
         look.image = state_.thumbnailImages().value(window.id);
         look.thumbnailSize = model_.piVoThumbnailSize();
+        look.time = taskTimeText(model_, window);
+        if (look.time)
+            look.day = taskDayText(model_, window);
         return look;
     };
     // `find` gives the tile's window in the state as it is now.

@@ -45,15 +45,41 @@ QFont timeFont(const QFont& base)
 
 } // namespace
 
+double SwitcherWindowRow::timeColumnWidth(
+    const QFont& base, const std::optional<QString>& time, const std::optional<QString>& day)
+{
+    if (!time)
+        return 0;
+    const QFontMetricsF metrics(timeFont(base));
+    double width = metrics.horizontalAdvance(*time);
+    if (day)
+        width = std::max(width, metrics.horizontalAdvance(*day));
+    return std::ceil(width);
+}
+
 double SwitcherWindowRow::timeColumnWidth() const
 {
-    if (!look_.time)
-        return 0;
-    const QFontMetricsF metrics(timeFont(font()));
-    double width = metrics.horizontalAdvance(*look_.time);
-    if (look_.day)
-        width = std::max(width, metrics.horizontalAdvance(*look_.day));
-    return std::ceil(width);
+    return timeColumnWidth(font(), look_.time, look_.day);
+}
+
+void SwitcherWindowRow::drawTimeColumn(QPainter& p, const QFont& base, const QRectF& column,
+    const std::optional<QString>& time, const std::optional<QString>& day, const QColor& ink)
+{
+    if (!time)
+        return;
+    // Trailing-aligned, the day under the time, centred on the column and never cut.
+    const QFont small = timeFont(base);
+    const QFontMetricsF metrics(small);
+    const double top = column.center().y() - metrics.height() * (day ? 2 : 1) / 2;
+    p.save();
+    p.setFont(small);
+    p.setPen(ink);
+    p.drawText(QRectF(column.left(), top, column.width(), metrics.height()), Qt::AlignRight | Qt::AlignVCenter,
+        *time);
+    if (day)
+        p.drawText(QRectF(column.left(), top + metrics.height(), column.width(), metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, *day);
+    p.restore();
 }
 
 void SwitcherWindowRow::performClick(
@@ -176,17 +202,7 @@ void SwitcherWindowRow::paintEvent(QPaintEvent*)
         look_.badge->draw(p, icon);
     x += 20 + 9;
     if (const double column = timeColumnWidth(); column > 0) {
-        // Trailing-aligned, the day under the time, never cut.
-        const QFont small = timeFont(font());
-        const QFontMetricsF metrics(small);
-        const double lines = metrics.height() * (look_.day ? 2 : 1);
-        const double top = (r.height() - lines) / 2;
-        p.setFont(small);
-        p.setPen(secondary);
-        p.drawText(QRectF(x, top, column, metrics.height()), Qt::AlignRight | Qt::AlignVCenter, *look_.time);
-        if (look_.day)
-            p.drawText(QRectF(x, top + metrics.height(), column, metrics.height()),
-                Qt::AlignRight | Qt::AlignVCenter, *look_.day);
+        drawTimeColumn(p, font(), QRectF(x, 0, column, r.height()), look_.time, look_.day, secondary);
         x += column + 9;
     }
     const double textWidth = r.width() - x - 13;

@@ -41,6 +41,11 @@ public:
     void setLook(RunningAppItem window, Look look);
     // The time column's width in the row's font; 0 without a time.
     double timeColumnWidth() const;
+    static double timeColumnWidth(
+        const QFont& base, const std::optional<QString>& time, const std::optional<QString>& day);
+    // The time column in `column`, vertically centred on it; nothing without a time.
+    static void drawTimeColumn(QPainter& p, const QFont& base, const QRectF& column,
+        const std::optional<QString>& time, const std::optional<QString>& day, const QColor& ink);
     // The menu's entries, in order ("" for the divider), for the view and its tests.
     QStringList menuTitles() const;
     static QStringList menuTitles(const RunningAppItem& window);

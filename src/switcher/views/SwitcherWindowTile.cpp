@@ -125,7 +125,10 @@ void SwitcherWindowTile::paintEvent(QPaintEvent*)
     const QRectF caption(6, box.bottom() + 4, box.width(), 16);
     if (!window_.icon.isNull())
         p.drawImage(QRectF(caption.topLeft(), QSizeF(16, 16)), window_.icon);
-    drawCaptionTitle(p, font(), window_.name, caption);
+    const double column = SwitcherWindowRow::timeColumnWidth(font(), look_.time, look_.day);
+    SwitcherWindowRow::drawTimeColumn(p, font(), QRectF(caption.right() - column, caption.top(), column, caption.height()),
+        look_.time, look_.day, QColor::fromRgbF(1, 1, 1, 0.6f));
+    drawCaptionTitle(p, font(), window_.name, caption.adjusted(0, 0, column > 0 ? -(column + 5) : 0, 0));
     drawStrip(p, QRectF(rect()), look_.strip);
 }
 

@@ -36,6 +36,9 @@ public:
         std::optional<QColor> strip;
         QImage image;
         double thumbnailSize = 128;
+        // The time column at the caption's end, as on rows.
+        std::optional<QString> time;
+        std::optional<QString> day;
 
         bool operator==(const Look&) const = default;
     };
