@@ -91,11 +91,10 @@ QMap<QString, QColor> pictures(const QString& log)
     return found;
 }
 
-// The newest screen place of each element the switcher reports.
-QMap<QString, QPoint> elements(const QString& log)
+// The newest screen place of each thing `line` names (its first capture; then x and y).
+QMap<QString, QPoint> placesIn(const QString& log, const QRegularExpression& line)
 {
     QMap<QString, QPoint> found;
-    static const QRegularExpression line(u"element (\\S+) at (-?\\d+) (-?\\d+)"_s);
     for (auto it = line.globalMatch(log); it.hasNext();) {
         const auto match = it.next();
         found.insert(match.captured(1), QPoint(match.captured(2).toInt(), match.captured(3).toInt()));
@@ -103,16 +102,18 @@ QMap<QString, QPoint> elements(const QString& log)
     return found;
 }
 
-// The places of the entries of the menus the switcher opened, by title.
+// Of each element the switcher reports.
+QMap<QString, QPoint> elements(const QString& log)
+{
+    static const QRegularExpression line(u"element (\\S+) at (-?\\d+) (-?\\d+)"_s);
+    return placesIn(log, line);
+}
+
+// Of the entries of the menus the switcher opened, by title.
 QMap<QString, QPoint> menuEntries(const QString& log)
 {
-    QMap<QString, QPoint> found;
     static const QRegularExpression line(u"element menu:(.+) at (-?\\d+) (-?\\d+)"_s);
-    for (auto it = line.globalMatch(log); it.hasNext();) {
-        const auto match = it.next();
-        found.insert(match.captured(1), QPoint(match.captured(2).toInt(), match.captured(3).toInt()));
-    }
-    return found;
+    return placesIn(log, line);
 }
 
 #ifndef DEZE_WITHOUT_COMPOSITE
