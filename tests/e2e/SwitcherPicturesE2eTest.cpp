@@ -256,6 +256,14 @@ TEST_F(SwitcherPictures, TheControlsStripSwitchesSizeAndModeAtOnceAndFocusWindow
     xdotool({ u"keyup"_s, u"ctrl"_s });
     pause(500ms);
     ASSERT_TRUE(switcherShown()) << "locked open";
+    // A click beside the card, on the blue window, reaches nothing (no compositor here: the
+    // window is only the card over a shield).
+    const QString active = activeWindowName();
+    movePointerTo(QPoint(100, 500));
+    xdotool({ u"click"_s, u"1"_s });
+    pause(500ms);
+    EXPECT_EQ(activeWindowName(), active);
+    EXPECT_TRUE(switcherShown());
 
     choose({ u"Size"_s, u"96 px"_s });
     EXPECT_TRUE(waitUntil(
