@@ -1,6 +1,6 @@
 // The central refresh over simulated desktops of 10, 100 and 1,000 windows (ten windows per
 // application): a full scan-and-publish, the frequent dirty-only tick with one dirty application
-// answered among cached ones, and the idle tick with nothing changed.
+// answered among cached ones, and the idle tick with nothing changed (also when it scans the badges).
 #include "BuildConfig.h"
 #include "QuietServices.h"
 #include "model/AppModel.h"
@@ -134,6 +134,26 @@ void IdleWindowScanTick(benchmark::State& state)
     state.counters["tasks"] = static_cast<double>(desktop.model->runningApps().size());
 }
 BENCHMARK(IdleWindowScanTick)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same tick when it falls due for a badge scan (each one here), the Dock showing the badges
+// it showed at the last scan: as idle as the tick without one.
+void IdleBadgeScanTick(benchmark::State& state)
+{
+    Desktop desktop(static_cast<int>(state.range(0)));
+    desktop.sim.desktop.addDockItem({ QStringLiteral("App 0"), {}, QStringLiteral("3") });
+    desktop.model->set(setting::expertBadgeScanSeconds, 1.0);
+    desktop.tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    desktop.sim.clock.runDue();
+    auto& observers = desktop.tracking->applicationObservers();
+    observers.clearDirty(PidSet(observers.dirtyPIDs()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        desktop.sim.clock.advanceSeconds(1.0);
+        state.ResumeTiming();
+        desktop.tracking->refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
+    }
+}
+BENCHMARK(IdleBadgeScanTick)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,6 +2,9 @@
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/refresh/NotificationBadges.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace deze::test {
@@ -103,6 +106,55 @@ TEST_F(BadgeRefreshTest, ARequestForAttentionScansTheBadgesAtOnceWhenTheCycleRun
     ask(false);
     runDue();
     EXPECT_TRUE(badgeOn(u"Inbox"_s)) << "the hidden taskbar's next scan shows it";
+}
+
+// The idle scan returns early unless something changed: a badge scan every interval that finds
+// the badges as they were is no change, while one that finds another badge, or an attention list
+// that now follows another mode, walks the applications and shows it.
+TEST_F(BadgeRefreshTest, AnIdleScanWalksTheApplicationsOnlyWhenTheBadgesOrTheAttentionListChanged)
+{
+    model().set(setting::expertCacheNotificationBadges, true);
+    model().set(setting::expertBadgeScanSeconds, 1.0);
+    fullRefresh();
+    auto& workspace = desktop().workspace();
+    const auto idleTicks = [&] {
+        const int reads = workspace.runningApplicationsReads;
+        for (int i = 0; i < 3; ++i) {
+            sim.clock.advanceSeconds(1.5);
+            dirtyScan();
+        }
+        return workspace.runningApplicationsReads - reads;
+    };
+    // The dirty-only scan hands its list to the cycle's publishing step.
+    const auto scannedInbox = [&] {
+        const auto scanned = model().scannedRunningApps().value_or(TaskList {});
+        const auto it = std::ranges::find(scanned, u"Inbox"_s, &RunningAppItem::name);
+        return it != scanned.end() ? *it : RunningAppItem {};
+    };
+    ASSERT_EQ(idleTicks(), 0) << "badge scans that find the same badges walk nothing";
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> check;
+    } cases[] = {
+        { "a new count", [&] { desktop().setDockBadge(u"Mail"_s, u"9"_s); },
+            [&] { EXPECT_EQ(scannedInbox().notificationBadgeLabel, u"9"_s); } },
+        { "a badge that goes", [&] { desktop().setDockBadge(u"Mail"_s, {}); },
+            [&] { EXPECT_FALSE(scannedInbox().hasNotificationBadge); } },
+        { "another list mode", [&] { model().set(setting::attentionListMode, u"Without Windows"_s); },
+            [&] { EXPECT_EQ(attention(), (QStringList { u"org.example.chat"_s })); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        const int reads = workspace.runningApplicationsReads;
+        sim.clock.advanceSeconds(1.5);
+        dirtyScan();
+        EXPECT_GT(workspace.runningApplicationsReads, reads);
+        c.check();
+        EXPECT_EQ(idleTicks(), 0) << "and the ticks after it are idle again";
+    }
 }
 
 TEST_F(BadgeRefreshTest, DockOnlyItemsGetTheirBundleOrDockIdentifier)

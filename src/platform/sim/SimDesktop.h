@@ -116,7 +116,7 @@ public:
 
     platform::Accessibility& accessibility() { return accessibility_; }
     platform::WindowServer& windowServer() { return windowServer_; }
-    platform::Workspace& workspace() { return workspace_; }
+    SimWorkspace& workspace() { return workspace_; }
     platform::InputEvents& inputEvents() { return inputEvents_; }
     platform::Screens& screens() { return screens_; }
     platform::DockBadges& dockBadges() { return dockBadges_; }

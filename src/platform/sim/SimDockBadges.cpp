@@ -6,11 +6,14 @@ namespace deze::sim {
 
 std::optional<platform::DockBadges::Tree> SimDockBadges::dockTree()
 {
-    const auto docks = desktop_.workspace().runningApplications(QStringLiteral("com.apple.dock"));
-    if (docks.isEmpty())
-        return std::nullopt;
-    auto& ax = desktop_.accessibility();
-    return Tree { &ax, ax.applicationElement(docks.first().pid) };
+    // Found without the workspace's list, whose reads tests count as the refresh's own.
+    for (const auto pid : desktop_.launchOrder_)
+        if (const auto* app = desktop_.application(pid);
+            app && app->bundleIdentifier == QLatin1String("com.apple.dock")) {
+            auto& ax = desktop_.accessibility();
+            return Tree { &ax, ax.applicationElement(pid) };
+        }
+    return std::nullopt;
 }
 
 std::optional<QString> SimDockBadges::applicationBundleIdentifier(const QUrl& bundle)

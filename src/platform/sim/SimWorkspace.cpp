@@ -12,6 +12,7 @@ using namespace platform;
 
 QList<RunningApplication> SimWorkspace::runningApplications()
 {
+    ++runningApplicationsReads;
     QList<RunningApplication> list;
     for (auto pid : desktop_.launchOrder_)
         if (const auto* app = desktop_.application(pid))

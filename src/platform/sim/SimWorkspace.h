@@ -36,6 +36,7 @@ public:
     bool openFiles(const QStringList& paths, const QString& withApplication) override;
 
     bool openUrlSucceeds = true;
+    int runningApplicationsReads = 0; // calls of runningApplications(), for tests of idle work
 
 private:
     SimDesktop& desktop_;

@@ -52,9 +52,9 @@ bool DefaultRefreshStages::isBlacklisted(const QString& title) const
 void DefaultRefreshStages::refreshTabTimestamps()
 { }
 
-bool DefaultRefreshStages::runBadgePhase(bool, const QDateTime&)
+BadgePhase DefaultRefreshStages::runBadgePhase(bool, const QDateTime&)
 {
-    return false;
+    return {};
 }
 
 bool DefaultRefreshStages::attentionListShown()

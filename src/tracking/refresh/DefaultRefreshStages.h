@@ -32,7 +32,7 @@ public:
     bool isBlacklisted(const QString& title) const;
 
     void refreshTabTimestamps() override;
-    bool runBadgePhase(bool forceBadgeScan, const QDateTime& now) override;
+    BadgePhase runBadgePhase(bool forceBadgeScan, const QDateTime& now) override;
     bool attentionListShown() override;
     void addRunningAppAttentionEntry(AttentionList& attention, const platform::RunningApplication& app,
         bool hasBadge, bool hasNoTasks) override;

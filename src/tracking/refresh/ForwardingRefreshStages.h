@@ -11,7 +11,7 @@ public:
     explicit ForwardingRefreshStages(RefreshStages& inner) : inner_(inner) { }
 
     void refreshTabTimestamps() override { inner_.refreshTabTimestamps(); }
-    bool runBadgePhase(bool forceBadgeScan, const QDateTime& now) override
+    BadgePhase runBadgePhase(bool forceBadgeScan, const QDateTime& now) override
     {
         return inner_.runBadgePhase(forceBadgeScan, now);
     }

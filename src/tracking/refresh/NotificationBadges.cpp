@@ -55,15 +55,16 @@ bool NotificationBadges::attentionListShown() const
     return model_.speedOverriddenBool(u"attentionList", model_.showAttentionApps());
 }
 
-bool NotificationBadges::runBadgePhase(bool forceBadgeScan)
+BadgePhase NotificationBadges::runBadgePhase(bool forceBadgeScan)
 {
     const auto style = model_.speedOverriddenString(u"badgeStyle", model_.notificationBadgeStyle());
     if ((style == QLatin1String("none") && !attentionListShown()) || !model_.accessibilityTrusted()) {
         badgedNames_.clear();
         badgedDockItems_.clear();
+        lastAttention_.reset();
         if (!model_.attentionApps().isEmpty())
             model_.set(state::attentionApps, {});
-        return false;
+        return {};
     }
     const auto now = clock_.monotonicNow();
     if (model_.expertCacheNotificationBadges() && !forceBadgeScan && lastScan_) {
@@ -72,16 +73,21 @@ bool NotificationBadges::runBadgePhase(bool forceBadgeScan)
             = std::max(model_.speedOverriddenDouble(u"badgeScan", model_.expertBadgeScanSeconds()),
                 shortestBadgeInterval);
         if (elapsed < interval)
-            return false;
+            return {};
     }
     auto found = scanDockBadges(dock_, model_.badgeScanScope() == QLatin1String("all"));
+    const std::pair attention { attentionListShown(), model_.attentionListMode() };
+    // A forced scan answers news the walk must show (an attention request): it always counts.
+    const bool changed
+        = forceBadgeScan || !lastScan_ || found != badgedDockItems_ || lastAttention_ != attention;
     StringSet names;
     for (const auto& info : found)
         names.insert(info.name);
     badgedDockItems_ = std::move(found);
     badgedNames_ = std::move(names);
     lastScan_ = now;
-    return true;
+    lastAttention_ = attention;
+    return { .scanned = true, .changed = changed };
 }
 
 void NotificationBadges::addRunningAppAttentionEntry(

@@ -2,6 +2,7 @@
 
 #include "model/StateTypes.h"
 #include "platform/Workspace.h"
+#include "tracking/refresh/RefreshStages.h"
 #include "tracking/icons/AppMetadata.h"
 
 #include <QImage>
@@ -36,8 +37,10 @@ public:
 
     NotificationBadges(AppModel& model, platform::DockBadges& dock, platform::Clock& clock, Sources sources);
 
-    // The badge phase at the start of a refresh; true when the Dock was scanned now.
-    bool runBadgePhase(bool forceBadgeScan);
+    // The badge phase at the start of a refresh: whether the Dock was scanned now, and whether it
+    // was forced or showed other badges (or the attention list is shown otherwise) than the scan
+    // before.
+    BadgePhase runBadgePhase(bool forceBadgeScan);
     // The effective attention list switch (after the machine-speed override).
     bool attentionListShown() const;
 
@@ -75,6 +78,8 @@ private:
     StringSet badgedNames_;
     DockBadgeList badgedDockItems_;
     std::optional<platform::MonotonicTime> lastScan_;
+    // What the attention list of the last scan followed.
+    std::optional<std::pair<bool, QString>> lastAttention_;
 };
 
 } // namespace deze::tracking

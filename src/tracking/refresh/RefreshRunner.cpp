@@ -83,10 +83,12 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
         return;
 
     const QDateTime now = platform.clock.wallNow();
-    const bool badgeScanned = stages.runBadgePhase(forceBadgeScan, now);
+    const BadgePhase badges = stages.runBadgePhase(forceBadgeScan, now);
+    const bool badgeScanned = badges.scanned;
 
+    // A badge scan that found what the last one did changes nothing a walk would show.
     if (dirtyOnly && tracking_.applicationObservers().dirtyPIDs().isEmpty()
-        && model.fallbackAXPollingPIDs().isEmpty() && !badgeScanned && model.accessibilityTrusted())
+        && model.fallbackAXPollingPIDs().isEmpty() && !badges.changed && model.accessibilityTrusted())
         return;
 
     const bool cycleStarted = stages.startDesktopScanCycle(publish);

@@ -20,6 +20,13 @@ struct RefreshLists {
     TaskList ordered; // the merged new list, base order first, then new windows in scan order
 };
 
+// What the badge phase of a refresh did: whether it scanned the badges now, and whether that scan
+// found anything the refresh shows differently from the scan before (the first scan always does).
+struct BadgePhase {
+    bool scanned = false;
+    bool changed = false;
+};
+
 // The stages of the central refresh that other areas own (task-list normalisation, badges and the
 // attention list, default colours, tab times, task order and recent windows, workspace state, the
 // window strips). RefreshRunner calls one method per stage, at the step it belongs to; Tracking
@@ -31,8 +38,8 @@ public:
     // After every assignment of runningApps: keeps the tab creation and rename times in step.
     virtual void refreshTabTimestamps() = 0;
 
-    // Badge phase: refreshes the badge caches; true when the badges were scanned in this call.
-    virtual bool runBadgePhase(bool forceBadgeScan, const QDateTime& now) = 0;
+    // Badge phase: refreshes the badge caches.
+    virtual BadgePhase runBadgePhase(bool forceBadgeScan, const QDateTime& now) = 0;
     // True when a refresh that scanned the badges rebuilds the attention list.
     virtual bool attentionListShown() = 0;
     // Adds the attention entry of a badged running application (its tasks may be empty).

@@ -75,7 +75,7 @@ void TrackingRefreshStages::refreshTabTimestamps()
     workspaceItems_.refreshTabTimestamps();
 }
 
-bool TrackingRefreshStages::runBadgePhase(bool forceBadgeScan, const QDateTime&)
+BadgePhase TrackingRefreshStages::runBadgePhase(bool forceBadgeScan, const QDateTime&)
 {
     return badges_.runBadgePhase(forceBadgeScan);
 }

@@ -25,7 +25,7 @@ public:
     TaskGroups& taskGroups() { return groups_; }
 
     void refreshTabTimestamps() override;
-    bool runBadgePhase(bool forceBadgeScan, const QDateTime& now) override;
+    BadgePhase runBadgePhase(bool forceBadgeScan, const QDateTime& now) override;
     bool attentionListShown() override;
     void addRunningAppAttentionEntry(AttentionList& attention, const platform::RunningApplication& app,
         bool hasBadge, bool hasNoTasks) override;
