@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -128,6 +130,28 @@ TEST_F(PulseAudioTest, ReadsAndWritesTheDefaultSinkByElementAndFollowsTheServer)
     stopServer();
     ASSERT_TRUE(waitFor([&] { return !audio.defaultOutputDevice().has_value(); }));
     EXPECT_FALSE(audio.setVolume(device, 0, 0.5));
+}
+
+// With the next try an hour off, only the socket's appearing can bring the connection; the
+// socket's folder is made with the server, as a session's runtime folder is.
+TEST_F(PulseAudioTest, AServerIsConnectedToWhenItsSocketAppearsWithoutWaitingForTheNextTry)
+{
+    socket = runtime.path() + u"/pulse/native"_s;
+    qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+    PulseAudio audio({ .first = std::chrono::hours(1), .longest = std::chrono::hours(1) });
+    EXPECT_FALSE(waitFor([&] { return audio.defaultOutputDevice().has_value(); }, 300));
+
+    ASSERT_TRUE(QDir(runtime.path()).mkdir(u"pulse"_s));
+    startServer();
+    ASSERT_TRUE(waitFor([&] { return audio.defaultOutputDevice().has_value(); }))
+        << "the backend did not try again when the socket appeared";
+
+    // The server goes and comes back: the socket appears again.
+    stopServer();
+    ASSERT_TRUE(waitFor([&] { return !audio.defaultOutputDevice().has_value(); }));
+    QFile::remove(socket);
+    startServer();
+    EXPECT_TRUE(waitFor([&] { return audio.defaultOutputDevice().has_value(); }));
 }
 
 } // namespace

@@ -4,9 +4,15 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 
-#include <chrono>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
@@ -14,8 +20,6 @@ namespace deze::native {
 
 namespace {
 constexpr auto writeTimeout = std::chrono::milliseconds(250);
-// After the server went away, the next try to connect.
-constexpr pa_usec_t reconnectDelayUs = 2'000'000;
 
 struct Sink {
     uint32_t index = PA_INVALID_INDEX;
@@ -38,6 +42,32 @@ double toValue(pa_volume_t v)
 {
     return std::min(1.0, double(v) / double(PA_VOLUME_NORM));
 }
+
+// Where the server's local socket appears, as libpulse looks for it: the first local server
+// PULSE_SERVER names, else "native" in the runtime folder. Empty for a server elsewhere.
+QString localSocketPath()
+{
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    if (!server.isEmpty()) {
+        for (const QByteArray& entry : server.split(' ')) {
+            if (entry.startsWith("unix:"))
+                return QString::fromLocal8Bit(entry.mid(5));
+            if (entry.startsWith('/'))
+                return QString::fromLocal8Bit(entry);
+        }
+        return {};
+    }
+    if (const QByteArray runtime = qgetenv("PULSE_RUNTIME_PATH"); !runtime.isEmpty())
+        return QString::fromLocal8Bit(runtime) + QStringLiteral("/native");
+    if (const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"); !runtime.isEmpty())
+        return QString::fromLocal8Bit(runtime) + QStringLiteral("/pulse/native");
+    return {};
+}
+
+pa_usec_t microseconds(std::chrono::milliseconds ms)
+{
+    return pa_usec_t(std::max<std::chrono::milliseconds::rep>(ms.count(), 0)) * 1000;
+}
 } // namespace
 
 // Everything below runs on the loop's thread with its lock held, except where it says otherwise.
@@ -48,6 +78,14 @@ struct PulseAudio::Loop {
     pa_time_event* reconnect = nullptr;
     std::optional<Sink> sink; // the default sink, as the server last reported it
     QString defaultSinkName;
+    PulseAudio::Retry retry;
+    pa_usec_t nextDelay = 0;
+    // The folder of the local socket, and the one above it (the socket's folder may come with
+    // the server), watched for the socket appearing while a try is pending.
+    QString socketPath;
+    int watchFd = -1;
+    int parentWatch = -1;
+    pa_io_event* watchEvent = nullptr;
 
     void connect()
     {
@@ -78,8 +116,65 @@ struct PulseAudio::Loop {
             return;
         pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
         timeval when {};
-        pa_timeval_add(pa_gettimeofday(&when), reconnectDelayUs);
+        pa_timeval_add(pa_gettimeofday(&when), nextDelay);
+        nextDelay = std::min(nextDelay * 2, microseconds(retry.longest));
         reconnect = api->time_new(api, &when, &Loop::reconnectDue, this);
+    }
+
+    void watchSocket()
+    {
+        socketPath = localSocketPath();
+        if (socketPath.isEmpty())
+            return;
+        watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watchFd < 0)
+            return;
+        addWatches();
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
+        watchEvent = api->io_new(api, watchFd, PA_IO_EVENT_INPUT, &Loop::watchedFolderChanged, this);
+    }
+
+    // The folder above is watched only until the socket's own folder is there.
+    void addWatches()
+    {
+        const QString folder = QFileInfo(socketPath).absolutePath();
+        const auto add = [this](const QString& path) {
+            return inotify_add_watch(watchFd, QFile::encodeName(path).constData(), IN_CREATE | IN_MOVED_TO);
+        };
+        if (add(folder) >= 0) {
+            if (parentWatch >= 0)
+                inotify_rm_watch(watchFd, parentWatch);
+            parentWatch = -1;
+        } else if (parentWatch < 0) {
+            parentWatch = add(QFileInfo(folder).absolutePath());
+        }
+    }
+
+    void stopWatching()
+    {
+        if (watchEvent) {
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
+            api->io_free(watchEvent);
+            watchEvent = nullptr;
+        }
+        if (watchFd >= 0)
+            ::close(watchFd);
+        watchFd = -1;
+    }
+
+    static void watchedFolderChanged(
+        pa_mainloop_api* api, pa_io_event*, int fd, pa_io_event_flags_t, void* data)
+    {
+        auto* self = static_cast<Loop*>(data);
+        alignas(inotify_event) char buffer[4096];
+        while (::read(fd, buffer, sizeof buffer) > 0) { }
+        // The socket's folder may have just come: watch it too.
+        self->addWatches();
+        if (!self->reconnect || !QFileInfo::exists(self->socketPath))
+            return;
+        self->nextDelay = microseconds(self->retry.first);
+        timeval now {};
+        api->time_restart(self->reconnect, pa_gettimeofday(&now));
     }
 
     static void reconnectDue(pa_mainloop_api* api, pa_time_event* e, const timeval*, void* data)
@@ -103,6 +198,7 @@ struct PulseAudio::Loop {
         auto* self = static_cast<Loop*>(data);
         switch (pa_context_get_state(c)) {
         case PA_CONTEXT_READY:
+            self->nextDelay = microseconds(self->retry.first);
             pa_operation_unref(pa_context_subscribe(c,
                 pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr,
                 nullptr));
@@ -213,9 +309,13 @@ void answered(pa_context*, int success, void* data)
 }
 } // namespace
 
-PulseAudio::PulseAudio() : loop_(std::make_unique<Loop>())
+PulseAudio::PulseAudio() : PulseAudio(Retry {}) { }
+
+PulseAudio::PulseAudio(Retry retry) : loop_(std::make_unique<Loop>())
 {
     loop_->owner = this;
+    loop_->retry = retry;
+    loop_->nextDelay = microseconds(retry.first);
     loop_->mainloop = pa_threaded_mainloop_new();
     if (!loop_->mainloop) {
         qCDebug(lcLinux) << "no PulseAudio main loop: no output volume";
@@ -224,10 +324,12 @@ PulseAudio::PulseAudio() : loop_(std::make_unique<Loop>())
     pa_threaded_mainloop_set_name(loop_->mainloop, "deze-pulse");
     {
         LoopLock lock(loop_->mainloop);
+        loop_->watchSocket();
         loop_->connect();
     }
     if (pa_threaded_mainloop_start(loop_->mainloop) < 0) {
         qCDebug(lcLinux) << "the PulseAudio main loop did not start: no output volume";
+        loop_->stopWatching();
         loop_->dropContext();
         pa_threaded_mainloop_free(loop_->mainloop);
         loop_->mainloop = nullptr;
@@ -245,6 +347,7 @@ PulseAudio::~PulseAudio()
             api->time_free(loop_->reconnect);
             loop_->reconnect = nullptr;
         }
+        loop_->stopWatching();
         loop_->dropContext();
     }
     pa_threaded_mainloop_stop(loop_->mainloop);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace deze::native {
@@ -13,12 +14,20 @@ namespace deze::native {
 // events refresh, so a read never waits; a write waits at most about 250 ms for the server's
 // answer. Element 0 is every channel (their average, or all set alike), elements 1 and 2 the
 // first two channels; values are volume over the server's normal volume, at most 1. It never
-// starts a server; one that comes later is connected to.
+// starts a server; one that comes later is connected to: at once when its local socket appears,
+// else by tries that wait longer each time (a desktop without sound asks rarely).
 class PulseAudio final : public platform::Audio {
     Q_OBJECT
 public:
+    // How long after a failed connection the next try comes: the first wait, doubled after each
+    // failure up to the longest.
+    struct Retry {
+        std::chrono::milliseconds first { 2000 };
+        std::chrono::milliseconds longest { 60000 };
+    };
     // The server of the environment (PULSE_SERVER, else the user's runtime folder).
     PulseAudio();
+    explicit PulseAudio(Retry retry);
     ~PulseAudio() override;
 
     std::optional<platform::AudioDeviceId> defaultOutputDevice() override;
