@@ -34,10 +34,15 @@ PanelAppearance& AppearanceScope::install(QWidget& root, AppModel& model)
 
 PanelAppearance* AppearanceScope::appearanceOf(const QWidget* widget)
 {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
+    // Only the scope's root holds the dynamic property: property() would first search every
+    // declared property of each ancestor by name, for every paint.
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (!w->dynamicPropertyNames().contains(scopeProperty))
+            continue;
         if (const QVariant value = w->property(scopeProperty); value.isValid())
             if (auto* appearance = qobject_cast<PanelAppearance*>(value.value<QObject*>()))
                 return appearance;
+    }
     return nullptr;
 }
 
