@@ -5,20 +5,88 @@
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/Alerts.h"
 #include "tracking/Tracking.h"
 #include "tracking/utilities/Periphery.h"
 
+#include <QSet>
 #include <QUrl>
 #include <QUuid>
+
+#include <unicode/uchar.h>
 
 using namespace Qt::StringLiterals;
 
 namespace deze::launchers {
 
 CustomLaunchers::CustomLaunchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-    QuicklyLaunchItems& items, NewWindowMethods& methods, NewWindowMechanics& mechanics)
-    : model_(model), platform_(platform), tracking_(tracking), items_(items), methods_(methods), mechanics_(mechanics)
+    QuicklyLaunchItems& items, NewWindowMethods& methods, NewWindowMechanics& mechanics, shell::Alerts& alerts)
+    : model_(model),
+      platform_(platform),
+      tracking_(tracking),
+      items_(items),
+      methods_(methods),
+      mechanics_(mechanics),
+      alerts_(alerts)
 { }
+
+const QStringList& CustomLaunchers::emojiGlyphChoices()
+{
+    static const QStringList choices = [] {
+        QStringList list { spiderWeb() };
+        QSet<QString> seen { spiderWeb() };
+        const auto addRange = [&](char32_t first, char32_t last) {
+            for (char32_t c = first; c <= last; ++c) {
+                const auto scalar = static_cast<UChar32>(c);
+                if (!u_hasBinaryProperty(scalar, UCHAR_EMOJI))
+                    continue;
+                QString title = QString::fromUcs4(&c, 1);
+                if (!u_hasBinaryProperty(scalar, UCHAR_EMOJI_PRESENTATION))
+                    title.append(QChar(0xFE0F));
+                if (!seen.contains(title)) {
+                    seen.insert(title);
+                    list.append(title);
+                }
+            }
+        };
+        addRange(0x203C, 0x3299);
+        addRange(0x1F000, 0x1FAFF);
+        return list;
+    }();
+    return choices;
+}
+
+shell::Alert CustomLaunchers::addCustomURLAlert()
+{
+    shell::Alert alert;
+    alert.messageText = u"Add Custom URL"_s;
+    alert.informativeText = u"Choose a name, web address, and icon."_s;
+    alert.buttons = { u"Add"_s, u"Cancel"_s };
+    // 680 × 64: the name and the icon in the top row, the address below.
+    using Field = shell::AlertAccessoryField;
+    alert.accessory = shell::AlertAccessory { .size = { 680, 64 },
+        .fields = {
+            Field { .kind = Field::Kind::Text, .frame = { 0, 0, 600, 28 }, .placeholder = u"Name"_s },
+            Field { .kind = Field::Kind::PopUp,
+                .frame = { 608, 0, 72, 28 },
+                .items = emojiGlyphChoices(),
+                .selected = 0,
+                .fontFamily = u"Noto Color Emoji"_s },
+            Field { .kind = Field::Kind::Text,
+                .frame = { 0, 36, 680, 28 },
+                .placeholder = u"https://example.com"_s,
+                .text = u"https://"_s },
+        } };
+    return alert;
+}
+
+void CustomLaunchers::showAddCustomURLDialog()
+{
+    const shell::AlertAnswer answer = alerts_.presentTaskbarAlert(addCustomURLAlert());
+    if (answer.response != shell::alertFirstButton || answer.accessoryValues.size() != 3)
+        return;
+    (void)addCustomWebLauncher(answer.accessoryValues.at(0), answer.accessoryValues.at(2), answer.accessoryValues.at(1));
+}
 
 QString CustomLaunchers::spiderWeb()
 {

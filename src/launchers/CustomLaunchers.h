@@ -12,6 +12,10 @@ class AppModel;
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::shell {
+class Alerts;
+struct Alert;
+}
 namespace deze::tracking {
 class Tracking;
 }
@@ -33,7 +37,7 @@ struct LaunchAddTargets {
 class CustomLaunchers {
 public:
     CustomLaunchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-        QuicklyLaunchItems& items, NewWindowMethods& methods, NewWindowMechanics& mechanics);
+        QuicklyLaunchItems& items, NewWindowMethods& methods, NewWindowMechanics& mechanics, shell::Alerts& alerts);
 
     // Set when the launcher window opens for adding; read, never cleared, by the next add.
     std::optional<LaunchAddTargets> pendingLauncherTargets;
@@ -45,6 +49,14 @@ public:
     // A new instance of the application with the command line's words as its arguments (no shell).
     void launchCustomApplicationCommand(
         const QString& applicationPath, const QString& bundleIdentifier, const QString& commandLine);
+
+    // Asks for a web link's name, address and icon in the "Add Custom URL" alert and adds it.
+    void showAddCustomURLDialog();
+    // That alert: its accessory holds the name, the icon pop-up and the address, in this order.
+    static shell::Alert addCustomURLAlert();
+    // The icons the dialog offers: the spider web first, then every emoji scalar of U+203C–U+3299
+    // and U+1F000–U+1FAFF in order, those not drawn as emoji by default with U+FE0F; none twice.
+    static const QStringList& emojiGlyphChoices();
 
     // A web link from the fields of its dialog: both trimmed, neither blank; an address without a
     // scheme gets "https://". False when nothing was added.
@@ -60,6 +72,7 @@ private:
     QuicklyLaunchItems& items_;
     NewWindowMethods& methods_;
     NewWindowMechanics& mechanics_;
+    shell::Alerts& alerts_;
 };
 
 } // namespace deze::launchers

@@ -29,7 +29,8 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
       recents_(std::make_unique<RecentsList>(model, alerts)),
       mechanics_(std::make_unique<NewWindowMechanics>(model, platform, tracking)),
       methods_(std::make_unique<NewWindowMethods>(model, platform, tracking, windows, *mechanics_)),
-      custom_(std::make_unique<CustomLaunchers>(model, platform, tracking, *items_, *methods_, *mechanics_)),
+      custom_(std::make_unique<CustomLaunchers>(
+          model, platform, tracking, *items_, *methods_, *mechanics_, alerts)),
       runner_(std::make_unique<QuicklyLaunchRunner>(model, platform, tracking, windows, *items_, *methods_, *custom_,
           QuicklyLaunchRunner::Services { .openPivo = std::move(openPivo) }))
 {

@@ -9,10 +9,16 @@ QList<RunningApplication> Workspace::runningApplications(const QString& bundleId
     QList<RunningApplication> found;
     if (bundleIdentifier.isEmpty())
         return found;
+    const QString role = roleApplication(bundleIdentifier).value_or(QString());
     for (auto& app : runningApplications())
-        if (app.bundleIdentifier == bundleIdentifier)
+        if (app.bundleIdentifier == bundleIdentifier || (!role.isEmpty() && app.bundleIdentifier == role))
             found.append(std::move(app));
     return found;
+}
+
+std::optional<QString> Workspace::roleApplication(const QString&)
+{
+    return std::nullopt;
 }
 
 std::optional<RunningApplication> Workspace::frontmostApplication()

@@ -66,6 +66,7 @@ public:
     // In the system's order (launch order).
     virtual QList<RunningApplication> runningApplications() = 0;
     virtual std::optional<RunningApplication> runningApplication(std::int32_t pid) = 0;
+    // Those of the application with the identifier, or of the one that plays its role here.
     QList<RunningApplication> runningApplications(const QString& bundleIdentifier);
     std::optional<RunningApplication> frontmostApplication();
     virtual std::int32_t ownPid() const = 0;
@@ -87,6 +88,10 @@ public:
     // The bundle identifier of the application at a bundle path (on Linux the desktop-file id of
     // an entry); nothing when the path holds no application or it has no identifier.
     virtual std::optional<QString> bundleIdentifierAt(const QString& bundlePath);
+    // Stored settings name the other platform's applications ("com.apple.Safari"): the identifier
+    // of the installed application that plays such a one's role here. Nothing for an identifier
+    // an application has itself, or whose role no application plays.
+    virtual std::optional<QString> roleApplication(const QString& bundleIdentifier);
     // Starts an application from its bundle path; `done` gets the new process (nothing on
     // failure) on the main thread.
     using OpenCompletion = std::function<void(std::optional<std::int32_t> pid)>;

@@ -25,6 +25,24 @@ struct AlertTextField {
     QSize size { 280, 24 };
 };
 
+// A control of an alert's accessory area, placed by its frame (origin at the area's top left).
+struct AlertAccessoryField {
+    enum class Kind { Text, PopUp };
+    Kind kind = Kind::Text;
+    QRect frame;
+    QString placeholder; // a text field's
+    QString text; // a text field's first text
+    QStringList items; // a pop-up's titles, in order
+    int selected = 0; // the pop-up title shown first
+    QString fontFamily; // the font its text is drawn in; empty for the dialog's own
+};
+
+// Controls in an area of their own between the texts and the buttons.
+struct AlertAccessory {
+    QSize size;
+    std::vector<AlertAccessoryField> fields;
+};
+
 // A button of the alert's own panel of choices: pressing it ends the alert with `response`.
 struct AlertChoice {
     QString title;
@@ -44,6 +62,7 @@ struct Alert {
     // width equally, an empty row is a separator line.
     std::vector<std::vector<AlertChoice>> choiceRows;
     int choicesWidth = 240;
+    std::optional<AlertAccessory> accessory;
 };
 
 // The modal responses: the first button answers 1000, the second 1001, the third 1002, …
@@ -57,6 +76,9 @@ struct AlertAnswer {
     int response = alertClosed;
     std::vector<bool> checkBoxes; // the final state of each check box, in order
     QString text; // the text field's final text
+    // Per accessory field, in order: a text field's final text, a pop-up's chosen title (empty
+    // when none is chosen).
+    QStringList accessoryValues;
 };
 
 enum class TaskbarEdge { Bottom, Top, Left, Right };

@@ -29,7 +29,10 @@ QStringList launchLines()
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The test client's desktop entry, with a new-window action, in the session's own data folder.
+const QString webAddress = u"https://example.test/page?q=a b&r=\"c\""_s;
+
+// The test client's desktop entry, with a new-window action, in the session's own data folder;
+// the session's default browser too.
 QString writeClientEntry()
 {
     const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s;
@@ -40,8 +43,17 @@ QString writeClientEntry()
         return {};
     const QByteArray client = DEZE_LAUNCH_CLIENT;
     file.write("[Desktop Entry]\nType=Application\nName=Launch Client\nExec=" + client
-        + "\nStartupWMClass=" + clientID.toUtf8() + "\nActions=new-window;\n\n[Desktop Action new-window]\nName=New Window\nExec="
+        + "\nStartupWMClass=" + clientID.toUtf8()
+        + "\nMimeType=x-scheme-handler/https;\nActions=new-window;\n\n[Desktop Action new-window]\nName=New "
+          "Window\nExec="
         + client + " --new-window\n");
+    file.close();
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QDir().mkpath(config);
+    QFile list(config + u"/mimeapps.list"_s);
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    list.write("[Default Applications]\nx-scheme-handler/https=" + clientID.toUtf8() + ".desktop;\n");
     return path;
 }
 
@@ -90,12 +102,19 @@ void writeSettings(const QString& entry)
     const QJsonArray launchers { launcher(u"L1"_s, entry, u"AppleScript"_s),
         launcher(u"L2"_s, entry, u"Targeted Command-N"_s), launcher(u"L3"_s, entry, u"New Application Instance"_s),
         launcher(u"L4"_s, entry, u"Custom Application Command"_s, uR"(--new-window "My Profile")"_s) };
+    QJsonObject web;
+    web.insert(u"id"_s, u"W1"_s);
+    web.insert(u"name"_s, u"Example"_s);
+    web.insert(u"url"_s, webAddress);
+    web.insert(u"glyph"_s, QString::fromUcs4(U"\U0001F578\uFE0F"));
+    const QJsonArray webLaunchers { web };
     const QJsonArray favorites {
         favorite(u"ql:customNewWindow:L1"_s, u"By Script"_s, u"quicklyLaunch"_s, u"customNewWindow:L1"_s, 0),
         favorite(u"ql:customNewWindow:L2"_s, u"By Keys"_s, u"quicklyLaunch"_s, u"customNewWindow:L2"_s, 1),
         favorite(u"ql:customNewWindow:L3"_s, u"By Instance"_s, u"quicklyLaunch"_s, u"customNewWindow:L3"_s, 2),
         favorite(u"ql:customNewWindow:L4"_s, u"By Command"_s, u"quicklyLaunch"_s, u"customNewWindow:L4"_s, 3),
-        favorite(u"favoriteFolder:T"_s, u"Tools"_s, u"favoriteFolder"_s, {}, 4),
+        favorite(u"ql:web:W1"_s, u"By Address"_s, u"quicklyLaunch"_s, u"web:W1"_s, 4),
+        favorite(u"favoriteFolder:T"_s, u"Tools"_s, u"favoriteFolder"_s, {}, 5),
         favorite(u"app:debian-xterm"_s, u"XTerm"_s, u"app"_s, u"debian-xterm"_s, 0, u"favoriteFolder:T"_s,
             u"debian-xterm"_s),
     };
@@ -103,7 +122,8 @@ void writeSettings(const QString& entry)
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>
 <key>customNewWindowLaunchers</key>)"
-        + data(launchers) + "<key>startFavorites</key>" + data(favorites) + R"(</dict></plist>
+        + data(launchers) + "<key>customWebLaunchers</key>" + data(webLaunchers) + "<key>startFavorites</key>"
+        + data(favorites) + R"(</dict></plist>
 )");
 }
 
@@ -182,6 +202,9 @@ TEST_F(StartMenuLists, TheFavoritesStartTheClientGiveItNewWindowsEachWayAndOpenA
         { u"ql:customNewWindow:L2"_s, u"new"_s }, // Control+N typed into its window
         { u"ql:customNewWindow:L3"_s, u"start"_s }, // a new instance
         { u"ql:customNewWindow:L4"_s, u"start|--new-window|My Profile"_s }, // the command's words as argv
+        // A web link goes to the default browser, which the Safari identifier stands for: found
+        // running, it gets the address as one argument of its new window.
+        { u"ql:web:W1"_s, u"start|--new-window|"_s + webAddress },
     };
     for (const auto& way : ways) {
         const qsizetype before = launchLines().size();

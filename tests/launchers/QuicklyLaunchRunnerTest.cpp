@@ -4,6 +4,8 @@
 #include "LaunchersFixture.h"
 
 #include <QFile>
+#include <QSet>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -203,6 +205,110 @@ TEST_F(QuicklyLaunchRunnerTest, AddingLaunchers)
     EXPECT_TRUE(model().customNewWindowLaunchers().isEmpty());
     EXPECT_EQ(model().quicklyLaunchOrder(), QStringList { u"safari"_s });
     EXPECT_TRUE(model().quicklyLaunchHiddenIDs().contains(u"customNewWindow:N1"_s));
+}
+
+// The dialog asks for a name, an icon and an address; only "Add" with both texts adds, trimmed,
+// the address given https when it has no scheme, the icon the one chosen.
+TEST_F(QuicklyLaunchRunnerTest, TheAddCustomURLDialogAddsOnlyWhatItsAddButtonConfirms)
+{
+    auto& custom = launchers().customLaunchers();
+    const QString fox = QString::fromUcs4(U"\U0001F98A");
+    struct Case {
+        const char* name;
+        int response;
+        QStringList values; // name, icon, address; what is left out keeps its shown value
+        std::optional<CustomWebLauncher> added;
+    };
+    const Case cases[] = {
+        { "cancelled", shell::alertSecondButton, { u"News"_s, fox, u"news.example.org"_s }, std::nullopt },
+        { "closed", shell::alertClosed, { u"News"_s, fox, u"news.example.org"_s }, std::nullopt },
+        { "trimmed, with a scheme put in front", shell::alertFirstButton, { u" News \n"_s, fox, u" news.example.org "_s },
+            CustomWebLauncher { .id = {}, .name = u"News"_s, .url = u"https://news.example.org"_s, .glyph = fox } },
+        { "a blank name", shell::alertFirstButton, { u" \t"_s, fox, u"https://a.org"_s }, std::nullopt },
+        { "a blank address", shell::alertFirstButton, { u"A"_s, fox, u"  "_s }, std::nullopt },
+        { "the address as shown, the first icon", shell::alertFirstButton, { u"Blank"_s },
+            CustomWebLauncher { .id = {}, .name = u"Blank"_s, .url = u"https://"_s, .glyph = launchers::CustomLaunchers::spiderWeb() } },
+        { "no icon chosen", shell::alertFirstButton, { u"Mail"_s, QString(), u"mailto:me@a.org"_s },
+            CustomWebLauncher { .id = {}, .name = u"Mail"_s, .url = u"mailto:me@a.org"_s, .glyph = launchers::CustomLaunchers::spiderWeb() } },
+    };
+    for (const auto& c : cases) {
+        const auto before = model().customWebLaunchers().size();
+        alerts.answer(shell::AlertAnswer { .response = c.response, .accessoryValues = c.values });
+        custom.showAddCustomURLDialog();
+        const auto after = model().customWebLaunchers();
+        if (!c.added) {
+            EXPECT_EQ(after.size(), before) << c.name;
+            continue;
+        }
+        ASSERT_EQ(after.size(), before + 1) << c.name;
+        EXPECT_EQ(after.back().name, c.added->name) << c.name;
+        EXPECT_EQ(after.back().url, c.added->url) << c.name;
+        EXPECT_EQ(after.back().glyph, c.added->glyph) << c.name;
+        EXPECT_FALSE(QUuid::fromString(after.back().id).isNull()) << c.name;
+        EXPECT_TRUE(ids(items().quicklyLaunchItems(true)).contains(u"web:"_s + after.back().id)) << c.name;
+    }
+    EXPECT_TRUE(defaults().contains(u"customWebLaunchers"_s)) << "saved";
+
+    const auto& shown = alerts.shown.back().alert;
+    EXPECT_EQ(shown.messageText, u"Add Custom URL");
+    EXPECT_EQ(shown.informativeText, u"Choose a name, web address, and icon.");
+    EXPECT_EQ(shown.buttons, (QStringList { u"Add"_s, u"Cancel"_s }));
+    ASSERT_TRUE(shown.accessory);
+    EXPECT_EQ(shown.accessory->size, QSize(680, 64));
+    ASSERT_EQ(shown.accessory->fields.size(), 3u);
+    const auto& name = shown.accessory->fields[0];
+    const auto& icon = shown.accessory->fields[1];
+    const auto& address = shown.accessory->fields[2];
+    EXPECT_EQ(name.placeholder, u"Name");
+    EXPECT_TRUE(name.text.isEmpty());
+    // Name and icon side by side above the address.
+    EXPECT_EQ(name.frame, QRect(0, 0, 600, 28));
+    EXPECT_EQ(icon.frame, QRect(608, 0, 72, 28));
+    EXPECT_EQ(address.frame, QRect(0, 36, 680, 28));
+    EXPECT_EQ(icon.kind, shell::AlertAccessoryField::Kind::PopUp);
+    EXPECT_EQ(icon.items, launchers::CustomLaunchers::emojiGlyphChoices());
+    EXPECT_EQ(icon.selected, 0);
+    EXPECT_EQ(address.text, u"https://");
+    EXPECT_TRUE(address.placeholder.startsWith(u"https://"_s));
+}
+
+// The spider web comes first and only once, though its scalar lies in the ranges too; scalars
+// without emoji presentation carry U+FE0F; the rest follow in order, none twice.
+TEST(EmojiGlyphChoices, TheSpiderWebFirstThenEachEmojiOfTheRangesOnceInOrder)
+{
+    const QStringList& choices = launchers::CustomLaunchers::emojiGlyphChoices();
+    ASSERT_GT(choices.size(), 1000);
+    EXPECT_EQ(choices.front(), launchers::CustomLaunchers::spiderWeb());
+    EXPECT_EQ(choices.count(launchers::CustomLaunchers::spiderWeb()), 1);
+    EXPECT_EQ(QSet<QString>(choices.begin(), choices.end()).size(), choices.size());
+    struct Case {
+        char32_t scalar;
+        std::optional<QString> listedAs;
+    };
+    const Case cases[] = {
+        { 0x203C, QString::fromUcs4(U"\u203C\uFE0F") }, // the first of the ranges: text by default
+        { 0x231A, QString::fromUcs4(U"\u231A") }, // a watch: an emoji by default
+        { 0x1F600, QString::fromUcs4(U"\U0001F600") },
+        { 0x1FAF0, QString::fromUcs4(U"\U0001FAF0") }, // near the end of the second range
+        { 0x00A9, std::nullopt }, // ©: an emoji, but outside the ranges
+        { 0x2100, std::nullopt }, // not an emoji
+        { 0x1F1E6, QString::fromUcs4(U"\U0001F1E6") }, // a regional indicator counts by itself
+    };
+    for (const auto& c : cases) {
+        if (c.listedAs)
+            EXPECT_TRUE(choices.contains(*c.listedAs)) << std::hex << static_cast<unsigned>(c.scalar);
+        else
+            for (const QString& choice : choices)
+                EXPECT_NE(choice.toUcs4().front(), c.scalar) << std::hex << static_cast<unsigned>(c.scalar);
+    }
+    char32_t previous = 0;
+    for (qsizetype i = 1; i < choices.size(); ++i) {
+        const char32_t scalar = choices.at(i).toUcs4().front();
+        EXPECT_GT(scalar, previous) << i;
+        previous = scalar;
+        if (scalar == 0x1F578)
+            ADD_FAILURE() << "the spider web again at " << i;
+    }
 }
 
 } // namespace

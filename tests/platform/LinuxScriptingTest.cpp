@@ -104,5 +104,56 @@ TEST(LinuxScriptingApplications, ANewDocumentTakesTheEntrysNewDocumentActionElse
     EXPECT_EQ(processes.detached().size(), 2u);
 }
 
+// Scripts to the other platform's browser reach the user's default browser; the default chosen
+// after the scripting began counts, an installed entry of that name would win, and a role that no
+// entry plays fails.
+TEST(LinuxScriptingApplications, TheSafariIdentifierReachesTheDefaultBrowser)
+{
+    TempHome home;
+    const QString apps = home.path() + u"/applications"_s;
+    QDir().mkpath(apps);
+    const auto write = [](const QString& path, const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    for (const QByteArray name : { "org.example.First", "org.example.Chosen" })
+        write(apps + u'/' + QString::fromLatin1(name) + u".desktop"_s,
+            "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + name
+                + " %u\nMimeType=x-scheme-handler/https;\nActions=new-window;\n\n"
+                  "[Desktop Action new-window]\nExec="
+                + name + " --new-window %u\n");
+    const QString list = home.path() + u"/mimeapps.list"_s;
+    sim::ManualClock clock;
+    sim::ScriptedProcesses processes(clock);
+    native::LinuxScripting scripting(home.path(), { apps }, processes, { list });
+    const QString address = u"https://example.org/a \"b\""_s;
+    auto open = [&](const QString& target) {
+        return scripting.run({ .target = target,
+            .text = u"tell application id \""_s + target
+                + u"\"\n    make new document with properties {URL:\"x\"}\nend tell"_s,
+            .values = { address } });
+    };
+    write(list, "[Default Applications]\nx-scheme-handler/https=org.example.Chosen.desktop;\n");
+    EXPECT_TRUE(open(u"com.apple.Safari"_s).succeeded);
+    ASSERT_EQ(processes.detached().size(), 1u);
+    EXPECT_EQ(processes.detached().back().program, u"org.example.Chosen"_s);
+    EXPECT_EQ(processes.detached().back().arguments, (QStringList { u"--new-window"_s, address }));
+
+    write(list, "[Default Applications]\nx-scheme-handler/https=org.example.First.desktop;\n");
+    EXPECT_TRUE(open(u"com.apple.Safari"_s).succeeded);
+    EXPECT_EQ(processes.detached().back().program, u"org.example.First"_s);
+
+    // An entry named like the identifier is that application itself.
+    write(apps + u"/com.apple.Safari.desktop"_s,
+        "[Desktop Entry]\nType=Application\nName=Own\nExec=own\nActions=new-window;\n\n"
+        "[Desktop Action new-window]\nExec=own --window\n");
+    EXPECT_TRUE(open(u"com.apple.Safari"_s).succeeded);
+    EXPECT_EQ(processes.detached().back().program, u"own"_s);
+
+    EXPECT_FALSE(open(u"com.apple.mail"_s).succeeded) << "no mail handler is installed";
+    EXPECT_EQ(processes.detached().size(), 3u);
+}
+
 } // namespace
 } // namespace deze::test

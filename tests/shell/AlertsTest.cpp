@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,57 @@ TEST(AlertDialog, ChoiceButtonsAnswerWithTheirOwnResponse)
         dialog.choices()[index]->click();
         EXPECT_EQ(dialog.answer().response, (std::array { 1, 4, 5 })[index]);
     }
+}
+
+shell::Alert withAccessory()
+{
+    using Field = shell::AlertAccessoryField;
+    shell::Alert alert;
+    alert.messageText = QStringLiteral("Add");
+    alert.buttons = { QStringLiteral("Add"), QStringLiteral("Cancel") };
+    alert.accessory = shell::AlertAccessory { .size = { 300, 64 },
+        .fields = { Field { .kind = Field::Kind::Text, .frame = { 0, 0, 220, 28 }, .placeholder = QStringLiteral("Name") },
+            Field { .kind = Field::Kind::PopUp,
+                .frame = { 228, 0, 72, 28 },
+                .items = { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") },
+                .selected = 1,
+                .fontFamily = QStringLiteral("DejaVu Serif") },
+            Field { .kind = Field::Kind::Text, .frame = { 0, 36, 300, 28 }, .text = QStringLiteral("https://") } } };
+    return alert;
+}
+
+// The accessory's controls sit at their frames with their first values and answer, in order, what
+// they hold when the alert ends; a scripted answer that leaves them out gives what they showed.
+TEST(AlertDialog, AccessoryFieldsSitAtTheirFramesAndAnswerTheirValuesInOrder)
+{
+    const shell::Alert alert = withAccessory();
+    shell::AlertDialog dialog(alert);
+    ASSERT_EQ(dialog.accessoryFields().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(dialog.accessoryFields()[i]->geometry(), alert.accessory->fields[i].frame) << i;
+    EXPECT_EQ(dialog.accessoryFields()[0]->parentWidget()->size(), QSize(300, 64));
+    auto* name = qobject_cast<QLineEdit*>(dialog.accessoryFields()[0]);
+    auto* popUp = qobject_cast<QComboBox*>(dialog.accessoryFields()[1]);
+    auto* address = qobject_cast<QLineEdit*>(dialog.accessoryFields()[2]);
+    ASSERT_TRUE(name && popUp && address);
+    EXPECT_EQ(name->placeholderText(), QStringLiteral("Name"));
+    EXPECT_EQ(popUp->count(), 3);
+    EXPECT_EQ(popUp->currentText(), QStringLiteral("b"));
+    EXPECT_EQ(popUp->font().families().value(0), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(address->text(), QStringLiteral("https://"));
+    dialog.show();
+    name->setText(QStringLiteral("Site"));
+    popUp->setCurrentIndex(2);
+    address->setText(QStringLiteral("https://a.org"));
+    dialog.buttons()[0]->click();
+    EXPECT_EQ(dialog.answer().response, shell::alertFirstButton);
+    EXPECT_EQ(dialog.answer().accessoryValues,
+        (QStringList { QStringLiteral("Site"), QStringLiteral("c"), QStringLiteral("https://a.org") }));
+
+    test::ScriptedAlerts scripted;
+    scripted.answer(shell::AlertAnswer { .response = shell::alertFirstButton, .accessoryValues = { QStringLiteral("x") } });
+    EXPECT_EQ(scripted.presentTaskbarAlert(alert).accessoryValues,
+        (QStringList { QStringLiteral("x"), QStringLiteral("b"), QStringLiteral("https://") }));
 }
 
 class WidgetAlertsTest : public test::SimFixture {

@@ -42,6 +42,14 @@ public:
         // Check boxes left unmentioned keep the state they were shown with.
         for (std::size_t i = given.checkBoxes.size(); i < alert.checkBoxes.size(); ++i)
             given.checkBoxes.push_back(alert.checkBoxes[i].checked);
+        // So do accessory fields: a text field its text, a pop-up its selected title.
+        if (alert.accessory)
+            for (auto i = static_cast<std::size_t>(given.accessoryValues.size()); i < alert.accessory->fields.size(); ++i) {
+                const auto& field = alert.accessory->fields[i];
+                given.accessoryValues.append(field.kind == shell::AlertAccessoryField::Kind::Text ? field.text
+                        : field.selected >= 0 && field.selected < field.items.size()                 ? field.items.at(field.selected)
+                                                                                                       : QString());
+            }
         return given;
     }
     void showBanner(const QString& message, const QString& symbolName, double displaySeconds) override

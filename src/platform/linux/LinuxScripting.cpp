@@ -35,11 +35,14 @@ const QString finderWindowAt = u"tell application \"Finder\" to make new Finder 
 
 } // namespace
 
-LinuxScripting::LinuxScripting(
-    QString dataHome, QStringList applicationFolders, platform::Processes& processes)
+LinuxScripting::LinuxScripting(QString dataHome, QStringList applicationFolders, platform::Processes& processes,
+    QStringList mimeAppsListFiles)
     : trashRoot_(std::move(dataHome) + u"/Trash"_s),
       applicationFolders_(std::move(applicationFolders)),
-      processes_(processes)
+      processes_(processes),
+      entries_(applicationFolders_),
+      defaultHandlers_(std::move(mimeAppsListFiles), entries_),
+      roles_(entries_, defaultHandlers_)
 { }
 
 platform::ScriptResult LinuxScripting::run(const platform::Script& script)
@@ -206,7 +209,7 @@ bool LinuxScripting::showFolder(const QString& path)
     return processes_.startDetached(u"xdg-open"_s, { path });
 }
 
-QString LinuxScripting::entryPath(const QString& id) const
+QString LinuxScripting::entryPath(const QString& id)
 {
     if (id.isEmpty() || id.contains(u'/'))
         return {};
@@ -215,6 +218,10 @@ QString LinuxScripting::entryPath(const QString& id) const
         if (QFileInfo::exists(path))
             return path;
     }
+    const std::lock_guard lock(rolesMutex_);
+    if (const auto role = roles_.desktopId(id))
+        if (const auto* entry = entries_.byId(*role))
+            return entry->path;
     return {};
 }
 

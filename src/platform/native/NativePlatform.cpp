@@ -75,7 +75,7 @@ struct NativePlatform::Backends {
     DBusSessionEvents sessionEvents;
     LauncherEntryBadges dockBadges { workspace, QDBusConnection::sessionBus() };
     LinuxScripting scripting { QFileInfo(paths.userApplications()).path(), paths.applicationFolders(),
-        processes };
+        processes, MimeAppsDefaultHandlers::standardListFiles(QProcessEnvironment::systemEnvironment()) };
     UPowerPower power { QDBusConnection::systemBus() };
     ProcCpuStatistics cpuStatistics;
     SysfsBacklight brightness { QStringLiteral("/sys"), QDBusConnection::systemBus() };

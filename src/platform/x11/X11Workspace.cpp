@@ -353,11 +353,17 @@ std::optional<QString> X11Workspace::urlForApplication(const QString& bundleIden
 {
     if (const auto* entry = entries_.byId(bundleIdentifier))
         return entry->path;
-    // The other platform's identifiers in stored settings stand for the entry that plays their role.
-    if (const auto id = roles_.desktopId(bundleIdentifier))
+    if (const auto id = roleApplication(bundleIdentifier))
         if (const auto* entry = entries_.byId(*id))
             return entry->path;
     return std::nullopt;
+}
+
+std::optional<QString> X11Workspace::roleApplication(const QString& bundleIdentifier)
+{
+    if (bundleIdentifier.isEmpty() || entries_.byId(bundleIdentifier))
+        return std::nullopt;
+    return roles_.desktopId(bundleIdentifier);
 }
 
 void X11Workspace::openApplication(

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,6 +72,33 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
         textField_->setPlaceholderText(alert.textField->placeholder);
         textField_->setMinimumSize(alert.textField->size);
         column->addWidget(textField_);
+    }
+    if (alert.accessory) {
+        auto* area = new QWidget(this);
+        area->setObjectName(QStringLiteral("alertAccessory"));
+        area->setFixedSize(alert.accessory->size);
+        for (const auto& field : alert.accessory->fields) {
+            QWidget* control = nullptr;
+            if (field.kind == AlertAccessoryField::Kind::PopUp) {
+                auto* popUp = new QComboBox(area);
+                popUp->addItems(field.items);
+                if (field.selected >= 0 && field.selected < popUp->count())
+                    popUp->setCurrentIndex(field.selected);
+                control = popUp;
+            } else {
+                auto* edit = new QLineEdit(field.text, area);
+                edit->setPlaceholderText(field.placeholder);
+                control = edit;
+            }
+            if (!field.fontFamily.isEmpty()) {
+                QFont font = control->font();
+                font.setFamilies({ field.fontFamily });
+                control->setFont(font);
+            }
+            control->setGeometry(field.frame);
+            accessoryFields_.push_back(control);
+        }
+        column->addWidget(area);
     }
     for (const auto& box : alert.checkBoxes) {
         auto* check = new QCheckBox(box.title, this);
@@ -147,6 +175,12 @@ AlertAnswer AlertDialog::answer() const
         answer.checkBoxes.push_back(check->isChecked());
     if (textField_)
         answer.text = textField_->text();
+    for (const auto* control : accessoryFields_) {
+        if (const auto* popUp = qobject_cast<const QComboBox*>(control))
+            answer.accessoryValues.append(popUp->currentIndex() >= 0 ? popUp->currentText() : QString());
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+            answer.accessoryValues.append(edit->text());
+    }
     return answer;
 }
 

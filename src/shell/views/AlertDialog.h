@@ -7,13 +7,14 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
 namespace deze::shell {
 
-// The dialog of one alert: icon, bold message, informative text, optional text field and check
-// boxes, and the buttons (the first one the default, rightmost). It stays above other windows.
+// The dialog of one alert: icon, bold message, informative text, optional text field, check
+// boxes and accessory controls, and the buttons (the first one the default, rightmost). It stays above other windows.
 class AlertDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ public:
     const std::vector<QPushButton*>& buttons() const { return buttons_; }
     // The buttons of the choice rows, in order.
     const std::vector<QPushButton*>& choices() const { return choices_; }
+    // The accessory area's controls, in order (a QLineEdit or a QComboBox each).
+    const std::vector<QWidget*>& accessoryFields() const { return accessoryFields_; }
     // The answer once the dialog ended: 1000 + the button's index, or the "Cancel" button's
     // response (else alertClosed) when closed another way.
     AlertAnswer answer() const;
@@ -32,6 +35,7 @@ private:
     std::vector<QPushButton*> buttons_;
     std::vector<QPushButton*> choices_;
     std::vector<QCheckBox*> checkBoxes_;
+    std::vector<QWidget*> accessoryFields_;
     QLineEdit* textField_ = nullptr;
     int response_ = alertClosed;
 };
