@@ -3,6 +3,7 @@
 #include "shell/Alerts.h"
 
 #include <deque>
+#include <ranges>
 #include <vector>
 
 namespace deze::test {
@@ -44,11 +45,11 @@ public:
             given.checkBoxes.push_back(alert.checkBoxes[i].checked);
         // So do accessory fields: a text field its text, a pop-up its selected title.
         if (alert.accessory)
-            for (auto i = static_cast<std::size_t>(given.accessoryValues.size()); i < alert.accessory->fields.size(); ++i) {
-                const auto& field = alert.accessory->fields[i];
-                given.accessoryValues.append(field.kind == shell::AlertAccessoryField::Kind::Text ? field.text
-                        : field.selected >= 0 && field.selected < field.items.size()                 ? field.items.at(field.selected)
-                                                                                                       : QString());
+            for (const auto& field : alert.accessory->fields | std::views::drop(given.accessoryValues.size())) {
+                if (field.kind == shell::AlertAccessoryField::Kind::Text)
+                    given.accessoryValues.append(field.text);
+                else
+                    given.accessoryValues.append(field.items.value(field.selected));
             }
         return given;
     }
