@@ -1,6 +1,10 @@
 #include "taskbar/effects/CenterArrows.h"
 #include "TaskbarFixture.h"
 #include "model/AppModel.h"
+#include "taskbar/view/CenterArrowGlyphs.h"
+#include "taskbar/view/views/CenterArrowsView.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +86,128 @@ TEST_F(CenterArrowSetting, FollowsTheCentreTabLocation)
     model().set(setting::taskbarTabLocation, u"Left"_s);
     syncCenterArrowAnimationSetting(model());
     EXPECT_FALSE(model().centerArrowAnimation());
+}
+
+// The arrows over a 1000-point bar on the simulated clock.
+class CenterArrowsViewTest : public test::TaskbarFixture {
+protected:
+    void SetUp() override
+    {
+        bar.resize(1000, 34);
+        arrows = new taskbar::CenterArrowsView(model(), platform(), &bar);
+        arrows->place(true, QRectF(0, 3, 1000, 28));
+        bar.show();
+    }
+    QWidget bar;
+    taskbar::CenterArrowsView* arrows = nullptr;
+};
+
+TEST_F(CenterArrowsViewTest, ARevealPlaysOneRunAndRevealsDuringItStartNothing)
+{
+    reveal();
+    const auto run = arrows->run();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(arrows->lastPlayedRun(), run);
+    auto now = arrows->arrowsNow();
+    ASSERT_EQ(now.size(), 8) << "the main pair and three trailing pairs";
+    EXPECT_DOUBLE_EQ(now[0].frame.x, 7);
+    EXPECT_DOUBLE_EQ(now[1].frame.x, 993);
+    EXPECT_LT(now[1].frame.scaleX, 0) << "the right arrow points inward";
+
+    advance(0.3);
+    const double x = arrows->arrowsNow()[0].frame.x;
+    reveal();
+    EXPECT_EQ(arrows->run(), run);
+    EXPECT_DOUBLE_EQ(arrows->arrowsNow()[0].frame.x, x) << "the run goes on from where it was";
+
+    // 0.5 s plus 0.05 s after it began the run ends and its arrows go; the next reveal plays anew.
+    advance(0.24);
+    EXPECT_EQ(arrows->run(), run);
+    advance(0.02);
+    EXPECT_FALSE(arrows->run());
+    EXPECT_TRUE(arrows->arrowsNow().isEmpty());
+    reveal();
+    ASSERT_TRUE(arrows->run());
+    EXPECT_NE(arrows->run(), run);
+    EXPECT_EQ(arrows->arrowsNow().size(), 8);
+}
+
+TEST_F(CenterArrowsViewTest, TheStoredLengthAndTrailsShapeTheRun)
+{
+    const struct {
+        int ms;
+        bool trails;
+        double lives; // seconds
+        qsizetype arrowCount;
+    } cases[] = { { 5, true, 0.07, 8 }, { 500, false, 0.55, 2 }, { 5000, true, 1.05, 8 } };
+    for (const auto& c : cases) {
+        model().set(setting::centerArrowAnimationMS, c.ms);
+        model().set(setting::centerArrowTrails, c.trails);
+        reveal();
+        EXPECT_EQ(arrows->arrowsNow().size(), c.arrowCount) << c.ms;
+        advance(c.lives - 0.005);
+        EXPECT_TRUE(arrows->run()) << c.ms;
+        advance(0.01);
+        EXPECT_FALSE(arrows->run()) << c.ms;
+        EXPECT_TRUE(arrows->arrowsNow().isEmpty()) << c.ms;
+    }
+}
+
+TEST_F(CenterArrowsViewTest, ABarNotYetLaidOutOrAGlyphWithoutPicturePlaysNothingYet)
+{
+    arrows->place(true, QRectF(0, 3, 0, 28));
+    reveal();
+    ASSERT_TRUE(arrows->run());
+    EXPECT_FALSE(arrows->lastPlayedRun()) << "a width of 0 does not mark the run as played";
+    // Laid out while the run lives: it plays then, once.
+    advance(0.1);
+    arrows->place(true, QRectF(0, 3, 800, 28));
+    EXPECT_EQ(arrows->lastPlayedRun(), arrows->run());
+    ASSERT_FALSE(arrows->arrowsNow().isEmpty());
+    EXPECT_DOUBLE_EQ(arrows->arrowsNow()[1].frame.x, 793);
+    advance(1);
+
+    model().set(setting::centerArrowGlyph, u"img:NoSuchArrow"_s);
+    reveal();
+    EXPECT_TRUE(arrows->run());
+    EXPECT_NE(arrows->lastPlayedRun(), arrows->run());
+    EXPECT_TRUE(arrows->arrowsNow().isEmpty());
+    advance(1);
+
+    // Taken out of the bar (another tab location): reveals start nothing.
+    model().set(setting::centerArrowGlyph, u"arrow.right"_s);
+    arrows->place(false, {});
+    reveal();
+    EXPECT_FALSE(arrows->run());
+}
+
+TEST(CenterArrowGlyphPicture, EachKindOfGlyphGivesItsPicture)
+{
+    const QColor tint(255, 0, 0);
+    const auto known = [](QStringView name) { return name == u"arrow.right"; };
+    EXPECT_TRUE(taskbar::centerArrowGlyphLayerImage(u"img:CenterArrowNeon"_s, tint, known));
+    EXPECT_FALSE(taskbar::centerArrowGlyphLayerImage(u"img:CenterArrowNone"_s, tint, known))
+        << "only the program's own images";
+    EXPECT_FALSE(taskbar::centerArrowGlyphLayerImage(u"img:/etc/passwd"_s, tint, known));
+
+    const auto countInk = [](const QImage& image, const std::function<bool(QColor)>& match) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qAlpha(image.pixel(x, y)) > 200 && match(image.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    // A symbol takes the tint and nothing else.
+    const auto symbol = taskbar::centerArrowGlyphLayerImage(u"arrow.right"_s, tint, known);
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(symbol->size(), QSize(64, 64));
+    EXPECT_GT(countInk(*symbol, [](QColor c) { return c.red() > 200 && c.green() < 60; }), 100);
+    EXPECT_EQ(countInk(*symbol, [](QColor c) { return c.green() > 60; }), 0);
+    // Anything else is drawn as text, untinted.
+    const auto text = taskbar::centerArrowGlyphLayerImage(u">>"_s, tint, known);
+    ASSERT_TRUE(text);
+    EXPECT_GT(countInk(*text, [](QColor) { return true; }), 20);
+    EXPECT_EQ(countInk(*text, [](QColor c) { return c.red() > 200 && c.green() < 60; }), 0);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "model/NotificationCenter.h"
 #include "support/SimFixture.h"
 #include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/StartButtonRules.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/TaskbarView.h"
@@ -156,6 +158,56 @@ TEST_F(StartButtonFixture, MenuEntriesInOrderAndTheirTargets)
             u"lock after 1 clicks"_s }));
 }
 
+TEST_F(StartButtonFixture, ItsIconIsMagnifiedAndHidesBehindItsSwellCopy)
+{
+    AppModel model(platform());
+    TaskbarSwellCoordinator swell(model, platform());
+    swell.setMagnificationEnabled(true);
+    QWidget bar;
+    bar.setGeometry(0, 860, 1440, 40);
+    const struct {
+        const char* method;
+        double amount; // of the profile the bar hands the button
+        bool magnified;
+        double scale; // at the pointer, fully grown
+        bool covered;
+    } cases[] = { { "Swell", 36, true, 1.36, true }, { "Zoom", 60, true, 1.6, false },
+        { "None", 60, false, 1, false } };
+    for (const auto& c : cases) {
+        StartButton::Look look;
+        look.icon = u"S"_s;
+        look.iconSize = 24;
+        look.method = QString::fromLatin1(c.method);
+        look.profile = { c.amount, 85, 30, 100 };
+        StartButton button(platform().scheduler, look, {}, false, 1.2, &bar);
+        button.move(5, 6);
+        button.magnifyWith(swell);
+        bar.show();
+        button.show();
+        advance(0.05);
+        ASSERT_EQ(button.swellProbe() != nullptr, c.magnified) << c.method;
+        if (!c.magnified)
+            continue;
+        EXPECT_EQ(button.swellProbe()->values().glyph, u"S"_s);
+        EXPECT_TRUE(button.swellProbe()->values().matchSideTaskbarRotation);
+        sim.desktop.pointer = QPointF(20, 880); // the icon's centre
+        swell.scheduleUpdate();
+        advance(0.3);
+        const auto copy = swell.copyOf(*button.swellProbe());
+        ASSERT_TRUE(copy) << c.method;
+        EXPECT_NEAR(copy->scaleY, c.scale, 1e-9) << c.method;
+        EXPECT_EQ(copy->bounds, QSizeF(24, 24)) << "the icon, not the whole button";
+        EXPECT_EQ(button.iconCovered(), c.covered) << c.method;
+
+        // Released (a Zoom copy rocks once more first).
+        sim.desktop.pointer = QPointF(20, 600);
+        swell.scheduleUpdate();
+        advance(1.5);
+        EXPECT_FALSE(swell.copyOf(*button.swellProbe())) << c.method;
+        EXPECT_FALSE(button.iconCovered());
+    }
+}
+
 class StartButtonInBarFixture : public test::SimFixture {
 protected:
     AppModel model { platform() };
@@ -182,8 +234,11 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
                 restarts << name;
         });
     test::RecordingTaskCommands rowActions;
+    model.set(setting::taskbarMagnificationMode, u"Swell"_s);
+    TaskbarSwellCoordinator swell(model, platform());
     TaskbarView::RowServices services;
     services.commands = &rowActions;
+    services.swell = &swell;
     TaskbarView view(model, platform(), std::move(actions), services);
     view.resize(1440, 39);
     view.show();
@@ -195,6 +250,9 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
     EXPECT_EQ(view.barRow()->item(u"startButton"_s)->width(), 30);
     EXPECT_TRUE(button->look().locked);
     EXPECT_EQ(button->look().icon, u"𝙤"_s);
+    ASSERT_NE(button->swellProbe(), nullptr) << "the bar's magnifier watches the start icon";
+    EXPECT_NEAR(button->swellProbe()->values().profile.amount,
+        0.6 * magnificationProfile(builtInMagnificationOptions(), u"Swell"_s).amount, 1e-9);
 
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(40, 60, 90));

@@ -13,6 +13,7 @@
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/views/BarRowView.h"
+#include "taskbar/view/views/CenterArrowsView.h"
 #include "taskbar/view/views/OverflowRowView.h"
 #include "taskbar/view/views/TaskEntryWidgets.h"
 #include "taskbar/view/views/TaskPlaceholderFace.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLabel>
@@ -599,6 +601,126 @@ TEST_F(TaskbarViewFixture, RevealRechecksTheAccessibilityTrustWhenAsked)
 
 namespace deze::taskbar {
 namespace {
+
+TEST_F(TaskbarViewFixture, CentredTabsGetArrowsBehindTheTaskAreaThatKeepTheirRunAcrossRows)
+{
+    test::RecordingTaskCommands source;
+    source.addWindows(2);
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::taskbarTabLocation, u"Center"_s);
+    const struct {
+        const char* location;
+        bool autoShift;
+    } cases[] = { { "bottomL", true }, { "bottomR", true }, { "bottomL", false } };
+    for (const auto& c : cases) {
+        model.set(setting::taskbarLocation, QString::fromLatin1(c.location));
+        model.set(setting::taskbarCenterAutoShift, c.autoShift);
+        TaskbarView::RowServices services;
+        services.commands = &source;
+        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+        view->resize(1440, 39);
+        view->show();
+        advance(0.1);
+        CenterArrowsView* arrows = view->centerArrows();
+        ASSERT_NE(arrows, nullptr);
+        QPointer<TaskRowAreaView> area = view->barRow()->taskArea();
+        ASSERT_FALSE(arrows->isHidden()) << c.location;
+        EXPECT_EQ(arrows->parentWidget(), view->barRow()) << c.location;
+        // Behind the tabs: below the task area among the row's children.
+        const auto children = view->barRow()->children();
+        EXPECT_LT(children.indexOf(arrows), children.indexOf(area.data())) << c.location;
+        const QRect expected = c.autoShift ? QRect(0, area->y(), 1440, 28) : area->geometry();
+        EXPECT_EQ(arrows->geometry(), expected) << c.location << " auto-shift " << c.autoShift;
+
+        // A reveal plays; a new bar row during the run keeps the same arrows and their run.
+        model.notificationCenter().post(notification::taskbarRevealFinished);
+        const auto run = arrows->run();
+        ASSERT_TRUE(run);
+        source.addWindows(1);
+        RunningAppItem published;
+        published.id = u"w%1"_s.arg(source.windows.size());
+        model.set(state::runningApps, TaskList({ published }));
+        advance(0.1);
+        EXPECT_FALSE(area) << "the row was built again";
+        EXPECT_EQ(view->centerArrows(), arrows);
+        EXPECT_EQ(arrows->parentWidget(), view->barRow());
+        EXPECT_EQ(arrows->run(), run);
+        EXPECT_EQ(arrows->lastPlayedRun(), run) << "played once, not again";
+        EXPECT_FALSE(arrows->arrowsNow().isEmpty());
+        advance(1);
+    }
+
+    // Mid-run, the bar shows the arrows behind its tabs.
+    model.set(setting::centerArrowGlyph, u"img:CenterArrowDart"_s);
+    model.set(setting::centerArrowAnimationMS, 1000);
+    model.set(setting::centerArrowOpacity, 1.0);
+    const auto picture = [this] {
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(40, 60, 90));
+        view->render(&image);
+        return image;
+    };
+    advance(0.1);
+    const QImage resting = picture();
+    model.notificationCenter().post(notification::taskbarRevealFinished);
+    advance(0.3);
+    const QImage running = picture();
+    const QString folder = QStringLiteral(DEZE_ARTIFACTS);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(running.save(folder + u"/center-arrows-mid-run.png"_s));
+    int changed = 0;
+    for (int y = 0; y < resting.height(); ++y)
+        for (int x = 0; x < resting.width(); ++x)
+            changed += resting.pixel(x, y) != running.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 40) << "the arrows are drawn";
+
+    // Another tab location takes them away.
+    model.set(setting::taskbarTabLocation, u"Classic"_s);
+    advance(0.1);
+    EXPECT_TRUE(view->centerArrows()->isHidden());
+    EXPECT_FALSE(view->centerArrows()->run());
+}
+
+TEST_F(TaskbarViewFixture, StretchedTabWidthsThatChangeAskTheMagnifierToLookAgain)
+{
+    test::RecordingTaskCommands source;
+    source.addWindows(2);
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    model.set(setting::zudizovDovrinMode, true);
+    model.set(setting::taskbarStretchToFit, true);
+    TaskbarView::RowServices services;
+    services.commands = &source;
+    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+    int asked = 0;
+    view->rowsContext().magnificationUpdate = [&asked] { ++asked; };
+    view->resize(1440, 39);
+    view->show();
+    advance(0.1);
+    const TaskRowPlacement first = view->barRow()->taskArea()->placement();
+    ASSERT_TRUE(first.stretched);
+    ASSERT_EQ(first.widths.size(), 2);
+    EXPECT_GT(first.widths[0], 300) << "two tabs fill the row";
+    EXPECT_EQ(asked, 1);
+
+    // The same widths again ask nothing; a third tab narrows them all, on the next turn.
+    view->replan();
+    advance(0.1);
+    EXPECT_EQ(asked, 1);
+    source.addWindows(1);
+    RunningAppItem published;
+    published.id = u"w3"_s;
+    model.set(state::runningApps, TaskList({ published }));
+    advance(0.1);
+    EXPECT_LT(view->barRow()->taskArea()->placement().widths[0], first.widths[0]);
+    EXPECT_EQ(asked, 2);
+
+    // Stretching stops: the widths are no longer stretched, which is a change too.
+    model.set(setting::taskbarStretchToFit, false);
+    advance(0.1);
+    EXPECT_FALSE(view->barRow()->taskArea()->placement().stretched);
+    EXPECT_EQ(asked, 3);
+}
 
 TEST_F(TaskbarViewFixture, CenterArrowGlyphMenuChecksAndStoresTheChoice)
 {

@@ -544,6 +544,7 @@ void Composition::createTaskbarController()
     rowServices.commands = taskCommands_.get();
     rowServices.alerts = &alerts_;
     rowServices.status = statusServices_.get();
+    rowServices.swell = swell_.get();
     rowServices.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
         return taskButtons_->taskEntryWidget(slot, parent);
     };

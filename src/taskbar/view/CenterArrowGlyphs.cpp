@@ -1,6 +1,10 @@
 #include "taskbar/view/CenterArrowGlyphs.h"
 
+#include "appearance/Glyphs.h"
+
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPainterPath>
 
 #include <cmath>
@@ -131,6 +135,36 @@ std::optional<QImage> centerArrowImage(QStringView imageName, double side, doubl
     QPainter painter(&image);
     painter.scale(side / 16.0, side / 16.0);
     drawArrow(painter, imageName);
+    return image;
+}
+
+std::optional<QImage> centerArrowGlyphLayerImage(
+    const QString& glyph, const QColor& tint, const std::function<bool(QStringView)>& symbolExists)
+{
+    constexpr int side = 64;
+    if (glyph.startsWith(u"img:"_s))
+        return centerArrowImage(QStringView(glyph).mid(4), side);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return std::nullopt;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (symbolExists && symbolExists(glyph)) {
+        // A 44-point bold symbol fitted to 85 % of the square, taking the tint.
+        const double drawn = side * 0.85;
+        const double pointSize = 44.0 * drawn / appearance::Glyphs::glyphSide(44.0);
+        const QRectF box((side - drawn) / 2, (side - drawn) / 2, drawn, drawn);
+        appearance::Glyphs::draw(painter, box, glyph, pointSize, appearance::GlyphWeight::Bold, tint);
+    } else {
+        // Emoji in their own colours; other text in the system's text colour.
+        QFont font = QGuiApplication::font();
+        font.setFamilies({ u"Noto Color Emoji"_s, font.family() });
+        font.setPixelSize(46);
+        painter.setFont(font);
+        painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter | Qt::TextDontClip, glyph);
+    }
     return image;
 }
 

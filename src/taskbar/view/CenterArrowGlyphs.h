@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -22,6 +23,12 @@ inline const QString defaultCenterArrowGlyph = QStringLiteral("img:CenterArrowNe
 // The program's own arrow images by name; nothing for any other name. "img:" values are looked up
 // here only: a value is never a path.
 std::optional<QImage> centerArrowImage(QStringView imageName, double side, double devicePixelRatio = 1.0);
+
+// The picture an arrow of a run shows: the program's own image for "img:" values (nothing for a
+// name it has no image of), a symbol that `symbolExists` knows filled with `tint`, else the value
+// as text in its own colours, each on a 64-pixel square.
+std::optional<QImage> centerArrowGlyphLayerImage(
+    const QString& glyph, const QColor& tint, const std::function<bool(QStringView)>& symbolExists);
 
 // One item of the glyph menu, in order; a separator comes before an item whose kind differs
 // from the previous one.

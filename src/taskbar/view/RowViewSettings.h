@@ -28,6 +28,7 @@ struct RowViewSettings {
     bool useTaskbarGradient = true;
 
     static RowViewSettings read(const AppModel& model);
+    friend bool operator==(const RowViewSettings&, const RowViewSettings&) = default;
 };
 
 } // namespace deze::taskbar

@@ -1,7 +1,10 @@
 #include "taskbar/taskrow/views/StartButton.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/magnification/views/SwellProbe.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/view/StartButtonActions.h"
@@ -14,6 +17,7 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -39,6 +43,48 @@ StartButton::StartButton(platform::Scheduler& scheduler, Look look, Actions acti
 StartButton::~StartButton()
 {
     qApp->removeEventFilter(this);
+    // The probe tells this button it is uncovered as it goes: before the members it writes.
+    delete iconArea_;
+}
+
+QRectF StartButton::iconRect() const
+{
+    const QRectF bounds = rect();
+    const double offset = startButtonVerticalOffset(look_.taskbarLocation);
+    return QRectF(bounds.center().x() - look_.iconSize / 2, bounds.center().y() - look_.iconSize / 2 + offset,
+        look_.iconSize, look_.iconSize);
+}
+
+void StartButton::magnifyWith(TaskbarSwellCoordinator& swell)
+{
+    if (look_.method == u"None" || iconArea_)
+        return;
+    iconArea_ = new QWidget(this);
+    iconArea_->setObjectName(QStringLiteral("startButtonIcon"));
+    iconArea_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    iconArea_->setGeometry(iconRect().toAlignedRect());
+    SwellProbeValues v;
+    if (look_.usesAppIcon && !look_.appIcon.isNull())
+        v.image = look_.appIcon;
+    else
+        v.glyph = look_.icon;
+    // A full-colour image keeps its colours and is scaled down smoothly.
+    v.smoothMinification = !v.image.isNull();
+    v.location = look_.taskbarLocation;
+    const appearance::AppearanceContext& scope = appearance::AppearanceScope::of(this);
+    v.lightColorMode = scope.lightColorMode;
+    v.lightTextColor = scope.lightTextColor;
+    v.boldText = scope.boldText;
+    v.mode = look_.method;
+    v.profile = look_.profile;
+    v.coverContent = true;
+    v.matchSideTaskbarRotation = true;
+    v.iconOpacity = std::clamp(look_.iconElementOpacity, 0.0, 1.0);
+    probe_ = new SwellProbe(swell, *iconArea_, [this](bool covered) {
+        covered_ = covered;
+        update();
+    });
+    probe_->apply(v);
 }
 
 QRect StartButton::anchorFrame() const
@@ -164,9 +210,9 @@ void StartButton::paintEvent(QPaintEvent*)
         painter.fillPath(path, fill);
     }
     const double offset = startButtonVerticalOffset(look_.taskbarLocation);
-    const QRectF iconRect(bounds.center().x() - look_.iconSize / 2,
-        bounds.center().y() - look_.iconSize / 2 + offset, look_.iconSize, look_.iconSize);
-    painter.setOpacity(look_.iconElementOpacity);
+    const QRectF iconRect = this->iconRect();
+    // While the magnifier shows the icon's copy, the icon itself is left out.
+    painter.setOpacity(covered_ ? 0.0 : look_.iconElementOpacity);
     if (look_.usesAppIcon && !look_.appIcon.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(iconRect, look_.appIcon);
@@ -232,7 +278,7 @@ bool StartButton::eventFilter(QObject* watched, QEvent* event)
 
 StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, StartButtonActions& handlers,
     std::function<void(QRect)> onStartHover, const MagnificationOptions& magnificationOptions,
-    bool highlightsEnabled, QWidget* parent)
+    bool highlightsEnabled, QWidget* parent, TaskbarSwellCoordinator* swell)
 {
     StartButton::Look look;
     look.icon = startButtonGlyph(model.startIconChoice(), model.customStartIcon());
@@ -241,6 +287,9 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, St
     look.taskbarLocation = model.taskbarLocation();
     look.method = model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode());
     look.magnificationScale = startButtonMagnificationScale(magnificationOptions, look.method);
+    look.profile = magnificationProfile(magnificationOptions, look.method);
+    if (look.method == u"Swell")
+        look.profile.amount *= 0.6;
     look.ink = BarSurfaces::inkColor(parent);
     look.iconElementOpacity = model.iconElementOpacity();
     look.textItemOpacity = model.textItemOpacity();
@@ -258,8 +307,11 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, St
         if (alive)
             alive->notificationCenter().post(notification::manualRestartRequested);
     };
-    return new StartButton(
+    auto* button = new StartButton(
         scheduler, std::move(look), std::move(actions), model.hoverOpensApplicationContainer(), 1.2, parent);
+    if (swell)
+        button->magnifyWith(*swell);
+    return button;
 }
 
 } // namespace deze::taskbar

@@ -14,6 +14,8 @@ class QMenu;
 
 namespace deze {
 class AppModel;
+class SwellProbe;
+class TaskbarSwellCoordinator;
 }
 
 namespace deze::taskbar {
@@ -35,6 +37,7 @@ public:
         QString taskbarLocation = QStringLiteral("bottomL");
         QString method = QStringLiteral("None"); // speed-overridden magnification method
         double magnificationScale = 1;
+        MagnificationProfile profile; // of `method`, its Swell amount already cut to 0.6
         QColor ink = Qt::white; // palette colour, its opacity included
         double iconElementOpacity = 1;
         double textItemOpacity = 1;
@@ -61,6 +64,11 @@ public:
     StartButtonFootprint footprint() const { return footprint_; }
     // The frame the Start Menu is anchored to.
     QRect anchorFrame() const;
+    // Takes part in the bar's magnification while the method is not "None": the icon's place is
+    // handed to `swell`, and the icon is left out while its copy shows.
+    void magnifyWith(TaskbarSwellCoordinator& swell);
+    const SwellProbe* swellProbe() const { return probe_; }
+    bool iconCovered() const { return covered_; }
 
     // The pointer entered (true) or left the button.
     void setHovered(bool hovered);
@@ -81,6 +89,7 @@ protected:
 
 private:
     void hoverCheck(quint64 token);
+    QRectF iconRect() const;
     void runCommand(StartButtonCommand command);
 
     platform::Scheduler& scheduler_;
@@ -93,13 +102,17 @@ private:
     bool hovered_ = false;
     bool suppressHoverOpen_ = false;
     platform::ScopedTimer hoverTimer_;
+    QWidget* iconArea_ = nullptr; // what the magnifier watches
+    SwellProbe* probe_ = nullptr;
+    bool covered_ = false;
 };
 
 // The bar row's start button, its look read from the model and the magnification options
 // ("taskbarMagnificationOptions"), its clicks going to `handlers` and its hover opening to
 // `onStartHover`. The menu's restart entry posts the restart request on the model's centre.
+// With `swell`, the button takes part in the bar's magnification.
 StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, StartButtonActions& handlers,
     std::function<void(QRect)> onStartHover, const MagnificationOptions& magnificationOptions,
-    bool highlightsEnabled, QWidget* parent);
+    bool highlightsEnabled, QWidget* parent, TaskbarSwellCoordinator* swell = nullptr);
 
 } // namespace deze::taskbar

@@ -14,7 +14,7 @@ QWidget* StartButtonItem::build(const BarItemContext& bar, QWidget* row)
     QWidget* button = nullptr;
     if (rows.startButtonActions)
         button = makeStartButton(rows.model, rows.platform.scheduler, *rows.startButtonActions,
-            rows.onStartHover, rows.magnificationOptions, rows.settings.hoverHighlights, slot);
+            rows.onStartHover, rows.magnificationOptions, rows.settings.hoverHighlights, slot, rows.swell);
     slot->setFixedSize(button ? button->width() : 0, int(bar.height));
     return slot;
 }

@@ -1,6 +1,7 @@
 #include "taskbar/view/views/TaskRowAreaView.h"
 
 #include "model/AppModel.h"
+#include "platform/Platform.h"
 #include "taskbar/view/DropAnchors.h"
 #include "taskbar/view/MainRowLock.h"
 #include "taskbar/view/TaskDrops.h"
@@ -64,8 +65,16 @@ void TaskRowAreaView::layoutTabs(const QRectF& barFrame, const QRectF& areaFrame
     in.tabShiftDuringResize = context_.tabShiftDuringResize;
     in.stretch = context_.stretch;
     placement_ = placeTaskRow(in);
+    if (context_.placeCenterArrows)
+        context_.placeCenterArrows(*this, placement_);
+    // Stretched tabs moved under the pointer: the magnifier looks again on the next turn.
+    const QList<double> stretched = placement_.stretched ? placement_.widths : QList<double>();
+    if (stretched != context_.stretchedWidths) {
+        context_.stretchedWidths = stretched;
+        if (const auto& update = context_.magnificationUpdate)
+            context_.platform.scheduler.post(update);
+    }
 
-    // The centre arrows are drawn by their own host once it exists; the placement is known here.
     double x = placement_.shift;
     const double y = (height() - tabHeight) / 2;
     for (qsizetype i = 0; i < faces_.size(); ++i) {

@@ -20,6 +20,7 @@ class QMenu;
 
 namespace deze {
 class AppModel;
+class TaskbarSwellCoordinator;
 }
 namespace deze::platform {
 struct Platform;
@@ -112,6 +113,15 @@ struct TaskbarRowsContext {
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
     // The entries' widgets kept across builds of the rows; none: every build makes new ones.
     TaskEntryWidgets* taskWidgets = nullptr;
+    // The magnifier the bar's items hand their copies to; none: nothing is magnified.
+    TaskbarSwellCoordinator* swell = nullptr;
+    // The main row's stretched tab widths at its last layout (empty while nothing stretches):
+    // when they change, the magnifier is asked for a pass on the next turn; unset: nothing asked.
+    QList<double> stretchedWidths;
+    std::function<void()> magnificationUpdate;
+    // Lays the centre arrows behind the task area `area` of the bar row for its placement; unset:
+    // no arrows.
+    std::function<void(QWidget& area, const TaskRowPlacement& placement)> placeCenterArrows;
 };
 
 // The widget of one task entry: the installed one, else the plain face.

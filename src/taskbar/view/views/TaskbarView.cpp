@@ -8,7 +8,9 @@
 #include "shell/views/TaskbarInputProbeView.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
+#include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/BulkControlMenus.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
@@ -16,6 +18,7 @@
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/BarSurfaces.h"
+#include "taskbar/view/views/CenterArrowsView.h"
 #include "taskbar/view/views/OverflowRowView.h"
 #include "taskbar/view/views/TaskEntryWidgets.h"
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
@@ -107,6 +110,30 @@ TaskbarView::TaskbarView(
     barRowSlot_ = new QWidget(column_);
     barRowSlot_->setObjectName(u"barRowSlot"_s);
     barRowSlot_->setAttribute(Qt::WA_TranslucentBackground);
+    context_->swell = services_.swell;
+    if (services_.swell)
+        context_->magnificationUpdate = [swell = QPointer(services_.swell)] {
+            if (swell)
+                swell->scheduleUpdate();
+        };
+    context_->stretch = stretchedTaskWidths;
+    centerArrows_ = new CenterArrowsView(model_, platform_, barRowSlot_);
+    context_->placeCenterArrows = [this](QWidget& area, const TaskRowPlacement& p) {
+        QWidget* row = area.parentWidget();
+        if (!p.showsCenterArrows || !row) {
+            centerArrows_->place(false, {});
+            return;
+        }
+        // Behind the row's tabs, across the task area or, moved by the placement, the whole bar.
+        if (centerArrows_->parentWidget() != row)
+            centerArrows_->setParent(row);
+        const QRect a = area.geometry();
+        const double w = p.centerArrowsWidth;
+        const double x = plan_.rightVariant ? a.x() + a.width() - w - p.centerArrowsOffset
+                                            : a.x() + p.centerArrowsOffset;
+        centerArrows_->place(true, QRectF(x, a.y() + (a.height() - 28) / 2.0, w, 28));
+        centerArrows_->stackUnder(&area);
+    };
     connect(hover_, &OverflowRowHover::stateChanged, this, [this] { scheduleReplan(); });
     rebuildPlan();
     rebuildRows();
@@ -224,11 +251,13 @@ void TaskbarView::replan()
         replanTimer_ = scheduler_.singleShot(std::chrono::milliseconds(100), [this] { replan(); });
         return;
     }
+    const RowViewSettings settingsBefore = context_->settings;
     readSettings();
     const TaskbarContentPlan before = plan_;
     const LayoutCapture capture = context_->capture;
     rebuildPlan();
-    if (plan_ != before || !rowsBuilt_) {
+    // The bar row's items read the settings when they are built: a changed one builds it again.
+    if (plan_ != before || !rowsBuilt_ || context_->settings != settingsBefore) {
         rebuildRows();
         placeChildren();
     }
@@ -279,6 +308,10 @@ void TaskbarView::rebuildRows()
         retire(rowViews_.takeLast());
     BarRowView* oldBarRow = std::exchange(barRow_, new BarRowView(*context_, plan_, barRowSlot_));
     barRow_->setObjectName(u"barRow"_s);
+    // The arrows keep their run: out of the old row before it goes, into the new one when its
+    // task area is laid out.
+    if (oldBarRow && centerArrows_->parentWidget() == oldBarRow)
+        centerArrows_->setParent(barRowSlot_);
     if (oldBarRow)
         retire(oldBarRow);
     taskWidgets_->sweep();

@@ -21,6 +21,7 @@ class QGraphicsView;
 
 namespace deze {
 class AppModel;
+class TaskbarSwellCoordinator;
 }
 namespace deze::shell {
 class TaskbarInputProbeView;
@@ -37,6 +38,7 @@ namespace deze::taskbar {
 struct TaskEntrySlot;
 
 class BarRowView;
+class CenterArrowsView;
 class OverflowRowHover;
 class OverflowRowView;
 class StartButtonActions;
@@ -53,6 +55,8 @@ struct TaskbarRowServices {
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
     // The devices' readings for the status controls; none: the controls' slots stay empty.
     StatusServices* status = nullptr;
+    // The magnifier of the bar's items; none: nothing is magnified.
+    TaskbarSwellCoordinator* swell = nullptr;
 };
 
 // The root view of every taskbar panel: composes the bar for the current location (the
@@ -95,6 +99,8 @@ public:
     // The rows as built for the current plan: the overflow rows (row 1 first) and the bar row.
     const QList<OverflowRowView*>& overflowRowViews() const { return rowViews_; }
     BarRowView* barRow() const { return barRow_; }
+    // The centre arrows, behind the bar row's task area while the tabs are centred.
+    CenterArrowsView* centerArrows() const { return centerArrows_; }
     // The task entries' widgets of the rows as built, by entry id.
     const TaskEntryWidgets& taskWidgets() const { return *taskWidgets_; }
     // Rebuilds the plan now (the view does it by itself after every model change).
@@ -158,6 +164,7 @@ private:
     QGraphicsProxyWidget* turnedProxy_ = nullptr;
     QList<OverflowRowView*> rowViews_;
     BarRowView* barRow_ = nullptr;
+    CenterArrowsView* centerArrows_ = nullptr; // kept across bar rows
     QList<QPointer<QWidget>> retiredRows_; // rows replaced during a drag
     bool rowsBuilt_ = false;
     bool replanScheduled_ = false;
