@@ -18,6 +18,36 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The program's settings file, written before it starts.
+void writeSettings(const QList<std::pair<QString, QString>>& values)
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QString body = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"_s;
+    for (const auto& [key, value] : values)
+        body += u"<key>%1</key>%2"_s.arg(key, value);
+    body += u"</dict></plist>\n"_s;
+    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(body.toUtf8());
+}
+
+void pause(std::chrono::milliseconds d)
+{
+    waitUntil([] { return false; }, d);
+}
+
+// How many pixels of a rectangle differ between two screenshots.
+int changedPixels(const QImage& a, const QImage& b, const QRect& r)
+{
+    int changed = 0;
+    const QRect within = r.intersected(a.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return changed;
+}
+
 struct MagnifyCase {
     const char* name;
     const char* mode;
@@ -38,22 +68,6 @@ protected:
             compositor_.kill();
             compositor_.waitForFinished(5000);
         }
-    }
-    static void writeSettings(const QList<std::pair<QString, QString>>& values)
-    {
-        const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QString body = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"_s;
-        for (const auto& [key, value] : values)
-            body += u"<key>%1</key>%2"_s.arg(key, value);
-        body += u"</dict></plist>\n"_s;
-        QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(body.toUtf8());
-    }
-    static void pause(std::chrono::milliseconds d)
-    {
-        waitUntil([] { return false; }, d);
     }
     // The program's whole output so far.
     QString readLog()
@@ -76,16 +90,6 @@ protected:
             scales_.insert(match.captured(6));
         }
         return found;
-    }
-    // How many pixels of a rectangle differ between two screenshots.
-    static int changedPixels(const QImage& a, const QImage& b, const QRect& r)
-    {
-        int changed = 0;
-        const QRect within = r.intersected(a.rect());
-        for (int y = within.top(); y <= within.bottom(); ++y)
-            for (int x = within.left(); x <= within.right(); ++x)
-                changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-        return changed;
     }
 
     std::unique_ptr<DezeProcess> deze_;
@@ -154,6 +158,17 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
             copies += newCopies();
         }
     }
+    if (!side) {
+        // The start button at the bar's leading end takes part too.
+        const QRect first = tabs[u"one"_s];
+        movePointerTo(QPoint(20, first.center().y()));
+        pause(400ms);
+        const QList<QRect> start = newCopies();
+        EXPECT_TRUE(std::any_of(start.begin(), start.end(), [&](const QRect& r) { return r.right() < first.left(); }))
+            << "a copy of the start button\n"
+            << log_.toStdString();
+        copies += start;
+    }
     movePointerTo(middle.center());
     pause(700ms);
     copies += newCopies();
@@ -197,6 +212,47 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
     pause(300ms);
     const QImage after(screenshot(u"magnify-left"_s + suffix));
     EXPECT_LT(changedPixels(resting, after, beyond), 10) << "nothing stays beyond the bar";
+}
+
+// With centred tabs, each reveal of an auto-hiding bar plays the arrows across it once.
+TEST(CenterArrowsOnX11, RevealingTheBarPlaysTheArrowsAcrossIt)
+{
+    writeSettings({
+        { u"autoHideEnabled"_s, u"<true/>"_s },
+        { u"taskbarLocation"_s, u"<string>bottomL</string>"_s },
+        { u"taskbarTabLocation"_s, u"<string>Center</string>"_s },
+        { u"centerArrowAnimationMS"_s, u"<integer>1000</integer>"_s },
+        { u"centerArrowOpacity"_s, u"<real>1</real>"_s },
+        { u"centerArrowGlyph"_s, u"<string>img:CenterArrowDart</string>"_s },
+    });
+    movePointerTo(QPoint(700, 300));
+    DezeProcess deze(QStringList {}, QStringList { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    QString log;
+    const auto sawSince = [&](const QString& text, qsizetype from) {
+        log += QString::fromUtf8(deze.readOutput());
+        return log.indexOf(text, from) >= 0;
+    };
+    ASSERT_TRUE(waitUntil([&] { return sawSince(u"taskbar entries:"_s, 0); }, 30s)) << log.toStdString();
+    pause(1500ms);
+    // A key press ends the hold of the first start; the pointer is away, so the bar goes.
+    tool(u"xdotool"_s, { u"key"_s, u"shift"_s });
+    pause(1500ms);
+    const QImage hidden(screenshot(u"center-arrows-hidden"_s));
+    ASSERT_FALSE(hidden.isNull());
+    const qsizetype before = log.size();
+    movePointerTo(QPoint(300, hidden.height() - 1));
+    ASSERT_TRUE(waitUntil([&] { return sawSince(u"centre arrows play 4 pairs across"_s, before); }, 10s))
+        << log.toStdString();
+    // Half way through their rush from the bar's ends (they start behind the start button and
+    // the end cap).
+    pause(450ms);
+    const QImage running(screenshot(u"center-arrows-mid-run"_s));
+    pause(1500ms);
+    const QImage after(screenshot(u"center-arrows-after"_s));
+    const QRect bar(0, running.height() - 34, running.width(), 34);
+    EXPECT_GT(changedPixels(after, running, bar), 40) << "the arrows show on the bar while they run";
+    EXPECT_EQ(log.mid(before).count(u"centre arrows play"_s), 1) << "one run per reveal\n" << log.toStdString();
+    EXPECT_EQ(deze.terminate(10s), std::optional<int>(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, MagnificationOnX11,
