@@ -199,10 +199,7 @@ void RunningAppGroupButton::updateMagnification(const GroupFace& f)
     v.location = model.taskbarLocation();
     v.workspace = !group.windows.isEmpty() && EntryId::kindOf(group.windows.front().id) == EntryId::Kind::Workspace;
     v.stackBadge = f.showsStackGlyph;
-    const appearance::AppearanceContext& look = appearance::AppearanceScope::of(this);
-    v.lightColorMode = look.lightColorMode;
-    v.lightTextColor = look.lightTextColor;
-    v.boldText = look.boldText;
+    takeTextLook(v, *this);
     v.mode = f.magnificationMode;
     v.profile = magnificationProfile(
         services_.swell->magnificationOptions().read(model.taskbarMagnificationOptions()), v.mode);

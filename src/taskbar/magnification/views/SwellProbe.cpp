@@ -1,5 +1,6 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 
+#include "appearance/views/AppearanceScope.h"
 #include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 
@@ -8,6 +9,14 @@
 using namespace Qt::StringLiterals;
 
 namespace deze {
+
+void takeTextLook(SwellProbeValues& values, const QWidget& item)
+{
+    const appearance::AppearanceContext& look = appearance::AppearanceScope::of(&item);
+    values.lightColorMode = look.lightColorMode;
+    values.lightTextColor = look.lightTextColor;
+    values.boldText = look.boldText;
+}
 
 SwellProbe::SwellProbe(TaskbarSwellCoordinator& coordinator, QWidget& item, std::function<void(bool)> covered)
     : QObject(&item), coordinator_(coordinator), item_(&item), covered_(std::move(covered))

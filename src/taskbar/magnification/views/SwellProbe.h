@@ -43,6 +43,9 @@ struct SwellProbeValues {
     std::function<QImage(QSizeF, double)> render;
 };
 
+// The text colour mode, colour and weight of the bar that holds `item`, as its copies draw them.
+void takeTextLook(SwellProbeValues& values, const QWidget& item);
+
 // The engine's handle on one magnifiable item (the widget it watches). It registers itself with
 // the coordinator while its widget is shown in a window.
 class SwellProbe final : public QObject {

@@ -131,10 +131,7 @@ void RunningAppButton::updateMagnification()
     v.image = config_.item.icon;
     v.location = model.taskbarLocation();
     v.workspace = EntryId::kindOf(config_.item.id) == EntryId::Kind::Workspace;
-    const appearance::AppearanceContext& look = appearance::AppearanceScope::of(this);
-    v.lightColorMode = look.lightColorMode;
-    v.lightTextColor = look.lightTextColor;
-    v.boldText = look.boldText;
+    takeTextLook(v, *this);
     v.mode = rules_.magnificationMode;
     const MagnificationOptions& options
         = services_.swell->magnificationOptions().read(model.taskbarMagnificationOptions());

@@ -1,7 +1,6 @@
 #include "taskbar/taskrow/views/StartButton.h"
 
 #include "appearance/Glyphs.h"
-#include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
@@ -71,10 +70,7 @@ void StartButton::magnifyWith(TaskbarSwellCoordinator& swell)
     // A full-colour image keeps its colours and is scaled down smoothly.
     v.smoothMinification = !v.image.isNull();
     v.location = look_.taskbarLocation;
-    const appearance::AppearanceContext& scope = appearance::AppearanceScope::of(this);
-    v.lightColorMode = scope.lightColorMode;
-    v.lightTextColor = scope.lightTextColor;
-    v.boldText = scope.boldText;
+    takeTextLook(v, *this);
     v.mode = look_.method;
     v.profile = look_.profile;
     v.coverContent = true;

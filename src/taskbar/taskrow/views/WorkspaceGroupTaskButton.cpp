@@ -140,10 +140,7 @@ void WorkspaceGroupTaskButton::updateMagnification()
     SwellProbeValues v;
     v.image = icon_;
     v.location = model.taskbarLocation();
-    const appearance::AppearanceContext& look = appearance::AppearanceScope::of(this);
-    v.lightColorMode = look.lightColorMode;
-    v.lightTextColor = look.lightTextColor;
-    v.boldText = look.boldText;
+    takeTextLook(v, *this);
     v.mode = mode;
     v.profile = magnificationProfile(
         services_.swell->magnificationOptions().read(model.taskbarMagnificationOptions()), mode);
