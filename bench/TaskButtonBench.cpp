@@ -12,6 +12,7 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
+#include "taskbar/view/views/CenterArrowsView.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
 #include "workspaces/CloseResultsPresenter.h"
@@ -148,6 +149,47 @@ void MagnificationPassWithNewCopies(benchmark::State& state)
     state.counters["probes"] = 50;
 }
 BENCHMARK(MagnificationPassWithNewCopies)->Unit(benchmark::kMicrosecond);
+
+// The centre arrows: a run's start (its glyph picture and pairs) and one frame of its eight
+// arrows drawn across a 1440-point bar.
+void CenterArrowsRunStart(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    sim::SimPlatform sim { dir.path() };
+    AppModel model { sim.platform() };
+    QWidget bar;
+    bar.resize(1440, 34);
+    auto* arrows = new taskbar::CenterArrowsView(model, sim.platform(), &bar);
+    arrows->place(true, QRectF(0, 3, 1440, 28));
+    for (auto _ : state) {
+        arrows->fire();
+        state.PauseTiming();
+        sim.clock.advanceSeconds(0.6);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CenterArrowsRunStart)->Unit(benchmark::kMicrosecond);
+
+void CenterArrowsFrame(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    sim::SimPlatform sim { dir.path() };
+    AppModel model { sim.platform() };
+    QWidget bar;
+    bar.resize(1440, 34);
+    auto* arrows = new taskbar::CenterArrowsView(model, sim.platform(), &bar);
+    arrows->place(true, QRectF(0, 3, 1440, 28));
+    model.set(setting::centerArrowAnimationMS, 1000);
+    arrows->fire();
+    sim.clock.advanceSeconds(0.2);
+    QImage target(arrows->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        target.fill(Qt::transparent);
+        arrows->render(&target);
+    }
+    state.counters["arrows"] = double(arrows->arrowsNow().size());
+}
+BENCHMARK(CenterArrowsFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
