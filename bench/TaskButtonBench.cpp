@@ -150,21 +150,30 @@ void MagnificationPassWithNewCopies(benchmark::State& state)
 }
 BENCHMARK(MagnificationPassWithNewCopies)->Unit(benchmark::kMicrosecond);
 
-// The centre arrows: a run's start (its glyph picture and pairs) and one frame of its eight
-// arrows drawn across a 1440-point bar.
-void CenterArrowsRunStart(benchmark::State& state)
-{
+// The centre arrows over a 1440-point bar: a run's start (its glyph picture and pairs) and one
+// frame of its eight arrows.
+struct ArrowsBar {
     QTemporaryDir dir;
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
     QWidget bar;
-    bar.resize(1440, 34);
-    auto* arrows = new taskbar::CenterArrowsView(model, sim.platform(), &bar);
-    arrows->place(true, QRectF(0, 3, 1440, 28));
+    taskbar::CenterArrowsView* arrows = nullptr;
+
+    ArrowsBar()
+    {
+        bar.resize(1440, 34);
+        arrows = new taskbar::CenterArrowsView(model, sim.platform(), &bar);
+        arrows->place(true, QRectF(0, 3, 1440, 28));
+    }
+};
+
+void CenterArrowsRunStart(benchmark::State& state)
+{
+    ArrowsBar b;
     for (auto _ : state) {
-        arrows->fire();
+        b.arrows->fire();
         state.PauseTiming();
-        sim.clock.advanceSeconds(0.6);
+        b.sim.clock.advanceSeconds(0.6);
         state.ResumeTiming();
     }
 }
@@ -172,22 +181,16 @@ BENCHMARK(CenterArrowsRunStart)->Unit(benchmark::kMicrosecond);
 
 void CenterArrowsFrame(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    sim::SimPlatform sim { dir.path() };
-    AppModel model { sim.platform() };
-    QWidget bar;
-    bar.resize(1440, 34);
-    auto* arrows = new taskbar::CenterArrowsView(model, sim.platform(), &bar);
-    arrows->place(true, QRectF(0, 3, 1440, 28));
-    model.set(setting::centerArrowAnimationMS, 1000);
-    arrows->fire();
-    sim.clock.advanceSeconds(0.2);
-    QImage target(arrows->size(), QImage::Format_ARGB32_Premultiplied);
+    ArrowsBar b;
+    b.model.set(setting::centerArrowAnimationMS, 1000);
+    b.arrows->fire();
+    b.sim.clock.advanceSeconds(0.2);
+    QImage target(b.arrows->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         target.fill(Qt::transparent);
-        arrows->render(&target);
+        b.arrows->render(&target);
     }
-    state.counters["arrows"] = double(arrows->arrowsNow().size());
+    state.counters["arrows"] = double(b.arrows->arrowsNow().size());
 }
 BENCHMARK(CenterArrowsFrame)->Unit(benchmark::kMicrosecond);
 
