@@ -346,6 +346,9 @@ void ComponentTaskCommands::run(RefreshCommand command)
     case RefreshCommand::RestartBackgroundTimer:
         workspaces_.restartBackgroundTaskbarRefreshTimer();
         return;
+    case RefreshCommand::SuspendForTaskbarDrag:
+        tracking_.taskbarRefreshes().suspendRefreshForTaskbarDrag();
+        return;
     }
 }
 
@@ -359,6 +362,16 @@ void ComponentTaskCommands::rescanProcesses(const PidSet& processes)
 void ComponentTaskCommands::addToCustomGroup(const TaskList& tasks, const RunningAppGroup& group)
 {
     tracking_.customGroups().addTasksToCustomGroup(tasks, group);
+}
+
+void ComponentTaskCommands::groupDroppedEntryIntoGroup(const QString& dragged, const RunningAppGroup& group)
+{
+    tracking_.customGroups().groupDroppedEntryIntoGroup(dragged, group);
+}
+
+void ComponentTaskCommands::groupDroppedEntryWithTask(const QString& dragged, const QString& targetTaskID)
+{
+    tracking_.customGroups().groupDroppedEntryWithTask(dragged, targetTaskID);
 }
 
 void ComponentTaskCommands::moveTaskEntry(const QString& key, const QString& target, bool after)

@@ -60,6 +60,8 @@ public:
     void advanceCustomGroupIconHue(const QString& groupID) override;
     std::function<void()> prepareSelectedWindowsClose(const TaskList& windows) override;
     void addToCustomGroup(const TaskList& tasks, const RunningAppGroup& group) override;
+    void groupDroppedEntryIntoGroup(const QString& dragged, const RunningAppGroup& group) override;
+    void groupDroppedEntryWithTask(const QString& dragged, const QString& targetTaskID) override;
     void moveTaskEntry(const QString& key, const QString& target, bool after) override;
     void moveTaskEntryToEnd(const QString& key, bool toFront) override;
     void moveWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host) override;

@@ -85,6 +85,7 @@ enum class RefreshCommand {
     ResumeAfterTaskResize, // the timers again and one publishing refresh
     RescheduleTimers,
     RestartBackgroundTimer, // the hidden taskbar's timer only
+    SuspendForTaskbarDrag, // from the start of a drag of a tab
 };
 
 // What the taskbar's rows and buttons ask of window tracking and the workspaces: the entries to
@@ -149,6 +150,10 @@ public:
     // none when it is refused (another still runs, or the permission is missing: told already).
     virtual std::function<void()> prepareSelectedWindowsClose(const TaskList& windows) = 0;
     virtual void addToCustomGroup(const TaskList& tasks, const RunningAppGroup& group) = 0;
+    // A dragged entry (a task, "group::" or "groupwindow::" key) dropped into a group's tab joins
+    // it; dropped into a window's tab, the two form a new custom group.
+    virtual void groupDroppedEntryIntoGroup(const QString& dragged, const RunningAppGroup& group) = 0;
+    virtual void groupDroppedEntryWithTask(const QString& dragged, const QString& targetTaskID) = 0;
     // The task order: beside the target entry, at either end, or dropped where it stood.
     virtual void moveTaskEntry(const QString& key, const QString& target, bool after) = 0;
     virtual void moveTaskEntryToEnd(const QString& key, bool toFront) = 0;

@@ -165,6 +165,14 @@ public:
             ids << w.id;
         calls << QStringLiteral("add %1 to %2").arg(ids.join(u','), group.id);
     }
+    void groupDroppedEntryIntoGroup(const QString& dragged, const RunningAppGroup& group) override
+    {
+        calls << QStringLiteral("join %1 into %2").arg(dragged, group.id);
+    }
+    void groupDroppedEntryWithTask(const QString& dragged, const QString& targetTaskID) override
+    {
+        calls << QStringLiteral("group %1 with %2").arg(dragged, targetTaskID);
+    }
     void moveTaskEntry(const QString& key, const QString& target, bool after) override
     {
         calls << QStringLiteral("move %1 %2 %3")
@@ -336,6 +344,8 @@ public:
             return QStringLiteral("timers");
         case C::RestartBackgroundTimer:
             return QStringLiteral("background timer");
+        case C::SuspendForTaskbarDrag:
+            return QStringLiteral("drag suspend");
         }
         return {};
     }

@@ -519,6 +519,22 @@ TEST_F(TaskbarRowsRenderTest, DragOverACollapsedRowOpensTheRows)
     EXPECT_FALSE(context.drag.draggedTaskID);
 }
 
+TEST_F(TaskbarRowsRenderTest, ACollapsedRowRefusesADropWhileTheMainRowIsLocked)
+{
+    model.set(setting::autoHideOverflow, true);
+    model.set(state::taskbarOverflowReturnLocked, true);
+    addTasks(40);
+    context.drag.draggedTaskID = u"w1"_s;
+    auto column = build();
+    auto* row = column->rows.front();
+    const QPointF cover(row->bodyRect().left() + 30, 3);
+    ASSERT_EQ(row->dropZoneAt(cover), OverflowRowView::DropZone::RevealCover);
+    // Without the block the reveal area takes no drop: the drag goes on for the rows it opened.
+    EXPECT_FALSE(row->dropAt(cover));
+    EXPECT_TRUE(actions.calls.isEmpty());
+    EXPECT_EQ(context.drag.draggedTaskID, u"w1"_s);
+}
+
 TEST_F(TaskbarRowsRenderTest, DropOnTheEmptyRestOfTheRowGoesAfterItsLastDraggableEntry)
 {
     addTasks(3);

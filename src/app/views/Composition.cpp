@@ -17,6 +17,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/PreparedImages.h"
 #include "launchers/Launchers.h"
+#include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchLocalIcons.h"
 #include "launchers/QuicklyLaunchRunner.h"
@@ -57,6 +58,7 @@
 #include "taskbar/status/DisplayAwakeSession.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/taskrow/views/TaskRow.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
@@ -545,18 +547,48 @@ void Composition::createTaskbarController()
     rowServices.alerts = &alerts_;
     rowServices.status = statusServices_.get();
     rowServices.swell = swell_.get();
+    rowServices.quicklyLaunch = quicklyLaunchRowServices();
+    rowServices.displayAwake = displayAwake_.get();
     rowServices.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
         return taskButtons_->taskEntryWidget(slot, parent);
     };
     taskbar_ = std::make_unique<panels::TaskbarPanelController>(
         *model_, platform_, std::move(actions), std::move(rowServices));
 
-    // The armed resize handle reaches every bar, whose row then stops stretching its tabs.
+    // The armed resize handle reaches every bar, whose row then stops stretching its tabs; so
+    // does a drag of a tab, for the rows' ends, edges, reveal area and blank buffer.
     TaskRow& row = taskButtons_->row();
     QObject::connect(&row, &TaskRow::stateChanged, taskbar_.get(), [this, &row] {
-        for (std::size_t i = 0; auto* view = taskbar_->taskbarView(i); ++i)
+        for (std::size_t i = 0; auto* view = taskbar_->taskbarView(i); ++i) {
             view->setArmedResizeID(row.state().armedResizeID);
+            view->rowsContext().draggedWindowIDs = row.state().draggedWindowIDs;
+            view->setDraggedTaskID(row.state().draggedTaskID);
+        }
     });
+}
+
+const QuicklyLaunchRowServices* Composition::quicklyLaunchRowServices()
+{
+    if (!launchers_)
+        return nullptr;
+    if (!quicklyLaunchRow_) {
+        // What the launchers do not offer yet stays unset: the row shows its entries disabled.
+        QuicklyLaunchRowServices s;
+        launchers::Launchers* l = launchers_.get();
+        s.items = [l] { return l->items().cachedQuicklyLaunchItems(); };
+        s.item = [l](const QString& id) { return l->items().quicklyLaunchItem(id); };
+        s.run = [l](const QuicklyLaunchItem& item) { l->runner().runQuicklyLaunchItem(item); };
+        s.openPivo = [this] {
+            if (switcher_)
+                switcher_->openSwitcher();
+        };
+        s.place = [l](const QStringList& ids, const QString& target, bool after) {
+            l->folders().placeQuicklyLaunchItems(ids, target, after);
+        };
+        s.showDesktop = [this] { workspaces_->windowOperations().performOnDesktopSpace(); };
+        quicklyLaunchRow_ = std::make_unique<QuicklyLaunchRowServices>(std::move(s));
+    }
+    return quicklyLaunchRow_.get();
 }
 
 void Composition::closeWorkspacePopup()

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "taskbar/TaskCommands.h"
+#include "taskbar/taskrow/TaskTabDrops.h"
 
 namespace deze::taskbar {
 
@@ -11,15 +12,7 @@ TaskDrops::TaskDrops(AppModel& model, TaskCommands* commands, TaskDragState& dra
 
 void TaskDrops::restartTimersAfterDrag()
 {
-    if (!model_.taskbarDragInProgress())
-        return;
-    model_.set(state::taskbarDragInProgress, false);
-    if (!commands_)
-        return;
-    if (model_.taskbarIsHidden())
-        commands_->run(RefreshCommand::RestartBackgroundTimer);
-    else if (!model_.taskResizeSuspended())
-        commands_->run(RefreshCommand::RescheduleTimers);
+    finishTaskbarDrag(model_, commands_);
 }
 
 bool TaskDrops::dropOnTaskRow(
@@ -65,6 +58,13 @@ bool TaskDrops::dropOnPopulatedBuffer()
     drag_.taskDropCue.reset();
     drag_.draggedTaskID.reset();
     return true;
+}
+
+bool TaskDrops::leavePopulatedBuffer(bool leftButtonDown)
+{
+    if (leftButtonDown || !drag_.draggedTaskID)
+        return false;
+    return dropOnPopulatedBuffer();
 }
 
 void TaskDrops::enterEdge(const std::optional<QString>& cue)

@@ -36,6 +36,9 @@ public:
     bool dropOnEmptyRow(const QString& target, const Committed& committed);
     // On the buffer area of a row that holds tabs: the drag ends, nothing moves.
     bool dropOnPopulatedBuffer();
+    // Leaving that buffer with the left button up ends the drag the same way; held, nothing
+    // changes. Whether the drag was ended.
+    bool leavePopulatedBuffer(bool leftButtonDown);
 
     // An edge zone with a cue shows it while the drag is over it.
     void enterEdge(const std::optional<QString>& cue);

@@ -58,6 +58,9 @@ bool ExternalHoverOnlyDropTarget::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::Drop:
         coordinator_.cancel(key_);
+        // The taskbar's own drags pass on to the place's own drop.
+        if (!isOutsideDrag(static_cast<QDropEvent*>(event)->mimeData()))
+            return false;
         static_cast<QDropEvent*>(event)->ignore();
         return true;
     default:

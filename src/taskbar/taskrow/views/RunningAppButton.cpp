@@ -172,9 +172,10 @@ void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width)
     AppModel& model = services_.model;
     const QColor inkColor = ink_.color();
     if (rules_.originalIcon) {
-        if (!forZoom)
-            paintOriginalIcon(
-                painter, iconBox, config_.item.icon, model.iconElementOpacity(), tiltFor(false));
+        if (!forZoom) {
+            originalIcon_.setImage(config_.item.icon);
+            originalIcon_.paint(painter, iconBox, model.iconElementOpacity(), tiltFor(false));
+        }
     } else {
         paintWorkspaceAwareTaskIcon(painter, iconBox, config_.item.icon,
             EntryId::kindOf(config_.item.id) == EntryId::Kind::Workspace, model.iconElementOpacity(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "model/TaskRecords.h"
 #include "taskbar/effects/StalePlaceholder.h"
 #include "taskbar/effects/TaskbarPalette.h"
@@ -148,6 +149,8 @@ private:
         QStaticText text;
     };
     mutable TitleLayout title_;
+    // The icon drawn as its bitmap is, converted once per image.
+    mutable TaskbarOriginalIcon originalIcon_;
 };
 
 } // namespace deze

@@ -4,6 +4,7 @@
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "taskbar/TaskCommands.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/groups/ColorMenuRules.h"
 #include "taskbar/groups/GroupPopupRowRules.h"
@@ -13,9 +14,11 @@
 #include "taskbar/groups/views/TabMenuItemViews.h"
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
+#include "taskbar/taskrow/TaskTabDrops.h"
 #include "taskbar/taskrow/TaskbarBackground.h"
 #include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
 #include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
+#include "taskbar/taskrow/views/GroupTabDragAndDrop.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
@@ -43,7 +46,7 @@ namespace deze {
 namespace {
 
 // Marks a drag as ours: plain text from elsewhere never reorders the row.
-const QString dragOriginFormat = u"application/x-deze-task-drag"_s;
+const QString& dragOriginFormat = ExternalHoverOnlyDropTarget::ownDragFormat;
 
 // The blue drop cue laid over a slot; it takes no input.
 class DropCueOverlay final : public QWidget {
@@ -117,6 +120,10 @@ public:
         button_->setFixedWidth(static_cast<int>(std::lround(inputs_.width)));
         layout->addWidget(button_);
         cue_ = new DropCueOverlay(row, task_.id, inputs_.isOverflow, inputs_.cueMirrored, this);
+        // A file held over the tab brings its window forward after the hover delay.
+        new ExternalHoverOnlyDropTarget(row.hoverActions(), *this, u"item:"_s + task_.id,
+            row.model().dragHoverActivationSeconds(),
+            [r = &row_, id = task_.id] { r->activateHeldTask(id); });
         if (draggable_) {
             button_->installEventFilter(this);
             setAcceptDrops(true);
@@ -191,39 +198,42 @@ protected:
         return false;
     }
 
-    void dragEnterEvent(QDragEnterEvent* event) override { acceptIfOurs(event); }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (acceptIfOurs(event))
+            row_.hoverTab(task_.id, leadingX(*event), inputs_.width);
+    }
     void dragMoveEvent(QDragMoveEvent* event) override
     {
-        if (!acceptIfOurs(event))
-            return;
-        const bool leadingHalf = event->position().x() < width() / 2.0;
-        const bool before = leadingHalf != inputs_.cueMirrored;
-        row_.setDropCue((before ? u"before:"_s : u"after:"_s) + task_.id);
+        if (acceptIfOurs(event))
+            row_.hoverTab(task_.id, leadingX(*event), inputs_.width);
     }
-    void dragLeaveEvent(QDragLeaveEvent*) override
-    {
-        if (row_.state().taskDropCue && row_.state().taskDropCue->endsWith(u':' + task_.id))
-            row_.setDropCue(std::nullopt);
-    }
+    void dragLeaveEvent(QDragLeaveEvent*) override { row_.leaveTab(task_.id); }
     void dropEvent(QDropEvent* event) override
     {
         if (!acceptIfOurs(event))
             return;
-        const QString dragged = event->mimeData()->text();
-        const bool leadingHalf = event->position().x() < width() / 2.0;
-        const bool after = leadingHalf == inputs_.cueMirrored;
-        event->acceptProposedAction();
-        row_.dropOnTask(dragged, task_.id, after, inputs_);
+        if (row_.dropOnWindowTab(task_, leadingX(*event), inputs_))
+            event->acceptProposedAction();
+        else
+            event->ignore();
     }
 
 private:
     double distanceTo(QPointF p) const { return std::hypot(p.x() - pressAt_->x(), p.y() - pressAt_->y()); }
 
+    // From the tab's leading edge, which is its right one where the cues are mirrored.
+    double leadingX(const QDropEvent& event) const
+    {
+        const double x = event.position().x() - button_->x();
+        return inputs_.cueMirrored ? inputs_.width - x : x;
+    }
+
     bool acceptIfOurs(QDropEvent* event)
     {
         const QMimeData* mime = event->mimeData();
         // Only a drag that began in this program carries a task key.
-        if (!event->source() || !mime->hasFormat(dragOriginFormat) || !mime->hasText()) {
+        if (!draggable_ || !event->source() || !mime->hasFormat(dragOriginFormat) || !mime->hasText()) {
             event->ignore();
             return false;
         }
@@ -255,6 +265,13 @@ private:
     QPointer<TaskResizeHandle> handle_;
     std::optional<QPointF> pressAt_;
 };
+
+// The cues stand at the tab's leading end, mirrored on right-anchored bars; whether "before"
+// means after in the model's order follows from that and from the row's drawing order.
+bool modelReversed(const TaskSlotInputs& inputs)
+{
+    return inputs.placeAfterTarget != inputs.cueMirrored;
+}
 
 } // namespace
 
@@ -347,6 +364,10 @@ QWidget* TaskRow::groupEntryView(
         // A kept tab keeps its opener: it serves the same group.
         new ExternalGroupHoverOpener(services_.model.notificationCenter(), *button, group.id);
     }
+    if (GroupTabDragAndDrop* kept = GroupTabDragAndDrop::of(*button))
+        kept->setInputs(inputs);
+    else
+        new GroupTabDragAndDrop(*this, *button, inputs);
     // A rebuilt row hands an open list to the tab that now shows its group.
     if (GroupWindowListPopup* list = windowList(group.id); list && list->isShown())
         list->attach(*button);
@@ -559,10 +580,15 @@ void TaskRow::rescanStale(const PidSet& processIdentifiers)
 
 void TaskRow::beginDrag(const QString& key, const QSet<QString>& windowIDs)
 {
+    qCDebug(lcTaskbar).noquote() << "task drag began" << key;
     state_.draggedWindowIDs = windowIDs;
     state_.draggedTaskID = key;
-    if (!services_.model.taskbarDragInProgress())
-        services_.model.set(state::taskbarDragInProgress, true);
+    if (!services_.model.taskbarDragInProgress()) {
+        // The refresh stands still while the task list is under the pointer.
+        services_.commands.run(taskbar::RefreshCommand::SuspendForTaskbarDrag);
+        if (!services_.model.taskbarDragInProgress())
+            services_.model.set(state::taskbarDragInProgress, true);
+    }
     emit stateChanged();
 }
 
@@ -572,8 +598,7 @@ void TaskRow::finishDrag()
     state_.draggedTaskID.reset();
     state_.taskDropCue.reset();
     state_.draggedWindowIDs.clear();
-    if (services_.model.taskbarDragInProgress())
-        services_.model.set(state::taskbarDragInProgress, false);
+    finishTaskbarDrag(services_.model, &services_.commands);
     if (had)
         emit stateChanged();
 }
@@ -595,14 +620,63 @@ void TaskRow::shortDragClick(const RunningAppItem& task)
     services_.commands.run(taskbar::TaskCommand::Activate, task);
 }
 
-void TaskRow::dropOnTask(
-    const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs)
+void TaskRow::activateHeldTask(const QString& taskID)
 {
-    if (dragged != targetID)
-        services_.commands.moveTaskEntry(dragged, targetID, after);
-    if (inputs.onDropCommitted)
-        inputs.onDropCommitted(dragged, after);
+    for (const RunningAppItem& task : services_.model.runningApps()) {
+        if (task.id == taskID) {
+            services_.commands.run(taskbar::TaskCommand::Activate, task);
+            return;
+        }
+    }
+}
+
+void TaskRow::hoverTab(const QString& entryID, double x, double width)
+{
+    if (state_.draggedTaskID)
+        setDropCue(dropZoneCue(x, width, entryID));
+}
+
+void TaskRow::leaveTab(const QString& entryID)
+{
+    if (isTabCueOf(state_.taskDropCue, entryID))
+        setDropCue(std::nullopt);
+}
+
+template<typename Outcome>
+bool TaskRow::commitTabDrop(const QString& entryID, double x, const TaskSlotInputs& inputs, Outcome outcome)
+{
+    if (!state_.draggedTaskID) {
+        setDropCue(std::nullopt);
+        return false;
+    }
+    const QString cue = dropZoneCue(x, inputs.width, entryID);
+    qCDebug(lcTaskbar).noquote() << "task drop" << *state_.draggedTaskID << cue;
+    state_.taskDropCue.reset();
+    const QString dragged = *std::exchange(state_.draggedTaskID, std::nullopt);
+    emit stateChanged();
+    const TabDropOutcome made = outcome(dragged, cue);
+    if (made.change != TabDropOutcome::Change::Nothing && inputs.onDropCommitted)
+        inputs.onDropCommitted(dragged, made.change == TabDropOutcome::Change::Move);
     finishDrag();
+    return true;
+}
+
+bool TaskRow::dropOnWindowTab(const RunningAppItem& target, double x, const TaskSlotInputs& inputs)
+{
+    return commitTabDrop(target.id, x, inputs, [&](const QString& dragged, const QString& cue) {
+        const TabDropOutcome made = windowTabDrop(dragged, target.id, cue, modelReversed(inputs));
+        applyTabDrop(services_.commands, dragged, made);
+        return made;
+    });
+}
+
+bool TaskRow::dropOnGroupTab(const RunningAppGroup& group, double x, const TaskSlotInputs& inputs)
+{
+    return commitTabDrop(group.id, x, inputs, [&](const QString& dragged, const QString& cue) {
+        const TabDropOutcome made = groupTabDrop(dragged, group, cue, modelReversed(inputs));
+        applyTabDrop(services_.commands, dragged, made, &group);
+        return made;
+    });
 }
 
 TaskRowView::TaskRowView(TaskRow& row, QWidget* parent) : QWidget(parent), row_(row)

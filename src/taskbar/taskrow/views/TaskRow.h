@@ -122,9 +122,18 @@ public:
     // The short drag on a window task: its workspace opens, or its window comes forward.
     void shortDragClick(const RunningAppItem& task);
 
-    // A drop of a Deze drag on the window task `targetID`: the dragged entry goes beside it.
-    void dropOnTask(
-        const QString& dragged, const QString& targetID, bool after, const TaskSlotInputs& inputs);
+    // A file from another program held over the window task's tab: its window comes forward as
+    // a click would bring it (nothing when the task has gone meanwhile).
+    void activateHeldTask(const QString& taskID);
+    // A drag of the row over a tab at `x` of its `width`: the cue of that zone shows.
+    void hoverTab(const QString& entryID, double x, double width);
+    // The pointer left a tab: its own cue goes, one that names another entry stays.
+    void leaveTab(const QString& entryID);
+    // A drop at `x` on a window's or a group's tab: its ends reorder, its middle groups. Refused
+    // (false) while no drag of the row runs; a tab dropped on itself moves nothing but still ends
+    // the drag.
+    bool dropOnWindowTab(const RunningAppItem& target, double x, const TaskSlotInputs& inputs);
+    bool dropOnGroupTab(const RunningAppGroup& group, double x, const TaskSlotInputs& inputs);
 
     // The workspaces group's "Refresh All Lists": a fresh layout capture (the owner's too, when
     // given), then the model's state applied again.
@@ -145,6 +154,9 @@ private:
     TabRowActions groupMenuActions(const RunningAppGroup& group, const TaskSlotInputs& inputs);
     // Hidden lists go, unless a drag from one of their rows still runs.
     void dropHiddenLists();
+    // The drop's cue is taken and both ids go before the model changes; then the drag finishes.
+    template <typename Outcome>
+    bool commitTabDrop(const QString& entryID, double x, const TaskSlotInputs& inputs, Outcome outcome);
 
     Services services_;
     TaskRowState state_;

@@ -11,7 +11,6 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
-#include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "taskbar/groups/views/WorkspaceRowMenu.h"
@@ -174,7 +173,8 @@ void WorkspaceGroupTaskButton::paintEvent(QPaintEvent*)
         return; // the magnified copy stands in for the icon
     const double edge = std::max(0.0, model.workspaceIconSize());
     const QRectF square(box.center().x() - edge / 2, box.center().y() - edge / 2, edge, edge);
-    paintOriginalIcon(p, square, icon_, 1.0, tilt());
+    originalIcon_.setImage(icon_);
+    originalIcon_.paint(p, square, 1.0, tilt());
 }
 
 void WorkspaceGroupTaskButton::enterEvent(QEnterEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "model/TaskRecords.h"
 #include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/status/views/StatusPaintNote.h"
@@ -81,6 +82,7 @@ private:
     Config config_;
     TaskbarPalette ink_;
     QImage icon_;
+    TaskbarOriginalIcon originalIcon_;
     bool hovered_ = false;
     bool covered_ = false;
     SwellProbe* probe_ = nullptr;

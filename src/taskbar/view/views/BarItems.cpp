@@ -4,7 +4,7 @@
 #include "taskbar/status/views/AttentionSlotItem.h"
 #include "taskbar/status/views/ClockItem.h"
 #include "taskbar/view/views/EndCapItem.h"
-#include "taskbar/view/views/PlaceholderItem.h"
+#include "taskbar/view/views/QuicklyLaunchBarItem.h"
 #include "taskbar/view/views/StartButtonItem.h"
 #include "taskbar/view/views/StatusAreaItem.h"
 #include "taskbar/view/views/TaskAreaItem.h"
@@ -18,9 +18,7 @@ BarItemList barItems()
 {
     BarItemList items;
     items.push_back(std::make_unique<StartButtonItem>());
-    // Padded −2.5 points on both sides.
-    items.push_back(std::make_unique<PlaceholderItem>(u"quicklyLaunch"_s,
-        BarItemPlacement { .leadingInset = -2.5, .trailingInset = -2.5, .dividerBefore = 0 }));
+    items.push_back(std::make_unique<QuicklyLaunchBarItem>());
     items.push_back(std::make_unique<TaskAreaItem>());
     items.push_back(std::make_unique<StatusAreaItem>());
     items.push_back(std::make_unique<AttentionSlotItem>());

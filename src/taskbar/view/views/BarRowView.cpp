@@ -83,6 +83,12 @@ void BarRowView::resizeEvent(QResizeEvent* event)
     layoutRow();
 }
 
+void BarRowView::relayout()
+{
+    layoutRow();
+    update();
+}
+
 void BarRowView::layoutRow()
 {
     // Laid out left to right, then mirrored for the right-hand locations (`place`).

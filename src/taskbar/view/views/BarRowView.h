@@ -30,6 +30,8 @@ public:
     EndCapView* endCap() const;
     // None while the row holds no status area.
     StatusAreaView* statusArea() const;
+    // An item's width changed after the build: the row lays out again.
+    void relayout();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,10 +2,13 @@
 
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "platform/InputEvents.h"
+#include "platform/Platform.h"
 #include "shell/views/BarMenu.h"
 #include "shell/views/TaskbarInputProbeView.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/views/MenuTitle.h"
+#include "taskbar/taskrow/views/OverflowRowEndCap.h"
 #include "taskbar/view/DropAnchors.h"
 #include "taskbar/view/MainRowLock.h"
 #include "taskbar/view/OverflowRowHover.h"
@@ -50,39 +53,6 @@ bool showsTitleInRow(const AppModel& model, const TaskbarEntry& entry)
         return model.forcedUngroupedWindows().contains(item->id);
     return false;
 }
-
-// The end of a row: a faint plate, with the lock indicator on row 1 while the main row is locked.
-class RowEndCap final : public QWidget {
-public:
-    RowEndCap(QColor ink, bool lockIndicator, double textOpacity, QWidget* parent)
-        : QWidget(parent), ink_(ink), lockIndicator_(lockIndicator), textOpacity_(textOpacity)
-    {
-        setObjectName(QStringLiteral("rowEndCap"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = ink_;
-        fill.setAlphaF(fill.alphaF() * 0.1f);
-        QPainterPath plate;
-        plate.addRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 2, 2);
-        painter.fillPath(plate, fill);
-        if (lockIndicator_) {
-            QColor yellow(Qt::yellow);
-            yellow.setAlphaF(float(0.7 * textOpacity_));
-            painter.fillRect(QRectF((width() - 16) / 2.0, 0, 16, 2), yellow);
-        }
-    }
-
-private:
-    QColor ink_;
-    bool lockIndicator_;
-    double textOpacity_;
-};
 
 // The placeholder tab in the buffer area of the rows after the first.
 class BufferTab final : public QWidget {
@@ -303,6 +273,7 @@ void OverflowRowView::hoverDrag(QPointF point)
 {
     TaskDrops drops(context_.model, context_.commands, context_.drag);
     const auto zone = dropZoneAt(point);
+    lastDragZone_ = zone;
     if (zone == DropZone::RevealCover && context_.overflowDragRevealed)
         context_.overflowDragRevealed();
     for (const bool a : { true, false }) {
@@ -334,6 +305,12 @@ void OverflowRowView::dragLeaveEvent(QDragLeaveEvent*)
     TaskDrops drops(context_.model, context_.commands, context_.drag);
     drops.leaveEdge(edgeCue(true));
     drops.leaveEdge(edgeCue(false));
+    // Released over the blank buffer: the drag is over, though no drop came.
+    const bool fromBuffer = std::exchange(lastDragZone_, DropZone::None) == DropZone::PopulatedBuffer;
+    if (fromBuffer
+        && drops.leavePopulatedBuffer((context_.platform.inputEvents.pressedMouseButtons() & 1u) != 0)
+        && context_.dragStateChanged)
+        context_.dragStateChanged();
     update();
 }
 
@@ -424,8 +401,14 @@ void OverflowRowView::buildBufferArea()
         parts_.append(tab);
         place(tab, QRectF(bufferX, y, row_.bufferWidth, tabHeight), screenWidth_, rightToLeft_);
     }
-    auto* cap = new RowEndCap(
-        ink, row_.id == 1 && model.taskbarOverflowReturnLocked(), model.textItemOpacity(), this);
+    // Row 1's cap is the Screen Hold control and shows the main row's lock.
+    OverflowRowEndCap::Look look;
+    look.ink = ink;
+    look.zoomEnabled = taskbarMagnificationIsActive(model);
+    look.zoomScale = context_.zoomScale;
+    look.showsScreenHold = row_.id == 1;
+    look.lockIndicator = row_.id == 1 && model.taskbarOverflowReturnLocked();
+    auto* cap = new OverflowRowEndCap(context_.displayAwake, look, this);
     parts_.append(cap);
     place(cap, QRectF(bufferX + row_.bufferWidth, y, endCapWidth, tabHeight), screenWidth_, rightToLeft_);
 }

@@ -89,6 +89,8 @@ private:
     // What the build made besides the tabs: the buffer area, the end cap, the reveal strip.
     QList<QWidget*> parts_;
     QList<QPointer<QWidget>> tabs_;
+    // Where the drag over the row was last.
+    DropZone lastDragZone_ = DropZone::None;
 };
 
 } // namespace deze::taskbar

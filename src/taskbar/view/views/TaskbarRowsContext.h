@@ -21,6 +21,7 @@ class QMenu;
 namespace deze {
 class AppModel;
 class TaskbarSwellCoordinator;
+struct QuicklyLaunchRowServices;
 }
 namespace deze::platform {
 struct Platform;
@@ -31,6 +32,7 @@ class Alerts;
 
 namespace deze::taskbar {
 
+class DisplayAwakeSession;
 class OverflowRowHover;
 class StartButtonActions;
 class StatusServices;
@@ -104,6 +106,10 @@ struct TaskbarRowsContext {
     std::function<void(QRect)> onStartHover;
     // The devices' readings for the status controls; none: their slots stay empty.
     StatusServices* status = nullptr;
+    // What the Quickly Launch row asks of the launchers; none: its slot stays empty.
+    const QuicklyLaunchRowServices* quicklyLaunch = nullptr;
+    // The display hold that row 1's end cap switches; none: the cap only keeps its place.
+    DisplayAwakeSession* displayAwake = nullptr;
     // Opens the Settings window at one entry ("search.badge"); nothing while unset.
     std::function<void(const QString& target)> openSettingsAt;
     // Opens the Settings window; nothing while unset.

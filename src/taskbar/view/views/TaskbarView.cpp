@@ -11,6 +11,7 @@
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
+#include "taskbar/taskrow/TaskTabDrops.h"
 #include "taskbar/taskrow/views/BulkControlMenus.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
@@ -64,6 +65,8 @@ TaskbarView::TaskbarView(
     context_->alerts = services_.alerts;
     context_->taskEntryWidget = services_.taskEntryWidget;
     context_->status = services_.status;
+    context_->quicklyLaunch = services_.quicklyLaunch;
+    context_->displayAwake = services_.displayAwake;
     startButtonActions_
         = std::make_unique<StartButtonActions>(model_, scheduler_, *hover_, services_.commands,
             StartButtonActions::Hooks { actions_.onStart, actions_.showSettings, actions_.hideTaskbar });
@@ -424,7 +427,8 @@ void TaskbarView::setDraggedTaskID(std::optional<QString> id)
         }
         retiredRows_.clear();
         taskWidgets_->setHolding(false);
-        dragEnded();
+        // However the drag ended, the refresh timers start again.
+        finishTaskbarDrag(model_, services_.commands);
     }
     scheduleReplan();
     update();

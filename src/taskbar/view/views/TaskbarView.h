@@ -22,6 +22,7 @@ class QGraphicsView;
 namespace deze {
 class AppModel;
 class TaskbarSwellCoordinator;
+struct QuicklyLaunchRowServices;
 }
 namespace deze::shell {
 class TaskbarInputProbeView;
@@ -39,6 +40,7 @@ struct TaskEntrySlot;
 
 class BarRowView;
 class CenterArrowsView;
+class DisplayAwakeSession;
 class OverflowRowHover;
 class OverflowRowView;
 class StartButtonActions;
@@ -57,6 +59,10 @@ struct TaskbarRowServices {
     StatusServices* status = nullptr;
     // The magnifier of the bar's items; none: nothing is magnified.
     TaskbarSwellCoordinator* swell = nullptr;
+    // What the Quickly Launch row asks of the launchers; none: its slot stays empty.
+    const QuicklyLaunchRowServices* quicklyLaunch = nullptr;
+    // The display hold of row 1's end cap; none: the cap only keeps its place.
+    DisplayAwakeSession* displayAwake = nullptr;
 };
 
 // The root view of every taskbar panel: composes the bar for the current location (the

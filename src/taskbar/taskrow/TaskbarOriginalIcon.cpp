@@ -1,0 +1,78 @@
+#include "taskbar/taskrow/TaskbarOriginalIcon.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace deze {
+
+void TaskbarOriginalIcon::setImage(const QImage& image)
+{
+    if (hasImage_ && image.cacheKey() == key_)
+        return;
+    image_ = image;
+    key_ = image.cacheKey();
+    hasImage_ = true;
+    bitmap_ = QImage();
+    bitmapPixels_ = QSize();
+}
+
+QRectF TaskbarOriginalIcon::fittedRect(QSizeF imageSize, const QRectF& box)
+{
+    if (imageSize.isEmpty() || box.isEmpty())
+        return {};
+    const QSizeF fitted = imageSize.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+}
+
+QImage TaskbarOriginalIcon::shrunk(const QImage& image, QSize pixels)
+{
+    if (image.isNull() || pixels.isEmpty())
+        return {};
+    QImage step = image;
+    while (step.width() / 2 >= pixels.width() && step.height() / 2 >= pixels.height())
+        step = step.scaled(
+            step.width() / 2, step.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (step.size() == pixels)
+        return step;
+    return step.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+const QImage& TaskbarOriginalIcon::bitmap(QSize pixels)
+{
+    if (image_.isNull() || pixels.isEmpty()) {
+        bitmap_ = QImage();
+        bitmapPixels_ = QSize();
+        return bitmap_;
+    }
+    if (bitmapPixels_ != pixels || bitmap_.isNull()) {
+        const QSize fitted = fittedRect(image_.size(), QRectF(QPointF(), QSizeF(pixels))).size().toSize();
+        bitmap_ = fitted.isEmpty() ? QImage() : shrunk(image_, fitted);
+        bitmapPixels_ = pixels;
+        ++conversions_;
+    }
+    return bitmap_;
+}
+
+void TaskbarOriginalIcon::paint(QPainter& painter, const QRectF& box, double opacity, double tiltDegrees)
+{
+    if (image_.isNull() || box.isEmpty())
+        return;
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QImage& picture = bitmap((box.size() * dpr).toSize());
+    if (picture.isNull())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (tiltDegrees != 0.0) {
+        painter.translate(box.center());
+        painter.rotate(tiltDegrees);
+        painter.translate(-box.center());
+    }
+    painter.setOpacity(painter.opacity() * opacity);
+    painter.drawImage(fittedRect(image_.size(), box), picture);
+    painter.restore();
+}
+
+} // namespace deze

@@ -1,0 +1,583 @@
+#include "taskbar/taskrow/views/QuicklyLaunchView.h"
+
+#include "appearance/Glyphs.h"
+#include "model/AppModel.h"
+#include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/effects/views/MenuTitle.h"
+#include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
+#include "taskbar/taskrow/QuicklyLaunchRowRules.h"
+#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
+
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+
+namespace {
+constexpr double rowHeight = 27;
+// Past this many points a press on an item becomes a drag.
+constexpr double dragDistance = 4;
+
+bool isFileDrag(const QMimeData& mime)
+{
+    if (!mime.hasUrls())
+        return false;
+    for (const QUrl& url : mime.urls())
+        if (url.isLocalFile())
+            return true;
+    return false;
+}
+} // namespace
+
+// --- one item ---
+
+QuicklyLaunchItemButton::QuicklyLaunchItemButton(
+    QuicklyLaunchView& row, QuicklyLaunchItem item, int side, QWidget* parent)
+    : QAbstractButton(parent), row_(row), item_(std::move(item)), side_(side)
+{
+    setObjectName(u"quicklyLaunchItem:"_s + item_.id);
+    setAccessibleName(item_.name);
+    setToolTip(item_.name);
+    setFixedSize(side_, int(rowHeight));
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    bitmap_.setImage(item_.icon);
+    connect(this, &QAbstractButton::clicked, this, [this] { row_.runItem(item_); });
+}
+
+void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    AppModel& model = row_.model();
+    const QString location = model.taskbarLocation();
+    if (hovered_)
+        paintHoverHighlight(p, QRectF(rect()), model, row_.ink());
+    const QRectF icon((width() - side_) / 2.0, (height() - side_) / 2.0, side_, side_);
+    p.save();
+    if (mirrorsQuicklyLaunchIcon(item_.kind, location)) {
+        p.translate(icon.center());
+        p.scale(-1, 1);
+        p.translate(-icon.center());
+    }
+    const double tilt
+        = iconTiltRotation(model, TiltIconsArea::quicklyLaunch, layoutDirection() == Qt::RightToLeft);
+    const double opacity = model.iconElementOpacity();
+    if (drawsAsOriginalBitmap(item_, false)) {
+        bitmap_.paint(p, icon, opacity, tilt);
+    } else {
+        // Files, launchers and links fill their square.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.translate(icon.center());
+        p.rotate(tilt);
+        p.translate(-icon.center());
+        p.setOpacity(opacity);
+        p.drawImage(icon, item_.icon);
+    }
+    if (item_.kind == QuicklyLaunchItem::Kind::folder)
+        paintStackMark(p, icon);
+    p.restore();
+
+    // The insertion bars of a drag over the row.
+    const std::optional<QString>& cue = row_.dropCue();
+    const bool before = cue == u"before:"_s + item_.id;
+    const bool after = cue == u"after:"_s + item_.id;
+    if (before || after) {
+        const double h = std::min(side_ + 6.0, 30.0);
+        const bool leftEdge = before != (layoutDirection() == Qt::RightToLeft);
+        const QRectF bar(leftEdge ? 0 : width() - 3, (height() - h) / 2, 3, h);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x0A, 0x84, 0xFF));
+        p.drawRoundedRect(bar, 1.5, 1.5);
+    }
+    note_.painted(*this);
+}
+
+void QuicklyLaunchItemButton::paintStackMark(QPainter& p, const QRectF& icon)
+{
+    const AppModel& model = row_.model();
+    if (!model.showStacksGlyphWithoutLabels()
+        || (model.allWindowsGlyphChosen() && model.allWindowsGlyph().isEmpty()))
+        return;
+    const double g = std::round(side_ * 0.4);
+    const QRectF mark(icon.right() - g, icon.bottom() - g, g, g);
+    if (!model.freePresetGroupOverlay().isEmpty()) {
+        QFont font = p.font();
+        font.setPixelSize(std::max(1, int(g * 0.9)));
+        p.setFont(font);
+        p.setPen(row_.ink().color());
+        p.drawText(mark, Qt::AlignCenter, model.freePresetGroupOverlay());
+    } else if (model.allWindowsGlyphChosen()) {
+        appearance::Glyphs::draw(
+            p, mark, model.allWindowsGlyph(), g, appearance::GlyphWeight::Regular, row_.ink().color());
+    } else {
+        // Two copies of the folder's own icon, the back one fainter.
+        const QSizeF copy(0.8 * g, 0.8 * g);
+        const QPointF centre = mark.center() - QPointF(copy.width() / 2, copy.height() / 2);
+        p.save();
+        p.setOpacity(p.opacity() * 0.55);
+        p.drawImage(QRectF(centre - QPointF(0.1 * g, 0.1 * g), copy), item_.icon);
+        p.restore();
+        p.drawImage(QRectF(centre + QPointF(0.1 * g, 0.1 * g), copy), item_.icon);
+    }
+}
+
+void QuicklyLaunchItemButton::enterEvent(QEnterEvent* event)
+{
+    QAbstractButton::enterEvent(event);
+    hovered_ = row_.model().dezeHoverHighlights();
+    update();
+}
+
+void QuicklyLaunchItemButton::leaveEvent(QEvent* event)
+{
+    QAbstractButton::leaveEvent(event);
+    hovered_ = false;
+    update();
+}
+
+void QuicklyLaunchItemButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressAt_ = event->position();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void QuicklyLaunchItemButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressAt_ && (event->buttons() & Qt::LeftButton)) {
+        const QPointF d = event->position() - *pressAt_;
+        if (std::hypot(d.x(), d.y()) >= dragDistance) {
+            pressAt_.reset();
+            setDown(false);
+            startDrag();
+            return;
+        }
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void QuicklyLaunchItemButton::startDrag()
+{
+    row_.beginItemDrag(item_.id);
+    auto* mime = new QMimeData;
+    mime->setText(item_.id);
+    mime->setData(ExternalHoverOnlyDropTarget::ownDragFormat, QByteArray("1"));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(grab());
+    QPointer<QuicklyLaunchView> row = &row_;
+    drag->exec(Qt::MoveAction);
+    if (row)
+        row->endItemDrag();
+}
+
+void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
+{
+    const QuicklyLaunchRowServices& s = row_.services();
+    const auto add
+        = [&](const QString& title, const QString& symbol, bool enabled, std::function<void()> run) {
+              QAction* a = menu.addAction(menuGlyphIcon(menu, symbol), menuTitle(title));
+              a->setEnabled(enabled);
+              QObject::connect(a, &QAction::triggered, &menu, [run = std::move(run)] {
+                  if (run)
+                      run();
+              });
+              return a;
+          };
+    const QuicklyLaunchItem item = item_;
+    QPointer<QuicklyLaunchView> row = &row_;
+    QAction* first = menu.addAction(
+        QIcon(QPixmap::fromImage(item.icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation))),
+        menuTitle(item.name));
+    QObject::connect(first, &QAction::triggered, &menu, [row, item] {
+        if (row)
+            row->runItem(item);
+    });
+    menu.addSeparator();
+    add(u"Change Icon…"_s, u"photo"_s, bool(s.editIcon), [s, item] { s.editIcon(item); });
+    add(u"Remove "_s + item.name, u"trash"_s, bool(s.confirmAndRemove), [s, item] {
+        // Asked once the menu has closed.
+        QTimer::singleShot(0, [s, item] { s.confirmAndRemove({ item }); });
+    });
+    add(u"Copy to Favorites"_s, u"star"_s, bool(s.copyToFavorites), [s, item] { s.copyToFavorites(item); });
+    menu.addSeparator();
+    QMenu* move = menu.addMenu(menuGlyphIcon(menu, u"arrow.left.arrow.right"_s), menuTitle(u"Move"_s));
+    const QuicklyLaunchMoves moves
+        = quicklyLaunchMoves(row_.itemIDs(), item.id, row_.layoutDirection() == Qt::RightToLeft);
+    const auto addMove
+        = [&](const QString& title, const QString& symbol, bool enabled, std::function<void()> run) {
+              QAction* a = move->addAction(menuGlyphIcon(*move, symbol), menuTitle(title));
+              a->setEnabled(enabled);
+              QObject::connect(a, &QAction::triggered, move, std::move(run));
+          };
+    const bool step = bool(s.moveOneStep);
+    const bool edge = bool(s.moveToEdge);
+    const int offset = moves.leftOffset;
+    addMove(u"Left"_s, u"arrow.left"_s, step && moves.left,
+        [s, id = item.id, offset] { s.moveOneStep(id, offset); });
+    addMove(u"Right"_s, u"arrow.right"_s, step && moves.right,
+        [s, id = item.id, offset] { s.moveOneStep(id, -offset); });
+    move->addSeparator();
+    addMove(u"First"_s, u"arrow.backward.to.line"_s, edge && moves.first,
+        [s, id = item.id] { s.moveToEdge(id, true); });
+    addMove(u"Last"_s, u"arrow.forward.to.line"_s, edge && moves.last,
+        [s, id = item.id] { s.moveToEdge(id, false); });
+    menu.addSeparator();
+    add(u"Edit List"_s, u"list.bullet.rectangle"_s, bool(s.editList), [s] { s.editList(); });
+}
+
+void QuicklyLaunchItemButton::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    fillMenu(menu);
+    menu.exec(event->globalPos());
+}
+
+namespace {
+double leadingX(const QWidget& w, QPointF position)
+{
+    return w.layoutDirection() == Qt::RightToLeft ? w.width() - position.x() : position.x();
+}
+} // namespace
+
+void QuicklyLaunchItemButton::dragEnterEvent(QDragEnterEvent* event)
+{
+    row_.enterItem(item_.id, *event->mimeData(), leadingX(*this, event->position()), side_);
+    const auto action
+        = row_.moveOverItem(item_.id, *event->mimeData(), leadingX(*this, event->position()), side_);
+    if (!action)
+        return event->ignore();
+    event->setDropAction(*action);
+    event->accept();
+}
+
+void QuicklyLaunchItemButton::dragMoveEvent(QDragMoveEvent* event)
+{
+    const auto action
+        = row_.moveOverItem(item_.id, *event->mimeData(), leadingX(*this, event->position()), side_);
+    if (!action)
+        return event->ignore();
+    event->setDropAction(*action);
+    event->accept();
+}
+
+void QuicklyLaunchItemButton::dragLeaveEvent(QDragLeaveEvent*)
+{
+    row_.exitItem(item_.id);
+}
+
+void QuicklyLaunchItemButton::dropEvent(QDropEvent* event)
+{
+    const QString id = item_.id;
+    QuicklyLaunchView& row = row_;
+    if (row.dropOnItem(id, *event->mimeData(), leadingX(*this, event->position()), side_)) {
+        event->setDropAction(isFileDrag(*event->mimeData()) ? Qt::CopyAction : Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// --- the row ---
+
+QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler,
+    const QuicklyLaunchRowServices& services, taskbar::TaskbarPalette ink, QWidget* parent)
+    : QWidget(parent), model_(model), services_(services), ink_(ink), hoverActions_(scheduler)
+{
+    setObjectName(u"quicklyLaunch"_s);
+    setAcceptDrops(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(1);
+    layout->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    showDesktopVisible_ = model_.quicklyLaunchDesktop() && !model_.taskbarIsHidden();
+    model_.onChange(state::taskbarIsHidden, this, [this] { showDesktopVisibilityChanged(); });
+    model_.onChange(setting::quicklyLaunchDesktop, this, [this] { showDesktopVisibilityChanged(); });
+    // The items come from the launchers' kept list: only a change of it rebuilds the buttons.
+    connect(&model_, &AppModel::changed, this, [this] { rebuild(); });
+    rebuild();
+}
+
+QuicklyLaunchView::~QuicklyLaunchView()
+{
+    hoverActions_.cancel(quicklyLaunchShowDesktopKey);
+}
+
+void QuicklyLaunchView::showDesktopVisibilityChanged()
+{
+    const bool visible = model_.quicklyLaunchDesktop() && !model_.taskbarIsHidden();
+    if (visible == showDesktopVisible_)
+        return;
+    showDesktopVisible_ = visible;
+    if (!visible)
+        hoverActions_.cancel(quicklyLaunchShowDesktopKey);
+}
+
+QList<QuicklyLaunchItemButton*> QuicklyLaunchView::itemButtons() const
+{
+    QList<QuicklyLaunchItemButton*> out;
+    for (const auto& b : buttons_)
+        if (b)
+            out << b;
+    return out;
+}
+
+QStringList QuicklyLaunchView::itemIDs() const
+{
+    QStringList ids;
+    for (const QuicklyLaunchItem& item : items_)
+        ids << item.id;
+    return ids;
+}
+
+void QuicklyLaunchView::rebuild()
+{
+    const QList<QuicklyLaunchItem> items = services_.items ? services_.items() : QList<QuicklyLaunchItem>();
+    const int side = quicklyLaunchIconSide(model_.quicklyLaunchIconSize());
+    if (items == items_ && side == side_ && buttons_.size() == items.size()) {
+        // The same items: a setting they draw with (tilt, opacity, stack mark) may have changed.
+        for (const auto& b : std::as_const(buttons_))
+            if (b)
+                b->update();
+        return;
+    }
+    // A drag from one of the buttons may still run in this event: the old ones go after it.
+    for (const auto& b : std::as_const(buttons_)) {
+        if (!b)
+            continue;
+        layout()->removeWidget(b);
+        b->hide();
+        b->deleteLater();
+    }
+    buttons_.clear();
+    const int oldWidth = width();
+    items_ = items;
+    side_ = side;
+    for (const QuicklyLaunchItem& item : std::as_const(items_)) {
+        auto* button = new QuicklyLaunchItemButton(*this, item, side_, this);
+        layout()->addWidget(button);
+        button->show();
+        buttons_.append(button);
+    }
+    setFixedSize(int(std::ceil(quicklyLaunchRowWidth(int(items_.size()), side_))), int(rowHeight));
+    update();
+    if (width() != oldWidth)
+        emit widthChanged();
+}
+
+void QuicklyLaunchView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (dropTargeted_) {
+        QColor blue(Qt::blue);
+        blue.setAlphaF(0.18f);
+        p.fillRect(rect(), blue);
+    }
+    if (items_.isEmpty()) {
+        QFont font = p.font();
+        font.setPixelSize(9);
+        p.setFont(font);
+        QColor hint = ink_.color();
+        hint.setAlphaF(hint.alphaF() * 0.35f);
+        p.setPen(hint);
+        p.drawText(QRectF(rect()), Qt::AlignCenter, u"Drop Apps Here"_s);
+    }
+}
+
+void QuicklyLaunchView::setDropCue(std::optional<QString> cue)
+{
+    if (cue == dropCue_)
+        return;
+    dropCue_ = std::move(cue);
+    for (const auto& b : std::as_const(buttons_))
+        if (b)
+            b->update();
+}
+
+void QuicklyLaunchView::beginItemDrag(const QString& id)
+{
+    draggedItemID_ = id;
+}
+
+void QuicklyLaunchView::endItemDrag()
+{
+    draggedItemID_.reset();
+    setDropCue(std::nullopt);
+}
+
+void QuicklyLaunchView::runItem(const QuicklyLaunchItem& item)
+{
+    switch (item.kind) {
+    case QuicklyLaunchItem::Kind::piVo:
+        if (services_.openPivo)
+            services_.openPivo();
+        return;
+    case QuicklyLaunchItem::Kind::folder:
+        // A second click closes the folder's pop-up; a click on another folder moves it.
+        if (openFolderID_ == item.id)
+            openFolderID_.reset();
+        else
+            openFolderID_ = item.id;
+        return;
+    default:
+        if (services_.run)
+            services_.run(item);
+        return;
+    }
+}
+
+void QuicklyLaunchView::cancelHover(const QString& targetID)
+{
+    hoverActions_.cancel(
+        targetID == quicklyLaunchDesktopID ? quicklyLaunchShowDesktopKey : quicklyLaunchHoldKey(targetID));
+}
+
+void QuicklyLaunchView::enterItem(const QString& targetID, const QMimeData& mime, double x, double width)
+{
+    if (isFileDrag(mime)) {
+        const double delay = model_.dragHoverActivationSeconds();
+        if (targetID != quicklyLaunchDesktopID) {
+            if (!model_.hoverQuicklyLaunchItemToOpen())
+                return;
+            const auto it
+                = std::find_if(items_.begin(), items_.end(), [&](const auto& i) { return i.id == targetID; });
+            if (it == items_.end())
+                return;
+            hoverActions_.schedule(
+                quicklyLaunchHoldKey(targetID), delay, [this, item = *it] { runItem(item); });
+        } else if (isShowDesktopHoldTarget(
+                       targetID, model_.quicklyLaunchDesktop(), model_.taskbarIsHidden())) {
+            // Checked again when the delay ends: the item may be off or the taskbar hidden by then.
+            hoverActions_.schedule(quicklyLaunchShowDesktopKey, delay, [this] {
+                if (model_.quicklyLaunchDesktop() && !model_.taskbarIsHidden() && services_.showDesktop)
+                    services_.showDesktop();
+            });
+        }
+        return;
+    }
+    if (!draggedItemID_ && !mime.hasText())
+        return;
+    setDropCue(quicklyLaunchDropCue(x, width, targetID));
+}
+
+std::optional<Qt::DropAction> QuicklyLaunchView::moveOverItem(
+    const QString& targetID, const QMimeData& mime, double x, double width)
+{
+    if (isFileDrag(mime))
+        return Qt::CopyAction;
+    if (!draggedItemID_ && !mime.hasText())
+        return std::nullopt;
+    setDropCue(quicklyLaunchDropCue(x, width, targetID));
+    return Qt::MoveAction;
+}
+
+void QuicklyLaunchView::exitItem(const QString& targetID)
+{
+    cancelHover(targetID);
+    if (isQuicklyLaunchCueOf(dropCue_, targetID))
+        setDropCue(std::nullopt);
+}
+
+QList<QString> QuicklyLaunchView::localFiles(const QMimeData& mime) const
+{
+    QList<QString> files;
+    for (const QUrl& url : mime.urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+
+bool QuicklyLaunchView::dropOnItem(const QString& targetID, const QMimeData& mime, double x, double width)
+{
+    cancelHover(targetID);
+    if (isFileDrag(mime)) {
+        // The files land where the launchers append their paths; the target plays no part.
+        if (services_.addCustomPath)
+            for (const QString& path : localFiles(mime))
+                services_.addCustomPath(path);
+        endItemDrag();
+        return bool(services_.addCustomPath);
+    }
+    const bool after = quicklyLaunchDropCue(x, width, targetID).startsWith(u"after:"_s);
+    setDropCue(std::nullopt);
+    const std::optional<QString> dragged = std::exchange(draggedItemID_, std::nullopt);
+    if (!mime.hasText()) {
+        if (dragged && *dragged != targetID && services_.place)
+            services_.place({ *dragged }, targetID, after);
+        return true;
+    }
+    const QString id = mime.text();
+    if (services_.hasStartFavorite && services_.moveFavoriteToQuicklyLaunch
+        && services_.hasStartFavorite(id)) {
+        services_.moveFavoriteToQuicklyLaunch(id, targetID, after);
+    } else if (id != targetID && services_.item && services_.item(id) && services_.place) {
+        services_.place({ id }, targetID, after);
+    }
+    return true;
+}
+
+bool QuicklyLaunchView::dropOnRow(const QMimeData& mime)
+{
+    if (isFileDrag(mime)) {
+        if (!services_.addCustomPath)
+            return false;
+        for (const QString& path : localFiles(mime))
+            services_.addCustomPath(path);
+        return true;
+    }
+    if (!mime.hasText())
+        return false;
+    const QString id = mime.text();
+    if (services_.hasStartFavorite && services_.moveFavoriteToQuicklyLaunch && services_.hasStartFavorite(id))
+        services_.moveFavoriteToQuicklyLaunch(id, std::nullopt, true);
+    return true;
+}
+
+void QuicklyLaunchView::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData& mime = *event->mimeData();
+    if (!isFileDrag(mime) && !mime.hasText())
+        return event->ignore();
+    // Lit for drags from elsewhere; the row's own items show their insertion bars instead.
+    dropTargeted_ = !mime.hasFormat(ExternalHoverOnlyDropTarget::ownDragFormat);
+    update();
+    event->acceptProposedAction();
+}
+
+void QuicklyLaunchView::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void QuicklyLaunchView::dragLeaveEvent(QDragLeaveEvent*)
+{
+    dropTargeted_ = false;
+    update();
+}
+
+void QuicklyLaunchView::dropEvent(QDropEvent* event)
+{
+    dropTargeted_ = false;
+    update();
+    if (dropOnRow(*event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+} // namespace deze

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "model/LauncherRecords.h"
+#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
+#include "taskbar/taskrow/QuicklyLaunchRowServices.h"
+#include "taskbar/status/views/StatusPaintNote.h"
+#include "taskbar/taskrow/TaskbarOriginalIcon.h"
+#include "taskbar/view/TaskbarPalette.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QMenu;
+class QMimeData;
+
+namespace deze {
+
+class AppModel;
+class QuicklyLaunchView;
+
+// One pinned launcher of the row: its icon (as its bitmap is, or scaled to fill for files,
+// launchers and links), the stack mark of a folder, the insertion bars of a drag, its drag and
+// its menu.
+class QuicklyLaunchItemButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    QuicklyLaunchItemButton(QuicklyLaunchView& row, QuicklyLaunchItem item, int side, QWidget* parent);
+
+    const QuicklyLaunchItem& item() const { return item_; }
+    // The item's menu as the right-click shows it.
+    void fillMenu(QMenu& menu);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void startDrag();
+    void paintStackMark(QPainter& painter, const QRectF& icon);
+
+    QuicklyLaunchView& row_;
+    QuicklyLaunchItem item_;
+    int side_;
+    bool hovered_ = false;
+    TaskbarOriginalIcon bitmap_;
+    taskbar::StatusPaintNote note_;
+    std::optional<QPointF> pressAt_;
+};
+
+// The pinned launchers beside the start button: one square button per visible item in one line
+// (mirrored right to left), "Drop Apps Here" while empty. Items can be dragged to a new place,
+// files and Start Menu favorites dropped on it become items, and a file held over an item can
+// open it (or show the desktop) after the hover delay.
+class QuicklyLaunchView final : public QWidget {
+    Q_OBJECT
+public:
+    QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler,
+        const QuicklyLaunchRowServices& services, taskbar::TaskbarPalette ink, QWidget* parent = nullptr);
+    ~QuicklyLaunchView() override;
+
+    AppModel& model() const { return model_; }
+    const QuicklyLaunchRowServices& services() const { return services_; }
+    const taskbar::TaskbarPalette& ink() const { return ink_; }
+    ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
+    QList<QuicklyLaunchItemButton*> itemButtons() const;
+    QStringList itemIDs() const;
+
+    // The row's drag state: the item being dragged out of it and the insertion cue.
+    const std::optional<QString>& draggedItemID() const { return draggedItemID_; }
+    const std::optional<QString>& dropCue() const { return dropCue_; }
+    const std::optional<QString>& openFolderID() const { return openFolderID_; }
+    bool dropTargeted() const { return dropTargeted_; }
+    void beginItemDrag(const QString& id);
+    // However the drag ended: the dragged id and the cue go, so a later drag never shows cues
+    // for or moves this one's item.
+    void endItemDrag();
+
+    // A click on an item (and its menu's first entry): the switcher opens, a folder toggles its
+    // pop-up, anything else runs.
+    void runItem(const QuicklyLaunchItem& item);
+
+    // A drag over the item `targetID` (`width` wide; `x` from its leading edge).
+    void enterItem(const QString& targetID, const QMimeData& mime, double x, double width);
+    // The action the drag proposes there; none for a drag that is neither ours nor text.
+    std::optional<Qt::DropAction> moveOverItem(
+        const QString& targetID, const QMimeData& mime, double x, double width);
+    void exitItem(const QString& targetID);
+    bool dropOnItem(const QString& targetID, const QMimeData& mime, double x, double width);
+    // A drop beside the items: files are added, a favorite moves to the row's end.
+    bool dropOnRow(const QMimeData& mime);
+
+signals:
+    // The row's width changed with its items: the bar lays out again.
+    void widthChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void rebuild();
+    void setDropCue(std::optional<QString> cue);
+    void cancelHover(const QString& targetID);
+    void showDesktopVisibilityChanged();
+    QList<QString> localFiles(const QMimeData& mime) const;
+
+    AppModel& model_;
+    QuicklyLaunchRowServices services_;
+    taskbar::TaskbarPalette ink_;
+    ExternalTaskHoverCoordinator hoverActions_;
+    QList<QuicklyLaunchItem> items_;
+    QList<QPointer<QuicklyLaunchItemButton>> buttons_;
+    int side_ = 22;
+    std::optional<QString> draggedItemID_;
+    std::optional<QString> dropCue_;
+    std::optional<QString> openFolderID_;
+    bool dropTargeted_ = false;
+    bool showDesktopVisible_ = false;
+};
+
+} // namespace deze

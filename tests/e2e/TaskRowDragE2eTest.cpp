@@ -1,0 +1,171 @@
+#include "e2e/X11Desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRect>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString defaultsPath()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze/com.dezesoftware.deze.plist"_s;
+}
+
+// The bar kept shown, every window on a tab of its own.
+void writeUngroupedDefaults()
+{
+    QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s);
+    QFile file(defaultsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>groupingMode</key><string>never</string></dict></plist>
+)");
+}
+
+QString storedDefaults()
+{
+    QFile file(defaultsPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void pause(std::chrono::milliseconds d)
+{
+    waitUntil([] { return false; }, d);
+}
+
+// A drag as a hand makes it: press, a few moves, a rest over the target, release.
+void dragFromTo(QPoint from, QPoint to)
+{
+    tool(u"xdotool"_s, { u"mousemove"_s, QString::number(from.x()), QString::number(from.y()) });
+    pause(100ms);
+    tool(u"xdotool"_s, { u"mousedown"_s, u"1"_s });
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        pause(60ms);
+        const QPoint p = from + (to - from) * i / steps;
+        tool(u"xdotool"_s, { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()) });
+    }
+    pause(300ms);
+    tool(u"xdotool"_s, { u"mousemove"_s, QString::number(to.x()), QString::number(to.y() + 1) });
+    pause(200ms);
+    tool(u"xdotool"_s, { u"mouseup"_s, u"1"_s });
+}
+
+class Deze {
+public:
+    Deze() : process_({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s }) { }
+    // The bar's tabs as last painted, by title.
+    QMap<QString, QRect> tabs()
+    {
+        QMap<QString, QRect> out;
+        const auto all = paintedButtons(QString::fromUtf8(process_.readOutput()));
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (it->height() <= 40)
+                out.insert(it.key(), *it);
+        return out;
+    }
+    DezeProcess& process() { return process_; }
+
+private:
+    DezeProcess process_;
+};
+
+// Dropped on another tab's leading end, a tab moves before it; dropped into its middle, the two
+// become a custom group of their own.
+TEST(TaskRowDrag, ATabOnAnotherTabsEndMovesAndIntoItsMiddleGroups)
+{
+    writeUngroupedDefaults();
+    Deze deze;
+    const QStringList xterms { u"alpha"_s, u"beta"_s, u"gamma"_s };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto t = deze.tabs();
+            return t.contains(xterms[0]) && t.contains(xterms[1]) && t.contains(xterms[2]);
+        },
+        30s))
+        << deze.process().output().right(3000).toStdString();
+    pause(1500ms); // the windows' first changes rebuild the row
+
+    // gamma onto alpha's leading zone: before it.
+    auto t = deze.tabs();
+    const QRect alpha = t.value(u"alpha"_s);
+    const QRect gamma = t.value(u"gamma"_s);
+    ASSERT_LT(alpha.x(), gamma.x());
+    dragFromTo(gamma.center(), QPoint(alpha.left() + 3, alpha.center().y()));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            t = deze.tabs();
+            return t.value(u"gamma"_s).x() < t.value(u"alpha"_s).x();
+        },
+        5s))
+        << "gamma " << t.value(u"gamma"_s).x() << " alpha " << t.value(u"alpha"_s).x() << "\n"
+        << deze.process().output().right(3000).toStdString();
+    EXPECT_FALSE(storedDefaults().contains(u"customGroupMembers"_s)) << "a reorder groups nothing";
+    pause(1000ms);
+    screenshot(u"taskrow-drag-reordered"_s);
+
+    // alpha into beta's middle: one custom group of the two.
+    t = deze.tabs();
+    dragFromTo(t.value(u"alpha"_s).center(), t.value(u"beta"_s).center());
+    static const QRegularExpression grouped(u"customGroupMembers</key>\\s*<dict>\\s*<key>"_s);
+    EXPECT_TRUE(waitUntil([&] { return grouped.match(storedDefaults()).hasMatch(); }, 5s))
+        << storedDefaults().toStdString() << "\n"
+        << deze.process().output().right(3000).toStdString();
+    pause(1500ms);
+    screenshot(u"taskrow-drag-grouped"_s);
+}
+
+} // namespace
+
+namespace {
+
+// The Quickly Launch row's built-in items: Show Desktop dragged onto the switcher's leading half
+// goes first, and a click on it shows the desktop.
+TEST(QuicklyLaunchRow, AnItemDraggedOntoAnotherMovesAndShowDesktopShowsTheDesktop)
+{
+    writeUngroupedDefaults();
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    const auto items = [&] { return paintedButtons(QString::fromUtf8(deze.readOutput())); };
+    const QString pivo = u"[quicklyLaunchItem:piVo]"_s;
+    const QString desktop = u"[quicklyLaunchItem:desktop]"_s;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto p = items();
+            return p.contains(pivo) && p.contains(desktop);
+        },
+        30s))
+        << deze.output().right(3000).toStdString();
+    pause(1500ms);
+    screenshot(u"quickly-launch-row"_s);
+
+    auto p = items();
+    ASSERT_LT(p.value(pivo).x(), p.value(desktop).x());
+    dragFromTo(p.value(desktop).center(), QPoint(p.value(pivo).left() + 3, p.value(pivo).center().y()));
+    static const QRegularExpression first(u"quicklyLaunchOrder</key>\\s*<array>\\s*<string>desktop</string>"_s);
+    EXPECT_TRUE(waitUntil([&] { return first.match(storedDefaults()).hasMatch(); }, 5s))
+        << storedDefaults().toStdString() << "\n"
+        << deze.output().right(3000).toStdString();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            p = items();
+            return p.value(desktop).x() < p.value(pivo).x();
+        },
+        5s));
+    pause(500ms);
+    screenshot(u"quickly-launch-reordered"_s);
+
+    clickAt(items().value(desktop).center(), 1);
+    EXPECT_TRUE(waitUntil(
+        [&] { return tool(u"xprop"_s, { u"-root"_s, u"_NET_SHOWING_DESKTOP"_s }).contains(u"= 1"_s); }, 5s))
+        << tool(u"xprop"_s, { u"-root"_s, u"_NET_SHOWING_DESKTOP"_s }).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+#include "../ShownMenuText.h"
+#include "../TaskbarFixture.h"
+#include "taskbar/taskrow/QuicklyLaunchRowRules.h"
+#include "taskbar/taskrow/views/QuicklyLaunchView.h"
+
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace deze {
+namespace {
+
+TEST(QuicklyLaunchRowRules, WidthIsFortyTwoEmptyRoundsTheIconAndStopsAtThreeHundredForty)
+{
+    struct Case {
+        double iconSize;
+        int count;
+        double width;
+    };
+    for (const Case& c : { Case { 22, 0, 42 }, Case { 22, 1, 26 }, Case { 22, 3, 72 },
+             // 21.6 draws 22-point icons, and the width counts 22.
+             Case { 21.6, 3, 72 }, Case { 21.4, 3, 69 },
+             // Ten 40-point icons would need 413: the rest is cut off.
+             Case { 40, 10, 340 }, Case { 40, 8, 331 } }) {
+        const int side = quicklyLaunchIconSide(c.iconSize);
+        EXPECT_EQ(quicklyLaunchRowWidth(c.count, side), c.width) << c.iconSize << " x " << c.count;
+    }
+}
+
+TEST(QuicklyLaunchRowRules, CueHalvesMovesBadgeAndMirror)
+{
+    EXPECT_EQ(quicklyLaunchDropCue(19.9, 40, u"a"_s), u"before:a"_s);
+    EXPECT_EQ(quicklyLaunchDropCue(20, 40, u"a"_s), u"after:a"_s);
+    EXPECT_TRUE(isQuicklyLaunchCueOf(u"after:a"_s, u"a"_s));
+    EXPECT_FALSE(isQuicklyLaunchCueOf(u"after:ab"_s, u"a"_s));
+
+    const QStringList ids { u"a"_s, u"b"_s, u"c"_s };
+    struct Move {
+        const char* id;
+        bool rtl;
+        bool left, right, first, last;
+    };
+    for (const Move& m : { Move { "a", false, false, true, false, true },
+             Move { "c", false, true, false, true, false }, Move { "b", false, true, true, true, true },
+             // Right to left, "Left" moves later in the row: the ends swap.
+             Move { "a", true, true, false, false, true }, Move { "c", true, false, true, true, false } }) {
+        const QuicklyLaunchMoves got = quicklyLaunchMoves(ids, QString::fromLatin1(m.id), m.rtl);
+        EXPECT_EQ(got.left, m.left) << m.id << m.rtl;
+        EXPECT_EQ(got.right, m.right) << m.id << m.rtl;
+        EXPECT_EQ(got.first, m.first) << m.id << m.rtl;
+        EXPECT_EQ(got.last, m.last) << m.id << m.rtl;
+        EXPECT_EQ(got.leftOffset, m.rtl ? 1 : -1);
+    }
+
+    struct Badge {
+        const char* location;
+        Qt::Alignment corner;
+        bool flipped;
+    };
+    for (const Badge& b : { Badge { "topR", Qt::AlignBottom | Qt::AlignRight, true },
+             Badge { "topOnTopR", Qt::AlignBottom | Qt::AlignRight, true },
+             Badge { "topL", Qt::AlignBottom | Qt::AlignLeft, true },
+             Badge { "bottomL", Qt::AlignTop | Qt::AlignLeft, false },
+             Badge { "rightSide", Qt::AlignTop | Qt::AlignLeft, false } }) {
+        const auto place = quicklyLaunchBadgePlace(QString::fromLatin1(b.location));
+        EXPECT_EQ(place.corner, b.corner) << b.location;
+        EXPECT_EQ(place.flipped, b.flipped) << b.location;
+    }
+    using K = QuicklyLaunchItem::Kind;
+    EXPECT_TRUE(mirrorsQuicklyLaunchIcon(K::piVo, u"bottomR"_s));
+    EXPECT_FALSE(mirrorsQuicklyLaunchIcon(K::piVo, u"bottomL"_s));
+    EXPECT_FALSE(mirrorsQuicklyLaunchIcon(K::finder, u"bottomR"_s));
+    EXPECT_TRUE(isShowDesktopHoldTarget(u"desktop"_s, true, false));
+    EXPECT_FALSE(isShowDesktopHoldTarget(u"desktop"_s, false, false));
+    EXPECT_FALSE(isShowDesktopHoldTarget(u"desktop"_s, true, true));
+}
+
+QuicklyLaunchItem item(const QString& id, QuicklyLaunchItem::Kind kind = QuicklyLaunchItem::Kind::custom)
+{
+    QuicklyLaunchItem i;
+    i.id = id;
+    i.name = id;
+    i.kind = kind;
+    i.icon = QImage(32, 32, QImage::Format_ARGB32_Premultiplied);
+    i.icon.fill(Qt::darkCyan);
+    return i;
+}
+
+class QuicklyLaunchRow : public test::TaskbarFixture {
+protected:
+    QuicklyLaunchRow()
+    {
+        services.items = [this] { return items; };
+        services.item = [this](const QString& id) -> std::optional<QuicklyLaunchItem> {
+            for (const auto& i : items)
+                if (i.id == id)
+                    return i;
+            return std::nullopt;
+        };
+        services.run = [this](const QuicklyLaunchItem& i) { calls << u"run "_s + i.id; };
+        services.place = [this](const QStringList& ids, const QString& target, bool after) {
+            calls << u"place %1 %2 %3"_s.arg(ids.join(u','), target, after ? u"after"_s : u"before"_s);
+        };
+        services.addCustomPath = [this](const QString& path) { calls << u"add "_s + path; };
+        services.hasStartFavorite = [](const QString& id) { return id.startsWith(u"fav"_s); };
+        services.moveFavoriteToQuicklyLaunch
+            = [this](const QString& id, const std::optional<QString>& target, bool after) {
+                  calls << u"favorite %1 %2 %3"_s.arg(
+                      id, target.value_or(u"end"_s), after ? u"after"_s : u"before"_s);
+              };
+        services.showDesktop = [this] { calls << u"desktop"_s; };
+    }
+
+    std::unique_ptr<QuicklyLaunchView> makeRow()
+    {
+        return std::make_unique<QuicklyLaunchView>(
+            model(), platform().scheduler, services, taskbar::TaskbarPalette {});
+    }
+
+    static std::unique_ptr<QMimeData> text(const QString& t)
+    {
+        auto m = std::make_unique<QMimeData>();
+        m->setText(t);
+        return m;
+    }
+    static std::unique_ptr<QMimeData> files(const QStringList& paths)
+    {
+        auto m = std::make_unique<QMimeData>();
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls << QUrl::fromLocalFile(p);
+        m->setUrls(urls);
+        return m;
+    }
+
+    QList<QuicklyLaunchItem> items { item(u"a"_s), item(u"b"_s),
+        item(u"desktop"_s, QuicklyLaunchItem::Kind::desktop) };
+    QuicklyLaunchRowServices services;
+    QStringList calls;
+};
+
+TEST_F(QuicklyLaunchRow, ShowsOneButtonPerItemAndTheHintWhileEmpty)
+{
+    auto row = makeRow();
+    EXPECT_EQ(row->itemButtons().size(), 3);
+    EXPECT_EQ(row->width(), 72);
+    EXPECT_EQ(row->height(), 27);
+    items.clear();
+    model().set(state::taskbarIsHidden, true); // any published change
+    advance(0.01);
+    EXPECT_TRUE(row->itemButtons().isEmpty());
+    EXPECT_EQ(row->width(), 42);
+}
+
+TEST_F(QuicklyLaunchRow, ADragEndedAnywhereForgetsItsItem)
+{
+    auto row = makeRow();
+    // Dragged out of the row and released elsewhere: no drop on an item ever came.
+    row->beginItemDrag(u"a"_s);
+    row->moveOverItem(u"b"_s, *text(u"a"_s), 5, 22);
+    EXPECT_EQ(row->dropCue(), u"before:b"_s);
+    row->endItemDrag();
+    EXPECT_FALSE(row->draggedItemID());
+    EXPECT_FALSE(row->dropCue());
+    // A later drop without text of its own moves nothing stale.
+    auto none = std::make_unique<QMimeData>();
+    EXPECT_TRUE(row->dropOnItem(u"b"_s, *none, 20, 22));
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(u" | ").toStdString();
+}
+
+TEST_F(QuicklyLaunchRow, DropsOnAnItemPlaceMoveFavoritesAndAddFiles)
+{
+    struct Case {
+        std::function<std::unique_ptr<QMimeData>()> data;
+        std::optional<QString> dragged;
+        double x;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        { [] { return text(u"a"_s); }, u"a"_s, 15, { u"place a b after"_s } },
+        { [] { return text(u"a"_s); }, u"a"_s, 5, { u"place a b before"_s } },
+        // Dropped on itself: the order stays.
+        { [] { return text(u"b"_s); }, u"b"_s, 5, {} },
+        { [] { return text(u"fav-1"_s); }, std::nullopt, 15, { u"favorite fav-1 b after"_s } },
+        // Text naming nothing changes nothing.
+        { [] { return text(u"nothing"_s); }, std::nullopt, 15, {} },
+        // Files land where the launchers append them; the target plays no part.
+        { [] {
+             return files({ u"/opt/x.desktop"_s, u"/opt/y.desktop"_s });
+         },
+            std::nullopt, 5, { u"add /opt/x.desktop"_s, u"add /opt/y.desktop"_s } },
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        auto row = makeRow();
+        if (c.dragged)
+            row->beginItemDrag(*c.dragged);
+        const auto data = c.data();
+        row->enterItem(u"b"_s, *data, c.x, 22);
+        EXPECT_TRUE(row->dropOnItem(u"b"_s, *data, c.x, 22));
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_FALSE(row->dropCue());
+        EXPECT_FALSE(row->draggedItemID());
+    }
+    // On the row beside the items, a favorite goes to the end.
+    calls.clear();
+    auto row = makeRow();
+    EXPECT_TRUE(row->dropOnRow(*text(u"fav-2"_s)));
+    EXPECT_EQ(calls, QStringList { u"favorite fav-2 end after"_s });
+}
+
+TEST_F(QuicklyLaunchRow, AFileHeldOverShowDesktopShowsItOnlyWhileItStillApplies)
+{
+    struct Case {
+        std::function<void(AppModel&)> meanwhile;
+        bool shown;
+    };
+    const Case cases[] = {
+        { [](AppModel&) {}, true },
+        { [](AppModel& m) { m.set(state::taskbarIsHidden, true); }, false },
+        { [](AppModel& m) { m.set(setting::quicklyLaunchDesktop, false); }, false },
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        model().set(state::taskbarIsHidden, false);
+        model().set(setting::quicklyLaunchDesktop, true);
+        auto row = makeRow();
+        const auto data = files({ u"/tmp/f.txt"_s });
+        row->enterItem(u"desktop"_s, *data, 5, 22);
+        EXPECT_FALSE(row->dropCue()) << "no cue for file drags";
+        advance(0.5);
+        c.meanwhile(model());
+        advance(0.6);
+        EXPECT_EQ(calls.contains(u"desktop"_s), c.shown);
+    }
+}
+
+TEST_F(QuicklyLaunchRow, AFileHeldOverAnItemOpensItOnlyWithTheSettingAndUntilItLeaves)
+{
+    for (const bool setting : { false, true }) {
+        calls.clear();
+        model().set(setting::hoverQuicklyLaunchItemToOpen, setting);
+        auto row = makeRow();
+        const auto data = files({ u"/tmp/f.txt"_s });
+        row->enterItem(u"a"_s, *data, 5, 22);
+        advance(1.1);
+        EXPECT_EQ(calls, setting ? QStringList { u"run a"_s } : QStringList {});
+        calls.clear();
+        row->enterItem(u"b"_s, *data, 5, 22);
+        row->exitItem(u"b"_s);
+        advance(1.1);
+        EXPECT_TRUE(calls.isEmpty());
+    }
+}
+
+TEST_F(QuicklyLaunchRow, TheMenuOffersWhatExistsAndMovesByTheLayoutDirection)
+{
+    QStringList moved;
+    services.moveOneStep = [&](const QString& id, int offset) { moved << u"%1 %2"_s.arg(id).arg(offset); };
+    services.moveToEdge
+        = [&](const QString& id, bool first) { moved << id + (first ? u" first"_s : u" last"_s); };
+    auto row = makeRow();
+    QMenu menu;
+    row->itemButtons().front()->fillMenu(menu);
+    EXPECT_EQ(test::shownTitles(menu),
+        (QStringList { u"a"_s, u"—"_s, u"Change Icon…"_s, u"Remove a"_s, u"Copy to Favorites"_s, u"—"_s,
+            u"Move"_s, u"—"_s, u"Edit List"_s }));
+    // Their owners are not there: shown disabled.
+    EXPECT_FALSE(test::shownAction(menu, u"Change Icon…"_s)->isEnabled());
+    EXPECT_FALSE(test::shownAction(menu, u"Remove a"_s)->isEnabled());
+    QMenu* move = nullptr;
+    for (QAction* a : menu.actions())
+        if (a->menu())
+            move = a->menu();
+    ASSERT_TRUE(move);
+    EXPECT_FALSE(test::shownAction(*move, u"Left"_s)->isEnabled());
+    EXPECT_FALSE(test::shownAction(*move, u"First"_s)->isEnabled());
+    test::shownAction(*move, u"Right"_s)->trigger();
+    test::shownAction(*move, u"Last"_s)->trigger();
+    EXPECT_EQ(moved, (QStringList { u"a 1"_s, u"a last"_s }));
+
+    row->setLayoutDirection(Qt::RightToLeft);
+    QMenu rtl;
+    row->itemButtons().front()->fillMenu(rtl);
+    for (QAction* a : rtl.actions())
+        if (a->menu())
+            move = a->menu();
+    EXPECT_TRUE(test::shownAction(*move, u"Left"_s)->isEnabled());
+    EXPECT_FALSE(test::shownAction(*move, u"Right"_s)->isEnabled());
+    moved.clear();
+    test::shownAction(*move, u"Left"_s)->trigger();
+    EXPECT_EQ(moved, QStringList { u"a 1"_s });
+}
+
+TEST_F(QuicklyLaunchRow, AFolderClickTogglesItsPopUpAndTheSwitcherOpensItself)
+{
+    bool pivo = false;
+    services.openPivo = [&] { pivo = true; };
+    auto row = makeRow();
+    const QuicklyLaunchItem f = item(u"folder:1"_s, QuicklyLaunchItem::Kind::folder);
+    const QuicklyLaunchItem g = item(u"folder:2"_s, QuicklyLaunchItem::Kind::folder);
+    row->runItem(f);
+    EXPECT_EQ(row->openFolderID(), u"folder:1"_s);
+    row->runItem(g);
+    EXPECT_EQ(row->openFolderID(), u"folder:2"_s);
+    row->runItem(g);
+    EXPECT_FALSE(row->openFolderID());
+    row->runItem(item(u"piVo"_s, QuicklyLaunchItem::Kind::piVo));
+    EXPECT_TRUE(pivo);
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+} // namespace
+} // namespace deze
