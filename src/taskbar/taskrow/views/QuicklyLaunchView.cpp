@@ -258,12 +258,7 @@ double leadingX(const QWidget& w, QPointF position)
 void QuicklyLaunchItemButton::dragEnterEvent(QDragEnterEvent* event)
 {
     row_.enterItem(item_.id, *event->mimeData(), leadingX(*this, event->position()), side_);
-    const auto action
-        = row_.moveOverItem(item_.id, *event->mimeData(), leadingX(*this, event->position()), side_);
-    if (!action)
-        return event->ignore();
-    event->setDropAction(*action);
-    event->accept();
+    dragMoveEvent(event);
 }
 
 void QuicklyLaunchItemButton::dragMoveEvent(QDragMoveEvent* event)
