@@ -145,7 +145,8 @@ TEST(StartMenuOnX11, ASideBarsStartButtonAndTabMenusTakeClicks)
     tool(u"xdotool"_s, { u"key"_s, u"Escape"_s });
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 5s));
 
-    clickAt(QPoint(16, 150), 3);
+    // Below the start button, the Quickly Launch row and the workspaces tab: the first window's tab.
+    clickAt(QPoint(16, 300), 3);
     EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 5s)) << "a tab's menu";
     screenshot(u"sidebar-tab-menu"_s);
     tool(u"xdotool"_s, { u"key"_s, u"Escape"_s });

@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/views/OverflowRowEndCap.h"
 
 #include "appearance/Glyphs.h"
+#include "shell/views/BarMenu.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/status/DisplayAwakeSession.h"
 
@@ -160,9 +161,7 @@ void OverflowRowEndCap::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!holds())
         return;
-    QMenu menu(this);
-    fillMenu(menu);
-    menu.exec(event->globalPos());
+    shell::execBarMenu(*this, event->globalPos(), [this](QMenu& menu) { fillMenu(menu); });
 }
 
 } // namespace deze

@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "shell/views/BarMenu.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
@@ -243,9 +244,7 @@ void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
 
 void QuicklyLaunchItemButton::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    fillMenu(menu);
-    menu.exec(event->globalPos());
+    shell::execBarMenu(*this, event->globalPos(), [this](QMenu& menu) { fillMenu(menu); });
 }
 
 namespace {
