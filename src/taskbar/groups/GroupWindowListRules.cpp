@@ -3,6 +3,8 @@
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/groups/GroupTabRules.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace deze {
@@ -22,6 +24,20 @@ taskbar::PopupArrowEdge groupPopupArrowEdge(const QString& location)
 bool groupPopupRowsScroll(const RunningAppGroup& group)
 {
     return group.windows.size() >= groupPopupScrollFrom;
+}
+
+QRect GroupListHeaderGeometry::hideListFrame(QSize header, QSize control, Qt::LayoutDirection direction)
+{
+    const int x = direction == Qt::RightToLeft ? hideListInset : header.width() - hideListInset - control.width();
+    return { QPoint(x, hideListInset), control };
+}
+
+int GroupListHeaderGeometry::trailingChevronRoom(int chevronWidth, int controlWidth, int spacing)
+{
+    // The control's leading edge, measured from the header's trailing edge, less the padding the
+    // row keeps there anyway; the spacing keeps the name off the control.
+    const int underControl = hideListInset + controlWidth + spacing - paddingTrailing;
+    return std::max(chevronWidth, underControl);
 }
 
 QString nextPopupSortMode(const std::optional<QString>& chosen, const QString& setting)

@@ -3,6 +3,7 @@
 #include "model/TaskRecords.h"
 #include "taskbar/status/StatusPopupEdge.h"
 
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -31,6 +32,26 @@ struct GroupListHeader {
     bool clickOpensApplication = false; // a click on the header brings the application forward
 
     static GroupListHeader of(const RunningAppGroup& group, const QString& taskbarLocation);
+};
+
+// Where the header's parts sit. "Hide List" floats over the header's top-trailing corner; the
+// hidden chevron at the row's trailing end holds its place, and is widened so that a long name
+// ends before the floating control instead of running under it.
+struct GroupListHeaderGeometry {
+    static constexpr int paddingLeading = 8;
+    static constexpr int paddingTrailing = 8;
+    static constexpr int paddingTop = 6;
+    static constexpr int hideListInset = 4;
+    static constexpr int iconSide = 22;
+    // The icon's small chevron: its frame's top-trailing corner 3 right and 3 up of the icon's.
+    static constexpr int iconChevronOffset = 3;
+    static constexpr double trailingChevronPointSize = 10;
+
+    // The "Hide List" control's frame in a header of this size.
+    static QRect hideListFrame(QSize header, QSize control, Qt::LayoutDirection direction = Qt::LeftToRight);
+    // The width the hidden trailing chevron holds in the header's row: at least its own, and
+    // enough that the row's content stops short of the floating control.
+    static int trailingChevronRoom(int chevronWidth, int controlWidth, int spacing);
 };
 
 } // namespace deze

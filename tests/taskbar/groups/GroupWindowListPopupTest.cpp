@@ -302,6 +302,56 @@ TEST_F(WindowList, TheHeaderFitsTheGroupsKind)
         [](QAbstractButton* b) { return b->toolTip() == u"New Window"_s; }));
 }
 
+TEST_F(WindowList, HideListFloatsOverTheHeadersCornerAndTheNameStopsShortOfIt)
+{
+    using G = GroupListHeaderGeometry;
+    const struct {
+        const char* what;
+        QSize header, control;
+        Qt::LayoutDirection direction;
+        QRect frame;
+    } frames[] = {
+        { "left to right", { 440, 34 }, { 60, 20 }, Qt::LeftToRight, { 376, 4, 60, 20 } },
+        { "right to left", { 440, 34 }, { 60, 20 }, Qt::RightToLeft, { 4, 4, 60, 20 } },
+        { "a narrow header", { 50, 34 }, { 60, 20 }, Qt::LeftToRight, { -14, 4, 60, 20 } },
+    };
+    for (const auto& c : frames)
+        EXPECT_EQ(G::hideListFrame(c.header, c.control, c.direction), c.frame) << c.what;
+    const struct {
+        int chevron, control, spacing, room;
+    } rooms[] = {
+        { 12, 60, 6, 62 }, // the control is wider: the row's content ends 6 before it
+        { 12, 10, 0, 12 }, // a control narrower than the chevron: the chevron's own width
+        { 12, 16, 0, 12 }, // reaching exactly the chevron's slot
+    };
+    for (const auto& c : rooms)
+        EXPECT_EQ(G::trailingChevronRoom(c.chevron, c.control, c.spacing), c.room)
+            << c.chevron << " " << c.control << " " << c.spacing;
+
+    // On the bar, with a name long enough to reach the corner.
+    RunningAppGroup g = appGroup(2);
+    g.appName = QString(u"A rather long application name "_s).repeated(3);
+    show(g);
+    tab()->click();
+    advance(0.1);
+    ASSERT_TRUE(list() && list()->isShown());
+    auto* header = find<QWidget>(u"groupListHeader"_s);
+    auto* control = find<QWidget>(u"hideListControl"_s);
+    auto* title = find<QLabel>(u"groupTitle"_s);
+    ASSERT_TRUE(header && control && title);
+    EXPECT_EQ(control->parentWidget(), header);
+    EXPECT_EQ(control->geometry().topRight(), QPoint(header->width() - 1 - G::hideListInset, G::hideListInset));
+    EXPECT_LE(control->geometry().bottom(), header->height());
+    EXPECT_LT(title->geometry().right(), control->geometry().left());
+    EXPECT_LE(header->width(), 440);
+    auto* hide = find<QAbstractButton>(u"hideList"_s);
+    ASSERT_TRUE(hide);
+    source.calls.clear();
+    hide->click();
+    EXPECT_EQ(source.calls, QStringList { u"list closed auto:xterm"_s });
+    EXPECT_FALSE(list()->isShown());
+}
+
 TEST_F(WindowList, TheArrowSitsOnTheTabsEdgeTowardTheScreen)
 {
     const struct {

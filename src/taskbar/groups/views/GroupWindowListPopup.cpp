@@ -29,8 +29,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -103,9 +107,13 @@ private:
     QColor ink_;
 };
 
-// The group's icon at 22 points; for every group but a custom one it wears a small chevron.
+// The group's icon at 22 points; for every group but a custom one it wears a small chevron over
+// its top-trailing corner. The widget is grown by the chevron's offset on each side so that
+// the chevron is not cut and the icon stays centred in the header.
 class HeaderIcon final : public QAbstractButton {
 public:
+    using G = GroupListHeaderGeometry;
+
     HeaderIcon(RunningAppGroup group, GroupIconLook look, std::optional<QString> chevron, QColor chevronInk,
         QWidget* parent)
         : QAbstractButton(parent),
@@ -114,8 +122,9 @@ public:
           chevron_(std::move(chevron)),
           chevronInk_(std::move(chevronInk))
     {
-        setFixedSize(30, 28);
+        setFixedSize(G::iconSide + G::iconChevronOffset, G::iconSide + 2 * G::iconChevronOffset);
     }
+    QRectF iconFrame() const { return { 0, double(G::iconChevronOffset), double(G::iconSide), double(G::iconSide) }; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -123,13 +132,13 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF icon(2, 3, 22, 22);
+        const QRectF icon = iconFrame();
         paintGroupIcon(painter, icon, group_, look_);
         if (chevron_) {
             const double side = appearance::Glyphs::glyphSide(7);
-            appearance::Glyphs::draw(painter,
-                QRectF(icon.right() - side / 2 + 3, icon.top() - side / 2 - 3 + 3, side, side), *chevron_, 7,
-                appearance::GlyphWeight::Bold, chevronInk_);
+            const QPointF topTrailing = icon.topRight() + QPointF(G::iconChevronOffset, -G::iconChevronOffset);
+            appearance::Glyphs::draw(painter, QRectF(topTrailing.x() - side, topTrailing.y(), side, side),
+                *chevron_, 7, appearance::GlyphWeight::Bold, chevronInk_);
         }
     }
 
@@ -138,6 +147,24 @@ private:
     GroupIconLook look_;
     std::optional<QString> chevron_;
     QColor chevronInk_;
+};
+
+// The group's name, cut with an ellipsis where the header runs out of room.
+class HeaderTitle final : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return { 0, QLabel::minimumSizeHint().height() }; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect box = contentsRect();
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+            fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
+    }
 };
 
 // The header: a press outside its controls runs the header click; its context menu is the
@@ -155,8 +182,19 @@ public:
         if (fillMenu_)
             fillMenu_(menu);
     }
+    // A control that floats over the header's top-trailing corner, outside its row.
+    void setCornerControl(QWidget* control)
+    {
+        corner_ = control;
+        placeCorner();
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        placeCorner();
+    }
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         shell::execBarMenu(*this, event->globalPos(), [this](QMenu& menu) { fillMenu(menu); });
@@ -169,8 +207,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 
 private:
+    void placeCorner()
+    {
+        if (QWidget* corner = corner_.data()) {
+            corner->setGeometry(
+                GroupListHeaderGeometry::hideListFrame(size(), corner->sizeHint(), layoutDirection()));
+            corner->raise();
+        }
+    }
+
     std::function<void()> clicked_;
     std::function<void(QMenu&)> fillMenu_;
+    QPointer<QWidget> corner_;
 };
 
 QFrame* divider(QWidget* parent)
@@ -402,7 +450,9 @@ QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
     auto* widget
         = new ListHeader([this] { headerClick(); }, [this](QMenu& menu) { fillTabMenu(menu); }, parent);
     auto* row = new QHBoxLayout(widget);
-    row->setContentsMargins(8, 6, 8, 0);
+    using G = GroupListHeaderGeometry;
+    row->setContentsMargins(G::paddingLeading, G::paddingTop, G::paddingTrailing, 0);
+    row->setAlignment(Qt::AlignVCenter);
 
     GroupIconLook look { .ink = ink.color(), .iconOpacity = services_.model.iconElementOpacity() };
     if (group_.isCustom && group_.customIconGlyph == defaultCustomGroupGlyph)
@@ -426,6 +476,9 @@ QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
     row->addWidget(icon);
 
     if (header.newWindowButtons) {
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(2);
+        row->addLayout(pair);
         const auto glyphButton
             = [&](const QString& symbol, const QString& tip, void (GroupWindowListPopup::*run)()) {
                   auto* b = new taskbar::HoverZoomButton(symbol, 13, appearance::GlyphWeight::Medium, widget);
@@ -434,7 +487,7 @@ QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
                   b->setToolTip(tip);
                   b->setAccessibleName(tip);
                   connect(b, &QAbstractButton::clicked, this, [this, run] { (this->*run)(); });
-                  row->addWidget(b);
+                  pair->addWidget(b);
               };
         glyphButton(u"macwindow.badge.plus"_s, tr("New Window"), &GroupWindowListPopup::newWindow);
         glyphButton(u"plus.square.on.square"_s, tr("New Tab"), &GroupWindowListPopup::newTab);
@@ -455,16 +508,20 @@ QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
         connect(name, &QLineEdit::returnPressed, this, [this, name] { storeName(name->text()); });
         row->addWidget(name, 1);
     } else {
-        auto* title = new QLabel(group_.appName, widget);
+        auto* title = new HeaderTitle(group_.appName, widget);
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         title->setObjectName(u"groupTitle"_s);
         title->setFont(headline);
-        title->setStyleSheet(u"color: %1;"_s.arg(ink.color().name(QColor::HexArgb)));
+        QPalette colours = title->palette();
+        colours.setColor(QPalette::WindowText, ink.color());
+        title->setPalette(colours);
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(title, 1);
     }
     row->addStretch();
 
     auto* hide = new QWidget(widget);
+    hide->setObjectName(u"hideListControl"_s);
     auto* hideRow = new QHBoxLayout(hide);
     hideRow->setContentsMargins(0, 0, 0, 0);
     hideRow->setSpacing(4);
@@ -473,12 +530,18 @@ QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
     small.setPixelSize(8);
     hideText->setFont(small);
     hideText->setStyleSheet(u"color: %1;"_s.arg(secondary(ink).name(QColor::HexArgb)));
-    hideRow->addWidget(hideText);
+    hideRow->addWidget(hideText, 0, Qt::AlignVCenter);
     QWidget* close = taskbar::StatusPopover::closeGlyph(
         ink.color(), [this] { hideList(); }, hide);
     close->setObjectName(u"hideList"_s);
-    hideRow->addWidget(close);
-    row->addWidget(hide, 0, Qt::AlignTop);
+    hideRow->addWidget(close, 0, Qt::AlignVCenter);
+
+    // The hidden trailing chevron: not drawn, but its place is kept at the row's end.
+    const int chevronSide = int(std::ceil(appearance::Glyphs::glyphSide(G::trailingChevronPointSize)));
+    row->addSpacerItem(new QSpacerItem(
+        G::trailingChevronRoom(chevronSide, hide->sizeHint().width(), row->spacing() < 0 ? 6 : row->spacing()),
+        chevronSide, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    widget->setCornerControl(hide);
     return widget;
 }
 
