@@ -5,6 +5,7 @@
 #include "appearance/IconFileNames.h"
 #include "appearance/IconImages.h"
 #include "model/AppModel.h"
+#include "model/SettingNormalisers.h"
 #include "shell/Alerts.h"
 
 #include <QBuffer>
@@ -208,13 +209,18 @@ std::optional<QImage> CustomIcons::themeIconImage(const QString& slot)
     return tintedForLightColorMode(*it);
 }
 
+QString CustomIcons::glyphTintColorKey(const QString& lightModeTextColor, double textItemOpacity)
+{
+    return normalizedTextColorHex(lightModeTextColor) + u'/' + QString::number(textItemOpacity);
+}
+
 QImage CustomIcons::tintedForLightColorMode(const QImage& image)
 {
     const AppModel& model = services_.model;
     if (image.isNull() || !model.useLightColorMode())
         return image;
     const QColor color = textItemNSColor(model.lightModeTextColor(), model.textItemOpacity());
-    const QString key = hexColorString(color) + u'/' + QString::number(color.alphaF());
+    const QString key = glyphTintColorKey(model.lightModeTextColor(), model.textItemOpacity());
     auto& entry = tint_.entry(image);
     if (!entry.mask)
         return image;

@@ -69,6 +69,9 @@ public:
     // The image recoloured with the light-mode text colour while that mode is on (grey glyphs
     // only); the image itself otherwise. The last tinted copy is kept per image and colour.
     QImage tintedForLightColorMode(const QImage& image);
+    // What a kept tint was made for: the stored text colour as "#RRGGBB" (black when it is not
+    // one), "/", and the opacity as stored.
+    static QString glyphTintColorKey(const QString& lightModeTextColor, double textItemOpacity);
     GlyphTint& glyphTint() { return tint_; }
     // The program-wide copy of the "notificationBadgeIcon" image; null when the slot has none.
     const QImage& notificationBadgeImage() const { return badgeImage_; }

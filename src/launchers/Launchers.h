@@ -25,6 +25,7 @@ class QuicklyLaunchItems;
 class QuicklyLaunchFolders;
 class QuicklyLaunchLocalIcons;
 class QuicklyLaunchMaintenance;
+class QuicklyLaunchPaths;
 class CustomLaunchers;
 class NewWindowMechanics;
 class NewWindowMethods;
@@ -54,6 +55,7 @@ public:
     NewWindowMethods& newWindowMethods() { return *methods_; }
     CustomLaunchers& customLaunchers() { return *custom_; }
     QuicklyLaunchRunner& runner() { return *runner_; }
+    QuicklyLaunchPaths& paths() { return *paths_; }
 
 private:
     tracking::Tracking& tracking_;
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<NewWindowMethods> methods_;
     std::unique_ptr<CustomLaunchers> custom_;
     std::unique_ptr<QuicklyLaunchRunner> runner_;
+    std::unique_ptr<QuicklyLaunchPaths> paths_;
 };
 
 } // namespace deze::launchers

@@ -1,7 +1,12 @@
 #include "workspaces/WorkspacesFixture.h"
 
+#include "platform/Paths.h"
 #include "platform/Workspace.h"
 #include "workspaces/startup/ModelStartup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
 
 using namespace deze;
 using namespace deze::test;
@@ -205,6 +210,41 @@ TEST_F(Startup, OlderLocalIconKeysMoveToTheLauncherKeysUnlessTheNewKeyExists)
     ws().startModelObservers();
     EXPECT_EQ(model().quicklyLaunchLocalIcons(),
         (StringMap { { u"path:/apps/a"_s, u"a.png"_s }, { u"path:/apps/b"_s, u"b.png"_s } }));
+}
+
+TEST_F(Startup, OlderIconFilesBecomeLocalIconCopiesAndTheirRecordIsEmptied)
+{
+    // A readable picture for an application, one for a plain file, and one that cannot be read.
+    const QString pictures = home.path() + u"/pictures"_s;
+    QDir().mkpath(pictures);
+    QDir().mkpath(home.path() + u"/apps"_s);
+    QFile entry(home.path() + u"/apps/Editor.desktop"_s);
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Editor\n");
+    entry.close();
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(pictures + u"/red.png"_s));
+    ASSERT_TRUE(red.save(pictures + u"/other.png"_s));
+    QFile broken(pictures + u"/broken.png"_s);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    model().set(setting::customQuicklyLaunchIconPaths,
+        StringMap { { home.path() + u"/apps/Editor.desktop"_s, pictures + u"/red.png"_s },
+            { u"/data/notes.txt"_s, pictures + u"/other.png"_s },
+            { u"/data/broken"_s, pictures + u"/broken.png"_s } });
+
+    ws().startModelObservers();
+
+    const auto icons = model().quicklyLaunchLocalIcons();
+    EXPECT_EQ(icons.keys(), (QStringList { u"bundle:editor"_s, u"path:/data/notes.txt"_s }));
+    const QString folder = platform().paths.applicationSupport() + u"/Local_No_Export/"_s;
+    for (const auto& name : icons) {
+        EXPECT_TRUE(name.startsWith(u"ql-"_s) && name.endsWith(u".png"_s)) << name.toStdString();
+        EXPECT_EQ(QImage(folder + name).pixelColor(3, 3), QColor(Qt::red));
+    }
+    EXPECT_TRUE(model().customQuicklyLaunchIconPaths().isEmpty());
 }
 
 } // namespace

@@ -6,11 +6,25 @@
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
 namespace deze::tracking {
+
+namespace {
+
+// A recorded name that would leave the icons folder is never deleted.
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && name != u"."_s && name != u".."_s;
+}
+
+} // namespace
 
 ApplicationOpening::ApplicationOpening(AppModel& model, platform::Platform& platform)
     : model_(model), platform_(platform), later_(platform.scheduler)
@@ -101,6 +115,28 @@ QString ApplicationOpening::localNoExportFolderURL() const
     return platform_.paths.applicationSupport() + u"/Local_No_Export"_s;
 }
 
+void ApplicationOpening::saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key)
+{
+    if (image.isNull())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || png.isEmpty())
+        return;
+    const QString folder = localNoExportFolderURL();
+    if (!QDir().mkpath(folder))
+        return;
+    const QString name = u"ql-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".png"_s;
+    QSaveFile file(folder + u'/' + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+        return;
+    auto icons = model_.quicklyLaunchLocalIcons();
+    if (const auto it = icons.constFind(key); it != icons.cend() && isPlainFileName(*it))
+        QFile::remove(folder + u'/' + *it);
+    icons.insert(key, name);
+    model_.set(setting::quicklyLaunchLocalIcons, icons);
+}
+
 void ApplicationOpening::removeAllQuicklyLaunchLocalIcons()
 {
     const QString folder = localNoExportFolderURL();
@@ -112,8 +148,7 @@ void ApplicationOpening::removeAllQuicklyLaunchLocalIcons()
             continue;
         const QString fileName = it.value();
         icons.erase(it);
-        // A name that would leave the folder is never deleted.
-        if (!fileName.isEmpty() && !fileName.contains(u'/') && fileName != u".."_s)
+        if (isPlainFileName(fileName))
             QFile::remove(folder + u'/' + fileName);
         model_.set(setting::quicklyLaunchLocalIcons, icons);
     }
@@ -143,7 +178,9 @@ void ApplicationOpening::addStartFavorite(const StartFavorite& favorite)
     for (const auto& f : favorites)
         if (f.id == favorite.id)
             return;
-    favorites.append(favorite);
+    auto added = favorite;
+    added.parentID.reset();
+    favorites.append(added);
     // The top level is numbered in list order; folders keep their own numbering.
     qint64 next = 0;
     for (auto& f : favorites)

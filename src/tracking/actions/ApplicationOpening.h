@@ -5,6 +5,7 @@
 #include "platform/Accessibility.h"
 #include "tracking/utilities/DeferredCalls.h"
 
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -41,6 +42,10 @@ public:
 
     // Launcher services.
     QString localNoExportFolderURL() const;
+    // Keeps a PNG copy of the image under a new name for the key and drops the key's old copy
+    // once the new one is written; any failure leaves the record and the old copy as they were.
+    void saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key);
+    // A copy of the favorite at the end of the top level; nothing when its id is taken.
     void addStartFavorite(const StartFavorite& favorite);
 
 private:

@@ -9,17 +9,20 @@
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/actions/ApplicationOpening.h"
 #include "tracking/actions/Permissions.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/order/DraggedEntries.h"
 #include "tracking/refresh/RefreshStages.h"
 #include "tracking/spaces/CurrentWorkspace.h"
+#include "tracking/utilities/Periphery.h"
 #include "workspaces/list/WorkspaceTaskList.h"
 #include "workspaces/state/WorkspaceStateTables.h"
 #include "workspaces/switching/SpaceSwitcher.h"
 #include "workspaces/timers/RefreshTimers.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 namespace deze::workspaces {
 
@@ -186,8 +189,18 @@ void ModelStartup::migrateQuicklyLaunchLocalIcons()
             icons.insert(newKey, value);
         model_.set(setting::quicklyLaunchLocalIcons, icons);
     }
-    // The older icon paths (`customQuicklyLaunchIconPaths`) stay until the launchers' icon store
-    // exists to take them.
+    // The older record of icon files by application path becomes local icon copies.
+    const auto iconPaths = model_.customQuicklyLaunchIconPaths();
+    if (iconPaths.isEmpty())
+        return;
+    auto& opening = tracking_.periphery().opening;
+    for (auto it = iconPaths.cbegin(); it != iconPaths.cend(); ++it) {
+        const QImage image(it.value());
+        if (!image.isNull())
+            opening.saveQuicklyLaunchLocalIcon(image, tracking::DraggedEntries::customLauncherID(it.key()));
+    }
+    model_.set(setting::customQuicklyLaunchIconPaths, StringMap());
+    model_.saveQuicklyLaunchSettings();
 }
 
 bool ModelStartup::usesOlderPermissionFlow()

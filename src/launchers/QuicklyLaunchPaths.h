@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/LauncherRecords.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::tracking {
+class DeferredCalls;
+class Tracking;
+} // namespace deze::tracking
+
+namespace deze::launchers {
+
+class CustomLaunchers;
+class QuicklyLaunchItems;
+struct LaunchAddTargets;
+
+// The files the user adds to the Quickly Launch row, the installed applications offered for
+// adding, and bringing the custom launcher window forward. Main thread only.
+class QuicklyLaunchPaths {
+public:
+    QuicklyLaunchPaths(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+        QuicklyLaunchItems& items, CustomLaunchers& custom);
+    ~QuicklyLaunchPaths();
+    QuicklyLaunchPaths(const QuicklyLaunchPaths&) = delete;
+    QuicklyLaunchPaths& operator=(const QuicklyLaunchPaths&) = delete;
+
+    // Opens or shows the custom launcher window (set by the composition root).
+    std::function<void()> openCustomLaunchersHandler;
+
+    // Keeps the file's real path (links followed) when it is an application entry, a web
+    // location file, or with `allowAnyExistingFile` any existing file; the entry id, also for a
+    // path kept before, or none when refused.
+    std::optional<QString> addCustomQuicklyLaunchPath(const QString& path, bool allowAnyExistingFile);
+    // The installed system applications as entries, sorted by name; scanned once and kept
+    // until `dropBuiltInApps`.
+    const QList<QuicklyLaunchItem>& builtInQuicklyLaunchApps();
+    void dropBuiltInApps() { builtInAppsCache_.reset(); }
+    // Records where a launcher made next goes, opens the window and, a turn later, brings it
+    // to the front.
+    void showCustomLauncherWindow(const std::optional<LaunchAddTargets>& targets);
+
+    static inline const QString customLauncherWindowTitle = QStringLiteral("Add/Remove Custom Launcher");
+
+private:
+    AppModel& model_;
+    platform::Platform& platform_;
+    tracking::Tracking& tracking_;
+    QuicklyLaunchItems& items_;
+    CustomLaunchers& custom_;
+    std::optional<QList<QuicklyLaunchItem>> builtInAppsCache_;
+    std::unique_ptr<tracking::DeferredCalls> later_;
+};
+
+} // namespace deze::launchers
