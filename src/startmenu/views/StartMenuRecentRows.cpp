@@ -95,6 +95,7 @@ void StartMenuRecentRows::rebuild()
         auto* button
             = new StartMenuRowButton(model_, StartMenuRowButton::Style::menuRow, this, true, QPointF(0, 0.5));
         button->setObjectName(u"startMenuRecentRow"_s);
+        button->setPaintNote(u"recent:"_s + title);
         button->setAccessibleName(title);
         button->setIcon(faded(icon, model_.iconElementOpacity()));
         button->setMinimumHeight(36);

@@ -33,6 +33,18 @@ void StartMenuRowButton::setIcon(const QImage& icon)
     update();
 }
 
+void StartMenuRowButton::setPaintNote(const QString& name)
+{
+    paintNote_.emplace(name);
+}
+
+void StartMenuRowButton::setIconSide(double side)
+{
+    iconSide_ = side;
+    updateGeometry();
+    update();
+}
+
 void StartMenuRowButton::setCentredIcon(double side)
 {
     centredSide_ = side;
@@ -79,7 +91,7 @@ QSize StartMenuRowButton::sizeHint() const
         return { side, std::max(minimum, side) };
     }
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    const int iconWidth = icon_.isNull() ? 0 : 20 + static_cast<int>(iconGap);
+    const int iconWidth = icon_.isNull() ? 0 : static_cast<int>(iconSide_ + iconGap);
     return { static_cast<int>(2 * margin) + iconWidth + textWidth,
         std::max(minimum, fontMetrics().height()) };
 }
@@ -108,6 +120,8 @@ void StartMenuRowButton::leaveEvent(QEvent* event)
 
 void StartMenuRowButton::paintEvent(QPaintEvent*)
 {
+    if (paintNote_)
+        paintNote_->painted(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -136,7 +150,7 @@ void StartMenuRowButton::paintEvent(QPaintEvent*)
         // A square icon button holds its icon in the middle; a row's icon leads its text.
         const bool centred = centredSide_ > 0;
         const double side
-            = centred ? std::min(centredSide_, bounds.height()) : std::min(20.0, bounds.height() - 4);
+            = centred ? std::min(centredSide_, bounds.height()) : std::min(iconSide_, bounds.height() - 4);
         const double left
             = centred ? (bounds.width() - side) / 2 : (rtl ? bounds.width() - margin - side : margin);
         const QRectF iconRect(left, (bounds.height() - side) / 2, side, side);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "startmenu/StartMenuRowStyles.h"
+#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QAbstractButton>
 #include <QImage>
 #include <QPointF>
+
+#include <optional>
 
 namespace deze {
 class AppModel;
@@ -25,6 +28,10 @@ public:
         QPointF zoomAnchor = QPointF(0.5, 0.5));
 
     void setIcon(const QImage& icon);
+    // Has the debug log say where the row was painted, under this name.
+    void setPaintNote(const QString& name);
+    // The side of a row's leading icon (20 unless set).
+    void setIconSide(double side);
     // The icon stands alone in the middle of the button, `side` across (square icon buttons);
     // the text is not drawn.
     void setCentredIcon(double side);
@@ -52,6 +59,8 @@ private:
     QPointF zoomAnchor_;
     QImage icon_;
     double centredSide_ = 0;
+    double iconSide_ = 20;
+    std::optional<taskbar::StatusPaintNote> paintNote_;
     bool hovered_ = false;
 };
 

@@ -110,6 +110,7 @@ StartMenuRunningPanel::StartMenuRunningPanel(AppModel& model, StartMenuView& vie
                       const QString& help) {
         auto* b = new StartMenuRowButton(model_, StartMenuRowButton::Style::hoverOnly, bar_);
         b->setObjectName(name);
+        b->setPaintNote(name);
         b->setIcon(appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular, color, 2.0));
         b->setFixedSize(size + QSize(8, 8));
         b->setToolTip(help);
@@ -117,6 +118,13 @@ StartMenuRunningPanel::StartMenuRunningPanel(AppModel& model, StartMenuView& vie
         return b;
     };
     auto* refresh = button(u"startMenuRunningRefresh"_s, u"arrow.clockwise"_s, ink, { 14, 14 }, u"Refresh"_s);
+    // The button takes the size of the larger arrow; the smaller one is drawn in its middle and
+    // alone follows the zoom.
+    refresh->setIcon(
+        appearance::Glyphs::image(u"arrow.clockwise", 10, appearance::GlyphWeight::Medium, ink, 2.0));
+    refresh->setCentredIcon(appearance::Glyphs::glyphSide(10));
+    const double refreshSide = appearance::Glyphs::glyphSide(12);
+    refresh->setFixedSize(QSizeF(refreshSide, refreshSide).toSize() + QSize(8, 8));
     connect(
         refresh, &QAbstractButton::clicked, this, [this] { column_.restartRunningApplicationsRefresh({}); });
     barLayout->addWidget(refresh);
@@ -207,6 +215,8 @@ QWidget* StartMenuRunningPanel::makeRow(const Application& application)
     auto* button = new StartMenuRowButton(model_, StartMenuRowButton::Style::menuRow, row);
     button->setObjectName(u"startMenuRunningOpen"_s);
     button->setText(application.name);
+    button->setIconSide(24);
+    button->setPaintNote(u"running:"_s + QString::number(application.processIdentifier));
     if (auto* actions = services_.actions ? services_.actions() : nullptr) {
         QImage icon = actions->icon(application);
         if (!icon.isNull() && model_.iconElementOpacity() < 1.0) {
