@@ -46,6 +46,11 @@ void StartMenuState::setShowingApplicationsList(bool showing)
     update(showingApplicationsList_, showing);
 }
 
+void StartMenuState::setShowingFolderApplicationsList(bool showing)
+{
+    update(showingFolderApplicationsList_, showing);
+}
+
 void StartMenuState::setShowingCustomCommands(bool showing)
 {
     update(showingCustomCommands_, showing);
@@ -54,6 +59,7 @@ void StartMenuState::setShowingCustomCommands(bool showing)
 void StartMenuState::hideTaskbarPopups()
 {
     update(showingApplicationsList_, false);
+    update(showingFolderApplicationsList_, false);
     update(showingCustomCommands_, false);
 }
 

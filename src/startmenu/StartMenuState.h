@@ -27,6 +27,8 @@ public:
     void setApplicationSearchFocused(bool focused);
     bool showingApplicationsList() const { return showingApplicationsList_; }
     void setShowingApplicationsList(bool showing);
+    bool showingFolderApplicationsList() const { return showingFolderApplicationsList_; }
+    void setShowingFolderApplicationsList(bool showing);
     bool showingCustomCommands() const { return showingCustomCommands_; }
     void setShowingCustomCommands(bool showing);
 
@@ -55,6 +57,7 @@ private:
     bool runningOptionsHighlighted_ = false;
     bool applicationSearchFocused_ = false;
     bool showingApplicationsList_ = false;
+    bool showingFolderApplicationsList_ = false;
     bool showingCustomCommands_ = false;
     StartMenuBlink searchedTabBlink_;
     StartMenuBlink runningOptionsBlink_;

@@ -362,10 +362,10 @@ TEST_F(PeripheryTest, AppFolderOpensTheChosenFoldersWithApplicationsLast)
 
     // Without the key: the personal folder now, "/Applications" as a tab a quarter second later.
     defaults().remove(u"dezeAppFolderSelectedPaths"_s);
-    present.append(home.path() + u"/Applications"_s);
+    present.append(sim.paths.userApplications());
     tracking().periphery().appFolder.performAppFolderBehavior();
     EXPECT_EQ(desktop().takeActions(),
-        QStringList { u"open-url "_s + QUrl::fromLocalFile(home.path() + u"/Applications"_s).toString() });
+        QStringList { u"open-url "_s + QUrl::fromLocalFile(sim.paths.userApplications()).toString() });
     advance(0.26);
     ASSERT_FALSE(sim.scripting.scripts().isEmpty());
     EXPECT_EQ(sim.scripting.scripts().back().values, QStringList { u"/Applications"_s });

@@ -36,12 +36,16 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
+#include "platform/Workspace.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "startmenu/AppButtonBehavior.h"
 #include "startmenu/ApplicationSearch.h"
 #include "startmenu/PlacesActions.h"
+#include "startmenu/StartMenuLocation.h"
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/views/FavoritesTreeView.h"
 #include "startmenu/views/FindAnythingField.h"
+#include "startmenu/views/StartMenuApplicationButtons.h"
 #include "startmenu/views/SearchFilesRow.h"
 #include "startmenu/views/SearchResultsList.h"
 #include "startmenu/views/StartMenuListColumn.h"
@@ -62,6 +66,7 @@
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
+#include "tracking/actions/ApplicationOpening.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/icons/AppIcons.h"
@@ -76,11 +81,15 @@
 #include "workspaces/bulk/BulkClose.h"
 #include "workspaces/views/CloseResultsPanel.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QMetaObject>
+#include <QUrl>
 
 namespace deze::app {
 
@@ -355,6 +364,14 @@ void Composition::createStartMenuPanel()
         *model_, platform_, alerts_, [this] { return tracking_.get(); });
     applicationSearch_
         = std::make_unique<startmenu::ApplicationSearch>(platform_, [this] { return tracking_.get(); });
+    appButtons_ = std::make_unique<startmenu::AppButtonBehavior>(*model_, platform_);
+    appButtons_->displayName = [this](const QString& path) {
+        // The name the catalogue knows the application by; a file elsewhere goes by its own.
+        for (const auto& app : applicationSearch_->catalogue().searchableApplications())
+            if (app.path == path)
+                return app.name;
+        return QFileInfo(path).completeBaseName();
+    };
     services.content = [this](
                            AppModel& model, const panels::StartMenuContentActions& actions, QWidget* parent) {
         startmenu::StartMenuViewServices view { .scheduler = platform_.scheduler,
@@ -415,11 +432,55 @@ void Composition::createStartMenuPanel()
 
 void Composition::hostApplicationSearch(startmenu::StartMenuView& menu, startmenu::StartMenuListColumn& list)
 {
-    // The files row stands above the field; the application buttons beside it are not built yet.
+    // The files row stands above the field; the application buttons stand beside it on the start
+    // button's side.
     startmenu::ApplicationSearch& search = *applicationSearch_;
     auto* area = list.searchArea().layout();
     area->addWidget(new startmenu::SearchFilesRow(*model_, menu, search, &list.searchArea()));
-    area->addWidget(new startmenu::FindAnythingField(*model_, menu, search, &list.searchArea()));
+    auto* row = new QWidget(&list.searchArea());
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(5);
+    auto* field = new startmenu::FindAnythingField(*model_, menu, search, row);
+    const auto openFolder = [this](const QString& path) {
+        if (!QFileInfo::exists(path))
+            return false;
+        platform_.workspace.openUrl(QUrl::fromLocalFile(path));
+        if (tracking_)
+            tracking_->periphery().opening.activateFinderSoon();
+        return true;
+    };
+    auto* buttons = new startmenu::StartMenuApplicationButtons(*model_, menu, *appButtons_,
+        { .openApplication =
+                [this](const QString& path) {
+                    if (tracking_)
+                        tracking_->periphery().opening.openApplicationAtURL(path, std::nullopt);
+                },
+            .openMacOSLauncher =
+                [this] {
+                    if (tracking_)
+                        tracking_->periphery().appFolder.openMacOSLauncher();
+                },
+            .openUserApplicationsFolder =
+                [this, openFolder] {
+                    if (!openFolder(appButtons_->userApplicationsFolder()))
+                        QApplication::beep();
+                },
+            .openApplicationsFolder =
+                [this, openFolder] {
+                    for (const auto& folder : appButtons_->builtInFolders())
+                        if (folder != appButtons_->userApplicationsFolder() && openFolder(folder))
+                            return;
+                },
+            .icon = [this](const QString& path) {
+                return tracking_ ? tracking_->appIcons().applicationIconForURL(path, std::nullopt, std::nullopt)
+                                 : QImage();
+            } },
+        row);
+    const bool fieldFirst = startmenu::StartMenuLocation { model_->taskbarLocation() }.startAtRightSide();
+    rowLayout->addWidget(fieldFirst ? static_cast<QWidget*>(field) : buttons, fieldFirst ? 1 : 0);
+    rowLayout->addWidget(fieldFirst ? static_cast<QWidget*>(buttons) : field, fieldFirst ? 0 : 1);
+    area->addWidget(row);
     list.searchResults().layout()->addWidget(
         new startmenu::SearchResultsList(*model_, menu, search, &list.searchResults()));
 }

@@ -48,6 +48,7 @@ namespace deze::switcher {
 class PivoSwitcherController;
 }
 namespace deze::startmenu {
+class AppButtonBehavior;
 class ApplicationSearch;
 class PlacesActions;
 class StartMenuListColumn;
@@ -177,6 +178,7 @@ private:
     // What the Start Menu's columns act through; they outlive the menu.
     std::unique_ptr<startmenu::PlacesActions> startMenuPlaces_;
     std::unique_ptr<startmenu::ApplicationSearch> applicationSearch_;
+    std::unique_ptr<startmenu::AppButtonBehavior> appButtons_;
     std::unique_ptr<panels::StartMenuPanelController> startMenu_;
     std::unique_ptr<switcher::PivoSwitcherController> switcher_;
     std::unique_ptr<panels::TaskbarPanelController> taskbar_;

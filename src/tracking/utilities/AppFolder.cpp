@@ -54,7 +54,7 @@ void AppFolder::performAppFolderBehavior()
     const auto stored = platform_.defaults.domain(QString::fromLatin1(build::bundleIdentifier))
                             .value(u"dezeAppFolderSelectedPaths"_s);
     if (!stored) {
-        const QString user = platform_.paths.home() + u"/Applications"_s;
+        const QString user = platform_.paths.userApplications();
         const QString system = u"/Applications"_s;
         if (exists(user)) {
             openFolder(user);
@@ -78,7 +78,7 @@ void AppFolder::performAppFolderBehavior()
 
 void AppFolder::openUserApplicationsFolder()
 {
-    const QString user = platform_.paths.home() + u"/Applications"_s;
+    const QString user = platform_.paths.userApplications();
     if (exists(user)) {
         openFolder(user);
         opening_.activateFinderSoon();

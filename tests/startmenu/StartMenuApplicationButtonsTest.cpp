@@ -1,0 +1,212 @@
+#include "startmenu/views/StartMenuApplicationButtons.h"
+
+#include "model/NotificationCenter.h"
+#include "platform/Paths.h"
+#include "startmenu/StartMenuState.h"
+#include "startmenu/views/StartMenuRowButton.h"
+#include "startmenu/views/StartMenuView.h"
+#include "support/SimModelFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QFrame>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::test {
+namespace {
+
+using startmenu::AppButtonBehavior;
+using startmenu::StartMenuApplicationButtons;
+using startmenu::StartMenuRowButton;
+using startmenu::StartMenuView;
+using Kind = AppButtonBehavior::Kind;
+
+class StartMenuApplicationButtonsTest : public SimModelFixture {
+protected:
+    void make()
+    {
+        view.reset();
+        behaviors = std::make_unique<AppButtonBehavior>(model(), platform());
+        startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+            .versionText = u"1.0"_s,
+            .compositing = false,
+            .themeImage = {},
+            .search = nullptr,
+            .placesColumn = {} };
+        view = std::make_unique<StartMenuView>(model(), std::move(services),
+            startmenu::StartMenuViewActions {
+                .dismiss = [this] { ++dismissed; }, .showSettings = [this] { ++settingsShown; } });
+        buttons = new StartMenuApplicationButtons(model(), *view, *behaviors,
+            { .openApplication = [this](const QString& path) { openedApps.append(path); },
+                .openMacOSLauncher = [this] { ++launchers; },
+                .openUserApplicationsFolder = {},
+                .openApplicationsFolder = {},
+                .icon = {} },
+            view.get());
+        view->resize(view->sizeHint());
+        view->show();
+    }
+    void hover(bool on)
+    {
+        QWidget& arrow = buttons->listButton();
+        if (on) {
+            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), arrow.mapToGlobal(QPointF(2, 2)));
+            QCoreApplication::sendEvent(&arrow, &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(&arrow, &leave);
+        }
+    }
+    startmenu::StartMenuState& state() { return view->state(); }
+    void store(Kind kind, const QString& behavior)
+    {
+        behaviors->save(kind, behavior, behaviors->selectedPaths(kind), behaviors->customPaths(kind));
+    }
+    QStringList opened() const
+    {
+        QStringList urls;
+        for (const auto& action : sim.desktop.actions())
+            if (action.startsWith(u"open-url "_s))
+                urls.append(QUrl(action.mid(9)).toLocalFile());
+        return urls;
+    }
+
+    std::unique_ptr<AppButtonBehavior> behaviors;
+    std::unique_ptr<StartMenuView> view;
+    StartMenuApplicationButtons* buttons = nullptr;
+    QStringList openedApps;
+    int dismissed = 0;
+    int settingsShown = 0;
+    int launchers = 0;
+};
+
+TEST_F(StartMenuApplicationButtonsTest, RestingOnTheArrowOpensItsListOnlyAfterTheDelayAndOnlyAsAList)
+{
+    make();
+    hover(true);
+    advance(0.5);
+    hover(false);
+    advance(1.0);
+    EXPECT_FALSE(state().showingApplicationsList()) << "left before the delay";
+    hover(true);
+    advance(0.79);
+    EXPECT_FALSE(state().showingApplicationsList());
+    advance(0.02);
+    EXPECT_TRUE(state().showingApplicationsList());
+    EXPECT_NE(buttons->shownList(Kind::list), nullptr);
+    EXPECT_EQ(buttons->shownList(Kind::list)->size(), QSize(280, 360));
+    // Leaving does not close a shown list; hiding the taskbar pop-ups does.
+    hover(false);
+    EXPECT_TRUE(state().showingApplicationsList());
+    state().hideTaskbarPopups();
+    EXPECT_FALSE(state().showingApplicationsList());
+
+    // Another behaviour never opens on rest.
+    for (const QString& other : { AppButtonBehavior::finderFolders, AppButtonBehavior::macOSLauncher }) {
+        store(Kind::list, other);
+        hover(true);
+        advance(1.0);
+        hover(false);
+        EXPECT_FALSE(state().showingApplicationsList()) << other.toStdString();
+    }
+}
+
+TEST_F(StartMenuApplicationButtonsTest, EachButtonDoesWhatItsBehaviourSays)
+{
+    const QString user = home.path() + u"/.local/share/applications"_s;
+    QDir().mkpath(user);
+    struct Case {
+        Kind kind;
+        QString behavior;
+        bool opensList; // the Start Menu stays open
+        int launchers;
+        QStringList folders;
+    };
+    const Case cases[] = {
+        { Kind::list, AppButtonBehavior::applicationsList, true, 0, {} },
+        { Kind::list, AppButtonBehavior::finderFolders, false, 0, { user } },
+        { Kind::list, AppButtonBehavior::macOSLauncher, false, 1, {} },
+        { Kind::list, u"Something Else"_s, true, 0, {} },
+        { Kind::folder, AppButtonBehavior::applicationsList, true, 0, {} },
+        { Kind::folder, AppButtonBehavior::finderFolders, false, 0, { user } },
+        { Kind::folder, AppButtonBehavior::macOSLauncher, false, 1, {} },
+        { Kind::folder, u"Something Else"_s, false, 0, { user } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behavior.toStdString() + (c.kind == Kind::list ? " list" : " folder"));
+        make();
+        store(c.kind, c.behavior);
+        sim.desktop.takeActions();
+        StartMenuRowButton& button = c.kind == Kind::list ? buttons->listButton() : buttons->folderButton();
+        button.click();
+        const auto listShown = [&] {
+            return c.kind == Kind::list ? state().showingApplicationsList()
+                                        : state().showingFolderApplicationsList();
+        };
+        EXPECT_EQ(listShown(), c.opensList);
+        EXPECT_EQ(dismissed, c.opensList ? 0 : 1);
+        EXPECT_EQ(launchers, c.launchers);
+        EXPECT_EQ(opened(), c.folders);
+        if (c.opensList) {
+            button.click();
+            EXPECT_FALSE(listShown()) << "a second click closes it";
+        }
+        dismissed = 0;
+        launchers = 0;
+    }
+}
+
+TEST_F(StartMenuApplicationButtonsTest, AnApplicationOfTheListOpensAndClosesTheListAndTheMenu)
+{
+    const QString user = home.path() + u"/.local/share/applications"_s;
+    QDir().mkpath(user);
+    for (const QString& name : { u"b-editor.desktop"_s, u"a-viewer.desktop"_s }) {
+        QFile f(user + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\n");
+    }
+    make();
+    buttons->listButton().click();
+    QFrame* list = buttons->shownList(Kind::list);
+    ASSERT_NE(list, nullptr);
+    const auto rows = list->findChildren<StartMenuRowButton*>(u"startMenuApplicationRow"_s);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.front()->text(), u"a-viewer"_s);
+    rows.back()->click();
+    EXPECT_EQ(openedApps, QStringList { user + u"/b-editor.desktop"_s });
+    EXPECT_FALSE(state().showingApplicationsList());
+    EXPECT_EQ(dismissed, 1);
+}
+
+TEST_F(StartMenuApplicationButtonsTest, ConfigureClosesTheMenuOpensSettingsAndAsksForTheSheetLater)
+{
+    make();
+    int requests = 0;
+    model().notificationCenter().observe(
+        u"dezeConfigureAppButtons"_s, &model(), [&](const QVariantMap&) { ++requests; });
+    const int highlight = model().settingsContextHighlightRequestID();
+    std::unique_ptr<QMenu> menu(buttons->contextMenu(Kind::folder, nullptr));
+    QStringList titles;
+    for (auto* action : menu->actions())
+        titles.append(action->isSeparator() ? u"-"_s : action->text());
+    EXPECT_EQ(titles,
+        (QStringList { u"Open Applications"_s, u"Open ~User Apps"_s, u"-"_s, u"macOS Launcher"_s, u"-"_s,
+            u"Configure"_s }));
+    std::unique_ptr<QMenu> arrowMenu(buttons->contextMenu(Kind::list, nullptr));
+    ASSERT_EQ(arrowMenu->actions().size(), 1);
+    arrowMenu->actions().front()->trigger();
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(settingsShown, 1);
+    EXPECT_EQ(model().settingsContextHighlightTarget(), u"search.startLock"_s);
+    EXPECT_EQ(model().settingsContextHighlightRequestID(), highlight + 1);
+    EXPECT_EQ(requests, 0);
+    advance(0.5);
+    EXPECT_EQ(requests, 1);
+}
+
+} // namespace
+} // namespace deze::test
