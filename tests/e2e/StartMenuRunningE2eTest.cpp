@@ -1,7 +1,5 @@
 #include "e2e/X11Desktop.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -15,19 +13,6 @@ namespace {
 void pause(std::chrono::milliseconds time)
 {
     waitUntil([] { return false; }, time);
-}
-
-// The bar stays shown along the bottom, the start button in its left corner.
-void writeSettings()
-{
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string></dict></plist>
-)");
 }
 
 void key(const QString& name)
@@ -90,7 +75,8 @@ protected:
 // other two.
 TEST_F(StartMenuRunning, TheTickedApplicationsAreActivatedListedAndQuitTogether)
 {
-    writeSettings();
+    // The bar along the bottom, the start button in its left corner.
+    keepTaskbarShown("<key>taskbarLocation</key><string>bottomL</string>");
     QProcess gamma;
     gamma.start(u"xterm"_s, { u"-T"_s, u"gamma"_s });
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"gamma"_s).has_value(); }, 10s));

@@ -2,6 +2,7 @@
 
 #include "model/NotificationCenter.h"
 #include "platform/Paths.h"
+#include "OpenedFolders.h"
 #include "support/SimModelFixture.h"
 
 #include <QDir>
@@ -38,14 +39,7 @@ protected:
         f.write("[Desktop Entry]\nType=Application\n");
         return path;
     }
-    QStringList opened() const
-    {
-        QStringList urls;
-        for (const auto& action : sim.desktop.actions())
-            if (action.startsWith(u"open-url "_s))
-                urls.append(QUrl(action.mid(9)).toLocalFile());
-        return urls;
-    }
+    QStringList opened() const { return openedFolders(sim.desktop); }
     QStringList names(const QStringList& paths) const
     {
         QStringList list;

@@ -5,6 +5,7 @@
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
+#include "OpenedFolders.h"
 #include "support/SimModelFixture.h"
 
 #include <QCoreApplication>
@@ -66,14 +67,7 @@ protected:
     {
         behaviors->save(kind, behavior, behaviors->selectedPaths(kind), behaviors->customPaths(kind));
     }
-    QStringList opened() const
-    {
-        QStringList urls;
-        for (const auto& action : sim.desktop.actions())
-            if (action.startsWith(u"open-url "_s))
-                urls.append(QUrl(action.mid(9)).toLocalFile());
-        return urls;
-    }
+    QStringList opened() const { return openedFolders(sim.desktop); }
 
     std::unique_ptr<AppButtonBehavior> behaviors;
     std::unique_ptr<StartMenuView> view;
