@@ -20,6 +20,8 @@
 #include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchLocalIcons.h"
+#include "launchers/QuicklyLaunchMaintenance.h"
+#include "launchers/QuicklyLaunchPaths.h"
 #include "launchers/QuicklyLaunchRunner.h"
 #include "launchers/RecentsList.h"
 #include "launchers/StartFavorites.h"
@@ -646,6 +648,12 @@ const QuicklyLaunchRowServices* Composition::quicklyLaunchRowServices()
         s.place = [l](const QStringList& ids, const QString& target, bool after) {
             l->folders().placeQuicklyLaunchItems(ids, target, after);
         };
+        s.moveOneStep = [l](const QString& id, int offset) {
+            l->maintenance().moveQuicklyLaunchItemOneStep(id, offset);
+        };
+        s.moveToEdge = [l](const QString& id, bool first) { l->maintenance().moveQuicklyLaunchItemToEdge(id, first); };
+        // A dropped file of another kind than the row keeps is left out.
+        s.addCustomPath = [l](const QString& path) { l->paths().addCustomQuicklyLaunchPath(path, false); };
         s.showDesktop = [this] { workspaces_->windowOperations().performOnDesktopSpace(); };
         quicklyLaunchRow_ = std::make_unique<QuicklyLaunchRowServices>(std::move(s));
     }
