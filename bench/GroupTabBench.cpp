@@ -14,7 +14,7 @@
 #include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -157,14 +157,3 @@ void OpenFiftyWindowList(benchmark::State& state)
 BENCHMARK(OpenFiftyWindowList)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

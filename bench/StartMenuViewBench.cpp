@@ -2,7 +2,6 @@
 #include "platform/sim/SimPlatform.h"
 #include "startmenu/views/StartMenuView.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -111,14 +110,3 @@ void BuildAndFirstPaint(benchmark::State& state)
 BENCHMARK(BuildAndFirstPaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

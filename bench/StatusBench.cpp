@@ -11,7 +11,7 @@
 #include "taskbar/view/views/StatusAreaView.h"
 #include "taskbar/view/views/TaskbarView.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -109,14 +109,3 @@ void BM_PaintStatusArea(benchmark::State& state)
 BENCHMARK(BM_PaintStatusArea)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
