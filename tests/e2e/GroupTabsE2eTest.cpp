@@ -23,13 +23,13 @@ protected:
     // Starts the client and the program, and waits for the three tabs.
     void start()
     {
-        writeSettings({
+        ASSERT_TRUE(writeSettings({
             { u"autoHideEnabled"_s, u"<false/>"_s },
             { u"groupingMode"_s, u"<string>always</string>"_s },
             { u"activeHighlightColor"_s, u"<string>Custom:#E0A000</string>"_s },
             { u"tiltIconsEnabled"_s, u"<true/>"_s },
             { u"tiltIconsDegrees"_s, u"<real>20</real>"_s },
-        });
+        }));
         client_.setProcessChannelMode(QProcess::MergedChannels);
         client_.start(QStringLiteral(DEZE_GROUP_CLIENT), { u"one"_s, u"two"_s, u"three"_s });
         ASSERT_TRUE(client_.waitForReadyRead(10000));
@@ -99,20 +99,6 @@ protected:
     std::unique_ptr<DezeProcess> deze_;
     QProcess client_;
     QString log_;
-
-private:
-    static void writeSettings(const QList<std::pair<QString, QString>>& values)
-    {
-        const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QString body = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"_s;
-        for (const auto& [key, value] : values)
-            body += u"<key>%1</key>%2"_s.arg(key, value);
-        body += u"</dict></plist>\n"_s;
-        QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(body.toUtf8());
-    }
 };
 
 TEST_F(GroupTabsE2e, ThreeWindowsOfOneProcessShowAsOneTabThatClosesThemAllAfterTheQuestion)

@@ -18,20 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The program's settings file, written before it starts.
-void writeSettings(const QList<std::pair<QString, QString>>& values)
-{
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QString body = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"_s;
-    for (const auto& [key, value] : values)
-        body += u"<key>%1</key>%2"_s.arg(key, value);
-    body += u"</dict></plist>\n"_s;
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(body.toUtf8());
-}
-
 void pause(std::chrono::milliseconds d)
 {
     waitUntil([] { return false; }, d);
@@ -108,11 +94,11 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
         deze::x11::X11PanelWindows panels;
         ASSERT_TRUE(waitUntil([&] { return panels.compositingAvailable(); }, 5s));
     }
-    writeSettings({
+    ASSERT_TRUE(writeSettings({
         { u"autoHideEnabled"_s, u"<false/>"_s },
         { u"taskbarLocation"_s, u"<string>%1</string>"_s.arg(QString::fromLatin1(c.location)) },
         { u"taskbarMagnificationMode"_s, u"<string>%1</string>"_s.arg(QString::fromLatin1(c.mode)) },
-    });
+    }));
     movePointerTo(QPoint(700, 300));
     deze_ = std::make_unique<DezeProcess>(
         QStringList {}, QStringList { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
@@ -217,14 +203,14 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
 // With centred tabs, each reveal of an auto-hiding bar plays the arrows across it once.
 TEST(CenterArrowsOnX11, RevealingTheBarPlaysTheArrowsAcrossIt)
 {
-    writeSettings({
+    ASSERT_TRUE(writeSettings({
         { u"autoHideEnabled"_s, u"<true/>"_s },
         { u"taskbarLocation"_s, u"<string>bottomL</string>"_s },
         { u"taskbarTabLocation"_s, u"<string>Center</string>"_s },
         { u"centerArrowAnimationMS"_s, u"<integer>1000</integer>"_s },
         { u"centerArrowOpacity"_s, u"<real>1</real>"_s },
         { u"centerArrowGlyph"_s, u"<string>img:CenterArrowDart</string>"_s },
-    });
+    }));
     movePointerTo(QPoint(700, 300));
     DezeProcess deze(QStringList {}, QStringList { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
     QString log;

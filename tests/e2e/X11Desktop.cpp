@@ -134,18 +134,31 @@ QMap<QString, QRect> paintedButtons(const QString& log)
     return found;
 }
 
-void keepTaskbarShown(const QByteArray& extraKeys)
+bool writeSettingsEntries(const QByteArray& entries)
 {
     // The session's fresh home; the file is the user defaults of the program's bundle identifier.
     const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/deze");
     QDir().mkpath(folder);
     QFile file(folder + QStringLiteral("/com.dezesoftware.deze.plist"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+        return false;
+    const QByteArray text = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/>)"
-        + extraKeys + "</dict></plist>\n");
+<plist version="1.0"><dict>)" + entries + "</dict></plist>\n";
+    return file.write(text) == text.size();
+}
+
+bool writeSettings(const QList<std::pair<QString, QString>>& values)
+{
+    QString entries;
+    for (const auto& [key, value] : values)
+        entries += QStringLiteral("<key>%1</key>%2").arg(key, value);
+    return writeSettingsEntries(entries.toUtf8());
+}
+
+void keepTaskbarShown(const QByteArray& extraKeys)
+{
+    writeSettingsEntries("<key>autoHideEnabled</key><false/>" + extraKeys);
 }
 
 DezeProcess::DezeProcess(QStringList arguments, QStringList environment)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QRect>
 #include <QPoint>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace deze::e2e {
 
@@ -44,6 +46,11 @@ bool windowHidden(const QString& title);
 // that drive the taskbar's buttons and need the bar to stay where it is.
 // `extraKeys`: more entries of the settings' dictionary, as plist text.
 void keepTaskbarShown(const QByteArray& extraKeys = {});
+
+// Writes the program's settings file before it starts: the dictionary's entries as plist text,
+// or keys with their plist values. False when the file could not be written whole.
+bool writeSettingsEntries(const QByteArray& entries);
+bool writeSettings(const QList<std::pair<QString, QString>>& values);
 
 // The task buttons a debug log of the taskbar ("painted …" lines) names, by title, each at the
 // screen rectangle of its newest painting.
