@@ -1,6 +1,7 @@
 // The central refresh over simulated desktops of 10, 100 and 1,000 windows (ten windows per
-// application): a full scan-and-publish, the frequent dirty-only tick with one dirty application
-// answered among cached ones, and the idle tick with nothing changed (also when it scans the badges).
+// application): the first scan after start, a full scan-and-publish, the frequent dirty-only tick
+// with one dirty application answered among cached ones, and the idle tick with nothing changed
+// (also when it scans the badges).
 #include "BuildConfig.h"
 #include "QuietServices.h"
 #include "model/AppModel.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int windowsPerApplication = 10;
 
 struct Desktop {
-    explicit Desktop(int windows)
+    explicit Desktop(int windows, bool scanned = true)
     {
         sim.defaults.domain(QString::fromLatin1(build::bundleIdentifier))
             .setValue(QStringLiteral("expertHeavyLoadMethodTwo"), false);
@@ -41,11 +42,23 @@ struct Desktop {
             for (int w = 0; w < windowsPerApplication; ++w)
                 sim.desktop.addWindow(app.pid, QStringLiteral("Window %1 of %2").arg(w).arg(a));
         }
+        start();
+        if (scanned)
+            firstScan();
+    }
+
+    // A program that has not scanned yet: the next refresh meets every window for the first time.
+    void start()
+    {
+        tracking.reset();
         model = std::make_unique<AppModel>(sim.platform());
         tracking = std::make_unique<tracking::Tracking>(
             *model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
         model->set(state::accessibilityTrusted, true);
         model->set(state::initialWindowListReady, true);
+    }
+    void firstScan()
+    {
         tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
         sim.clock.runDue();
     }
@@ -67,6 +80,21 @@ void FullRefresh(benchmark::State& state)
     state.counters["tasks"] = static_cast<double>(desktop.model->runningApps().size());
 }
 BENCHMARK(FullRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The first scan after start, every window new: each application's windows bring their window
+// numbers, as a burst of new windows on the desktop does.
+void FirstScan(benchmark::State& state)
+{
+    Desktop desktop(static_cast<int>(state.range(0)), false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        desktop.start();
+        state.ResumeTiming();
+        desktop.firstScan();
+    }
+    state.counters["tasks"] = static_cast<double>(desktop.model->runningApps().size());
+}
+BENCHMARK(FirstScan)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void DirtyOnlyRefresh(benchmark::State& state)
 {

@@ -106,6 +106,53 @@ TEST_F(WindowScanTest, ActiveTaskIsTheFocusedWindowOfTheActiveApplicationAndWind
     EXPECT_EQ(model().knownWindowIDByTaskID().value(active.id), b);
 }
 
+// Within a batch the numbers of every application's new windows reach the model together when it
+// finishes, in one change; a batch that met nothing new changes nothing, and a batch opened inside
+// another leaves the storing to the outer one. A full refresh batches its scans.
+TEST_F(WindowScanTest, WindowNumbersFoundInABatchAreStoredTogetherWhenItFinishes)
+{
+    auto& a = app(QStringLiteral("Term"), { QStringLiteral("A1"), QStringLiteral("A2") });
+    auto& b = app(QStringLiteral("Mail"), { QStringLiteral("B1") });
+    auto& scanner = tracking().windowScanner();
+    const auto numberOf = [&](const TaskList& items, const QString& title) {
+        for (const auto& item : items)
+            if (item.name == title)
+                return model().knownWindowIDByTaskID().value(item.id);
+        return quint32 { 0 };
+    };
+    TaskList items;
+    {
+        auto outer = scanner.batchWindowNumbers();
+        {
+            auto inner = scanner.batchWindowNumbers();
+            items = scanner.scanApplicationWindows(running(a.pid), false, false);
+        }
+        items.append(scanner.scanApplicationWindows(running(b.pid), false, false));
+        EXPECT_TRUE(model().knownWindowIDByTaskID().isEmpty()) << "stored before the batch finished";
+        const auto before = model().revision();
+        outer.finish();
+        EXPECT_EQ(model().revision(), before + 1);
+    }
+    for (const auto& title : { QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1") })
+        EXPECT_EQ(numberOf(items, title), number(title)) << title.toStdString();
+
+    const auto before = model().revision();
+    {
+        auto again = scanner.batchWindowNumbers();
+        scanner.scanApplicationWindows(running(a.pid), false, false);
+    }
+    EXPECT_EQ(model().revision(), before) << "nothing new";
+
+    desktop().addWindow(a.pid, QStringLiteral("A3"));
+    desktop().addWindow(b.pid, QStringLiteral("B2"));
+    runDue();
+    fullRefresh();
+    for (const auto& title : { QStringLiteral("A3"), QStringLiteral("B2") })
+        EXPECT_EQ(model().knownWindowIDByTaskID().value(publishedTask(title).id), number(title))
+            << title.toStdString();
+    EXPECT_EQ(model().knownWindowIDByTaskID().size(), 5);
+}
+
 // Under heavy-load method two the main thread never waits: the first scan is pending, the
 // background answer marks the process dirty and refreshes.
 TEST_F(WindowScanTest, BackgroundAnswersReachTheTaskListThroughADirtyRefresh)

@@ -16,6 +16,17 @@ namespace deze::tracking {
 using platform::AXElement;
 using platform::AXElementList;
 
+namespace {
+
+// Entry by entry: QMap's own insert of a map copies the smaller map and merges the larger into it.
+void insertNumbers(WindowNumberMap& into, const WindowNumberMap& found)
+{
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        into.insert(it.key(), it.value());
+}
+
+} // namespace
+
 WindowScanner::WindowScanner(AppModel& model, AccessibilityAccess& access, AlternateIdentifiers& alternate,
     ApplicationObservers& observers, AppIcons& icons, BackgroundAsk& backgroundAsk, AXWindowCacheMap& cache)
     : model_(model),
@@ -158,8 +169,7 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
 
     const AppMetadata metadata = icons_.runningApplicationMetadata(app);
     TaskList items;
-    WindowNumberMap known = model_.knownWindowIDByTaskID();
-    bool knownChanged = false;
+    WindowNumberMap found;
     for (qsizetype i = 0; i < windows.size(); ++i) {
         const auto& window = windows.at(i);
         const auto& [title, key] = titled.at(i);
@@ -180,18 +190,48 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
         item.bundleIdentifier = metadata.bundleIdentifier;
         item.isActive = isActive && focused && window == *focused;
         item.hasNotificationBadge = hasBadge;
-        if (const auto number = access_.windowNumber(window)) {
-            if (known.value(item.id) != *number) {
-                known.insert(item.id, *number);
-                knownChanged = true;
-            }
-        }
+        if (const auto number = access_.windowNumber(window); number && knownWindowNumber(item.id) != *number)
+            found.insert(item.id, *number);
         items.append(std::move(item));
     }
-    if (knownChanged)
-        model_.set(state::knownWindowIDByTaskID, known);
+    if (pendingNumbers_)
+        insertNumbers(*pendingNumbers_, found);
+    else
+        storeWindowNumbers(found);
     cache_.insert(pid, { snapshot, items });
     return items;
+}
+
+quint32 WindowScanner::knownWindowNumber(const QString& id) const
+{
+    if (pendingNumbers_)
+        if (const auto it = pendingNumbers_->constFind(id); it != pendingNumbers_->cend())
+            return *it;
+    return model_.knownWindowIDByTaskID().value(id);
+}
+
+void WindowScanner::storeWindowNumbers(const WindowNumberMap& found)
+{
+    if (found.isEmpty())
+        return;
+    model_.modify(state::knownWindowIDByTaskID, [&](WindowNumberMap& known) { insertNumbers(known, found); });
+}
+
+WindowScanner::NumberBatch::NumberBatch(WindowScanner& scanner)
+    : scanner_(scanner.pendingNumbers_ ? nullptr : &scanner)
+{
+    if (scanner_)
+        scanner_->pendingNumbers_.emplace();
+}
+
+void WindowScanner::NumberBatch::finish()
+{
+    if (!scanner_)
+        return;
+    const WindowNumberMap found = std::move(*scanner_->pendingNumbers_);
+    scanner_->pendingNumbers_.reset();
+    scanner_->storeWindowNumbers(found);
+    scanner_ = nullptr;
 }
 
 } // namespace deze::tracking

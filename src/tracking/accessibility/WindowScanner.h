@@ -37,11 +37,29 @@ public:
     // Installed on the background queries before their first answer can arrive.
     std::function<void(const PidSet& answered, const PidSet& stale)> answersArrivedHandler;
 
+    // While one lives, the window numbers the scans find are gathered and stored once when it
+    // finishes: storing them per application copies the whole map each time, which makes a scan
+    // of many new windows quadratic. Outside one, each scan stores its own.
+    class NumberBatch {
+    public:
+        explicit NumberBatch(WindowScanner& scanner);
+        ~NumberBatch() { finish(); }
+        NumberBatch(const NumberBatch&) = delete;
+        NumberBatch& operator=(const NumberBatch&) = delete;
+        void finish();
+
+    private:
+        WindowScanner* scanner_;
+    };
+    [[nodiscard]] NumberBatch batchWindowNumbers() { return NumberBatch(*this); }
+
 private:
     TaskList noWindowList(qint32 pid, bool hasBadge, bool fromFailedRead);
     TaskList leftoverWindow(const platform::RunningApplication& app, bool hasBadge);
     TaskList scanWindows(const platform::RunningApplication& app, bool hasBadge, bool skipUnchanged,
         platform::AXElementList windows, const std::optional<platform::AXElement>& focused);
+    quint32 knownWindowNumber(const QString& id) const;
+    void storeWindowNumbers(const WindowNumberMap& found);
 
     AppModel& model_;
     AccessibilityAccess& access_;
@@ -51,6 +69,8 @@ private:
     BackgroundAsk& backgroundAsk_;
     AXWindowCacheMap& cache_;
     std::optional<PidSet> showRefreshStalePIDs_;
+    // The numbers found since the open batch began, not stored yet; nothing while none is open.
+    std::optional<WindowNumberMap> pendingNumbers_;
 };
 
 } // namespace deze::tracking

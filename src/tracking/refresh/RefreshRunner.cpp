@@ -140,6 +140,7 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     if (trusted) {
         StringMap colours = model.liveTabColors();
         bool coloursChanged = false;
+        auto windowNumbers = tracking_.windowScanner().batchWindowNumbers();
         for (const auto& app : candidates) {
             const QString name
                 = app.localizedName.isEmpty() ? QStringLiteral("Application") : app.localizedName;
@@ -203,6 +204,7 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
             if (attention && hasBadge)
                 stages.addRunningAppAttentionEntry(*attention, app, hasBadge, appItems.isEmpty());
         }
+        windowNumbers.finish();
         if (coloursChanged)
             model.set(state::liveTabColors, colours);
     } else {
