@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace deze {
 
@@ -19,8 +20,12 @@ public:
     void schedule(const QString& key, double delaySeconds, std::function<void()> action);
     void cancel(const QString& key);
     bool isPending(const QString& key) const;
+    // Expires when the coordinator goes: places that may outlive it (widgets of another owner)
+    // check it before they call.
+    std::weak_ptr<const void> lifetime() const { return alive_; }
 
 private:
+    std::shared_ptr<const void> alive_ = std::make_shared<char>();
     platform::Scheduler& scheduler_;
     std::map<QString, platform::ScopedTimer> pending_;
 };

@@ -20,6 +20,7 @@ ExternalHoverOnlyDropTarget::ExternalHoverOnlyDropTarget(ExternalTaskHoverCoordi
     QWidget& place, QString key, double delaySeconds, std::function<void()> activate)
     : QObject(&place),
       coordinator_(coordinator),
+      coordinatorAlive_(coordinator.lifetime()),
       key_(std::move(key)),
       delay_(delaySeconds),
       activate_(std::move(activate))
@@ -30,7 +31,13 @@ ExternalHoverOnlyDropTarget::ExternalHoverOnlyDropTarget(ExternalTaskHoverCoordi
 
 ExternalHoverOnlyDropTarget::~ExternalHoverOnlyDropTarget()
 {
-    coordinator_.cancel(key_);
+    if (auto* hover = coordinator())
+        hover->cancel(key_);
+}
+
+ExternalTaskHoverCoordinator* ExternalHoverOnlyDropTarget::coordinator() const
+{
+    return coordinatorAlive_.expired() ? nullptr : &coordinator_;
 }
 
 bool ExternalHoverOnlyDropTarget::eventFilter(QObject* watched, QEvent* event)
@@ -42,7 +49,8 @@ bool ExternalHoverOnlyDropTarget::eventFilter(QObject* watched, QEvent* event)
             return false;
         enter->setDropAction(Qt::CopyAction);
         enter->accept();
-        coordinator_.schedule(key_, delay_, activate_);
+        if (auto* hover = coordinator())
+            hover->schedule(key_, delay_, activate_);
         return true;
     }
     case QEvent::DragMove: {
@@ -54,10 +62,12 @@ bool ExternalHoverOnlyDropTarget::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::DragLeave:
-        coordinator_.cancel(key_);
+        if (auto* hover = coordinator())
+            hover->cancel(key_);
         return false;
     case QEvent::Drop:
-        coordinator_.cancel(key_);
+        if (auto* hover = coordinator())
+            hover->cancel(key_);
         // The taskbar's own drags pass on to the place's own drop.
         if (!isOutsideDrag(static_cast<QDropEvent*>(event)->mimeData()))
             return false;

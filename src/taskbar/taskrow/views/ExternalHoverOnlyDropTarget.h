@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QMimeData;
 class QWidget;
@@ -31,7 +32,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // None once the coordinator has gone before this place (another owner's widget).
+    ExternalTaskHoverCoordinator* coordinator() const;
+
     ExternalTaskHoverCoordinator& coordinator_;
+    std::weak_ptr<const void> coordinatorAlive_;
     QString key_;
     double delay_;
     std::function<void()> activate_;
