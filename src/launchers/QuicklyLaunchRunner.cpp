@@ -106,7 +106,9 @@ void QuicklyLaunchRunner::runCustomItem(const QuicklyLaunchItem& item)
     // Local scripts have no runner in this build.
     if (isLocalScript(path))
         return;
-    if (QFileInfo(path).suffix().compare(u"app"_s, Qt::CaseInsensitive) == 0)
+    // An application's desktop entry starts the application rather than opening as a file.
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(u"app"_s, Qt::CaseInsensitive) == 0 || suffix.compare(u"desktop"_s, Qt::CaseInsensitive) == 0)
         platform_.workspace.openApplication(path, platform::OpenConfiguration {});
     else
         platform_.workspace.openUrl(QUrl::fromLocalFile(path));

@@ -1,6 +1,6 @@
 // A small drag source for the end-to-end tests: a window titled "Drag Source" that, pressed,
-// drags one file (a link to a file it writes) to wherever the pointer takes it, as a file
-// manager would. When the drag ends it prints "drag ended: " and "copied" or "refused", then quits.
+// drags one file (the one named on its command line, else a file it writes) to wherever the
+// pointer takes it, as a file manager would. When the drag ends it prints "drag ended: " and "copied" or "refused", then quits.
 #include <QApplication>
 #include <QDir>
 #include <QDrag>
@@ -46,12 +46,14 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QString path = QDir::temp().filePath(QStringLiteral("deze-dragged.txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write("dragged\n");
-    file.close();
+    QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (path.isEmpty()) {
+        path = QDir::temp().filePath(QStringLiteral("deze-dragged.txt"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write("dragged\n");
+    }
     Source source(path);
     source.move(700, 600);
     source.show();

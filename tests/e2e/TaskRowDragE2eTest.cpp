@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 
@@ -166,6 +169,94 @@ TEST(QuicklyLaunchRow, AnItemDraggedOntoAnotherMovesAndShowDesktopShowsTheDeskto
     EXPECT_TRUE(waitUntil(
         [&] { return tool(u"xprop"_s, { u"-root"_s, u"_NET_SHOWING_DESKTOP"_s }).contains(u"= 1"_s); }, 5s))
         << tool(u"xprop"_s, { u"-root"_s, u"_NET_SHOWING_DESKTOP"_s }).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The middle of the window titled `title`, read from the desktop itself.
+QPoint middleOfWindow(const QString& title)
+{
+    const QString id = tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^"_s + title + u"$"_s })
+                           .trimmed()
+                           .section(u'\n', 0, 0);
+    const QString geometry = tool(u"xdotool"_s, { u"getwindowgeometry"_s, u"--shell"_s, id });
+    static const QRegularExpression field(u"(X|Y|WIDTH|HEIGHT)=(\\d+)"_s);
+    QMap<QString, int> g;
+    for (auto it = field.globalMatch(geometry); it.hasNext();) {
+        const auto m = it.next();
+        g[m.captured(1)] = m.captured(2).toInt();
+    }
+    return { g[u"X"_s] + g[u"WIDTH"_s] / 2, g[u"Y"_s] + g[u"HEIGHT"_s] / 2 };
+}
+
+// An application's desktop entry dragged from another program onto the row becomes an item of
+// its own, stored with the settings, and a click on that item starts the application.
+TEST(QuicklyLaunchRow, ADroppedApplicationEntryBecomesAnItemThatOpensIt)
+{
+    writeUngroupedDefaults();
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/dropped"_s;
+    QDir().mkpath(folder);
+    const QString entryPath = QFileInfo(folder).canonicalFilePath() + u"/dropped-client.desktop"_s;
+    {
+        QFile entry(entryPath);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write("[Desktop Entry]\nType=Application\nName=Dropped Client\n"
+                    "Exec=xterm -T \"Dropped Client\" -e sleep 120\nTerminal=false\n");
+    }
+
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    QMap<QString, QRect> painted;
+    const auto items = [&] {
+        painted.insert(paintedButtons(QString::fromUtf8(deze.readOutput())));
+        return painted;
+    };
+    // Not Show Desktop: a file held there shows the desktop, and the source's window with it.
+    const QString finder = u"[quicklyLaunchItem:finder]"_s;
+    const QString dropped = u"[quicklyLaunchItem:custom:"_s + entryPath + u"]"_s;
+    ASSERT_TRUE(waitUntil([&] { return items().contains(finder); }, 30s))
+        << deze.output().right(3000).toStdString();
+    pause(1500ms);
+    ASSERT_FALSE(items().contains(dropped));
+
+    QProcess source;
+    source.setProcessChannelMode(QProcess::MergedChannels);
+    source.start(QStringLiteral(DEZE_DRAG_SOURCE), { entryPath });
+    ASSERT_TRUE(source.waitForReadyRead(10000));
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Drag Source"_s).has_value(); }, 10s));
+    pause(500ms);
+    const QPoint start = middleOfWindow(u"Drag Source"_s);
+    const QPoint target = items().value(finder).center();
+    tool(u"xdotool"_s, { u"mousemove"_s, QString::number(start.x()), QString::number(start.y()) });
+    pause(200ms);
+    tool(u"xdotool"_s, { u"mousedown"_s, u"1"_s });
+    pause(300ms);
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint p = start + (target - start) * step / 10;
+        tool(u"xdotool"_s, { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()) });
+        pause(40ms);
+    }
+    pause(200ms);
+    tool(u"xdotool"_s, { u"mouseup"_s, u"1"_s });
+    ASSERT_TRUE(source.waitForFinished(10000));
+    const QString sourceSaid = QString::fromUtf8(source.readAll());
+
+    EXPECT_TRUE(waitUntil([&] { return storedDefaults().contains(entryPath); }, 5s))
+        << sourceSaid.toStdString() << " dropped at " << target.x() << "," << target.y();
+    ASSERT_TRUE(waitUntil([&] { return items().contains(dropped); }, 5s))
+        << deze.output().right(3000).toStdString();
+    pause(800ms);
+    screenshot(u"quickly-launch-dropped-entry"_s);
+
+    ASSERT_FALSE(windowTitled(u"Dropped Client"_s).has_value());
+    clickAt(items().value(dropped).center(), 1);
+    EXPECT_TRUE(waitUntil([] { return windowTitled(u"Dropped Client"_s).has_value(); }, 10s))
+        << deze.output().right(3000).toStdString();
+    pause(500ms);
+    screenshot(u"quickly-launch-dropped-opened"_s);
+    if (const auto w = windowTitled(u"Dropped Client"_s); w && w->pid > 0)
+        tool(u"kill"_s, { QString::number(w->pid) });
 }
 
 } // namespace

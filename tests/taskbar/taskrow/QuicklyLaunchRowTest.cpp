@@ -1,5 +1,7 @@
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
+#include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 
@@ -154,6 +156,55 @@ TEST_F(QuicklyLaunchRow, ShowsOneButtonPerItemAndTheHintWhileEmpty)
     advance(0.01);
     EXPECT_TRUE(row->itemButtons().isEmpty());
     EXPECT_EQ(row->width(), 42);
+}
+
+// Every item, also one added later, hands its icon to the bar's magnifier, and hides behind the
+// swelling copy under the pointer; with magnification off none does.
+TEST_F(QuicklyLaunchRow, ItsItemsSwellUnderThePointerWhileMagnificationIsOn)
+{
+    const struct {
+        const char* method;
+        bool magnified;
+    } cases[] = { { "Swell", true }, { "None", false } };
+    for (const auto& c : cases) {
+        model().set(setting::taskbarMagnificationMode, QString::fromLatin1(c.method));
+        TaskbarSwellCoordinator swell(model(), platform());
+        swell.setMagnificationEnabled(true);
+        QWidget bar;
+        bar.setGeometry(0, 860, 1440, 40);
+        auto row = makeRow();
+        row->setParent(&bar);
+        row->move(40, 6);
+        row->magnifyWith(swell);
+        bar.show();
+        advance(0.05);
+        items.append(item(u"late"_s));
+        // Any published change rebuilds the row.
+        model().set(state::taskbarIsHidden, true);
+        advance(0.05);
+        model().set(state::taskbarIsHidden, false);
+        advance(0.05);
+        const auto buttons = row->itemButtons();
+        ASSERT_EQ(buttons.size(), items.size()) << c.method;
+        for (const auto* b : buttons)
+            EXPECT_EQ(b->swellProbe() != nullptr, c.magnified) << c.method << " " << b->item().id.toStdString();
+        if (!c.magnified)
+            continue;
+        const auto* late = buttons.back();
+        sim.desktop.pointer = QPointF(late->mapTo(&bar, late->rect().center())) + QPointF(0, 860);
+        swell.scheduleUpdate();
+        advance(0.3);
+        const auto copy = swell.copyOf(*late->swellProbe());
+        ASSERT_TRUE(copy) << c.method;
+        EXPECT_GT(copy->scaleY, 1.0);
+        EXPECT_TRUE(late->iconCovered());
+
+        sim.desktop.pointer = QPointF(20, 600);
+        swell.scheduleUpdate();
+        advance(1.5);
+        EXPECT_FALSE(swell.copyOf(*late->swellProbe()));
+        EXPECT_FALSE(late->iconCovered());
+    }
 }
 
 TEST_F(QuicklyLaunchRow, ADragEndedAnywhereForgetsItsItem)

@@ -6,6 +6,9 @@
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
+#include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
 #include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
@@ -22,6 +25,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +64,28 @@ QuicklyLaunchItemButton::QuicklyLaunchItemButton(
     connect(this, &QAbstractButton::clicked, this, [this] { row_.runItem(item_); });
 }
 
+void QuicklyLaunchItemButton::magnifyWith(TaskbarSwellCoordinator& swell)
+{
+    AppModel& model = row_.model();
+    const QString method = model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode());
+    if (method == u"None" || probe_)
+        return;
+    SwellProbeValues v;
+    v.image = item_.icon;
+    v.smoothMinification = !drawsAsOriginalBitmap(item_, false);
+    v.location = model.taskbarLocation();
+    takeTextLook(v, *this);
+    v.mode = method;
+    v.profile = magnificationProfile(swell.magnificationOptions().read(model.taskbarMagnificationOptions()), method);
+    v.coverContent = true;
+    v.iconOpacity = std::clamp(model.iconElementOpacity(), 0.0, 1.0);
+    probe_ = new SwellProbe(swell, *this, [this](bool covered) {
+        covered_ = covered;
+        update();
+    });
+    probe_->apply(v);
+}
+
 void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -78,7 +104,9 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
     const double tilt
         = iconTiltRotation(model, TiltIconsArea::quicklyLaunch, layoutDirection() == Qt::RightToLeft);
     const double opacity = model.iconElementOpacity();
-    if (drawsAsOriginalBitmap(item_, false)) {
+    if (covered_) {
+        // The magnifier's copy stands in for the icon.
+    } else if (drawsAsOriginalBitmap(item_, false)) {
         bitmap_.paint(p, icon, opacity, tilt);
     } else {
         // Files, launchers and links fill their square.
@@ -279,8 +307,9 @@ void QuicklyLaunchItemButton::dropEvent(QDropEvent* event)
 {
     const QString id = item_.id;
     QuicklyLaunchView& row = row_;
+    const bool files = !row.droppedFiles(*event->mimeData()).isEmpty();
     if (row.dropOnItem(id, *event->mimeData(), leadingX(*this, event->position()), side_)) {
-        event->setDropAction(isFileDrag(*event->mimeData()) ? Qt::CopyAction : Qt::MoveAction);
+        event->setDropAction(files ? Qt::CopyAction : Qt::MoveAction);
         event->accept();
     } else {
         event->ignore();
@@ -339,6 +368,14 @@ QStringList QuicklyLaunchView::itemIDs() const
     return ids;
 }
 
+void QuicklyLaunchView::magnifyWith(TaskbarSwellCoordinator& swell)
+{
+    swell_ = &swell;
+    for (const auto& b : std::as_const(buttons_))
+        if (b)
+            b->magnifyWith(swell);
+}
+
 void QuicklyLaunchView::rebuild()
 {
     const QList<QuicklyLaunchItem> items = services_.items ? services_.items() : QList<QuicklyLaunchItem>();
@@ -364,6 +401,8 @@ void QuicklyLaunchView::rebuild()
     side_ = side;
     for (const QuicklyLaunchItem& item : std::as_const(items_)) {
         auto* button = new QuicklyLaunchItemButton(*this, item, side_, this);
+        if (swell_)
+            button->magnifyWith(*swell_);
         layout()->addWidget(button);
         button->show();
         buttons_.append(button);
@@ -444,6 +483,7 @@ void QuicklyLaunchView::cancelHover(const QString& targetID)
 void QuicklyLaunchView::enterItem(const QString& targetID, const QMimeData& mime, double x, double width)
 {
     if (isFileDrag(mime)) {
+        heldFiles_ = localFiles(mime);
         const double delay = model_.dragHoverActivationSeconds();
         if (targetID != quicklyLaunchDesktopID) {
             if (!model_.hoverQuicklyLaunchItemToOpen())
@@ -472,8 +512,10 @@ void QuicklyLaunchView::enterItem(const QString& targetID, const QMimeData& mime
 std::optional<Qt::DropAction> QuicklyLaunchView::moveOverItem(
     const QString& targetID, const QMimeData& mime, double x, double width)
 {
-    if (isFileDrag(mime))
+    if (isFileDrag(mime)) {
+        heldFiles_ = localFiles(mime);
         return Qt::CopyAction;
+    }
     if (!draggedItemID_ && !mime.hasText())
         return std::nullopt;
     setDropCue(quicklyLaunchDropCue(x, width, targetID));
@@ -485,6 +527,15 @@ void QuicklyLaunchView::exitItem(const QString& targetID)
     cancelHover(targetID);
     if (isQuicklyLaunchCueOf(dropCue_, targetID))
         setDropCue(std::nullopt);
+}
+
+QList<QString> QuicklyLaunchView::droppedFiles(const QMimeData& mime) const
+{
+    const QList<QString> files = localFiles(mime);
+    if (!files.isEmpty() || !mime.hasUrls())
+        return files;
+    // Some programs hand over the drag's data while it moves but not with the drop.
+    return heldFiles_;
 }
 
 QList<QString> QuicklyLaunchView::localFiles(const QMimeData& mime) const
@@ -499,10 +550,11 @@ QList<QString> QuicklyLaunchView::localFiles(const QMimeData& mime) const
 bool QuicklyLaunchView::dropOnItem(const QString& targetID, const QMimeData& mime, double x, double width)
 {
     cancelHover(targetID);
-    if (isFileDrag(mime)) {
+    if (const QList<QString> files = droppedFiles(mime); !files.isEmpty()) {
+        heldFiles_.clear();
         // The files land where the launchers append their paths; the target plays no part.
         if (services_.addCustomPath)
-            for (const QString& path : localFiles(mime))
+            for (const QString& path : files)
                 services_.addCustomPath(path);
         endItemDrag();
         return bool(services_.addCustomPath);
@@ -527,10 +579,11 @@ bool QuicklyLaunchView::dropOnItem(const QString& targetID, const QMimeData& mim
 
 bool QuicklyLaunchView::dropOnRow(const QMimeData& mime)
 {
-    if (isFileDrag(mime)) {
+    if (const QList<QString> files = droppedFiles(mime); !files.isEmpty()) {
+        heldFiles_.clear();
         if (!services_.addCustomPath)
             return false;
-        for (const QString& path : localFiles(mime))
+        for (const QString& path : files)
             services_.addCustomPath(path);
         return true;
     }
@@ -547,6 +600,7 @@ void QuicklyLaunchView::dragEnterEvent(QDragEnterEvent* event)
     const QMimeData& mime = *event->mimeData();
     if (!isFileDrag(mime) && !mime.hasText())
         return event->ignore();
+    heldFiles_ = localFiles(mime);
     // Lit for drags from elsewhere; the row's own items show their insertion bars instead.
     dropTargeted_ = !mime.hasFormat(ExternalHoverOnlyDropTarget::ownDragFormat);
     update();

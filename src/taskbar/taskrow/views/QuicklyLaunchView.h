@@ -21,6 +21,8 @@ namespace deze {
 
 class AppModel;
 class QuicklyLaunchView;
+class SwellProbe;
+class TaskbarSwellCoordinator;
 
 // One pinned launcher of the row: its icon (as its bitmap is, or scaled to fill for files,
 // launchers and links), the stack mark of a folder, the insertion bars of a drag, its drag and
@@ -33,6 +35,10 @@ public:
     const QuicklyLaunchItem& item() const { return item_; }
     // The item's menu as the right-click shows it.
     void fillMenu(QMenu& menu);
+    // Hands the item to the bar's magnifier; its icon is left out while the copy shows.
+    void magnifyWith(TaskbarSwellCoordinator& swell);
+    const SwellProbe* swellProbe() const { return probe_; }
+    bool iconCovered() const { return covered_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +63,8 @@ private:
     TaskbarOriginalIcon bitmap_;
     taskbar::StatusPaintNote note_;
     std::optional<QPointF> pressAt_;
+    SwellProbe* probe_ = nullptr;
+    bool covered_ = false;
 };
 
 // The pinned launchers beside the start button: one square button per visible item in one line
@@ -75,6 +83,8 @@ public:
     const taskbar::TaskbarPalette& ink() const { return ink_; }
     ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
     QList<QuicklyLaunchItemButton*> itemButtons() const;
+    // The items, now and after every rebuild, take part in the bar's magnification.
+    void magnifyWith(TaskbarSwellCoordinator& swell);
     QStringList itemIDs() const;
 
     // The row's drag state: the item being dragged out of it and the insertion cue.
@@ -100,6 +110,8 @@ public:
     bool dropOnItem(const QString& targetID, const QMimeData& mime, double x, double width);
     // A drop beside the items: files are added, a favorite moves to the row's end.
     bool dropOnRow(const QMimeData& mime);
+    // The local files a drop carries, else those its drag carried over the row.
+    QList<QString> droppedFiles(const QMimeData& mime) const;
 
 signals:
     // The row's width changed with its items: the bar lays out again.
@@ -131,6 +143,8 @@ private:
     std::optional<QString> openFolderID_;
     bool dropTargeted_ = false;
     bool showDesktopVisible_ = false;
+    QPointer<TaskbarSwellCoordinator> swell_;
+    QList<QString> heldFiles_; // of the file drag now over the row
 };
 
 } // namespace deze

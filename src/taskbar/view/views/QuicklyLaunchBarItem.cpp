@@ -21,6 +21,8 @@ QWidget* QuicklyLaunchBarItem::build(const BarItemContext& bar, QWidget* row)
     }
     auto* view = new QuicklyLaunchView(rows.model, rows.platform.scheduler, *rows.quicklyLaunch,
         TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)), row);
+    if (rows.swell)
+        view->magnifyWith(*rows.swell);
     QPointer<BarRowView> barRow = qobject_cast<BarRowView*>(row);
     QObject::connect(view, &QuicklyLaunchView::widthChanged, row, [barRow] {
         if (barRow)
