@@ -361,16 +361,7 @@ TEST(GroupPopup, AFileDraggedFromAnotherProgramOpensTheListAndBringsARowsWindowF
     ASSERT_TRUE(source.waitForReadyRead(10000));
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"Drag Source"_s).has_value(); }, 10s));
     pause(500ms);
-    const QString sourceID
-        = tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^Drag Source$"_s }).trimmed().section(u'\n', 0, 0);
-    const QString geometry = tool(u"xdotool"_s, { u"getwindowgeometry"_s, u"--shell"_s, sourceID });
-    static const QRegularExpression field(u"(X|Y|WIDTH|HEIGHT)=(\\d+)"_s);
-    QMap<QString, int> g;
-    for (auto it = field.globalMatch(geometry); it.hasNext();) {
-        const auto m = it.next();
-        g[m.captured(1)] = m.captured(2).toInt();
-    }
-    const QPoint start(g[u"X"_s] + g[u"WIDTH"_s] / 2, g[u"Y"_s] + g[u"HEIGHT"_s] / 2);
+    const QPoint start = middleOfWindow(u"Drag Source"_s);
     // Read before the list opens and takes the focus: the active window's row would minimize it.
     const QString target = activeWindowName() == u"beta"_s ? u"alpha"_s : u"beta"_s;
     const auto moveTo = [](QPoint p) {

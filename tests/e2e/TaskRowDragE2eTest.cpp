@@ -175,22 +175,6 @@ TEST(QuicklyLaunchRow, AnItemDraggedOntoAnotherMovesAndShowDesktopShowsTheDeskto
 
 namespace {
 
-// The middle of the window titled `title`, read from the desktop itself.
-QPoint middleOfWindow(const QString& title)
-{
-    const QString id = tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^"_s + title + u"$"_s })
-                           .trimmed()
-                           .section(u'\n', 0, 0);
-    const QString geometry = tool(u"xdotool"_s, { u"getwindowgeometry"_s, u"--shell"_s, id });
-    static const QRegularExpression field(u"(X|Y|WIDTH|HEIGHT)=(\\d+)"_s);
-    QMap<QString, int> g;
-    for (auto it = field.globalMatch(geometry); it.hasNext();) {
-        const auto m = it.next();
-        g[m.captured(1)] = m.captured(2).toInt();
-    }
-    return { g[u"X"_s] + g[u"WIDTH"_s] / 2, g[u"Y"_s] + g[u"HEIGHT"_s] / 2 };
-}
-
 // An application's desktop entry dragged from another program onto the row becomes an item of
 // its own, stored with the settings, and a click on that item starts the application.
 TEST(QuicklyLaunchRow, ADroppedApplicationEntryBecomesAnItemThatOpensIt)

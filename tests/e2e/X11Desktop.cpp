@@ -120,6 +120,24 @@ bool windowHidden(const QString& title)
     return !w || w->states.contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
 }
 
+QPoint middleOfWindow(const QString& title)
+{
+    const QString id = tool(QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--name"),
+                                                            u'^' + title + u'$' })
+                           .trimmed()
+                           .section(u'\n', 0, 0);
+    const QString geometry
+        = tool(QStringLiteral("xdotool"), { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id });
+    static const QRegularExpression field(QStringLiteral("(X|Y|WIDTH|HEIGHT)=(\\d+)"));
+    QMap<QString, int> g;
+    for (auto it = field.globalMatch(geometry); it.hasNext();) {
+        const auto m = it.next();
+        g[m.captured(1)] = m.captured(2).toInt();
+    }
+    return { g[QStringLiteral("X")] + g[QStringLiteral("WIDTH")] / 2,
+        g[QStringLiteral("Y")] + g[QStringLiteral("HEIGHT")] / 2 };
+}
+
 QMap<QString, QRect> paintedButtons(const QString& log)
 {
     static const QRegularExpression line(

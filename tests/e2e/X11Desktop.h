@@ -41,6 +41,8 @@ void clickAt(QPoint point, int button);
 void movePointerTo(QPoint point);
 // The window is gone or minimized.
 bool windowHidden(const QString& title);
+// The middle of the first window titled exactly `title`, through xdotool.
+QPoint middleOfWindow(const QString& title);
 
 // Writes the program's settings file with auto-hide off, before the program starts: for tests
 // that drive the taskbar's buttons and need the bar to stay where it is.
