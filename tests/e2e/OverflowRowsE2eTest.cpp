@@ -1,7 +1,5 @@
 #include "e2e/X11Desktop.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRect>
@@ -98,19 +96,6 @@ private:
     QMap<QString, QRect> buttons_;
 };
 
-// Settings the program reads at start, in its own settings file.
-void writeSettings(const QString& body)
-{
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict>)"
-        + body.toUtf8() + "</dict></plist>\n");
-}
-
 struct OverflowCase {
     const char* name;
     bool autoHideOverflow;
@@ -125,9 +110,8 @@ TEST_P(OverflowRowsOnX11, TheLastOfThirtyWindowsIsReachedThroughTheOverflowRows)
 {
     const OverflowCase& c = GetParam();
     // The bar itself stays shown: only its overflow rows tuck away or not.
-    writeSettings((c.autoHideOverflow ? u"<key>autoHideOverflow</key><true/>"_s
-                                      : u"<key>autoHideOverflow</key><false/>"_s)
-        + u"<key>autoHideEnabled</key><false/>"_s);
+    ASSERT_TRUE(writeSettings({ { u"autoHideOverflow"_s, c.autoHideOverflow ? u"<true/>"_s : u"<false/>"_s },
+        { u"autoHideEnabled"_s, u"<false/>"_s } }));
     ThirtyWindows windows;
     ASSERT_TRUE(waitUntil([&] { return windows.allMapped(); }, 60s));
     Deze deze;
