@@ -27,7 +27,7 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
       localIcons_(
           std::make_unique<QuicklyLaunchLocalIcons>(model, *items_, tracking.appIcons().customIcons())),
       maintenance_(std::make_unique<QuicklyLaunchMaintenance>(
-          model, platform, *items_, *folders_, *localIcons_, tracking.periphery().opening)),
+          model, *items_, *folders_, *localIcons_, tracking.periphery().opening)),
       favorites_(std::make_unique<StartFavorites>(model, platform, *items_, *localIcons_, *maintenance_)),
       recents_(std::make_unique<RecentsList>(model, alerts)),
       mechanics_(std::make_unique<NewWindowMechanics>(model, platform, tracking)),

@@ -5,10 +5,8 @@
 #include "launchers/QuicklyLaunchLocalIcons.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
-#include "platform/Platform.h"
 #include "tracking/actions/ApplicationOpening.h"
 
-#include "BuildConfig.h"
 
 #include <algorithm>
 
@@ -117,7 +115,7 @@ QVariantMap QuicklyLaunchMaintenance::quicklyLaunchSettingsSnapshot()
 {
     model_.saveQuicklyLaunchSettings();
     model_.flushPendingWrites();
-    const auto& stored = platform_.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
+    const auto& stored = model_.defaultsDomain();
     QVariantMap snapshot;
     for (const auto& key : quicklyLaunchSettingKeys())
         if (const auto value = stored.value(key))

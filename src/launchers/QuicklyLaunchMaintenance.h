@@ -11,9 +11,6 @@ namespace deze {
 class AppModel;
 }
 
-namespace deze::platform {
-struct Platform;
-}
 namespace deze::tracking {
 class ApplicationOpening;
 }
@@ -28,11 +25,10 @@ class QuicklyLaunchLocalIcons;
 // or to an end, taking it out for good, the defaults, and the settings the export carries.
 class QuicklyLaunchMaintenance {
 public:
-    QuicklyLaunchMaintenance(AppModel& model, platform::Platform& platform, QuicklyLaunchItems& items,
+    QuicklyLaunchMaintenance(AppModel& model, QuicklyLaunchItems& items,
         QuicklyLaunchFolders& folders, QuicklyLaunchLocalIcons& localIcons,
         tracking::ApplicationOpening& opening)
         : model_(model),
-          platform_(platform),
           items_(items),
           folders_(folders),
           localIcons_(localIcons),
@@ -64,7 +60,6 @@ private:
     void moveAgainst(const QString& id, const QStringList& ids, int offset);
 
     AppModel& model_;
-    platform::Platform& platform_;
     QuicklyLaunchItems& items_;
     QuicklyLaunchFolders& folders_;
     QuicklyLaunchLocalIcons& localIcons_;

@@ -7,7 +7,6 @@
 #include "platform/Workspace.h"
 #include "tracking/utilities/DeferredCalls.h"
 
-#include "BuildConfig.h"
 
 #include <QCollator>
 #include <QDir>
@@ -78,7 +77,7 @@ QString AppButtonBehavior::key(Kind kind, const char* what) const
 
 QString AppButtonBehavior::behavior(Kind kind) const
 {
-    const auto stored = platform_.defaults.domain(QString::fromLatin1(build::bundleIdentifier))
+    const auto stored = model_.defaultsDomain()
                             .value(key(kind, "Behavior"));
     if (stored && stored->typeId() == QMetaType::QString)
         return stored->toString();
@@ -87,7 +86,7 @@ QString AppButtonBehavior::behavior(Kind kind) const
 
 QStringList AppButtonBehavior::pathsOrDefault(const QString& name, const QStringList& fallback) const
 {
-    const auto stored = platform_.defaults.domain(QString::fromLatin1(build::bundleIdentifier)).value(name);
+    const auto stored = model_.defaultsDomain().value(name);
     if (!stored)
         return fallback;
     if (stored->typeId() == QMetaType::QStringList)
@@ -183,7 +182,7 @@ void AppButtonBehavior::requestConfiguration()
 void AppButtonBehavior::save(
     Kind kind, const QString& behavior, const QStringList& checked, const QStringList& custom)
 {
-    auto& defaults = platform_.defaults.domain(QString::fromLatin1(build::bundleIdentifier));
+    auto& defaults = model_.defaultsDomain();
     (void)defaults.setValue(key(kind, "Behavior"), behavior);
     (void)defaults.setValue(key(kind, "SelectedPaths"), QVariant(checked).toList());
     (void)defaults.setValue(key(kind, "CustomPaths"), QVariant(custom).toList());
