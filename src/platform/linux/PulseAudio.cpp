@@ -160,6 +160,7 @@ struct PulseAudio::Loop {
         if (watchFd >= 0)
             ::close(watchFd);
         watchFd = -1;
+        parentWatch = -1;
     }
 
     static void watchedFolderChanged(
