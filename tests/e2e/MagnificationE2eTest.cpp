@@ -41,8 +41,9 @@ struct MagnifyCase {
     bool compositing;
 };
 
-// The whole program with Swell or Zoom on a desktop of five xterms: the pointer sweeps along the
-// bar, the magnifier says in the debug log where each copy grows from, and screenshots show them.
+// The whole program with Swell or Zoom on a desktop of five badged xterms: the pointer sweeps
+// along the bar, the magnifier says in the debug log where each copy grows from, and screenshots
+// show them.
 class MagnificationOnX11 : public ::testing::TestWithParam<MagnifyCase> {
 protected:
     void TearDown() override
@@ -112,6 +113,8 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
         },
         30s))
         << log_.toStdString();
+    // The xterms carry a badge, which their copies show too.
+    ASSERT_TRUE(publishXtermBadge(4)) << "gdbus is installed by scripts/bootstrap";
     pause(1500ms); // the first changes of the windows rebuild the row
     tabs = paintedButtons(readLog());
     const QString suffix = u"-%1"_s.arg(QString::fromLatin1(c.name));
@@ -156,7 +159,9 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
         copies += start;
     }
     movePointerTo(middle.center());
-    pause(700ms);
+    // Past the copy's growth and the rock it then plays (about three seconds), so the picture
+    // shows it upright.
+    pause(3800ms);
     copies += newCopies();
     const QImage hovered(screenshot(u"magnify-hovered"_s + suffix));
     ASSERT_FALSE(copies.isEmpty()) << log_.toStdString();

@@ -1,7 +1,6 @@
 #include "e2e/X11Desktop.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -157,16 +156,6 @@ void writeStatusSettings()
 )");
 }
 
-// The LauncherEntry signal a badge-publishing application sends, here for the session's xterm.
-void publishBadge(qlonglong count)
-{
-    auto message = QDBusMessage::createSignal(
-        u"/com/canonical/unity/launcherentry/23"_s, u"com.canonical.Unity.LauncherEntry"_s, u"Update"_s);
-    message << u"application://debian-xterm.desktop"_s
-            << QVariantMap { { u"count"_s, count }, { u"count-visible"_s, true } };
-    QDBusConnection::sessionBus().send(message);
-}
-
 // The whole program on a desktop with one xterm, a battery on the stand-in system bus and a badge
 // for the xterm: the status area shows the battery, the attention control and the clock, and
 // resting on the battery opens its pop-up.
@@ -196,7 +185,7 @@ TEST(StatusArea, ShowsTheBatteryTheAttentionCountAndTheClockAndTheBatteryPopUp)
     // after the program starts, and the badge scan runs on the refresh ticks.
     ASSERT_TRUE(waitUntil(
         [&] {
-            publishBadge(3);
+            publishXtermBadge(3);
             return !painted(u"attention"_s).isEmpty();
         },
         30s))
@@ -256,7 +245,7 @@ TEST(StatusArea, AWheelNotchOverTheSpeakerMovesTheSoundServersVolumeAndTheSunsPa
     }
     ASSERT_TRUE(waitUntil(
         [&] {
-            publishBadge(2);
+            publishXtermBadge(2);
             return !painted(u"attention"_s).isEmpty();
         },
         30s))

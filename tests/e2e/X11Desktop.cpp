@@ -138,6 +138,19 @@ QPoint middleOfWindow(const QString& title)
         g[QStringLiteral("Y")] + g[QStringLiteral("HEIGHT")] / 2 };
 }
 
+bool publishXtermBadge(qlonglong count)
+{
+    int exitCode = -1;
+    tool(QStringLiteral("gdbus"),
+        { QStringLiteral("emit"), QStringLiteral("--session"), QStringLiteral("--object-path"),
+            QStringLiteral("/com/canonical/unity/launcherentry/23"), QStringLiteral("--signal"),
+            QStringLiteral("com.canonical.Unity.LauncherEntry.Update"),
+            QStringLiteral("'application://debian-xterm.desktop'"),
+            QStringLiteral("{'count': <int64 %1>, 'count-visible': <true>}").arg(count) },
+        &exitCode);
+    return exitCode == 0;
+}
+
 QMap<QString, QRect> paintedButtons(const QString& log)
 {
     static const QRegularExpression line(

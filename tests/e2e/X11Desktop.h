@@ -54,6 +54,10 @@ void keepTaskbarShown(const QByteArray& extraKeys = {});
 bool writeSettingsEntries(const QByteArray& entries);
 bool writeSettings(const QList<std::pair<QString, QString>>& values);
 
+// Sends, through gdbus, the LauncherEntry signal a badge-publishing application sends: here a
+// count of `count` for the session's xterms. False when the signal could not be sent.
+bool publishXtermBadge(qlonglong count);
+
 // The task buttons a debug log of the taskbar ("painted …" lines) names, by title, each at the
 // screen rectangle of its newest painting.
 QMap<QString, QRect> paintedButtons(const QString& log);
