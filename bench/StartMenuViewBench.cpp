@@ -28,7 +28,7 @@ struct Menu {
 
     explicit Menu(bool compositing, bool image)
         : view(model,
-            { .scheduler = sim.platform().scheduler,
+            { .scheduler = sim.platform().scheduler, .clock = sim.platform().clock,
                 .versionText = u"1.0 (1)"_s,
                 .compositing = compositing,
                 .themeImage = [this, image](const QString&) -> std::optional<QImage> {
@@ -101,7 +101,7 @@ void BuildAndFirstPaint(benchmark::State& state)
     QImage target(390, 524, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         startmenu::StartMenuView view(
-            model, { .scheduler = sim.platform().scheduler, .versionText = u"1.0"_s }, {});
+            model, { .scheduler = sim.platform().scheduler, .clock = sim.platform().clock, .versionText = u"1.0"_s }, {});
         view.resize(view.sizeHint());
         target.fill(Qt::transparent);
         view.render(&target);

@@ -34,6 +34,7 @@ protected:
             sim::SimApplication { .bundleIdentifier = u"xterm"_s, .name = u"XTerm"_s });
         search = std::make_unique<ApplicationSearch>(platform(), [this] { return &tracking(); });
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+            .clock = platform().clock,
             .versionText = u"1.0"_s,
             .compositing = false,
             .themeImage = {},

@@ -1,11 +1,12 @@
 #include "startmenu/views/StartMenuApplicationButtons.h"
 
+#include "OpenedFolders.h"
+#include "model/AppearanceRecords.h"
 #include "model/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
-#include "OpenedFolders.h"
 #include "support/SimModelFixture.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ protected:
         view.reset();
         behaviors = std::make_unique<AppButtonBehavior>(model(), platform());
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+            .clock = platform().clock,
             .versionText = u"1.0"_s,
             .compositing = false,
             .themeImage = {},
@@ -107,6 +109,52 @@ TEST_F(StartMenuApplicationButtonsTest, RestingOnTheArrowOpensItsListOnlyAfterTh
         hover(false);
         EXPECT_FALSE(state().showingApplicationsList()) << other.toStdString();
     }
+}
+
+TEST_F(StartMenuApplicationButtonsTest, TheArrowEasesToTheZoomWhileHoveredAndBackAfterOnItsOwn)
+{
+    // Ease in and out: the middle of the travel is reached at half the time.
+    struct Case {
+        QString options; // the stored magnification options
+        bool zoomItems;
+        double grown;
+        double seconds;
+    };
+    const Case cases[] = {
+        { QString(), true, 1.3, 0.2 },
+        { *MagnificationOptions { .swell = {}, .zoom = { 50, 5, 30, 400 } }.toText(), true, 1.5, 0.4 },
+        { QString(), false, 1.0, 0.2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.toStdString() + (c.zoomItems ? " zoom on" : " zoom off"));
+        model().set(setting::taskbarMagnificationMode, u"Zoom"_s);
+        model().set(setting::taskbarMagnificationOptions, c.options);
+        model().set(setting::zoomStartMenuItems, c.zoomItems);
+        make();
+        StartMenuRowButton& arrow = buttons->listButton();
+        hover(true);
+        EXPECT_DOUBLE_EQ(buttons->arrowScale(), 1.0);
+        advance(c.seconds / 2);
+        EXPECT_NEAR(buttons->arrowScale(), (1.0 + c.grown) / 2, 1e-6);
+        advance(c.seconds / 2 + 0.02);
+        EXPECT_DOUBLE_EQ(buttons->arrowScale(), c.grown);
+        EXPECT_DOUBLE_EQ(arrow.labelScale(), c.grown) << "the frames reached the button";
+        // Its row neither zooms nor lights up: only the label grows.
+        EXPECT_DOUBLE_EQ(arrow.rowScale(), 1.0);
+        EXPECT_FALSE(arrow.rowState().hovered);
+        hover(false);
+        advance(c.seconds / 2);
+        EXPECT_NEAR(buttons->arrowScale(), (1.0 + c.grown) / 2, 1e-6);
+        advance(c.seconds / 2 + 0.02);
+        EXPECT_DOUBLE_EQ(arrow.labelScale(), 1.0);
+    }
+    // Hovered when the menu goes: it opens again at rest.
+    hover(true);
+    model().set(setting::zoomStartMenuItems, true);
+    advance(0.3);
+    EXPECT_DOUBLE_EQ(buttons->arrowScale(), 1.3) << "a setting turned on while hovered shows at once";
+    view->hide();
+    EXPECT_DOUBLE_EQ(buttons->listButton().labelScale(), 1.0);
 }
 
 TEST_F(StartMenuApplicationButtonsTest, EachButtonDoesWhatItsBehaviourSays)

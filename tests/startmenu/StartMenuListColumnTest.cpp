@@ -122,6 +122,7 @@ protected:
     void make()
     {
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+            .clock = platform().clock,
             .versionText = u"1.0"_s,
             .compositing = false,
             .themeImage = {},

@@ -34,6 +34,7 @@ protected:
         column = nullptr;
         view.reset();
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+            .clock = platform().clock,
             .versionText = u"1.0"_s,
             .compositing = false,
             .themeImage = {},

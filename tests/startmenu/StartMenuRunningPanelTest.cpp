@@ -38,6 +38,7 @@ protected:
         desktop().addWindow(notes, u"list"_s);
         actions = std::make_unique<StartMenuRunningApplications>(model(), platform(), trackingOf(), ws());
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+            .clock = platform().clock,
             .versionText = u"1.0"_s,
             .compositing = false,
             .themeImage = {},

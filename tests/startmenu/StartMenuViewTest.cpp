@@ -28,6 +28,7 @@ protected:
     std::unique_ptr<StartMenuView> makeView(bool compositing = false)
     {
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
+            .clock = platform().clock,
             .versionText = u"1.0"_s,
             .compositing = compositing,
             .themeImage = [this](const QString& key) -> std::optional<QImage> {

@@ -377,6 +377,7 @@ void Composition::createStartMenuPanel()
     services.content = [this](
                            AppModel& model, const panels::StartMenuContentActions& actions, QWidget* parent) {
         startmenu::StartMenuViewServices view { .scheduler = platform_.scheduler,
+            .clock = platform_.clock,
             .versionText = displayVersionText(),
             .compositing = platform_.panelWindows.compositingAvailable(),
             .themeImage = [this](const QString& key) -> std::optional<QImage> {

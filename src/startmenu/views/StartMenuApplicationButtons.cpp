@@ -4,6 +4,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "model/AppearanceRecords.h"
 #include "model/NotificationCenter.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/StartMenuState.h"
@@ -49,7 +50,8 @@ StartMenuApplicationButtons::StartMenuApplicationButtons(AppModel& model, StartM
       view_(view),
       behaviors_(behaviors),
       services_(std::move(services)),
-      listButton_(new StartMenuRowButton(model, StartMenuRowButton::Style::hoverOnly, this)),
+      // The arrow zooms by itself; its row look follows no hover.
+      listButton_(new StartMenuRowButton(model, StartMenuRowButton::Style::menuRow, this, false)),
       folderButton_(new StartMenuRowButton(model, StartMenuRowButton::Style::menuRow, this))
 {
     setObjectName(u"startMenuApplicationButtons"_s);
@@ -91,6 +93,11 @@ StartMenuApplicationButtons::StartMenuApplicationButtons(AppModel& model, StartM
     model_.notificationCenter().observe(
         u"dezeHideTaskbarPopupsRequested"_s, this, [this](const QVariantMap&) { hoverOpen_.cancel(); });
     connect(&model_, &AppModel::settingChanged, this, [this](SettingId id) {
+        // Only hovering animates the arrow; a changed zoom setting shows at once.
+        if (arrowScaleTarget() != arrowScale_.target()) {
+            arrowScale_.set(arrowScaleTarget());
+            showArrowScale();
+        }
         if (id == SettingId::taskbarLocation || id == SettingId::useLightColorMode
             || id == SettingId::lightModeTextColor || id == SettingId::textItemOpacity)
             updateArrow();
@@ -158,8 +165,34 @@ void StartMenuApplicationButtons::pressed(Kind kind)
     view_.actions().dismiss();
 }
 
+double StartMenuApplicationButtons::arrowScaleTarget() const
+{
+    const StartMenuZoom zoom = StartMenuZoom::fromModel(model_);
+    return zoom.enabled && arrowHovered_ ? zoom.scale : 1.0;
+}
+
+double StartMenuApplicationButtons::arrowScale() const
+{
+    return arrowScale_.value(view_.clock().monotonicNow());
+}
+
+void StartMenuApplicationButtons::showArrowScale()
+{
+    listButton_->setLabelScale(arrowScale());
+}
+
 void StartMenuApplicationButtons::listHoverChanged(bool hovering)
 {
+    if (hovering != arrowHovered_) {
+        arrowHovered_ = hovering;
+        const double seconds
+            = MagnificationOptions::fromText(model_.taskbarMagnificationOptions()).zoom.duration / 1000;
+        arrowScale_.animate(
+            arrowScaleTarget(), view_.clock().monotonicNow(), seconds, AnimatedValue::Curve::easeInOut);
+        arrowFrames_.keepTicking(
+            view_.scheduler(), [this] { showArrowScale(); },
+            [this] { return arrowScale_.isAnimating(view_.clock().monotonicNow()); });
+    }
     hoverOpen_.cancel();
     if (!hovering)
         return;
@@ -189,6 +222,10 @@ bool StartMenuApplicationButtons::eventFilter(QObject* watched, QEvent* event)
 void StartMenuApplicationButtons::hideEvent(QHideEvent* event)
 {
     hoverOpen_.cancel();
+    // No leave comes once the menu is gone: the arrow rests at its own size for the next opening.
+    arrowHovered_ = false;
+    arrowScale_.set(1.0);
+    showArrowScale();
     QWidget::hideEvent(event);
 }
 

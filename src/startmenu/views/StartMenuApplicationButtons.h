@@ -2,6 +2,7 @@
 
 #include "platform/Scheduler.h"
 #include "startmenu/AppButtonBehavior.h"
+#include "taskbar/effects/AnimatedValue.h"
 
 #include <QImage>
 #include <QWidget>
@@ -54,6 +55,8 @@ public:
 
     void pressed(Kind kind);
     void listHoverChanged(bool hovering);
+    // The arrow's own zoom now: it eases toward the Start Menu's zoom while hovered and back after.
+    double arrowScale() const;
     void configureApplicationButtons();
 
 protected:
@@ -64,6 +67,8 @@ private:
     void syncLists();
     QFrame* makeList(Kind kind);
     void updateArrow();
+    double arrowScaleTarget() const;
+    void showArrowScale();
 
     AppModel& model_;
     StartMenuView& view_;
@@ -73,6 +78,9 @@ private:
     StartMenuRowButton* folderButton_;
     QFrame* lists_[2] = { nullptr, nullptr };
     platform::ScopedTimer hoverOpen_;
+    bool arrowHovered_ = false;
+    AnimatedValue arrowScale_ { 1.0 };
+    FrameTicker arrowFrames_;
 };
 
 } // namespace deze::startmenu

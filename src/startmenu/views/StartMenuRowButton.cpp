@@ -52,6 +52,14 @@ void StartMenuRowButton::setCentredIcon(double side)
     update();
 }
 
+void StartMenuRowButton::setLabelScale(double scale)
+{
+    if (labelScale_ == scale)
+        return;
+    labelScale_ = scale;
+    update();
+}
+
 StartMenuZoom StartMenuRowButton::zoom() const
 {
     return StartMenuView::zoomFor(this).value_or(StartMenuZoom {});
@@ -146,11 +154,20 @@ void StartMenuRowButton::paintEvent(QPaintEvent*)
         painter.fillPath(shape, StartMenuRowStyles::fill(style_, state, ink));
 
     double x = margin;
+    const bool centred = centredSide_ > 0;
+    const double side
+        = centred ? std::min(centredSide_, bounds.height()) : std::min(iconSide_, bounds.height() - 4);
+    painter.save();
+    if (labelScale_ != 1.0) {
+        const double leading = centred ? (bounds.width() + (rtl ? side : -side)) / 2
+                                       : (rtl ? bounds.width() - margin : margin);
+        const QPointF anchor(leading, bounds.height() / 2);
+        painter.translate(anchor);
+        painter.scale(labelScale_, labelScale_);
+        painter.translate(-anchor);
+    }
     if (!icon_.isNull()) {
         // A square icon button holds its icon in the middle; a row's icon leads its text.
-        const bool centred = centredSide_ > 0;
-        const double side
-            = centred ? std::min(centredSide_, bounds.height()) : std::min(iconSide_, bounds.height() - 4);
         const double left
             = centred ? (bounds.width() - side) / 2 : (rtl ? bounds.width() - margin - side : margin);
         const QRectF iconRect(left, (bounds.height() - side) / 2, side, side);
@@ -172,6 +189,7 @@ void StartMenuRowButton::paintEvent(QPaintEvent*)
             Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
             fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(textRect.width())));
     }
+    painter.restore();
     if (style_ == Style::hoverOnly)
         painter.fillPath(shape, StartMenuRowStyles::fill(style_, state, ink));
 }

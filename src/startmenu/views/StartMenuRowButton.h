@@ -35,6 +35,10 @@ public:
     // The icon stands alone in the middle of the button, `side` across (square icon buttons);
     // the text is not drawn.
     void setCentredIcon(double side);
+    // Grows the label (icon and text) about its leading edge, over whatever the style does; for a
+    // control that animates its own zoom.
+    void setLabelScale(double scale);
+    double labelScale() const { return labelScale_; }
     bool hovered() const { return hovered_; }
     // What the row draws now.
     StartMenuRowStyles::RowState rowState() const;
@@ -60,6 +64,7 @@ private:
     QImage icon_;
     double centredSide_ = 0;
     double iconSide_ = 20;
+    double labelScale_ = 1.0;
     std::optional<taskbar::StatusPaintNote> paintNote_;
     bool hovered_ = false;
 };

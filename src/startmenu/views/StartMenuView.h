@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "startmenu/StartMenuRowStyles.h"
 #include "startmenu/StartMenuState.h"
@@ -22,6 +23,8 @@ class StartMenuView;
 
 struct StartMenuViewServices {
     platform::Scheduler& scheduler;
+    // The time the columns' own animations run on.
+    platform::Clock& clock;
     // The program's version as the header's second line shows it.
     QString versionText;
     // A compositor blends translucent windows; without one the frame is opaque and the window is
@@ -55,6 +58,7 @@ public:
 
     StartMenuState& state() { return state_; }
     platform::Scheduler& scheduler() const { return services_.scheduler; }
+    platform::Clock& clock() const { return services_.clock; }
     const StartMenuViewActions& actions() const { return actions_; }
     ApplicationSearch* applicationSearch() const { return services_.search; }
     const StartMenuLook& look() const { return look_; }
