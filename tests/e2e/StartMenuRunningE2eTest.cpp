@@ -1,5 +1,7 @@
 #include "e2e/X11Desktop.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,45 @@ TEST_F(StartMenuRunning, TheTickedApplicationsAreActivatedListedAndQuitTogether)
     EXPECT_TRUE(waitUntil([] { return !windowTitled(u"beta"_s) && !windowTitled(u"gamma"_s); }, 15s));
     EXPECT_TRUE(gamma.waitForFinished(5000));
     EXPECT_TRUE(windowTitled(u"alpha"_s).has_value()) << "the unticked terminal stays";
+    EXPECT_TRUE(deze.terminate(10s).has_value());
+}
+
+// Typing in Find Anything lists the installed terminal entry; its click starts a new terminal and
+// closes the menu.
+TEST_F(StartMenuRunning, TypingXtermListsTheFixtureEntryAndClickingItStartsOne)
+{
+    keepTaskbarShown("<key>taskbarLocation</key><string>bottomL</string>");
+    const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s;
+    ASSERT_TRUE(QDir().mkpath(applications));
+    QFile entry(applications + u"/deze-fixture-xterm.desktop"_s);
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Fixture XTerm\nExec=xterm -T fixture-xterm\n");
+    entry.close();
+
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    pause(1500ms);
+
+    ASSERT_TRUE(openMenu());
+    const QRect field = waitForPlace(deze, u"findAnythingField"_s);
+    ASSERT_FALSE(field.isEmpty());
+    clickAt(field.center(), 1);
+    pause(300ms);
+    tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"60"_s, u"xterm"_s });
+    const QRect result = waitForPlace(deze, u"search:Fixture XTerm"_s);
+    ASSERT_FALSE(result.isEmpty()) << log_.right(3000).toStdString();
+    pause(300ms);
+    screenshot(u"startmenu-search-xterm"_s);
+    EXPECT_FALSE(windowTitled(u"fixture-xterm"_s).has_value());
+    clickAt(result.center(), 1);
+    EXPECT_TRUE(menuClosed());
+    EXPECT_TRUE(waitUntil([] { return windowTitled(u"fixture-xterm"_s).has_value(); }, 10s))
+        << "no new terminal mapped";
+    pause(500ms);
+    screenshot(u"startmenu-search-xterm-started"_s);
+    if (const auto started = windowTitled(u"fixture-xterm"_s); started && started->pid > 0)
+        tool(u"kill"_s, { QString::number(started->pid) });
     EXPECT_TRUE(deze.terminate(10s).has_value());
 }
 

@@ -87,6 +87,7 @@ void FindAnythingField::refresh()
 
 void FindAnythingField::paintEvent(QPaintEvent*)
 {
+    paintNote_.painted(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taskbar/status/views/StatusPaintNote.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -38,6 +40,7 @@ private:
     ApplicationSearch& search_;
     QLabel* magnifier_;
     QLineEdit* edit_;
+    taskbar::StatusPaintNote paintNote_ { QStringLiteral("findAnythingField") };
 };
 
 } // namespace deze::startmenu

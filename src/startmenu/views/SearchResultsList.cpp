@@ -75,6 +75,7 @@ void SearchResultsList::rebuild()
             = new StartMenuRowButton(model_, StartMenuRowStyles::Style::menuRow, this, true, QPointF(0, 0.5));
         row->setObjectName(application.path);
         row->setText(application.name);
+        row->setPaintNote(u"search:"_s + application.name);
         row->setIcon(search_.iconOf(application));
         connect(row, &QAbstractButton::clicked, this, [this, application] {
             search_.openApplication(application);
