@@ -223,9 +223,10 @@ void StartMenuApplicationButtons::hideEvent(QHideEvent* event)
 {
     hoverOpen_.cancel();
     // No leave comes once the menu is gone: the arrow rests at its own size for the next opening.
+    // The Start Menu may be going away itself, so its clock is not asked.
     arrowHovered_ = false;
     arrowScale_.set(1.0);
-    showArrowScale();
+    listButton_->setLabelScale(1.0);
     QWidget::hideEvent(event);
 }
 
