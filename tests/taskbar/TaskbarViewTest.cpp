@@ -17,6 +17,7 @@
 #include "taskbar/view/views/OverflowRowView.h"
 #include "taskbar/view/views/TaskEntryWidgets.h"
 #include "taskbar/view/views/TaskPlaceholderFace.h"
+#include "taskbar/view/views/StatusAreaView.h"
 #include "taskbar/view/views/TaskRowAreaView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
@@ -67,6 +68,15 @@ protected:
         view->resize(1440, 39);
         view->show();
         advance(0.1);
+    }
+    // Forty windows, each on a tab of its own, the rest of the bar's row in overflow rows that
+    // stay shown.
+    void showWithOverflowRows(test::RecordingTaskCommands& source, WindowTaskButtons& buttons)
+    {
+        source.addWindows(40);
+        model.set(setting::groupingMode, u"never"_s);
+        model.set(setting::autoHideOverflow, false);
+        showWithButtons(source, buttons);
     }
     test::RecordingTaskCommands taskActions;
 };
@@ -428,11 +438,8 @@ TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)
 TEST_F(TaskbarViewFixture, TheOverflowRowsAreKeptAndShowANewPlanInPlace)
 {
     test::RecordingTaskCommands source;
-    source.addWindows(40);
-    model.set(setting::groupingMode, u"never"_s);
-    model.set(setting::autoHideOverflow, false);
     WindowTaskButtons buttons(model, platform(), taskActions);
-    showWithButtons(source, buttons);
+    showWithOverflowRows(source, buttons);
     const auto button = [this](const QString& id) {
         return QPointer(view->findChild<RunningAppButton*>(u"taskButton:"_s + id));
     };
@@ -485,6 +492,71 @@ TEST_F(TaskbarViewFixture, TheOverflowRowsAreKeptAndShowANewPlanInPlace)
     }
     EXPECT_EQ(view->taskWidgets().count(), 12);
     EXPECT_FALSE(last) << "a closed window's button goes";
+}
+
+// Without a compositor the panel is cut to its regions, and it takes clicks only inside them: a
+// row's region reaches past its buffer to the far end of its end cap, so row 1's Screen Hold
+// shows and takes clicks over the whole cell, on a left-hand and a right-hand bar.
+TEST_F(TaskbarViewFixture, EachOverflowRowsRegionHoldsItsWholeEndCap)
+{
+    for (const QString& location : { u"bottomL"_s, u"bottomR"_s }) {
+        SCOPED_TRACE(location.toStdString());
+        model.set(setting::taskbarLocation, location);
+        test::RecordingTaskCommands source;
+        auto buttons = std::make_unique<WindowTaskButtons>(model, platform(), taskActions);
+        showWithOverflowRows(source, *buttons);
+        ASSERT_GE(view->overflowRowViews().size(), 2);
+        for (const OverflowRowView* row : view->overflowRowViews()) {
+            const auto* region = row->findChild<shell::TaskbarInputProbeView*>(u"overflowRowRegion"_s);
+            const auto* cap = row->findChild<QWidget*>(u"rowEndCap"_s);
+            ASSERT_TRUE(region && cap) << row->objectName().toStdString();
+            EXPECT_TRUE(region->geometry().contains(cap->geometry()))
+                << row->objectName().toStdString() << ": cap " << cap->x() << "+" << cap->width()
+                << ", region " << region->x() << "+" << region->width();
+        }
+        // The buttons go before the bar, as at the end of every test.
+        buttons.reset();
+        view.reset();
+    }
+}
+
+// The rows are built again only for a new plan: a tab's drag that begins on a built bar opens the
+// rows' own drop places (the overflow rows with their blank buffers, the rest of the task area,
+// the status area) then, and closes them when it ends.
+TEST_F(TaskbarViewFixture, ADragBegunOnABuiltBarOpensTheRowsDropPlacesUntilItEnds)
+{
+    test::RecordingTaskCommands source;
+    WindowTaskButtons buttons(model, platform(), taskActions);
+    showWithOverflowRows(source, buttons);
+    ASSERT_GE(view->overflowRowViews().size(), 2);
+    const auto places = [this] {
+        QList<QPointer<QWidget>> out { view->barRow()->taskArea() };
+        if (QWidget* status = view->barRow()->statusArea())
+            out << status;
+        for (OverflowRowView* row : view->overflowRowViews())
+            out << row;
+        return out;
+    };
+    const auto accepting = [&](bool wanted) {
+        for (const QPointer<QWidget>& place : places()) {
+            if (!place)
+                return testing::AssertionFailure() << "a place went";
+            if (place->acceptDrops() != wanted)
+                return testing::AssertionFailure() << place->objectName().toStdString();
+        }
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(accepting(false)) << "no drag yet";
+
+    const auto before = places();
+    view->setDraggedTaskID(u"w30"_s);
+    advance(0.1);
+    EXPECT_EQ(places(), before) << "the same plan keeps the rows";
+    EXPECT_TRUE(accepting(true));
+
+    view->setDraggedTaskID(std::nullopt);
+    advance(0.1);
+    EXPECT_TRUE(accepting(false)) << "the drag is over";
 }
 
 TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)

@@ -11,9 +11,14 @@ using namespace Qt::StringLiterals;
 
 void StatusPaintNote::painted(const QWidget& widget)
 {
+    painted(widget, widget.rect());
+}
+
+void StatusPaintNote::painted(const QWidget& widget, const QRect& area)
+{
     if (!lcTaskbar().isDebugEnabled())
         return;
-    const QRect r(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    const QRect r(widget.mapToGlobal(area.topLeft()), area.size());
     if (r == last_)
         return;
     last_ = r;

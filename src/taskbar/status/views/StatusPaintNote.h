@@ -15,6 +15,8 @@ public:
     // Without a name, the widget's object name.
     explicit StatusPaintNote(QString name = {}) : name_(std::move(name)) { }
     void painted(const QWidget& widget);
+    // A part of a widget: `area` in the widget's coordinates.
+    void painted(const QWidget& widget, const QRect& area);
 
 private:
     QString name_;

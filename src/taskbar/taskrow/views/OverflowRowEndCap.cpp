@@ -97,6 +97,7 @@ void OverflowRowEndCap::paintEvent(QPaintEvent*)
     }
     if (!holds())
         return;
+    paintNote_.painted(*this);
     const bool active = session_->isActive();
     if (active) {
         QPainterPath tint;

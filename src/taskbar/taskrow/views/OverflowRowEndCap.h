@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taskbar/status/views/StatusPaintNote.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -58,6 +60,7 @@ private:
     taskbar::DisplayAwakeSession* session_;
     Look look_;
     bool hovering_ = false;
+    taskbar::StatusPaintNote paintNote_;
 };
 
 } // namespace deze

@@ -7,6 +7,7 @@
 #include "shell/views/BarMenu.h"
 #include "shell/views/TaskbarInputProbeView.h"
 #include "taskbar/TaskCommands.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/taskrow/views/OverflowRowEndCap.h"
 #include "taskbar/view/DropAnchors.h"
@@ -115,7 +116,7 @@ private:
 
 OverflowRowView::OverflowRowView(
     TaskbarRowsContext& context, const TaskbarContentPlan& plan, const OverflowRow& row, QWidget* parent)
-    : QWidget(parent), context_(context), row_(row)
+    : QWidget(parent), context_(context), row_(row), bufferNote_(QStringLiteral("overflowBuffer%1").arg(row.id))
 {
     setAttribute(Qt::WA_Hover);
     // The panel draws and takes events only over regions: the visible part of the row, from its
@@ -261,6 +262,8 @@ bool OverflowRowView::dropAt(QPointF point)
             !rightAnchored(), release);
         break;
     case DropZone::PopulatedBuffer:
+        qCDebug(lcTaskbar).noquote() << "task drop" << context_.drag.draggedTaskID.value_or(QString())
+                                     << "cancelled on the buffer of overflow row" << row_.id;
         accepted = drops.dropOnPopulatedBuffer();
         break;
     }
@@ -356,12 +359,18 @@ void OverflowRowView::buildTabs()
     }
 }
 
+QRectF OverflowRowView::bufferRect() const
+{
+    return QRectF(row_.leading + stripLeadingPadding + tabsWidth() + stripTrailingPadding,
+        bodyTop_ + (row_.height - tabHeight) / 2, row_.bufferWidth, tabHeight);
+}
+
 void OverflowRowView::buildBufferArea()
 {
     const AppModel& model = context_.model;
     const QColor ink = BarSurfaces::inkColor(this);
-    const double bufferX = row_.leading + stripLeadingPadding + tabsWidth() + stripTrailingPadding;
-    const double y = bodyTop_ + (row_.height - tabHeight) / 2;
+    const double bufferX = bufferRect().x();
+    const double y = bufferRect().y();
     if (row_.id == 1) {
         // The battery, brightness and volume controls belong here while the media sliders sit in
         // the overflow rows; they come with the status controls.
@@ -432,8 +441,11 @@ void OverflowRowView::buildRevealStrip()
 void OverflowRowView::placeInputRegion()
 {
     // Moved only when the row's visible part moved: the panel cuts its shape and input again then.
-    place(region_, QRectF(row_.leading, 0, overflowRowWidth(row_), visibleHeight_), screenWidth_,
-        rightToLeft_);
+    // The whole body, to the far end of the end cap: the panel shows and takes clicks only inside
+    // its regions, and the cap's whole cell is its hit shape (the plain row width stops 7 points
+    // short of it).
+    const double width = std::max(overflowRowWidth(row_), bodyRect().width());
+    place(region_, QRectF(row_.leading, 0, width, visibleHeight_), screenWidth_, rightToLeft_);
     region_->lower();
 }
 
@@ -524,6 +536,8 @@ void OverflowRowView::paintEvent(QPaintEvent*)
         path.addRoundedRect(capsule, 1.5, 1.5);
         painter.fillPath(path, QColor(0, 122, 255));
     }
+    if (row_.bufferWidth > 0)
+        bufferNote_.painted(*this, directed(bufferRect(), screenWidth_, rightToLeft_).toAlignedRect());
 }
 
 } // namespace deze::taskbar

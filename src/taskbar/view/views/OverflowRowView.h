@@ -1,5 +1,6 @@
 #pragma once
 
+#include "taskbar/status/views/StatusPaintNote.h"
 #include "taskbar/view/OverflowRow.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 
@@ -61,6 +62,8 @@ private:
     void placeInputRegion();
     double tabsWidth() const;
     QRectF stripRect() const;
+    // The buffer area between the tabs and the end cap, left to right.
+    QRectF bufferRect() const;
     QRectF edgeRect(bool a) const;
     std::optional<QString> edgeTarget(bool a) const;
     QString edgeCue(bool a) const;
@@ -91,6 +94,8 @@ private:
     QList<QPointer<QWidget>> tabs_;
     // Where the drag over the row was last.
     DropZone lastDragZone_ = DropZone::None;
+    // Says in the debug log where the buffer area is.
+    StatusPaintNote bufferNote_;
 };
 
 } // namespace deze::taskbar

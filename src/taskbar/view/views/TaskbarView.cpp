@@ -21,7 +21,9 @@
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/CenterArrowsView.h"
 #include "taskbar/view/views/OverflowRowView.h"
+#include "taskbar/view/views/StatusAreaView.h"
 #include "taskbar/view/views/TaskEntryWidgets.h"
+#include "taskbar/view/views/TaskRowAreaView.h"
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "tracking/spaces/CurrentWorkspace.h"
@@ -411,6 +413,17 @@ void TaskbarView::setDraggedTaskID(std::optional<QString> id)
         return;
     draggedTaskID_ = std::move(id);
     context_->drag.draggedTaskID = draggedTaskID_;
+    // The rows' own drop places take drops only while a tab is dragged; the rows are built again
+    // only for a new plan, so the ones shown now are told.
+    const bool dragging = draggedTaskID_.has_value();
+    for (OverflowRowView* row : std::as_const(rowViews_))
+        row->setAcceptDrops(dragging);
+    if (barRow_) {
+        for (QWidget* place : { static_cast<QWidget*>(barRow_->taskArea()),
+                 static_cast<QWidget*>(barRow_->statusArea()) })
+            if (place)
+                place->setAcceptDrops(dragging);
+    }
     if (draggedTaskID_) {
         // Drag start: the refresh stands still while the task list is under the pointer; the
         // refresh cycle stops its timers when it sees the flag.
