@@ -44,24 +44,6 @@ void pause(std::chrono::milliseconds d)
     waitUntil([] { return false; }, d);
 }
 
-// A drag as a hand makes it: press, a few moves, a rest over the target, release.
-void dragFromTo(QPoint from, QPoint to)
-{
-    tool(u"xdotool"_s, { u"mousemove"_s, QString::number(from.x()), QString::number(from.y()) });
-    pause(100ms);
-    tool(u"xdotool"_s, { u"mousedown"_s, u"1"_s });
-    constexpr int steps = 8;
-    for (int i = 1; i <= steps; ++i) {
-        pause(60ms);
-        const QPoint p = from + (to - from) * i / steps;
-        tool(u"xdotool"_s, { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()) });
-    }
-    pause(300ms);
-    tool(u"xdotool"_s, { u"mousemove"_s, QString::number(to.x()), QString::number(to.y() + 1) });
-    pause(200ms);
-    tool(u"xdotool"_s, { u"mouseup"_s, u"1"_s });
-}
-
 class Deze {
 public:
     Deze() : process_({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s }) { }

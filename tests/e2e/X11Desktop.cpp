@@ -107,6 +107,24 @@ void movePointerTo(QPoint point)
         { QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()) });
 }
 
+void dragFromTo(QPoint from, QPoint to)
+{
+    using namespace std::chrono_literals;
+    const auto pause = [](std::chrono::milliseconds d) { waitUntil([] { return false; }, d); };
+    movePointerTo(from);
+    pause(100ms);
+    tool(QStringLiteral("xdotool"), { QStringLiteral("mousedown"), QStringLiteral("1") });
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        pause(60ms);
+        movePointerTo(from + (to - from) * i / steps);
+    }
+    pause(300ms);
+    movePointerTo(QPoint(to.x(), to.y() + 1));
+    pause(200ms);
+    tool(QStringLiteral("xdotool"), { QStringLiteral("mouseup"), QStringLiteral("1") });
+}
+
 void clickAt(QPoint point, int button)
 {
     tool(QStringLiteral("xdotool"),

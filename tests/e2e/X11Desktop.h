@@ -39,6 +39,9 @@ QString activeWindowName();
 void clickAt(QPoint point, int button);
 // Moves the pointer to a screen point without clicking.
 void movePointerTo(QPoint point);
+// A drag with the left button as a hand makes it: press, a few moves, a rest over the target,
+// release.
+void dragFromTo(QPoint from, QPoint to);
 // The window is gone or minimized.
 bool windowHidden(const QString& title);
 // The middle of the first window titled exactly `title`, through xdotool.
