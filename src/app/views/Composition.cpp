@@ -656,6 +656,7 @@ const QuicklyLaunchRowServices* Composition::quicklyLaunchRowServices()
         // A dropped file of another kind than the row keeps is left out.
         s.addCustomPath = [l](const QString& path) { l->paths().addCustomQuicklyLaunchPath(path, false); };
         s.showDesktop = [this] { workspaces_->windowOperations().performOnDesktopSpace(); };
+        s.customBadgeImage = [this] { return taskCommands_ ? taskCommands_->customBadgeImage() : QImage(); };
         quicklyLaunchRow_ = std::make_unique<QuicklyLaunchRowServices>(std::move(s));
     }
     return quicklyLaunchRow_.get();

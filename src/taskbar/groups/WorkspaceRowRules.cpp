@@ -31,8 +31,8 @@ WorkspaceRowFace workspaceRowFace(
     }
     face.check = workspace.isCurrent;
     face.strip = row.strip;
-    // The current strip runs the row's width; the previous one is inset.
-    face.stripInset = row.strip.kind == GroupStrip::Kind::Previous ? 7 : 0;
+    // Both rest 7 in from the ends; the current one reaches nearer them while it grows.
+    face.stripInset = row.strip.kind == GroupStrip::Kind::None ? 0 : 7;
     face.customColor = tabDisplayColor(in.look.colorName);
     face.badge = row.badge && in.look.applicationName.has_value();
     face.badgeStyle = row.badgeStyle;

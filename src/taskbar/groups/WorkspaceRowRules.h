@@ -32,7 +32,7 @@ struct WorkspaceRowFace {
     std::optional<QString> timeText;
     std::optional<QString> dayText; // only with a time text
     bool check = false;
-    // At the row's bottom: the current strip across the row, the previous one inset 7.
+    // At the row's bottom, inset 7 at rest (the current strip grows nearer the ends on a reveal).
     GroupStrip strip;
     double stripInset = 0;
     // The workspace's own tab colour behind the row; none for "Default" or no colour.

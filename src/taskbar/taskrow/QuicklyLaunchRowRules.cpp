@@ -72,6 +72,23 @@ QuicklyLaunchBadgePlace quicklyLaunchBadgePlace(const QString& taskbarLocation)
     return { Qt::AlignTop | Qt::AlignLeft, isTopLocation(taskbarLocation) };
 }
 
+QuicklyLaunchItemShadow quicklyLaunchItemShadow(
+    const QString& taskbarLocation, bool shadowOn, double opacity, double blur, double height)
+{
+    if (!isTopLocation(taskbarLocation) || !shadowOn)
+        return {};
+    return { true, opacity, blur, QPointF(0, height) };
+}
+
+bool quicklyLaunchItemBadged(const TaskList& running, const QString& itemName,
+    const std::function<bool(const QString& appName)>& attentionAllows)
+{
+    return std::any_of(running.begin(), running.end(), [&](const RunningAppItem& entry) {
+        return entry.appName == itemName && entry.hasNotificationBadge && attentionAllows
+            && attentionAllows(entry.appName);
+    });
+}
+
 bool mirrorsQuicklyLaunchIcon(QuicklyLaunchItem::Kind kind, const QString& taskbarLocation)
 {
     return kind == QuicklyLaunchItem::Kind::piVo

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "model/LauncherRecords.h"
+#include "model/StateTypes.h"
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace deze {
@@ -45,6 +48,21 @@ struct QuicklyLaunchBadgePlace {
     bool flipped = false;
 };
 QuicklyLaunchBadgePlace quicklyLaunchBadgePlace(const QString& taskbarLocation);
+// Whether the item named `itemName` shows the badge: a running entry of that application has one
+// and the attention rule lets its name through; one such entry is enough.
+bool quicklyLaunchItemBadged(const TaskList& running, const QString& itemName,
+    const std::function<bool(const QString& appName)>& attentionAllows);
+
+// The shadow an item casts on a top bar (and only there, with the setting on): black at the
+// opacity, blurred by `blur`, `height` points below.
+struct QuicklyLaunchItemShadow {
+    bool enabled = false;
+    double opacity = 0;
+    double blur = 0;
+    QPointF offset;
+};
+QuicklyLaunchItemShadow quicklyLaunchItemShadow(
+    const QString& taskbarLocation, bool shadowOn, double opacity, double blur, double height);
 
 // The switcher's icon faces the bar's far end on the right-hand locations.
 bool mirrorsQuicklyLaunchIcon(QuicklyLaunchItem::Kind kind, const QString& taskbarLocation);

@@ -2,6 +2,7 @@
 
 #include "model/LauncherRecords.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,9 @@ struct QuicklyLaunchRowServices {
     std::function<void()> editList;
     // Shows the desktop (a file held over the Show Desktop item).
     std::function<void()> showDesktop;
+    // The program-wide custom badge image; unset or null: the badge styles that need it draw
+    // nothing.
+    std::function<QImage()> customBadgeImage;
 };
 
 } // namespace deze

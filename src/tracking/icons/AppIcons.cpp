@@ -3,6 +3,7 @@
 #include "appearance/BundleIconFiles.h"
 #include "appearance/Glyphs.h"
 #include "appearance/IconImages.h"
+#include "appearance/TemplateImages.h"
 #include "model/AppModel.h"
 #include "platform/IconFiles.h"
 
@@ -90,7 +91,7 @@ void AppIcons::clear()
     metadata_.clear();
 }
 
-std::optional<QIcon> AppIcons::bundleIconFileImage(const QString& bundlePath)
+std::optional<QIcon> AppIcons::bundleIconFileImage(const QString& bundlePath, QString* chosenFile)
 {
     if (bundlePath.isEmpty())
         return std::nullopt;
@@ -103,12 +104,18 @@ std::optional<QIcon> AppIcons::bundleIconFileImage(const QString& bundlePath)
         // A vector icon is drawn at whatever size the bitmap asks for.
         if (suffix == u"svg" || suffix == u"svgz") {
             QIcon icon(path);
-            if (!icon.pixmap(QSize(pointSize, pointSize)).isNull())
+            if (!icon.pixmap(QSize(pointSize, pointSize)).isNull()) {
+                if (chosenFile)
+                    *chosenFile = path;
                 return icon;
+            }
             continue;
         }
-        if (const auto image = appearance::readIconImageFile(path))
+        if (const auto image = appearance::readIconImageFile(path)) {
+            if (chosenFile)
+                *chosenFile = path;
             return QIcon(QPixmap::fromImage(*image));
+        }
     }
     return std::nullopt;
 }
@@ -243,9 +250,12 @@ QImage AppIcons::applicationIconForURL(const QString& bundlePath,
     // The entry's own icon file, else what the running application shows; there is no file
     // manager's icon of an entry to fall back on, in either look.
     QImage image;
-    if (const auto file = bundleIconFileImage(resolved))
+    QString chosen;
+    if (const auto file = bundleIconFileImage(resolved, &chosen)) {
         image = renderImageBitmap(*file, pixels);
-    else if (fallbackIcon && !fallbackIcon->isNull())
+        // A symbolic icon is a shape that takes the text colour where it is drawn.
+        appearance::setIconSource(image, chosen);
+    } else if (fallbackIcon && !fallbackIcon->isNull())
         image = renderImageBitmap(*fallbackIcon, pixels);
     else
         image = genericApplicationSymbol(pixels);

@@ -36,7 +36,8 @@ public:
 
     // The first of the icon files the bundle names that loads (on Linux the desktop entry's
     // Icon=, looked up at the pixel size the icons are drawn at); none when no file loads.
-    std::optional<QIcon> bundleIconFileImage(const QString& bundlePath);
+    // `chosenFile`, when given, learns the file the icon was read from.
+    std::optional<QIcon> bundleIconFileImage(const QString& bundlePath, QString* chosenFile = nullptr);
     static int iconPixelExtent(const QIcon& icon);
     // One square bitmap shown at 64 points, never larger than the best source.
     static QImage renderImageBitmap(const QIcon& icon, int pixelSize);

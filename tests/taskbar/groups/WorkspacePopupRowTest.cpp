@@ -2,6 +2,7 @@
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
 #include "model/EntryId.h"
+#include "taskbar/effects/RevealPulse.h"
 #include "taskbar/groups/WorkspaceRowRules.h"
 #include "taskbar/groups/views/WorkspacePopupRow.h"
 #include "taskbar/groups/views/WorkspaceRowMenu.h"
@@ -117,11 +118,11 @@ TEST_F(WorkspacePopupRowTest, EachKindOfWorkspaceShowsItsOwnButtonsIconAndMarks)
     const Case cases[] = {
         { "desktop Space", workspace(u"1"_s, true), false, false, false, GroupStrip::Kind::None, 0 },
         { "current full screen with its application", workspace(u"2"_s, false, true), true, true, true,
-            GroupStrip::Kind::Current, 0 },
+            GroupStrip::Kind::Current, 7 },
         { "previous full screen without an application", workspace(u"3"_s, false), true, false, false,
             GroupStrip::Kind::Previous, 7 },
         { "current desktop Space", workspace(u"4"_s, true, true), false, false, true, GroupStrip::Kind::Current,
-            0 },
+            7 },
     };
     for (const Case& c : cases) {
         const auto r = row(c.ws);
@@ -343,6 +344,39 @@ TEST_F(WorkspacePopupRowTest, OpenSwitchesFirstWhileLeavingClosingAndQuittingClo
         trigger(*menu(workspace(u"2"_s, false)), QString::fromUtf8(c.item));
         EXPECT_EQ(commands.calls, c.calls) << c.item;
     }
+}
+
+// The current workspace's strip grows with each reveal of the taskbar, as the window tabs' do,
+// and rests 7 points in from the row's ends; the previous one never grows.
+TEST_F(WorkspacePopupRowTest, TheCurrentStripGrowsWithEachRevealAndRestsInset)
+{
+    model().set(setting::blueStripsEnabled, true);
+    commands.previousIDs = { u"3"_s };
+    RevealPulse pulse(model(), sim.clock);
+    const auto make = [&](const ManagedWorkspaceTask& ws) {
+        auto r = std::make_unique<WorkspacePopupRow>(
+            WorkspacePopupRow::Services { model(), commands, &platform(), &pulse }, TaskbarPalette {}, ws,
+            [] {});
+        r->resize(270, 34);
+        return r;
+    };
+    const auto current = make(workspace(u"2"_s, false, true));
+    const auto previous = make(workspace(u"3"_s, false));
+    const QRectF rest(7, 32, 256, 2);
+    EXPECT_EQ(current->stripRect(), rest);
+    EXPECT_EQ(previous->stripRect(), rest);
+    reveal();
+    advance(0.18);
+    EXPECT_EQ(current->stripRect(), QRectF(1, 28, 268, 6)) << "three times as high, 1 point in";
+    EXPECT_EQ(previous->stripRect(), rest);
+    advance(0.6);
+    EXPECT_EQ(current->stripRect(), rest) << "back at rest";
+
+    // Without the pulse (a list made elsewhere) the strip stays still.
+    const auto still = row(workspace(u"2"_s, false, true));
+    reveal();
+    advance(0.18);
+    EXPECT_EQ(still->stripRect(), rest);
 }
 
 } // namespace

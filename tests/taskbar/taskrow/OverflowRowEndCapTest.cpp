@@ -7,6 +7,8 @@
 #include <QEnterEvent>
 #include <QMenu>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +103,68 @@ TEST_F(EndCap, TheGlyphSwellsUnderThePointerOnlyWithZoomOn)
         QCoreApplication::sendEvent(&cap, &enter);
         EXPECT_EQ(cap.zoomed(), zoom);
     }
+}
+
+// Under the pointer the glyph eases in and out to its zoom over the profile's duration, and back
+// when the pointer leaves; a zero duration jumps, and with zoom off it never grows.
+TEST_F(EndCap, TheGlyphsZoomEasesInAndOutOverTheDurationAndBack)
+{
+    struct Step {
+        double after; // seconds since the previous step
+        double scale;
+    };
+    const struct {
+        const char* what;
+        bool zoom;
+        double duration;
+        std::vector<Step> entering, leaving;
+    } cases[] = {
+        // Ease in and out covers an eighth of the way at a quarter of the time, half at half.
+        { "200 ms", true, 0.2, { { 0, 1.0 }, { 0.05, 1.0625 }, { 0.05, 1.25 }, { 0.1, 1.5 } },
+            { { 0, 1.5 }, { 0.05, 1.4375 }, { 0.15, 1.0 } } },
+        { "no duration", true, 0, { { 0, 1.5 } }, { { 0, 1.0 } } },
+        { "zoom off", false, 0.2, { { 0, 1.0 }, { 0.3, 1.0 } }, { { 0.3, 1.0 } } },
+    };
+    for (const auto& c : cases) {
+        OverflowRowEndCap::Look look = row(true);
+        look.zoomEnabled = c.zoom;
+        look.zoomScale = 1.5;
+        look.zoomDuration = c.duration;
+        OverflowRowEndCap cap(&session, look, nullptr, &platform());
+        EXPECT_DOUBLE_EQ(cap.glyphScale(), 1.0) << c.what;
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(&cap, &enter);
+        for (const Step& s : c.entering) {
+            advance(s.after);
+            EXPECT_NEAR(cap.glyphScale(), s.scale, 1e-9) << c.what << " entering";
+        }
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&cap, &leave);
+        for (const Step& s : c.leaving) {
+            advance(s.after);
+            EXPECT_NEAR(cap.glyphScale(), s.scale, 1e-9) << c.what << " leaving";
+        }
+    }
+}
+
+// Leaving halfway turns back from where the glyph stands, not from its full zoom.
+TEST_F(EndCap, LeavingMidwayShrinksFromWhereTheGlyphIs)
+{
+    OverflowRowEndCap::Look look = row(true);
+    look.zoomEnabled = true;
+    look.zoomScale = 1.5;
+    look.zoomDuration = 0.2;
+    OverflowRowEndCap cap(&session, look, nullptr, &platform());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&cap, &enter);
+    advance(0.1);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&cap, &leave);
+    EXPECT_NEAR(cap.glyphScale(), 1.25, 1e-9);
+    advance(0.1);
+    EXPECT_NEAR(cap.glyphScale(), 1.125, 1e-9);
+    advance(0.1);
+    EXPECT_DOUBLE_EQ(cap.glyphScale(), 1.0);
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
+#include "appearance/TemplateImages.h"
 
+#include <QPainter>
+
+#include <QDir>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -81,6 +85,57 @@ TEST(QuicklyLaunchRowRules, CueHalvesMovesBadgeAndMirror)
     EXPECT_FALSE(isShowDesktopHoldTarget(u"desktop"_s, true, true));
 }
 
+TEST(QuicklyLaunchRowRules, ABadgeNeedsABadgedWindowOfTheItemsApplicationThatTheRuleLetsThrough)
+{
+    const auto window = [](const char* app, bool badge) {
+        RunningAppItem w;
+        w.id = QString::fromLatin1(app) + u"-1"_s;
+        w.appName = QString::fromLatin1(app);
+        w.hasNotificationBadge = badge;
+        return w;
+    };
+    const auto allowAll = [](const QString&) { return true; };
+    const auto blockMail = [](const QString& app) { return app != u"Mail"_s; };
+    const struct {
+        const char* what;
+        TaskList running;
+        std::function<bool(const QString&)> rule;
+        bool badged;
+    } cases[] = {
+        { "a badged window of the item's application", { window("Mail", true) }, allowAll, true },
+        { "one badged window among plain ones is enough",
+            { window("Mail", false), window("Mail", true), window("Notes", false) }, allowAll, true },
+        { "no window has a badge", { window("Mail", false) }, allowAll, false },
+        { "another application's badge", { window("Notes", true) }, allowAll, false },
+        { "the attention rule blocks the name", { window("Mail", true) }, blockMail, false },
+        { "no rule at all", { window("Mail", true) }, nullptr, false },
+        { "nothing runs", {}, allowAll, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quicklyLaunchItemBadged(c.running, u"Mail"_s, c.rule), c.badged) << c.what;
+}
+
+TEST(QuicklyLaunchRowRules, OnlyATopBarWithTheShadowOnCastsItBelowTheItems)
+{
+    const struct {
+        const char* location;
+        bool on;
+        bool casts;
+    } cases[] = { { "topL", true, true }, { "topOnTop", true, true }, { "topR", true, true },
+        { "topOnTopR", true, true }, { "topL", false, false }, { "bottomL", true, false },
+        { "bottomR", true, false }, { "leftSide", true, false } };
+    for (const auto& c : cases) {
+        const QuicklyLaunchItemShadow s
+            = quicklyLaunchItemShadow(QString::fromLatin1(c.location), c.on, 0.3, 1.5, 2.0);
+        EXPECT_EQ(s.enabled, c.casts) << c.location << c.on;
+        if (c.casts) {
+            EXPECT_DOUBLE_EQ(s.opacity, 0.3);
+            EXPECT_DOUBLE_EQ(s.blur, 1.5);
+            EXPECT_EQ(s.offset, QPointF(0, 2.0)) << "cast below the item";
+        }
+    }
+}
+
 QuicklyLaunchItem item(const QString& id, QuicklyLaunchItem::Kind kind = QuicklyLaunchItem::Kind::custom)
 {
     QuicklyLaunchItem i;
@@ -117,10 +172,37 @@ protected:
         services.showDesktop = [this] { calls << u"desktop"_s; };
     }
 
-    std::unique_ptr<QuicklyLaunchView> makeRow()
+    std::unique_ptr<QuicklyLaunchView> makeRow(taskbar::TaskbarPalette ink = {})
     {
-        return std::make_unique<QuicklyLaunchView>(
-            model(), platform().scheduler, services, taskbar::TaskbarPalette {});
+        return std::make_unique<QuicklyLaunchView>(model(), platform().scheduler, services, ink);
+    }
+
+    // The row at four times its size on a dark bar, saved under build/artifacts/ to be looked at.
+    static QImage render(QuicklyLaunchView& row, const QString& name)
+    {
+        QWidget bar;
+        bar.setAutoFillBackground(true);
+        QPalette palette = bar.palette();
+        palette.setColor(QPalette::Window, QColor(0x26, 0x29, 0x30));
+        bar.setPalette(palette);
+        row.setParent(&bar);
+        row.move(0, 0);
+        bar.resize(row.size());
+        bar.show();
+        QImage image(bar.size() * 4, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(4);
+        image.fill(Qt::transparent);
+        bar.render(&image);
+        row.setParent(nullptr);
+        const QString folder = QStringLiteral(DEZE_TEST_ARTIFACTS);
+        QDir().mkpath(folder);
+        image.save(folder + u"/quickly-launch-"_s + name + u".png"_s);
+        return image;
+    }
+    // The colour at a point of the row (in points) of a picture `render` made.
+    static QColor at(const QImage& image, QPointF point)
+    {
+        return image.pixelColor((point * 4).toPoint());
     }
 
     static std::unique_ptr<QMimeData> text(const QString& t)
@@ -205,6 +287,133 @@ TEST_F(QuicklyLaunchRow, ItsItemsSwellUnderThePointerWhileMagnificationIsOn)
         EXPECT_FALSE(swell.copyOf(*late->swellProbe()));
         EXPECT_FALSE(late->iconCovered());
     }
+}
+
+// The first item's icon square in the row: 2 points in, centred in the 27-point height.
+constexpr QRectF firstIcon(2, 2.5, 22, 22);
+
+TEST_F(QuicklyLaunchRow, ABadgedItemShowsItsBadgeInTheCornerOfItsPlaceUpsideDownOnATopBar)
+{
+    RunningAppItem mail;
+    mail.id = u"w1"_s;
+    mail.appName = u"a"_s; // the first item's name
+    mail.hasNotificationBadge = true;
+    model().set(state::runningApps, TaskList { mail });
+    const auto red = [](QColor c) { return c.red() > 180 && c.green() < 110 && c.blue() < 110; };
+    const QPointF topCorner = firstIcon.topLeft() + QPointF(6.5, 6.5);
+    const QPointF bottomCorner = firstIcon.bottomLeft() + QPointF(6.5, -6.5);
+    const struct {
+        const char* location;
+        bool attention;
+        bool top, bottom;
+    } cases[] = {
+        { "bottomL", true, true, false },
+        { "topL", true, false, true },
+        { "bottomL", false, false, false },
+    };
+    for (const auto& c : cases) {
+        model().set(setting::taskbarLocation, QString::fromLatin1(c.location));
+        model().set(setting::showAttentionApps, c.attention);
+        auto row = makeRow();
+        const QImage image
+            = render(*row, u"badge-"_s + QString::fromLatin1(c.location) + (c.attention ? u""_s : u"-off"_s));
+        EXPECT_EQ(row->itemButtons()[0]->badged(), c.attention) << c.location;
+        EXPECT_FALSE(row->itemButtons()[1]->badged()) << "another application";
+        EXPECT_EQ(red(at(image, topCorner)), c.top) << c.location << c.attention;
+        EXPECT_EQ(red(at(image, bottomCorner)), c.bottom) << c.location << c.attention;
+    }
+    // The badge goes with the window's.
+    mail.hasNotificationBadge = false;
+    model().set(state::runningApps, TaskList { mail });
+    model().set(setting::showAttentionApps, true);
+    auto row = makeRow();
+    EXPECT_FALSE(red(at(render(*row, u"badge-gone"_s), bottomCorner)));
+}
+
+TEST_F(QuicklyLaunchRow, OnATopBarTheItemsCastTheirShadowBelowThem)
+{
+    model().set(setting::topBufferShadowOpacity, 0.6);
+    model().set(setting::topBufferShadowHeight, 2.0);
+    // Just below the icon, inside the row: the shadow's place.
+    const QPointF below(firstIcon.center().x(), firstIcon.bottom() + 1.2);
+    const struct {
+        const char* location;
+        bool on;
+        bool shadow;
+    } cases[] = { { "topL", true, true }, { "topL", false, false }, { "bottomL", true, false } };
+    for (const auto& c : cases) {
+        model().set(setting::taskbarLocation, QString::fromLatin1(c.location));
+        model().set(setting::topBufferShadowEnabled, c.on);
+        auto row = makeRow();
+        const QImage image = render(*row, u"shadow-"_s + QString::fromLatin1(c.location) + (c.on ? u""_s : u"-off"_s));
+        const QColor under = at(image, below);
+        if (c.shadow)
+            EXPECT_LT(under.lightness(), 0x26 - 8) << c.location << ": darker than the bar";
+        else
+            EXPECT_EQ(under, QColor(0x26, 0x29, 0x30)) << c.location << c.on;
+    }
+}
+
+TEST_F(QuicklyLaunchRow, TheIconsTiltOnlyWhileTheQuicklyLaunchAreaTakesPart)
+{
+    model().set(setting::tiltIconsEnabled, true);
+    model().set(setting::tiltIconsDegrees, 30.0);
+    // A corner of the square icon leaves its place when the square turns.
+    const QPointF corner = firstIcon.topLeft() + QPointF(1, 1);
+    const QColor cyan(Qt::darkCyan);
+    for (const bool area : { true, false }) {
+        model().set(setting::tiltIconsQuicklyLaunch, area);
+        auto row = makeRow();
+        const QImage image = render(*row, area ? u"tilted"_s : u"upright"_s);
+        EXPECT_EQ(at(image, corner) == cyan, !area) << area;
+        EXPECT_EQ(at(image, firstIcon.center()), cyan) << "the middle stays";
+    }
+}
+
+// A black shape (a template image) draws in the bar's text colour, scaled to fill, and is tinted
+// once per colour; its magnified copy is told it is a shape.
+TEST_F(QuicklyLaunchRow, ShapesTakeTheBarsTextColourAndAreTintedOncePerColour)
+{
+    QImage shape(64, 64, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+        QPainter p(&shape);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::black);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(2, 2, 60, 60));
+    }
+    items[0].kind = QuicklyLaunchItem::Kind::finder; // otherwise drawn as its bitmap
+    items[0].icon = shape;
+    const struct {
+        const char* what;
+        taskbar::TaskbarPalette ink;
+        QColor expected;
+    } cases[] = {
+        { "white on a dark bar", {}, QColor(Qt::white) },
+        { "the light-mode colour", { .light = true, .storedColor = u"#C00000"_s }, QColor(0xC0, 0, 0) },
+    };
+    for (const auto& c : cases) {
+        auto row = makeRow(c.ink);
+        const auto* button = row->itemButtons()[0];
+        ASSERT_TRUE(button->templateIcon()) << c.what;
+        EXPECT_FALSE(row->itemButtons()[1]->templateIcon()) << "a cyan square is a picture";
+        const QImage image = render(*row, u"shape-"_s + (c.ink.light ? u"light"_s : u"dark"_s));
+        EXPECT_EQ(at(image, firstIcon.center()), c.expected) << c.what;
+        row->itemButtons()[0]->repaint();
+        render(*row, u"shape-again"_s);
+        EXPECT_EQ(button->templateImage().tintings(), 1) << c.what << ": the same colour and size reuse the copy";
+    }
+
+    model().set(setting::taskbarMagnificationMode, u"Swell"_s);
+    TaskbarSwellCoordinator swell(model(), platform());
+    auto row = makeRow();
+    row->magnifyWith(swell);
+    const auto* probe = row->itemButtons()[0]->swellProbe();
+    ASSERT_TRUE(probe);
+    EXPECT_TRUE(probe->values().imageIsTemplate);
+    EXPECT_FALSE(probe->values().smoothMinification) << "a shape is filled, not shrunk in steps";
+    EXPECT_FALSE(row->itemButtons()[1]->swellProbe()->values().smoothMinification) << "so do custom files";
 }
 
 TEST_F(QuicklyLaunchRow, ADragEndedAnywhereForgetsItsItem)

@@ -6,6 +6,7 @@
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/NotificationBadge.h"
+#include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/NotificationBadgePainter.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
@@ -130,7 +131,22 @@ WorkspacePopupRow::WorkspacePopupRow(Services services, TaskbarPalette ink, Mana
         if (close)
             close();
     });
+    if (face_.strip.kind == GroupStrip::Kind::Current && services_.pulse && services_.platform) {
+        grow_ = std::make_unique<StripGrow>(face_.strip.height, *services_.pulse, services_.model, *services_.platform);
+        connect(grow_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
+    }
     layoutButtons();
+}
+
+WorkspacePopupRow::~WorkspacePopupRow() = default;
+
+QRectF WorkspacePopupRow::stripRect() const
+{
+    if (face_.strip.kind == GroupStrip::Kind::None)
+        return {};
+    const double h = grow_ ? grow_->height() : face_.strip.height;
+    const double inset = grow_ ? grow_->sidePadding() : face_.stripInset;
+    return QRectF(inset, height() - h, std::max(0.0, width() - 2 * inset), h);
 }
 
 void WorkspacePopupRow::click()
@@ -195,13 +211,12 @@ void WorkspacePopupRow::paintEvent(QPaintEvent*)
             .customColor = face_.customColor,
             .customColorOpacity = model.tabColorOpacity(),
             .fallbackColor = std::nullopt });
-    if (face_.strip.kind != GroupStrip::Kind::None) {
-        const double h = face_.strip.height;
+    if (const QRectF strip = stripRect(); !strip.isEmpty()) {
+        const double h = strip.height();
         QColor c = face_.strip.color;
         c.setAlphaF(c.alphaF() * float(face_.strip.opacity));
         QPainterPath capsule;
-        capsule.addRoundedRect(
-            QRectF(face_.stripInset, height() - h, std::max(0.0, width() - 2 * face_.stripInset), h), h / 2, h / 2);
+        capsule.addRoundedRect(strip, h / 2, h / 2);
         p.fillPath(capsule, c);
     }
 

@@ -9,14 +9,20 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 
 namespace deze {
 
 class AppModel;
+class RevealPulse;
+class StripGrow;
 namespace taskbar {
 class TaskCommands;
+}
+namespace platform {
+struct Platform;
 }
 
 // One workspace in the workspace list: for a full-screen workspace a chevron that takes it out
@@ -30,15 +36,22 @@ public:
     struct Services {
         AppModel& model;
         taskbar::TaskCommands& commands;
+        // The taskbar's reveal pulse and the clock it runs on: the current strip grows on each
+        // reveal; without them it stays still.
+        platform::Platform* platform = nullptr;
+        RevealPulse* pulse = nullptr;
     };
 
     WorkspacePopupRow(Services services, TaskbarPalette ink, ManagedWorkspaceTask workspace,
         std::function<void()> dismiss, QWidget* parent = nullptr);
+    ~WorkspacePopupRow() override;
 
     const ManagedWorkspaceTask& workspace() const { return workspace_; }
     QString title() const { return title_; }
     WorkspaceRowFace face() const { return face_; }
     QImage icon() const { return icon_; }
+    // The strip's frame along the bottom now (empty without a strip).
+    QRectF stripRect() const;
 
     // The row's three buttons; no chevron and no close mark on a desktop Space.
     QAbstractButton* labelButton() const { return label_; }
@@ -69,6 +82,7 @@ private:
     QAbstractButton* label_ = nullptr;
     QAbstractButton* close_ = nullptr;
     taskbar::StatusPaintNote paintNote_;
+    std::unique_ptr<StripGrow> grow_;
 };
 
 } // namespace deze

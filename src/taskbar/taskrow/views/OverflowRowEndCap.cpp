@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/effects/views/MenuTitle.h"
+#include "platform/Platform.h"
 #include "taskbar/status/DisplayAwakeSession.h"
 
 #include <QContextMenuEvent>
@@ -29,8 +30,9 @@ const OverflowRowEndCap::HoldTime OverflowRowEndCap::holdTimes[12] = {
     { "8Hr", 480 },
 };
 
-OverflowRowEndCap::OverflowRowEndCap(taskbar::DisplayAwakeSession* session, Look look, QWidget* parent)
-    : QAbstractButton(parent), session_(session), look_(look)
+OverflowRowEndCap::OverflowRowEndCap(
+    taskbar::DisplayAwakeSession* session, Look look, QWidget* parent, platform::Platform* platform)
+    : QAbstractButton(parent), session_(session), look_(look), platform_(platform)
 {
     setObjectName(u"rowEndCap"_s);
     setFixedSize(int(width), int(height));
@@ -109,17 +111,40 @@ void OverflowRowEndCap::paintEvent(QPaintEvent*)
     QColor glyph = active ? QColor(Qt::cyan) : look_.ink;
     if (!active)
         glyph.setAlphaF(glyph.alphaF() * 0.65f);
-    const double scale = zoomed() ? look_.zoomScale : 1.0;
+    const double scale = glyphScale();
     p.translate(frame.center());
     p.scale(scale, scale);
     p.translate(-frame.center());
     appearance::Glyphs::draw(p, frame, u"laptopcomputer", 11, appearance::GlyphWeight::Medium, glyph);
 }
 
+double OverflowRowEndCap::glyphScale() const
+{
+    if (!platform_)
+        return zoomed() ? look_.zoomScale : 1.0;
+    return scale_.value(platform_->clock.monotonicNow());
+}
+
+void OverflowRowEndCap::zoomTo(double scale)
+{
+    if (!platform_) {
+        update();
+        return;
+    }
+    if (scale_.target() == scale)
+        return;
+    platform::Clock& clock = platform_->clock;
+    scale_.animate(scale, clock.monotonicNow(), look_.zoomDuration, AnimatedValue::Curve::easeInOut);
+    repaint_.keepTicking(
+        platform_->scheduler, [this] { update(); },
+        [this, &clock] { return scale_.isAnimating(clock.monotonicNow()); });
+}
+
 void OverflowRowEndCap::enterEvent(QEnterEvent* event)
 {
     QAbstractButton::enterEvent(event);
     hovering_ = true;
+    zoomTo(zoomed() ? look_.zoomScale : 1.0);
     if (holds())
         session_->refresh();
     update();
@@ -129,7 +154,7 @@ void OverflowRowEndCap::leaveEvent(QEvent* event)
 {
     QAbstractButton::leaveEvent(event);
     hovering_ = false;
-    update();
+    zoomTo(1.0);
 }
 
 void OverflowRowEndCap::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taskbar/status/views/StatusPaintNote.h"
+#include "taskbar/effects/AnimatedValue.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -9,6 +10,9 @@ class QMenu;
 
 namespace deze::taskbar {
 class DisplayAwakeSession;
+}
+namespace deze::platform {
+struct Platform;
 }
 
 namespace deze {
@@ -24,6 +28,7 @@ public:
         QColor ink = Qt::white; // the taskbar's text colour at its opacity
         bool zoomEnabled = false;
         double zoomScale = 1;
+        double zoomDuration = 0; // seconds the glyph takes to grow or shrink back
         bool showsScreenHold = false;
         bool lockIndicator = false;
     };
@@ -31,8 +36,10 @@ public:
     static constexpr double width = 18;
     static constexpr double height = 28;
 
-    // Without a session the cell only keeps its place.
-    OverflowRowEndCap(taskbar::DisplayAwakeSession* session, Look look, QWidget* parent = nullptr);
+    // Without a session the cell only keeps its place. The glyph's zoom runs on the platform's
+    // clock; without one it changes at once.
+    OverflowRowEndCap(taskbar::DisplayAwakeSession* session, Look look, QWidget* parent = nullptr,
+        platform::Platform* platform = nullptr);
 
     // The hold times of the menu, in its order: title and minutes.
     struct HoldTime {
@@ -45,6 +52,8 @@ public:
     // The tool tip the cell shows now.
     QString toolTipText() const;
     bool zoomed() const { return hovering_ && look_.zoomEnabled; }
+    // The glyph's scale now: it eases in and out toward the zoom under the pointer and back.
+    double glyphScale() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,11 +65,15 @@ protected:
 private:
     bool holds() const;
     void sessionChanged();
+    void zoomTo(double scale);
 
     taskbar::DisplayAwakeSession* session_;
     Look look_;
     bool hovering_ = false;
     taskbar::StatusPaintNote paintNote_;
+    platform::Platform* platform_;
+    AnimatedValue scale_ { 1.0 };
+    FrameTicker repaint_;
 };
 
 } // namespace deze

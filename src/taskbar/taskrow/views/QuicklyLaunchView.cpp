@@ -1,16 +1,21 @@
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 
+#include "appearance/CustomIcons.h"
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/effects/NotificationBadge.h"
+#include "taskbar/effects/views/DropShadow.h"
 #include "taskbar/effects/views/MenuTitle.h"
+#include "taskbar/effects/views/NotificationBadgePainter.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
 #include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
+#include "tracking/actions/AttentionIndicators.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -61,6 +66,7 @@ QuicklyLaunchItemButton::QuicklyLaunchItemButton(
     setAcceptDrops(true);
     setMouseTracking(true);
     bitmap_.setImage(item_.icon);
+    template_.setImage(item_.icon);
     connect(this, &QAbstractButton::clicked, this, [this] { row_.runItem(item_); });
 }
 
@@ -72,12 +78,20 @@ void QuicklyLaunchItemButton::magnifyWith(TaskbarSwellCoordinator& swell)
         return;
     SwellProbeValues v;
     v.image = item_.icon;
-    v.smoothMinification = !drawsAsOriginalBitmap(item_, false);
+    v.imageIsTemplate = templateIcon();
+    // Trilinear for application bitmaps; files, launchers, links and shapes are drawn to fill.
+    v.smoothMinification = drawsAsOriginalBitmap(item_, v.imageIsTemplate);
     v.location = model.taskbarLocation();
+    v.stackBadge = showsStackMark();
+    v.flippedX = mirrorsQuicklyLaunchIcon(item_.kind, v.location);
     takeTextLook(v, *this);
     v.mode = method;
     v.profile = magnificationProfile(swell.magnificationOptions().read(model.taskbarMagnificationOptions()), method);
+    if (method == u"Swell")
+        v.profile.amount *= 0.6;
     v.coverContent = true;
+    v.hideOriginalOnZoom = true;
+    v.matchSideTaskbarRotation = true;
     v.iconOpacity = std::clamp(model.iconElementOpacity(), 0.0, 1.0);
     probe_ = new SwellProbe(swell, *this, [this](bool covered) {
         covered_ = covered;
@@ -86,17 +100,27 @@ void QuicklyLaunchItemButton::magnifyWith(TaskbarSwellCoordinator& swell)
     probe_->apply(v);
 }
 
-void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
+bool QuicklyLaunchItemButton::badged() const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+    const AppModel& model = row_.model();
+    return quicklyLaunchItemBadged(model.runningApps(), item_.name,
+        [&model](const QString& appName) { return tracking::showsAttentionIndicator(model, appName); });
+}
+
+bool QuicklyLaunchItemButton::showsStackMark() const
+{
+    const AppModel& model = row_.model();
+    return item_.kind == QuicklyLaunchItem::Kind::folder && model.showStacksGlyphWithoutLabels()
+        && !(model.allWindowsGlyphChosen() && model.allWindowsGlyph().isEmpty());
+}
+
+void QuicklyLaunchItemButton::paintItem(QPainter& p, const QRectF& icon)
+{
     AppModel& model = row_.model();
-    const QString location = model.taskbarLocation();
     if (hovered_)
         paintHoverHighlight(p, QRectF(rect()), model, row_.ink());
-    const QRectF icon((width() - side_) / 2.0, (height() - side_) / 2.0, side_, side_);
     p.save();
-    if (mirrorsQuicklyLaunchIcon(item_.kind, location)) {
+    if (mirrorsQuicklyLaunchIcon(item_.kind, model.taskbarLocation())) {
         p.translate(icon.center());
         p.scale(-1, 1);
         p.translate(-icon.center());
@@ -106,6 +130,12 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
     const double opacity = model.iconElementOpacity();
     if (covered_) {
         // The magnifier's copy stands in for the icon.
+    } else if (template_.isTemplate()) {
+        // A shape takes the bar's text colour, kept per colour and opacity.
+        const taskbar::TaskbarPalette& ink = row_.ink();
+        const QString key = appearance::CustomIcons::glyphTintColorKey(
+            ink.light ? ink.storedColor : u"#FFFFFF"_s, ink.opacity);
+        template_.paint(p, icon, ink.color(), key, opacity, tilt);
     } else if (drawsAsOriginalBitmap(item_, false)) {
         bitmap_.paint(p, icon, opacity, tilt);
     } else {
@@ -117,9 +147,70 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
         p.setOpacity(opacity);
         p.drawImage(icon, item_.icon);
     }
-    if (item_.kind == QuicklyLaunchItem::Kind::folder)
+    if (showsStackMark())
         paintStackMark(p, icon);
     p.restore();
+}
+
+void QuicklyLaunchItemButton::paintBadge(QPainter& p, const QRectF& icon)
+{
+    if (!badged())
+        return;
+    const AppModel& model = row_.model();
+    const QString style = model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle());
+    const QImage custom = row_.services().customBadgeImage ? row_.services().customBadgeImage() : QImage();
+    const auto layout = notificationBadgeLayout(
+        style, 10, false, false, false, !custom.isNull(), model.notificationBadgeImageOpacity());
+    if (layout.drawsNothing())
+        return;
+    const QuicklyLaunchBadgePlace place = quicklyLaunchBadgePlace(model.taskbarLocation());
+    // The corner is leading or trailing: mirrored right to left.
+    bool left = place.corner & Qt::AlignLeft;
+    if (layoutDirection() == Qt::RightToLeft)
+        left = !left;
+    const QSizeF size = layout.frame;
+    QRectF frame(QPointF(left ? icon.left() : icon.right() - size.width(),
+                     place.corner & Qt::AlignTop ? icon.top() : icon.bottom() - size.height()),
+        size);
+    frame.translate(layout.offset);
+    p.save();
+    if (place.flipped) {
+        const QPointF c = frame.center();
+        p.translate(c);
+        p.scale(1, -1);
+        p.translate(-c);
+    }
+    const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+        model.iconElementOpacity(), row_.ink().color(), custom };
+    paintNotificationBadge(p, frame, layout, look);
+    p.restore();
+}
+
+void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const AppModel& model = row_.model();
+    const QRectF icon((width() - side_) / 2.0, (height() - side_) / 2.0, side_, side_);
+    const QuicklyLaunchItemShadow shadow = quicklyLaunchItemShadow(model.taskbarLocation(), model.topBufferShadowEnabled(),
+        model.topBufferShadowOpacity(), model.topBufferShadowBlur(), model.topBufferShadowHeight());
+    if (shadow.enabled) {
+        // On a top bar the item casts its shadow below it.
+        const double dpr = std::max(p.deviceTransform().map(QLineF(0, 0, 1, 0)).length(), 1.0);
+        QImage layer((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(dpr);
+        layer.fill(Qt::transparent);
+        {
+            QPainter lp(&layer);
+            lp.setRenderHint(QPainter::Antialiasing);
+            paintItem(lp, icon);
+        }
+        addDropShadow(layer, QColor::fromRgbF(0, 0, 0, float(shadow.opacity)), shadow.blur, shadow.offset);
+        p.drawImage(QPointF(0, 0), layer);
+    } else {
+        paintItem(p, icon);
+    }
+    paintBadge(p, icon);
 
     // The insertion bars of a drag over the row.
     const std::optional<QString>& cue = row_.dropCue();
@@ -139,9 +230,6 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
 void QuicklyLaunchItemButton::paintStackMark(QPainter& p, const QRectF& icon)
 {
     const AppModel& model = row_.model();
-    if (!model.showStacksGlyphWithoutLabels()
-        || (model.allWindowsGlyphChosen() && model.allWindowsGlyph().isEmpty()))
-        return;
     const double g = std::round(side_ * 0.4);
     const QRectF mark(icon.right() - g, icon.bottom() - g, g, g);
     if (!model.freePresetGroupOverlay().isEmpty()) {

@@ -5,6 +5,7 @@
 #include "taskbar/taskrow/QuicklyLaunchRowServices.h"
 #include "taskbar/status/views/StatusPaintNote.h"
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
+#include "taskbar/taskrow/TemplateIcon.h"
 #include "taskbar/view/TaskbarPalette.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,13 @@ public:
     void magnifyWith(TaskbarSwellCoordinator& swell);
     const SwellProbe* swellProbe() const { return probe_; }
     bool iconCovered() const { return covered_; }
+    // A running window of the item's application has a badge the attention rule lets through.
+    bool badged() const;
+    // The icon is a shape tinted in the bar's text colour.
+    bool templateIcon() const { return template_.isTemplate(); }
+    const TemplateIcon& templateImage() const { return template_; }
+    // The stack mark shows on this item (folders, as the glyph settings say).
+    bool showsStackMark() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,12 +63,16 @@ protected:
 private:
     void startDrag();
     void paintStackMark(QPainter& painter, const QRectF& icon);
+    // The icon, its stack mark and the hover wash: what a top bar's shadow falls from.
+    void paintItem(QPainter& painter, const QRectF& icon);
+    void paintBadge(QPainter& painter, const QRectF& icon);
 
     QuicklyLaunchView& row_;
     QuicklyLaunchItem item_;
     int side_;
     bool hovered_ = false;
     TaskbarOriginalIcon bitmap_;
+    TemplateIcon template_;
     taskbar::StatusPaintNote note_;
     std::optional<QPointF> pressAt_;
     SwellProbe* probe_ = nullptr;

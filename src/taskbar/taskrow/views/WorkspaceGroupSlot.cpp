@@ -89,7 +89,8 @@ QWidget* TaskRow::workspaceGroupEntryView(
     config.refreshAllLists = [this, capture = inputs.requestLayoutCapture] { refreshAllLists(capture); };
     // The settings window is not in this build: "Remove/Hide WS Icon & List" shows disabled.
     auto* button = new WorkspaceGroupTaskButton(
-        { model, services_.platform, services_.commands, services_.workspacePopup, services_.swell, services_.hover },
+        { model, services_.platform, services_.commands, services_.workspacePopup, services_.swell, services_.hover,
+            &services_.pulse },
         std::move(config), view);
     view->layout()->addWidget(button);
     attachResizeHandle(button, entry.id, inputs.width);

@@ -84,7 +84,7 @@ void WorkspaceGroupTaskButton::toggleWorkspacePopup()
 void WorkspaceGroupTaskButton::openWorkspaceList()
 {
     services_.workspacePopup.showPanel(
-        taskFrame(), { services_.model, services_.platform, services_.commands }, config_.workspaces);
+        taskFrame(), { services_.model, services_.platform, services_.commands, services_.pulse }, config_.workspaces);
 }
 
 void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)

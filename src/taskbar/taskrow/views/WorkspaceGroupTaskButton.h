@@ -18,6 +18,7 @@ struct Platform;
 
 namespace deze {
 
+class RevealPulse;
 class SwellProbe;
 class TaskbarHighlightCoordinator;
 class TaskbarHighlightProbe;
@@ -49,6 +50,8 @@ public:
         TaskbarSwellCoordinator* swell = nullptr; // none: never magnified
         // The shared hover tracking; without it the tab follows its own enter and leave.
         TaskbarHighlightCoordinator* hover = nullptr;
+        // The taskbar's reveal pulse, handed to the workspace list's rows.
+        RevealPulse* pulse = nullptr;
     };
 
     WorkspaceGroupTaskButton(Services services, Config config, QWidget* parent = nullptr);

@@ -223,7 +223,7 @@ WorkspacePopupPanelContent::WorkspacePopupPanelContent(WorkspacePopupServices se
     column->addLayout(header);
     column->addWidget(new Divider(ink, this));
     for (const ManagedWorkspaceTask& ws : workspaces)
-        column->addWidget(new WorkspacePopupRow({ services.model, services.commands }, ink, ws, close, this));
+        column->addWidget(new WorkspacePopupRow({ services.model, services.commands, &services.platform, services.pulse }, ink, ws, close, this));
     column->addStretch(1);
 }
 

@@ -17,6 +17,7 @@ struct Platform;
 namespace deze {
 
 class AppModel;
+class RevealPulse;
 namespace taskbar {
 class TaskCommands;
 }
@@ -26,6 +27,8 @@ struct WorkspacePopupServices {
     AppModel& model;
     platform::Platform& platform;
     taskbar::TaskCommands& commands;
+    // The taskbar's reveal pulse the rows' current strips grow with; none: they stay still.
+    RevealPulse* pulse = nullptr;
 };
 
 // The list's window: frameless, above other windows, on every desktop, and able to take the

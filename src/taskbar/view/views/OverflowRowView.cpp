@@ -415,9 +415,10 @@ void OverflowRowView::buildBufferArea()
     look.ink = ink;
     look.zoomEnabled = taskbarMagnificationIsActive(model);
     look.zoomScale = context_.zoomScale;
+    look.zoomDuration = context_.zoomDuration;
     look.showsScreenHold = row_.id == 1;
     look.lockIndicator = row_.id == 1 && model.taskbarOverflowReturnLocked();
-    auto* cap = new OverflowRowEndCap(context_.displayAwake, look, this);
+    auto* cap = new OverflowRowEndCap(context_.displayAwake, look, this, &context_.platform);
     parts_.append(cap);
     place(cap, QRectF(bufferX + row_.bufferWidth, y, endCapWidth, tabHeight), screenWidth_, rightToLeft_);
 }

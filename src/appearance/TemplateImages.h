@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringView>
+
+namespace deze::appearance {
+
+// A template image is a shape, not a picture: it takes the colour of the text around it. On
+// freedesktop desktops that is a symbolic icon (its name ends "-symbolic"); for any other image
+// it is one whose every pixel is the same black or grey, only the alpha varying.
+bool isSymbolicIconName(QStringView name);
+// The pixel rule alone: some pixel shows, some is not opaque, and every visible pixel has one
+// grey (within what premultiplied rounding leaves at its coverage).
+bool hasTemplatePixels(const QImage& image);
+// Keeps with the image the icon name or file it was read from, for the name rule.
+void setIconSource(QImage& image, const QString& nameOrFile);
+QString iconSource(const QImage& image);
+// Either rule; worked out once per image identity (QImage::cacheKey). Main thread.
+bool isTemplateImage(const QImage& image);
+// How many images the rule has examined (not answered from its table).
+int templateImageExaminations();
+
+} // namespace deze::appearance
