@@ -7,15 +7,16 @@
 
 namespace deze {
 
-void TaskbarOriginalIcon::setImage(const QImage& image)
+bool TaskbarOriginalIcon::setImage(const QImage& image)
 {
     if (hasImage_ && image.cacheKey() == key_)
-        return;
+        return false;
     image_ = image;
     key_ = image.cacheKey();
     hasImage_ = true;
     bitmap_ = QImage();
     bitmapPixels_ = QSize();
+    return true;
 }
 
 QRectF TaskbarOriginalIcon::fittedRect(QSizeF imageSize, const QRectF& box)
@@ -63,6 +64,12 @@ void TaskbarOriginalIcon::paint(QPainter& painter, const QRectF& box, double opa
     const QImage& picture = bitmap((box.size() * dpr).toSize());
     if (picture.isNull())
         return;
+    drawTurned(painter, box, fittedRect(image_.size(), box), picture, opacity, tiltDegrees);
+}
+
+void TaskbarOriginalIcon::drawTurned(QPainter& painter, const QRectF& box, const QRectF& target,
+    const QImage& picture, double opacity, double tiltDegrees)
+{
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (tiltDegrees != 0.0) {
@@ -71,7 +78,7 @@ void TaskbarOriginalIcon::paint(QPainter& painter, const QRectF& box, double opa
         painter.translate(-box.center());
     }
     painter.setOpacity(painter.opacity() * opacity);
-    painter.drawImage(fittedRect(image_.size(), box), picture);
+    painter.drawImage(target, picture);
     painter.restore();
 }
 

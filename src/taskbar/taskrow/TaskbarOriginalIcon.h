@@ -14,8 +14,8 @@ namespace deze {
 // arrives, so redrawing the taskbar never converts the same image again. Main thread.
 class TaskbarOriginalIcon {
 public:
-    // The same image (its identity) again changes nothing.
-    void setImage(const QImage& image);
+    // The same image (its identity) again changes nothing; true for a new one.
+    bool setImage(const QImage& image);
     const QImage& image() const { return image_; }
 
     // The scaled copy for a box of `pixels` device pixels, and where it stands in that box.
@@ -27,6 +27,9 @@ public:
     // Into `box` at the painter's pixel ratio, at `opacity`, turned about the box's centre by
     // `tiltDegrees` (clockwise positive).
     void paint(QPainter& painter, const QRectF& box, double opacity = 1.0, double tiltDegrees = 0.0);
+    // `picture` into `target` at `opacity`, turned about `box`'s centre by `tiltDegrees`.
+    static void drawTurned(QPainter& painter, const QRectF& box, const QRectF& target, const QImage& picture,
+        double opacity, double tiltDegrees);
 
     // How many scaled copies were made (each a conversion of the bitmap).
     int conversions() const { return conversions_; }

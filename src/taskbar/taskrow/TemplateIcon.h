@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taskbar/taskrow/TaskbarOriginalIcon.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRectF>
@@ -27,9 +29,7 @@ public:
     int tintings() const { return tintings_; }
 
 private:
-    QImage image_;
-    qint64 key_ = 0;
-    bool hasImage_ = false;
+    TaskbarOriginalIcon source_;
     bool template_ = false;
     QImage tinted_;
     QString tintedKey_;
