@@ -160,7 +160,7 @@ protected:
 
     WorkspaceGroupTaskButton::Services services()
     {
-        return { model(), platform(), actions, workspacePopup, nullptr };
+        return { model(), platform(), actions, workspacePopup, nullptr, nullptr, listPulse.get() };
     }
     WorkspacePopupServices popupServices() { return { model(), platform(), actions }; }
 
@@ -178,6 +178,8 @@ protected:
 
     WorkspacePopupPanelController workspacePopup;
     RecordingActions actions;
+    // The taskbar's reveal pulse, when a test hands the button one.
+    std::unique_ptr<RevealPulse> listPulse;
 };
 
 // --- the button ---
@@ -502,6 +504,24 @@ TEST_F(WorkspaceGroupTest, ClickTogglesTheListAndReopensAtTheButtonsCurrentFrame
     host.setGeometry(500, 850, 800, 40);
     button->click();
     EXPECT_EQ(shownFrame(), QRect(540, 900 - 34 - 156, 270, 156));
+}
+
+// The button hands the taskbar's reveal pulse to the list it opens: the current workspace's
+// strip grows with a reveal as the tabs' strips do.
+TEST_F(WorkspaceGroupTest, TheListItOpensGrowsTheCurrentStripWithTheTaskbarsReveals)
+{
+    listPulse = std::make_unique<RevealPulse>(model(), sim.clock);
+    QWidget host;
+    auto button = hostedButton(host, { 300, 850 });
+    button->click();
+    WorkspacePopupRow* current = shownContent().rows().at(1);
+    ASSERT_TRUE(current->workspace().isCurrent);
+    EXPECT_DOUBLE_EQ(current->stripRect().height(), 2);
+    reveal();
+    advance(0.18);
+    EXPECT_DOUBLE_EQ(current->stripRect().height(), 6);
+    EXPECT_DOUBLE_EQ(shownContent().rows().at(0)->stripRect().height(), 0) << "no strip on another workspace";
+    popup().closePanel();
 }
 
 TEST_F(WorkspaceGroupTest, AnchorIsTakenOnScreenInsideAnOffsetPanel)

@@ -1,5 +1,6 @@
 #include "TrackingFixture.h"
 
+#include "appearance/TemplateImages.h"
 #include "tracking/icons/AppIcons.h"
 
 #include <QDir>
@@ -137,6 +138,34 @@ TEST_F(IconsTest, TheEntrysIconFileComesBeforeTheIconTheApplicationShows)
     EXPECT_EQ(tracking().appIcons().runningApplicationMetadata(running(otherPid)).icon.pixelColor(10, 10),
         QColor(Qt::green))
         << "no file loads: the application's own icon";
+}
+
+// An entry whose icon is a symbolic one gives a shape, tinted where it is drawn, whatever colours
+// its file holds; a plain icon file gives a picture.
+TEST_F(IconsTest, AnEntrysSymbolicIconFileIsKeptAsAShape)
+{
+    const QString folder = home.path() + QStringLiteral("/icons");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(solid(64, Qt::blue).save(folder + QStringLiteral("/term-symbolic.png"), "PNG"));
+    ASSERT_TRUE(solid(64, Qt::blue).save(folder + QStringLiteral("/term.png"), "PNG"));
+    sim.iconFiles.setIconFile(QStringLiteral("term-symbolic"), folder + QStringLiteral("/term-symbolic.png"));
+    sim.iconFiles.setIconFile(QStringLiteral("term"), folder + QStringLiteral("/term.png"));
+    const struct {
+        const char* entry;
+        const char* icon;
+        bool shape;
+    } cases[] = { { "/apps/org.example.shape.desktop", "term-symbolic", true },
+        { "/apps/org.example.picture.desktop", "term", false } };
+    for (const auto& c : cases) {
+        const QString entry = QString::fromLatin1(c.entry);
+        sim.iconFiles.setBundleIconNames(entry, { QString::fromLatin1(c.icon) });
+        const QImage icon = tracking().appIcons().applicationIconForURL(entry, std::nullopt, std::nullopt);
+        ASSERT_FALSE(icon.isNull()) << c.icon;
+        EXPECT_EQ(icon.pixelColor(10, 10), QColor(Qt::blue)) << c.icon;
+        EXPECT_TRUE(appearance::iconSource(icon).endsWith(QString::fromLatin1(c.icon) + QStringLiteral(".png")))
+            << c.icon;
+        EXPECT_EQ(appearance::isTemplateImage(icon), c.shape) << c.icon;
+    }
 }
 
 } // namespace
