@@ -13,6 +13,9 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <cmath>
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -414,6 +417,45 @@ TEST_F(QuicklyLaunchRow, ShapesTakeTheBarsTextColourAndAreTintedOncePerColour)
     EXPECT_TRUE(probe->values().imageIsTemplate);
     EXPECT_FALSE(probe->values().smoothMinification) << "a shape is filled, not shrunk in steps";
     EXPECT_FALSE(row->itemButtons()[1]->swellProbe()->values().smoothMinification) << "so do custom files";
+}
+
+// Under the pointer an item's copy turns to the Swell area's tilt as it grows, over the profile's
+// duration; the switcher's mirrored copy turns the other way.
+TEST_F(QuicklyLaunchRow, ItsMagnifiedCopyTurnsToTheSwellTiltAsItGrows)
+{
+    model().set(setting::taskbarMagnificationMode, u"Swell"_s);
+    model().set(setting::tiltIconsEnabled, true);
+    model().set(setting::tiltIconsDegrees, 20.0);
+    model().set(setting::taskbarLocation, u"bottomR"_s);
+    items = { item(u"a"_s), item(u"pivo"_s, QuicklyLaunchItem::Kind::piVo) };
+    // "left" turns anticlockwise on screen: positive in the copies' layer, whose y runs up.
+    const double angle = 20.0 * std::numbers::pi / 180.0;
+    for (const auto& [index, turn] : { std::pair { 0, angle }, std::pair { 1, -angle } }) {
+        TaskbarSwellCoordinator swell(model(), platform());
+        swell.setMagnificationEnabled(true);
+        QWidget bar;
+        bar.setGeometry(0, 860, 1440, 40);
+        auto row = makeRow();
+        row->setParent(&bar);
+        row->move(40, 6);
+        row->magnifyWith(swell);
+        bar.show();
+        advance(0.05);
+        const auto* button = row->itemButtons()[index];
+        EXPECT_EQ(button->swellProbe()->values().flippedX, index == 1);
+        sim.desktop.pointer = QPointF(button->mapTo(&bar, button->rect().center())) + QPointF(0, 860);
+        swell.scheduleUpdate();
+        advance(0.02);
+        const auto early = swell.copyOf(*button->swellProbe());
+        ASSERT_TRUE(early) << index;
+        EXPECT_GT(std::abs(early->tilt), 0.0) << index;
+        EXPECT_LT(std::abs(early->tilt), angle) << index << ": still turning";
+        advance(1.0);
+        EXPECT_NEAR(swell.copyOf(*button->swellProbe())->tilt, turn, 1e-9) << index;
+        sim.desktop.pointer = QPointF(20, 600);
+        swell.scheduleUpdate();
+        advance(1.5);
+    }
 }
 
 TEST_F(QuicklyLaunchRow, ADragEndedAnywhereForgetsItsItem)
