@@ -11,6 +11,7 @@
 #include "taskbar/magnification/views/SwellOverlay.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
+#include "taskbar/taskrow/views/QuicklyLaunchView.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/view/views/CenterArrowsView.h"
 #include "tracking/Tracking.h"
@@ -106,6 +107,45 @@ void PaintWindowTaskButtons(benchmark::State& state)
     state.counters["buttons"] = double(bar.buttons.size());
 }
 BENCHMARK(PaintWindowTaskButtons)->Unit(benchmark::kMicrosecond);
+
+// One repaint of a Quickly Launch row of 12 items, four of them shapes tinted in the text colour
+// and one with a badge; on a top bar (argument 1) every item also casts its shadow.
+void PaintQuicklyLaunchRow(benchmark::State& state)
+{
+    Bar bar(0, false);
+    bar.model.set(setting::taskbarLocation, state.range(0) ? u"topL"_s : u"bottomL"_s);
+    QList<QuicklyLaunchItem> items;
+    for (int i = 0; i < 12; ++i) {
+        QuicklyLaunchItem item;
+        item.id = u"item%1"_s.arg(i);
+        item.name = i == 0 ? u"Window number 0"_s : item.id;
+        item.kind = QuicklyLaunchItem::Kind::finder;
+        item.icon = icon(i);
+        if (i % 3 == 0) {
+            // A black disc: a shape.
+            item.icon.fill(Qt::transparent);
+            QPainter p(&item.icon);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawEllipse(QRectF(4, 4, 56, 56));
+        }
+        items << item;
+    }
+    RunningAppItem badged { .id = u"w0"_s, .appName = u"Window number 0"_s, .hasNotificationBadge = true };
+    bar.model.set(state::runningApps, TaskList { badged });
+    QuicklyLaunchRowServices services;
+    services.items = [items] { return items; };
+    QuicklyLaunchView row(bar.model, bar.sim.platform().scheduler, services, taskbar::TaskbarPalette {});
+    QImage target(row.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        target.fill(Qt::transparent);
+        row.render(&target);
+    }
+    state.counters["items"] = double(row.itemButtons().size());
+}
+BENCHMARK(PaintQuicklyLaunchRow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One pass of the engine over 50 probes with the pointer on the middle one, then the overlay's
 // paint of every copy near it.
