@@ -180,6 +180,20 @@ protected:
         return std::make_unique<QuicklyLaunchView>(model(), platform().scheduler, services, ink);
     }
 
+    // The row on a bar along the screen's bottom, its items handed to the magnifier.
+    std::unique_ptr<QuicklyLaunchView> magnifiedRow(QWidget& bar, TaskbarSwellCoordinator& swell)
+    {
+        swell.setMagnificationEnabled(true);
+        bar.setGeometry(0, 860, 1440, 40);
+        auto row = makeRow();
+        row->setParent(&bar);
+        row->move(40, 6);
+        row->magnifyWith(swell);
+        bar.show();
+        advance(0.05);
+        return row;
+    }
+
     // The row at four times its size on a dark bar, saved under build/artifacts/ to be looked at.
     static QImage render(QuicklyLaunchView& row, const QString& name)
     {
@@ -254,15 +268,8 @@ TEST_F(QuicklyLaunchRow, ItsItemsSwellUnderThePointerWhileMagnificationIsOn)
     for (const auto& c : cases) {
         model().set(setting::taskbarMagnificationMode, QString::fromLatin1(c.method));
         TaskbarSwellCoordinator swell(model(), platform());
-        swell.setMagnificationEnabled(true);
         QWidget bar;
-        bar.setGeometry(0, 860, 1440, 40);
-        auto row = makeRow();
-        row->setParent(&bar);
-        row->move(40, 6);
-        row->magnifyWith(swell);
-        bar.show();
-        advance(0.05);
+        auto row = magnifiedRow(bar, swell);
         items.append(item(u"late"_s));
         // Any published change rebuilds the row.
         model().set(state::taskbarIsHidden, true);
@@ -432,15 +439,8 @@ TEST_F(QuicklyLaunchRow, ItsMagnifiedCopyTurnsToTheSwellTiltAsItGrows)
     const double angle = 20.0 * std::numbers::pi / 180.0;
     for (const auto& [index, turn] : { std::pair { 0, angle }, std::pair { 1, -angle } }) {
         TaskbarSwellCoordinator swell(model(), platform());
-        swell.setMagnificationEnabled(true);
         QWidget bar;
-        bar.setGeometry(0, 860, 1440, 40);
-        auto row = makeRow();
-        row->setParent(&bar);
-        row->move(40, 6);
-        row->magnifyWith(swell);
-        bar.show();
-        advance(0.05);
+        auto row = magnifiedRow(bar, swell);
         const auto* button = row->itemButtons()[index];
         EXPECT_EQ(button->swellProbe()->values().flippedX, index == 1);
         sim.desktop.pointer = QPointF(button->mapTo(&bar, button->rect().center())) + QPointF(0, 860);
