@@ -122,12 +122,12 @@ QString AccessibilityAccess::windowIdentityKey(const AXElement& element, bool pr
     return keyFor(element, axWindowIdentifier(element), preferWindowNumber);
 }
 
-std::pair<std::optional<QString>, QString> AccessibilityAccess::windowTitleAndIdentityKey(
-    const AXElement& element, bool preferWindowNumber)
+std::pair<std::optional<QString>, std::optional<QString>> AccessibilityAccess::windowTitleAndIdentifier(
+    const AXElement& element)
 {
     const auto values = ax_.copyMultipleAttributeValues(element, { ax::Title, ax::Identifier });
     if (!values)
-        return { axWindowTitle(element), windowIdentityKey(element, preferWindowNumber) };
+        return { axWindowTitle(element), axWindowIdentifier(element) };
     std::optional<QString> title;
     if (!values->isEmpty())
         if (const auto* text = platform::axAs<QString>(values->at(0)))
@@ -136,7 +136,14 @@ std::pair<std::optional<QString>, QString> AccessibilityAccess::windowTitleAndId
     if (values->size() == 2)
         if (const auto* text = platform::axAs<QString>(values->at(1)))
             identifier = *text;
-    return { title, keyFor(element, identifier, preferWindowNumber) };
+    return { title, identifier };
+}
+
+std::pair<std::optional<QString>, QString> AccessibilityAccess::windowTitleAndIdentityKey(
+    const AXElement& element, bool preferWindowNumber)
+{
+    auto [title, identifier] = windowTitleAndIdentifier(element);
+    return { std::move(title), keyFor(element, identifier, preferWindowNumber) };
 }
 
 bool AccessibilityAccess::isStandardSizedWindow(const AXElement& element)

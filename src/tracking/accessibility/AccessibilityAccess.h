@@ -38,6 +38,15 @@ public:
     QString windowIdentityKey(const platform::AXElement& element, bool preferWindowNumber);
     std::pair<std::optional<QString>, QString> windowTitleAndIdentityKey(
         const platform::AXElement& element, bool preferWindowNumber);
+    // The title and the identifier the identity key is made of, in one read where the element
+    // allows it; the key follows from them (`identityKey`).
+    std::pair<std::optional<QString>, std::optional<QString>> windowTitleAndIdentifier(
+        const platform::AXElement& element);
+    QString identityKey(const platform::AXElement& element, const std::optional<QString>& identifier,
+        bool preferWindowNumber)
+    {
+        return keyFor(element, identifier, preferWindowNumber);
+    }
     bool isStandardSizedWindow(const platform::AXElement& element);
     bool isGenuineWindow(const platform::AXElement& element, qint32 pid);
     static platform::AXElementList uniqueAXWindows(const platform::AXElementList& windows);

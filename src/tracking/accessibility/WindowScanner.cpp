@@ -158,21 +158,27 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
             cached != cache_.cend() && cached->snapshot == snapshot)
             return cached->items;
 
+    const QHash<std::uint64_t, WindowIdentity> previousIdentities = identities_.value(pid);
+    QHash<std::uint64_t, WindowIdentity> identities;
+    identities.reserve(windows.size());
     QList<std::pair<std::optional<QString>, QString>> titled;
     titled.reserve(windows.size());
     bool untitledOnly = true;
     for (const auto& window : windows) {
-        titled.append(access_.windowTitleAndIdentityKey(window, alt));
-        if (titled.last().first)
+        auto [title, identifier] = access_.windowTitleAndIdentifier(window);
+        if (title)
             untitledOnly = false;
+        titled.append(
+            { std::move(title), windowTaskID(pid, window, identifier, alt, previousIdentities, identities) });
     }
+    identities_.insert(pid, identities);
 
     const AppMetadata metadata = icons_.runningApplicationMetadata(app);
     TaskList items;
     WindowNumberMap found;
     for (qsizetype i = 0; i < windows.size(); ++i) {
         const auto& window = windows.at(i);
-        const auto& [title, key] = titled.at(i);
+        const auto& [title, id] = titled.at(i);
         QString name;
         if (title)
             name = *title;
@@ -181,7 +187,7 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
         else
             continue;
         RunningAppItem item;
-        item.id = EntryId::window(pid, key).text();
+        item.id = id;
         item.processIdentifier = pid;
         item.windowIndex = static_cast<int>(i);
         item.name = name;
@@ -199,15 +205,48 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
     else
         storeWindowNumbers(found);
     cache_.insert(pid, { snapshot, items });
+    forgetGoneIdentities();
     return items;
 }
 
-quint32 WindowScanner::knownWindowNumber(const QString& id) const
+QString WindowScanner::windowTaskID(qint32 pid, const AXElement& window, const std::optional<QString>& identifier,
+    bool byNumber, const QHash<std::uint64_t, WindowIdentity>& previous, QHash<std::uint64_t, WindowIdentity>& next)
+{
+    // The key is made of the element's hash, its identifier and (by number) its window number.
+    const auto hash = window.hash();
+    const auto number = byNumber ? access_.windowNumber(window) : std::nullopt;
+    if (const auto it = previous.constFind(hash); it != previous.cend() && it->identifier == identifier
+        && it->byNumber == byNumber && it->number == number) {
+        next.insert(hash, *it);
+        return it->id;
+    }
+    QString id = EntryId::window(pid, access_.identityKey(window, identifier, byNumber)).text();
+    next.insert(hash, { identifier, byNumber, number, id });
+    return id;
+}
+
+void WindowScanner::forgetGoneIdentities()
+{
+    // Kept along with the window cache, which forgets the processes that ended.
+    if (identities_.size() <= 2 * cache_.size() + 16)
+        return;
+    identities_.removeIf([this](const auto& entry) { return !cache_.contains(entry.key()); });
+}
+
+quint32 WindowScanner::knownWindowNumber(const QString& id)
 {
     if (pendingNumbers_)
         if (const auto it = pendingNumbers_->constFind(id); it != pendingNumbers_->cend())
             return *it;
-    return model_.knownWindowIDByTaskID().value(id);
+    const auto& known = model_.knownWindowIDByTaskID();
+    if (!indexedNumbers_.isSharedWith(known)) {
+        indexedNumbers_ = known;
+        numberIndex_.clear();
+        numberIndex_.reserve(known.size());
+        for (auto it = known.cbegin(); it != known.cend(); ++it)
+            numberIndex_.insert(it.key(), it.value());
+    }
+    return numberIndex_.value(id);
 }
 
 void WindowScanner::storeWindowNumbers(const WindowNumberMap& found)

@@ -4,6 +4,8 @@
 #include "platform/Workspace.h"
 #include "tracking/accessibility/WindowCache.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace deze {
@@ -58,7 +60,7 @@ private:
     TaskList leftoverWindow(const platform::RunningApplication& app, bool hasBadge);
     TaskList scanWindows(const platform::RunningApplication& app, bool hasBadge, bool skipUnchanged,
         platform::AXElementList windows, const std::optional<platform::AXElement>& focused);
-    quint32 knownWindowNumber(const QString& id) const;
+    quint32 knownWindowNumber(const QString& id);
     void storeWindowNumbers(const WindowNumberMap& found);
 
     AppModel& model_;
@@ -71,6 +73,23 @@ private:
     std::optional<PidSet> showRefreshStalePIDs_;
     // The numbers found since the open batch began, not stored yet; nothing while none is open.
     std::optional<WindowNumberMap> pendingNumbers_;
+    // The task id each window of an application had at its last scan, with what the id was made
+    // of: building the ids again is a share of every scan of many windows.
+    struct WindowIdentity {
+        std::optional<QString> identifier;
+        bool byNumber = false;
+        std::optional<std::uint32_t> number;
+        QString id;
+    };
+    QString windowTaskID(qint32 pid, const platform::AXElement& window,
+        const std::optional<QString>& identifier, bool byNumber,
+        const QHash<std::uint64_t, WindowIdentity>& previous, QHash<std::uint64_t, WindowIdentity>& next);
+    void forgetGoneIdentities();
+    QHash<qint32, QHash<std::uint64_t, WindowIdentity>> identities_;
+    // The stored numbers hashed, with the table they were taken from: the model keeps them
+    // ordered, and a refresh looks every task up.
+    WindowNumberMap indexedNumbers_;
+    QHash<QString, quint32> numberIndex_;
 };
 
 } // namespace deze::tracking

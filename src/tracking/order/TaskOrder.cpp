@@ -442,45 +442,76 @@ void TaskOrder::updateRecentWindowsAndTaskOrder(const RefreshLists& lists)
     store(newIDs + kept + rest + tail, false);
 }
 
+namespace {
+
+// Whether any key of a table or member of a set fails the test.
+template<class Key, class T, class Keep> bool dropsAny(const QMap<Key, T>& table, const Keep& keep)
+{
+    return std::any_of(table.keyBegin(), table.keyEnd(), [&](const Key& key) { return !keep(key); });
+}
+template<class Key, class Keep> bool dropsAny(const QSet<Key>& set, const Keep& keep)
+{
+    return std::any_of(set.cbegin(), set.cend(), [&](const Key& key) { return !keep(key); });
+}
+
+// Drops what the test rejects, touching the model only when something goes: a change in place
+// copies the whole table and compares it with the old one, on every refresh.
+template<StateId I, class Keep> void keepOnly(AppModel& model, StateKey<I> key, const Keep& keep)
+{
+    if (!dropsAny(model.get(key), keep))
+        return;
+    model.modify(key, [&](auto& table) {
+        table.removeIf([&](const auto& entry) {
+            if constexpr (requires { entry.key(); })
+                return !keep(entry.key());
+            else
+                return !keep(entry);
+        });
+    });
+}
+
+} // namespace
+
 StringSet TaskOrder::updatePerTaskBookkeeping(const TaskList& sorted)
 {
     StringSet current;
-    StringSet autoIDs;
+    current.reserve(sorted.size());
+    PidSet pids;
     for (const auto& task : sorted) {
         current.insert(task.id);
-        autoIDs.insert(EntryId::automaticGroup(task.processIdentifier).text());
+        pids.insert(task.processIdentifier);
     }
+    // Tasks of one process share its group: one id per process, not per task.
+    StringSet autoIDs;
+    autoIDs.reserve(pids.size());
+    for (const qint32 pid : std::as_const(pids))
+        autoIDs.insert(EntryId::automaticGroup(pid).text());
     StringSet customIDs;
     const auto& members = model_.customGroupMembers();
     for (auto it = members.cbegin(); it != members.cend(); ++it)
         if (current.contains(it.key()))
             customIDs.insert(EntryId::customGroup(it.value()).text());
 
-    StringSet windowKeep = current;
+    StringSet published;
     if (model_.expertRemoveDuplicateTabWhenWSDiscovered())
         for (const auto& task : model_.runningApps())
-            windowKeep.insert(task.id);
-    model_.modify(state::knownWindowIDByTaskID, [&](WindowNumberMap& known) {
-        known.removeIf([&](const auto& e) { return !windowKeep.contains(e.key()); });
-    });
+            published.insert(task.id);
+    keepOnly(model_, state::knownWindowIDByTaskID,
+        [&](const QString& id) { return current.contains(id) || published.contains(id); });
 
     StringSet colourKeep = current;
+    colourKeep.reserve(current.size() + autoIDs.size() + customIDs.size() + 2);
     colourKeep.unite(autoIDs).unite(customIDs);
     for (const auto& workspace : model_.managedWorkspaceTasks())
         colourKeep.insert(EntryId::workspace(workspace.id).text());
     colourKeep.insert(workspaceGroupID);
     colourKeep.insert(allWindowsID);
-    model_.modify(state::liveTabColors, [&](StringMap& colours) {
-        colours.removeIf([&](const auto& e) { return !colourKeep.contains(e.key()); });
-    });
-    model_.modify(state::manualLiveColorIDs, [&](StringSet& manual) {
-        manual.removeIf([&](const QString& id) { return !colourKeep.contains(id); });
-    });
+    const auto keepsColour = [&](const QString& id) { return colourKeep.contains(id); };
+    keepOnly(model_, state::liveTabColors, keepsColour);
+    keepOnly(model_, state::manualLiveColorIDs, keepsColour);
 
-    StringSet priorityKeep = current;
-    priorityKeep.unite(autoIDs).unite(customIDs);
-    model_.modify(state::piVoPriorityIDs, [&](StringSet& priority) {
-        priority.removeIf([&](const QString& id) { return !priorityKeep.contains(id); });
+    keepOnly(model_, state::piVoPriorityIDs, [&](const QString& id) {
+        return current.contains(id) || autoIDs.contains(id) || customIDs.contains(id);
     });
     return colourKeep;
 }

@@ -13,6 +13,8 @@
 #include "tracking/refresh/RefreshStages.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
+#include <vector>
+
 namespace deze::tracking {
 
 namespace {
@@ -236,13 +238,17 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     byID.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i)
         byID.insert(items.at(i).id, i);
+    // Each task is moved into place once: copying a thousand of them is a share of a refresh.
     lists.ordered.reserve(items.size());
+    std::vector<bool> placed(static_cast<std::size_t>(items.size()), false);
     for (const auto& old : std::as_const(lists.base))
-        if (const auto it = byID.constFind(old.id); it != byID.cend())
-            lists.ordered.append(items.at(*it));
-    for (const auto& item : std::as_const(items))
-        if (!lists.previousIDs.contains(item.id))
-            lists.ordered.append(item);
+        if (const auto it = byID.constFind(old.id); it != byID.cend()) {
+            placed[static_cast<std::size_t>(*it)] = true;
+            lists.ordered.append(std::move(items[*it]));
+        }
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (!placed[static_cast<std::size_t>(i)] && !lists.previousIDs.contains(items.at(i).id))
+            lists.ordered.append(std::move(items[i]));
 
     if (isCurrentWorkspaceNonDesktop(model)) {
         stages.refreshPublishedBadgeFlags(badged);

@@ -10,13 +10,30 @@ namespace deze::tracking {
 
 NormalizedTasks normalizedTaskList(const TaskList& items)
 {
+    // The list is shared as it is while no id repeats (as nearly always): no task is copied.
     NormalizedTasks result;
     QSet<QString> seen;
+    seen.reserve(items.size());
+    qsizetype firstRepeat = -1;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const auto before = seen.size();
+        seen.insert(items.at(i).id);
+        if (seen.size() == before) {
+            firstRepeat = i;
+            break;
+        }
+    }
+    if (firstRepeat < 0) {
+        result.kept = items;
+        return result;
+    }
+    result.kept = items.first(firstRepeat);
     QSet<QString> repeated;
-    result.kept.reserve(items.size());
-    for (const auto& item : items) {
-        if (!seen.contains(item.id)) {
-            seen.insert(item.id);
+    for (qsizetype i = firstRepeat; i < items.size(); ++i) {
+        const auto& item = items.at(i);
+        const auto before = seen.size();
+        seen.insert(item.id);
+        if (seen.size() != before) {
             result.kept.append(item);
         } else if (!repeated.contains(item.id)) {
             repeated.insert(item.id);
