@@ -31,6 +31,28 @@ TEST_F(WorkspaceList_, PublishesTheSpacesWithTheDesktopCurrentWhenNoneIs)
         (QStringList { u"Desktop WS1"_s, u"Desktop WS2"_s }));
 }
 
+// The scan tick refreshes every second; one that reads what the last did into an unchanged model
+// may skip its work, but never a change on either side.
+TEST_F(WorkspaceList_, ARepeatedRefreshTakesEveryChangeOfTheDesktopOrTheModelSinceTheLastOne)
+{
+    desktop().addDesktopSpace(u"Work"_s);
+    ws().refreshManagedWorkspaceTasks();
+    ws().refreshManagedWorkspaceTasks();
+    const QStringList names { u"Desktop WS1"_s, u"Desktop WS2"_s };
+    EXPECT_EQ(model().workspaceAssignedDisplayNames().values(), names);
+
+    model().set(state::workspaceAssignedDisplayNames, StringMap {});
+    ws().refreshManagedWorkspaceTasks();
+    EXPECT_EQ(model().workspaceAssignedDisplayNames().values(), names) << "the model's loss was not mended";
+
+    desktop().addDesktopSpace(u"Play"_s);
+    ws().refreshManagedWorkspaceTasks();
+    EXPECT_EQ(workspaceNames(), (QStringList { u"Desktop 1*"_s, u"Work"_s, u"Play"_s }));
+    desktop().switchToSpace(desktop().spaces().at(2).id);
+    ws().refreshManagedWorkspaceTasks();
+    EXPECT_EQ(workspaceNames(), (QStringList { u"Desktop 1"_s, u"Work"_s, u"Play*"_s }));
+}
+
 TEST_F(WorkspaceList_, SwitchingInSeparateBehaviourSchedulesTheRestore)
 {
     model().set(setting::workspaceTaskbarBehavior, u"separate"_s);

@@ -31,12 +31,24 @@ WorkspaceTaskList::WorkspaceTaskList(AppModel& model, platform::Platform& platfo
 
 void WorkspaceTaskList::refreshManagedWorkspaceTasks()
 {
+    const auto read = spaces_.readManagedWorkspaceTasks();
+    if (last_ && last_->revision == model_.revision() && last_->read == read) {
+        // The tables other than the model's and the title timer are kept in step all the same.
+        if (read) {
+            StringSet ids;
+            for (const auto& task : *read)
+                ids.insert(task.id);
+            states_.pruneTaskbarStates(ids);
+        }
+        timers_.updateWorkspaceTitleResolveTimer();
+        return;
+    }
+
     const auto old = model_.managedWorkspaceTasks();
     StringSet oldIDs;
     for (const auto& task : old)
         oldIDs.insert(task.id);
 
-    const auto read = spaces_.readManagedWorkspaceTasks();
     WorkspaceList list = read.value_or(WorkspaceList());
 
     if (!list.isEmpty() && !tracking::currentWorkspaceID(list)) {
@@ -126,6 +138,7 @@ void WorkspaceTaskList::refreshManagedWorkspaceTasks()
         resolveWorkspaceTitle(task);
 
     timers_.updateWorkspaceTitleResolveTimer();
+    last_ = LastRefresh { read, model_.revision() };
 }
 
 void WorkspaceTaskList::pruneWorkspaceTables(const StringSet& ids)

@@ -3,6 +3,8 @@
 #include "model/StateTypes.h"
 #include "workspaces/timers/Deferred.h"
 
+#include <optional>
+
 namespace deze {
 class AppModel;
 }
@@ -46,6 +48,13 @@ private:
     WorkspacePlacement& placement_;
     RefreshTimers& timers_;
     Deferred deferred_;
+    // What the last refresh read and the model's revision once it was done: a refresh that reads
+    // the same into an unchanged model would do nothing, and the scan tick asks every second.
+    struct LastRefresh {
+        std::optional<WorkspaceList> read;
+        quint64 revision = 0;
+    };
+    std::optional<LastRefresh> last_;
 };
 
 } // namespace deze::workspaces
