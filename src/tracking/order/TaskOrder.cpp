@@ -386,7 +386,7 @@ TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QStri
         keyed.append({ position.value(task.id, order.size()),
             previous == previousIndex.cend() ? unknown : qsizetype(*previous), &task });
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    const auto precedes = [](const Keyed& a, const Keyed& b) {
         if (a.place != b.place)
             return a.place < b.place;
         if (a.previous != b.previous)
@@ -394,7 +394,11 @@ TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QStri
         if (a.task->processIdentifier != b.task->processIdentifier)
             return QString::compare(a.task->appName, b.task->appName, Qt::CaseSensitive) < 0;
         return a.task->windowIndex < b.task->windowIndex;
-    });
+    };
+    // Mostly the tasks are in order already: the list is shared then, no task copied.
+    if (std::is_sorted(keyed.cbegin(), keyed.cend(), precedes))
+        return ordered;
+    std::stable_sort(keyed.begin(), keyed.end(), precedes);
     TaskList sorted;
     sorted.reserve(ordered.size());
     for (const Keyed& k : std::as_const(keyed))

@@ -81,15 +81,18 @@ bool isTaskUnchanged(const RunningAppItem& item, const QHash<QString, RunningApp
 
 bool isListUnchanged(const TaskList& ordered, const TaskList& base)
 {
-    QHash<QString, RunningAppItem> previous;
+    // The tasks looked up where they are, not copied into the table.
+    QHash<QString, const RunningAppItem*> previous;
     previous.reserve(base.size());
     for (const auto& item : base)
         if (!previous.contains(item.id))
-            previous.insert(item.id, item);
+            previous.insert(item.id, &item);
     if (previous.size() != ordered.size())
         return false;
-    return std::ranges::all_of(
-        ordered, [&previous](const RunningAppItem& item) { return isTaskUnchanged(item, previous); });
+    return std::ranges::all_of(ordered, [&previous](const RunningAppItem& item) {
+        const auto it = previous.constFind(item.id);
+        return it != previous.constEnd() && **it == item;
+    });
 }
 
 TaskList normaliseBaseList(AppModel& model, const TaskList& base, bool publish,
