@@ -2,6 +2,8 @@
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/WindowScanner.h"
 
+#include <functional>
+
 using namespace deze;
 using namespace deze::test;
 
@@ -28,6 +30,50 @@ TEST_F(WindowScanTest, UntitledWindowsAreSkippedUnlessTheyAreAllThereIs)
     auto& tiny = app(QStringLiteral("Tiny"));
     desktop().addWindow(tiny.pid, QString(), { 0, 0, 50, 50 });
     EXPECT_TRUE(tracking().windowScanner().scanApplicationWindows(running(tiny.pid), false, false).isEmpty());
+}
+
+// A window's task id is kept from scan to scan while what it is made of stands; a new identifier,
+// or window numbers becoming the application's identities, gives the new id at the next scan.
+TEST_F(WindowScanTest, ATaskIDFollowsWhatTheWindowsIdentityIsMadeOf)
+{
+    auto& a = app(QStringLiteral("Editor"), { QStringLiteral("A") });
+    auto* window = desktop().windowTitled(QStringLiteral("A"));
+    const auto scannedID = [&] {
+        const auto items = tracking().windowScanner().scanApplicationWindows(running(a.pid), false, false);
+        return items.size() == 1 ? items.first().id : QString();
+    };
+    const auto alternate = [&](bool on) {
+        model().set(setting::alternateAXIdentifierApps, on ? QStringList { a.bundleIdentifier } : QStringList {});
+    };
+    const QString prefix = QStringLiteral("ax:%1:").arg(a.pid);
+    const QString first = scannedID();
+    ASSERT_TRUE(first.startsWith(prefix + QStringLiteral("hash:"))) << first.toStdString();
+    EXPECT_EQ(scannedID(), first);
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        QString id;
+    };
+    const Step steps[] = {
+        { "an identifier given", [&] { window->identifier = QStringLiteral("doc-1"); },
+            prefix + QStringLiteral("identifier:doc-1:") + first.mid(prefix.size()) },
+        { "another identifier", [&] { window->identifier = QStringLiteral("doc-2"); },
+            prefix + QStringLiteral("identifier:doc-2:") + first.mid(prefix.size()) },
+        { "window numbers as identities", [&] { alternate(true); },
+            prefix + QStringLiteral("cgwindow:%1").arg(window->number) },
+        { "back to the element and no identifier",
+            [&] {
+                alternate(false);
+                window->identifier.reset();
+            },
+            first },
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        EXPECT_EQ(scannedID(), step.id) << step.change;
+        EXPECT_EQ(scannedID(), step.id) << step.change << ", scanned again";
+    }
 }
 
 TEST_F(WindowScanTest, UnchangedSnapshotAnswersFromTheCacheUntilTheApplicationTurnsActive)
