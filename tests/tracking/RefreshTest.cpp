@@ -4,6 +4,7 @@
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/refresh/DefaultRefreshStages.h"
+#include "tracking/refresh/TaskListNormalisation.h"
 
 using namespace deze;
 using namespace deze::test;
@@ -218,7 +219,7 @@ TEST_F(RefreshTest, DuplicateScannedWindowsAreDroppedAndReportedOnce)
     b.id = QStringLiteral("B");
     RunningAppItem c;
     c.id = QStringLiteral("C");
-    const auto [kept, duplicates] = tracking::DefaultRefreshStages::normalizedTaskList({ a, b, a, c, b, a });
+    const auto [kept, duplicates] = tracking::normalizedTaskList({ a, b, a, c, b, a });
     EXPECT_EQ(ids(kept), (QStringList { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") }));
     EXPECT_EQ(duplicates, (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
 

@@ -1,8 +1,7 @@
 #include "tracking/refresh/DefaultRefreshStages.h"
 
 #include "model/AppModel.h"
-
-
+#include "tracking/refresh/TaskListNormalisation.h"
 
 namespace deze::tracking {
 
@@ -11,42 +10,11 @@ DefaultRefreshStages::DefaultRefreshStages(
     : model_(model), recordIssue_(std::move(recordIssue))
 { }
 
-std::pair<TaskList, QStringList> DefaultRefreshStages::normalizedTaskList(const TaskList& items)
+void DefaultRefreshStages::record(
+    const QString& title, const QString& message, bool requestsRestart, bool keepForUser)
 {
-    QSet<QString> seen;
-    seen.reserve(items.size());
-    TaskList kept;
-    QStringList duplicates;
-    kept.reserve(items.size());
-    for (const auto& item : items) {
-        if (!seen.contains(item.id)) {
-            seen.insert(item.id);
-            kept.append(item);
-        } else if (!duplicates.contains(item.id)) {
-            duplicates.append(item.id);
-        }
-    }
-    return { kept, duplicates };
-}
-
-QStringList DefaultRefreshStages::unreportedDuplicateWindowIDs(const QStringList& ids)
-{
-    QStringList fresh;
-    for (const auto& id : ids) {
-        if (reportedDuplicateWindowIDs_.contains(id))
-            continue;
-        reportedDuplicateWindowIDs_.insert(id);
-        fresh.append(id);
-    }
-    return fresh;
-}
-
-bool DefaultRefreshStages::isBlacklisted(const QString& title) const
-{
-    for (const auto& entry : model_.blacklist())
-        if (entry.compare(title, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    if (recordIssue_)
+        recordIssue_({ title, message, requestsRestart, keepForUser });
 }
 
 void DefaultRefreshStages::refreshTabTimestamps()
@@ -78,63 +46,30 @@ void DefaultRefreshStages::refreshPublishedBadgeFlags(const StringSet&)
 
 TaskList DefaultRefreshStages::normaliseBaseList(const TaskList& base, bool publish)
 {
-    auto [kept, duplicates] = normalizedTaskList(base);
-    if (duplicates.isEmpty())
-        return kept;
-    if (publish) {
-        model_.set(state::runningApps, kept);
-        refreshTabTimestamps();
-    } else {
-        model_.set(state::scannedRunningApps, kept);
-    }
-    if (recordIssue_)
-        recordIssue_({ QStringLiteral("Duplicate task state was detected before refresh."),
-            QStringLiteral("Duplicate window IDs: ") + duplicates.join(QStringLiteral(", "))
-                + QStringLiteral(
-                    ". The task list was normalized before Deze requested a controlled restart."),
-            true, true });
-    return kept;
+    return tracking::normaliseBaseList(
+        model_, base, publish,
+        [this](const QString& title, const QString& message, bool restart, bool keep) {
+            record(title, message, restart, keep);
+        },
+        [this] { refreshTabTimestamps(); });
 }
 
 TaskList DefaultRefreshStages::removingBlacklistedTasks(const TaskList& items)
 {
-    if (model_.blacklist().isEmpty())
-        return items;
-    TaskList kept;
-    kept.reserve(items.size());
-    for (const auto& item : items)
-        if (!isBlacklisted(item.name))
-            kept.append(item);
-    return kept;
+    return tracking::removingBlacklistedTasks(model_, items);
 }
 
 TaskList DefaultRefreshStages::normaliseScannedItems(const TaskList& items)
 {
-    auto [kept, duplicates] = normalizedTaskList(items);
-    const QStringList fresh = unreportedDuplicateWindowIDs(duplicates);
-    if (!fresh.isEmpty() && recordIssue_)
-        recordIssue_({ QStringLiteral("A duplicate window was returned by the macOS window list."),
-            QStringLiteral("Duplicate window IDs: ") + fresh.join(QStringLiteral(", "))
-                + QStringLiteral(". The duplicate was removed before it could become a second tab."),
-            false, false });
-    return kept;
+    return tracking::normaliseScannedItems(reportedDuplicateWindowIDs_, items,
+        [this](const QString& title, const QString& message, bool restart, bool keep) {
+            record(title, message, restart, keep);
+        });
 }
 
 bool DefaultRefreshStages::isListUnchanged(const TaskList& ordered, const TaskList& base)
 {
-    QHash<QString, const RunningAppItem*> previous;
-    previous.reserve(base.size());
-    for (const auto& item : base)
-        if (!previous.contains(item.id))
-            previous.insert(item.id, &item);
-    if (previous.size() != ordered.size())
-        return false;
-    for (const auto& item : ordered) {
-        const auto it = previous.constFind(item.id);
-        if (it == previous.cend() || !(**it == item))
-            return false;
-    }
-    return true;
+    return tracking::isListUnchanged(ordered, base);
 }
 
 std::optional<QString> DefaultRefreshStages::defaultAppColor(const QString&)

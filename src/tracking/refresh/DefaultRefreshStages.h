@@ -26,11 +26,6 @@ class DefaultRefreshStages : public RefreshStages {
 public:
     DefaultRefreshStages(AppModel& model, std::function<void(const RuntimeIssue&)> recordIssue);
 
-    // The first item of each identifier, and each repeated identifier once.
-    static std::pair<TaskList, QStringList> normalizedTaskList(const TaskList& items);
-    QStringList unreportedDuplicateWindowIDs(const QStringList& ids);
-    bool isBlacklisted(const QString& title) const;
-
     void refreshTabTimestamps() override;
     BadgePhase runBadgePhase(bool forceBadgeScan, const QDateTime& now) override;
     bool attentionListShown() override;
@@ -54,10 +49,11 @@ public:
     void finishDesktopScanCycle(bool cycleStarted, bool publish) override;
 
 private:
+    void record(const QString& title, const QString& message, bool requestsRestart, bool keepForUser);
 
     AppModel& model_;
     std::function<void(const RuntimeIssue&)> recordIssue_;
-    QSet<QString> reportedDuplicateWindowIDs_;
+    StringSet reportedDuplicateWindowIDs_;
 };
 
 } // namespace deze::tracking

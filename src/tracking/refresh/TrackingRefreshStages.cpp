@@ -6,7 +6,6 @@
 #include "tracking/Tracking.h"
 #include "tracking/grouping/PerApplicationLists.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/refresh/TaskListNormalisation.h"
 
 namespace deze::tracking {
 
@@ -47,7 +46,6 @@ WorkspaceTaskItems::Icons workspaceIcons(Tracking& tracking)
 TrackingRefreshStages::TrackingRefreshStages(Tracking& tracking)
     : DefaultRefreshStages(
         tracking.model(), [&tracking](const RuntimeIssue& issue) { tracking.recordIssue(issue); }),
-      tracking_(tracking),
       model_(tracking.model()),
       badges_(model_, tracking.platform().dockBadges, tracking.platform().clock, badgeSources(tracking)),
       workspaceItems_(model_, tracking.platform().workspace, tracking.platform().clock, badges_,
@@ -62,12 +60,6 @@ TrackingRefreshStages::TrackingRefreshStages(Tracking& tracking)
 TrackingRefreshStages::~TrackingRefreshStages()
 {
     QObject::disconnect(tabTimesFollower_);
-}
-
-void TrackingRefreshStages::recordIssue(
-    const QString& title, const QString& message, bool requestsRestart, bool keepForUser) const
-{
-    tracking_.recordIssue({ title, message, requestsRestart, keepForUser });
 }
 
 void TrackingRefreshStages::refreshTabTimestamps()
@@ -106,34 +98,6 @@ void TrackingRefreshStages::refreshPublishedBadgeFlags(const StringSet& badgedNa
 {
     if (badges_.refreshPublishedBadgeFlags(badgedNames))
         refreshTabTimestamps();
-}
-
-TaskList TrackingRefreshStages::normaliseBaseList(const TaskList& base, bool publish)
-{
-    return tracking::normaliseBaseList(
-        model_, base, publish,
-        [this](const QString& title, const QString& message, bool restart, bool keep) {
-            recordIssue(title, message, restart, keep);
-        },
-        [this] { refreshTabTimestamps(); });
-}
-
-TaskList TrackingRefreshStages::removingBlacklistedTasks(const TaskList& items)
-{
-    return tracking::removingBlacklistedTasks(model_, items);
-}
-
-TaskList TrackingRefreshStages::normaliseScannedItems(const TaskList& items)
-{
-    return tracking::normaliseScannedItems(reportedDuplicateWindowIDs_, items,
-        [this](const QString& title, const QString& message, bool restart, bool keep) {
-            recordIssue(title, message, restart, keep);
-        });
-}
-
-bool TrackingRefreshStages::isListUnchanged(const TaskList& ordered, const TaskList& base)
-{
-    return tracking::isListUnchanged(ordered, base);
 }
 
 std::optional<QString> TrackingRefreshStages::defaultAppColor(const QString& bundleIdentifier)

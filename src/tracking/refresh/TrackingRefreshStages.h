@@ -33,23 +33,13 @@ public:
         AttentionList& attention, const QList<platform::RunningApplication>& candidates) override;
     void publishAttentionList(const std::optional<AttentionList>& attention) override;
     void refreshPublishedBadgeFlags(const StringSet& badgedNames) override;
-    TaskList normaliseBaseList(const TaskList& base, bool publish) override;
-    TaskList removingBlacklistedTasks(const TaskList& items) override;
-    TaskList normaliseScannedItems(const TaskList& items) override;
-    bool isListUnchanged(const TaskList& ordered, const TaskList& base) override;
     std::optional<QString> defaultAppColor(const QString& bundleIdentifier) override;
 
 private:
-    void recordIssue(
-        const QString& title, const QString& message, bool requestsRestart, bool keepForUser) const;
-
-    Tracking& tracking_;
     AppModel& model_;
     NotificationBadges badges_;
     WorkspaceTaskItems workspaceItems_;
     TaskGroups groups_;
-    // The duplicate window ids reported in this run.
-    StringSet reportedDuplicateWindowIDs_;
     QMetaObject::Connection tabTimesFollower_;
 };
 
