@@ -374,7 +374,8 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsTheKeptButtonsTheirEntries)
     ASSERT_TRUE(w1 && w2 && w3);
     const QPointer<QWidget> oldArea = view->barRow()->taskArea();
 
-    // w2 is renamed, w3 closes, w4 opens: the plan changes and the rows are built again.
+    // w2 is renamed, w3 closes, w4 opens: the plan changes, the row keeps its task area and
+    // hands it the new entries.
     source.windows[1].name = u"renamed"_s;
     source.windows.removeAt(2);
     source.windows.append(test::RecordingTaskCommands::window(u"w4"_s, QString(20, u'x'), 104));
@@ -382,7 +383,7 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsTheKeptButtonsTheirEntries)
     advance(0.1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(view->plan().displayEntries.size(), 3);
-    EXPECT_FALSE(oldArea) << "the rows are values of the plan";
+    EXPECT_EQ(view->barRow()->taskArea(), oldArea.data()) << "only the entries changed";
     EXPECT_EQ(button(u"w1"_s), w1) << "an unchanged entry keeps its button";
     EXPECT_EQ(button(u"w2"_s), w2) << "a changed entry keeps its button";
     ASSERT_TRUE(w2);
@@ -704,21 +705,27 @@ TEST_F(TaskbarViewFixture, CentredTabsGetArrowsBehindTheTaskAreaThatKeepTheirRun
         const QRect expected = c.autoShift ? QRect(0, area->y(), 1440, 28) : area->geometry();
         EXPECT_EQ(arrows->geometry(), expected) << c.location << " auto-shift " << c.autoShift;
 
-        // A reveal plays; a new bar row during the run keeps the same arrows and their run.
+        // A reveal plays; a new window during the run keeps the same arrows and their run, in
+        // the row that takes the new entries and in a bar row built again (a new window while
+        // the bar measures itself again).
         model.notificationCenter().post(notification::taskbarRevealFinished);
         const auto run = arrows->run();
         ASSERT_TRUE(run);
-        source.addWindows(1);
-        RunningAppItem published;
-        published.id = u"w%1"_s.arg(source.windows.size());
-        model.set(state::runningApps, TaskList({ published }));
-        advance(0.1);
-        EXPECT_FALSE(area) << "the row was built again";
-        EXPECT_EQ(view->centerArrows(), arrows);
-        EXPECT_EQ(arrows->parentWidget(), view->barRow());
-        EXPECT_EQ(arrows->run(), run);
-        EXPECT_EQ(arrows->lastPlayedRun(), run) << "played once, not again";
-        EXPECT_FALSE(arrows->arrowsNow().isEmpty());
+        for (const bool rebuilt : { false, true }) {
+            source.addWindows(1);
+            RunningAppItem published;
+            published.id = u"w%1"_s.arg(source.windows.size());
+            model.set(state::runningApps, TaskList({ published }));
+            if (rebuilt)
+                view->requestLayoutCapture();
+            advance(0.1);
+            EXPECT_EQ(!area, rebuilt) << c.location << " rebuilt " << rebuilt;
+            EXPECT_EQ(view->centerArrows(), arrows);
+            EXPECT_EQ(arrows->parentWidget(), view->barRow());
+            EXPECT_EQ(arrows->run(), run);
+            EXPECT_EQ(arrows->lastPlayedRun(), run) << "played once, not again";
+            EXPECT_FALSE(arrows->arrowsNow().isEmpty());
+        }
         advance(1);
     }
 

@@ -89,6 +89,36 @@ void BarRowView::relayout()
     update();
 }
 
+bool BarRowView::takeEntries(const TaskbarContentPlan& plan)
+{
+    if (plan.topStyle != plan_.topStyle || plan.rightVariant != plan_.rightVariant
+        || plan.sideLocation != plan_.sideLocation || plan.screenWidth != plan_.screenWidth
+        || plan.snapshotNoticeHidden != plan_.snapshotNoticeHidden)
+        return false;
+    TaskbarContentPlan previous = std::exchange(plan_, plan);
+    const BarItemContext bar = barContext(context_, plan_);
+    qsizetype built = 0;
+    for (const auto& item : items_) {
+        if (!item->shown(bar))
+            continue;
+        if (built == built_.size() || built_[built].item != item.get()) {
+            plan_ = std::move(previous);
+            return false;
+        }
+        ++built;
+    }
+    if (built != built_.size()) {
+        plan_ = std::move(previous);
+        return false;
+    }
+    if (TaskRowAreaView* area = taskArea())
+        area->setPlan(plan_);
+    if (StatusAreaView* status = statusArea())
+        status->setEntries(plan_);
+    layoutRow();
+    return true;
+}
+
 void BarRowView::layoutRow()
 {
     // Laid out left to right, then mirrored for the right-hand locations (`place`).
@@ -109,7 +139,7 @@ void BarRowView::layoutRow()
             trailing += advance(placements[i], placements[i].width);
     }
 
-    dividerXs_.clear();
+    const QList<double> dividersBefore = std::exchange(dividerXs_, {});
     QList<QRectF> frames;
     double x = leadingPadding;
     for (qsizetype i = 0; i < built_.size(); ++i) {
@@ -131,7 +161,10 @@ void BarRowView::layoutRow()
     for (qsizetype i = 0; i < built_.size(); ++i)
         built_[i].item->placed(
             *built_[i].widget, barFrame, directed(frames[i], w, plan_.rightVariant).translated(origin));
-    update();
+    // The row draws its background and dividers; a resize repaints by itself, moved dividers
+    // need a new paint, anything else leaves the tabs over it alone.
+    if (dividerXs_ != dividersBefore)
+        update();
 }
 
 void BarRowView::paintEvent(QPaintEvent*)

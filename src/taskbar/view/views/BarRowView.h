@@ -32,6 +32,9 @@ public:
     StatusAreaView* statusArea() const;
     // An item's width changed after the build: the row lays out again.
     void relayout();
+    // A plan that differs from the row's only in its entries: the task area takes them and the
+    // other items stay as built. False when the row must be built again for the plan.
+    bool takeEntries(const TaskbarContentPlan& plan);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

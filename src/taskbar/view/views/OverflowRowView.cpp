@@ -129,8 +129,16 @@ OverflowRowView::OverflowRowView(
     setPlan(plan, row);
 }
 
-void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow& row)
+OverflowRowView::Look OverflowRowView::look() const
 {
+    return { row_.leading, row_.height, row_.bufferWidth, tabsWidth(), visibleHeight_, stepRadius_, bodyTop_,
+        screenWidth_, row_.id, topStyle_, rightToLeft_, lastRow_, overflowOpen_, collapsed_ };
+}
+
+void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow& row, bool entriesOnly)
+{
+    const bool built = !parts_.isEmpty();
+    const Look before = look();
     row_ = row;
     displayEntries_ = plan.displayEntries;
     fitCount_ = plan.fitCount;
@@ -154,13 +162,18 @@ void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow&
     bodyTop_ = (topStyle_ && collapsed_) ? visibleHeight_ - row.height : 0;
     setFixedSize(int(std::ceil(screenWidth_)), int(std::ceil(visibleHeight_)));
 
-    qDeleteAll(std::exchange(parts_, {}));
-    refresh_ = nullptr;
-    lock_ = nullptr;
-    revealStrip_ = nullptr;
+    const bool sameLook = entriesOnly && built && before == look();
+    if (!sameLook) {
+        qDeleteAll(std::exchange(parts_, {}));
+        refresh_ = nullptr;
+        lock_ = nullptr;
+        revealStrip_ = nullptr;
+    }
     buildTabs();
-    buildBufferArea();
-    buildRevealStrip();
+    if (!sameLook) {
+        buildBufferArea();
+        buildRevealStrip();
+    }
     placeInputRegion();
     // A row built in place is shown already: what it built now shows by itself.
     for (QWidget* part : std::as_const(parts_))
@@ -169,7 +182,9 @@ void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow&
         if (tab)
             tab->show();
     setAcceptDrops(context_.drag.draggedTaskID.has_value());
-    update();
+    // The tabs that moved or changed repaint by themselves.
+    if (!sameLook)
+        update();
 }
 
 bool OverflowRowView::rightAnchored() const

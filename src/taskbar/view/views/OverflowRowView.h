@@ -23,8 +23,10 @@ public:
     OverflowRowView(TaskbarRowsContext& context, const TaskbarContentPlan& plan, const OverflowRow& row,
         QWidget* parent = nullptr);
 
-    // The row of a newer plan, shown in place.
-    void setPlan(const TaskbarContentPlan& plan, const OverflowRow& row);
+    // The row of a newer plan, shown in place. entriesOnly: nothing but the entries changed
+    // since the last plan (no setting, no other state): what the row built around its tabs stays
+    // while its place is the same, and the row repaints only when its own drawing changed.
+    void setPlan(const TaskbarContentPlan& plan, const OverflowRow& row, bool entriesOnly = false);
 
     const OverflowRow& row() const { return row_; }
     bool collapsed() const { return collapsed_; }
@@ -69,6 +71,15 @@ private:
     QString edgeCue(bool a) const;
     bool rightAnchored() const;
     void hoverDrag(QPointF point);
+    // What the row's own paint and the parts around its tabs are made from.
+    struct Look {
+        double leading = 0, height = 0, bufferWidth = 0, tabsWidth = 0, visibleHeight = 0, stepRadius = 0,
+               bodyTop = 0, screenWidth = 0;
+        int id = 0;
+        bool topStyle = false, rightToLeft = false, lastRow = false, overflowOpen = false, collapsed = false;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    Look look() const;
 
     TaskbarRowsContext& context_;
     OverflowRow row_;

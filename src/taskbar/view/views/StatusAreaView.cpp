@@ -53,6 +53,12 @@ StatusAreaView::StatusAreaView(TaskbarRowsContext& context, const TaskbarContent
     setAcceptDrops(context.drag.draggedTaskID.has_value());
 }
 
+void StatusAreaView::setEntries(const TaskbarContentPlan& plan)
+{
+    displayEntries_ = plan.displayEntries;
+    fitCount_ = plan.fitCount;
+}
+
 bool StatusAreaView::dropTask()
 {
     const auto last = lastDraggableEntryID(displayEntries_, 0, fitCount_, false);

@@ -26,6 +26,8 @@ public:
     // What the stack takes in the row; the view itself may reach a little further.
     int layoutWidth() const { return layoutWidth_; }
     bool dropTask();
+    // The entries of a newer plan, for where a dropped task goes.
+    void setEntries(const TaskbarContentPlan& plan);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

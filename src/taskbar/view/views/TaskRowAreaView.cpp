@@ -37,6 +37,25 @@ TaskRowAreaView::TaskRowAreaView(TaskbarRowsContext& context, const TaskbarConte
     fitCount_ = plan.fitCount;
     setAcceptDrops(context.drag.draggedTaskID.has_value());
     setObjectName(QStringLiteral("taskArea"));
+    buildFaces();
+}
+
+void TaskRowAreaView::setPlan(const TaskbarContentPlan& plan)
+{
+    entries_ = plan.displayEntries.mid(0, plan.fitCount);
+    widths_ = plan.entryWidths.mid(0, plan.fitCount);
+    hasOverflowRows_ = plan.hasOverflowRows;
+    displayEntries_ = plan.displayEntries;
+    fitCount_ = plan.fitCount;
+    // Without kept widgets each build makes its own.
+    if (!context_.taskWidgets)
+        qDeleteAll(faces_);
+    buildFaces();
+}
+
+void TaskRowAreaView::buildFaces()
+{
+    faces_.clear();
     for (const auto& entry : std::as_const(entries_)) {
         const bool titled = widths_.value(faces_.size()) > 48;
         faces_.append(

@@ -17,6 +17,9 @@ public:
     TaskRowAreaView(TaskbarRowsContext& context, const TaskbarContentPlan& plan, QWidget* parent = nullptr);
 
     const TaskRowPlacement& placement() const { return placement_; }
+    // The entries of a newer plan: kept widgets stay where they are, new ones are made; the
+    // tabs are laid out again by the row.
+    void setPlan(const TaskbarContentPlan& plan);
     // Lays the tabs out for the area's current frame; the bar's frame is in the same (global)
     // coordinates.
     void layoutTabs(const QRectF& barFrame, const QRectF& areaFrame);
@@ -36,6 +39,7 @@ protected:
 
 private:
     void capture();
+    void buildFaces();
 
     TaskbarRowsContext& context_;
     QList<TaskbarEntry> entries_;

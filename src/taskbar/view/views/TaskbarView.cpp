@@ -34,6 +34,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace deze::taskbar {
 
@@ -261,9 +262,13 @@ void TaskbarView::replan()
     const TaskbarContentPlan before = plan_;
     const LayoutCapture capture = context_->capture;
     rebuildPlan();
+    // Only the entries changed (no setting, no other state, no drag): the rows keep what they
+    // built and repaint only what moved or looks different; anything else draws everything again.
+    const bool entriesOnly = !std::exchange(wholeReplanPending_, false) && rowsBuilt_
+        && context_->settings == settingsBefore && !draggedTaskID_;
     // The bar row's items read the settings when they are built: a changed one builds it again.
     if (plan_ != before || !rowsBuilt_ || context_->settings != settingsBefore) {
-        rebuildRows();
+        rebuildRows(entriesOnly);
         placeChildren();
     }
     if (shownOnce_)
@@ -272,10 +277,25 @@ void TaskbarView::replan()
     if (context_->capture.savedTaskAreaWidth != capture.savedTaskAreaWidth
         || context_->capture.savedTaskbarScreenWidth != capture.savedTaskbarScreenWidth)
         scheduleReplan();
-    update();
+    if (!entriesOnly || drawsDifferently(before, plan_))
+        update();
+}
+
+bool TaskbarView::drawsDifferently(const TaskbarContentPlan& a, const TaskbarContentPlan& b)
+{
+    // What paintEvent reads of the plan: the bump's place and the backdrop behind the rows.
+    return a.topStyle != b.topStyle || a.rightVariant != b.rightVariant || a.sideLocation != b.sideLocation
+        || a.screenWidth != b.screenWidth || a.overflowRows != b.overflowRows
+        || a.upperRowsLeading != b.upperRowsLeading || a.stackExtraHeight != b.stackExtraHeight;
 }
 
 void TaskbarView::scheduleReplan()
+{
+    wholeReplanPending_ = true;
+    scheduleEntriesReplan();
+}
+
+void TaskbarView::scheduleEntriesReplan()
 {
     if (replanScheduled_)
         return;
@@ -283,7 +303,7 @@ void TaskbarView::scheduleReplan()
     replanTimer_ = scheduler_.singleShot(platform::Duration::zero(), [this] { replan(); });
 }
 
-void TaskbarView::rebuildRows()
+void TaskbarView::rebuildRows(bool entriesOnly)
 {
     // The overflow rows are kept by place and handed their row of the new plan; the bar row is
     // built again (its items read the settings when they are built). The task widgets are kept
@@ -305,20 +325,23 @@ void TaskbarView::rebuildRows()
     for (qsizetype i = 0; i < plan_.layoutRows.size(); ++i) {
         const OverflowRow& row = plan_.layoutRows[i];
         if (i < rowViews_.size())
-            rowViews_[i]->setPlan(plan_, row);
+            rowViews_[i]->setPlan(plan_, row, entriesOnly);
         else
             rowViews_.append(new OverflowRowView(*context_, plan_, row, column_));
     }
     while (rowViews_.size() > plan_.layoutRows.size())
         retire(rowViews_.takeLast());
-    BarRowView* oldBarRow = std::exchange(barRow_, new BarRowView(*context_, plan_, barRowSlot_));
-    barRow_->setObjectName(u"barRow"_s);
-    // The arrows keep their run: out of the old row before it goes, into the new one when its
-    // task area is laid out.
-    if (oldBarRow && centerArrows_->parentWidget() == oldBarRow)
-        centerArrows_->setParent(barRowSlot_);
-    if (oldBarRow)
-        retire(oldBarRow);
+    // A change of the entries alone hands the bar row its new tabs; its other items stay.
+    if (!entriesOnly || !barRow_ || !barRow_->takeEntries(plan_)) {
+        BarRowView* oldBarRow = std::exchange(barRow_, new BarRowView(*context_, plan_, barRowSlot_));
+        barRow_->setObjectName(u"barRow"_s);
+        // The arrows keep their run: out of the old row before it goes, into the new one when
+        // its task area is laid out.
+        if (oldBarRow && centerArrows_->parentWidget() == oldBarRow)
+            centerArrows_->setParent(barRowSlot_);
+        if (oldBarRow)
+            retire(oldBarRow);
+    }
     taskWidgets_->sweep();
     // Said whenever the shown entries change, so that a look at the log tells what the bar shows.
     QStringList titles;
@@ -536,14 +559,37 @@ void TaskbarView::observeModel()
         [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
     model_.onChange(state::packageEditorWindowVisible, this,
         [this] { pruneTaskWidthOverrides(model_, plan_.displayEntries); });
+    // A turn that changed only the task lists and what the tabs follow by themselves plans for
+    // the entries alone; any other setting or state, or a change announced without one, draws
+    // the whole bar again.
+    connect(&model_, &AppModel::settingChanged, this, [this](SettingId id) {
+        if (id != SettingId::recentWindowIDs)
+            wholeReplanPending_ = true;
+    });
+    connect(&model_, &AppModel::stateChanged, this, [this](StateId id) {
+        switch (id) {
+        case StateId::runningApps:
+        case StateId::managedWorkspaceTasks:
+        case StateId::activeBlueStripWindowID: // the tabs' faces, which refresh by themselves
+        case StateId::previousWindowIDsByApplication:
+        case StateId::taskOverflowRowCount: // this view's own, from the plan
+            entryStateChanged_ = true;
+            break;
+        default:
+            wholeReplanPending_ = true;
+        }
+    });
     // Every published change can move, add or drop entries: plan again on the next turn.
     connect(&model_, &AppModel::changed, this, [this] {
         const bool nonDesktop = tracking::isCurrentWorkspaceNonDesktop(model_);
         if (nonDesktop != lastNonDesktop_) {
             lastNonDesktop_ = nonDesktop;
             context_->snapshotBulkControlsAcknowledged = false;
+            wholeReplanPending_ = true;
         }
-        scheduleReplan();
+        if (!std::exchange(entryStateChanged_, false))
+            wholeReplanPending_ = true;
+        scheduleEntriesReplan();
     });
     for (const auto& item : model_.runningApps())
         lastRunningIDs_.push_back(item.id);
@@ -559,7 +605,12 @@ void TaskbarView::resizeEvent(QResizeEvent* event)
     placeChildren();
     if (shownOnce_)
         publishPlan(false);
-    scheduleReplan();
+    // The panel grows and shrinks in steps as overflow rows come and go: a step that keeps the
+    // bar's length keeps its plan, and the resize itself repaints what it uncovered.
+    if (event->size().width() == event->oldSize().width() && degrees_ == 0 && plan_ == before)
+        scheduleEntriesReplan();
+    else
+        scheduleReplan();
 }
 
 void TaskbarView::showEvent(QShowEvent* event)

@@ -139,8 +139,13 @@ protected:
 
 private:
     void rebuildPlan();
-    void rebuildRows();
+    // entriesOnly: since the last build only the entries changed; the rows keep what they built.
+    void rebuildRows(bool entriesOnly = false);
+    // Plans again on the next turn and draws the whole bar.
     void scheduleReplan();
+    // Plans again on the next turn; what draws again depends on what changed.
+    void scheduleEntriesReplan();
+    static bool drawsDifferently(const TaskbarContentPlan& a, const TaskbarContentPlan& b);
     void publishPlan(bool first);
     void readSettings();
     void hostColumn();
@@ -174,6 +179,8 @@ private:
     QList<QPointer<QWidget>> retiredRows_; // rows replaced during a drag
     bool rowsBuilt_ = false;
     bool replanScheduled_ = false;
+    bool wholeReplanPending_ = true;
+    bool entryStateChanged_ = false;
     platform::ScopedTimer replanTimer_;
     bool lastNonDesktop_ = false;
     bool lastAutoHideOverflow_ = false;
