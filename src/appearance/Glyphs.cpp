@@ -292,6 +292,33 @@ void drawFallback(QPainter& painter, const QRectF& rect, double side, const QCol
     painter.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
 }
 
+// A glyph's outline at the origin of its baseline, with the advance that centres it: shaping the
+// ligature is most of a glyph's cost, and bars draw the same few glyphs at a few sizes again and
+// again.
+struct GlyphOutline {
+    QPainterPath path;
+    double advance = 0;
+    double ascent = 0;
+    double descent = 0;
+};
+
+const GlyphOutline& glyphOutline(const QString& ligature, int pixelSize)
+{
+    static QHash<QString, GlyphOutline> outlines;
+    const QString key = ligature + QChar(u'@') + QString::number(pixelSize);
+    if (const auto found = outlines.constFind(key); found != outlines.cend())
+        return *found;
+    QFont font(fontFamily);
+    font.setPixelSize(pixelSize);
+    const QFontMetricsF metrics(font);
+    GlyphOutline outline;
+    outline.advance = metrics.horizontalAdvance(ligature);
+    outline.ascent = metrics.ascent();
+    outline.descent = metrics.descent();
+    outline.path.addText(QPointF(0, 0), font, ligature);
+    return *outlines.insert(key, std::move(outline));
+}
+
 } // namespace
 
 std::optional<QString> Glyphs::materialName(QStringView symbolName)
@@ -338,14 +365,10 @@ void Glyphs::draw(QPainter& painter, const QRectF& rect, QStringView symbolName,
         painter.restore();
         return;
     }
-    QFont font(fontFamily);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(side))));
-    const QFontMetricsF metrics(font);
-    const double advance = metrics.horizontalAdvance(*ligature);
-    const double x = rect.center().x() - advance / 2.0;
-    const double baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2.0;
-    QPainterPath path;
-    path.addText(QPointF(x, baseline), font, *ligature);
+    const GlyphOutline& outline = glyphOutline(*ligature, std::max(1, static_cast<int>(std::lround(side))));
+    const double x = rect.center().x() - outline.advance / 2.0;
+    const double baseline = rect.center().y() + (outline.ascent - outline.descent) / 2.0;
+    const QPainterPath path = outline.path.translated(x, baseline);
     if (const double stroke = strokeFactor(weight); stroke > 0.0)
         painter.setPen(QPen(color, side * stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     else
