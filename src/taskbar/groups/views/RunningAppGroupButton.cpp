@@ -492,8 +492,22 @@ void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& fac
     painter.setFont(font);
     painter.setPen(inkColor);
     painter.setOpacity(painter.opacity() * face.titleOpacity);
-    const QString text = QFontMetricsF(font).elidedText(face.title, Qt::ElideRight, titleBox.width());
-    painter.drawText(titleBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), text);
+    TitleLayout& layout = titleLayout_;
+    if (layout.title != face.title || layout.font != font || layout.width != titleBox.width()) {
+        layout.title = face.title;
+        layout.font = font;
+        layout.width = titleBox.width();
+        layout.text.setText(QFontMetricsF(font).elidedText(face.title, Qt::ElideRight, titleBox.width()));
+        layout.text.setTextFormat(Qt::PlainText);
+        layout.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        layout.text.prepare(QTransform(), font);
+    }
+    // Centred on the box's middle and on its leading edge, as a one-line drawText places it.
+    const QFontMetricsF metrics(font);
+    const double textWidth = layout.text.size().width();
+    const QPointF at(rtl ? titleBox.right() - textWidth : titleBox.left(),
+        titleBox.top() + (titleBox.height() - (metrics.ascent() + metrics.descent())) / 2);
+    painter.drawStaticText(at, layout.text);
     painter.restore();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QSet>
+#include <QStaticText>
 
 #include <functional>
 #include <memory>
@@ -169,6 +170,15 @@ private:
     QImage groupPicture_; // the theme's custom-group picture, null when none
     // What the tab was last drawn from; the model changes far more often than the tab's look.
     std::unique_ptr<PaintInputs> painted_;
+    // The title as last laid out: the bar draws its tabs again whenever the panel grows or
+    // shrinks, and shaping the text is most of a tab's paint.
+    struct TitleLayout {
+        QString title;
+        QFont font;
+        double width = -1;
+        QStaticText text;
+    };
+    mutable TitleLayout titleLayout_;
 
     bool showWindowList_ = false;
     QList<RunningAppItem> snapshot_;
