@@ -360,6 +360,71 @@ TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
     EXPECT_NE(view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w3"_s), nullptr);
 }
 
+// A task face that counts its paints; kept across plans like the real buttons.
+class CountingFace final : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// The bar draws again only what a change touches: a new window at the end of the row paints
+// itself and leaves the tabs before it alone, while a setting of the look draws every tab again.
+TEST_F(TaskbarViewFixture, ANewWindowPaintsItsOwnTabAndASettingPaintsThemAll)
+{
+    test::RecordingTaskCommands source;
+    source.addWindows(3);
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    TaskbarView::RowServices services;
+    services.commands = &source;
+    services.taskEntryWidget = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
+        auto* face = dynamic_cast<CountingFace*>(slot.reuse);
+        if (!face)
+            face = new CountingFace(parent);
+        face->setObjectName(slot.entry.id);
+        face->setFixedWidth(int(slot.width));
+        return face;
+    };
+    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+    view->resize(1440, 39);
+    view->show();
+    // Planned, laid out and painted.
+    const auto settle = [this] {
+        for (int i = 0; i < 3; ++i) {
+            advance(0.1);
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    const auto paints = [this] {
+        QMap<QString, int> counts;
+        for (const CountingFace* face : view->barRow()->taskArea()->findChildren<CountingFace*>())
+            counts.insert(face->objectName(), face->paints);
+        return counts;
+    };
+    const QMap<QString, int> before = paints();
+    ASSERT_EQ(before.size(), 3);
+    for (const int n : before)
+        ASSERT_GT(n, 0) << "the shown bar painted its tabs";
+
+    source.addWindows(1);
+    model.set(state::runningApps, TaskList({ test::RecordingTaskCommands::window(u"w4"_s, u"x"_s) }));
+    settle();
+    const QMap<QString, int> added = paints();
+    ASSERT_EQ(added.size(), 4);
+    EXPECT_GT(added.value(u"w4"_s), 0);
+    for (const QString& id : { u"w1"_s, u"w2"_s, u"w3"_s })
+        EXPECT_EQ(added.value(id), before.value(id)) << id.toStdString() << " did not move or change";
+
+    model.set(setting::tabColorOpacity, 0.8);
+    settle();
+    for (auto it = added.cbegin(); it != added.cend(); ++it)
+        EXPECT_GT(paints().value(it.key()), it.value()) << it.key().toStdString();
+}
+
 TEST_F(TaskbarViewFixture, ANewPlanHandsTheKeptButtonsTheirEntries)
 {
     test::RecordingTaskCommands source;

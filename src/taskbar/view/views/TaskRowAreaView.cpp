@@ -99,6 +99,9 @@ void TaskRowAreaView::layoutTabs(const QRectF& barFrame, const QRectF& areaFrame
     for (qsizetype i = 0; i < faces_.size(); ++i) {
         const double w = placement_.widths.value(i);
         place(faces_[i], QRectF(x, y, w, tabHeight), areaFrame.width(), rightToLeft_);
+        // Shown once in its place (an area built in place is shown already), so that a new tab
+        // never flashes over the others.
+        faces_[i]->show();
         x += w + 4;
     }
 }

@@ -354,9 +354,16 @@ void TaskbarView::rebuildRows(bool entriesOnly)
     }
     // Farther rows behind nearer ones, the bar row in front; above them all while a tab is
     // dragged, so the tab stays visible over the rows.
-    for (auto it = rowViews_.crbegin(); it != rowViews_.crend(); ++it)
-        (*it)->raise();
-    barRowSlot_->raise();
+    // Raising a shown widget draws it again: only when the order is not right already.
+    QList<QWidget*> order(rowViews_.crbegin(), rowViews_.crend());
+    order.append(barRowSlot_);
+    QList<QWidget*> stacked;
+    for (QObject* child : column_->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && order.contains(widget))
+            stacked.append(widget);
+    if (stacked != order)
+        for (QWidget* widget : std::as_const(order))
+            widget->raise();
     for (auto* view : std::as_const(rowViews_))
         view->show();
     barRow_->show();
