@@ -9,8 +9,9 @@
 //   deze_load_client churn COUNT [PERIOD_MS]  opens and closes COUNT windows one after another, each
 //                                             once the window manager lists it (and at most one
 //                                             every PERIOD_MS), and lives on without windows
-//   deze_load_client mapped TITLE             opens one window titled TITLE and prints "mapped" and
-//                                             the wall-clock time in milliseconds once it is mapped
+//   deze_load_client mapped TITLE             opens one window titled TITLE and prints "mapped", the
+//                                             wall-clock time in milliseconds once it is mapped and
+//                                             the window's number
 //
 // Prints "ready" once its windows are listed (for churn: once the last one is gone again) and runs
 // until it is killed. Its windows answer _NET_WM_PING.
@@ -243,7 +244,7 @@ int main(int argc, char** argv)
         }
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::system_clock::now().time_since_epoch());
-        std::printf("mapped %lld\n", static_cast<long long>(now.count()));
+        std::printf("mapped %lld %u\n", static_cast<long long>(now.count()), w);
         std::fflush(stdout);
         awaitListed({ w }, true);
         std::puts("ready");

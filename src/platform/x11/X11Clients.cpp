@@ -1,5 +1,7 @@
 #include "platform/x11/X11Clients.h"
+#include "platform/x11/X11Log.h"
 
+#include <QDateTime>
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QScreen>
@@ -463,8 +465,10 @@ void X11Clients::syncClientList()
     }
     for (const auto& [w, pid] : removed)
         queueSignal([this, w = w, pid = pid] { Q_EMIT clientRemoved(w, pid); });
-    for (const auto& [w, pid] : added)
+    for (const auto& [w, pid] : added) {
+        qCDebug(lcX11Timing).noquote() << "listed" << QDateTime::currentMSecsSinceEpoch() << w;
         queueSignal([this, w = w, pid = pid] { Q_EMIT clientAdded(w, pid); });
+    }
 }
 
 void X11Clients::applyRootProperty(xcb_atom_t atom)

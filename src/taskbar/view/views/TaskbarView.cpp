@@ -29,6 +29,7 @@
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QContextMenuEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -257,6 +258,7 @@ void TaskbarView::replan()
         replanTimer_ = scheduler_.singleShot(std::chrono::milliseconds(100), [this] { replan(); });
         return;
     }
+    const qint64 began = lcTaskbarTiming().isDebugEnabled() ? QDateTime::currentMSecsSinceEpoch() : 0;
     const RowViewSettings settingsBefore = context_->settings;
     readSettings();
     const TaskbarContentPlan before = plan_;
@@ -270,6 +272,8 @@ void TaskbarView::replan()
     if (plan_ != before || !rowsBuilt_ || context_->settings != settingsBefore) {
         rebuildRows(entriesOnly);
         placeChildren();
+        if (began)
+            logNewEntries(before, began);
     }
     if (shownOnce_)
         publishPlan(false);
@@ -279,6 +283,18 @@ void TaskbarView::replan()
         scheduleReplan();
     if (!entriesOnly || drawsDifferently(before, plan_))
         update();
+}
+
+void TaskbarView::logNewEntries(const TaskbarContentPlan& before, qint64 began) const
+{
+    // "planned <turn began> <rows built> <title>", for each entry the last plan did not show.
+    QSet<QString> shown;
+    for (const TaskbarEntry& entry : before.displayEntries)
+        shown.insert(entry.id);
+    const qint64 built = QDateTime::currentMSecsSinceEpoch();
+    for (const TaskbarEntry& entry : plan_.displayEntries)
+        if (!shown.contains(entry.id))
+            qCDebug(lcTaskbarTiming).noquote() << "planned" << began << built << entry.displayTitle();
 }
 
 bool TaskbarView::drawsDifferently(const TaskbarContentPlan& a, const TaskbarContentPlan& b)

@@ -146,6 +146,7 @@ private:
     // Plans again on the next turn; what draws again depends on what changed.
     void scheduleEntriesReplan();
     static bool drawsDifferently(const TaskbarContentPlan& a, const TaskbarContentPlan& b);
+    void logNewEntries(const TaskbarContentPlan& before, qint64 began) const;
     void publishPlan(bool first);
     void readSettings();
     void hostColumn();
