@@ -376,7 +376,8 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
         pivoIcon_ = *kept;
         return *kept;
     }
-    const QImage base = icons.systemSymbol(u"square.grid.2x2"_s, iconPixels);
+    // Only the finished icon is kept: a full-size copy of the bare symbol would double it.
+    const QImage base = tracking::AppIcons::drawnSystemSymbol(u"square.grid.2x2"_s, iconPixels);
     QImage drawn = emptyCanvas(iconPoints, iconPixels);
     {
         QPainter painter(&drawn);

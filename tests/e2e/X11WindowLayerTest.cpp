@@ -15,11 +15,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -440,6 +443,40 @@ TEST_F(X11WindowLayer, AWindowActivatedAsOurFocusedPopUpClosesKeepsTheFocus)
         e2e::waitUntil([] { return false; }, 300ms);
         EXPECT_EQ(active(), target) << "the focus stays after the fallback, round " << round;
     }
+}
+
+TEST_F(X11WindowLayer, WindowsShowingOneIconShareOneCopyOfIt)
+{
+    const auto iconOf = [](QRgb colour) {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(colour);
+        return QIcon(QPixmap::fromImage(image));
+    };
+    std::vector<std::unique_ptr<QWindow>> windows;
+    for (const QRgb colour : { 0xFF2E9E4Fu, 0xFF2E9E4Fu, 0xFFC0392Bu }) {
+        auto& window = *windows.emplace_back(std::make_unique<QWindow>());
+        window.setIcon(iconOf(colour));
+        window.setGeometry(100, 100, 120, 80);
+        window.show();
+    }
+    const auto icon = [&](std::size_t i) { return clients.icon(static_cast<xcb_window_t>(windows[i]->winId())); };
+    // Until the window manager lists all three.
+    ASSERT_TRUE(waitFor([&] {
+        const auto listed = clients.clientsOf(clients.ownPid());
+        return listed && std::ranges::count_if(*listed, [&](const x11::ClientInfo& client) {
+            return std::ranges::any_of(windows, [&](const auto& w) { return w->winId() == client.window; });
+        }) == 3;
+    }, 10));
+    const QImage green = icon(0), alsoGreen = icon(1), red = icon(2);
+    ASSERT_FALSE(green.isNull());
+    EXPECT_EQ(green.pixel(0, 0), 0xFF2E9E4Fu);
+    EXPECT_EQ(red.pixel(0, 0), 0xFFC0392Bu);
+    EXPECT_EQ(green.constBits(), alsoGreen.constBits()) << "one copy for two windows";
+    EXPECT_NE(green.constBits(), red.constBits());
+    // A window whose icon changes to the other's shares that one instead.
+    windows[1]->setIcon(iconOf(0xFFC0392Bu));
+    EXPECT_TRUE(waitFor([&] { return icon(1).constBits() == red.constBits(); }, 10));
+    EXPECT_EQ(icon(0).constBits(), green.constBits());
 }
 
 } // namespace

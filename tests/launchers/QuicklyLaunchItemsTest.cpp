@@ -179,6 +179,8 @@ TEST_F(QuicklyLaunchItemsTest, ThePivoIconIsDarkenedOnceAndKeptOnDisk)
     const QImage icon = items().pivoSwitcherIconImage();
     EXPECT_EQ(icon.width(), 512);
     EXPECT_EQ(items().pivoSwitcherIconImage().cacheKey(), icon.cacheKey());
+    EXPECT_FALSE(tracking().appIcons().cached(u"symbol-square.grid.2x2-q512"_s))
+        << "the full-size symbol it is drawn from is not kept beside it";
     const QString file = tracking().iconCaches().cacheFiles().folder() + u'/'
         + appearance::IconCacheFiles::iconCacheFileName(u"pivo:taskbar:dark:v5"_s, 512);
     EXPECT_TRUE(QFile::exists(file));

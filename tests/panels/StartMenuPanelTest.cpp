@@ -221,18 +221,27 @@ TEST_F(StartMenu, TheSettingsHoldKeepsItAndTheTaskbarsFadeMovesIt)
 
 TEST_F(StartMenu, TheContentsActionsAndTheWindowKind)
 {
-    int dismissals = 0;
+    int builds = 0;
+    int openingsSeen = 0;
+    QWidget* content = nullptr;
     StartMenuContentActions given;
     StartMenuPanelController::Services services;
     services.showSettings = [this] { ++settingsShown; };
     services.content = [&](AppModel&, const StartMenuContentActions& actions, QWidget* parent) {
         given = actions;
-        ++dismissals;
-        return new QWidget(parent);
+        ++builds;
+        content = new QWidget(parent);
+        // What the content does as the menu opens it does on the first opening too.
+        model.notificationCenter().observe(notification::startMenuDidOpen, content, [&] { ++openingsSeen; });
+        return content;
     };
     menu = std::make_unique<StartMenuPanelController>(model, platform(), std::move(services));
-    EXPECT_EQ(dismissals, 1) << "built once";
+    EXPECT_EQ(builds, 0) << "a menu never opened is never built";
     menu->showStartMenu(button);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(openingsSeen, 1);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->window(), &menu->panel());
     ASSERT_FALSE(sim.panelWindows.marked.empty());
     EXPECT_EQ(sim.panelWindows.marked.back().kind, platform::PanelKind::Utility);
     const auto placement = sim.panelWindows.placements.at(menu->panel().windowHandle());
@@ -248,6 +257,8 @@ TEST_F(StartMenu, TheContentsActionsAndTheWindowKind)
         QList<ManagedWorkspaceTask> { ManagedWorkspaceTask { .id = u"fs"_s, .isCurrent = true } });
     menu->showStartMenu(button);
     EXPECT_EQ(menu->level(), 1000) << "over a full-screen workspace";
+    EXPECT_EQ(builds, 1) << "kept after the first opening";
+    EXPECT_EQ(openingsSeen, 2);
     given.dismiss();
     EXPECT_FALSE(menu->isVisible());
 }

@@ -62,6 +62,19 @@ StartMenuPanelController::StartMenuPanelController(
     panel_->resize(390, 520);
     auto* layout = new QVBoxLayout(panel_.get());
     layout->setContentsMargins(0, 0, 0, 0);
+}
+
+StartMenuPanelController::~StartMenuPanelController()
+{
+    removeClickMonitors();
+}
+
+void StartMenuPanelController::ensureContent()
+{
+    // Built on the first opening and kept: a menu the user never opens costs no memory.
+    if (contentBuilt_)
+        return;
+    contentBuilt_ = true;
     QPointer<StartMenuPanelController> self(this);
     StartMenuContentActions actions;
     actions.dismiss = [self] {
@@ -83,12 +96,7 @@ StartMenuPanelController::StartMenuPanelController(
         content->setObjectName(u"startMenuContentArea"_s);
         content->setAutoFillBackground(true);
     }
-    layout->addWidget(content);
-}
-
-StartMenuPanelController::~StartMenuPanelController()
-{
-    removeClickMonitors();
+    panel_->layout()->addWidget(content);
 }
 
 bool StartMenuPanelController::isVisible() const
@@ -182,6 +190,7 @@ void StartMenuPanelController::showStartMenu(const QRect& buttonFrame)
     }
     isFadingOut_ = false;
     animation_.reset();
+    ensureContent();
 
     const QList<platform::ScreenInfo> screens = platform_.screens.screens();
     std::optional<platform::ScreenInfo> screen;

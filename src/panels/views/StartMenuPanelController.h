@@ -23,10 +23,10 @@ struct Platform;
 
 namespace deze::panels {
 
-// Owns the one Start Menu window, built once and reused: places it beside the start button for
-// the taskbar's location, opens and closes it in the chosen animation style, follows the taskbar's
-// fade, stays while the settings window holds it, and closes on a press elsewhere. Frames are
-// window coordinates (origin top left). Main thread.
+// Owns the one Start Menu window, its content built on the first opening and reused: places it
+// beside the start button for the taskbar's location, opens and closes it in the chosen animation
+// style, follows the taskbar's fade, stays while the settings window holds it, and closes on a
+// press elsewhere. Frames are window coordinates (origin top left). Main thread.
 class StartMenuPanelController final : public QObject {
     Q_OBJECT
 public:
@@ -67,6 +67,7 @@ public:
 
 private:
     struct Animation;
+    void ensureContent();
     void orderOut();
     void writeAlpha(double alpha);
     void showWindow();
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<QWidget> panel_;
     platform::EventMonitorId clickMonitor_ = 0;
     QRect startButtonFrame_;
+    bool contentBuilt_ = false;
     bool isFadingOut_ = false;
     double alpha_ = 0;
     int level_ = 25;

@@ -226,9 +226,24 @@ QImage X11Clients::icon(xcb_window_t window)
     QImage image = readIcon(window);
     if (keep) {
         std::lock_guard lock(snapshotsMutex_);
-        if (snapshots_.contains(window))
+        if (snapshots_.contains(window)) {
+            image = sharedIcon(std::move(image));
             icons_[window] = image;
+        }
     }
+    return image;
+}
+
+QImage X11Clients::sharedIcon(QImage image)
+{
+    // The windows of a program mostly show one icon: they keep one copy of it, until none shows it.
+    std::erase_if(sharedIcons_, [](const QImage& kept) { return kept.isDetached(); });
+    if (image.isNull())
+        return image;
+    for (const QImage& kept : sharedIcons_)
+        if (kept == image)
+            return kept;
+    sharedIcons_.push_back(image);
     return image;
 }
 

@@ -125,6 +125,8 @@ private:
     void onEventsReadable();
     void takeQueuedEvents();
     QImage readIcon(xcb_window_t window) const;
+    // Lock held.
+    QImage sharedIcon(QImage image);
 
     X11Connection& connection_;
     std::unique_ptr<X11Connection> events_; // our own: its events are taken when we want them
@@ -138,6 +140,7 @@ private:
     std::optional<std::vector<xcb_window_t>> stacking_;
     DesktopState desktop_;
     std::map<xcb_window_t, QImage> icons_; // read when first asked for, on the main thread
+    std::vector<QImage> sharedIcons_; // one copy of each icon the kept ones show
     std::vector<std::function<void()>> queuedSignals_;
     bool emissionScheduled_ = false;
     std::uint64_t countingRequests_ = 0; // the no-operations requestsSent() sent to count

@@ -206,7 +206,7 @@ RunningApplication X11Workspace::snapshot(App& app)
         if (app.icon.isNull() && !app.windows.isEmpty()) {
             const QImage image = clients_.icon(*app.windows.begin());
             if (!image.isNull()) {
-                app.icon = QIcon(QPixmap::fromImage(image));
+                app.icon = QIcon(windowIconPixmap(image));
                 app.iconFromWindow = true;
             }
         }
@@ -226,6 +226,16 @@ RunningApplication X11Workspace::snapshot(App& app)
     r.bundlePath = app.bundlePath;
     r.requestsAttention = !app.attentionWindows.isEmpty();
     return r;
+}
+
+QPixmap X11Workspace::windowIconPixmap(const QImage& image)
+{
+    // Programs showing one window icon share its one picture, until none shows it.
+    std::erase_if(windowIconPixmaps_, [](const auto& kept) { return kept.second.isDetached(); });
+    QPixmap& pixmap = windowIconPixmaps_[image.cacheKey()];
+    if (pixmap.isNull())
+        pixmap = QPixmap::fromImage(image);
+    return pixmap;
 }
 
 QList<RunningApplication> X11Workspace::runningApplications()

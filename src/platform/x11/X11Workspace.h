@@ -10,6 +10,8 @@
 #include "platform/linux/ProcessExitWatch.h"
 #include "platform/x11/X11Clients.h"
 
+#include <QPixmap>
+
 #include <map>
 #include <memory>
 
@@ -77,6 +79,7 @@ private:
     void onAttentionChanged(xcb_window_t window, std::int32_t pid);
     void onIconChanged(xcb_window_t window, std::int32_t pid);
     platform::RunningApplication snapshot(App& app);
+    QPixmap windowIconPixmap(const QImage& image);
     void post(std::function<void()> emitter);
 
     X11Clients& clients_;
@@ -86,6 +89,7 @@ private:
     native::MimeAppsDefaultHandlers defaultHandlers_;
     native::ApplicationRoles roles_;
     std::map<std::int32_t, App> apps_;
+    std::map<qint64, QPixmap> windowIconPixmaps_; // by the window icon's image
     std::uint64_t nextOrder_ = 0;
     std::int32_t activePid_ = 0;
     std::uint32_t currentDesktop_ = 0;

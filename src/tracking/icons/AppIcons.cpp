@@ -213,6 +213,13 @@ QImage AppIcons::systemSymbol(const QString& name, int pixelSize)
     const QString key = QStringLiteral("symbol-") + name + QStringLiteral("-q") + QString::number(pixelSize);
     if (auto image = cached(key))
         return *image;
+    QImage image = drawnSystemSymbol(name, pixelSize);
+    store(key, image);
+    return image;
+}
+
+QImage AppIcons::drawnSystemSymbol(const QString& name, int pixelSize)
+{
     const int pixels = std::max(pixelSize, pointSize);
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -223,7 +230,6 @@ QImage AppIcons::systemSymbol(const QString& name, int pixelSize)
         appearance::Glyphs::draw(painter, QRectF(0, 0, pointSize, pointSize), name, 44,
             appearance::GlyphWeight::Regular, QColor(0x8E, 0x8E, 0x93));
     }
-    store(key, image);
     return image;
 }
 

@@ -54,6 +54,8 @@ public:
 
     // A system symbol by name (the glyph table's), drawn at the pixel size and shown at 64 points.
     QImage systemSymbol(const QString& name, int pixelSize);
+    // The same, drawn afresh and not kept: for an image made from it that is kept instead.
+    static QImage drawnSystemSymbol(const QString& name, int pixelSize);
     // Forgets what is kept of one application's icon: its record and its rendered icons.
     void forgetApplication(const platform::RunningApplication& app);
 
