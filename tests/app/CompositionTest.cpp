@@ -19,6 +19,7 @@
 #include "taskbar/status/DisplayAwakeSession.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
+#include "tracking/refresh/HeapRelease.h"
 #include "tracking/utilities/ScriptActions.h"
 #include "workspaces/Workspaces.h"
 
@@ -246,6 +247,18 @@ TEST_F(CompositionTest, QuittingEndsTheDisplayHold)
     composition->quit();
     EXPECT_TRUE(sim.displayAwake.held.isEmpty());
     EXPECT_EQ(sim.displayAwake.releases.size(), 1);
+}
+
+TEST_F(CompositionTest, WhatTheStartUpFreedGoesBackToTheSystemOnceItsFirstRefreshesSettled)
+{
+    const int before = sim.processScheduling.freedMemoryReleases;
+    start();
+    sim.clock.runDue();
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before);
+    sim.clock.advanceSeconds(tracking::HeapRelease::settleSeconds);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1);
+    sim.clock.advanceSeconds(60);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, before + 1) << "once, not on a timer";
 }
 
 TEST_F(CompositionTest, TheMagnifierFollowsTheMethodAndTheTrackingAsksItForUpdates)

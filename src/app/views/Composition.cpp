@@ -37,6 +37,7 @@
 #include "platform/PanelWindows.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/ProcessScheduling.h"
 #include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
 #include "shell/views/TaskbarInputPanel.h"
@@ -73,6 +74,7 @@
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconCaches.h"
+#include "tracking/refresh/HeapRelease.h"
 #include "tracking/refresh/NotificationBadges.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/utilities/Periphery.h"
@@ -268,6 +270,11 @@ void Composition::continueStartUp()
         });
     note("reportPendingRuntimeIssue");
     runtimeIssues_->reportPendingIssueAtStartup();
+    // What the start-up read and drew only once (entries, themes, full-size images) goes back to
+    // the system once its first refreshes have settled; the allocator would keep it for later.
+    startUpHeapRelease_ = platform_.scheduler.singleShot(
+        platform::seconds(tracking::HeapRelease::settleSeconds),
+        [this] { platform_.processScheduling.releaseFreedMemory(); });
 }
 
 void Composition::unregisterLoginItemAndEnd()

@@ -3,6 +3,7 @@
 #include "taskbar/taskrow/QuicklyLaunchRowServices.h"
 #include "app/CommandLine.h"
 #include "app/HeavyLoadProcess.h"
+#include "platform/Scheduler.h"
 #include "shell/Requests.h"
 
 #include <QStringList>
@@ -183,6 +184,7 @@ private:
     std::unique_ptr<switcher::PivoSwitcherController> switcher_;
     std::unique_ptr<panels::TaskbarPanelController> taskbar_;
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
+    platform::ScopedTimer startUpHeapRelease_;
 
     // Until the model's observers run, hiding the taskbar only records it.
     bool modelStarted_ = false;
