@@ -2,6 +2,7 @@
 #include "app/AppLog.h"
 #include "app/CommandLine.h"
 #include "app/views/Composition.h"
+#include "platform/linux/LinuxProcessScheduling.h"
 #include "platform/linux/QuitOnSignals.h"
 #include "platform/native/NativePlatform.h"
 #include "shell/views/ContentModals.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char* argv[])
 {
+    deze::native::LinuxProcessScheduling::shareAllocatorArenas();
     // --help and --version answer without a display.
     {
         QStringList arguments;

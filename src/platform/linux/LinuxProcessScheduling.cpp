@@ -39,6 +39,11 @@ void LinuxProcessScheduling::endLatencyCriticalActivity()
     active_ = false;
 }
 
+void LinuxProcessScheduling::shareAllocatorArenas()
+{
+    ::mallopt(M_ARENA_MAX, 2);
+}
+
 void LinuxProcessScheduling::releaseFreedMemory()
 {
     // glibc keeps freed chunks in its arenas; a trim returns the free pages of every arena.

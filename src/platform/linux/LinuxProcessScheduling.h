@@ -15,6 +15,10 @@ public:
     void beginLatencyCriticalActivity(const QString& reason) override;
     void endLatencyCriticalActivity() override;
     void releaseFreedMemory() override;
+    // Before any thread starts: the threads share one allocator arena beside the main thread's.
+    // With one each (up to eight per core), every short-lived worker leaves an arena behind that
+    // keeps its freed memory.
+    static void shareAllocatorArenas();
 
 private:
     bool active_ = false;
