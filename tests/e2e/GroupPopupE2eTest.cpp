@@ -301,7 +301,17 @@ TEST(GroupPopup, ATabMenuArmsTheResizeAndTheListSortsAndClosesTheTickedWindows)
     };
     ASSERT_TRUE(waitUntil([&] { return latest().size() == 3; }, 5s))
         << QStringList(rows.keys()).join(u',').toStdString();
-    pause(500ms);
+    // The window manager may place the list after its first paint (under load, well after it):
+    // its footer is clicked where the rows have come to rest.
+    QMap<QString, QRect> settled;
+    waitUntil(
+        [&] {
+            const bool still = latest() == settled;
+            settled = rows;
+            pause(300ms);
+            return still;
+        },
+        5s);
     const QStringList newestFirst = rowOrder(latest());
     const QStringList oldestFirst { newestFirst[2], newestFirst[1], newestFirst[0] };
 
@@ -326,7 +336,11 @@ TEST(GroupPopup, ATabMenuArmsTheResizeAndTheListSortsAndClosesTheTickedWindows)
     const qsizetype listShown = shownWindowsOf(pid).size();
     clickAt(footerOf(latest())->close, 1);
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"Close selected items?"_s).has_value(); }, 5s))
-        << shownWindowsOf(pid).size() << " of " << listShown;
+        << shownWindowsOf(pid).size() << " of " << listShown << "\n"
+        << [&] {
+               deze.process().readOutput();
+               return QString::fromUtf8(deze.process().output()).right(8000).toStdString();
+           }();
     pause(300ms);
     screenshot(u"group-popup-close-selected"_s);
     tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
