@@ -36,7 +36,7 @@ TaskbarHighlightProbe::TaskbarHighlightProbe(
         setGeometry(item->rect());
         lower();
     }
-    watchAncestors();
+    watchItem();
 }
 
 TaskbarHighlightProbe::~TaskbarHighlightProbe()
@@ -54,13 +54,11 @@ void TaskbarHighlightProbe::setProbeEnabled(bool enabled)
         coordinator_->refresh();
 }
 
-QRect TaskbarHighlightProbe::screenRect()
+QRect TaskbarHighlightProbe::screenRect() const
 {
-    if (geometryDirty_ && window()) {
-        cachedScreenRect_ = QRect(mapToGlobal(QPoint(0, 0)), size());
-        geometryDirty_ = false;
-    }
-    return cachedScreenRect_;
+    // Measured when asked (a pass reads only shown probes): watching every ancestor's moves
+    // instead put one event filter per tab on the bar's window and rows.
+    return QRect(mapToGlobal(QPoint(0, 0)), size());
 }
 
 void TaskbarHighlightProbe::setProbeHovered(bool hovered)
@@ -70,39 +68,20 @@ void TaskbarHighlightProbe::setProbeHovered(bool hovered)
         setHovered_(hovered);
 }
 
-void TaskbarHighlightProbe::watchAncestors()
+void TaskbarHighlightProbe::watchItem()
 {
-    for (const auto& w : watched_)
-        if (w)
-            w->removeEventFilter(this);
-    watched_.clear();
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        w->installEventFilter(this);
-        watched_.emplace_back(w);
-    }
-    geometryDirty_ = true;
+    if (watched_)
+        watched_->removeEventFilter(this);
+    watched_ = parentWidget();
+    if (watched_)
+        watched_->installEventFilter(this);
 }
 
 bool TaskbarHighlightProbe::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-        geometryDirty_ = true;
-        // The probe covers its item.
-        if (watched == parentWidget() && event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        break;
-    case QEvent::ParentChange:
-        watchAncestors();
-        break;
-    case QEvent::Show:
-        if (coordinator_)
-            coordinator_->registerProbe(*this);
-        break;
-    default:
-        break;
-    }
+    // The probe covers its item.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
     return false;
 }
 
@@ -110,11 +89,7 @@ bool TaskbarHighlightProbe::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ParentChange:
-        watchAncestors();
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        geometryDirty_ = true;
+        watchItem();
         break;
     case QEvent::Show:
         if (coordinator_)

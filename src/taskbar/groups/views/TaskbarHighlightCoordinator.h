@@ -34,8 +34,8 @@ public:
     void setProbeEnabled(bool enabled);
     bool probeEnabled() const { return enabled_; }
     bool isProbeHovered() const { return hovered_; }
-    // The cached rectangle, measured first when stale.
-    QRect screenRect();
+    // Where it is on screen now.
+    QRect screenRect() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,16 +44,14 @@ protected:
 private:
     friend class TaskbarHighlightCoordinator;
     void setProbeHovered(bool hovered);
-    void watchAncestors();
+    void watchItem();
 
     // The coordinator may go first when the views outlive it.
     QPointer<TaskbarHighlightCoordinator> coordinator_;
     std::function<void(bool)> setHovered_;
     bool enabled_ = true;
     bool hovered_ = false;
-    bool geometryDirty_ = true;
-    QRect cachedScreenRect_;
-    std::vector<QPointer<QWidget>> watched_;
+    QPointer<QWidget> watched_;
 };
 
 // The one watcher of the pointer for the taskbar's hover washes: while any probe is in a window
