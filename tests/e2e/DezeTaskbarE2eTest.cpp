@@ -51,11 +51,6 @@ private:
     DezeProcess process_;
 };
 
-void pause(std::chrono::milliseconds d)
-{
-    waitUntil([] { return false; }, d);
-}
-
 // The program's shown windows, menus included (they carry its pid too).
 QStringList shownWindowsOf(qint64 pid)
 {

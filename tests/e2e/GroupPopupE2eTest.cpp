@@ -28,11 +28,6 @@ void writeGroupingDefaults()
 )");
 }
 
-void pause(std::chrono::milliseconds d)
-{
-    waitUntil([] { return false; }, d);
-}
-
 QStringList shownWindowsOf(qint64 pid)
 {
     return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
@@ -301,8 +296,7 @@ TEST(GroupPopup, ATabMenuArmsTheResizeAndTheListSortsAndClosesTheTickedWindows)
     };
     ASSERT_TRUE(waitUntil([&] { return latest().size() == 3; }, 5s))
         << QStringList(rows.keys()).join(u',').toStdString();
-    // The window manager may place the list after its first paint (under load, well after it):
-    // its footer is clicked where the rows have come to rest.
+    // The footer is clicked where the rows have come to rest.
     QMap<QString, QRect> settled;
     waitUntil(
         [&] {

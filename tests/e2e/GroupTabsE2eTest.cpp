@@ -81,10 +81,6 @@ protected:
         const QString text = tool(u"xprop"_s, { u"-root"_s, u"_NET_ACTIVE_WINDOW"_s });
         return text.section(u'#', 1).trimmed().section(u',', 0, 0).toUInt(nullptr, 0);
     }
-    static void pause(std::chrono::milliseconds d)
-    {
-        waitUntil([] { return false; }, d);
-    }
     // The mean of a colour channel over a tab's rectangle in a screenshot.
     static double mean(const QImage& screen, const QRect& r, int (QColor::*channel)() const)
     {

@@ -18,11 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void pause(std::chrono::milliseconds d)
-{
-    waitUntil([] { return false; }, d);
-}
-
 // How many pixels of a rectangle differ between two screenshots.
 int changedPixels(const QImage& a, const QImage& b, const QRect& r)
 {

@@ -18,11 +18,6 @@ namespace {
 
 constexpr int windowCount = 30;
 
-void pause(std::chrono::milliseconds d)
-{
-    waitUntil([] { return false; }, d);
-}
-
 QString titleOf(int n)
 {
     return u"w%1"_s.arg(n, 2, 10, QChar(u'0'));

@@ -12,11 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void pause(std::chrono::milliseconds time)
-{
-    waitUntil([] { return false; }, time);
-}
-
 void key(const QString& name)
 {
     tool(u"xdotool"_s, { u"key"_s, name });

@@ -38,11 +38,6 @@ bool switcherShown(qint64)
     return status == 0;
 }
 
-void pause(std::chrono::milliseconds time)
-{
-    waitUntil([] { return false; }, time);
-}
-
 class SwitcherOnX11 : public ::testing::Test {
 protected:
     void SetUp() override

@@ -67,11 +67,6 @@ bool switcherShown()
     return status == 0;
 }
 
-void pause(std::chrono::milliseconds time)
-{
-    waitUntil([] { return false; }, time);
-}
-
 // How far apart two colours are, the largest channel difference.
 int distance(const QColor& a, const QColor& b)
 {

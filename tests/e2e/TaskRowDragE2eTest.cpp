@@ -39,11 +39,6 @@ QString storedDefaults()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void pause(std::chrono::milliseconds d)
-{
-    waitUntil([] { return false; }, d);
-}
-
 class Deze {
 public:
     Deze() : process_({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s }) { }

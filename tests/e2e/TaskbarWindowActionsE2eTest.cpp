@@ -73,10 +73,6 @@ protected:
         return true;
     }
 
-    static void pause(std::chrono::milliseconds d)
-    {
-        waitUntil([] { return false; }, d);
-    }
     static QList<quint32> rootCardinals(const QString& property)
     {
         QList<quint32> values;

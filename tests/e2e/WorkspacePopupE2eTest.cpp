@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void pause(std::chrono::milliseconds d)
-{
-    waitUntil([] { return false; }, d);
-}
-
 // The number of the current desktop, as wmctrl lists it ("N  * …").
 int currentDesktop()
 {

@@ -85,6 +85,11 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
+void pause(std::chrono::milliseconds time)
+{
+    waitUntil([] { return false; }, time);
+}
+
 QString screenshot(const QString& name)
 {
     const QString folder = QStringLiteral(DEZE_ARTIFACTS);
@@ -110,7 +115,6 @@ void movePointerTo(QPoint point)
 void dragFromTo(QPoint from, QPoint to)
 {
     using namespace std::chrono_literals;
-    const auto pause = [](std::chrono::milliseconds d) { waitUntil([] { return false; }, d); };
     movePointerTo(from);
     pause(100ms);
     tool(QStringLiteral("xdotool"), { QStringLiteral("mousedown"), QStringLiteral("1") });

@@ -31,6 +31,8 @@ QString tool(const QString& program, const QStringList& arguments, int* exitCode
 std::vector<X11Window> clientWindows();
 std::optional<X11Window> windowTitled(const QString& title);
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+// Lets `time` pass, the program and the desktop running meanwhile.
+void pause(std::chrono::milliseconds time);
 // Saves a screenshot of the whole screen under the artifacts folder; returns its path.
 QString screenshot(const QString& name);
 // The active window's title, through xdotool.
