@@ -7,6 +7,7 @@
 #include <QHideEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -45,19 +46,37 @@ void StatusPopover::present(PopupArrowEdge edge)
 {
     edge_ = edge;
     adjustSize();
-    if (QWidget* anchor = anchor_.data()) {
-        const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
-        const QScreen* screen = anchor->screen();
-        const QRect area = screen ? screen->geometry() : QRect(anchorRect.topLeft(), QSize(4096, 4096));
-        setGeometry(statusPopupFrame(anchorRect, size(), edge, area, 0));
-    }
-    for (QWidget* child : findChildren<PopupActivationView*>(Qt::FindDirectChildrenOnly))
-        child->setGeometry(rect());
+    place();
     if (!monitor_)
         monitor_ = monitors_.addMonitor(platform::inputs::mouseDown,
             [this](const platform::MonitoredEvent& event) { pressedAt(event.location); });
     show();
     raise();
+}
+
+void StatusPopover::place()
+{
+    if (placing_)
+        return;
+    placing_ = true;
+    if (QWidget* anchor = anchor_.data()) {
+        const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+        const QScreen* screen = anchor->screen();
+        const QRect area = screen ? screen->geometry() : QRect(anchorRect.topLeft(), QSize(4096, 4096));
+        setGeometry(statusPopupFrame(anchorRect, size(), edge_, area, 0));
+    }
+    for (QWidget* child : findChildren<PopupActivationView*>(Qt::FindDirectChildrenOnly))
+        child->setGeometry(rect());
+    placing_ = false;
+}
+
+void StatusPopover::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Content laid out after it was shown (a list rebuilt while open measures its new rows only
+    // once they show) grows the pop-over: it stays beside its anchor rather than growing off it.
+    if (isVisible())
+        place();
 }
 
 void StatusPopover::setAnchor(QWidget* anchor)

@@ -53,8 +53,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Beside the anchor, on the arrow's edge, at the pop-over's present size.
+    void place();
     void pressedAt(QPointF location);
 
     platform::EventMonitors& monitors_;
@@ -62,6 +65,7 @@ private:
     QVBoxLayout* content_ = nullptr;
     PopupArrowEdge edge_ = PopupArrowEdge::Top;
     platform::EventMonitorId monitor_ = 0;
+    bool placing_ = false;
     StatusPaintNote paintNote_ { QStringLiteral("popup") };
 };
 
