@@ -188,6 +188,23 @@ TEST_F(WindowList, ARebuiltRowKeepsTheOpenListWithItsSnapshot)
         (QStringList { u"list closed auto:xterm"_s, u"minimize group auto:xterm: w1,w2,w3,w4"_s }));
 }
 
+// Rebuilt while open, the list measures its new rows only once they show: it must grow about
+// its tab rather than from the narrow place it was given before they did.
+TEST_F(WindowList, AListRebuiltWhileOpenStaysWhereItOpened)
+{
+    show(appGroup(3));
+    tab()->click();
+    advance(0.1);
+    QCoreApplication::processEvents();
+    const auto centre = [this] { return list()->popover()->geometry().center().x(); };
+    const int opened = centre();
+    list()->toggleSort();
+    QCoreApplication::processEvents();
+    advance(0.1);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(centre(), opened, 2) << "after a sort";
+}
+
 TEST_F(WindowList, TwentyRowsStandInlineAndTwentyOneScrollWithinFourHundredTwenty)
 {
     for (int count : { 20, 21 }) {
