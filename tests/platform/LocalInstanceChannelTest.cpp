@@ -13,6 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <thread>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using deze::native::LocalInstanceChannel;
@@ -183,6 +189,77 @@ TEST_F(LocalInstanceChannelTest, ALongRuntimeFolderStillGivesAChannel)
     EXPECT_EQ(quits, 1);
     LocalInstanceChannel second { deepPaths, bundle, ::getuid() };
     EXPECT_EQ(second.becomePrimary().error(), InstanceChannelError::AlreadyInUse);
+}
+
+// A raw connection to the channel, as any process of the user could open it.
+int connectRaw(const QString& path)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// What the channel sends back before it closes the connection, serving its events meanwhile;
+// "open" when it neither answers nor closes within the time.
+QByteArray answerOf(int socket, int waitMs = 3000)
+{
+    QByteArray answer;
+    const QDeadlineTimer deadline(waitMs);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pollfd waiting { socket, POLLIN, 0 };
+        if (::poll(&waiting, 1, 10) <= 0)
+            continue;
+        char chunk[64];
+        const ssize_t got = ::recv(socket, chunk, sizeof chunk, 0);
+        if (got <= 0)
+            return answer;
+        answer.append(chunk, got);
+    }
+    return "open";
+}
+
+// Connections that say nothing, say something else or too much are no message: they get no
+// answer, the bad ones are closed, and the channel goes on serving the next instance meanwhile.
+TEST_F(LocalInstanceChannelTest, StrayConnectionsAreNotAnsweredAndBlockNobody)
+{
+    ASSERT_TRUE(first.becomePrimary());
+    int quits = 0;
+    QObject::connect(&first, &deze::platform::InstanceChannel::quitRequested, [&] { ++quits; });
+    const int silent = connectRaw(first.socketPath());
+    ASSERT_GE(silent, 0);
+
+    struct Case {
+        const char* what;
+        QByteArray sent;
+    };
+    const Case cases[] = {
+        { "not JSON", "hello\n" },
+        { "an unknown name", R"({"name":"open"})" "\n" },
+        { "no line end within the largest message", QByteArray(1024 * 1024 + 10, 'x') },
+    };
+    for (const auto& [what, sent] : cases) {
+        const int socket = connectRaw(first.socketPath());
+        ASSERT_GE(socket, 0) << what;
+        std::thread writer([socket, sent = sent] { ::send(socket, sent.constData(), sent.size(), MSG_NOSIGNAL); });
+        EXPECT_EQ(answerOf(socket), QByteArray()) << what << ": closed without an answer";
+        writer.join();
+        ::close(socket);
+    }
+    EXPECT_EQ(runSecondInstance({ QStringLiteral("quit") }), 0) << "with a silent connection still open";
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(answerOf(silent, 200), QByteArray("open")) << "the silent one is merely waited for";
+
+    first.resign();
+    EXPECT_EQ(answerOf(silent), QByteArray()) << "closed when the channel ends";
+    ::close(silent);
 }
 
 TEST(PeerCheck, OnlyTheSameUserGetsThrough)

@@ -4,8 +4,7 @@
 
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace deze::platform {
 class Paths;
@@ -13,7 +12,7 @@ class Paths;
 
 namespace deze::native {
 
-// The channel between instances as a local socket in a folder only this user can enter: the
+// The channel between instances as a Unix stream socket in a folder only this user can enter: the
 // runtime folder's "deze" subfolder, or a 0700 "deze-<uid>" folder under the temporary folder
 // when the session has no runtime folder; when that path is too long for a socket address, a
 // hashed name in the temporary one. Every connection's peer is checked with SO_PEERCRED. The
@@ -40,8 +39,9 @@ public:
     QString socketPath() const;
     // Only the same user may talk to us; a peer whose user is unknown is refused.
     static bool peerAllowed(std::optional<unsigned> peerUserId, unsigned ownUserId);
-    static std::optional<unsigned> peerUserId(const QLocalSocket& socket);
-    static std::optional<qint64> peerProcessId(const QLocalSocket& socket);
+    // The credentials of the process at the other end of a connected socket.
+    static std::optional<unsigned> peerUserId(int descriptor);
+    static std::optional<qint64> peerProcessId(int descriptor);
 
 private:
     std::expected<QString, platform::InstanceChannelError> preparedSocketPath() const;
@@ -49,12 +49,15 @@ private:
     void releaseLock();
     std::expected<void, platform::InstanceChannelError> send(const QByteArray& message);
     void accept();
-    void handle(QLocalSocket* socket);
+    // Answers a connection's one message and acts on it; false when it is no message of ours.
+    bool handle(const QByteArray& line, int descriptor);
 
     const platform::Paths& paths_;
     QString bundleIdentifier_;
     unsigned userId_;
-    QLocalServer* server_ = nullptr;
+    int listener_ = -1;
+    QByteArray listeningPath_;
+    QSocketNotifier* accepting_ = nullptr;
     int lockFile_ = -1;
 };
 
