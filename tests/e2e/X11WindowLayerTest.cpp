@@ -479,4 +479,30 @@ TEST_F(X11WindowLayer, WindowsShowingOneIconShareOneCopyOfIt)
     EXPECT_EQ(icon(0).constBits(), green.constBits());
 }
 
+TEST_F(X11WindowLayer, AProcesssLastFocusedWindowIsForgottenOnceItCloses)
+{
+    std::vector<std::unique_ptr<QWindow>> windows;
+    for (int i = 0; i < 2; ++i) {
+        auto& window = *windows.emplace_back(std::make_unique<QWindow>());
+        window.setGeometry(100 + 150 * i, 100, 120, 80);
+        window.show();
+    }
+    const auto id = [&](std::size_t i) { return static_cast<xcb_window_t>(windows[i]->winId()); };
+    ASSERT_TRUE(waitFor([&] { return clients.read(id(0)) && clients.read(id(1)); }, 10));
+    for (const std::size_t focused : { 1u, 0u }) {
+        clients.activate(id(focused));
+        ASSERT_TRUE(waitFor([&] { return clients.lastFocused(clients.ownPid()) == id(focused); }, 5));
+    }
+    const xcb_window_t ids[] = { id(0), id(1) };
+    // The window manager may hand the focus to the other one as the first goes.
+    windows.clear();
+    ASSERT_TRUE(waitFor([&] {
+        const auto listed = clients.clientsOf(clients.ownPid());
+        return listed && std::ranges::none_of(*listed, [&](const x11::ClientInfo& client) {
+            return std::ranges::find(ids, client.window) != std::end(ids);
+        });
+    }, 10));
+    EXPECT_EQ(clients.lastFocused(clients.ownPid()), xcb_window_t(XCB_NONE)) << "nothing kept of the closed windows";
+}
+
 } // namespace

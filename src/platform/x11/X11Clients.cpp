@@ -435,6 +435,19 @@ void X11Clients::noteFocused(std::int32_t pid, xcb_window_t window)
     focused_[pid] = window;
 }
 
+void X11Clients::forgetWindows(const std::vector<std::pair<xcb_window_t, std::int32_t>>& removed)
+{
+    if (removed.empty())
+        return;
+    std::lock_guard lock(mutex_);
+    for (const auto& [window, pid] : removed) {
+        if (auto focused = focused_.find(pid); focused != focused_.end() && focused->second == window)
+            focused_.erase(focused);
+        if (auto kept = hiddenWindows_.find(pid); kept != hiddenWindows_.end())
+            std::erase(kept->second, window);
+    }
+}
+
 void X11Clients::syncClientList()
 {
     const std::pair<xcb_window_t, xcb_atom_t> lists[] = {
@@ -478,6 +491,7 @@ void X11Clients::syncClientList()
         known_[w] = pid;
         added.emplace_back(w, pid);
     }
+    forgetWindows(removed);
     for (const auto& [w, pid] : removed)
         queueSignal([this, w = w, pid = pid] { Q_EMIT clientRemoved(w, pid); });
     for (const auto& [w, pid] : added) {
@@ -567,6 +581,7 @@ void X11Clients::apply(const xcb_generic_event_t& event)
             known_.erase(it);
             snapshots_.erase(window);
             icons_.erase(window);
+            forgetWindows({ { window, pid } });
             queueSignal([this, window, pid] { Q_EMIT clientRemoved(window, pid); });
         }
     } else if (type == XCB_CLIENT_MESSAGE) {

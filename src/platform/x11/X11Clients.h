@@ -118,6 +118,8 @@ private:
     void syncClientList();
     void refreshDesktop(xcb_atom_t atom);
     void refreshPlace(xcb_window_t window);
+    // Drops what is kept of closed windows: a process's last focused one, its hidden ones.
+    void forgetWindows(const std::vector<std::pair<xcb_window_t, std::int32_t>>& removed);
     template<class Keep> std::optional<std::vector<ClientInfo>> stackedClients(Keep keep);
     void queueSignal(std::function<void()> emission);
     // Main thread, lock not held.
