@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,41 @@ TEST(QtScheduler, RunsTimersOnTheEventLoopInOrderAndHonoursCancellation)
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(repeating.isActive());
     EXPECT_FALSE(cancelled.isActive());
+}
+
+// A handle kept in some long-lived record must not keep what its callback captured once the
+// timer is over: fired, cancelled, or cancelled from inside its own run.
+TEST(QtScheduler, AHandleOutlivingItsTimerHoldsNothingOfItsCallback)
+{
+    native::QtScheduler scheduler;
+    QEventLoop loop;
+    struct Case {
+        const char* what;
+        std::weak_ptr<int> captured;
+        platform::TimerHandle handle;
+    };
+    std::vector<Case> cases;
+    const auto capture = [](std::shared_ptr<int>& owned) { return [owned] { ++*owned; }; };
+    {
+        auto fired = std::make_shared<int>(0);
+        cases.push_back({ "fired", fired, scheduler.singleShot(seconds(0.01), capture(fired)) });
+        auto cancelled = std::make_shared<int>(0);
+        cases.push_back({ "cancelled", cancelled, scheduler.singleShot(seconds(0.01), capture(cancelled)) });
+        cases.back().handle.cancel();
+        auto repeating = std::make_shared<int>(0);
+        cases.push_back({ "repeating, cancelled in its run", repeating, {} });
+        cases.back().handle = scheduler.repeating(seconds(0.01), [repeating, &cases] {
+            if (++*repeating == 2)
+                cases[2].handle.cancel();
+        });
+    }
+    scheduler.singleShot(seconds(0.1), [&] { loop.quit(); });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.handle.isActive()) << c.what;
+        EXPECT_TRUE(c.captured.expired()) << c.what;
+    }
 }
 
 } // namespace

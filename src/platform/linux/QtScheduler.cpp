@@ -72,6 +72,8 @@ void QtScheduler::cancel(int id)
         return;
     killTimer(id);
     it->second->active_ = false;
+    // A handle may outlive its timer: what the callback holds goes now.
+    it->second->callback_ = nullptr;
     entries_.erase(it);
 }
 
@@ -84,8 +86,13 @@ void QtScheduler::timerEvent(QTimerEvent* event)
     }
     // Keep the entry alive through the callback: it may cancel itself or schedule others.
     std::shared_ptr<Entry> entry = it->second;
-    if (!entry->repeats_)
+    if (!entry->repeats_) {
+        const auto callback = std::move(entry->callback_);
         cancel(entry->id_);
+        if (callback)
+            callback();
+        return;
+    }
     auto callback = entry->callback_;
     if (callback)
         callback();
