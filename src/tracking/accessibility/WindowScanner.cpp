@@ -9,6 +9,7 @@
 #include "tracking/accessibility/BackgroundAsk.h"
 #include "tracking/icons/AppIcons.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace deze::tracking {
@@ -158,9 +159,9 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
             cached != cache_.cend() && cached->snapshot == snapshot)
             return cached->items;
 
-    const QHash<std::uint64_t, WindowIdentity> previousIdentities = identities_.value(pid);
-    QHash<std::uint64_t, WindowIdentity> identities;
-    identities.reserve(windows.size());
+    const WindowIdentities previousIdentities = identities_.take(pid);
+    WindowIdentities identities;
+    identities.reserve(static_cast<std::size_t>(windows.size()));
     QList<std::pair<std::optional<QString>, QString>> titled;
     titled.reserve(windows.size());
     bool untitledOnly = true;
@@ -171,7 +172,12 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
         titled.append(
             { std::move(title), windowTaskID(pid, window, identifier, alt, previousIdentities, identities) });
     }
-    identities_.insert(pid, identities);
+    // In hash order; of windows sharing a hash the last one counts.
+    std::ranges::stable_sort(identities, {}, &WindowIdentities::value_type::first);
+    const auto repeated = std::ranges::unique(identities.rbegin(), identities.rend(), {},
+        &WindowIdentities::value_type::first);
+    identities.erase(identities.begin(), repeated.begin().base());
+    identities_.insert(pid, std::move(identities));
 
     const AppMetadata metadata = icons_.runningApplicationMetadata(app);
     TaskList items;
@@ -210,18 +216,19 @@ TaskList WindowScanner::scanWindows(const platform::RunningApplication& app, boo
 }
 
 QString WindowScanner::windowTaskID(qint32 pid, const AXElement& window, const std::optional<QString>& identifier,
-    bool byNumber, const QHash<std::uint64_t, WindowIdentity>& previous, QHash<std::uint64_t, WindowIdentity>& next)
+    bool byNumber, const WindowIdentities& previous, WindowIdentities& next)
 {
     // The key is made of the element's hash, its identifier and (by number) its window number.
     const auto hash = window.hash();
     const auto number = byNumber ? access_.windowNumber(window) : std::nullopt;
-    if (const auto it = previous.constFind(hash); it != previous.cend() && it->identifier == identifier
-        && it->byNumber == byNumber && it->number == number) {
-        next.insert(hash, *it);
-        return it->id;
+    if (const auto it = std::ranges::lower_bound(previous, hash, {}, &WindowIdentities::value_type::first);
+        it != previous.end() && it->first == hash && it->second.identifier == identifier
+        && it->second.byNumber == byNumber && it->second.number == number) {
+        next.push_back(*it);
+        return it->second.id;
     }
     QString id = EntryId::window(pid, access_.identityKey(window, identifier, byNumber)).text();
-    next.insert(hash, { identifier, byNumber, number, id });
+    next.push_back({ hash, { identifier, byNumber, number, id } });
     return id;
 }
 

@@ -7,6 +7,8 @@
 #include <QHash>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace deze {
 class AppModel;
@@ -81,11 +83,14 @@ private:
         std::optional<std::uint32_t> number;
         QString id;
     };
+    // By element hash, in hash order: an application has few windows, and a hash table of its own
+    // took some kilobytes for each.
+    using WindowIdentities = std::vector<std::pair<std::uint64_t, WindowIdentity>>;
     QString windowTaskID(qint32 pid, const platform::AXElement& window,
-        const std::optional<QString>& identifier, bool byNumber,
-        const QHash<std::uint64_t, WindowIdentity>& previous, QHash<std::uint64_t, WindowIdentity>& next);
+        const std::optional<QString>& identifier, bool byNumber, const WindowIdentities& previous,
+        WindowIdentities& next);
     void forgetGoneIdentities();
-    QHash<qint32, QHash<std::uint64_t, WindowIdentity>> identities_;
+    QHash<qint32, WindowIdentities> identities_;
     // The stored numbers hashed, with the table they were taken from: the model keeps them
     // ordered, and a refresh looks every task up.
     WindowNumberMap indexedNumbers_;
