@@ -32,11 +32,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPointer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace deze::taskbar {
 namespace {
@@ -693,6 +695,44 @@ TEST_F(TopHost, WithoutAnAppleMenuItsButtonTakesNoClick)
     QCoreApplication::sendEvent(&host, &press);
     advance(0.06);
     EXPECT_EQ(hides, 0) << "neither the menu nor the strip's hiding";
+}
+
+// The host draws only its strip: a change of the model redraws that strip and leaves the bar's
+// rows and tabs below it as they are.
+TEST_F(TopHost, AChangeOfTheModelRedrawsTheStripAlone)
+{
+    auto* content = new CountingFace;
+    panels::TopTaskbarHost host(model, platform().scheduler, true, {}, content);
+    host.resize(1440, 64);
+    QRegion hostPainted;
+    struct PaintWatch final : QObject {
+        QRegion* painted;
+        explicit PaintWatch(QRegion* into) : painted(into) { }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                *painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } watch(&hostPainted);
+    host.installEventFilter(&watch);
+    host.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(content->paints, 0);
+    const int contentPaints = content->paints;
+    for (const auto& change : std::initializer_list<std::function<void()>> {
+             [this] { model.set(state::runningApps, TaskList({ test::RecordingTaskCommands::window(u"w1"_s, u"x"_s) })); },
+             [this] { model.set(setting::tabColorOpacity, 0.8); } }) {
+        hostPainted = {};
+        change();
+        for (int i = 0; i < 3; ++i) {
+            advance(0.1);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(hostPainted.isEmpty()) << "the strip follows the model";
+        EXPECT_EQ(hostPainted.boundingRect().united(host.bufferRect()), host.bufferRect());
+        EXPECT_EQ(content->paints, contentPaints) << "the bar below the strip is not drawn again";
+    }
 }
 
 TEST_F(TopHost, NoBufferGivesTheContentThePanel)

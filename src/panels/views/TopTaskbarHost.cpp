@@ -50,7 +50,12 @@ TopTaskbarHost::TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, 
         bufferRegion_ = new shell::TaskbarInputProbeView(this);
         bufferRegion_->interactive = true;
     }
-    connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
+    // Only the strip is this widget's own drawing: a repaint of the whole host would draw every
+    // row and tab of the bar again on each change of the model.
+    connect(&model_, &AppModel::changed, this, [this] {
+        if (showBuffer_)
+            update(bufferRect());
+    });
 }
 
 QRect TopTaskbarHost::bufferRect() const
