@@ -16,10 +16,12 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace deze::panels {
@@ -393,6 +395,53 @@ TEST_F(PanelController, RelayoutJumpsWithInstantHideAndAnimatesOtherwise)
     EXPECT_LT(bottomLeft(panel).height(), 92);
     advance(0.1);
     EXPECT_EQ(bottomLeft(panel), QRectF(0, 0, 1440, 92));
+}
+
+// A relayout while the panel moves: toward the same frame the move goes on as it was; toward a
+// new one it continues from where the panel is, and only one move drives the frame.
+TEST_F(PanelController, ARelayoutDuringAMoveKeepsItOrTakesItOverFromWhereThePanelIs)
+{
+    model.set(setting::taskbarLocation, u"bottomL"_s);
+    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+    build();
+    auto& panel = *controller->panels()[0];
+    const auto screen = sim.desktop.screens().screens().front();
+    controller->layoutTaskbarPanel(panel, 39, screen);
+    advance(0.2);
+    ASSERT_EQ(bottomLeft(panel), QRectF(0, 0, 1440, 39));
+
+    controller->layoutTaskbarPanel(panel, 92, screen);
+    advance(0.05);
+    controller->layoutTaskbarPanel(panel, 92, screen);
+    advance(0.055);
+    EXPECT_EQ(bottomLeft(panel).height(), 92) << "the same target ends 0.1 s after the move began";
+
+    controller->layoutTaskbarPanel(panel, 39, screen);
+    advance(0.2);
+    ASSERT_EQ(bottomLeft(panel).height(), 39);
+    controller->layoutTaskbarPanel(panel, 92, screen);
+    advance(0.05);
+    const double midway = bottomLeft(panel).height();
+    ASSERT_GT(midway, 39);
+    ASSERT_LT(midway, 92);
+    struct Heights final : QObject {
+        QList<int> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize)
+                seen.append(static_cast<QResizeEvent*>(event)->size().height());
+            return false;
+        }
+    } heights;
+    panel.installEventFilter(&heights);
+    controller->layoutTaskbarPanel(panel, 150, screen);
+    advance(0.2);
+    EXPECT_EQ(bottomLeft(panel), QRectF(0, 0, 1440, 150));
+    ASSERT_FALSE(heights.seen.isEmpty());
+    EXPECT_GT(heights.seen.front(), midway);
+    EXPECT_TRUE(std::is_sorted(heights.seen.cbegin(), heights.seen.cend()))
+        << "never pulled back toward the old target: " << QDebug::toString(heights.seen).toStdString();
+    EXPECT_LE(heights.seen.size(), 7) << "a step per frame of the move, none twice";
 }
 
 TEST_F(PanelController, HidingAndShowingReachTheRefreshCycleOrTheModel)

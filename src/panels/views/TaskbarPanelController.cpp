@@ -296,30 +296,43 @@ void TaskbarPanelController::layoutTaskbarPanel(
     reserveScreenEdge(panel, target);
     const bool animate = model_.appRefreshRate() > 0 && model_.animationDurationMS() > 0
         && model_.speedOverriddenString(u"animation", model_.animationStyle()) != "Instant Hide"_L1;
+    if (const auto running = moves_.constFind(&panel); running != moves_.cend()) {
+        // Already on its way there: starting again would replay the first steps of the same move
+        // and draw the whole window once more for each.
+        if (animate && (*running)->target == target)
+            return;
+        // One move at a time: a second one beside it would pull the frame back and forth.
+        moves_.erase(running);
+    }
     if (!animate || panel.geometry() == target) {
         panel.setGeometry(target);
         return;
     }
-    // 0.1 s, ease-out, one step per frame of the refresh rate.
+    // 0.1 s, ease-out, one step per frame of the refresh rate, from where the panel is now.
     const QRect start = panel.geometry();
     const auto began = platform_.clock.monotonicNow();
     QPointer<shell::TaskbarInputPanel> guard(&panel);
-    auto timer = std::make_shared<platform::TimerHandle>();
-    *timer = platform_.scheduler.repeating(
-        platform::seconds(1.0 / 60.0), [this, guard, start, target, began, timer] {
+    auto move = std::make_shared<Move>();
+    move->target = target;
+    std::weak_ptr<Move> self = move;
+    move->frames = platform_.scheduler.repeating(
+        platform::seconds(1.0 / 60.0), [this, guard, start, target, began, self] {
             shell::TaskbarInputPanel* p = guard.data();
-            if (!p) {
-                timer->cancel();
+            const std::shared_ptr<Move> running = self.lock();
+            if (!p || !running)
                 return;
-            }
             const double t = std::min(platform::toSeconds(platform_.clock.monotonicNow() - began) / 0.1, 1.0);
             const double e = 1.0 - (1.0 - t) * (1.0 - t);
             const auto mix = [e](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * e)); };
-            p->setGeometry(mix(start.x(), target.x()), mix(start.y(), target.y()),
-                mix(start.width(), target.width()), mix(start.height(), target.height()));
+            const QRect step(QPoint(mix(start.x(), target.x()), mix(start.y(), target.y())),
+                QSize(mix(start.width(), target.width()), mix(start.height(), target.height())));
+            // Each new size is a new window image drawn whole: none for a step that stays put.
+            if (step != p->geometry())
+                p->setGeometry(step);
             if (t >= 1.0)
-                timer->cancel();
+                moves_.remove(p);
         });
+    moves_.insert(&panel, std::move(move));
 }
 
 void TaskbarPanelController::scheduleThicknessCheck()
@@ -503,6 +516,7 @@ void TaskbarPanelController::rebuildTaskbarPanels()
     edgeTriggerPanels_.clear();
     topCornerTriggerPanels_.clear();
     lastPointerInside_.clear();
+    moves_.clear();
     hiddenEdgeTriggersActive_ = false;
 
     screens_ = platform_.screens.screens();

@@ -286,6 +286,12 @@ private:
     std::optional<platform::MonotonicTime> topEdgeReshowLockoutStartedAt_;
     std::optional<QPointF> topEdgeReshowLockoutMouse_;
     QHash<const shell::TaskbarInputPanel*, platform::MonotonicTime> lastPointerInside_;
+    // A panel's move to a new frame while it runs: one per panel.
+    struct Move {
+        QRect target;
+        platform::ScopedTimer frames;
+    };
+    QHash<const shell::TaskbarInputPanel*, std::shared_ptr<Move>> moves_;
     OverflowGeometryCache geometryCache_;
     int rebuildCount_ = 0;
     bool thicknessCheckQueued_ = false;
