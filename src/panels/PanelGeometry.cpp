@@ -30,15 +30,22 @@ double topTaskbarEdge(QStringView location, const ScreenFrames& screen, bool sho
 QRectF taskbarPanelFrame(QStringView location, double thickness, const ScreenFrames& screen, bool buffer)
 {
     const QRectF& f = screen.frame;
+    // Rows past the screen's far edge cannot be seen, and a window reaching over it only costs
+    // its image (and shows on a screen beside this one): the panel ends at that edge.
     if (location == shell::location::leftAlt)
         return { f.x(), f.y(), leftAltWidth, f.height() };
-    if (location == shell::location::rightSide)
-        return { maxX(f) - thickness, f.y(), thickness, f.height() };
+    if (location == shell::location::rightSide) {
+        const double t = std::min(thickness, f.width());
+        return { maxX(f) - t, f.y(), t, f.height() };
+    }
     if (location == shell::location::leftSide)
-        return { f.x(), f.y(), thickness, f.height() };
-    if (shell::isTopStyleLocation(location))
-        return { f.x(), topTaskbarEdge(location, screen, buffer) - thickness, f.width(), thickness };
-    return { f.x(), f.y(), f.width(), thickness };
+        return { f.x(), f.y(), std::min(thickness, f.width()), f.height() };
+    if (shell::isTopStyleLocation(location)) {
+        const double edge = topTaskbarEdge(location, screen, buffer);
+        const double t = std::min(thickness, edge - f.y());
+        return { f.x(), edge - t, f.width(), t };
+    }
+    return { f.x(), f.y(), f.width(), std::min(thickness, f.height()) };
 }
 
 bool showsTopBuffer(QStringView location, bool menuBarHidden)

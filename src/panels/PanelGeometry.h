@@ -41,7 +41,8 @@ struct ScreenFrames {
 // The y a top-style panel hangs from: the top of the screen for the top-on-top locations and
 // while the top buffer shows, else the top of the visible frame.
 double topTaskbarEdge(QStringView location, const ScreenFrames& screen, bool showsTopBuffer);
-// The taskbar panel's frame for a thickness (the thickness "leftAlt" ignores).
+// The taskbar panel's frame for a thickness (the thickness "leftAlt" ignores), never past the
+// screen's far edge.
 QRectF taskbarPanelFrame(
     QStringView location, double thickness, const ScreenFrames& screen, bool showsTopBuffer);
 // Whether top-style panels show the 28-point buffer: a top-style location other than the

@@ -35,6 +35,13 @@ TEST(PanelGeometry, FramesForEveryLocation)
         // Top-on-top always hangs from the top of the screen frame.
         { "topOnTop", 39, false, { 0, 1041, 1920, 39 } },
         { "topOnTopR", 39, true, { 0, 1041, 1920, 39 } },
+        // More rows than the screen holds: the panel ends at the screen's far edge.
+        { "bottomL", 1400, false, { 0, 0, 1920, 1080 } },
+        { "topL", 1400, false, { 0, 0, 1920, 1055 } },
+        { "topL", 1400, true, { 0, 0, 1920, 1080 } },
+        { "topOnTop", 1080, false, { 0, 0, 1920, 1080 } },
+        { "rightSide", 2000, false, { 0, 0, 1920, 1080 } },
+        { "leftSide", 2000, false, { 0, 0, 1920, 1080 } },
     };
     for (const Row& r : rows) {
         const QString loc = QString::fromLatin1(r.location);

@@ -352,9 +352,11 @@ void TaskbarPanelController::fitPanelThickness()
     const QString& loc = model_.taskbarLocation();
     const bool side = shell::isSideTaskbarLocation(loc);
     const double buffer = showsTopBuffer() ? geometry::topBuffer : 0.0;
-    const double expected = loc == shell::location::leftAlt ? 400.0 : geometry.normalHeight + buffer;
     for (std::size_t i = 0; i < panels_.size() && i < std::size_t(screens_.size()); ++i) {
         shell::TaskbarInputPanel& panel = *panels_[i];
+        // What the relayout makes of it: a screen too small for every row ends the panel.
+        const QRectF frame = taskbarPanelFrame(geometry.normalHeight + buffer, screens_[qsizetype(i)]);
+        const double expected = side ? frame.width() : frame.height();
         const double thickness = side ? panel.width() : panel.height();
         if (std::abs(thickness - expected) > 0.5)
             layoutTaskbarPanel(panel, geometry.normalHeight, screens_[qsizetype(i)]);
