@@ -735,6 +735,38 @@ TEST_F(TopHost, AChangeOfTheModelRedrawsTheStripAlone)
     }
 }
 
+// The strip is drawn once and shown again from that picture; a change of what it is drawn from
+// (glass, the bar's colour and opacity, its mode) draws it anew, the same as a new host would.
+TEST_F(TopHost, TheStripFollowsTheBarsLookAsANewHostDrawsIt)
+{
+    const auto strip = [this] {
+        panels::TopTaskbarHost host(model, platform().scheduler, true, {}, new QWidget);
+        host.resize(400, 64);
+        return host.grab(host.bufferRect()).toImage();
+    };
+    panels::TopTaskbarHost kept(model, platform().scheduler, true, {}, new QWidget);
+    kept.resize(400, 64);
+    const QImage first = kept.grab(kept.bufferRect()).toImage();
+    EXPECT_EQ(first, strip());
+    EXPECT_EQ(kept.grab(kept.bufferRect()).toImage(), first) << "drawn again from its picture";
+    const std::initializer_list<std::function<void()>> changes {
+        [this] { model.set(setting::glassEffectStrength, 0.9); },
+        [this] { model.set(setting::glassEffectEnabled, false); },
+        [this] { model.set(setting::interfaceBaseColor, u"#C00000"_s); },
+        [this] { model.set(setting::barOpacity, 0.4); },
+        [this] { model.set(setting::interfaceBaseColorMode, u"Dark"_s); },
+    };
+    QImage before = first;
+    for (const auto& change : changes) {
+        change();
+        QCoreApplication::processEvents();
+        const QImage now = kept.grab(kept.bufferRect()).toImage();
+        EXPECT_NE(now, before);
+        EXPECT_EQ(now, strip());
+        before = now;
+    }
+}
+
 TEST_F(TopHost, NoBufferGivesTheContentThePanel)
 {
     auto* content = new QWidget;

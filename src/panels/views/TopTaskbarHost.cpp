@@ -92,10 +92,27 @@ void TopTaskbarHost::paintEvent(QPaintEvent*)
 {
     if (!showBuffer_)
         return;
+    const auto palette = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    const qreal ratio = devicePixelRatioF();
+    StripLook look { TaskbarBackground::of(model_, model_.barOpacity(), model_.interfaceBaseColorMode(),
+                         model_.interfaceBaseColor(), false, model_.useTaskbarGradient()),
+        taskbar::edgeLayerColor(model_, palette), palette, bufferRect().size(), ratio };
+    if (look != stripLook_) {
+        strip_ = QPixmap((QSizeF(look.size) * ratio).toSize());
+        strip_.setDevicePixelRatio(ratio);
+        strip_.fill(Qt::transparent);
+        QPainter picture(&strip_);
+        paintStrip(picture, palette);
+        stripLook_ = std::move(look);
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, strip_);
+}
+
+void TopTaskbarHost::paintStrip(QPainter& painter, const taskbar::TaskbarPalette& palette) const
+{
     const QRectF strip = bufferRect();
     // The continuation background always runs top to bottom.
-    const auto palette = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
     taskbar::paintTaskbarBackgroundLayers(painter, strip, model_, palette, false);
     const QColor ink = palette.ink(QColor(142, 142, 147));
 
@@ -117,6 +134,13 @@ void TopTaskbarHost::paintEvent(QPaintEvent*)
     const int textWidth = small.horizontalAdvance(hideLabel);
     painter.drawText(
         QRect(chevron.x() - 3 - textWidth, 0, textWidth, chevron.height()), Qt::AlignVCenter, hideLabel);
+}
+
+void TopTaskbarHost::changeEvent(QEvent* event)
+{
+    // Fonts and styles are not in the strip's look: a change of them draws it anew.
+    stripLook_.reset();
+    QWidget::changeEvent(event);
 }
 
 bool TopTaskbarHost::event(QEvent* event)

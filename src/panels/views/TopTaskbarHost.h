@@ -1,8 +1,13 @@
 #pragma once
 
+#include "taskbar/taskrow/TaskbarBackground.h"
+#include "taskbar/view/TaskbarPalette.h"
+
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace deze {
 class AppModel;
@@ -43,8 +48,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // What the strip's picture was drawn from: the panel draws the strip again on every step of
+    // its grow animation, and most of the time nothing of it changed.
+    struct StripLook {
+        TaskbarBackground background;
+        std::optional<QColor> edge;
+        taskbar::TaskbarPalette palette;
+        QSize size;
+        qreal ratio = 1;
+        bool operator==(const StripLook&) const = default;
+    };
+    void paintStrip(QPainter& painter, const taskbar::TaskbarPalette& palette) const;
+
     AppModel& model_;
     platform::Scheduler& scheduler_;
     bool showBuffer_;
@@ -52,6 +70,8 @@ private:
     std::function<void()> hideDeze_;
     QWidget* content_;
     shell::TaskbarInputProbeView* bufferRegion_ = nullptr;
+    std::optional<StripLook> stripLook_;
+    QPixmap strip_;
 };
 
 } // namespace deze::panels

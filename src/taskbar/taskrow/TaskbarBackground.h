@@ -17,6 +17,7 @@ struct TaskbarBackground {
     struct Stop {
         double at = 0; // 0 at the gradient's start edge
         QColor color;
+        bool operator==(const Stop&) const = default;
     };
 
     Kind kind = Kind::Solid;
@@ -28,6 +29,8 @@ struct TaskbarBackground {
     QColor base;
     QList<Stop> gradient;
     bool gradientFromBottom = false;
+
+    bool operator==(const TaskbarBackground&) const = default;
 
     // What the settings give for a surface of solid `opacity`, colour `mode` and `storedColor`.
     static TaskbarBackground of(const AppModel& model, double opacity, const QString& mode,
