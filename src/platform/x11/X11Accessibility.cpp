@@ -51,7 +51,7 @@ X11Accessibility::X11Accessibility(
         for (auto& [id, o] : observers_)
             if (o.pid == pid)
                 for (const auto& notification : { ax::ElementDestroyed, ax::TitleChanged })
-                    o.registrations.remove({ element.hash(), notification });
+                    o.registrations.erase({ element.hash(), notification });
         std::lock_guard lock(mutex_);
         pings_.erase(window);
     });
@@ -419,10 +419,8 @@ AXError X11Accessibility::addNotification(
     if (element.kind() == AXElement::Kind::Window
         && !clients_.read(static_cast<xcb_window_t>(element.object())))
         return AXError::InvalidElement;
-    const QPair<quint64, QString> key { element.hash(), notification };
-    if (it->second.registrations.contains(key))
+    if (!it->second.registrations.emplace(element.hash(), notification).second)
         return AXError::NotificationAlreadyRegistered;
-    it->second.registrations.insert(key);
     return AXError::Success;
 }
 
@@ -432,7 +430,7 @@ AXError X11Accessibility::removeNotification(
     auto it = observers_.find(observer);
     if (it == observers_.end())
         return AXError::IllegalArgument;
-    return it->second.registrations.remove({ element.hash(), notification })
+    return it->second.registrations.erase({ element.hash(), notification }) > 0
         ? AXError::Success
         : AXError::NotificationNotRegistered;
 }

@@ -9,6 +9,8 @@
 
 #include <map>
 #include <mutex>
+#include <set>
+#include <utility>
 
 namespace deze::x11 {
 
@@ -83,7 +85,8 @@ private:
         std::int32_t pid = 0;
         platform::AXObserverCallback callback;
         bool attached = true;
-        QSet<QPair<quint64, QString>> registrations;
+        // A few for each window: a hash table took some kilobytes for every application.
+        std::set<std::pair<quint64, QString>> registrations;
     };
     std::map<platform::AXObserverId, Observer> observers_;
     platform::AXObserverId nextObserver_ = 1;
