@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -24,7 +25,8 @@ using DoubleMap = QMap<QString, double>;
 using DateMap = QMap<QString, QDateTime>;
 using PidSet = QSet<qint32>;
 using PidTaskMap = QMap<qint32, TaskList>;
-using WindowNumberMap = QMap<QString, quint32>;
+// Looked up per task on every refresh; nothing walks it in order.
+using WindowNumberMap = QHash<QString, quint32>;
 using ColorTables = QMap<QString, StringMap>;
 using OptionalMonotonicTime = std::optional<platform::MonotonicTime>;
 

@@ -231,5 +231,26 @@ TEST_F(TaskOrderTest, BookkeepingKeepsWhatStillExists)
     EXPECT_FALSE(model().knownWindowIDByTaskID().contains(u"ax:gone"_s));
 }
 
+// A window gone from a scan that is not published yet: its number stays while the published list
+// shows it only if duplicate tabs are removed when a workspace finds them.
+TEST_F(TaskOrderTest, AWindowsNumberOutlivesItsScanWhileItsTabIsStillPublished)
+{
+    for (const bool removesDuplicates : { true, false }) {
+        SCOPED_TRACE(removesDuplicates ? "removing duplicates" : "not removing duplicates");
+        model().set(setting::expertRemoveDuplicateTabWhenWSDiscovered, removesDuplicates);
+        const auto gone = desktop().addWindow(alpha, u"a4"_s).number;
+        fullRefresh();
+        const auto a4 = id(u"a4"_s);
+        model().modify(state::knownWindowIDByTaskID, [&](WindowNumberMap& m) { m.insert(a4, gone); });
+        desktop().closeWindow(gone);
+        refresh({});
+        ASSERT_FALSE(titles(*model().scannedRunningApps()).contains(u"a4"_s));
+        ASSERT_TRUE(published().contains(u"a4"_s));
+        EXPECT_EQ(model().knownWindowIDByTaskID().contains(a4), removesDuplicates);
+        fullRefresh();
+        EXPECT_FALSE(model().knownWindowIDByTaskID().contains(a4)) << "published without it";
+    }
+}
+
 } // namespace
 } // namespace deze::test

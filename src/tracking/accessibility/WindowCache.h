@@ -3,7 +3,7 @@
 #include "model/StateTypes.h"
 #include "platform/Accessibility.h"
 
-#include <QMap>
+#include <QHash>
 
 #include <cstdint>
 #include <optional>
@@ -27,7 +27,7 @@ struct AXApplicationWindowCache {
     TaskList items;
 };
 
-using AXWindowCacheMap = QMap<qint32, AXApplicationWindowCache>;
+using AXWindowCacheMap = QHash<qint32, AXApplicationWindowCache>;
 
 // An application's windows and focused window read under the busy limit; both empty when it did
 // not answer.

@@ -19,7 +19,7 @@ using platform::AXElementList;
 
 namespace {
 
-// Entry by entry: QMap's own insert of a map copies the smaller map and merges the larger into it.
+// Entry by entry, into the table already there.
 void insertNumbers(WindowNumberMap& into, const WindowNumberMap& found)
 {
     for (auto it = found.cbegin(); it != found.cend(); ++it)
@@ -245,15 +245,7 @@ quint32 WindowScanner::knownWindowNumber(const QString& id)
     if (pendingNumbers_)
         if (const auto it = pendingNumbers_->constFind(id); it != pendingNumbers_->cend())
             return *it;
-    const auto& known = model_.knownWindowIDByTaskID();
-    if (!indexedNumbers_.isSharedWith(known)) {
-        indexedNumbers_ = known;
-        numberIndex_.clear();
-        numberIndex_.reserve(known.size());
-        for (auto it = known.cbegin(); it != known.cend(); ++it)
-            numberIndex_.insert(it.key(), it.value());
-    }
-    return numberIndex_.value(id);
+    return model_.knownWindowIDByTaskID().value(id);
 }
 
 void WindowScanner::storeWindowNumbers(const WindowNumberMap& found)

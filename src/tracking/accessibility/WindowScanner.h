@@ -91,10 +91,6 @@ private:
         WindowIdentities& next);
     void forgetGoneIdentities();
     QHash<qint32, WindowIdentities> identities_;
-    // The stored numbers hashed, with the table they were taken from: the model keeps them
-    // ordered, and a refresh looks every task up.
-    WindowNumberMap indexedNumbers_;
-    QHash<QString, quint32> numberIndex_;
 };
 
 } // namespace deze::tracking

@@ -75,10 +75,27 @@ std::optional<ManagedWorkspaceTask> RecentWindows::workspaceTaskForEntry(const Q
 
 void RecentWindows::updateWindowStrips(const TaskList& tasks)
 {
-    StringSet ids;
-    for (const auto& task : tasks)
-        ids.insert(task.id);
     const auto old = model_.activeBlueStripWindowID();
+    auto& activeMap = activeWindowIDs_;
+    auto previousMap = model_.previousWindowIDsByApplication();
+    const auto single = model_.singleAppPreviousWindowID();
+    // Only the few ids the strips remember are asked about: a set of every task's id would be
+    // built on each refresh for them.
+    StringSet asked;
+    asked.reserve(activeMap.size() + previousMap.size() + 2);
+    for (const auto& id : std::as_const(activeMap))
+        asked.insert(id);
+    for (const auto& id : std::as_const(previousMap))
+        asked.insert(id);
+    if (old)
+        asked.insert(*old);
+    if (single)
+        asked.insert(*single);
+    StringSet ids;
+    ids.reserve(asked.size());
+    for (const auto& task : tasks)
+        if (asked.contains(task.id))
+            ids.insert(task.id);
     const auto active = std::find_if(tasks.cbegin(), tasks.cend(), [](const auto& t) { return t.isActive; });
     const bool hasActive = active != tasks.cend();
     if (hasActive && old != active->id)
@@ -86,8 +103,6 @@ void RecentWindows::updateWindowStrips(const TaskList& tasks)
     else if (!hasActive && old && !ids.contains(*old))
         model_.set(state::activeBlueStripWindowID, std::nullopt);
 
-    auto& activeMap = activeWindowIDs_;
-    auto previousMap = model_.previousWindowIDsByApplication();
     activeMap.removeIf([&](const auto& e) { return !ids.contains(e.value()); });
     previousMap.removeIf([&](const auto& e) { return !ids.contains(e.value()); });
 
@@ -116,7 +131,7 @@ void RecentWindows::updateWindowStrips(const TaskList& tasks)
     if (model_.includeSingleAppWindowsInPreviousStrips()) {
         if (switched && ids.contains(*old))
             model_.set(state::singleAppPreviousWindowID, *old);
-        if (const auto single = model_.singleAppPreviousWindowID(); single && !ids.contains(*single))
+        if (const auto now = model_.singleAppPreviousWindowID(); now && !ids.contains(*now))
             model_.set(state::singleAppPreviousWindowID, std::nullopt);
     }
     // set() announces only a change, so unchanged refreshes redraw nothing.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace deze::tracking {
 
@@ -453,6 +454,10 @@ template<class Key, class T, class Keep> bool dropsAny(const QMap<Key, T>& table
 {
     return std::any_of(table.keyBegin(), table.keyEnd(), [&](const Key& key) { return !keep(key); });
 }
+template<class Key, class T, class Keep> bool dropsAny(const QHash<Key, T>& table, const Keep& keep)
+{
+    return std::any_of(table.keyBegin(), table.keyEnd(), [&](const Key& key) { return !keep(key); });
+}
 template<class Key, class Keep> bool dropsAny(const QSet<Key>& set, const Keep& keep)
 {
     return std::any_of(set.cbegin(), set.cend(), [&](const Key& key) { return !keep(key); });
@@ -476,7 +481,7 @@ template<StateId I, class Keep> void keepOnly(AppModel& model, StateKey<I> key, 
 
 } // namespace
 
-StringSet TaskOrder::updatePerTaskBookkeeping(const TaskList& sorted)
+void TaskOrder::updatePerTaskBookkeeping(const TaskList& sorted)
 {
     StringSet current;
     current.reserve(sorted.size());
@@ -496,28 +501,33 @@ StringSet TaskOrder::updatePerTaskBookkeeping(const TaskList& sorted)
         if (current.contains(it.key()))
             customIDs.insert(EntryId::customGroup(it.value()).text());
 
-    StringSet published;
-    if (model_.expertRemoveDuplicateTabWhenWSDiscovered())
-        for (const auto& task : model_.runningApps())
-            published.insert(task.id);
-    keepOnly(model_, state::knownWindowIDByTaskID,
-        [&](const QString& id) { return current.contains(id) || published.contains(id); });
+    // The published list is looked at only for an id the scan no longer has.
+    std::optional<StringSet> published;
+    keepOnly(model_, state::knownWindowIDByTaskID, [&](const QString& id) {
+        if (current.contains(id))
+            return true;
+        if (!model_.expertRemoveDuplicateTabWhenWSDiscovered())
+            return false;
+        if (!published) {
+            published.emplace();
+            for (const auto& task : model_.runningApps())
+                published->insert(task.id);
+        }
+        return published->contains(id);
+    });
 
-    StringSet colourKeep = current;
-    colourKeep.reserve(current.size() + autoIDs.size() + customIDs.size() + 2);
-    colourKeep.unite(autoIDs).unite(customIDs);
+    StringSet kept { workspaceGroupID, allWindowsID };
     for (const auto& workspace : model_.managedWorkspaceTasks())
-        colourKeep.insert(EntryId::workspace(workspace.id).text());
-    colourKeep.insert(workspaceGroupID);
-    colourKeep.insert(allWindowsID);
-    const auto keepsColour = [&](const QString& id) { return colourKeep.contains(id); };
+        kept.insert(EntryId::workspace(workspace.id).text());
+    const auto keepsColour = [&](const QString& id) {
+        return current.contains(id) || autoIDs.contains(id) || customIDs.contains(id) || kept.contains(id);
+    };
     keepOnly(model_, state::liveTabColors, keepsColour);
     keepOnly(model_, state::manualLiveColorIDs, keepsColour);
 
     keepOnly(model_, state::piVoPriorityIDs, [&](const QString& id) {
         return current.contains(id) || autoIDs.contains(id) || customIDs.contains(id);
     });
-    return colourKeep;
 }
 
 } // namespace deze::tracking

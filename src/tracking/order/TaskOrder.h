@@ -36,8 +36,8 @@ public:
         const RunningAppItem& a, const RunningAppItem& b, const QHash<QString, int>& previousIndex) const;
     TaskList sortedByTaskOrder(const TaskList& ordered, const QHash<QString, int>& previousIndex) const;
     void updateRecentWindowsAndTaskOrder(const RefreshLists& lists);
-    // Trims the per-task tables; returns the entry identifiers whose colours are kept.
-    StringSet updatePerTaskBookkeeping(const TaskList& sorted);
+    // Trims the per-task tables to the tasks listed and their groups.
+    void updatePerTaskBookkeeping(const TaskList& sorted);
 
 private:
     void moveTaskEntries(const QStringList& ids, const QString& target, bool after);

@@ -100,13 +100,8 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
         = publish || !model.scannedRunningApps() ? model.runningApps() : *model.scannedRunningApps();
     lists.base = stages.normaliseBaseList(rawBase, publish);
     lists.previousIDs.reserve(lists.base.size());
-    lists.previousIndex.reserve(lists.base.size());
-    for (qsizetype i = 0; i < lists.base.size(); ++i) {
-        const QString& id = lists.base.at(i).id;
-        lists.previousIDs.insert(id);
-        if (!lists.previousIndex.contains(id))
-            lists.previousIndex.insert(id, static_cast<int>(i));
-    }
+    for (const auto& task : std::as_const(lists.base))
+        lists.previousIDs.insert(task.id);
 
     // The applications to list.
     const qint32 ownPid = platform.workspace.ownPid();

@@ -16,7 +16,6 @@ namespace deze::tracking {
 struct RefreshLists {
     TaskList base; // the normalised list the refresh started from
     QSet<QString> previousIDs; // base's identifiers
-    QHash<QString, int> previousIndex; // identifier to first position in base
     TaskList ordered; // the merged new list, base order first, then new windows in scan order
 };
 
