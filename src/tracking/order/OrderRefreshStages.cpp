@@ -12,11 +12,15 @@ bool OrderRefreshStages::startDesktopScanCycle(bool publish)
     // takes its base list from the same state: the previous positions that the sort falls back to.
     const auto& scanned = model_.scannedRunningApps();
     const TaskList& base = publish || !scanned ? model_.runningApps() : *scanned;
-    previousIndex_.clear();
-    previousIndex_.reserve(base.size());
-    // Backwards, so that each identifier ends with its first position.
-    for (qsizetype i = base.size() - 1; i >= 0; --i)
-        previousIndex_.insert(base.at(i).id, int(i));
+    if (!indexedBase_.isSharedWith(base) || indexedBase_.size() != base.size()) {
+        indexedBase_ = base;
+        previousIndex_.clear();
+        previousIndex_.reserve(base.size());
+        // Backwards, so that each identifier ends with its first position.
+        for (qsizetype i = base.size() - 1; i >= 0; --i)
+            previousIndex_.insert(base.at(i).id, int(i));
+    }
+    indexed_ = true;
     return inner().startDesktopScanCycle(publish);
 }
 
@@ -32,8 +36,9 @@ void OrderRefreshStages::updateRecentWindowsAndTaskOrder(const RefreshLists& lis
 
 TaskList OrderRefreshStages::sortedByTaskOrder(const TaskList& ordered)
 {
-    const auto sorted = order_.sortedByTaskOrder(ordered, previousIndex_);
-    previousIndex_.clear();
+    static const QHash<QString, int> none;
+    const auto sorted = order_.sortedByTaskOrder(ordered, indexed_ ? previousIndex_ : none);
+    indexed_ = false;
     return sorted;
 }
 

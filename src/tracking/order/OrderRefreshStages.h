@@ -30,8 +30,12 @@ private:
     AppModel& model_;
     TaskOrder& order_;
     RecentWindows& recent_;
-    // The previous positions of the refresh under way (the sort's second key).
+    // The previous positions (the sort's second key), with the list they were taken from: a
+    // refresh that starts from the same list as the last one finds them made.
     QHash<QString, int> previousIndex_;
+    TaskList indexedBase_;
+    // Whether a refresh is under way: a sort outside one knows no previous positions.
+    bool indexed_ = false;
 };
 
 } // namespace deze::tracking

@@ -368,10 +368,14 @@ TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QStri
 {
     // Positions looked up once, so a sort costs no scan of the stored order per comparison.
     const auto& order = model_.taskOrder();
-    QHash<QString, qsizetype> position;
-    position.reserve(order.size());
-    for (qsizetype i = order.size() - 1; i >= 0; --i)
-        position.insert(order.at(i), i);
+    if (!positionedOrder_.isSharedWith(order) || positionedOrder_.size() != order.size()) {
+        positionedOrder_ = order;
+        positions_.clear();
+        positions_.reserve(order.size());
+        for (qsizetype i = order.size() - 1; i >= 0; --i)
+            positions_.insert(order.at(i), i);
+    }
+    const auto& position = positions_;
     // The previous places too (after every known one, a task that had none): a comparison then
     // looks nothing up.
     struct Keyed {

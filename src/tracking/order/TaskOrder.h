@@ -55,6 +55,10 @@ private:
     const WorkspaceTaskItems& workspaceItems_;
     CustomGroups& customGroups_;
     std::function<void()> refresh_;
+    // Each stored id's first place, with the order it was taken from: the order seldom changes,
+    // and every refresh sorts by it.
+    mutable QStringList positionedOrder_;
+    mutable QHash<QString, qsizetype> positions_;
 };
 
 } // namespace deze::tracking
