@@ -35,6 +35,7 @@ SimApplication& SimDesktop::addApplication(SimApplication application)
         application.name = application.bundleIdentifier.section(u'.', -1);
     const auto pid = application.pid;
     auto& app = apps_[pid] = std::move(application);
+    byPid_[pid] = &app;
     launchOrder_.push_back(pid);
     const auto snap = snapshot(app);
     postWorkspaceSignal([snap](platform::Workspace& w) { Q_EMIT w.applicationLaunched(snap); });
@@ -51,8 +52,8 @@ SimApplication& SimDesktop::addApplication(const QString& bundleIdentifier, cons
 
 SimApplication* SimDesktop::application(std::int32_t pid)
 {
-    auto it = apps_.find(pid);
-    return it == apps_.end() ? nullptr : &it->second;
+    const auto it = byPid_.find(pid);
+    return it == byPid_.end() ? nullptr : it->second;
 }
 
 platform::RunningApplication SimDesktop::snapshot(const SimApplication& app) const
@@ -171,6 +172,7 @@ void SimDesktop::quitApplication(std::int32_t pid)
     auto snap = snapshot(*app);
     snap.isTerminated = true;
     snap.isActive = false;
+    byPid_.erase(pid);
     apps_.erase(pid);
     std::erase(launchOrder_, pid);
     if (activePid_ == pid)

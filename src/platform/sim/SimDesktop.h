@@ -232,6 +232,8 @@ private:
 
     ManualClock& clock_;
     std::map<std::int32_t, SimApplication> apps_;
+    // The same applications by process, for the lookups every scan makes per window.
+    std::unordered_map<std::int32_t, SimApplication*> byPid_;
     std::vector<std::int32_t> launchOrder_;
     std::list<SimWindow> windows_; // front to back
     std::unordered_map<std::uint32_t, std::list<SimWindow>::iterator> byNumber_;
