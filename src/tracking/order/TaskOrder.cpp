@@ -415,7 +415,7 @@ void TaskOrder::updateRecentWindowsAndTaskOrder(const RefreshLists& lists)
 {
     QStringList newIDs;
     for (const auto& task : lists.ordered)
-        if (!lists.previousIDs.contains(task.id) && !newIDs.contains(task.id))
+        if (!lists.basePositions.contains(task.id) && !newIDs.contains(task.id))
             newIDs.append(task.id);
     if (newIDs.isEmpty())
         return;
@@ -432,11 +432,9 @@ void TaskOrder::updateRecentWindowsAndTaskOrder(const RefreshLists& lists)
     StringSet forced;
     for (const auto& id : model_.forcedDesktopWorkspaceIDs())
         forced.insert(EntryId::workspace(id).text());
-    StringSet known = lists.previousIDs;
-    known.unite(forced);
     QStringList kept;
     for (const auto& id : model_.taskOrder())
-        if (known.contains(id) && !newSet.contains(id))
+        if ((lists.basePositions.contains(id) || forced.contains(id)) && !newSet.contains(id))
             kept.append(id);
     const StringSet keptSet(kept.cbegin(), kept.cend());
     QStringList rest;

@@ -22,6 +22,22 @@ constexpr double rememberedKindSeconds = 10.0;
 constexpr qsizetype rememberedKindLimit = 4001;
 } // namespace
 
+namespace {
+// The first place of each id of the list; false, leaving the index unfinished, at a repeated id.
+bool indexPositions(const TaskList& list, QHash<QString, qsizetype>& positions)
+{
+    positions.clear();
+    positions.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const auto before = positions.size();
+        positions.insert(list.at(i).id, i);
+        if (positions.size() == before)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 struct RegularQuery {
     const platform::RunningApplication& app;
     bool remember;
@@ -98,10 +114,16 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     RefreshLists lists;
     const TaskList rawBase
         = publish || !model.scannedRunningApps() ? model.runningApps() : *model.scannedRunningApps();
-    lists.base = stages.normaliseBaseList(rawBase, publish);
-    lists.previousIDs.reserve(lists.base.size());
-    for (const auto& task : std::as_const(lists.base))
-        lists.previousIDs.insert(task.id);
+    if (!indexedBase_.isSharedWith(rawBase) || indexedBase_.size() != rawBase.size()) {
+        // The index is the duplicate check too: only a list with a repeated id is normalised.
+        indexedBase_ = rawBase;
+        if (!indexPositions(indexedBase_, basePositions_)) {
+            indexedBase_ = stages.normaliseBaseList(rawBase, publish);
+            indexPositions(indexedBase_, basePositions_);
+        }
+    }
+    lists.base = indexedBase_;
+    lists.basePositions = basePositions_;
 
     // The applications to list.
     const qint32 ownPid = platform.workspace.ownPid();
@@ -164,7 +186,7 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
             if (!app.bundleIdentifier.isEmpty()) {
                 if (const auto colour = stages.defaultAppColor(app.bundleIdentifier)) {
                     for (const auto& item : std::as_const(appItems))
-                        if (!lists.previousIDs.contains(item.id) && !colours.contains(item.id)) {
+                        if (!basePositions_.contains(item.id) && !colours.contains(item.id)) {
                             colours.insert(item.id, *colour);
                             coloursChanged = true;
                         }
@@ -228,21 +250,43 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     tracking_.notificationBadges().labelBadgedTasks(items, candidates);
 
     // Assembly: known tasks keep their places, new ones follow in scan order.
-    items = stages.normaliseScannedItems(stages.removingBlacklistedTasks(items));
-    QHash<QString, qsizetype> byID;
-    byID.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i)
-        byID.insert(items.at(i).id, i);
+    items = stages.removingBlacklistedTasks(items);
+    // A known task finds its place in the base's index; only new ones need a set of their own.
+    // A repeated id sends the items through the duplicate check, which keeps the first.
+    std::vector<qsizetype> slotOf;
+    std::vector<bool> known;
+    const auto placeItems = [&] {
+        slotOf.assign(static_cast<std::size_t>(lists.base.size()), -1);
+        known.assign(static_cast<std::size_t>(items.size()), false);
+        QSet<QString> newIDs;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const auto& id = items.at(i).id;
+            if (const auto it = basePositions_.constFind(id); it != basePositions_.cend()) {
+                auto& slot = slotOf[static_cast<std::size_t>(*it)];
+                if (slot >= 0)
+                    return false;
+                slot = i;
+                known[static_cast<std::size_t>(i)] = true;
+            } else {
+                const auto before = newIDs.size();
+                newIDs.insert(id);
+                if (newIDs.size() == before)
+                    return false;
+            }
+        }
+        return true;
+    };
+    if (!placeItems()) {
+        items = stages.normaliseScannedItems(items);
+        placeItems();
+    }
     // Each task is moved into place once: copying a thousand of them is a share of a refresh.
     lists.ordered.reserve(items.size());
-    std::vector<bool> placed(static_cast<std::size_t>(items.size()), false);
-    for (const auto& old : std::as_const(lists.base))
-        if (const auto it = byID.constFind(old.id); it != byID.cend()) {
-            placed[static_cast<std::size_t>(*it)] = true;
-            lists.ordered.append(std::move(items[*it]));
-        }
+    for (const qsizetype slot : slotOf)
+        if (slot >= 0)
+            lists.ordered.append(std::move(items[slot]));
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (!placed[static_cast<std::size_t>(i)] && !lists.previousIDs.contains(items.at(i).id))
+        if (!known[static_cast<std::size_t>(i)])
             lists.ordered.append(std::move(items[i]));
 
     if (isCurrentWorkspaceNonDesktop(model)) {

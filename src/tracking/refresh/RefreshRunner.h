@@ -33,6 +33,10 @@ private:
     void dropStrayDirtyMarks(const PidSet& runningPIDs);
 
     Tracking& tracking_;
+    // The base list's identifiers with their places, and the list they were taken from: a
+    // refresh that starts from the list the last one kept (as nearly always) finds them made.
+    QHash<QString, qsizetype> basePositions_;
+    TaskList indexedBase_;
     QHash<qint32, std::pair<bool, platform::MonotonicTime>> rememberedAppKinds_;
     HeapRelease heapRelease_;
 };

@@ -15,7 +15,7 @@ namespace deze::tracking {
 // The lists one central refresh works with, handed to the stages that need them.
 struct RefreshLists {
     TaskList base; // the normalised list the refresh started from
-    QSet<QString> previousIDs; // base's identifiers
+    QHash<QString, qsizetype> basePositions; // base's identifiers, each with its place in base
     TaskList ordered; // the merged new list, base order first, then new windows in scan order
 };
 
