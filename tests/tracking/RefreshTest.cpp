@@ -6,6 +6,8 @@
 #include "tracking/refresh/DefaultRefreshStages.h"
 #include "tracking/refresh/TaskListNormalisation.h"
 
+#include <algorithm>
+
 using namespace deze;
 using namespace deze::test;
 
@@ -207,6 +209,36 @@ TEST_F(RefreshTest, DuplicateBaseTasksAreRepairedAndReportedForARestart)
             + QStringLiteral(". The task list was normalized before Deze requested a controlled restart."));
     EXPECT_TRUE(issues[0].requestsRestart);
     EXPECT_TRUE(issues[0].keepForUser);
+}
+
+// The places known tasks keep come from the list the refresh starts from, also when that list
+// is replaced between refreshes by one of the same length.
+TEST_F(RefreshTest, KnownTasksKeepThePlacesOfTheListTheRefreshStartsFrom)
+{
+    const auto pid = app(QStringLiteral("A"), { QStringLiteral("One"), QStringLiteral("Two") }).pid;
+    app(QStringLiteral("B"), { QStringLiteral("Uno") });
+    fullRefresh();
+    ASSERT_EQ(published().size(), 3);
+    TaskList reversed = model().runningApps();
+    std::reverse(reversed.begin(), reversed.end());
+    const QStringList reversedTitles = titles(reversed);
+    model().set(state::runningApps, reversed);
+    fullRefresh();
+    EXPECT_EQ(published(), reversedTitles);
+    fullRefresh();
+    EXPECT_EQ(published(), reversedTitles) << "a refresh from its own list keeps it";
+
+    // A closed task leaves its place; a new one follows the known ones.
+    const auto& stacking = desktop().stacking();
+    const auto two = std::ranges::find(stacking, QStringLiteral("Two"), &sim::SimWindow::title);
+    ASSERT_NE(two, stacking.end());
+    desktop().closeWindow(two->number);
+    desktop().addWindow(pid, QStringLiteral("Three"));
+    fullRefresh();
+    QStringList expected = reversedTitles;
+    expected.removeAll(QStringLiteral("Two"));
+    expected.append(QStringLiteral("Three"));
+    EXPECT_EQ(published(), expected);
 }
 
 TEST_F(RefreshTest, DuplicateScannedWindowsAreDroppedAndReportedOnce)
