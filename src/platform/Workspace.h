@@ -66,6 +66,11 @@ public:
     // In the system's order (launch order).
     virtual QList<RunningApplication> runningApplications() = 0;
     virtual std::optional<RunningApplication> runningApplication(std::int32_t pid) = 0;
+    // A number that changes whenever an application starts or ends, or one's name, bundle,
+    // attention, activation, hiding or icon changes: a reader that keeps what it derived from
+    // runningApplications() need not read it again while this stays. Nothing when the backend
+    // does not tell; the list must then be read each time.
+    virtual std::optional<std::uint64_t> applicationsRevision() const { return std::nullopt; }
     // Those of the application with the identifier, or of the one that plays its role here.
     QList<RunningApplication> runningApplications(const QString& bundleIdentifier);
     std::optional<RunningApplication> frontmostApplication();

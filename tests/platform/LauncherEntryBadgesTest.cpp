@@ -13,6 +13,8 @@
 #include <QDBusMessage>
 #include <QFile>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace deze::test {
@@ -175,6 +177,49 @@ TEST_F(LauncherEntryBadgesTest, AWindowAskingForAttentionCountsAsUrgentAndACount
     sim.desktop.setRequestsAttention(tool, false);
     sim.desktop.setRequestsAttention(editorPid, false);
     EXPECT_EQ(labels(), (QStringList { u"7"_s }));
+}
+
+// The scan runs every few seconds: while nothing changed it reads no application, and whatever
+// changed shows in the very next scan.
+TEST_F(LauncherEntryBadgesTest, AnUnchangedScanReadsNoApplicationAndAChangeShowsAtOnce)
+{
+    auto& workspace = sim.desktop.workspace();
+    const auto readsOfAScan = [&] {
+        const int before = workspace.runningApplicationsReads;
+        (void)scanned();
+        return workspace.runningApplicationsReads - before;
+    };
+    EXPECT_EQ(readsOfAScan(), 0) << "nothing changed since the fixture's scan";
+
+    const QString editor = u"Editor=/usr/share/applications/org.example.Editor.desktop"_s;
+    std::int32_t tool = 0;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        QStringList expected;
+    } steps[] = {
+        { "a badge is heard",
+            [&] {
+                send(u"application://org.example.Editor.desktop"_s,
+                    { { u"count"_s, qlonglong(3) }, { u"count-visible"_s, true } });
+            },
+            { editor } },
+        { "a program starts asking for attention",
+            [&] {
+                tool = sim.desktop.addApplication({ .name = u"Tool"_s }).pid;
+                sim.desktop.setRequestsAttention(tool, true);
+            },
+            { editor, u"Tool=-"_s } },
+        { "it stops asking", [&] { sim.desktop.setRequestsAttention(tool, false); }, { editor } },
+        { "the badged program quits", [&] { sim.desktop.quitApplication(editorPid); }, {} },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        EXPECT_EQ(scanned(), step.expected);
+        EXPECT_EQ(readsOfAScan(), 0);
+        EXPECT_EQ(scanned(), step.expected);
+    }
 }
 
 // Any process of the session can send this signal. Messages of another form, values of other

@@ -244,6 +244,7 @@ void LauncherEntryBadges::update(const QString& appUri, const QVariantMap& prope
         if (!app.isTerminated && !app.bundleIdentifier.isEmpty())
             running.insert(app.bundleIdentifier);
     std::erase_if(badges_, [&running](const auto& entry) { return !running.contains(entry.first); });
+    itemsStale_ = true;
     if (!running.contains(*id))
         return;
     // An update names only what changed.
@@ -262,6 +263,9 @@ void LauncherEntryBadges::update(const QString& appUri, const QVariantMap& prope
 
 std::optional<platform::DockBadges::Tree> LauncherEntryBadges::dockTree()
 {
+    const auto revision = workspace_.applicationsRevision();
+    if (!itemsStale_ && revision && revision == itemsRevision_)
+        return Tree { items_.get(), Items::root() };
     // Without a session bus no badges are heard, but windows still ask for attention.
     std::map<QString, Badge> kept;
     items_->items.clear();
@@ -284,6 +288,9 @@ std::optional<platform::DockBadges::Tree> LauncherEntryBadges::dockTree()
             app.bundlePath.isEmpty() ? QUrl() : QUrl::fromLocalFile(app.bundlePath), label });
     }
     badges_ = std::move(kept);
+    // Read after the walk: reading the list may itself find an ended process.
+    itemsRevision_ = workspace_.applicationsRevision();
+    itemsStale_ = false;
     return Tree { items_.get(), Items::root() };
 }
 

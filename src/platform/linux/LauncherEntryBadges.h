@@ -25,7 +25,8 @@ namespace deze::native {
 //
 // Only the user's own session bus is listened to, so every sender is one of the user's processes.
 // Only applications that run when their signal arrives are remembered, and they are forgotten when
-// they quit, so what is kept stays as small as the list of running applications.
+// they quit, so what is kept stays as small as the list of running applications. A scan while
+// neither the badges nor the running applications changed reads no application.
 class LauncherEntryBadges final : public QObject, public platform::DockBadges {
     Q_OBJECT
 public:
@@ -69,6 +70,9 @@ private:
     bool listening_ = false;
     std::map<QString, Badge> badges_;
     std::unique_ptr<Items> items_;
+    // The tree is built again only when the badges or the running applications changed since.
+    std::optional<std::uint64_t> itemsRevision_;
+    bool itemsStale_ = true;
 };
 
 } // namespace deze::native

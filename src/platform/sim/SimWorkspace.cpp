@@ -20,6 +20,20 @@ QList<RunningApplication> SimWorkspace::runningApplications()
     return list;
 }
 
+std::optional<std::uint64_t> SimWorkspace::applicationsRevision() const
+{
+    std::size_t seed = qHash(desktop_.activePid_);
+    for (auto pid : desktop_.launchOrder_) {
+        const auto it = desktop_.apps_.find(pid);
+        if (it == desktop_.apps_.end())
+            continue;
+        const auto& app = it->second;
+        seed = qHashMulti(seed, app.pid, app.bundleIdentifier, app.name, app.bundlePath, app.executablePath,
+            app.hidden, app.requestsAttention, static_cast<int>(app.activationPolicy), app.icon.cacheKey());
+    }
+    return seed;
+}
+
 std::optional<RunningApplication> SimWorkspace::runningApplication(std::int32_t pid)
 {
     if (const auto* app = desktop_.application(pid))

@@ -15,6 +15,8 @@ public:
     QList<platform::RunningApplication> runningApplications() override;
     std::optional<platform::RunningApplication> runningApplication(std::int32_t pid) override;
     using platform::Workspace::runningApplications;
+    // Tests change the applications in place, so this is drawn from what they hold now.
+    std::optional<std::uint64_t> applicationsRevision() const override;
     std::int32_t ownPid() const override { return ownPid_; }
     void setOwnPid(std::int32_t pid) { ownPid_ = pid; }
 

@@ -42,6 +42,7 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
         auto it = apps_.find(pid);
         if (it == apps_.end())
             return;
+        ++revision_;
         const auto info = clients_.read(window);
         if (info && clients_.isTaskWindow(*info))
             it->second.taskWindows.insert(window);
@@ -80,6 +81,7 @@ void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announc
     const auto info = clients_.read(window);
     if (!info)
         return;
+    ++revision_;
     auto [it, isNew] = apps_.try_emplace(pid);
     App& app = it->second;
     if (isNew) {
@@ -114,6 +116,7 @@ void X11Workspace::removeClient(xcb_window_t window, std::int32_t pid)
     auto it = apps_.find(pid);
     if (it == apps_.end())
         return;
+    ++revision_;
     it->second.windows.remove(window);
     it->second.taskWindows.remove(window);
     if (it->second.attentionWindows.remove(window) && it->second.attentionWindows.isEmpty()
@@ -141,6 +144,7 @@ void X11Workspace::checkEnded(std::int32_t pid, bool ended)
     snap.isTerminated = true;
     snap.isActive = false;
     apps_.erase(it);
+    ++revision_;
     clients_.setHidden(pid, false);
     if (activePid_ == pid)
         activePid_ = 0;
@@ -156,6 +160,7 @@ void X11Workspace::onActiveWindowChanged(quint32 current)
     if (owner == activePid_)
         return;
     activePid_ = owner;
+    ++revision_;
     if (auto it = apps_.find(owner); it != apps_.end()) {
         const auto snap = snapshot(it->second);
         post([this, snap] { Q_EMIT applicationActivated(snap); });
@@ -168,6 +173,7 @@ void X11Workspace::onAttentionChanged(xcb_window_t window, std::int32_t pid)
     if (it == apps_.end() || !it->second.windows.contains(window))
         return;
     App& app = it->second;
+    ++revision_;
     const bool before = !app.attentionWindows.isEmpty();
     const auto info = clients_.read(window);
     if (info && info->requestsAttention())
@@ -190,6 +196,7 @@ void X11Workspace::onIconChanged(xcb_window_t window, std::int32_t pid)
     if (app.iconLoaded && !app.iconFromWindow && !app.icon.isNull())
         return;
     app.iconLoaded = false;
+    ++revision_;
     const auto snap = snapshot(app);
     post([this, snap] { Q_EMIT applicationIconChanged(snap); });
 }
@@ -307,6 +314,7 @@ bool X11Workspace::hide(std::int32_t pid)
         return it != apps_.end();
     if (!clients_.hideApplication(pid))
         return false;
+    ++revision_;
     const auto snap = snapshot(it->second);
     post([this, snap] { Q_EMIT applicationHidden(snap); });
     return true;
@@ -320,6 +328,7 @@ bool X11Workspace::unhide(std::int32_t pid)
     if (!clients_.isHidden(pid))
         return true;
     clients_.unhideApplication(pid);
+    ++revision_;
     const auto snap = snapshot(it->second);
     post([this, snap] { Q_EMIT applicationUnhidden(snap); });
     return true;

@@ -30,6 +30,8 @@ public:
     QList<platform::RunningApplication> runningApplications() override;
     std::optional<platform::RunningApplication> runningApplication(std::int32_t pid) override;
     using platform::Workspace::runningApplications;
+    // Follows the client list and the clients' properties, so it stays while nothing changes.
+    std::optional<std::uint64_t> applicationsRevision() const override { return revision_; }
     std::int32_t ownPid() const override { return clients_.ownPid(); }
 
     bool activate(std::int32_t pid, platform::ActivationOption options) override;
@@ -91,6 +93,7 @@ private:
     std::map<std::int32_t, App> apps_;
     std::map<qint64, QPixmap> windowIconPixmaps_; // by the window icon's image
     std::uint64_t nextOrder_ = 0;
+    std::uint64_t revision_ = 0;
     std::int32_t activePid_ = 0;
     std::uint32_t currentDesktop_ = 0;
 };
