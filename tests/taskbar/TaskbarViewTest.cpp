@@ -697,8 +697,8 @@ TEST_F(TopHost, WithoutAnAppleMenuItsButtonTakesNoClick)
     EXPECT_EQ(hides, 0) << "neither the menu nor the strip's hiding";
 }
 
-// The host draws only its strip: a change of the model redraws that strip and leaves the bar's
-// rows and tabs below it as they are.
+// The host draws only its strip: a change of the model redraws that strip when it changes its look,
+// nothing when it does not, and leaves the bar's rows and tabs below it as they are.
 TEST_F(TopHost, AChangeOfTheModelRedrawsTheStripAlone)
 {
     auto* content = new CountingFace;
@@ -720,18 +720,27 @@ TEST_F(TopHost, AChangeOfTheModelRedrawsTheStripAlone)
     QCoreApplication::processEvents();
     ASSERT_GT(content->paints, 0);
     const int contentPaints = content->paints;
-    for (const auto& change : std::initializer_list<std::function<void()>> {
-             [this] { model.set(state::runningApps, TaskList({ test::RecordingTaskCommands::window(u"w1"_s, u"x"_s) })); },
-             [this] { model.set(setting::tabColorOpacity, 0.8); } }) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool stripChanges;
+    } cases[] = {
+        { "a new window", [this] { model.set(state::runningApps, TaskList({ test::RecordingTaskCommands::window(u"w1"_s, u"x"_s) })); }, false },
+        { "the tabs' colour opacity", [this] { model.set(setting::tabColorOpacity, 0.8); }, false },
+        { "the glass's strength", [this] { model.set(setting::glassEffectStrength, 0.9); }, true },
+        { "the glass turned off", [this] { model.set(setting::glassEffectEnabled, false); }, true },
+        { "the bar's opacity without glass", [this] { model.set(setting::barOpacity, 0.4); }, true },
+    };
+    for (const auto& c : cases) {
         hostPainted = {};
-        change();
+        c.change();
         for (int i = 0; i < 3; ++i) {
             advance(0.1);
             QCoreApplication::processEvents();
         }
-        EXPECT_FALSE(hostPainted.isEmpty()) << "the strip follows the model";
-        EXPECT_EQ(hostPainted.boundingRect().united(host.bufferRect()), host.bufferRect());
-        EXPECT_EQ(content->paints, contentPaints) << "the bar below the strip is not drawn again";
+        EXPECT_EQ(!hostPainted.isEmpty(), c.stripChanges) << c.what << ": the strip is drawn again when its look changes";
+        EXPECT_EQ(hostPainted.boundingRect().united(host.bufferRect()), host.bufferRect()) << c.what;
+        EXPECT_EQ(content->paints, contentPaints) << c.what << ": the bar below the strip is not drawn again";
     }
 }
 

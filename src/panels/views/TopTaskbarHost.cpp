@@ -52,8 +52,9 @@ TopTaskbarHost::TopTaskbarHost(AppModel& model, platform::Scheduler& scheduler, 
     }
     // Only the strip is this widget's own drawing: a repaint of the whole host would draw every
     // row and tab of the bar again on each change of the model.
+    // Most changes of the model leave the strip's look as it is: those draw nothing.
     connect(&model_, &AppModel::changed, this, [this] {
-        if (showBuffer_)
+        if (showBuffer_ && stripLook() != stripLook_)
             update(bufferRect());
     });
 }
@@ -92,21 +93,26 @@ void TopTaskbarHost::paintEvent(QPaintEvent*)
 {
     if (!showBuffer_)
         return;
-    const auto palette = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
-    const qreal ratio = devicePixelRatioF();
-    StripLook look { TaskbarBackground::of(model_, model_.barOpacity(), model_.interfaceBaseColorMode(),
-                         model_.interfaceBaseColor(), false, model_.useTaskbarGradient()),
-        taskbar::edgeLayerColor(model_, palette), palette, bufferRect().size(), ratio };
+    StripLook look = stripLook();
     if (look != stripLook_) {
+        const qreal ratio = look.ratio;
         strip_ = QPixmap((QSizeF(look.size) * ratio).toSize());
         strip_.setDevicePixelRatio(ratio);
         strip_.fill(Qt::transparent);
         QPainter picture(&strip_);
-        paintStrip(picture, palette);
+        paintStrip(picture, look.palette);
         stripLook_ = std::move(look);
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, strip_);
+}
+
+TopTaskbarHost::StripLook TopTaskbarHost::stripLook() const
+{
+    const auto palette = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    return { TaskbarBackground::of(model_, model_.barOpacity(), model_.interfaceBaseColorMode(),
+                 model_.interfaceBaseColor(), false, model_.useTaskbarGradient()),
+        taskbar::edgeLayerColor(model_, palette), palette, bufferRect().size(), devicePixelRatioF() };
 }
 
 void TopTaskbarHost::paintStrip(QPainter& painter, const taskbar::TaskbarPalette& palette) const

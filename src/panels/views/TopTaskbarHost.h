@@ -61,6 +61,7 @@ private:
         qreal ratio = 1;
         bool operator==(const StripLook&) const = default;
     };
+    StripLook stripLook() const;
     void paintStrip(QPainter& painter, const taskbar::TaskbarPalette& palette) const;
 
     AppModel& model_;

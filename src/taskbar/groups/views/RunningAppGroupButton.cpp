@@ -487,7 +487,7 @@ void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& fac
     const QRectF titleBox = mirrored(QRectF(left, 0, std::max(w - left - padding, 0.0), tabHeight), w, rtl);
     QFont font = painter.font();
     font.setPixelSize(12);
-    font.setBold(appearance::AppearanceScope::of(this).boldText);
+    font.setBold(painted_ ? painted_->boldText : appearance::AppearanceScope::of(this).boldText);
     painter.save();
     painter.setFont(font);
     painter.setPen(inkColor);
@@ -501,12 +501,14 @@ void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& fac
         layout.text.setTextFormat(Qt::PlainText);
         layout.text.setPerformanceHint(QStaticText::AggressiveCaching);
         layout.text.prepare(QTransform(), font);
+        const QFontMetricsF metrics(font);
+        layout.lineHeight = metrics.ascent() + metrics.descent();
+        layout.textWidth = layout.text.size().width();
     }
     // Centred on the box's middle and on its leading edge, as a one-line drawText places it.
-    const QFontMetricsF metrics(font);
-    const double textWidth = layout.text.size().width();
+    const double textWidth = layout.textWidth;
     const QPointF at(rtl ? titleBox.right() - textWidth : titleBox.left(),
-        titleBox.top() + (titleBox.height() - (metrics.ascent() + metrics.descent())) / 2);
+        titleBox.top() + (titleBox.height() - layout.lineHeight) / 2);
     painter.drawStaticText(at, layout.text);
     painter.restore();
 }
@@ -564,7 +566,11 @@ void RunningAppGroupButton::paintBadge(QPainter& painter, const GroupFace& face)
 
 void RunningAppGroupButton::paintEvent(QPaintEvent*)
 {
-    const GroupFace f = face();
+    // The face the last refresh worked out: every change of the model, the theme or the config
+    // refreshes it, and the bar draws its tabs again far more often than any of them changes.
+    if (!painted_)
+        refresh();
+    const GroupFace& f = painted_->face;
     // As the window buttons do: where the tab is and what it shows, again after a move.
     if (lcTaskbar().isDebugEnabled()) {
         const QRect r(mapToGlobal(QPoint(0, 0)), size());
@@ -593,7 +599,7 @@ void RunningAppGroupButton::paintEvent(QPaintEvent*)
     // While the magnifier shows the enlarged copy in the tab's place, the tab leaves it the room.
     const bool hidden = covered_ && f.coverContent
         && (f.magnificationMode == u"Swell"_s || f.hasZoomLabel
-            || (f.magnificationMode == u"Zoom"_s && !f.visualRect && tilt(f, true) != 0.0));
+            || (f.magnificationMode == u"Zoom"_s && !f.visualRect && painted_->zoomTilt != 0.0));
     if (!hidden)
         paintIconRow(painter, f, false, width());
     paintBadge(painter, f);
@@ -643,6 +649,25 @@ void RunningAppGroupButton::contextMenuEvent(QContextMenuEvent* event)
     if (isAllWindowsGroup(config_.group))
         return;
     shell::execBarMenu(*this, event->globalPos(), [this](QMenu& menu) { fillContextMenu(menu); });
+}
+
+void RunningAppGroupButton::changeEvent(QEvent* event)
+{
+    QAbstractButton::changeEvent(event);
+    // The face reads the direction and the theme: the kept one follows them.
+    switch (event->type()) {
+    case QEvent::LayoutDirectionChange:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        if (painted_) {
+            painted_.reset();
+            refresh();
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void RunningAppGroupButton::resizeEvent(QResizeEvent* event)

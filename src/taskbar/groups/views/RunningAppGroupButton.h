@@ -138,6 +138,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct PaintInputs;
@@ -177,6 +178,9 @@ private:
         QFont font;
         double width = -1;
         QStaticText text;
+        // The laid-out text's width and line height, where the paint places it.
+        double textWidth = 0;
+        double lineHeight = 0;
     };
     mutable TitleLayout titleLayout_;
 
