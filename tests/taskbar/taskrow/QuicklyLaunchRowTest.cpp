@@ -6,6 +6,7 @@
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 #include "appearance/TemplateImages.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <QDir>
@@ -361,6 +362,41 @@ TEST_F(QuicklyLaunchRow, OnATopBarTheItemsCastTheirShadowBelowThem)
             EXPECT_LT(under.lightness(), 0x26 - 8) << c.location << ": darker than the bar";
         else
             EXPECT_EQ(under, QColor(0x26, 0x29, 0x30)) << c.location << c.on;
+    }
+}
+
+// The shadowed picture is kept between paints: a change of the item's picture or of the shadow
+// draws what a new row draws.
+TEST_F(QuicklyLaunchRow, AKeptRowsShadowFollowsItsItemsAndTheShadowSettings)
+{
+    model().set(setting::taskbarLocation, u"topL"_s);
+    model().set(setting::topBufferShadowEnabled, true);
+    model().set(setting::topBufferShadowOpacity, 0.6);
+    model().set(setting::topBufferShadowHeight, 2.0);
+    auto kept = makeRow();
+    const QImage first = kept->grab().toImage();
+    EXPECT_EQ(kept->grab().toImage(), first) << "drawn again the same";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        { "the shadow's opacity", [this] { model().set(setting::topBufferShadowOpacity, 0.9); } },
+        { "the shadow's height", [this] { model().set(setting::topBufferShadowHeight, 4.0); } },
+        { "the icons tilt", [this] {
+             model().set(setting::tiltIconsEnabled, true);
+             model().set(setting::tiltIconsDegrees, 30.0);
+             model().set(setting::tiltIconsQuicklyLaunch, true);
+         } },
+        { "the icons' opacity", [this] { model().set(setting::iconElementOpacity, 0.5); } },
+    };
+    QImage before = first;
+    for (const auto& c : cases) {
+        c.change();
+        QCoreApplication::processEvents();
+        const QImage now = kept->grab().toImage();
+        EXPECT_NE(now, before) << c.what;
+        EXPECT_EQ(now, makeRow()->grab().toImage()) << c.what << ": as a new row draws it";
+        before = now;
     }
 }
 

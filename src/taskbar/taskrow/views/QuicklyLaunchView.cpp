@@ -205,8 +205,16 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
             lp.setRenderHint(QPainter::Antialiasing);
             paintItem(lp, icon);
         }
-        addDropShadow(layer, QColor::fromRgbF(0, 0, 0, float(shadow.opacity)), shadow.blur, shadow.offset);
-        p.drawImage(QPointF(0, 0), layer);
+        // The blur is most of the paint and the bar draws its items again on every step of its
+        // growth: the same picture under the same shadow reuses the last result.
+        const ShadowKey key { shadow.opacity, shadow.blur, shadow.offset, dpr };
+        if (shadowKey_ != key || layer != shadowSource_) {
+            shadowSource_ = layer;
+            addDropShadow(layer, QColor::fromRgbF(0, 0, 0, float(shadow.opacity)), shadow.blur, shadow.offset);
+            shadowed_ = layer;
+            shadowKey_ = key;
+        }
+        p.drawImage(QPointF(0, 0), shadowed_);
     } else {
         paintItem(p, icon);
     }

@@ -9,6 +9,7 @@
 #include "taskbar/view/TaskbarPalette.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -77,6 +78,17 @@ private:
     std::optional<QPointF> pressAt_;
     SwellProbe* probe_ = nullptr;
     bool covered_ = false;
+    // The last shadowed picture and what it was made from.
+    struct ShadowKey {
+        double opacity = 0;
+        double blur = 0;
+        QPointF offset;
+        double ratio = 0;
+        bool operator==(const ShadowKey&) const = default;
+    };
+    std::optional<ShadowKey> shadowKey_;
+    QImage shadowSource_;
+    QImage shadowed_;
 };
 
 // The pinned launchers beside the start button: one square button per visible item in one line
