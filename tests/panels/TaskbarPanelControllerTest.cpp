@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <string_view>
 
@@ -68,6 +70,8 @@ protected:
         model.set(setting::topContextMenuManualMode, u"No Buffer"_s);
     }
     QRectF bottomLeft(const QWidget& w) const { return controller->toBottomLeftRect(w.geometry()); }
+    // A panel on its way to a new frame: what shows of it.
+    QRectF bottomLeft(const shell::TaskbarInputPanel& p) const { return controller->toBottomLeftRect(p.visibleFrame()); }
 };
 
 TEST_F(PanelController, PanelsAndStripsPerScreenForEveryLocation)
@@ -195,7 +199,8 @@ TEST_F(PanelController, TopBufferWhenTheMenuBarCountsAsHidden)
     auto* host = controller->panels()[0]->findChild<TopTaskbarHost*>();
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->showsBuffer());
-    EXPECT_EQ(host->content()->geometry(), QRect(0, 28, 1440, 34));
+    // The content fills the window below the strip, while the panel grows too.
+    EXPECT_EQ(host->content()->geometry(), QRect(0, 28, 1440, host->height() - 28));
     model.set(setting::taskbarLocation, u"topOnTop"_s);
     turn();
     EXPECT_EQ(bottomLeft(*controller->panels()[0]), QRectF(0, 866, 1440, 34));
@@ -395,6 +400,63 @@ TEST_F(PanelController, RelayoutJumpsWithInstantHideAndAnimatesOtherwise)
     EXPECT_LT(bottomLeft(panel).height(), 92);
     advance(0.1);
     EXPECT_EQ(bottomLeft(panel), QRectF(0, 0, 1440, 92));
+}
+
+// A top bar grows and shrinks at its lower edge: its window takes the larger frame once and what
+// shows of it steps as a bottom bar's frame does, so each step draws only what comes into sight.
+TEST_F(PanelController, ATopBarShowsItsMoveByRevealingPartOfOneWindow)
+{
+    model.set(setting::animationStyle, u"Ease-Out Fade"_s);
+    struct Resizes final : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Resize;
+            return false;
+        }
+    };
+    // The thickness seen on each frame of a move from 39 to 92 points and back.
+    const auto steps = [this](const char* location, int* resizes, bool* revealedInside) {
+        model.set(setting::taskbarLocation, QString::fromLatin1(location));
+        noBuffer();
+        build();
+        auto& panel = *controller->panels()[0];
+        const auto screen = sim.desktop.screens().screens().front();
+        controller->layoutTaskbarPanel(panel, 39, screen);
+        advance(0.2);
+        Resizes watch;
+        panel.installEventFilter(&watch);
+        QList<int> seen;
+        for (const double thickness : { 92.0, 39.0 }) {
+            controller->layoutTaskbarPanel(panel, thickness, screen);
+            for (int frame = 0; frame < 9; ++frame) {
+                advance(1.0 / 60.0);
+                const QRect shows = panel.visibleFrame();
+                seen.append(shows.height());
+                if (panel.revealed() && !panel.rect().contains(*panel.revealed()))
+                    *revealedInside = false;
+                if (!panel.mask().isEmpty() && panel.revealed()
+                    && !panel.revealed()->contains(panel.mask().boundingRect()))
+                    *revealedInside = false;
+            }
+            EXPECT_FALSE(panel.revealed()) << location << ": the whole window shows once the move is over";
+            EXPECT_EQ(panel.geometry(), panel.visibleFrame()) << location;
+            EXPECT_EQ(panel.geometry().height(), int(thickness)) << location;
+        }
+        panel.removeEventFilter(&watch);
+        *resizes = watch.count;
+        return seen;
+    };
+    int topResizes = 0;
+    int bottomResizes = 0;
+    bool inside = true;
+    const QList<int> top = steps("topL", &topResizes, &inside);
+    const QList<int> bottom = steps("bottomL", &bottomResizes, &inside);
+    EXPECT_TRUE(inside) << "the shape stays within the revealed part, inside the window";
+    EXPECT_EQ(top, bottom) << "the same steps at the same times";
+    EXPECT_GT(std::set<int>(top.cbegin(), top.cend()).size(), 4u) << "a move of several steps";
+    EXPECT_EQ(topResizes, 2) << "one new window size when it grows, one when it has shrunk";
+    EXPECT_GT(bottomResizes, 4);
 }
 
 // A relayout while the panel moves: toward the same frame the move goes on as it was; toward a

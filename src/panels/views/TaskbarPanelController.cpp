@@ -304,19 +304,35 @@ void TaskbarPanelController::layoutTaskbarPanel(
         // One move at a time: a second one beside it would pull the frame back and forth.
         moves_.erase(running);
     }
-    if (!animate || panel.geometry() == target) {
+    // From where the panel shows now: a move taken over may have left it part revealed.
+    const QRect start = panel.visibleFrame();
+    if (!animate || start == target) {
         panel.setGeometry(target);
+        panel.setRevealed(std::nullopt);
         return;
     }
-    // 0.1 s, ease-out, one step per frame of the refresh rate, from where the panel is now.
-    const QRect start = panel.geometry();
+    // A top bar grows and shrinks at its lower edge only, its rows placed from the top: the window
+    // takes the larger frame for the whole move and shows a growing or shrinking part of it. Each
+    // new window size is a new window image drawn whole; a new part draws only what comes into
+    // sight.
+    const bool reveals = isTopTaskbarLocation() && start.topLeft() == target.topLeft()
+        && start.width() == target.width();
+    if (reveals) {
+        const QRect frame = start.united(target);
+        if (panel.geometry() != frame)
+            panel.setGeometry(frame);
+        panel.setRevealed(start.translated(-frame.topLeft()));
+    } else {
+        panel.setRevealed(std::nullopt);
+    }
+    // 0.1 s, ease-out, one step per frame of the refresh rate.
     const auto began = platform_.clock.monotonicNow();
     QPointer<shell::TaskbarInputPanel> guard(&panel);
     auto move = std::make_shared<Move>();
     move->target = target;
     std::weak_ptr<Move> self = move;
     move->frames = platform_.scheduler.repeating(
-        platform::seconds(1.0 / 60.0), [this, guard, start, target, began, self] {
+        platform::seconds(1.0 / 60.0), [this, guard, start, target, began, self, reveals] {
             shell::TaskbarInputPanel* p = guard.data();
             const std::shared_ptr<Move> running = self.lock();
             if (!p || !running)
@@ -326,9 +342,14 @@ void TaskbarPanelController::layoutTaskbarPanel(
             const auto mix = [e](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * e)); };
             const QRect step(QPoint(mix(start.x(), target.x()), mix(start.y(), target.y())),
                 QSize(mix(start.width(), target.width()), mix(start.height(), target.height())));
-            // Each new size is a new window image drawn whole: none for a step that stays put.
-            if (step != p->geometry())
-                p->setGeometry(step);
+            if (reveals && t < 1.0) {
+                p->setRevealed(step.translated(-p->pos()));
+            } else {
+                // None for a step that stays put.
+                if (step != p->geometry())
+                    p->setGeometry(step);
+                p->setRevealed(std::nullopt);
+            }
             if (t >= 1.0)
                 moves_.remove(p);
         });

@@ -293,7 +293,7 @@ std::optional<QRect> TaskbarPanelController::showTaskbarPanels()
     setStartMenuOpacity(1);
     if (effectiveAutoHide())
         restartAutoHideDelayTimer();
-    return reference->geometry();
+    return reference->visibleFrame();
 }
 
 void TaskbarPanelController::removeStartupMonitor()

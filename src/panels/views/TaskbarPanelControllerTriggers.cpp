@@ -37,7 +37,7 @@ bool TaskbarPanelController::pointerAtRevealEdge(QPointF p) const
     QList<autohide::PanelPlace> places;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         const QRectF screen = i < panelScreens_.size() ? framesOf(panelScreens_[i]).frame : QRectF();
-        places.push_back({ toBottomLeftRect(panels_[i]->geometry()), screen });
+        places.push_back({ toBottomLeftRect(panels_[i]->visibleFrame()), screen });
     }
     return autohide::pointerAtRevealEdge(model_.taskbarLocation(), places, p);
 }
@@ -97,7 +97,7 @@ void TaskbarPanelController::autoHideTick()
             allHidden = false;
             continue;
         }
-        const QRectF frame = toBottomLeftRect(panel.geometry());
+        const QRectF frame = toBottomLeftRect(panel.visibleFrame());
         const bool atEdge = autohide::pointerAtScreenEdge(loc, framesOf(*screen).frame, p);
         const bool inside = autohide::pointerInsidePanel(loc, frame, p, overflow);
         const bool visible = a > hide::hiddenAlpha;
@@ -115,7 +115,7 @@ void TaskbarPanelController::autoHideTick()
             }
             setStartMenuOpacity(1);
             if (!visible && model_.lockApplicationsContainerToTaskbar() && actions_.onStart)
-                actions_.onStart(panel.geometry());
+                actions_.onStart(panel.visibleFrame());
             allHidden = false;
             continue;
         }
@@ -179,7 +179,7 @@ void TaskbarPanelController::startButtonAnchor(
 {
     if (!panel || !callback)
         return;
-    const QRectF p = toBottomLeftRect(panel->geometry());
+    const QRectF p = toBottomLeftRect(panel->visibleFrame());
     const QRect onScreen = buttonInWindow.translated(panel->geometry().topLeft());
     const QRectF anchor = panels::startButtonAnchor(model_.taskbarLocation(), p, toBottomLeftRect(onScreen));
     callback(toWindowRect(anchor));
@@ -255,7 +255,7 @@ void TaskbarPanelController::edgeTriggerEntered()
                 return;
             if (leftEnd) {
                 if (actions_.onStartHover)
-                    actions_.onStartHover(panel->geometry());
+                    actions_.onStartHover(panel->visibleFrame());
             } else {
                 model_.notificationCenter().post(notification::openTaskbarOverflowFromCorner);
             }
@@ -312,7 +312,7 @@ void TaskbarPanelController::cornerTriggerEntered(const platform::ScreenInfo& sc
         return;
     if (leftCorner) {
         if (actions_.onStartHover)
-            actions_.onStartHover(panel->geometry());
+            actions_.onStartHover(panel->visibleFrame());
     } else {
         model_.notificationCenter().post(notification::openTaskbarOverflowFromCorner);
     }
@@ -384,7 +384,7 @@ bool TaskbarPanelController::pointerOverVisibleTopTaskbar(QPointF p) const
         return true;
     return std::ranges::any_of(panels_, [&](const auto& panel) {
         return panelAlpha(*panel) > hide::hiddenAlpha
-            && autohide::pointerOverTopTaskbarBody(toBottomLeftRect(panel->geometry()), p);
+            && autohide::pointerOverTopTaskbarBody(toBottomLeftRect(panel->visibleFrame()), p);
     });
 }
 

@@ -89,12 +89,32 @@ void TaskbarInputPanel::applyVisibleShape()
     const QPoint origin = geometry().topLeft();
     for (const QRectF& r : tracker_.regionRects())
         shape += r.translated(-origin).toAlignedRect();
+    if (revealed_) {
+        // Only the revealed part shows; the pointer over the rest reaches what lies beneath,
+        // as the window system cuts the input to the shape.
+        const QRegion cut = shape.isEmpty() ? QRegion(*revealed_) : shape & *revealed_;
+        shape = cut.isEmpty() ? QRegion(*revealed_) : cut;
+    }
     if (shape == mask())
         return;
     if (shape.isEmpty())
         clearMask();
     else
         setMask(shape);
+}
+
+void TaskbarInputPanel::setRevealed(std::optional<QRect> part)
+{
+    if (part == revealed_)
+        return;
+    const QRegion before = revealed_ ? QRegion(*revealed_) : QRegion(rect());
+    revealed_ = part;
+    applyVisibleShape();
+    // The window system shows what comes into sight from the window's picture, which the hidden
+    // part may not hold yet: that part is drawn.
+    const QRegion exposed = (part ? QRegion(*part) : QRegion(rect())) - before;
+    if (!exposed.isEmpty())
+        update(exposed);
 }
 
 void TaskbarInputPanel::applyInputRegion()

@@ -55,10 +55,17 @@ public:
     void setHasShadow(bool shadow) { shadow_ = shadow; }
     double alpha() const { return windowOpacity(); }
 
+    // While the panel grows or shrinks the window can keep its larger frame and show only this
+    // part of it (window coordinates); none: the whole window.
+    void setRevealed(std::optional<QRect> part);
+    const std::optional<QRect>& revealed() const { return revealed_; }
+    // What shows of the panel on the screen: its frame, cut to the revealed part.
+    QRect visibleFrame() const { return revealed_ ? revealed_->translated(pos()) : geometry(); }
+
     // InputSurface
     bool surfaceVisible() const override { return isVisible(); }
     double surfaceAlpha() const override { return windowOpacity(); }
-    QRectF surfaceFrame() const override { return QRectF(geometry()); }
+    QRectF surfaceFrame() const override { return QRectF(visibleFrame()); }
     bool windowIgnoresMouse() const override { return ignores_; }
     void setWindowIgnoresMouse(bool ignores) override;
 
@@ -86,6 +93,7 @@ private:
     bool shadow_ = false;
     std::optional<QList<QRect>> appliedRegion_;
     bool regionApplied_ = false;
+    std::optional<QRect> revealed_;
 };
 
 } // namespace deze::shell
