@@ -366,7 +366,8 @@ void OverflowRowView::buildTabs()
     if (y >= visibleHeight_ || y + tabHeight <= 0)
         return;
     for (qsizetype i = 0; i < entries_.size(); ++i) {
-        auto* face = makeTaskEntryWidget(context_, entries_[i], widths_.value(i),
+        const qsizetype index = row_.lower + (row_.reversed ? entries_.size() - 1 - i : i);
+        auto* face = makeTaskEntryWidget(context_, entries_[i], index, widths_.value(i),
             showsTitleInRow(context_.model, entries_[i]), true, this);
         place(face, QRectF(x, y, widths_.value(i), tabHeight), screenWidth_, rightToLeft_);
         tabs_.append(face);

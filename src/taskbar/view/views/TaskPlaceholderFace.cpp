@@ -53,14 +53,14 @@ void TaskPlaceholderFace::paintEvent(QPaintEvent*)
         painter.fontMetrics().elidedText(title_, Qt::ElideRight, int(text.width())));
 }
 
-QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& entry, double width,
-    bool titled, bool isOverflow, QWidget* parent)
+QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& entry, qsizetype index,
+    double width, bool titled, bool isOverflow, QWidget* parent)
 {
     QWidget* reuse = context.taskWidgets ? context.taskWidgets->take(entry.id) : nullptr;
     QWidget* widget = nullptr;
     if (context.taskEntryWidget) {
         const TaskEntrySlot slot { entry, width, titled, isOverflow, context.displayEntries,
-            context.mainRowCount, context.requestLayoutCapture, reuse };
+            context.mainRowCount, context.requestLayoutCapture, reuse, index };
         widget = context.taskEntryWidget(slot, parent);
     }
     if (!widget) {

@@ -59,7 +59,7 @@ void TaskRowAreaView::buildFaces()
     for (const auto& entry : std::as_const(entries_)) {
         const bool titled = widths_.value(faces_.size()) > 48;
         faces_.append(
-            makeTaskEntryWidget(context_, entry, widths_.value(faces_.size()), titled, false, this));
+            makeTaskEntryWidget(context_, entry, faces_.size(), widths_.value(faces_.size()), titled, false, this));
     }
 }
 

@@ -53,6 +53,8 @@ struct TaskEntrySlot {
     // The widget the entry had in the rows before: the factory hands it the slot and returns it,
     // or returns a new widget when it cannot take the slot.
     QWidget* reuse = nullptr;
+    // The entry's place in `displayEntries`.
+    qsizetype index = -1;
 };
 
 // What the row views share with the taskbar view that hosts them: the model, the view's settings
@@ -131,8 +133,9 @@ struct TaskbarRowsContext {
 };
 
 // The widget of one task entry: the installed one, else the plain face.
-QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& entry, double width,
-    bool titled, bool isOverflow, QWidget* parent);
+// `index`: the entry's place in the plan's display entries.
+QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& entry, qsizetype index,
+    double width, bool titled, bool isOverflow, QWidget* parent);
 
 // The one place where the right-hand locations are mirrored: a rectangle laid out left to right
 // in a container `containerWidth` wide, placed for the row's direction.

@@ -43,8 +43,7 @@ QWidget* WindowTaskButtons::taskEntryWidget(const TaskEntrySlot& slot, QWidget* 
     inputs.requestLayoutCapture = slot.requestLayoutCapture;
     inputs.cueMirrored = rightAnchored;
     inputs.placeAfterTarget = slot.isOverflow ? !rightAnchored : rightAnchored;
-    const int index = int(slot.displayEntries.indexOf(slot.entry));
-    return row_->taskEntryView(index, slot.entry, inputs, parent, slot.reuse);
+    return row_->taskEntryView(int(slot.index), slot.entry, inputs, parent, slot.reuse);
 }
 
 } // namespace deze::taskbar
