@@ -139,6 +139,8 @@ void RunningAppGroupButton::refresh()
 {
     AppModel& model = services_.model;
     ink_ = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    refreshedIn_ = parentWidget();
+    refreshedDirection_ = layoutDirection();
     if (closeGlyph_)
         closeGlyph_->setInk(ink_);
     badgeImage_ = services_.commands.customBadgeImage();
@@ -235,7 +237,16 @@ bool RunningAppGroupButton::setConfig(Config config)
     const bool closes = groupClose(config.group) != GroupClose::None;
     if (config.group.id != config_.group.id || closes != (closeGlyph_ != nullptr))
         return false;
+    // The tab refreshed itself on the model change that brought this plan: a config that shows
+    // the same in the same place and colours has nothing new to read.
+    const bool sameFace = painted_ && config.group == config_.group && config.width == config_.width
+        && config.blueStripAtTop == config_.blueStripAtTop && config.isOverflow == config_.isOverflow
+        && config.titleVisible == config_.titleVisible && config.zoomTaskbarTexts == config_.zoomTaskbarTexts
+        && refreshedIn_ == parentWidget() && refreshedDirection_ == layoutDirection()
+        && TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)) == ink_;
     config_ = std::move(config);
+    if (sameFace)
+        return true;
     setAccessibleName(config_.group.appName);
     setFixedSize(int(std::round(config_.width)), int(tabHeight));
     if (closeGlyph_)
@@ -627,7 +638,7 @@ GroupTabMenuContext RunningAppGroupButton::menuContext()
 {
     const QPointer<RunningAppGroupButton> self(this);
     GroupTabMenuContext context { services_.model, services_.commands, services_.alerts, config_.group,
-        config_.menuActions, {}, [self] {
+        config_.menuActions ? config_.menuActions() : TabRowActions(), {}, [self] {
             if (self)
                 self->closeWindowList();
         } };

@@ -67,8 +67,9 @@ public:
         // Shows the window list for the button's state; none while the list cannot be shown,
         // and then the tab opens nothing.
         std::function<void(RunningAppGroupButton&)> presentWindowList;
-        // The row's part of the tab's menus.
-        TabRowActions menuActions;
+        // The row's part of the tab's menus, made when a menu opens: the rows hand every kept
+        // tab a new config on each plan, and nearly none of them ever shows a menu.
+        std::function<TabRowActions()> menuActions;
     };
 
     RunningAppGroupButton(Services services, Config config, QWidget* parent = nullptr);
@@ -171,6 +172,9 @@ private:
     QImage groupPicture_; // the theme's custom-group picture, null when none
     // What the tab was last drawn from; the model changes far more often than the tab's look.
     std::unique_ptr<PaintInputs> painted_;
+    // Where and which way round the tab last read its face.
+    const QWidget* refreshedIn_ = nullptr;
+    Qt::LayoutDirection refreshedDirection_ = Qt::LeftToRight;
     // The title as last laid out: the bar draws its tabs again whenever the panel grows or
     // shrinks, and shaping the text is most of a tab's paint.
     struct TitleLayout {

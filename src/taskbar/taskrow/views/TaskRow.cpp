@@ -352,7 +352,7 @@ QWidget* TaskRow::groupEntryView(
         state_.overflowPopupHold = held;
         emit stateChanged();
     };
-    config.menuActions = groupMenuActions(group, inputs);
+    config.menuActions = [this, group, inputs] { return groupMenuActions(group, inputs); };
     config.presentWindowList
         = [this, inputs](RunningAppGroupButton& button) { presentWindowList(button, inputs); };
     // The group's tab of the rows before takes the new config and keeps its window list's state.
