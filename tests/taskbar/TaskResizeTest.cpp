@@ -189,12 +189,17 @@ TEST_F(TaskResizeTest, WindowAndWorkspacesSlotsCarryAHandleTheStylesTaskDoesNot)
             n += h->isVisible() ? 1 : 0;
         return n;
     };
-    EXPECT_EQ(window.findChildren<TaskResizeHandle*>().size(), 2);
-    EXPECT_EQ(shownHandles(), 0);
+    EXPECT_TRUE(window.findChildren<TaskResizeHandle*>().isEmpty()) << "made when a slot is first armed";
     row.toggleArmResize(u"workspace-group"_s);
     EXPECT_EQ(shownHandles(), 1);
+    row.toggleArmResize(u"w1"_s);
+    EXPECT_EQ(shownHandles(), 1) << "the window's own, the workspaces group's hidden again";
     row.toggleArmResize(u"deze-styles"_s);
     EXPECT_EQ(shownHandles(), 0) << "arming another slot disarms the first; the Styles task has none";
+    EXPECT_EQ(window.findChildren<TaskResizeHandle*>().size(), 2);
+    row.toggleArmResize(u"w1"_s);
+    EXPECT_EQ(shownHandles(), 1);
+    EXPECT_EQ(window.findChildren<TaskResizeHandle*>().size(), 2) << "a slot armed again shows the handle it has";
 }
 
 TEST_F(TaskResizeTest, AGroupTabsMenuArmsItsOwnHandleAndAllWindowsHasNone)
@@ -218,9 +223,7 @@ TEST_F(TaskResizeTest, AGroupTabsMenuArmsItsOwnHandleAndAllWindowsHasNone)
     ASSERT_TRUE(tab);
     row.taskEntryView(1, entries[1], inputs, &window)->move(150, 0);
     window.show();
-    const QList<TaskResizeHandle*> handles = window.findChildren<TaskResizeHandle*>();
-    ASSERT_EQ(handles.size(), 1);
-    EXPECT_FALSE(handles.front()->isVisible());
+    EXPECT_TRUE(window.findChildren<TaskResizeHandle*>().isEmpty());
 
     QMenu menu;
     tab->fillContextMenu(menu);
@@ -228,6 +231,9 @@ TEST_F(TaskResizeTest, AGroupTabsMenuArmsItsOwnHandleAndAllWindowsHasNone)
     ASSERT_TRUE(resize);
     resize->trigger();
     EXPECT_EQ(row.state().armedResizeID, group.id);
+    const QList<TaskResizeHandle*> handles = window.findChildren<TaskResizeHandle*>();
+    ASSERT_EQ(handles.size(), 1) << "the group's, none for All Windows";
+    EXPECT_EQ(handles.front()->tab(), tab);
     ASSERT_TRUE(handles.front()->isVisible());
     EXPECT_EQ(handles.front()->guideCentre(), QPointF(144.5, 19.5));
 

@@ -23,6 +23,7 @@
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
+#include "taskbar/taskrow/views/TaskRow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -315,6 +316,8 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsAGroupItsKeptTab)
     const QPointer<RunningAppGroupButton> kept = tab(u"auto:1"_s), gone = tab(u"auto:2"_s);
     ASSERT_TRUE(kept && gone);
     kept->setPopupSelectiveCloseVisible(true);
+    // Armed, so that it has its handle.
+    buttons.row().toggleArmResize(u"auto:1"_s);
 
     // The first group gains a window, the second one goes.
     source.workspaceEntries = { groupOf(u"auto:1"_s, 3) };
@@ -327,6 +330,8 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsAGroupItsKeptTab)
     const auto handles = view->window()->findChildren<TaskResizeHandle*>();
     EXPECT_EQ(std::count_if(handles.cbegin(), handles.cend(), [&](auto* h) { return h->tab() == kept; }), 1)
         << "the kept tab keeps its one resize handle";
+    EXPECT_EQ(buttons.row().resizeHandle(kept), handles.front());
+    EXPECT_TRUE(handles.front()->isVisible()) << "still armed";
     EXPECT_TRUE(kept->isVisibleTo(view.get()));
     EXPECT_FALSE(gone);
 }

@@ -127,7 +127,7 @@ public:
         if (draggable_) {
             button_->installEventFilter(this);
             setAcceptDrops(true);
-            handle_ = row.attachResizeHandle(button_, task_.id, inputs_.width);
+            row.attachResizeHandle(button_, task_.id, inputs_.width);
         }
     }
 
@@ -142,9 +142,8 @@ public:
         button_->setFixedWidth(static_cast<int>(std::lround(inputs_.width)));
         button_->setConfig(std::move(config));
         cue_->setPlace(inputs_.isOverflow, inputs_.cueMirrored);
-        if (handle_)
-            handle_->setTab(
-                TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)), inputs_.width);
+        if (draggable_)
+            row_.attachResizeHandle(button_, task_.id, inputs_.width);
     }
 
     void addTrailing(QWidget* widget) { static_cast<QHBoxLayout*>(layout())->addWidget(widget); }
@@ -262,7 +261,6 @@ private:
     TaskSlotInputs inputs_;
     bool draggable_;
     DropCueOverlay* cue_ = nullptr;
-    QPointer<TaskResizeHandle> handle_;
     std::optional<QPointF> pressAt_;
 };
 
@@ -371,16 +369,9 @@ QWidget* TaskRow::groupEntryView(
     // A rebuilt row hands an open list to the tab that now shows its group.
     if (GroupWindowListPopup* list = windowList(group.id); list && list->isShown())
         list->attach(*button);
-    if (!isAllWindowsGroup(group)) {
-        // A kept tab keeps its handle, which takes the tab's new width.
-        const QPointer<TaskResizeHandle> handle = groupHandles_.value(group.id);
-        if (handle && handle->tab() == button) {
-            handle->setTab(TaskbarPalette::fromContext(appearance::AppearanceScope::of(button)), inputs.width);
-        } else {
-            groupHandles_.removeIf([](const auto& entry) { return !entry.value(); });
-            groupHandles_.insert(group.id, attachResizeHandle(button, group.id, inputs.width));
-        }
-    }
+    // A kept tab keeps its handle, which takes the tab's new width.
+    if (!isAllWindowsGroup(group))
+        attachResizeHandle(button, group.id, inputs.width);
     return button;
 }
 
@@ -526,17 +517,48 @@ void TaskRow::toggleArmResize(const QString& id)
         state_.armedResizeID.reset();
     else
         state_.armedResizeID = id;
+    makeArmedHandles();
     emit stateChanged();
 }
 
-TaskResizeHandle* TaskRow::attachResizeHandle(QWidget* tab, const QString& id, double width)
+void TaskRow::attachResizeHandle(QWidget* tab, const QString& id, double width)
 {
-    auto* handle = new TaskResizeHandle(services_.platform, tab,
-        TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), width, resizeCallbacks(id));
-    const auto armed = [this, handle, id] { handle->setArmed(state_.armedResizeID == id); };
-    connect(this, &TaskRow::stateChanged, handle, armed);
-    armed();
-    return handle;
+    auto found = resizable_.find(tab);
+    if (found == resizable_.end()) {
+        found = resizable_.insert(tab, { id, width, {} });
+        connect(tab, &QObject::destroyed, this, [this, tab] { resizable_.remove(tab); });
+    } else {
+        found->id = id;
+        found->width = width;
+        if (found->handle)
+            found->handle->setTab(TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), width);
+    }
+    if (state_.armedResizeID == id)
+        makeArmedHandles();
+}
+
+TaskResizeHandle* TaskRow::resizeHandle(const QWidget* tab) const
+{
+    const auto found = resizable_.constFind(tab);
+    return found == resizable_.cend() ? nullptr : found->handle.data();
+}
+
+void TaskRow::makeArmedHandles()
+{
+    if (!state_.armedResizeID)
+        return;
+    for (auto it = resizable_.begin(); it != resizable_.end(); ++it) {
+        if (it->handle || it->id != *state_.armedResizeID)
+            continue;
+        auto* tab = const_cast<QWidget*>(it.key());
+        const QString id = it->id;
+        auto* handle = new TaskResizeHandle(services_.platform, tab,
+            TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), it->width, resizeCallbacks(id));
+        it->handle = handle;
+        const auto armed = [this, handle, id] { handle->setArmed(state_.armedResizeID == id); };
+        connect(this, &TaskRow::stateChanged, handle, armed);
+        armed();
+    }
 }
 
 TaskResizeCallbacks TaskRow::resizeCallbacks(const QString& id)

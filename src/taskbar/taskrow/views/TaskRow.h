@@ -106,8 +106,12 @@ public:
     // What the resize handle of slot `id` reports to: the refresh stands still from the press,
     // the width is kept for the slot, then the refresh resumes and the slot is disarmed.
     TaskResizeCallbacks resizeCallbacks(const QString& id);
-    // Gives the tab of slot `id` its resize handle, shown while the slot is armed.
-    TaskResizeHandle* attachResizeHandle(QWidget* tab, const QString& id, double width);
+    // Gives the tab of slot `id` its resize handle, shown while the slot is armed; again for a
+    // kept tab, with its new width. The handle is made when the slot is first armed: nearly no
+    // tab is ever resized, and a bar holds hundreds of them.
+    void attachResizeHandle(QWidget* tab, const QString& id, double width);
+    // The handle `tab` has been given so far; none before its slot was first armed.
+    TaskResizeHandle* resizeHandle(const QWidget* tab) const;
     void endResize();
     // A stale task is scanned again with the window-scan tick's refresh (only where the heavy
     // load's second method is on and the taskbar shows).
@@ -162,8 +166,16 @@ private:
     TaskRowState state_;
     ExternalTaskHoverCoordinator hoverActions_;
     QMap<QString, QPointer<GroupWindowListPopup>> lists_;
-    // The resize handles of the group tabs, by group id: a kept tab keeps its handle.
-    QHash<QString, QPointer<TaskResizeHandle>> groupHandles_;
+    // Makes the handles of the armed slot's tabs that have none yet.
+    void makeArmedHandles();
+
+    // The tabs that take a resize handle: their slot, their width, and their handle once made.
+    struct Resizable {
+        QString id;
+        double width = 0;
+        QPointer<TaskResizeHandle> handle;
+    };
+    QHash<const QWidget*, Resizable> resizable_;
 };
 
 // Holds a row of slots side by side at their widths (the task row of a bar, or a test's).
