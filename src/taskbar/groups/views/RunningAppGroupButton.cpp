@@ -53,7 +53,16 @@ QRectF mirrored(const QRectF& r, double width, bool rtl)
 // is the system red.
 std::optional<QString> badgeColorName(const QString& stored)
 {
-    return customTabColorName(badgeColorFromSetting(stored));
+    // Every tab reads it on every change of the model; the setting itself seldom changes.
+    static QString lastStored;
+    static std::optional<QString> lastName;
+    static bool known = false;
+    if (!known || stored != lastStored) {
+        lastName = customTabColorName(badgeColorFromSetting(stored));
+        lastStored = stored;
+        known = true;
+    }
+    return lastName;
 }
 
 } // namespace
