@@ -240,6 +240,33 @@ TEST_F(X11WindowLayer, EachChangeRefreshesTheSnapshotOfItsOwnWindowAlone)
     EXPECT_TRUE(waitFor([&] { return !byTitle(QStringLiteral("delta")) && !clients.read(delta); }, 10));
 }
 
+// The window manager rewrites both client lists for each window it maps or unmaps: the two
+// changes coming together are read together, once.
+TEST_F(X11WindowLayer, BothClientListsChangedTogetherAreReadOnce)
+{
+    ASSERT_TRUE(waitFor([&] { return clients.readAll() && clients.readAll()->size() >= 2; }, 10));
+    const auto touch = [&](std::initializer_list<x11::Atom> lists) {
+        // Appending nothing announces a change and keeps the list as it is.
+        for (const auto list : lists)
+            xcb_change_property(connection.xcb(), XCB_PROP_MODE_APPEND, connection.root(), connection.atom(list),
+                XCB_ATOM_WINDOW, 32, 0, nullptr);
+        std::free(xcb_get_input_focus_reply(connection.xcb(), xcb_get_input_focus(connection.xcb()), nullptr));
+    };
+    const auto windows = clients.readAll()->size();
+    const std::initializer_list<x11::Atom> cases[] = {
+        { x11::Atom::NetClientList },
+        { x11::Atom::NetClientList, x11::Atom::NetClientListStacking },
+        { x11::Atom::NetClientListStacking, x11::Atom::NetClientList, x11::Atom::NetClientListStacking },
+    };
+    for (const auto& lists : cases) {
+        const auto requests = clients.requestsSent();
+        touch(lists);
+        // One read of the two lists is two requests sent together.
+        EXPECT_EQ(clients.requestsSent(), requests + 2) << lists.size() << " changes";
+        EXPECT_EQ(clients.readAll()->size(), windows);
+    }
+}
+
 // A client may title its window with anything; every reader gets the bounded form the backend
 // keeps, however long the property is.
 TEST_F(X11WindowLayer, AHostileTitleReachesEveryReaderBounded)

@@ -64,7 +64,15 @@ void X11Clients::takeEvents()
 {
     if (!events_)
         return;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(events_->xcb())) {
+    // Reading the lists waits for a reply, and events may come meanwhile: taken too.
+    for (;;) {
+        xcb_generic_event_t* event = xcb_poll_for_event(events_->xcb());
+        if (!event && !clientListChanged_)
+            break;
+        if (!event) {
+            flushClientList();
+            continue;
+        }
         apply(*event);
         std::free(event);
     }
@@ -97,7 +105,14 @@ void X11Clients::takeQueuedEvents()
         std::lock_guard lock(snapshotsMutex_);
         if (!events_)
             return;
-        while (xcb_generic_event_t* event = xcb_poll_for_queued_event(events_->xcb())) {
+        for (;;) {
+            xcb_generic_event_t* event = xcb_poll_for_queued_event(events_->xcb());
+            if (!event && !clientListChanged_)
+                break;
+            if (!event) {
+                flushClientList();
+                continue;
+            }
             apply(*event);
             std::free(event);
             took = true;
@@ -500,10 +515,16 @@ void X11Clients::syncClientList()
     }
 }
 
+void X11Clients::flushClientList()
+{
+    if (std::exchange(clientListChanged_, false))
+        syncClientList();
+}
+
 void X11Clients::applyRootProperty(xcb_atom_t atom)
 {
     if (atom == events_->atom(Atom::NetClientList) || atom == events_->atom(Atom::NetClientListStacking)) {
-        syncClientList();
+        clientListChanged_ = true;
     } else if (atom == events_->atom(Atom::NetActiveWindow)) {
         refreshDesktop(atom);
         // The window manager may announce one activation twice: report real changes only.
@@ -560,6 +581,14 @@ void X11Clients::apply(const xcb_generic_event_t& event)
         if (known_.contains(window))
             refreshPlace(window);
     };
+    const auto* property
+        = type == XCB_PROPERTY_NOTIFY ? reinterpret_cast<const xcb_property_notify_event_t*>(&event) : nullptr;
+    const bool listChange = property && property->window == events_->root()
+        && (property->atom == events_->atom(Atom::NetClientList)
+            || property->atom == events_->atom(Atom::NetClientListStacking));
+    // Every other event is applied after the lists it followed, as it came.
+    if (!listChange)
+        flushClientList();
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(event);
         if (e.window == events_->root())

@@ -116,6 +116,9 @@ private:
     void applyRootProperty(xcb_atom_t atom);
     void applyClientProperty(const xcb_property_notify_event_t& event);
     void syncClientList();
+    // A change of the client lists read now, unless the next event changes them again (the
+    // window manager rewrites both lists for every window it maps or unmaps).
+    void flushClientList();
     void refreshDesktop(xcb_atom_t atom);
     void refreshPlace(xcb_window_t window);
     // Drops what is kept of closed windows: a process's last focused one, its hidden ones.
@@ -145,6 +148,7 @@ private:
     std::vector<QImage> sharedIcons_; // one copy of each icon the kept ones show
     std::vector<std::function<void()>> queuedSignals_;
     bool emissionScheduled_ = false;
+    bool clientListChanged_ = false;
     std::uint64_t countingRequests_ = 0; // the no-operations requestsSent() sent to count
 
     mutable std::mutex mutex_;
