@@ -55,11 +55,17 @@ protected:
 TEST_F(TaskbarHighlight, OneProbeAtATimeClearedBeforeTheNext)
 {
     EXPECT_EQ(sim.eventMonitors.installed(), 0) << "no probe, no monitor";
+    second.hide();
     TaskbarHighlightProbe* a = probe(first, u"a"_s);
     probe(second, u"b"_s);
-    a->show();
-    bar.findChildren<TaskbarHighlightProbe*>().back()->show();
-    EXPECT_TRUE(coordinator.isMonitoring());
+    EXPECT_TRUE(coordinator.isMonitoring()) << "the probe of a shown item takes part at once";
+    moveTo({ 250, 110 });
+    EXPECT_TRUE(log.isEmpty()) << "a hidden item is never hovered";
+    second.show();
+    moveTo({ 150, 110 });
+    EXPECT_TRUE(a->isProbeHovered());
+    moveTo({ 450, 110 });
+    log.clear();
     EXPECT_EQ(sim.eventMonitors.installed(), 1);
     moveTo({ 150, 110 });
     moveTo({ 160, 112 }); // still on a: nothing new
@@ -85,7 +91,6 @@ TEST_F(TaskbarHighlight, OneProbeAtATimeClearedBeforeTheNext)
 TEST_F(TaskbarHighlight, FadedDisabledAndHiddenTaskbarsReportNothing)
 {
     TaskbarHighlightProbe* a = probe(first, u"a"_s);
-    a->show();
     bar.setWindowOpacity(0.9);
     moveTo({ 150, 110 });
     EXPECT_TRUE(log.isEmpty()) << "a fading bar";

@@ -27,16 +27,14 @@ TaskbarHighlightProbe* TaskbarHighlightProbe::attach(TaskbarHighlightCoordinator
 
 TaskbarHighlightProbe::TaskbarHighlightProbe(
     TaskbarHighlightCoordinator& coordinator, std::function<void(bool)> setHovered, QWidget* item)
-    : QWidget(item), coordinator_(&coordinator), setHovered_(std::move(setHovered))
+    : QObject(item), coordinator_(&coordinator), setHovered_(std::move(setHovered)), item_(item)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    if (item) {
-        setGeometry(item->rect());
-        lower();
-    }
-    watchItem();
+    if (!item)
+        return;
+    // Takes part from the item's first showing on.
+    item->installEventFilter(this);
+    if (item->isVisible())
+        coordinator.registerProbe(*this);
 }
 
 TaskbarHighlightProbe::~TaskbarHighlightProbe()
@@ -58,7 +56,21 @@ QRect TaskbarHighlightProbe::screenRect() const
 {
     // Measured when asked (a pass reads only shown probes): watching every ancestor's moves
     // instead put one event filter per tab on the bar's window and rows.
-    return QRect(mapToGlobal(QPoint(0, 0)), size());
+    if (const QWidget* item = item_.data())
+        return QRect(item->mapToGlobal(QPoint(0, 0)), item->size());
+    return {};
+}
+
+bool TaskbarHighlightProbe::isShown() const
+{
+    const QWidget* item = item_.data();
+    return item != nullptr && item->isVisible();
+}
+
+const QWidget* TaskbarHighlightProbe::window() const
+{
+    const QWidget* item = item_.data();
+    return item != nullptr ? item->window() : nullptr;
 }
 
 void TaskbarHighlightProbe::setProbeHovered(bool hovered)
@@ -68,37 +80,11 @@ void TaskbarHighlightProbe::setProbeHovered(bool hovered)
         setHovered_(hovered);
 }
 
-void TaskbarHighlightProbe::watchItem()
-{
-    if (watched_)
-        watched_->removeEventFilter(this);
-    watched_ = parentWidget();
-    if (watched_)
-        watched_->installEventFilter(this);
-}
-
 bool TaskbarHighlightProbe::eventFilter(QObject* watched, QEvent* event)
 {
-    // The probe covers its item.
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+    if (watched == item_ && event->type() == QEvent::Show && coordinator_)
+        coordinator_->registerProbe(*this);
     return false;
-}
-
-bool TaskbarHighlightProbe::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::ParentChange:
-        watchItem();
-        break;
-    case QEvent::Show:
-        if (coordinator_)
-            coordinator_->registerProbe(*this);
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
 }
 
 TaskbarHighlightCoordinator::TaskbarHighlightCoordinator(
@@ -213,7 +199,7 @@ void TaskbarHighlightCoordinator::updateHover(QPointF p)
             continue;
         const QWidget* window = probe->window();
         // A fading bar reports no hover.
-        if (!window || !window->isVisible() || window->windowOpacity() <= 0.95 || !probe->isVisible())
+        if (!window || !window->isVisible() || window->windowOpacity() <= 0.95 || !probe->isShown())
             continue;
         if (QRectF(probe->screenRect()).contains(p)) {
             hit = probe;

@@ -16,10 +16,10 @@ namespace deze {
 class AppModel;
 class TaskbarHighlightCoordinator;
 
-// An invisible child of a highlightable item: it takes no clicks and tells its item when the
-// coordinator finds the pointer on it. Its screen rectangle is measured again only after it or
-// an ancestor moved, resized or changed parent.
-class TaskbarHighlightProbe final : public QWidget {
+// What a highlightable item takes part in the tracking with: it tells its item when the
+// coordinator finds the pointer on the item. A plain object, not a widget of its own: the bar
+// holds hundreds of tabs.
+class TaskbarHighlightProbe final : public QObject {
     Q_OBJECT
 public:
     TaskbarHighlightProbe(TaskbarHighlightCoordinator& coordinator, std::function<void(bool)> setHovered,
@@ -34,24 +34,24 @@ public:
     void setProbeEnabled(bool enabled);
     bool probeEnabled() const { return enabled_; }
     bool isProbeHovered() const { return hovered_; }
-    // Where it is on screen now.
+    // Where its item is on screen now, and whether it shows.
     QRect screenRect() const;
+    bool isShown() const;
+    const QWidget* window() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     friend class TaskbarHighlightCoordinator;
     void setProbeHovered(bool hovered);
-    void watchItem();
 
     // The coordinator may go first when the views outlive it.
     QPointer<TaskbarHighlightCoordinator> coordinator_;
     std::function<void(bool)> setHovered_;
     bool enabled_ = true;
     bool hovered_ = false;
-    QPointer<QWidget> watched_;
+    QPointer<QWidget> item_;
 };
 
 // The one watcher of the pointer for the taskbar's hover washes: while any probe is in a window
