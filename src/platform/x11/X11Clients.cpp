@@ -62,19 +62,25 @@ X11Clients::~X11Clients() = default;
 
 void X11Clients::takeEvents()
 {
-    if (!events_)
-        return;
+    if (events_)
+        applyEvents(xcb_poll_for_event);
+}
+
+bool X11Clients::applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*))
+{
     // Reading the lists waits for a reply, and events may come meanwhile: taken too.
+    bool took = false;
     for (;;) {
-        xcb_generic_event_t* event = xcb_poll_for_event(events_->xcb());
+        xcb_generic_event_t* event = poll(events_->xcb());
         if (!event && !clientListChanged_)
-            break;
+            return took;
         if (!event) {
             flushClientList();
             continue;
         }
         apply(*event);
         std::free(event);
+        took = true;
     }
 }
 
@@ -105,18 +111,7 @@ void X11Clients::takeQueuedEvents()
         std::lock_guard lock(snapshotsMutex_);
         if (!events_)
             return;
-        for (;;) {
-            xcb_generic_event_t* event = xcb_poll_for_queued_event(events_->xcb());
-            if (!event && !clientListChanged_)
-                break;
-            if (!event) {
-                flushClientList();
-                continue;
-            }
-            apply(*event);
-            std::free(event);
-            took = true;
-        }
+        took = applyEvents(xcb_poll_for_queued_event);
     }
     if (took)
         emitQueuedSignals();

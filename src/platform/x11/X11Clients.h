@@ -112,6 +112,8 @@ Q_SIGNALS:
 private:
     // Everything below runs with snapshotsMutex_ held.
     void takeEvents();
+    // Applies the events `poll` hands out, in order; true when there was any.
+    bool applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*));
     void apply(const xcb_generic_event_t& event);
     void applyRootProperty(xcb_atom_t atom);
     void applyClientProperty(const xcb_property_notify_event_t& event);
