@@ -240,9 +240,12 @@ QList<QuicklyLaunchItem> QuicklyLaunchItems::quicklyLaunchItems(bool includeDisa
         items.append({ u"customNewWindow:"_s + launcher.id, launcher.name, icon, Kind::customNewWindow,
             launcher.applicationPath });
     }
-    const QImage folderIcon = glyphIcon(u"\U0001F4C1"_s);
-    for (const auto& folder : model_.quicklyLaunchFolders())
-        items.append({ folder.id, folder.name, folderIcon, Kind::folder, std::nullopt });
+    // The folder icon is a 512-pixel bitmap (1 MB): drawn only once there is a folder to show it.
+    if (const auto& folders = model_.quicklyLaunchFolders(); !folders.isEmpty()) {
+        const QImage folderIcon = glyphIcon(u"\U0001F4C1"_s);
+        for (const auto& folder : folders)
+            items.append({ folder.id, folder.name, folderIcon, Kind::folder, std::nullopt });
+    }
 
     QSet<QString> inFolders;
     for (const auto& folder : model_.quicklyLaunchFolders())
