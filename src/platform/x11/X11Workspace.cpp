@@ -74,6 +74,32 @@ void X11Workspace::post(std::function<void()> emitter)
     scheduler_.post(std::move(emitter));
 }
 
+bool X11Workspace::WindowList::insert(xcb_window_t window)
+{
+    const auto at = std::lower_bound(windows_.begin(), windows_.end(), window);
+    if (at != windows_.end() && *at == window)
+        return false;
+    windows_.insert(at, window);
+    return true;
+}
+
+bool X11Workspace::WindowList::remove(xcb_window_t window)
+{
+    const auto at = std::lower_bound(windows_.begin(), windows_.end(), window);
+    if (at == windows_.end() || *at != window)
+        return false;
+    windows_.erase(at);
+    // A process that had many windows keeps no room for them.
+    if (windows_.empty())
+        windows_.shrink_to_fit();
+    return true;
+}
+
+bool X11Workspace::WindowList::contains(xcb_window_t window) const
+{
+    return std::binary_search(windows_.begin(), windows_.end(), window);
+}
+
 void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announce)
 {
     if (pid <= 0)
@@ -211,7 +237,7 @@ RunningApplication X11Workspace::snapshot(App& app)
         if (const auto file = app.iconName.isEmpty() ? std::nullopt : iconFiles_.iconFile(app.iconName, 256))
             app.icon = QIcon(*file);
         if (app.icon.isNull() && !app.windows.isEmpty()) {
-            const QImage image = clients_.icon(*app.windows.begin());
+            const QImage image = clients_.icon(app.windows.first());
             if (!image.isNull()) {
                 app.icon = QIcon(windowIconPixmap(image));
                 app.iconFromWindow = true;

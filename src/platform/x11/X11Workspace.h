@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace deze::x11 {
 
@@ -54,6 +55,21 @@ public:
     bool openFiles(const QStringList& paths, const QString& withApplication) override;
 
 private:
+    // The windows of one process, sorted: most have one or two, for which a hash set took about
+    // 400 bytes.
+    class WindowList {
+    public:
+        // Whether the list changed.
+        bool insert(xcb_window_t window);
+        bool remove(xcb_window_t window);
+        bool contains(xcb_window_t window) const;
+        bool isEmpty() const { return windows_.empty(); }
+        xcb_window_t first() const { return windows_.front(); }
+
+    private:
+        std::vector<xcb_window_t> windows_;
+    };
+
     struct App {
         std::int32_t pid = 0;
         QString bundleIdentifier;
@@ -62,13 +78,13 @@ private:
         QIcon icon;
         bool iconLoaded = false;
         bool iconFromWindow = false; // the window's _NET_WM_ICON, no desktop entry's
-        QSet<xcb_window_t> attentionWindows; // those that ask for attention
+        WindowList attentionWindows; // those that ask for attention
         QString executable;
         QString bundlePath;
         QDateTime launchDate;
         std::uint64_t order = 0;
-        QSet<xcb_window_t> windows; // all clients of the process
-        QSet<xcb_window_t> taskWindows;
+        WindowList windows; // all clients of the process
+        WindowList taskWindows;
         // While the process runs without windows: the one watch that tells when it ends.
         std::unique_ptr<native::ProcessExitWatch> exitWatch;
     };
