@@ -42,9 +42,6 @@ void LinuxProcessScheduling::endLatencyCriticalActivity()
 void LinuxProcessScheduling::shareAllocatorArenas()
 {
     ::mallopt(M_ARENA_MAX, 2);
-    // A fixed threshold also stops glibc from raising it to the size of each mapped block freed:
-    // after the first 512-pixel icon (1 MB) every block below that came from the heap.
-    ::mallopt(M_MMAP_THRESHOLD, mappedBlockBytes);
 }
 
 void LinuxProcessScheduling::releaseFreedMemory()

@@ -17,12 +17,8 @@ public:
     void releaseFreedMemory() override;
     // Before any thread starts: the threads share one allocator arena beside the main thread's.
     // With one each (up to eight per core), every short-lived worker leaves an arena behind that
-    // keeps its freed memory. Blocks of `mappedBlockBytes` and more are mapped on their own and
-    // unmapped when freed: in the heap, the short-lived ones (images, buffers) left holes that the
-    // long-lived small ones between them kept resident. Lower, the mapping and clearing of each
-    // block cost while many windows open.
+    // keeps its freed memory.
     static void shareAllocatorArenas();
-    static constexpr int mappedBlockBytes = 32 * 1024;
 
 private:
     bool active_ = false;
