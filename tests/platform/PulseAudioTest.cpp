@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace deze::native {
 namespace {
 
@@ -152,6 +157,34 @@ TEST_F(PulseAudioTest, AServerIsConnectedToWhenItsSocketAppearsWithoutWaitingFor
     QFile::remove(socket);
     startServer();
     EXPECT_TRUE(waitFor([&] { return audio.defaultOutputDevice().has_value(); }));
+}
+
+// A server makes its socket before it listens on it: a try that comes between the two is refused,
+// and no later change of the folder tells when the server listens. The backend must try again
+// soon by itself, not wait for the next try an hour off.
+TEST_F(PulseAudioTest, ASocketThatAppearsBeforeItsServerListensIsTriedAgainUntilItAnswers)
+{
+    socket = runtime.path() + u"/pulse/native"_s;
+    qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+    PulseAudio audio({ .first = std::chrono::hours(1), .longest = std::chrono::hours(1) });
+    ASSERT_TRUE(QDir(runtime.path()).mkdir(u"pulse"_s));
+
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socket);
+    ASSERT_LT(std::size_t(path.size()), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // The backend sees the socket now; its try is refused while nothing listens.
+    waitFor([] { return false; }, 300);
+
+    ASSERT_EQ(::listen(listener, 4), 0);
+    pollfd incoming { .fd = listener, .events = POLLIN, .revents = 0 };
+    EXPECT_TRUE(waitFor([&] { return ::poll(&incoming, 1, 0) == 1; }))
+        << "the backend did not try the socket again once it was refused";
+    ::close(listener);
 }
 
 } // namespace

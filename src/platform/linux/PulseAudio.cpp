@@ -20,6 +20,11 @@ namespace deze::native {
 
 namespace {
 constexpr auto writeTimeout = std::chrono::milliseconds(250);
+// A server makes its socket a moment before it listens on it, and nothing on the folder tells
+// when it does: after the socket appears, refused tries come again this soon, doubling, this
+// many times, before the usual waits.
+constexpr auto firstQuickRetry = std::chrono::milliseconds(50);
+constexpr int quickRetries = 7;
 
 struct Sink {
     uint32_t index = PA_INVALID_INDEX;
@@ -80,6 +85,9 @@ struct PulseAudio::Loop {
     QString defaultSinkName;
     PulseAudio::Retry retry;
     pa_usec_t nextDelay = 0;
+    // Quick tries left since the socket appeared, and the wait before the next one.
+    int quickTriesLeft = 0;
+    pa_usec_t quickDelay = 0;
     // The folder of the local socket, and the one above it (the socket's folder may come with
     // the server), watched for the socket appearing while a try is pending.
     QString socketPath;
@@ -116,8 +124,14 @@ struct PulseAudio::Loop {
             return;
         pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
         timeval when {};
-        pa_timeval_add(pa_gettimeofday(&when), nextDelay);
-        nextDelay = std::min(nextDelay * 2, microseconds(retry.longest));
+        if (quickTriesLeft > 0) {
+            --quickTriesLeft;
+            pa_timeval_add(pa_gettimeofday(&when), std::min(quickDelay, nextDelay));
+            quickDelay *= 2;
+        } else {
+            pa_timeval_add(pa_gettimeofday(&when), nextDelay);
+            nextDelay = std::min(nextDelay * 2, microseconds(retry.longest));
+        }
         reconnect = api->time_new(api, &when, &Loop::reconnectDue, this);
     }
 
@@ -174,6 +188,8 @@ struct PulseAudio::Loop {
         if (!self->reconnect || !QFileInfo::exists(self->socketPath))
             return;
         self->nextDelay = microseconds(self->retry.first);
+        self->quickTriesLeft = quickRetries;
+        self->quickDelay = microseconds(firstQuickRetry);
         timeval now {};
         api->time_restart(self->reconnect, pa_gettimeofday(&now));
     }
@@ -200,6 +216,7 @@ struct PulseAudio::Loop {
         switch (pa_context_get_state(c)) {
         case PA_CONTEXT_READY:
             self->nextDelay = microseconds(self->retry.first);
+            self->quickTriesLeft = 0;
             pa_operation_unref(pa_context_subscribe(c,
                 pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr,
                 nullptr));

@@ -14,8 +14,9 @@ namespace deze::native {
 // events refresh, so a read never waits; a write waits at most about 250 ms for the server's
 // answer. Element 0 is every channel (their average, or all set alike), elements 1 and 2 the
 // first two channels; values are volume over the server's normal volume, at most 1. It never
-// starts a server; one that comes later is connected to: at once when its local socket appears,
-// else by tries that wait longer each time (a desktop without sound asks rarely).
+// starts a server; one that comes later is connected to: at once when its local socket appears
+// (and again within moments while it refuses, as a server does before it listens), else by tries
+// that wait longer each time (a desktop without sound asks rarely).
 class PulseAudio final : public platform::Audio {
     Q_OBJECT
 public:
