@@ -65,6 +65,7 @@ void AppModel::stateWasSet(StateId id, bool published)
 {
     Q_ASSERT(QThread::currentThread() == thread());
     ++revision_;
+    emit revised();
     switch (id) {
     case StateId::settingsWindowVisible:
         // A new showing of the settings task starts from fresh anchors; hiding it ends the hold.
@@ -91,6 +92,7 @@ void AppModel::settingWasSet(SettingId id)
 {
     Q_ASSERT(QThread::currentThread() == thread());
     ++revision_;
+    emit revised();
     // The user's new value replaces a stored value that could not be read.
     keptStored_.erase(id);
     switch (settingInfo(id).writer) {

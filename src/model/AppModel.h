@@ -209,6 +209,8 @@ signals:
     void stateChanged(deze::StateId id);
     // Once per event-loop turn after any published change: for views that simply redraw.
     void changed();
+    // At once after every change the revision counts, published or not.
+    void revised();
     // After restoreDefaultSettings, for the components that restart timers.
     void settingsRestored();
     // Something went wrong that the user should hear about.

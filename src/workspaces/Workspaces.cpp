@@ -66,6 +66,10 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::
         .legacyPermissionReset = options_.legacyPermissionReset,
     });
     watchSettings();
+    // A resting refresh tick comes again on any change of the model or a new scan cycle.
+    const auto wake = [this] { timers_->wakeRefreshTimer(); };
+    connect(&model_, &AppModel::revised, this, wake);
+    switcher_->onDesktopScanCycleStart(wake);
 
     refreshStages_ = std::make_unique<WorkspaceRefreshStages>(model, *switcher_, *states_, tracking.refreshStages());
     tracking.setRefreshStages(refreshStages_.get());
@@ -298,6 +302,10 @@ void Workspaces::switchToWorkspace(const ManagedWorkspaceTask& target)
 void Workspaces::desktopScanDidRefresh()
 {
     switcher_->desktopScanDidRefresh();
+}
+bool Workspaces::desktopScanCycleInProgress() const
+{
+    return switcher_->desktopScanCycleInProgress();
 }
 void Workspaces::completePendingWorkspaceSwitch()
 {

@@ -117,6 +117,7 @@ public:
     void switchToManagedWorkspace(const ManagedWorkspaceTask& target) override;
     void switchToWorkspace(const ManagedWorkspaceTask& target);
     void desktopScanDidRefresh() override;
+    bool desktopScanCycleInProgress() const override;
     void completePendingWorkspaceSwitch() override;
     std::optional<platform::AXElement> activateWindowOnWorkspace(const ManagedWorkspaceTask& workspace);
     void confirmQuitWorkspaceApplications(const ManagedWorkspaceTask& workspace);

@@ -1,5 +1,6 @@
 #include "workspaces/WorkspacesFixture.h"
 
+#include "workspaces/switching/SpaceSwitcher.h"
 #include "workspaces/timers/RefreshTimers.h"
 #include "workspaces/timers/TaskbarHooks.h"
 
@@ -155,6 +156,79 @@ TEST_F(Timers, EachPublishingRefreshTickSamplesTheCpuMeterOnceAfterThePublish)
     advance(3.0);
     EXPECT_EQ(hooks.publishedAtSample.size(), 2u) << "a paused tick samples nothing";
 }
+
+// Counts the refresh ticks by the samples they ask for; its meter reads only when told to.
+class MeterHooks final : public workspaces::TaskbarHooks {
+public:
+    void sampleCPUUsage() override { ++ticks; }
+    bool samplesCPUUsage() const override { return reading; }
+    bool reading = false;
+    int ticks = 0;
+};
+
+struct RestCase {
+    const char* name;
+    bool meterReads;
+    bool skipUnchanged;
+    bool rests;
+};
+
+class RefreshRest : public Timers, public ::testing::WithParamInterface<RestCase> { };
+
+// An idle refresh tick wakes the program for nothing: once one changed nothing, the next come
+// only after the model changed or a scan cycle started, at the times the schedule gave them.
+TEST_P(RefreshRest, AnUnchangedTickRestsUntilSomethingChangesAndKeepsItsSchedule)
+{
+    const auto c = GetParam();
+    MeterHooks hooks;
+    hooks.reading = c.meterReads;
+    options.taskbarHooks = &hooks;
+    ready();
+    model().set(setting::staggerWindowAndTaskbarRefreshes, false);
+    model().set(setting::taskbarRefreshSeconds, 1.0);
+    model().set(setting::windowCheckScanSeconds, 3.0);
+    model().set(setting::expertSkipUnchangedRefreshes, c.skipUnchanged);
+    scanInto({ task(u"ax:1:a"_s, 1) });
+    ws().rescheduleRefreshTimers();
+    advance(1.0);
+    EXPECT_EQ(model().runningApps().size(), 1);
+    // Past the first scan tick, which reads the workspaces.
+    advance(4.0);
+    const int settled = hooks.ticks;
+    advance(5.0);
+    EXPECT_EQ(hooks.ticks - settled, c.rests ? 0 : 5);
+    EXPECT_EQ(timers().refreshTimer().isResting(), c.rests);
+    EXPECT_TRUE(timers().refreshTimer().isRunning());
+
+    // A new scan is published at the next point of the schedule, not before.
+    advance(0.3);
+    scanInto({ task(u"ax:1:a"_s, 1), task(u"ax:2:b"_s, 2) });
+    advance(0.69);
+    EXPECT_EQ(model().runningApps().size(), 1);
+    advance(0.02);
+    EXPECT_EQ(model().runningApps().size(), 2);
+
+    // A scan cycle that awaits the publish wakes it too.
+    advance(1.49);
+    ws().spaceSwitcher().startDesktopScanCycle(false);
+    advance(0.49);
+    EXPECT_TRUE(ws().spaceSwitcher().desktopScanCycleInProgress());
+    advance(0.02);
+    EXPECT_FALSE(ws().spaceSwitcher().desktopScanCycleInProgress());
+
+    // A meter that starts to read keeps it going: its setting is the model's.
+    hooks.reading = true;
+    model().set(setting::mediaShowCPU, !model().mediaShowCPU());
+    const int before = hooks.ticks;
+    advance(4.0);
+    EXPECT_EQ(hooks.ticks, before + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, RefreshRest,
+    ::testing::Values(RestCase { "MeterHiddenRests", false, true, true },
+        RestCase { "MeterShownTicksOn", true, true, false },
+        RestCase { "EveryTickPublishingTicksOn", false, false, false }),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Timers, TicksPauseWhileInactiveAndBeforeTheListIsReady)
 {

@@ -79,9 +79,14 @@ double CpuMeter::sampleProcesses(std::uint64_t now)
     return busiest;
 }
 
+bool CpuMeter::samplesCPUUsage() const
+{
+    return model_.speedOverriddenBool(u"cpuDisplay", model_.mediaShowCPU());
+}
+
 void CpuMeter::sampleCPUUsage()
 {
-    if (!model_.speedOverriddenBool(u"cpuDisplay", model_.mediaShowCPU())) {
+    if (!samplesCPUUsage()) {
         if (lastTicks_) {
             lastTicks_.reset();
             lastProcessTimes_.clear();

@@ -29,6 +29,7 @@ public:
 
     int percent() const { return percent_; }
     void sampleCPUUsage() override;
+    bool samplesCPUUsage() const override;
 
     // new − old per counter, across a 32-bit wrap-around.
     static std::vector<double> tickDeltas(const platform::CpuTicks& now, const platform::CpuTicks& before);

@@ -307,6 +307,8 @@ void SpaceSwitcher::startDesktopScanCycle(bool publish)
 {
     scanCycleInProgress_ = true;
     scanAwaitingRedraw_ = !publish;
+    if (cycleStarted_)
+        cycleStarted_();
 }
 
 void SpaceSwitcher::finishDesktopScanCycle()

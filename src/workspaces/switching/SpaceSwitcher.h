@@ -37,6 +37,8 @@ public:
     // The desktop scan cycle: a refresh started on the desktop, open until its list is published
     // (when a refresh that does not publish started it, it awaits the publishing pass).
     void startDesktopScanCycle(bool publish);
+    // Told of every start: the publishing pass that ends it must come.
+    void onDesktopScanCycleStart(std::function<void()> handler) { cycleStarted_ = std::move(handler); }
     // The cycle's list is published: kept as the last good desktop list, and a switch that waited
     // for it goes on.
     void finishDesktopScanCycle();
@@ -72,6 +74,7 @@ private:
     bool scanCycleInProgress_ = false;
     bool scanAwaitingRedraw_ = false;
     OptionalString pendingSwitchID_;
+    std::function<void()> cycleStarted_;
     bool snapshotSwitchInProgress_ = false;
 };
 

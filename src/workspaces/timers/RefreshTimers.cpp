@@ -104,9 +104,28 @@ void RefreshTimers::refreshTimerTick()
     if (pausedForInactivity() || model_.taskbarIsHidden() || model_.taskbarDragInProgress()
         || !model_.initialWindowListReady() || heldForReveal())
         return;
+    const auto revision = model_.revision();
     trigger_.desktopScanDidRefresh();
     if (taskbar_)
         taskbar_->sampleCPUUsage();
+    lastRefreshTick_ = clock_.monotonicNow();
+    // A tick that changed nothing is followed by the same until the model changes (the scan
+    // buffer among it) or a scan cycle starts: no wake-ups meanwhile, unless the meter samples
+    // or every tick publishes anew.
+    if (model_.revision() == revision && model_.expertSkipUnchangedRefreshes()
+        && !trigger_.desktopScanCycleInProgress() && !(taskbar_ && taskbar_->samplesCPUUsage()))
+        refresh_.rest();
+}
+
+void RefreshTimers::wakeRefreshTimer()
+{
+    if (!refresh_.isResting())
+        return;
+    // The ticks keep the times they had: the next one comes where the schedule would have put it.
+    const auto interval = refresh_.interval();
+    const auto since = clock_.monotonicNow() - lastRefreshTick_;
+    const auto past = interval.count() > 0 ? since % interval : platform::Duration::zero();
+    refresh_.wake(interval - past);
 }
 
 void RefreshTimers::backgroundRefreshTick()

@@ -36,6 +36,9 @@ public:
     void stop();
     // The window-scan and taskbar-refresh timers, and the background one when asked.
     void invalidate(bool includingBackground);
+    // Something the refresh tick publishes may have changed: a resting refresh timer ticks again
+    // at the next point of its schedule.
+    void wakeRefreshTimer();
 
     const TickTimer& windowScanTimer() const { return windowScan_; }
     const TickTimer& refreshTimer() const { return refresh_; }
@@ -68,6 +71,7 @@ private:
     bool requestedTaskbarHidden_ = false;
     platform::MonotonicTime backgroundAskQuietUntil_ {};
     platform::MonotonicTime refreshTickHoldUntil_ {};
+    platform::MonotonicTime lastRefreshTick_ {};
     TickTimer windowScan_;
     TickTimer refresh_;
     TickTimer background_;

@@ -17,8 +17,9 @@ public:
     // Reads the Spaces into the workspace list again.
     virtual void refreshManagedWorkspaceTasks() = 0;
     virtual void resolveWorkspaceTitle(const ManagedWorkspaceTask& workspace) = 0;
-    // The publishing pass of the refresh tick.
+    // The publishing pass of the refresh tick, and whether a desktop scan cycle awaits it.
     virtual void desktopScanDidRefresh() = 0;
+    virtual bool desktopScanCycleInProgress() const = 0;
     // Window tracking's central refresh, its scan when the taskbar is shown and its fresh reveal.
     virtual void refreshRunningApps(tracking::RefreshRequest request) = 0;
     virtual void runTaskbarShowScan() = 0;

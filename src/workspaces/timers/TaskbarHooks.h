@@ -9,6 +9,9 @@ public:
     virtual ~TaskbarHooks() = default;
 
     virtual void sampleCPUUsage() = 0;
+    // Whether a sample reads anything now: while none does, a refresh tick that published
+    // nothing need not come again until something changes.
+    virtual bool samplesCPUUsage() const { return true; }
 };
 
 } // namespace deze::workspaces

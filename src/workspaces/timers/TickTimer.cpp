@@ -11,6 +11,11 @@ void TickTimer::start(platform::Duration interval, platform::Duration tolerance,
     tolerance_ = tolerance;
     running_ = true;
     generation_ = std::make_shared<int>(0);
+    arm(firstFire);
+}
+
+void TickTimer::arm(std::optional<platform::Duration> firstFire)
+{
     if (firstFire) {
         timer_ = scheduler_.singleShot(
             *firstFire,
@@ -38,7 +43,24 @@ void TickTimer::stop()
 {
     timer_.cancel();
     running_ = false;
+    resting_ = false;
     generation_.reset();
+}
+
+void TickTimer::rest()
+{
+    if (!running_ || resting_)
+        return;
+    timer_.cancel();
+    resting_ = true;
+}
+
+void TickTimer::wake(platform::Duration firstFire)
+{
+    if (!resting_)
+        return;
+    resting_ = false;
+    arm(firstFire);
 }
 
 void TickTimer::handOver()

@@ -20,11 +20,17 @@ public:
     // One tick now (on the next turn), then the regular schedule.
     void fire();
     void stop();
+    // While running: no wake-ups until `wake`, whose first tick comes after `firstFire`, then
+    // every interval again. For a tick that has nothing to do until something changes.
+    void rest();
+    void wake(platform::Duration firstFire);
     bool isRunning() const { return running_; }
+    bool isResting() const { return resting_; }
     platform::Duration interval() const { return interval_; }
     platform::Duration tolerance() const { return tolerance_; }
 
 private:
+    void arm(std::optional<platform::Duration> firstFire);
     void handOver();
 
     platform::Scheduler& scheduler_;
@@ -33,6 +39,7 @@ private:
     platform::Duration interval_ {};
     platform::Duration tolerance_ {};
     bool running_ = false;
+    bool resting_ = false;
     std::shared_ptr<int> generation_;
 };
 
