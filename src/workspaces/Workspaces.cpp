@@ -68,7 +68,7 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::
     watchSettings();
     // A resting refresh tick comes again on any change of the model or a new scan cycle.
     const auto wake = [this] { timers_->wakeRefreshTimer(); };
-    connect(&model_, &AppModel::revised, this, wake);
+    revisedWake_ = connect(&model_, &AppModel::revised, this, wake);
     switcher_->onDesktopScanCycleStart(wake);
 
     refreshStages_ = std::make_unique<WorkspaceRefreshStages>(model, *switcher_, *states_, tracking.refreshStages());
@@ -113,6 +113,7 @@ void Workspaces::watchSettings()
 
 Workspaces::~Workspaces()
 {
+    disconnect(revisedWake_);
     stopModel();
     tracking_.setRefreshCycle(nullptr);
     tracking_.setRefreshStages(nullptr);

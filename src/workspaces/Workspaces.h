@@ -161,6 +161,8 @@ private:
     CloseResultsPresenter& closeResults_;
     std::unique_ptr<tracking::RefreshStages> refreshStages_;
     bool started_ = false;
+    // Wakes a resting refresh tick; gone before the timers are.
+    QMetaObject::Connection revisedWake_;
 
     std::unique_ptr<ModelStartup> startup_;
     std::unique_ptr<RefreshTimers> timers_;
