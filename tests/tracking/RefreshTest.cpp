@@ -90,7 +90,8 @@ TEST_F(RefreshTest, DirtyOnlyTickWithNothingDirtyAsksNobodyUnlessAccessibilityIs
 
 // A mark on a process the refresh never scans would keep every later tick from its early
 // return: the program's own (announced as launched with its first window) and one that ended go
-// with the next tick; a running process that lists no tasks yet keeps its mark for when it does.
+// with the next tick; a running process that lists no tasks yet keeps its mark for when it does,
+// without walking every application on each tick until then.
 TEST_F(RefreshTest, MarksOfProcessesThatAreNeverScannedGoWithTheNextTick)
 {
     app(QStringLiteral("A"), { QStringLiteral("One") });
@@ -104,6 +105,19 @@ TEST_F(RefreshTest, MarksOfProcessesThatAreNeverScannedGoWithTheNextTick)
     dirtyScan();
     EXPECT_EQ(tracking().applicationObservers().dirtyPIDs(), PidSet { waiting.pid });
     EXPECT_EQ(scanned(), QStringList { QStringLiteral("One") });
+
+    // The kept mark holds back no later tick while the applications stay as they are...
+    auto& workspace = desktop().workspace();
+    const int reads = workspace.runningApplicationsReads;
+    dirtyScan();
+    dirtyScan();
+    EXPECT_EQ(workspace.runningApplicationsReads, reads);
+    // ...and the process is scanned once it has a window to list.
+    desktop().addWindow(waiting.pid, QStringLiteral("Late"));
+    waiting.activationPolicy = platform::ActivationPolicy::Regular;
+    dirtyScan();
+    EXPECT_TRUE(scanned().contains(QStringLiteral("Late")));
+    EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().isEmpty());
 }
 
 TEST_F(RefreshTest, CleanCachedApplicationIsNotScannedButAPolledOneIs)

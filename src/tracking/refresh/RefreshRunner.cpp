@@ -13,6 +13,7 @@
 #include "tracking/refresh/RefreshStages.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace deze::tracking {
@@ -66,15 +67,29 @@ bool RefreshRunner::isRegular(const RegularQuery& query)
     return regular;
 }
 
-void RefreshRunner::dropStrayDirtyMarks(const PidSet& runningPIDs)
+void RefreshRunner::dropStrayDirtyMarks(const PidSet& runningPIDs, const PidSet& listedPIDs)
 {
     auto& observers = tracking_.applicationObservers();
     PidSet stray;
-    for (const qint32 pid : observers.dirtyPIDs())
+    parkedMarks_.clear();
+    for (const qint32 pid : observers.dirtyPIDs()) {
         if (!runningPIDs.contains(pid))
             stray.insert(pid);
+        else if (!listedPIDs.contains(pid))
+            parkedMarks_.insert(pid);
+    }
     if (!stray.isEmpty())
         observers.clearDirty(stray);
+    parkedRevision_ = tracking_.platform().workspace.applicationsRevision();
+}
+
+bool RefreshRunner::onlyParkedMarks() const
+{
+    const auto revision = tracking_.platform().workspace.applicationsRevision();
+    if (!revision || revision != parkedRevision_)
+        return false;
+    const PidSet& dirty = tracking_.applicationObservers().dirtyPIDs();
+    return std::ranges::all_of(dirty, [this](qint32 pid) { return parkedMarks_.contains(pid); });
 }
 
 void RefreshRunner::refreshRunningApps(RefreshRequest request)
@@ -105,7 +120,7 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     const bool badgeScanned = badges.scanned;
 
     // A badge scan that found what the last one did changes nothing a walk would show.
-    if (dirtyOnly && tracking_.applicationObservers().dirtyPIDs().isEmpty()
+    if (dirtyOnly && (tracking_.applicationObservers().dirtyPIDs().isEmpty() || onlyParkedMarks())
         && model.fallbackAXPollingPIDs().isEmpty() && !badges.changed && model.accessibilityTrusted())
         return;
 
@@ -144,8 +159,9 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     tracking_.pruneToLiveProcesses(livePIDs);
     // A mark on a process that is never scanned would keep every later dirty-only tick from its
     // early return: the program's own (its first window announces it as launched) and one that
-    // has ended. A running process that is not listed yet keeps its mark until its windows come.
-    dropStrayDirtyMarks(runningPIDs);
+    // has ended go. A running process that is not listed yet keeps its mark until its windows
+    // come, parked: it holds back no tick until the applications change.
+    dropStrayDirtyMarks(runningPIDs, livePIDs);
     tracking_.applicationObservers().registerApplicationObservers(candidates);
 
     // The tasks of every candidate.

@@ -7,6 +7,9 @@
 
 #include <QHash>
 
+#include <cstdint>
+#include <optional>
+
 #include <utility>
 
 namespace deze::tracking {
@@ -30,7 +33,8 @@ public:
 
 private:
     bool isRegular(const RegularQuery& query);
-    void dropStrayDirtyMarks(const PidSet& runningPIDs);
+    void dropStrayDirtyMarks(const PidSet& runningPIDs, const PidSet& listedPIDs);
+    bool onlyParkedMarks() const;
 
     Tracking& tracking_;
     // The base list's identifiers with their places, and the list they were taken from: a
@@ -39,6 +43,11 @@ private:
     TaskList indexedBase_;
     QHash<qint32, std::pair<bool, platform::MonotonicTime>> rememberedAppKinds_;
     HeapRelease heapRelease_;
+    // Marks of running processes that list nothing yet, and the workspace's applications revision
+    // when they were left: until it moves (a window comes, the process changes kind), a walk would
+    // scan none of them, so they keep no tick from its early return.
+    PidSet parkedMarks_;
+    std::optional<std::uint64_t> parkedRevision_;
 };
 
 } // namespace deze::tracking
