@@ -67,7 +67,7 @@ bool RefreshRunner::isRegular(const RegularQuery& query)
     return regular;
 }
 
-void RefreshRunner::dropStrayDirtyMarks(const PidSet& runningPIDs, const PidSet& listedPIDs)
+void RefreshRunner::settleDirtyMarks(const PidSet& runningPIDs, const PidSet& listedPIDs)
 {
     auto& observers = tracking_.applicationObservers();
     PidSet stray;
@@ -161,7 +161,7 @@ void RefreshRunner::refreshRunningApps(RefreshRequest request)
     // early return: the program's own (its first window announces it as launched) and one that
     // has ended go. A running process that is not listed yet keeps its mark until its windows
     // come, parked: it holds back no tick until the applications change.
-    dropStrayDirtyMarks(runningPIDs, livePIDs);
+    settleDirtyMarks(runningPIDs, livePIDs);
     tracking_.applicationObservers().registerApplicationObservers(candidates);
 
     // The tasks of every candidate.

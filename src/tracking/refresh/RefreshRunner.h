@@ -33,7 +33,8 @@ public:
 
 private:
     bool isRegular(const RegularQuery& query);
-    void dropStrayDirtyMarks(const PidSet& runningPIDs, const PidSet& listedPIDs);
+    // Drops the marks of processes that are gone and parks those of running ones that list nothing.
+    void settleDirtyMarks(const PidSet& runningPIDs, const PidSet& listedPIDs);
     bool onlyParkedMarks() const;
 
     Tracking& tracking_;

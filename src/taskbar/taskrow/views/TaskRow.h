@@ -148,6 +148,8 @@ signals:
     void stateChanged();
 
 private:
+    // Makes the handles of the armed slot's tabs that have none yet.
+    void makeArmedHandles();
     QWidget* groupEntryView(
         const RunningAppGroup& group, const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse);
     QWidget* workspaceGroupEntryView(const TaskbarEntry& entry, const WorkspaceGroup& group,
@@ -166,9 +168,6 @@ private:
     TaskRowState state_;
     ExternalTaskHoverCoordinator hoverActions_;
     QMap<QString, QPointer<GroupWindowListPopup>> lists_;
-    // Makes the handles of the armed slot's tabs that have none yet.
-    void makeArmedHandles();
-
     // The tabs that take a resize handle: their slot, their width, and their handle once made.
     struct Resizable {
         QString id;
