@@ -37,3 +37,5 @@ if(validator)
   endif()
 endif()
 message(STATUS "installed ${binary} and ${entry}")
+# The copy is only for this check: it would otherwise hold a second program's worth of disk.
+file(REMOVE_RECURSE ${PREFIX})
