@@ -83,6 +83,12 @@ public:
     // Layer coordinates (top-left origin).
     virtual QPointF pointerPosition() = 0;
     virtual MouseButtons pressedMouseButtons() = 0;
+    struct PointerState {
+        QPointF position;
+        MouseButtons buttons = 0;
+    };
+    // Both at one moment; a platform that asks a server for them asks once.
+    virtual PointerState pointerState() { return { pointerPosition(), pressedMouseButtons() }; }
 };
 
 } // namespace deze::platform

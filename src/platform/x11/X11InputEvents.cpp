@@ -265,29 +265,25 @@ bool X11InputEvents::postToPid(const SyntheticEvent& event, std::int32_t pid)
 
 QPointF X11InputEvents::pointerPosition()
 {
-    auto& connection = clients_.connection();
-    if (!connection.isValid())
-        return {};
-    Reply<xcb_query_pointer_reply_t> reply(
-        xcb_query_pointer_reply(
-            connection.xcb(), xcb_query_pointer(connection.xcb(), connection.root()), nullptr),
-        &std::free);
-    if (!reply)
-        return {};
-    return { reply->root_x * clients_.scale(), reply->root_y * clients_.scale() };
+    return pointerState().position;
 }
 
 MouseButtons X11InputEvents::pressedMouseButtons()
 {
+    return pointerState().buttons;
+}
+
+platform::InputEvents::PointerState X11InputEvents::pointerState()
+{
     auto& connection = clients_.connection();
     if (!connection.isValid())
-        return 0;
+        return {};
     Reply<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(
             connection.xcb(), xcb_query_pointer(connection.xcb(), connection.root()), nullptr),
         &std::free);
     if (!reply)
-        return 0;
+        return {};
     MouseButtons buttons = 0;
     if (reply->mask & XCB_BUTTON_MASK_1)
         buttons |= 1;
@@ -295,7 +291,7 @@ MouseButtons X11InputEvents::pressedMouseButtons()
         buttons |= 2;
     if (reply->mask & (XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5))
         buttons |= 4;
-    return buttons;
+    return { { reply->root_x * clients_.scale(), reply->root_y * clients_.scale() }, buttons };
 }
 
 } // namespace deze::x11

@@ -27,6 +27,7 @@ public:
     bool postToPid(const platform::SyntheticEvent& event, std::int32_t pid) override;
     QPointF pointerPosition() override;
     platform::MouseButtons pressedMouseButtons() override;
+    PointerState pointerState() override;
 
     // The X keysym of a key code of the Mac keyboard; 0 when it has none here.
     static std::uint32_t keysymFor(std::uint16_t macKeyCode);

@@ -55,15 +55,15 @@ TaskbarInputPanel::~TaskbarInputPanel()
 
 void TaskbarInputPanel::setIgnoresMouseEvents(bool ignore)
 {
-    tracker_.setRequestedIgnore(
-        ignore, services_.inputEvents.pressedMouseButtons(), services_.inputEvents.pointerPosition());
+    const auto pointer = services_.inputEvents.pointerState();
+    tracker_.setRequestedIgnore(ignore, pointer.buttons, pointer.position);
     applyInputRegion();
 }
 
 bool TaskbarInputPanel::refreshMouseHandling()
 {
-    const bool over = tracker_.refreshMouseHandling(
-        services_.inputEvents.pressedMouseButtons(), services_.inputEvents.pointerPosition());
+    const auto pointer = services_.inputEvents.pointerState();
+    const bool over = tracker_.refreshMouseHandling(pointer.buttons, pointer.position);
     applyInputRegion();
     return over;
 }

@@ -183,8 +183,8 @@ void TaskbarSwellCoordinator::runUpdate()
         return;
     lastUpdate_ = platform_.clock.monotonicNow();
     const auto points = ScreenPoints::of(platform_.screens);
-    update(platform_.inputEvents.pressedMouseButtons(),
-        points.fromLayer(platform_.inputEvents.pointerPosition()));
+    const auto pointer = platform_.inputEvents.pointerState();
+    update(pointer.buttons, points.fromLayer(pointer.position));
 }
 
 QRectF TaskbarSwellCoordinator::windowFrame(QWidget* window) const
