@@ -26,12 +26,9 @@ WorkspaceList WorkspaceEntries::workspaceTasksForSwitcher() const
     return list.size() >= 2 ? list : WorkspaceList();
 }
 
-qsizetype WorkspaceEntries::taskOrderPosition(const TaskbarEntry& entry, const QStringList& ids)
+qsizetype WorkspaceEntries::taskOrderPosition(const TaskbarEntry& entry, const OrderIndex& ids)
 {
-    auto indexOf = [&ids](const QString& key) {
-        const auto i = ids.indexOf(key);
-        return i < 0 ? notInOrder : i;
-    };
+    auto indexOf = [&ids](const QString& key) { return ids.value(key, notInOrder); };
     if (std::holds_alternative<ManagedWorkspaceTask>(entry.content))
         return indexOf(entry.id);
     if (const auto* item = std::get_if<RunningAppItem>(&entry.content))
@@ -49,20 +46,29 @@ qsizetype WorkspaceEntries::taskOrderPosition(const TaskbarEntry& entry, const Q
 
 QList<TaskbarEntry> WorkspaceEntries::sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const
 {
-    const auto ids = tracking_.orderedTaskEntryIDs();
+    // Each id's first place, looked up per entry: a search of the list for each would make the
+    // sort quadratic in the windows.
+    const auto ordered = tracking_.orderedTaskEntryIDs();
+    OrderIndex ids;
+    ids.reserve(ordered.size());
+    for (qsizetype i = 0; i < ordered.size(); ++i)
+        if (!ids.contains(ordered[i]))
+            ids.insert(ordered[i], i);
     QList<TaskbarEntry> groups;
-    QList<std::pair<qsizetype, TaskbarEntry>> others;
+    QList<std::pair<qsizetype, const TaskbarEntry*>> others;
+    groups.reserve(entries.size());
+    others.reserve(entries.size());
     for (const auto& entry : entries) {
         if (std::holds_alternative<WorkspaceGroup>(entry.content))
             groups.append(entry);
         else
-            others.append({ taskOrderPosition(entry, ids), entry });
+            others.append({ taskOrderPosition(entry, ids), &entry });
     }
     // Stable: equal positions keep their input order.
     std::stable_sort(
         others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [position, entry] : others)
-        groups.append(entry);
+        groups.append(*entry);
     return groups;
 }
 

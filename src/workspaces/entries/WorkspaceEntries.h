@@ -2,6 +2,8 @@
 
 #include "model/StateTypes.h"
 
+#include <QHash>
+
 namespace deze {
 class AppModel;
 }
@@ -23,7 +25,9 @@ public:
     WorkspaceList workspaceTasksForSwitcher() const;
     QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const;
 
-    static qsizetype taskOrderPosition(const TaskbarEntry& entry, const QStringList& ids);
+    // An id's first place in the task order.
+    using OrderIndex = QHash<QString, qsizetype>;
+    static qsizetype taskOrderPosition(const TaskbarEntry& entry, const OrderIndex& ids);
 
 private:
     const AppModel& model_;
