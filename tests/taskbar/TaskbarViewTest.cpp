@@ -432,6 +432,82 @@ TEST_F(TaskbarViewFixture, ANewWindowPaintsItsOwnTabAndASettingPaintsThemAll)
         EXPECT_GT(paints().value(it.key()), it.value()) << it.key().toStdString();
 }
 
+// So do the overflow rows: a window that joins the last row paints its tab, that row and the row
+// whose step meets it, and the tabs of the bar row and of every other row stay as they were drawn.
+TEST_F(TaskbarViewFixture, ANewWindowInTheLastOverflowRowLeavesTheOtherRowsUnpainted)
+{
+    test::RecordingTaskCommands source;
+    source.addWindows(40);
+    model.set(setting::groupingMode, u"never"_s);
+    model.set(setting::autoHideOverflow, false);
+    model.set(setting::taskbarLocation, u"topL"_s);
+    TaskbarView::RowServices services;
+    services.commands = &source;
+    services.taskEntryWidget = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
+        auto* face = dynamic_cast<CountingFace*>(slot.reuse);
+        if (!face)
+            face = new CountingFace(parent);
+        face->setObjectName(slot.entry.id);
+        face->setFixedSize(int(slot.width), 28);
+        return face;
+    };
+    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+    // Tall enough that the rows below the bar row show.
+    view->resize(1440, 400);
+    view->show();
+    const auto settle = [this] {
+        for (int i = 0; i < 3; ++i) {
+            advance(0.1);
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    ASSERT_GE(view->overflowRowViews().size(), 2);
+    const auto rowOf = [this](const QWidget* face) -> QString {
+        for (const OverflowRowView* row : view->overflowRowViews())
+            if (row->isAncestorOf(face))
+                return row->objectName();
+        return u"bar row"_s;
+    };
+    // The faces shown (without a meta-object of its own, a face is told apart by its type).
+    const auto shown = [this] {
+        QList<CountingFace*> faces;
+        for (QWidget* widget : view->findChildren<QWidget*>())
+            if (auto* face = dynamic_cast<CountingFace*>(widget); face && face->isVisibleTo(view.get()))
+                faces.append(face);
+        return faces;
+    };
+    QMap<QString, int> before;
+    for (const CountingFace* face : shown())
+        before.insert(face->objectName(), face->paints);
+    ASSERT_EQ(before.size(), 40);
+    for (const int n : before)
+        ASSERT_GT(n, 0) << "the shown bar painted its tabs";
+    const QString lastRow = view->overflowRowViews().last()->objectName();
+    const QString stepRow = view->overflowRowViews().at(view->overflowRowViews().size() - 2)->objectName();
+
+    source.addWindows(1);
+    model.set(state::runningApps, TaskList({ source.windows.last() }));
+    settle();
+    ASSERT_EQ(view->overflowRowViews().last()->objectName(), lastRow) << "no new row";
+    const QList<CountingFace*> faces = shown();
+    const auto found = std::find_if(
+        faces.cbegin(), faces.cend(), [](const CountingFace* face) { return face->objectName() == u"w41"_s; });
+    ASSERT_NE(found, faces.cend());
+    const CountingFace* added = *found;
+    ASSERT_EQ(rowOf(added), lastRow);
+    EXPECT_GT(added->paints, 0);
+    int untouched = 0;
+    for (const CountingFace* face : faces) {
+        if (face == added || rowOf(face) == lastRow || rowOf(face) == stepRow)
+            continue;
+        ++untouched;
+        EXPECT_EQ(face->paints, before.value(face->objectName()))
+            << face->objectName().toStdString() << " in " << rowOf(face).toStdString();
+    }
+    EXPECT_GT(untouched, 10);
+}
+
 TEST_F(TaskbarViewFixture, ANewPlanHandsTheKeptButtonsTheirEntries)
 {
     test::RecordingTaskCommands source;

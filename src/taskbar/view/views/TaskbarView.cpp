@@ -299,9 +299,12 @@ void TaskbarView::logNewEntries(const TaskbarContentPlan& before, qint64 began) 
 
 bool TaskbarView::drawsDifferently(const TaskbarContentPlan& a, const TaskbarContentPlan& b)
 {
-    // What paintEvent reads of the plan: the bump's place and the backdrop behind the rows.
+    // What paintEvent reads of the plan: the bump's place and the backdrop behind the rows, which
+    // is drawn only while there is more than one overflow row and does not follow their tabs. The
+    // view lies under every row: drawing it again draws every tab again.
+    const auto backdrop = [](const TaskbarContentPlan& plan) { return plan.overflowRows.size() > 1; };
     return a.topStyle != b.topStyle || a.rightVariant != b.rightVariant || a.sideLocation != b.sideLocation
-        || a.screenWidth != b.screenWidth || a.overflowRows != b.overflowRows
+        || a.screenWidth != b.screenWidth || backdrop(a) != backdrop(b)
         || a.upperRowsLeading != b.upperRowsLeading || a.stackExtraHeight != b.stackExtraHeight;
 }
 
