@@ -235,6 +235,51 @@ TEST_F(WorkspaceGroupTest, KeepsItsFrameWhateverTheRowsWidth)
     }
 }
 
+// A new plan keeps the slot made for the same workspaces in the same place; a kept button draws
+// again when its icon changed. Other workspaces or another width make a new slot.
+TEST_F(WorkspaceGroupTest, ANewPlanKeepsTheSlotMadeForTheSameWorkspacesAndPlace)
+{
+    RevealPulse pulse(model(), sim.clock);
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
+    const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
+    TaskSlotInputs inputs;
+    inputs.width = 48;
+    std::unique_ptr<QWidget> slot(row.taskEntryView(0, entry, inputs, nullptr));
+    ASSERT_TRUE(slot);
+    slot->show();
+    auto* button = slot->findChild<WorkspaceGroupTaskButton*>();
+    ASSERT_TRUE(button);
+    struct PaintCount final : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    button->installEventFilter(&count);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_GT(count.paints, 0);
+    const int painted = count.paints;
+
+    EXPECT_EQ(row.taskEntryView(0, entry, inputs, nullptr, slot.get()), slot.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, painted) << "nothing it shows changed";
+    actions.icon.fill(Qt::red);
+    EXPECT_EQ(row.taskEntryView(0, entry, inputs, nullptr, slot.get()), slot.get());
+    QCoreApplication::processEvents();
+    EXPECT_GT(count.paints, painted) << "its icon changed";
+
+    const TaskbarEntry three { u"workspace-group"_s, WorkspaceGroup { workspaces(3) }, std::nullopt };
+    std::unique_ptr<QWidget> other(row.taskEntryView(0, three, inputs, nullptr, slot.get()));
+    ASSERT_NE(other.get(), slot.get());
+    EXPECT_EQ(other->findChild<WorkspaceGroupTaskButton*>()->config().workspaces, workspaces(3));
+    inputs.width = 60;
+    std::unique_ptr<QWidget> wider(row.taskEntryView(0, entry, inputs, nullptr, slot.get()));
+    EXPECT_NE(wider.get(), slot.get());
+}
+
 TEST_F(WorkspaceGroupTest, TheBarShowsTheGroupsButtonInItsSlot)
 {
     test::RecordingTaskCommands source;

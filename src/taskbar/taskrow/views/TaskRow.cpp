@@ -294,7 +294,7 @@ QWidget* TaskRow::taskEntryView(
 {
     Q_UNUSED(index);
     if (const auto* group = std::get_if<WorkspaceGroup>(&entry.content))
-        return workspaceGroupEntryView(entry, *group, inputs, parent);
+        return workspaceGroupEntryView(entry, *group, inputs, parent, reuse);
     if (const auto* group = std::get_if<RunningAppGroup>(&entry.content))
         return groupEntryView(*group, inputs, parent, reuse);
     const auto* item = std::get_if<RunningAppItem>(&entry.content);

@@ -153,7 +153,7 @@ private:
     QWidget* groupEntryView(
         const RunningAppGroup& group, const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse);
     QWidget* workspaceGroupEntryView(const TaskbarEntry& entry, const WorkspaceGroup& group,
-        const TaskSlotInputs& inputs, QWidget* parent);
+        const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse);
 
     void presentWindowList(RunningAppGroupButton& button, const TaskSlotInputs& inputs);
     // The row's part of a group tab's menus: the tab's moves, priority, colours and resize.

@@ -21,9 +21,19 @@ namespace {
 // here itself.
 class WorkspaceGroupSlot final : public QWidget {
 public:
+    // What the slot and its button were made for: a slot made for the same is kept.
+    struct Made {
+        QList<ManagedWorkspaceTask> workspaces;
+        double width = 0;
+        bool blueStripAtTop = false;
+        double hoverDelay = 0;
+        bool operator==(const Made&) const = default;
+    };
+
     WorkspaceGroupSlot(
-        platform::Scheduler& scheduler, double hoverDelay, std::function<void()> activate, QWidget* parent)
-        : QWidget(parent), scheduler_(scheduler), hoverDelay_(hoverDelay), activate_(std::move(activate))
+        platform::Scheduler& scheduler, Made madeFor, std::function<void()> activate, QWidget* parent)
+        : QWidget(parent), made(std::move(madeFor)), scheduler_(scheduler), hoverDelay_(made.hoverDelay),
+          activate_(std::move(activate))
     {
         setAcceptDrops(true);
         auto* layout = new QHBoxLayout(this);
@@ -58,6 +68,10 @@ protected:
         event->ignore();
     }
 
+public:
+    const Made made;
+    WorkspaceGroupTaskButton* button = nullptr;
+
 private:
     platform::Scheduler& scheduler_;
     double hoverDelay_;
@@ -67,14 +81,21 @@ private:
 
 } // namespace
 
-QWidget* TaskRow::workspaceGroupEntryView(
-    const TaskbarEntry& entry, const WorkspaceGroup& group, const TaskSlotInputs& inputs, QWidget* parent)
+QWidget* TaskRow::workspaceGroupEntryView(const TaskbarEntry& entry, const WorkspaceGroup& group,
+    const TaskSlotInputs& inputs, QWidget* parent, QWidget* reuse)
 {
     AppModel& model = services_.model;
     taskbar::TaskCommands* actions = &services_.commands;
     const QList<ManagedWorkspaceTask> workspaces = group.workspaces;
+    WorkspaceGroupSlot::Made made { workspaces, inputs.width, inputs.blueStripAtTop, model.dragHoverActivationSeconds() };
+    // The rows before made it for the same workspaces and place: kept, and its button reads what
+    // a setting may have changed of its look.
+    if (auto* kept = dynamic_cast<WorkspaceGroupSlot*>(reuse); kept && kept->made == made && kept->button) {
+        kept->button->refresh();
+        return kept;
+    }
     auto* view = new WorkspaceGroupSlot(
-        services_.platform.scheduler, model.dragHoverActivationSeconds(),
+        services_.platform.scheduler, std::move(made),
         [actions, workspaces] {
             if (!workspaces.isEmpty())
                 actions->run(taskbar::WorkspaceCommand::Open, workspaces.first());
@@ -93,6 +114,7 @@ QWidget* TaskRow::workspaceGroupEntryView(
             &services_.pulse },
         std::move(config), view);
     view->layout()->addWidget(button);
+    view->button = button;
     attachResizeHandle(button, entry.id, inputs.width);
     return view;
 }

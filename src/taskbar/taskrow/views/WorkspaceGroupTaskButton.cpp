@@ -61,6 +61,18 @@ WorkspaceGroupTaskButton::~WorkspaceGroupTaskButton()
     delete probe_;
 }
 
+void WorkspaceGroupTaskButton::refresh()
+{
+    TaskbarPalette ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(parentWidget()));
+    QImage icon = services_.commands.workspaceIcon();
+    const bool differs = ink != ink_ || icon.cacheKey() != icon_.cacheKey();
+    ink_ = std::move(ink);
+    icon_ = std::move(icon);
+    updateMagnification();
+    if (differs)
+        update();
+}
+
 QSize WorkspaceGroupTaskButton::sizeHint() const
 {
     return { buttonWidth, buttonHeight };

@@ -68,6 +68,9 @@ public:
     void toggleWorkspacePopup();
     void fillContextMenu(QMenu& menu);
     QSize sizeHint() const override;
+    // A kept button reads again what it keeps of the model: its colours, its icon and its
+    // magnification.
+    void refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

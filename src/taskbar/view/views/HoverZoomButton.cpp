@@ -15,36 +15,49 @@ HoverZoomButton::HoverZoomButton(
 
 void HoverZoomButton::setStyle(const Style& style)
 {
+    // Its owners hand it their style on every change of the model: only a new one draws.
+    if (style_ == style)
+        return;
     style_ = style;
     update();
 }
 
 void HoverZoomButton::setSymbol(const QString& symbol)
 {
+    if (symbol_ == symbol)
+        return;
     symbol_ = symbol;
     update();
 }
 
 void HoverZoomButton::setLabelText(const QString& text)
 {
+    if (text_ == text)
+        return;
     text_ = text;
     update();
 }
 
 void HoverZoomButton::setLabelColor(const QColor& color)
 {
+    if (labelColor_ == color)
+        return;
     labelColor_ = color;
     update();
 }
 
 void HoverZoomButton::setLabelOpacity(double opacity)
 {
+    if (labelOpacity_ == opacity)
+        return;
     labelOpacity_ = opacity;
     update();
 }
 
 void HoverZoomButton::setLabelOffset(QPointF offset)
 {
+    if (labelOffset_ == offset)
+        return;
     labelOffset_ = offset;
     update();
 }

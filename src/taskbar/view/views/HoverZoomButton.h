@@ -18,6 +18,7 @@ public:
         bool zoomEnabled = false;
         double zoomScale = 1;
         double paletteOpacity = 1;
+        bool operator==(const Style&) const = default;
     };
 
     HoverZoomButton(
