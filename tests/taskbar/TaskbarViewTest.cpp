@@ -506,6 +506,31 @@ TEST_F(TaskbarViewFixture, ANewWindowInTheLastOverflowRowLeavesTheOtherRowsUnpai
             << face->objectName().toStdString() << " in " << rowOf(face).toStdString();
     }
     EXPECT_GT(untouched, 10);
+
+    // Windows that start a new row below the last leave the rows above those two alone as well.
+    const qsizetype rows = view->overflowRowViews().size();
+    QMap<QString, QString> rowsBefore;
+    QMap<QString, int> paintsBefore;
+    for (const CountingFace* face : shown()) {
+        rowsBefore.insert(face->objectName(), rowOf(face));
+        paintsBefore.insert(face->objectName(), face->paints);
+    }
+    for (int i = 0; i < 20 && view->overflowRowViews().size() == rows; ++i) {
+        source.addWindows(1);
+        model.set(state::runningApps, TaskList({ source.windows.last() }));
+        settle();
+    }
+    ASSERT_EQ(view->overflowRowViews().size(), rows + 1);
+    untouched = 0;
+    for (const CountingFace* face : shown()) {
+        const QString row = rowsBefore.value(face->objectName());
+        if (row.isEmpty() || row == lastRow || row == stepRow || rowOf(face) != row)
+            continue;
+        ++untouched;
+        EXPECT_EQ(face->paints, paintsBefore.value(face->objectName()))
+            << face->objectName().toStdString() << " in " << row.toStdString() << " with a new row";
+    }
+    EXPECT_GT(untouched, 10);
 }
 
 TEST_F(TaskbarViewFixture, ANewPlanHandsTheKeptButtonsTheirEntries)

@@ -37,6 +37,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <tuple>
+
 namespace deze::taskbar {
 
 using namespace Qt::StringLiterals;
@@ -281,7 +283,7 @@ void TaskbarView::replan()
     if (context_->capture.savedTaskAreaWidth != capture.savedTaskAreaWidth
         || context_->capture.savedTaskbarScreenWidth != capture.savedTaskbarScreenWidth)
         scheduleReplan();
-    if (!entriesOnly || drawsDifferently(before, plan_))
+    if (!entriesOnly || drawsDifferently(before, plan_, model_.overflowBackgroundEnabled()))
         update();
 }
 
@@ -297,15 +299,18 @@ void TaskbarView::logNewEntries(const TaskbarContentPlan& before, qint64 began) 
             qCDebug(lcTaskbarTiming).noquote() << "planned" << began << built << entry.displayTitle();
 }
 
-bool TaskbarView::drawsDifferently(const TaskbarContentPlan& a, const TaskbarContentPlan& b)
+bool TaskbarView::drawsDifferently(const TaskbarContentPlan& a, const TaskbarContentPlan& b, bool backdropShown)
 {
-    // What paintEvent reads of the plan: the bump's place and the backdrop behind the rows, which
-    // is drawn only while there is more than one overflow row and does not follow their tabs. The
-    // view lies under every row: drawing it again draws every tab again.
-    const auto backdrop = [](const TaskbarContentPlan& plan) { return plan.overflowRows.size() > 1; };
+    // What paintEvent reads of the plan: the bump's place and, with the overflow background on,
+    // the backdrop behind the rows, which is drawn only while there is more than one overflow row
+    // and does not follow their tabs. The view lies under every row: drawing it again draws every
+    // tab again.
+    const auto backdrop = [backdropShown](const TaskbarContentPlan& plan) {
+        return std::tuple(backdropShown && plan.overflowRows.size() > 1, backdropShown ? plan.upperRowsLeading : 0.0,
+            backdropShown ? plan.stackExtraHeight : 0.0);
+    };
     return a.topStyle != b.topStyle || a.rightVariant != b.rightVariant || a.sideLocation != b.sideLocation
-        || a.screenWidth != b.screenWidth || backdrop(a) != backdrop(b)
-        || a.upperRowsLeading != b.upperRowsLeading || a.stackExtraHeight != b.stackExtraHeight;
+        || a.screenWidth != b.screenWidth || backdrop(a) != backdrop(b);
 }
 
 void TaskbarView::scheduleReplan()
@@ -371,21 +376,6 @@ void TaskbarView::rebuildRows(bool entriesOnly)
         qCInfo(lcTaskbar).noquote() << "taskbar entries:" << titles.size() << "shown," << plan_.fitCount
                                     << "in the bar row:" << titles.join(u", "_s);
     }
-    // Farther rows behind nearer ones, the bar row in front; above them all while a tab is
-    // dragged, so the tab stays visible over the rows.
-    // Raising a shown widget draws it again: only when the order is not right already.
-    QList<QWidget*> order(rowViews_.crbegin(), rowViews_.crend());
-    order.append(barRowSlot_);
-    QList<QWidget*> stacked;
-    for (QObject* child : column_->children())
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && order.contains(widget))
-            stacked.append(widget);
-    if (stacked != order)
-        for (QWidget* widget : std::as_const(order))
-            widget->raise();
-    for (auto* view : std::as_const(rowViews_))
-        view->show();
-    barRow_->show();
 }
 
 void TaskbarView::publishPlan(bool first)
@@ -436,6 +426,30 @@ void TaskbarView::placeChildren()
         view->setGeometry(QRect(int(main.x()), int(std::round(y)), int(plan_.screenWidth), int(h)));
         edge = plan_.topStyle ? y + h - overlap : y + overlap;
     }
+    // Farther rows behind nearer ones, the bar row in front; above them all while a tab is
+    // dragged, so the tab stays visible over the rows. Stacked and shown once in place: a new
+    // row moved or shown where it was made would draw what lies there again.
+    // A shown widget that changes its place in the stack is drawn again, with all it holds: only
+    // those out of place move, each right under the one that should be above it (a new row made
+    // in front of the others goes to the back alone).
+    QList<QWidget*> order(rowViews_.crbegin(), rowViews_.crend());
+    order.append(barRowSlot_);
+    QList<QWidget*> stacked;
+    for (QObject* child : column_->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && order.contains(widget))
+            stacked.append(widget);
+    for (qsizetype i = order.size() - 2; i >= 0 && stacked != order; --i) {
+        const qsizetype at = stacked.indexOf(order[i]);
+        const qsizetype above = stacked.indexOf(order[i + 1]);
+        if (at + 1 == above)
+            continue;
+        order[i]->stackUnder(order[i + 1]);
+        stacked.move(at, at < above ? above - 1 : above);
+    }
+    for (auto* view : std::as_const(rowViews_))
+        view->show();
+    if (barRow_)
+        barRow_->show();
     // The rows' regions moved with the column, not within it: the panel cuts its shape and input
     // to them again.
     mainRowRegion_->update();
