@@ -11,7 +11,9 @@
 #include "shell/Requests.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/grouping/TaskGroups.h"
 #include "workspaces/Workspaces.h"
+#include "workspaces/entries/WorkspaceEntries.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -80,6 +82,18 @@ void FullRefresh(benchmark::State& state)
     state.counters["tasks"] = static_cast<double>(desktop.model->runningApps().size());
 }
 BENCHMARK(FullRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The bar's entries, one a window, put in the task order: part of every plan the bar makes.
+void EntriesInTaskOrder(benchmark::State& state)
+{
+    Desktop desktop(static_cast<int>(state.range(0)));
+    const workspaces::WorkspaceEntries entries(*desktop.model, *desktop.tracking);
+    const QList<TaskbarEntry> unsorted = desktop.tracking->taskGroups().taskbarGroups(false, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(entries.sortTaskbarEntriesByTaskOrder(unsorted));
+    state.counters["entries"] = static_cast<double>(unsorted.size());
+}
+BENCHMARK(EntriesInTaskOrder)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The first scan after start, every window new: each application's windows bring their window
 // numbers, as a burst of new windows on the desktop does.
