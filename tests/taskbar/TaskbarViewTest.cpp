@@ -377,35 +377,45 @@ protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
+class CountingFacesFixture : public TaskbarViewFixture {
+protected:
+    // A bar of `size` whose task entries from `source` show as counting faces.
+    void showCountingFaces(test::RecordingTaskCommands& source, QSize size)
+    {
+        TaskbarView::RowServices services;
+        services.commands = &source;
+        services.taskEntryWidget = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
+            auto* face = dynamic_cast<CountingFace*>(slot.reuse);
+            if (!face)
+                face = new CountingFace(parent);
+            face->setObjectName(slot.entry.id);
+            face->setFixedSize(int(slot.width), 28);
+            return face;
+        };
+        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+        view->resize(size);
+        view->show();
+        settle();
+    }
+    // Planned, laid out and painted.
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            advance(0.1);
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
 // The bar draws again only what a change touches: a new window at the end of the row paints
 // itself and leaves the tabs before it alone, while a setting of the look draws every tab again.
-TEST_F(TaskbarViewFixture, ANewWindowPaintsItsOwnTabAndASettingPaintsThemAll)
+TEST_F(CountingFacesFixture, ANewWindowPaintsItsOwnTabAndASettingPaintsThemAll)
 {
     test::RecordingTaskCommands source;
     source.addWindows(3);
     model.set(setting::groupingMode, u"never"_s);
     model.set(setting::taskbarLocation, u"bottomL"_s);
-    TaskbarView::RowServices services;
-    services.commands = &source;
-    services.taskEntryWidget = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
-        auto* face = dynamic_cast<CountingFace*>(slot.reuse);
-        if (!face)
-            face = new CountingFace(parent);
-        face->setObjectName(slot.entry.id);
-        face->setFixedWidth(int(slot.width));
-        return face;
-    };
-    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
-    view->resize(1440, 39);
-    view->show();
-    // Planned, laid out and painted.
-    const auto settle = [this] {
-        for (int i = 0; i < 3; ++i) {
-            advance(0.1);
-            QCoreApplication::processEvents();
-        }
-    };
-    settle();
+    showCountingFaces(source, { 1440, 39 });
     const auto paints = [this] {
         QMap<QString, int> counts;
         for (const CountingFace* face : view->barRow()->taskArea()->findChildren<CountingFace*>())
@@ -434,34 +444,15 @@ TEST_F(TaskbarViewFixture, ANewWindowPaintsItsOwnTabAndASettingPaintsThemAll)
 
 // So do the overflow rows: a window that joins the last row paints its tab, that row and the row
 // whose step meets it, and the tabs of the bar row and of every other row stay as they were drawn.
-TEST_F(TaskbarViewFixture, ANewWindowInTheLastOverflowRowLeavesTheOtherRowsUnpainted)
+TEST_F(CountingFacesFixture, ANewWindowInTheLastOverflowRowLeavesTheOtherRowsUnpainted)
 {
     test::RecordingTaskCommands source;
     source.addWindows(40);
     model.set(setting::groupingMode, u"never"_s);
     model.set(setting::autoHideOverflow, false);
     model.set(setting::taskbarLocation, u"topL"_s);
-    TaskbarView::RowServices services;
-    services.commands = &source;
-    services.taskEntryWidget = [](const TaskEntrySlot& slot, QWidget* parent) -> QWidget* {
-        auto* face = dynamic_cast<CountingFace*>(slot.reuse);
-        if (!face)
-            face = new CountingFace(parent);
-        face->setObjectName(slot.entry.id);
-        face->setFixedSize(int(slot.width), 28);
-        return face;
-    };
-    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
     // Tall enough that the rows below the bar row show.
-    view->resize(1440, 400);
-    view->show();
-    const auto settle = [this] {
-        for (int i = 0; i < 3; ++i) {
-            advance(0.1);
-            QCoreApplication::processEvents();
-        }
-    };
-    settle();
+    showCountingFaces(source, { 1440, 400 });
     ASSERT_GE(view->overflowRowViews().size(), 2);
     const auto rowOf = [this](const QWidget* face) -> QString {
         for (const OverflowRowView* row : view->overflowRowViews())
