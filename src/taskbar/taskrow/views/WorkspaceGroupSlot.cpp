@@ -92,6 +92,7 @@ QWidget* TaskRow::workspaceGroupEntryView(const TaskbarEntry& entry, const Works
     // a setting may have changed of its look.
     if (auto* kept = dynamic_cast<WorkspaceGroupSlot*>(reuse); kept && kept->made == made && kept->button) {
         kept->button->refresh();
+        attachResizeHandle(kept->button, entry.id, inputs.width);
         return kept;
     }
     auto* view = new WorkspaceGroupSlot(
