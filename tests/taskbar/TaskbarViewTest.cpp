@@ -10,20 +10,20 @@
 #include "shell/views/TaskbarInputProbeView.h"
 #include "support/SimFixture.h"
 #include "taskbar/TaskCommands.h"
+#include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
+#include "taskbar/taskrow/views/TaskResizeHandle.h"
+#include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/CenterArrowsView.h"
 #include "taskbar/view/views/OverflowRowView.h"
+#include "taskbar/view/views/StatusAreaView.h"
 #include "taskbar/view/views/TaskEntryWidgets.h"
 #include "taskbar/view/views/TaskPlaceholderFace.h"
-#include "taskbar/view/views/StatusAreaView.h"
 #include "taskbar/view/views/TaskRowAreaView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
-#include "taskbar/groups/views/RunningAppGroupButton.h"
-#include "taskbar/taskrow/views/TaskResizeHandle.h"
-#include "taskbar/taskrow/views/TaskRow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -482,8 +482,8 @@ TEST_F(CountingFacesFixture, ANewWindowInTheLastOverflowRowLeavesTheOtherRowsUnp
     settle();
     ASSERT_EQ(view->overflowRowViews().last()->objectName(), lastRow) << "no new row";
     const QList<CountingFace*> faces = shown();
-    const auto found = std::find_if(
-        faces.cbegin(), faces.cend(), [](const CountingFace* face) { return face->objectName() == u"w41"_s; });
+    const auto found = std::find_if(faces.cbegin(), faces.cend(),
+        [](const CountingFace* face) { return face->objectName() == u"w41"_s; });
     ASSERT_NE(found, faces.cend());
     const CountingFace* added = *found;
     ASSERT_EQ(rowOf(added), lastRow);
@@ -822,7 +822,12 @@ TEST_F(TopHost, AChangeOfTheModelRedrawsTheStripAlone)
         std::function<void()> change;
         bool stripChanges;
     } cases[] = {
-        { "a new window", [this] { model.set(state::runningApps, TaskList({ test::RecordingTaskCommands::window(u"w1"_s, u"x"_s) })); }, false },
+        { "a new window",
+            [this] {
+                model.set(
+                    state::runningApps, TaskList({ test::RecordingTaskCommands::window(u"w1"_s, u"x"_s) }));
+            },
+            false },
         { "the tabs' colour opacity", [this] { model.set(setting::tabColorOpacity, 0.8); }, false },
         { "the glass's strength", [this] { model.set(setting::glassEffectStrength, 0.9); }, true },
         { "the glass turned off", [this] { model.set(setting::glassEffectEnabled, false); }, true },
@@ -835,7 +840,8 @@ TEST_F(TopHost, AChangeOfTheModelRedrawsTheStripAlone)
             advance(0.1);
             QCoreApplication::processEvents();
         }
-        EXPECT_EQ(!hostPainted.isEmpty(), c.stripChanges) << c.what << ": the strip is drawn again when its look changes";
+        EXPECT_EQ(!hostPainted.isEmpty(), c.stripChanges)
+            << c.what << ": the strip is drawn again when its look changes";
         EXPECT_EQ(hostPainted.boundingRect().united(host.bufferRect()), host.bufferRect()) << c.what;
         EXPECT_EQ(content->paints, contentPaints) << c.what << ": the bar below the strip is not drawn again";
     }

@@ -1,9 +1,9 @@
 #include "shell/views/TaskbarInputPanel.h"
 
 #include "model/NotificationCenter.h"
-#include "shell/TaskbarNotifications.h"
 #include "platform/InputEvents.h"
 #include "platform/PanelWindows.h"
+#include "shell/TaskbarNotifications.h"
 
 #include <QMouseEvent>
 #include <QRegion>

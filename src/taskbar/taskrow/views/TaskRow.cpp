@@ -356,8 +356,9 @@ QWidget* TaskRow::groupEntryView(
     // The group's tab of the rows before takes the new config and keeps its window list's state.
     auto* button = qobject_cast<RunningAppGroupButton*>(reuse);
     if (!button || !button->setConfig(config)) {
-        button = new RunningAppGroupButton({ services_.model, services_.commands, services_.alerts,
-                                               services_.hover, &services_.platform, &services_.pulse, services_.swell },
+        button = new RunningAppGroupButton(
+            { services_.model, services_.commands, services_.alerts, services_.hover, &services_.platform,
+                &services_.pulse, services_.swell },
             std::move(config), parent);
         // A kept tab keeps its opener: it serves the same group.
         new ExternalGroupHoverOpener(services_.model.notificationCenter(), *button, group.id);
@@ -553,7 +554,8 @@ void TaskRow::makeArmedHandles()
         auto* tab = const_cast<QWidget*>(it.key());
         const QString id = it->id;
         auto* handle = new TaskResizeHandle(services_.platform, tab,
-            TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), it->width, resizeCallbacks(id));
+            TaskbarPalette::fromContext(appearance::AppearanceScope::of(tab)), it->width,
+            resizeCallbacks(id));
         it->handle = handle;
         const auto armed = [this, handle, id] { handle->setArmed(state_.armedResizeID == id); };
         connect(this, &TaskRow::stateChanged, handle, armed);

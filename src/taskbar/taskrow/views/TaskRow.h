@@ -161,7 +161,7 @@ private:
     // Hidden lists go, unless a drag from one of their rows still runs.
     void dropHiddenLists();
     // The drop's cue is taken and both ids go before the model changes; then the drag finishes.
-    template <typename Outcome>
+    template<typename Outcome>
     bool commitTabDrop(const QString& entryID, double x, const TaskSlotInputs& inputs, Outcome outcome);
 
     Services services_;

@@ -32,7 +32,10 @@ public:
 
     WorkspaceGroupSlot(
         platform::Scheduler& scheduler, Made madeFor, std::function<void()> activate, QWidget* parent)
-        : QWidget(parent), made(std::move(madeFor)), scheduler_(scheduler), hoverDelay_(made.hoverDelay),
+        : QWidget(parent),
+          made(std::move(madeFor)),
+          scheduler_(scheduler),
+          hoverDelay_(made.hoverDelay),
           activate_(std::move(activate))
     {
         setAcceptDrops(true);
@@ -87,7 +90,8 @@ QWidget* TaskRow::workspaceGroupEntryView(const TaskbarEntry& entry, const Works
     AppModel& model = services_.model;
     taskbar::TaskCommands* actions = &services_.commands;
     const QList<ManagedWorkspaceTask> workspaces = group.workspaces;
-    WorkspaceGroupSlot::Made made { workspaces, inputs.width, inputs.blueStripAtTop, model.dragHoverActivationSeconds() };
+    WorkspaceGroupSlot::Made made { workspaces, inputs.width, inputs.blueStripAtTop,
+        model.dragHoverActivationSeconds() };
     // The rows before made it for the same workspaces and place: kept, and its button reads what
     // a setting may have changed of its look.
     if (auto* kept = dynamic_cast<WorkspaceGroupSlot*>(reuse); kept && kept->made == made && kept->button) {
@@ -111,8 +115,8 @@ QWidget* TaskRow::workspaceGroupEntryView(const TaskbarEntry& entry, const Works
     config.refreshAllLists = [this, capture = inputs.requestLayoutCapture] { refreshAllLists(capture); };
     // The settings window is not in this build: "Remove/Hide WS Icon & List" shows disabled.
     auto* button = new WorkspaceGroupTaskButton(
-        { model, services_.platform, services_.commands, services_.workspacePopup, services_.swell, services_.hover,
-            &services_.pulse },
+        { model, services_.platform, services_.commands, services_.workspacePopup, services_.swell,
+            services_.hover, &services_.pulse },
         std::move(config), view);
     view->layout()->addWidget(button);
     view->button = button;

@@ -6,14 +6,14 @@
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
+#include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
+#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
+#include "taskbar/groups/views/WorkspaceRowMenu.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
-#include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
-#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
-#include "taskbar/groups/views/WorkspaceRowMenu.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
 #include <QContextMenuEvent>
@@ -95,8 +95,8 @@ void WorkspaceGroupTaskButton::toggleWorkspacePopup()
 
 void WorkspaceGroupTaskButton::openWorkspaceList()
 {
-    services_.workspacePopup.showPanel(
-        taskFrame(), { services_.model, services_.platform, services_.commands, services_.pulse }, config_.workspaces);
+    services_.workspacePopup.showPanel(taskFrame(),
+        { services_.model, services_.platform, services_.commands, services_.pulse }, config_.workspaces);
 }
 
 void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)

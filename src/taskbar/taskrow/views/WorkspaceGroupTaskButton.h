@@ -1,9 +1,9 @@
 #pragma once
 
-#include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "model/TaskRecords.h"
 #include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/status/views/StatusPaintNote.h"
+#include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
 
 #include <QAbstractButton>

@@ -29,8 +29,8 @@
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -78,8 +78,9 @@ TaskbarView::TaskbarView(
             StartButtonActions::Hooks { actions_.onStart, actions_.showSettings, actions_.hideTaskbar });
     context_->startButtonActions = startButtonActions_.get();
     context_->onStartHover = actions_.onStartHover;
-    context_->openSettingsAt
-        = [this](const QString& target) { openSettingsAt(model_, scheduler_, actions_.showSettings, target); };
+    context_->openSettingsAt = [this](const QString& target) {
+        openSettingsAt(model_, scheduler_, actions_.showSettings, target);
+    };
     context_->showSettings = actions_.showSettings;
     context_->requestLayoutCapture = [this] { requestLayoutCapture(); };
     context_->snapshotAcknowledged = [this] { scheduleReplan(); };
@@ -299,15 +300,16 @@ void TaskbarView::logNewEntries(const TaskbarContentPlan& before, qint64 began) 
             qCDebug(lcTaskbarTiming).noquote() << "planned" << began << built << entry.displayTitle();
 }
 
-bool TaskbarView::drawsDifferently(const TaskbarContentPlan& a, const TaskbarContentPlan& b, bool backdropShown)
+bool TaskbarView::drawsDifferently(
+    const TaskbarContentPlan& a, const TaskbarContentPlan& b, bool backdropShown)
 {
     // What paintEvent reads of the plan: the bump's place and, with the overflow background on,
     // the backdrop behind the rows, which is drawn only while there is more than one overflow row
     // and does not follow their tabs. The view lies under every row: drawing it again draws every
     // tab again.
     const auto backdrop = [backdropShown](const TaskbarContentPlan& plan) {
-        return std::tuple(backdropShown && plan.overflowRows.size() > 1, backdropShown ? plan.upperRowsLeading : 0.0,
-            backdropShown ? plan.stackExtraHeight : 0.0);
+        return std::tuple(backdropShown && plan.overflowRows.size() > 1,
+            backdropShown ? plan.upperRowsLeading : 0.0, backdropShown ? plan.stackExtraHeight : 0.0);
     };
     return a.topStyle != b.topStyle || a.rightVariant != b.rightVariant || a.sideLocation != b.sideLocation
         || a.screenWidth != b.screenWidth || backdrop(a) != backdrop(b);
@@ -427,11 +429,10 @@ void TaskbarView::placeChildren()
         edge = plan_.topStyle ? y + h - overlap : y + overlap;
     }
     // Farther rows behind nearer ones, the bar row in front; above them all while a tab is
-    // dragged, so the tab stays visible over the rows. Stacked and shown once in place: a new
-    // row moved or shown where it was made would draw what lies there again.
-    // A shown widget that changes its place in the stack is drawn again, with all it holds: only
-    // those out of place move, each right under the one that should be above it (a new row made
-    // in front of the others goes to the back alone).
+    // dragged, so the tab stays visible over the rows. Stacked and shown once in place: a row
+    // moved or shown where it was made draws what lies there again. A widget that changes its
+    // place in the stack is drawn again with all it holds, so only those out of place move, each
+    // right under the one that should be above it: a new row goes to the back alone.
     QList<QWidget*> order(rowViews_.crbegin(), rowViews_.crend());
     order.append(barRowSlot_);
     QList<QWidget*> stacked;
@@ -482,8 +483,8 @@ void TaskbarView::setDraggedTaskID(std::optional<QString> id)
     for (OverflowRowView* row : std::as_const(rowViews_))
         row->setAcceptDrops(dragging);
     if (barRow_) {
-        for (QWidget* place : { static_cast<QWidget*>(barRow_->taskArea()),
-                 static_cast<QWidget*>(barRow_->statusArea()) })
+        for (QWidget* place :
+            { static_cast<QWidget*>(barRow_->taskArea()), static_cast<QWidget*>(barRow_->statusArea()) })
             if (place)
                 place->setAcceptDrops(dragging);
     }

@@ -23,7 +23,7 @@ namespace deze {
 class AppModel;
 class TaskbarSwellCoordinator;
 struct QuicklyLaunchRowServices;
-}
+} // namespace deze
 namespace deze::shell {
 class TaskbarInputProbeView;
 }
@@ -145,7 +145,8 @@ private:
     void scheduleReplan();
     // Plans again on the next turn; what draws again depends on what changed.
     void scheduleEntriesReplan();
-    static bool drawsDifferently(const TaskbarContentPlan& a, const TaskbarContentPlan& b, bool backdropShown);
+    static bool drawsDifferently(
+        const TaskbarContentPlan& a, const TaskbarContentPlan& b, bool backdropShown);
     void logNewEntries(const TaskbarContentPlan& before, qint64 began) const;
     void publishPlan(bool first);
     void readSettings();
