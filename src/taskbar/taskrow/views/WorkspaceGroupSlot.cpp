@@ -32,17 +32,16 @@ public:
 
     WorkspaceGroupSlot(
         platform::Scheduler& scheduler, Made madeFor, std::function<void()> activate, QWidget* parent)
-        : QWidget(parent),
-          made(std::move(madeFor)),
-          scheduler_(scheduler),
-          hoverDelay_(made.hoverDelay),
-          activate_(std::move(activate))
+        : QWidget(parent), made(std::move(madeFor)), scheduler_(scheduler), activate_(std::move(activate))
     {
         setAcceptDrops(true);
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
     }
+
+    const Made made;
+    WorkspaceGroupTaskButton* button = nullptr;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override
@@ -52,7 +51,7 @@ protected:
             return;
         }
         event->acceptProposedAction();
-        hover_ = scheduler_.singleShot(platform::seconds(hoverDelay_), [this] {
+        hover_ = scheduler_.singleShot(platform::seconds(made.hoverDelay), [this] {
             if (activate_)
                 activate_();
         });
@@ -71,13 +70,8 @@ protected:
         event->ignore();
     }
 
-public:
-    const Made made;
-    WorkspaceGroupTaskButton* button = nullptr;
-
 private:
     platform::Scheduler& scheduler_;
-    double hoverDelay_;
     std::function<void()> activate_;
     platform::ScopedTimer hover_;
 };
