@@ -141,12 +141,16 @@ using AXObserverId = std::uint64_t;
 using AXObserverCallback = std::function<void(const AXElement& element, const QString& notification)>;
 
 // Other applications' windows and their parts. Reads never throw and never block longer than the
-// element's messaging time-out; reads may run on any thread, observers and writes on the main
-// thread. Writes on other applications' windows are fire-and-forget: Success means the request was
-// sent, not that the target obeyed.
+// element's messaging time-out; reads may run on any thread where readsOnAnyThread() says so,
+// observers and writes on the main thread. Writes on other applications' windows are
+// fire-and-forget: Success means the request was sent, not that the target obeyed.
 class Accessibility {
 public:
     virtual ~Accessibility() = default;
+
+    // False where the desktop behind the reads lives on the main thread only (the simulated one):
+    // reads meant for a worker are then posted to the main thread instead.
+    virtual bool readsOnAnyThread() const { return true; }
 
     // The permission: checked without a prompt, or with the system's prompt (shown once per run).
     virtual bool isProcessTrusted() = 0;

@@ -66,8 +66,11 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     windowServerLists_ = std::make_unique<WindowServerLists>(platform_.windowServer, *icons_);
     backgroundAsk_ = std::make_unique<BackgroundAsk>(
         platform_.accessibility, platform_.clock, platform_.scheduler, this,
-        [&model](std::function<void()> job) {
-            model.dispatchBackgroundWork(DezeWorkPriority::high, std::move(job));
+        [&model, &platform](std::function<void()> job) {
+            if (platform.accessibility.readsOnAnyThread())
+                model.dispatchBackgroundWork(DezeWorkPriority::high, std::move(job));
+            else
+                platform.scheduler.post(std::move(job));
         },
         [&platform](qint32 pid) {
             const auto app = platform.workspace.runningApplication(pid);

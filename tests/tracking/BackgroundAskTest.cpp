@@ -134,4 +134,25 @@ TEST_F(BackgroundAskTest, ReadUsesAtLeastFiftyMilliseconds)
         BackgroundAsk::readWindowsSnapshot(platform().accessibility, a.pid, 20)));
 }
 
+TEST_F(BackgroundAskTest, OnTheSimulatedDesktopTheOwnReadsRunOnTheMainThreadsNextTurn)
+{
+    // The desktop changes on this thread between reads, so a worker reading it would race.
+    tracking::Tracking own(model(), platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
+    std::vector<std::pair<PidSet, PidSet>> delivered;
+    own.backgroundAsk().answersArrived = [&](const PidSet& answered, const PidSet& stale) {
+        delivered.push_back({ answered, stale });
+    };
+    auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
+    EXPECT_TRUE(std::holds_alternative<BackgroundAsk::Pending>(own.backgroundAsk().ask(a.pid, 250)));
+    EXPECT_FALSE(own.backgroundAsk().hasAnswerFor(a.pid)) << "never inside the call that asked";
+    desktop().addWindow(a.pid, QStringLiteral("Two"));
+    runDue();
+    const auto answer = own.backgroundAsk().ask(a.pid, 250);
+    ASSERT_TRUE(std::holds_alternative<BackgroundAsk::Snapshot>(answer));
+    EXPECT_EQ(std::get<BackgroundAsk::Snapshot>(answer).windows.size(), 2);
+    advance(0.05);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].first, PidSet { a.pid });
+}
+
 } // namespace

@@ -12,6 +12,8 @@ class SimAccessibility final : public platform::Accessibility {
 public:
     explicit SimAccessibility(SimDesktop& desktop) : desktop_(desktop) { }
 
+    // The desktop is the test's, changed on the main thread between reads.
+    bool readsOnAnyThread() const override { return false; }
     bool isProcessTrusted() override;
     bool isProcessTrustedWithPrompt() override;
     bool screenCapturePreflight() override;
