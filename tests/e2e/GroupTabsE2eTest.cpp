@@ -138,7 +138,7 @@ TEST_F(GroupTabsE2e, ThreeWindowsOfOneProcessShowAsOneTabThatClosesThemAllAfterT
     tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
     EXPECT_TRUE(waitUntil(
         [] { return !windowTitled(u"one"_s) && !windowTitled(u"two"_s) && !windowTitled(u"three"_s); }, 10s));
-    EXPECT_TRUE(client_.waitForFinished(5000));
+    EXPECT_TRUE(endsWithin(client_, 5s));
     // The xterms stay.
     EXPECT_TRUE(windowTitled(u"alpha"_s).has_value());
     EXPECT_TRUE(windowTitled(u"beta"_s).has_value());

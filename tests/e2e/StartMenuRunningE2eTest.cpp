@@ -140,7 +140,7 @@ TEST_F(StartMenuRunning, TheTickedApplicationsAreActivatedListedAndQuitTogether)
     screenshot(u"startmenu-running-quit"_s);
     key(u"Return"_s);
     EXPECT_TRUE(waitUntil([] { return !windowTitled(u"beta"_s) && !windowTitled(u"gamma"_s); }, 15s));
-    EXPECT_TRUE(gamma.waitForFinished(5000));
+    EXPECT_TRUE(endsWithin(gamma, 5s));
     EXPECT_TRUE(windowTitled(u"alpha"_s).has_value()) << "the unticked terminal stays";
     EXPECT_TRUE(deze.terminate(10s).has_value());
 }

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -90,6 +90,12 @@ void pause(std::chrono::milliseconds time)
     waitUntil([] { return false; }, time);
 }
 
+bool endsWithin(QProcess& process, std::chrono::milliseconds limit)
+{
+    return process.state() == QProcess::NotRunning
+        || process.waitForFinished(static_cast<int>(limit.count()));
+}
+
 QString screenshot(const QString& name)
 {
     const QString folder = QStringLiteral(DEZE_ARTIFACTS);
@@ -144,12 +150,12 @@ bool windowHidden(const QString& title)
 
 QPoint middleOfWindow(const QString& title)
 {
-    const QString id = tool(QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--name"),
-                                                            u'^' + title + u'$' })
+    const QString id = tool(QStringLiteral("xdotool"),
+        { QStringLiteral("search"), QStringLiteral("--name"), u'^' + title + u'$' })
                            .trimmed()
                            .section(u'\n', 0, 0);
-    const QString geometry
-        = tool(QStringLiteral("xdotool"), { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id });
+    const QString geometry = tool(
+        QStringLiteral("xdotool"), { QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id });
     static const QRegularExpression field(QStringLiteral("(X|Y|WIDTH|HEIGHT)=(\\d+)"));
     QMap<QString, int> g;
     for (auto it = field.globalMatch(geometry); it.hasNext();) {
@@ -182,7 +188,8 @@ QMap<QString, QRect> paintedButtons(const QString& log)
     while (it.hasNext()) {
         const auto m = it.next();
         found.insert(m.captured(6),
-            QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt()));
+            QRect(
+                m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt()));
     }
     return found;
 }
@@ -197,7 +204,8 @@ bool writeSettingsEntries(const QByteArray& entries)
         return false;
     const QByteArray text = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict>)" + entries + "</dict></plist>\n";
+<plist version="1.0"><dict>)"
+        + entries + "</dict></plist>\n";
     return file.write(text) == text.size();
 }
 

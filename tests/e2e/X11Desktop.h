@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QRect>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +33,9 @@ std::optional<X11Window> windowTitled(const QString& title);
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
 // Lets `time` pass, the program and the desktop running meanwhile.
 void pause(std::chrono::milliseconds time);
+// The process has ended or ends within `limit`. Unlike QProcess::waitForFinished, true also when
+// the end was already seen while the test waited for something else.
+bool endsWithin(QProcess& process, std::chrono::milliseconds limit);
 // Saves a screenshot of the whole screen under the artifacts folder; returns its path.
 QString screenshot(const QString& name);
 // The active window's title, through xdotool.
