@@ -23,7 +23,7 @@
 using namespace deze;
 using bench::ClosedAlerts;
 using bench::NoCloseResults;
-using bench::NoQuit;
+using bench::QuietRequests;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,7 +41,7 @@ struct Bar {
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
     ClosedAlerts alerts;
-    NoQuit requests;
+    QuietRequests requests;
     tracking::Tracking tracking { model, sim.platform(), alerts, requests,
         [](const tracking::RuntimeIssue&) {} };
     NoCloseResults closeResults;

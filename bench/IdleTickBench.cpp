@@ -31,7 +31,7 @@
 using namespace deze;
 using bench::ClosedAlerts;
 using bench::NoCloseResults;
-using bench::NoQuit;
+using bench::QuietRequests;
 
 namespace {
 
@@ -95,7 +95,7 @@ struct Program {
     native::NativePlatform native;
     platform::Platform platform { native.platform().withDefaults(defaults) };
     ClosedAlerts alerts;
-    NoQuit requests;
+    QuietRequests requests;
     NoCloseResults closeResults;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<tracking::Tracking> tracking;

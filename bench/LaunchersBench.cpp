@@ -26,7 +26,7 @@
 using namespace deze;
 using bench::ClosedAlerts;
 using bench::NoCloseResults;
-using bench::NoQuit;
+using bench::QuietRequests;
 
 namespace {
 
@@ -71,7 +71,7 @@ struct Row {
     QTemporaryDir home;
     sim::SimPlatform sim { home.path() };
     ClosedAlerts alerts;
-    NoQuit requests;
+    QuietRequests requests;
     NoCloseResults presenter;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<tracking::Tracking> tracking;

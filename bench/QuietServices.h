@@ -17,8 +17,15 @@ public:
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
 };
 
-class NoQuit final : public shell::Requests {
+// Requests that do nothing: a bench has no other window to open, and it ends by itself.
+class QuietRequests : public shell::Requests {
 public:
+    void showSettings() override { }
+    void showSettingsAt(const QString&) override { }
+    void closeSettings() override { }
+    void toggleStartMenu(QRect) override { }
+    void hideStartMenu() override { }
+    void openSwitcher() override { }
     void quit() override { }
 };
 

@@ -69,7 +69,7 @@ struct Desktop {
     QTemporaryDir home;
     sim::SimPlatform sim { home.path() };
     bench::ClosedAlerts alerts;
-    bench::NoQuit requests;
+    bench::QuietRequests requests;
     bench::NoCloseResults results;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<tracking::Tracking> tracking;

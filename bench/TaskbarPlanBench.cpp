@@ -21,7 +21,7 @@
 using namespace deze;
 using bench::ClosedAlerts;
 using bench::NoCloseResults;
-using bench::NoQuit;
+using bench::QuietRequests;
 using namespace deze::taskbar;
 
 namespace {
@@ -53,7 +53,7 @@ void ContentPlan(benchmark::State& state, const char* grouping, bool newTitles =
     model.set(state::accessibilityTrusted, true);
     // The entries as the running program gets them: tracking's groups in the workspaces' order.
     ClosedAlerts alerts;
-    NoQuit requests;
+    QuietRequests requests;
     tracking::Tracking tracking(
         model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
     NoCloseResults closeResults;

@@ -26,7 +26,7 @@
 using namespace deze;
 using bench::ClosedAlerts;
 using bench::NoCloseResults;
-using bench::NoQuit;
+using bench::QuietRequests;
 
 namespace {
 
@@ -69,7 +69,7 @@ struct Desktop {
     sim::SimPlatform sim { home.path() };
     std::vector<std::int32_t> pids;
     ClosedAlerts alerts;
-    NoQuit requests;
+    QuietRequests requests;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<tracking::Tracking> tracking;
 };

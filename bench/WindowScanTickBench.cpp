@@ -42,7 +42,7 @@
 
 using namespace deze;
 using bench::ClosedAlerts;
-using bench::NoQuit;
+using bench::QuietRequests;
 using namespace deze::platform;
 
 namespace {
@@ -195,7 +195,7 @@ struct TrackingWorld {
     native::NativePlatform native;
     platform::Platform platform { native.platform().withDefaults(defaults) };
     ClosedAlerts alerts;
-    NoQuit requests;
+    QuietRequests requests;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<tracking::Tracking> tracking;
     TrackingWorld()

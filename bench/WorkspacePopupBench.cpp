@@ -28,7 +28,7 @@ void OpenTenWorkspaceList(benchmark::State& state)
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
     bench::ClosedAlerts alerts;
-    bench::NoQuit requests;
+    bench::QuietRequests requests;
     tracking::Tracking tracking { model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {} };
     bench::NoCloseResults closeResults;
     workspaces::Workspaces workspaces { model, sim.platform(), tracking, alerts, closeResults };

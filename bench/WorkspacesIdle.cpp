@@ -2,11 +2,11 @@
 // timers running and nothing else, until SIGTERM. For bench/idle-cpu, until the program's
 // composition root runs them:
 //   bench/idle-cpu -- build/bench/deze_workspaces_idle
+#include "QuietServices.h"
 #include "model/AppModel.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/linux/QuitOnSignals.h"
 #include "shell/Alerts.h"
-#include "shell/Requests.h"
 #include "tracking/Tracking.h"
 #include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/Workspaces.h"
@@ -29,7 +29,7 @@ public:
 };
 
 // A quit that a question led to ends the loop, as the program's does.
-class LoopQuit final : public deze::shell::Requests {
+class LoopQuit final : public deze::bench::QuietRequests {
 public:
     void quit() override { QGuiApplication::quit(); }
 };

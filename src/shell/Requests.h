@@ -1,12 +1,34 @@
 #pragma once
 
+#include <QRect>
+#include <QString>
+
 namespace deze::shell {
 
-// The window requests that cross subsystems. The program's composition carries them out; a
-// request whose window does not exist in this build is not here.
+// The window requests that cross subsystems: what a button, a menu entry or a component may ask of
+// the program as a whole. The program's composition carries them out; a request whose window does
+// not exist in this build is not here. Main thread only.
+//
+// Adding one: a pure virtual here, its one implementation in `app::Composition`, a counter in
+// `tests/support/CountedRequests.h`; callers take `shell::Requests&` by constructor.
 class Requests {
 public:
     virtual ~Requests() = default;
+
+    // The Settings window on its Settings tab; the Start Menu goes away first.
+    virtual void showSettings() = 0;
+    // The Settings window with one setting highlighted (a search key such as "search.autoHide"):
+    // an open window closes first and opens again on the next turn, so the highlight starts anew.
+    virtual void showSettingsAt(const QString& key) = 0;
+    virtual void closeSettings() = 0;
+
+    // The start button's click at `anchor` (its rectangle on screen): opens the Start Menu, or puts
+    // it away when it is open (and an auto-hiding taskbar with it).
+    virtual void toggleStartMenu(QRect anchor) = 0;
+    virtual void hideStartMenu() = 0;
+
+    // The window switcher, as Control+Tab opens it.
+    virtual void openSwitcher() = 0;
 
     // The ordinary quit: the teardown runs once, then the event loop ends.
     virtual void quit() = 0;

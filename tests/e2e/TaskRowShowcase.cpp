@@ -55,8 +55,15 @@ private:
 };
 
 // A quit that a question led to ends the loop, as the program's does.
+// The showcase has no other window: the rest of the requests do nothing.
 class QuitRequests final : public deze::shell::Requests {
 public:
+    void showSettings() override { }
+    void showSettingsAt(const QString&) override { }
+    void closeSettings() override { }
+    void toggleStartMenu(QRect) override { }
+    void hideStartMenu() override { }
+    void openSwitcher() override { }
     void quit() override { QApplication::quit(); }
 };
 

@@ -2,13 +2,29 @@
 
 #include "shell/Requests.h"
 
+#include <QList>
+#include <QRect>
+#include <QStringList>
+
 namespace deze::test {
 
 // Requests that only count what was asked.
 class CountedRequests final : public shell::Requests {
 public:
+    void showSettings() override { ++settingsShown; }
+    void showSettingsAt(const QString& key) override { settingsKeys.append(key); }
+    void closeSettings() override { ++settingsClosed; }
+    void toggleStartMenu(QRect anchor) override { startMenuToggles.append(anchor); }
+    void hideStartMenu() override { ++startMenuHidden; }
+    void openSwitcher() override { ++switcherOpened; }
     void quit() override { ++quits; }
 
+    int settingsShown = 0;
+    QStringList settingsKeys;
+    int settingsClosed = 0;
+    QList<QRect> startMenuToggles;
+    int startMenuHidden = 0;
+    int switcherOpened = 0;
     int quits = 0;
 };
 

@@ -67,6 +67,7 @@
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
+#include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
 #include "tracking/actions/ApplicationOpening.h"
@@ -363,7 +364,7 @@ void Composition::createSettingsPanel()
 void Composition::createStartMenuPanel()
 {
     panels::StartMenuPanelController::Services services;
-    services.showSettings = [this] { openSettings(); };
+    services.showSettings = [this] { showSettings(); };
     // The panel comes before the components; the Trash is read when the menu opens.
     services.checkTrashContents = [this] {
         if (tracking_)
@@ -545,12 +546,45 @@ startmenu::FavoritesTreeServices Composition::favoritesTreeServices(std::functio
     return services;
 }
 
-void Composition::openSettings()
+void Composition::showSettings()
 {
     if (startMenu_)
         startMenu_->hideStartMenu();
     if (settingsPanel_)
         settingsPanel_->openSettingsTab();
+}
+
+void Composition::showSettingsAt(const QString& key)
+{
+    taskbar::openSettingsAt(*model_, platform_.scheduler, [this] { showSettings(); }, key);
+}
+
+void Composition::closeSettings()
+{
+    if (settingsPanel_)
+        settingsPanel_->hideSettingsPanel();
+}
+
+void Composition::toggleStartMenu(QRect anchor)
+{
+    closeWorkspacePopup();
+    // A second click puts the menu away; an auto-hiding bar goes with it, a shown one stays.
+    if (startMenu_->isVisible() && model_->speedOverriddenBool(u"autoHide", model_->autoHideEnabled()))
+        taskbar_->hideTaskbarPanels();
+    else if (startMenu_->isVisible())
+        startMenu_->hideStartMenu();
+    else
+        startMenu_->showStartMenu(anchor);
+}
+
+void Composition::hideStartMenu()
+{
+    startMenu_->hideStartMenu();
+}
+
+void Composition::openSwitcher()
+{
+    switcher_->openSwitcher();
 }
 
 void Composition::createSwitcher()
@@ -571,22 +605,13 @@ void Composition::createSwitcher()
 void Composition::createTaskbarController()
 {
     panels::TaskbarPanelController::Actions actions;
-    actions.onStart = [this](QRect anchor) {
-        closeWorkspacePopup();
-        // A second click puts the menu away; an auto-hiding bar goes with it, a shown one stays.
-        if (startMenu_->isVisible() && model_->speedOverriddenBool(u"autoHide", model_->autoHideEnabled()))
-            taskbar_->hideTaskbarPanels();
-        else if (startMenu_->isVisible())
-            startMenu_->hideStartMenu();
-        else
-            startMenu_->showStartMenu(anchor);
-    };
+    actions.onStart = [this](QRect anchor) { toggleStartMenu(anchor); };
     actions.onStartHover = [this](QRect anchor) {
         if (!startMenu_->isVisible())
             startMenu_->showStartMenu(anchor);
     };
-    actions.showSettings = [this] { openSettings(); };
-    actions.openPivo = [this] { switcher_->openSwitcher(); };
+    actions.showSettings = [this] { showSettings(); };
+    actions.openPivo = [this] { openSwitcher(); };
     actions.startMenuContainsMouse
         = [this] { return startMenu_->containsPointer(platform_.inputEvents.pointerPosition()); };
     actions.setStartMenuOpacity = [this](double alpha) { startMenu_->setOpacity(alpha); };

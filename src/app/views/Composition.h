@@ -93,6 +93,12 @@ public:
     // Before launch finishes: scheduling, and the --unreglogin mode (removes the login item and
     // ends the program). Then the start-up proper, unless a step ends the program early.
     void start();
+    void showSettings() override;
+    void showSettingsAt(const QString& key) override;
+    void closeSettings() override;
+    void toggleStartMenu(QRect anchor) override;
+    void hideStartMenu() override;
+    void openSwitcher() override;
     // The ordinary quit: the teardown once, then the event loop ends.
     void quit() override;
     // True once the program is on its way out: a quit asked for while start() waited on an alert
@@ -132,8 +138,6 @@ private:
     void createStartMenuPanel();
     void createSwitcher();
     void createTaskbarController();
-    // Closes the Start Menu and opens the settings window on its Settings tab.
-    void openSettings();
     startmenu::FavoritesTreeServices favoritesTreeServices(std::function<void()> dismiss);
     void hostApplicationSearch(startmenu::StartMenuView& menu, startmenu::StartMenuListColumn& list);
     void revealTaskbar();
