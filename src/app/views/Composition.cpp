@@ -590,12 +590,12 @@ void Composition::openSwitcher()
 void Composition::createSwitcher()
 {
     switcher_ = std::make_unique<switcher::PivoSwitcherController>(*model_, platform_, *tracking_,
-        *workspaces_, [this](switcher::PivoSwitcherState& state, switcher::SwitcherViewActions actions) {
+        *workspaces_, [this](switcher::PivoSwitcherState& state, switcher::SwitcherViewActions& actions) {
             // The program's own icon: its window icon where one is set, else the generic one.
             const QImage ownIcon = tracking_->appIcons().applicationIconForURL(
                 QString(), QString::fromLatin1(build::bundleIdentifier), QGuiApplication::windowIcon());
             return std::make_unique<switcher::PivoSwitcherPanel>(
-                switcher::PivoSwitcherView::Inputs { *model_, state, std::move(actions), ownIcon,
+                switcher::PivoSwitcherView::Inputs { *model_, state, actions, ownIcon,
                     launchers_->items().pivoSwitcherIconImage(), launchers_->items().showDesktopIconImage(),
                     true, &platform_.scheduler },
                 platform_.panelWindows);
