@@ -1,5 +1,6 @@
 #include "launchers/Launchers.h"
 
+#include "appearance/CustomIcons.h"
 #include "launchers/CustomLaunchers.h"
 #include "launchers/NewWindowMechanics.h"
 #include "launchers/NewWindowMethods.h"
@@ -15,6 +16,7 @@
 #include "tracking/actions/ApplicationOpening.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/utilities/Periphery.h"
+#include "workspaces/WindowOperations.h"
 
 namespace deze::launchers {
 
@@ -51,6 +53,52 @@ Launchers::~Launchers()
 {
     tracking_.quicklyLaunchCachesClearHandler = nullptr;
     tracking_.periphery().newWindows.services.launchers = nullptr;
+}
+
+QList<QuicklyLaunchItem> Launchers::rowItems()
+{
+    return items_->cachedQuicklyLaunchItems();
+}
+
+std::optional<QuicklyLaunchItem> Launchers::rowItem(const QString& id)
+{
+    return items_->quicklyLaunchItem(id);
+}
+
+void Launchers::runItem(const QuicklyLaunchItem& item)
+{
+    runner_->runQuicklyLaunchItem(item);
+}
+
+void Launchers::placeItems(const QStringList& ids, const QString& target, bool after)
+{
+    folders_->placeQuicklyLaunchItems(ids, target, after);
+}
+
+void Launchers::moveItemOneStep(const QString& id, int offset)
+{
+    maintenance_->moveQuicklyLaunchItemOneStep(id, offset);
+}
+
+void Launchers::moveItemToEdge(const QString& id, bool first)
+{
+    maintenance_->moveQuicklyLaunchItemToEdge(id, first);
+}
+
+void Launchers::addDroppedPath(const QString& path)
+{
+    // A dropped file of another kind than the row keeps is left out.
+    paths_->addCustomQuicklyLaunchPath(path, false);
+}
+
+void Launchers::showDesktop()
+{
+    windows_.performOnDesktopSpace();
+}
+
+QImage Launchers::customBadgeImage()
+{
+    return tracking_.appIcons().customIcons().notificationBadgeImage();
 }
 
 } // namespace deze::launchers

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launchers/QuicklyLaunchRow.h"
+
 #include <functional>
 #include <memory>
 
@@ -34,14 +36,15 @@ class RecentsList;
 class StartFavorites;
 
 // The launchers: the Quickly Launch row, its folders and order, the local icons, and the Start
-// Menu favorites. Owns one object per area; callers use their operations directly. While it
-// exists, emptying tracking's icon caches drops the built Quickly Launch lists too.
-class Launchers {
+// Menu favorites. Owns one object per area; callers use their operations directly, and the
+// taskbar's Quickly Launch row asks it through `QuicklyLaunchRow`. While it exists, emptying
+// tracking's icon caches drops the built Quickly Launch lists too.
+class Launchers final : public QuicklyLaunchRow {
 public:
     // `openPivo` opens the switcher (none: the switcher item does nothing).
     Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
         workspaces::WindowOperations& windows, shell::Alerts& alerts, std::function<void()> openPivo = {});
-    ~Launchers();
+    ~Launchers() override;
     Launchers(const Launchers&) = delete;
     Launchers& operator=(const Launchers&) = delete;
 
@@ -56,6 +59,17 @@ public:
     CustomLaunchers& customLaunchers() { return *custom_; }
     QuicklyLaunchRunner& runner() { return *runner_; }
     QuicklyLaunchPaths& paths() { return *paths_; }
+
+    // What the Quickly Launch row asks.
+    QList<QuicklyLaunchItem> rowItems() override;
+    std::optional<QuicklyLaunchItem> rowItem(const QString& id) override;
+    void runItem(const QuicklyLaunchItem& item) override;
+    void placeItems(const QStringList& ids, const QString& target, bool after) override;
+    void moveItemOneStep(const QString& id, int offset) override;
+    void moveItemToEdge(const QString& id, bool first) override;
+    void addDroppedPath(const QString& path) override;
+    void showDesktop() override;
+    QImage customBadgeImage() override;
 
 private:
     tracking::Tracking& tracking_;

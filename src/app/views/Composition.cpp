@@ -643,7 +643,8 @@ void Composition::createTaskbarController()
     rowServices.alerts = &alerts_;
     rowServices.status = statusServices_.get();
     rowServices.swell = swell_.get();
-    rowServices.quicklyLaunch = quicklyLaunchRowServices();
+    rowServices.quicklyLaunch = launchers_.get();
+    rowServices.requests = this;
     rowServices.displayAwake = displayAwake_.get();
     rowServices.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
         return taskButtons_->taskEntryWidget(slot, parent);
@@ -661,37 +662,6 @@ void Composition::createTaskbarController()
             view->setDraggedTaskID(row.state().draggedTaskID);
         }
     });
-}
-
-const QuicklyLaunchRowServices* Composition::quicklyLaunchRowServices()
-{
-    if (!launchers_)
-        return nullptr;
-    if (!quicklyLaunchRow_) {
-        // What the launchers do not offer yet stays unset: the row shows its entries disabled.
-        QuicklyLaunchRowServices s;
-        launchers::Launchers* l = launchers_.get();
-        s.items = [l] { return l->items().cachedQuicklyLaunchItems(); };
-        s.item = [l](const QString& id) { return l->items().quicklyLaunchItem(id); };
-        s.run = [l](const QuicklyLaunchItem& item) { l->runner().runQuicklyLaunchItem(item); };
-        s.openPivo = [this] {
-            if (switcher_)
-                switcher_->openSwitcher();
-        };
-        s.place = [l](const QStringList& ids, const QString& target, bool after) {
-            l->folders().placeQuicklyLaunchItems(ids, target, after);
-        };
-        s.moveOneStep = [l](const QString& id, int offset) {
-            l->maintenance().moveQuicklyLaunchItemOneStep(id, offset);
-        };
-        s.moveToEdge = [l](const QString& id, bool first) { l->maintenance().moveQuicklyLaunchItemToEdge(id, first); };
-        // A dropped file of another kind than the row keeps is left out.
-        s.addCustomPath = [l](const QString& path) { l->paths().addCustomQuicklyLaunchPath(path, false); };
-        s.showDesktop = [this] { workspaces_->windowOperations().performOnDesktopSpace(); };
-        s.customBadgeImage = [this] { return taskCommands_ ? taskCommands_->customBadgeImage() : QImage(); };
-        quicklyLaunchRow_ = std::make_unique<QuicklyLaunchRowServices>(std::move(s));
-    }
-    return quicklyLaunchRow_.get();
 }
 
 void Composition::closeWorkspacePopup()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "taskbar/taskrow/QuicklyLaunchRowServices.h"
 #include "app/CommandLine.h"
 #include "app/HeavyLoadProcess.h"
 #include "platform/Scheduler.h"
@@ -142,8 +141,6 @@ private:
     void hostApplicationSearch(startmenu::StartMenuView& menu, startmenu::StartMenuListColumn& list);
     void revealTaskbar();
     void closeWorkspacePopup();
-    // What the taskbar's Quickly Launch row asks of the launchers; none before they exist.
-    const QuicklyLaunchRowServices* quicklyLaunchRowServices();
     void stop();
     void stopComponents();
 
@@ -164,7 +161,6 @@ private:
     std::unique_ptr<tracking::Tracking> tracking_;
     // The devices' readings and the processor meter that the refresh tick samples.
     std::unique_ptr<taskbar::StatusServices> statusServices_;
-    std::unique_ptr<QuicklyLaunchRowServices> quicklyLaunchRow_;
     // The user's display hold; ended at quit.
     std::unique_ptr<taskbar::DisplayAwakeSession> displayAwake_;
     std::unique_ptr<workspaces::Workspaces> workspaces_;

@@ -13,14 +13,14 @@ namespace deze::taskbar {
 QWidget* QuicklyLaunchBarItem::build(const BarItemContext& bar, QWidget* row)
 {
     TaskbarRowsContext& rows = bar.rows;
-    if (!rows.quicklyLaunch) {
+    if (!rows.quicklyLaunch || !rows.requests) {
         auto* slot = new QWidget(row);
         slot->setObjectName(QStringLiteral("quicklyLaunch"));
         slot->setFixedSize(0, int(bar.height));
         return slot;
     }
     auto* view = new QuicklyLaunchView(rows.model, rows.platform.scheduler, *rows.quicklyLaunch,
-        TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)), row);
+        *rows.requests, TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)), row);
     if (rows.swell)
         view->magnifyWith(*rows.swell);
     QPointer<BarRowView> barRow = qobject_cast<BarRowView*>(row);

@@ -21,13 +21,16 @@ class QMenu;
 namespace deze {
 class AppModel;
 class TaskbarSwellCoordinator;
-struct QuicklyLaunchRowServices;
+}
+namespace deze::launchers {
+class QuicklyLaunchRow;
 }
 namespace deze::platform {
 struct Platform;
 }
 namespace deze::shell {
 class Alerts;
+class Requests;
 }
 
 namespace deze::taskbar {
@@ -108,8 +111,10 @@ struct TaskbarRowsContext {
     std::function<void(QRect)> onStartHover;
     // The devices' readings for the status controls; none: their slots stay empty.
     StatusServices* status = nullptr;
-    // What the Quickly Launch row asks of the launchers; none: its slot stays empty.
-    const QuicklyLaunchRowServices* quicklyLaunch = nullptr;
+    // What the Quickly Launch row asks of the launchers, and the requests its switcher item makes;
+    // without both its slot stays empty.
+    launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
+    shell::Requests* requests = nullptr;
     // The display hold that row 1's end cap switches; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
     // Opens the Settings window at one entry ("search.badge"); nothing while unset.

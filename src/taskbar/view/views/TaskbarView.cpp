@@ -72,6 +72,7 @@ TaskbarView::TaskbarView(
     context_->taskEntryWidget = services_.taskEntryWidget;
     context_->status = services_.status;
     context_->quicklyLaunch = services_.quicklyLaunch;
+    context_->requests = services_.requests;
     context_->displayAwake = services_.displayAwake;
     startButtonActions_
         = std::make_unique<StartButtonActions>(model_, scheduler_, *hover_, services_.commands,

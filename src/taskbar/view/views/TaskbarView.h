@@ -22,7 +22,6 @@ class QGraphicsView;
 namespace deze {
 class AppModel;
 class TaskbarSwellCoordinator;
-struct QuicklyLaunchRowServices;
 } // namespace deze
 namespace deze::shell {
 class TaskbarInputProbeView;
@@ -32,6 +31,10 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
+class Requests;
+}
+namespace deze::launchers {
+class QuicklyLaunchRow;
 }
 
 namespace deze::taskbar {
@@ -59,8 +62,10 @@ struct TaskbarRowServices {
     StatusServices* status = nullptr;
     // The magnifier of the bar's items; none: nothing is magnified.
     TaskbarSwellCoordinator* swell = nullptr;
-    // What the Quickly Launch row asks of the launchers; none: its slot stays empty.
-    const QuicklyLaunchRowServices* quicklyLaunch = nullptr;
+    // What the Quickly Launch row asks of the launchers, and the requests its switcher item makes;
+    // without both its slot stays empty.
+    launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
+    shell::Requests* requests = nullptr;
     // The display hold of row 1's end cap; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
 };
