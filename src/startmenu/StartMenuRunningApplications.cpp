@@ -2,7 +2,6 @@
 
 #include "appearance/CustomIcons.h"
 #include "model/AppModel.h"
-#include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
@@ -110,19 +109,8 @@ bool StartMenuRunningApplications::quitRunningApplication(const Application& app
 
 void StartMenuRunningApplications::activate(const Application& application)
 {
-    auto& workspace = platform_.workspace;
-    if (!workspace.runningApplication(application.processIdentifier))
-        return;
-    const auto pid = application.processIdentifier;
-    if (const auto windows = workspaces_.windowOperations().copyAXWindows(pid);
-        windows && !windows->isEmpty()) {
-        for (const auto& window : *windows)
-            platform_.accessibility.setAttributeValue(window, platform::ax::Minimized, false);
-        tracking_.taskActivation().raiseAXWindow(windows->front(), pid);
-    }
-    workspace.unhide(pid);
-    workspace.activate(pid, platform::ActivationOption::AllWindows);
-    tracking_.scheduleActionRefresh();
+    if (tracking_.taskActivation().openApplication(application.processIdentifier))
+        tracking_.scheduleActionRefresh();
 }
 
 QList<RunningAppItem> StartMenuRunningApplications::windows(const Application& application) const
