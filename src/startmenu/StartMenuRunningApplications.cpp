@@ -2,6 +2,7 @@
 
 #include "appearance/CustomIcons.h"
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
@@ -117,7 +118,8 @@ QList<RunningAppItem> StartMenuRunningApplications::windows(const Application& a
 {
     QList<RunningAppItem> items;
     for (const auto& item : model_.runningApps())
-        if (item.processIdentifier == application.processIdentifier && !item.id.startsWith(u"workspace:"))
+        if (item.processIdentifier == application.processIdentifier
+            && EntryId::kindOf(item.id) != EntryId::Kind::Workspace)
             items.append(item);
     return items;
 }
