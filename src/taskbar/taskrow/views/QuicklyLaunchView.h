@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/TemplateImages.h"
 #include "model/LauncherRecords.h"
 #include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowServices.h"
@@ -106,6 +107,8 @@ public:
     const QuicklyLaunchRowServices& services() const { return services_; }
     const taskbar::TaskbarPalette& ink() const { return ink_; }
     ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
+    // Which of the items' icons are shapes, for every item the row makes.
+    appearance::TemplateImages& templateImages() { return templateImages_; }
     QList<QuicklyLaunchItemButton*> itemButtons() const;
     // The items, now and after every rebuild, take part in the bar's magnification.
     void magnifyWith(TaskbarSwellCoordinator& swell);
@@ -159,6 +162,7 @@ private:
     QuicklyLaunchRowServices services_;
     taskbar::TaskbarPalette ink_;
     ExternalTaskHoverCoordinator hoverActions_;
+    appearance::TemplateImages templateImages_;
     QList<QuicklyLaunchItem> items_;
     QList<QPointer<QuicklyLaunchItemButton>> buttons_;
     int side_ = 22;
