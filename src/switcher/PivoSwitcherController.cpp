@@ -5,10 +5,8 @@
 #include "platform/InputEvents.h"
 #include "platform/Platform.h"
 #include "platform/Screens.h"
-#include "platform/Workspace.h"
 #include "switcher/SwitcherLog.h"
 #include "tracking/Tracking.h"
-#include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/actions/Permissions.h"
 #include "tracking/actions/RecentWindows.h"
@@ -496,37 +494,13 @@ void PivoSwitcherController::openSelection()
     openApplication(*selection.applicationID);
 }
 
-void PivoSwitcherController::raiseWindow(const RunningAppItem& window, bool record)
-{
-    const qint32 pid = window.processIdentifier;
-    if (!platform_.workspace.runningApplication(pid))
-        return;
-    if (record && !window.isActive)
-        tracking_.noteRecentWindow(window);
-    std::optional<platform::AXElement> element;
-    if (model_.accessibilityTrusted())
-        element = tracking_.taskActivation().axWindowForTask(window);
-    if (!element) {
-        platform_.workspace.unhide(pid);
-        platform_.workspace.activate(pid, platform::ActivationOption::AllWindows);
-        return;
-    }
-    if (tracking_.accessibilityAccess().isAXWindowMinimized(*element))
-        (void)platform_.accessibility.setAttributeValue(*element, platform::ax::Minimized, false);
-    platform_.workspace.unhide(pid);
-    platform_.workspace.activate(pid, platform::ActivationOption::None);
-    tracking_.taskActivation().raiseAXWindow(*element, pid);
-    if (record)
-        tracking_.scheduleActionRefresh();
-}
-
 void PivoSwitcherController::openWindow(const QString& windowID)
 {
     const auto window = findSwitcherWindow(windowID);
     dismissSwitcher();
     if (window) {
         qCInfo(lcSwitcher).noquote() << "opening window" << window->id;
-        raiseWindow(*window, true);
+        tracking_.taskActivation().raiseTaskWindow(*window);
     }
 }
 
@@ -653,7 +627,7 @@ void PivoSwitcherController::updatePreviewForSelection()
     const auto window = findSwitcherWindow(*selection.windowID);
     if (!window)
         return;
-    raiseWindow(*window, false);
+    tracking_.taskActivation().raiseTaskWindow(*window, tracking::RaiseKind::Preview);
     // The raised window went over the panel.
     if (panel_ && panel_->isVisible())
         panel_->orderFront();

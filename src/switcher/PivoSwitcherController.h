@@ -152,8 +152,6 @@ private:
     void takeKeyboard();
     void removeKeyMonitors();
     void resetSelectionToLockRow();
-    // Brings the window forward; `record` notes it as recent and schedules the refresh after it.
-    void raiseWindow(const RunningAppItem& window, bool record);
     bool controlHeld() const;
 
     AppModel& model_;

@@ -122,6 +122,22 @@ TEST_F(WindowActionsTest, MaximizeUnminimizesFirstAndStopsWhenAWriteFails)
     EXPECT_EQ(window->frame.size(), QSizeF(800, 600));
 }
 
+TEST_F(WindowActionsTest, MaximizeLeavesAWindowThatStaysMinimizedAndItsApplicationAlone)
+{
+    setScreens({ screen(QStringLiteral("main"), { 0, 0, 1920, 1080 }, { 0, 30, 1920, 1000 }) });
+    auto& editor = app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    const auto& other = app(QStringLiteral("Other"), { QStringLiteral("Elsewhere") });
+    desktop().activateApplication(other.pid);
+    const auto notes = task(QStringLiteral("Notes"));
+    desktop().setMinimized(desktop().windowTitled(QStringLiteral("Notes"))->number, true);
+    editor.ax.writeErrors.insert(platform::ax::Minimized, platform::AXError::CannotComplete);
+    tracking().windowActions().maximizeTaskWindow(notes);
+    const auto* window = desktop().windowTitled(QStringLiteral("Notes"));
+    EXPECT_TRUE(window->minimized);
+    EXPECT_EQ(window->frame.size(), QSizeF(800, 600));
+    EXPECT_EQ(desktop().activePid(), other.pid);
+}
+
 TEST_F(WindowActionsTest, ShowDesktopOnlyActsFromANonDesktopWorkspace)
 {
     NotingCycle cycle;

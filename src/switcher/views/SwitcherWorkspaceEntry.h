@@ -2,6 +2,8 @@
 
 #include "model/TaskRecords.h"
 
+#include "model/EntryId.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -41,7 +43,7 @@ public:
     SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look, SwitcherViewActions& actions,
         QWidget* parent = nullptr);
 
-    static QString colorKey(const QString& workspaceID) { return QStringLiteral("workspace:") + workspaceID; }
+    static QString colorKey(const QString& workspaceID) { return EntryId::workspace(workspaceID).text(); }
     // The entry of a workspace as the list and the tiles show it, with its temporary colour.
     static SwitcherWorkspaceEntry* make(Form form, const ManagedWorkspaceTask& workspace,
         const AppModel& model, SwitcherViewActions& actions, const Selection& selection,

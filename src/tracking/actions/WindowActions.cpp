@@ -79,13 +79,9 @@ void WindowActions::resizeToVisibleFrame(const RunningAppItem& task, double frac
     const auto element = tracking_.accessibilityAccess().axWindowForItem(task, *windows);
     if (!element)
         return;
-    auto& ax = platform_.accessibility;
-    if (tracking_.accessibilityAccess().isAXWindowMinimized(*element)
-        && ax.setAttributeValue(*element, platform::ax::Minimized, false) != platform::AXError::Success)
+    if (!tracking_.taskActivation().raiseWindow(*element, pid, { .stopIfStillMinimized = true }))
         return;
-    platform_.workspace.unhide(pid);
-    platform_.workspace.activate(pid, platform::ActivationOption::None);
-    tracking_.taskActivation().raiseAXWindow(*element, pid);
+    auto& ax = platform_.accessibility;
 
     // A system with a maximized state of its own fills the work area and gives the old frame back.
     const auto maximized = ax.setWindowMaximized(*element, fraction >= 1.0);

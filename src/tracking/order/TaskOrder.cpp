@@ -152,8 +152,8 @@ void TaskOrder::takeOutOfGroups(const TaskList& items)
 
 void TaskOrder::moveTaskEntry(const QString& dragged, const QString& target, bool after)
 {
-    if (dragged.startsWith(draggedWorkspacePrefix)) {
-        const QString entry = EntryId::workspace(dragged.mid(draggedWorkspacePrefix.size())).text();
+    if (dragged.startsWith(EntryId::workspaceDragPrefix)) {
+        const QString entry = EntryId::workspace(dragged.mid(EntryId::workspaceDragPrefix.size())).text();
         const auto key = taskOrderKey(target);
         if (!key || *key == entry)
             return;
@@ -171,7 +171,7 @@ void TaskOrder::moveTaskEntry(const QString& dragged, const QString& target, boo
     const auto items = dragged_.draggedTaskItems(dragged);
     if (items.isEmpty())
         return;
-    if (dragged.startsWith(draggedGroupPrefix)) {
+    if (dragged.startsWith(EntryId::groupDragPrefix)) {
         QStringList ids;
         for (const auto& item : items)
             ids.append(item.id);
@@ -179,7 +179,7 @@ void TaskOrder::moveTaskEntry(const QString& dragged, const QString& target, boo
         return;
     }
     std::optional<QString> anchor;
-    if (dragged.startsWith(draggedGroupWindowPrefix)) {
+    if (dragged.startsWith(EntryId::groupWindowDragPrefix)) {
         anchor = groupAnchor(items.first(), false);
         takeOutOfGroups(items);
     }
@@ -260,8 +260,8 @@ void TaskOrder::moveTaskEntries(const QStringList& ids, const QString& target, b
 void TaskOrder::moveTaskEntryToEnd(const QString& dragged, bool toFront)
 {
     std::optional<QString> workspaceEntry;
-    if (dragged.startsWith(draggedWorkspacePrefix))
-        workspaceEntry = EntryId::workspace(dragged.mid(draggedWorkspacePrefix.size())).text();
+    if (dragged.startsWith(EntryId::workspaceDragPrefix))
+        workspaceEntry = EntryId::workspace(dragged.mid(EntryId::workspaceDragPrefix.size())).text();
     else if (EntryId::kindOf(dragged) == EntryId::Kind::Workspace)
         workspaceEntry = dragged;
     if (workspaceEntry) {
@@ -280,10 +280,10 @@ void TaskOrder::moveTaskEntryToEnd(const QString& dragged, bool toFront)
     if (items.isEmpty())
         return;
     std::optional<QString> anchor;
-    if (dragged.startsWith(draggedGroupWindowPrefix)) {
+    if (dragged.startsWith(EntryId::groupWindowDragPrefix)) {
         anchor = groupAnchor(items.first(), true);
         takeOutOfGroups(items);
-    } else if (!dragged.startsWith(draggedGroupPrefix)) {
+    } else if (!dragged.startsWith(EntryId::groupDragPrefix)) {
         // A single task moved to an end stays out of automatic grouping from then on.
         takeOutOfGroups(items);
     }

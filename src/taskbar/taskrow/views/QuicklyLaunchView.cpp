@@ -67,7 +67,7 @@ QuicklyLaunchItemButton::QuicklyLaunchItemButton(
     setAcceptDrops(true);
     setMouseTracking(true);
     bitmap_.setImage(item_.icon);
-    template_.setImage(item_.icon);
+    template_.setImage(item_.icon, row_.templateImages());
     connect(this, &QAbstractButton::clicked, this, [this] { row_.runItem(item_); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/TemplateImages.h"
 #include "model/LauncherRecords.h"
 #include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
 #include "taskbar/status/views/StatusPaintNote.h"
@@ -112,6 +113,8 @@ public:
     launchers::QuicklyLaunchRow& launchers() const { return launchers_; }
     const taskbar::TaskbarPalette& ink() const { return ink_; }
     ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
+    // Which of the items' icons are shapes, for every item the row makes.
+    appearance::TemplateImages& templateImages() { return templateImages_; }
     QList<QuicklyLaunchItemButton*> itemButtons() const;
     // The items, now and after every rebuild, take part in the bar's magnification.
     void magnifyWith(TaskbarSwellCoordinator& swell);
@@ -166,6 +169,7 @@ private:
     shell::Requests& requests_;
     taskbar::TaskbarPalette ink_;
     ExternalTaskHoverCoordinator hoverActions_;
+    appearance::TemplateImages templateImages_;
     QList<QuicklyLaunchItem> items_;
     QList<QPointer<QuicklyLaunchItemButton>> buttons_;
     int side_ = 22;
