@@ -22,8 +22,8 @@ namespace {
 constexpr int lastAttemptThatWaits = 11;
 } // namespace
 
-NewWindowMethods::NewWindowMethods(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-    workspaces::WindowOperations& windows, NewWindowMechanics& mechanics)
+NewWindowMethods::NewWindowMethods(AppModel& model, platform::Platform& platform,
+    tracking::Tracking& tracking, workspaces::WindowOperations& windows, NewWindowMechanics& mechanics)
     : model_(model),
       platform_(platform),
       tracking_(tracking),
@@ -45,9 +45,8 @@ void NewWindowMethods::runNewWindowMethod(const QString& method, const QString& 
 {
     auto& workspace = platform_.workspace;
     if (method == safariStartPageURL || method == finderHomeFolderURL) {
-        const QUrl url = method == safariStartPageURL
-            ? QUrl(u"x-safari-https://"_s)
-            : QUrl::fromLocalFile(platform_.paths.home() + u'/');
+        const QUrl url = method == safariStartPageURL ? QUrl(u"x-safari-https://"_s)
+                                                      : QUrl::fromLocalFile(platform_.paths.home() + u'/');
         if (!url.isValid())
             return;
         workspace.openUrl(url);
@@ -80,11 +79,12 @@ void NewWindowMethods::runNewWindowMethod(const QString& method, const QString& 
 
 void NewWindowMethods::runSafariNewWindowMethod()
 {
-    runNewWindowMethod(
-        model_.quicklyLaunchSafariNewWindowMethod(), u"com.apple.Safari"_s, u"make new document"_s, { u"New Window"_s });
+    runNewWindowMethod(model_.quicklyLaunchSafariNewWindowMethod(), u"com.apple.Safari"_s,
+        u"make new document"_s, { u"New Window"_s });
 }
 
-void NewWindowMethods::runWithAppleScriptSubMethod(const QString& bundleIdentifier, std::function<void()> action)
+void NewWindowMethods::runWithAppleScriptSubMethod(
+    const QString& bundleIdentifier, std::function<void()> action)
 {
     const double wait = model_.quicklyLaunchAppleScriptWaitMS() / 1000.0;
     const QString process = model_.quicklyLaunchAppleScriptProcess();
@@ -100,8 +100,8 @@ void NewWindowMethods::runWithAppleScriptSubMethod(const QString& bundleIdentifi
         windows_.performAfterDelay(wait, std::move(action), bundleIdentifier);
     } else if (process == u"Desktop WS") {
         if (away)
-            if (const auto desktop = tracking::desktopManagedWorkspace(model_); desktop && tracking_.refreshCycle())
-                tracking_.refreshCycle()->switchToManagedWorkspace(*desktop);
+            if (const auto desktop = tracking::desktopManagedWorkspace(model_))
+                emit tracking_.refreshCycle().switchToManagedWorkspace(*desktop);
         windows_.performAfterDelay(wait, std::move(action), bundleIdentifier);
     } else {
         windows_.performLauncherOnDesktopSpace(wait, std::move(action), bundleIdentifier);
@@ -111,12 +111,12 @@ void NewWindowMethods::runWithAppleScriptSubMethod(const QString& bundleIdentifi
 void NewWindowMethods::runOnDesktopSpaceFirst(std::function<void()> action)
 {
     const auto desktop = awayFromDesktop() ? tracking::desktopManagedWorkspace(model_) : std::nullopt;
-    if (!desktop || !tracking_.refreshCycle()) {
+    if (!desktop) {
         if (action)
             action();
         return;
     }
-    tracking_.refreshCycle()->switchToManagedWorkspace(*desktop);
+    emit tracking_.refreshCycle().switchToManagedWorkspace(*desktop);
     later_.after(platform::seconds(0.2), [action = std::move(action)] {
         if (action)
             action();
@@ -170,7 +170,8 @@ void NewWindowMethods::postNewWindowShortcut(
     });
 }
 
-void NewWindowMethods::runAccessibilityMenuMethod(const QString& bundleIdentifier, const QStringList& menuItemTitles)
+void NewWindowMethods::runAccessibilityMenuMethod(
+    const QString& bundleIdentifier, const QStringList& menuItemTitles)
 {
     if (!model_.accessibilityTrusted()) {
         runNewWindowMethod(appleScript, bundleIdentifier, QString(), menuItemTitles);

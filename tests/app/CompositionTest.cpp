@@ -6,11 +6,11 @@
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "panels/views/StartMenuPanelController.h"
+#include "panels/views/TaskbarPanelController.h"
+#include "platform/InputEvents.h"
 #include "startmenu/views/FindAnythingField.h"
 #include "startmenu/views/SearchResultsList.h"
 #include "startmenu/views/StartMenuRowButton.h"
-#include "panels/views/TaskbarPanelController.h"
-#include "platform/InputEvents.h"
 #include "support/Printers.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
@@ -25,10 +25,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QTest>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -272,7 +272,9 @@ TEST_F(CompositionTest, TheMagnifierFollowsTheMethodAndTheTrackingAsksItForUpdat
     model().set(setting::taskbarMagnificationMode, u"None"_s);
     EXPECT_FALSE(swell->magnificationEnabled());
     EXPECT_FALSE(swell->isMonitoring());
-    EXPECT_TRUE(bool(composition->tracking()->swellUpdateHandler));
+    // Tracking's requests for an update reach the coordinator (the connection is there to undo).
+    EXPECT_TRUE(QObject::disconnect(composition->tracking(), &tracking::Tracking::swellUpdateRequested, swell,
+        &TaskbarSwellCoordinator::scheduleUpdate));
 }
 
 TEST_F(CompositionTest, QuitRequestsFromTheComponentsAndOtherInstancesTakeTheSamePath)

@@ -48,9 +48,9 @@
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/views/FavoritesTreeView.h"
 #include "startmenu/views/FindAnythingField.h"
-#include "startmenu/views/StartMenuApplicationButtons.h"
 #include "startmenu/views/SearchFilesRow.h"
 #include "startmenu/views/SearchResultsList.h"
+#include "startmenu/views/StartMenuApplicationButtons.h"
 #include "startmenu/views/StartMenuListColumn.h"
 #include "startmenu/views/StartMenuPlacesColumn.h"
 #include "startmenu/views/StartMenuRecentRows.h"
@@ -65,12 +65,12 @@
 #include "taskbar/status/DisplayAwakeSession.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/taskrow/views/TaskRow.h"
-#include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
-#include "tracking/actions/ApplicationOpening.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/actions/ApplicationOpening.h"
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconCaches.h"
@@ -89,8 +89,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLayout>
 #include <QMetaObject>
 #include <QUrl>
@@ -272,9 +272,9 @@ void Composition::continueStartUp()
     runtimeIssues_->reportPendingIssueAtStartup();
     // What the start-up read and drew only once (entries, themes, full-size images) goes back to
     // the system once its first refreshes have settled; the allocator would keep it for later.
-    startUpHeapRelease_ = platform_.scheduler.singleShot(
-        platform::seconds(tracking::HeapRelease::settleSeconds),
-        [this] { platform_.processScheduling.releaseFreedMemory(); });
+    startUpHeapRelease_
+        = platform_.scheduler.singleShot(platform::seconds(tracking::HeapRelease::settleSeconds),
+            [this] { platform_.processScheduling.releaseFreedMemory(); });
 }
 
 void Composition::unregisterLoginItemAndEnd()
@@ -350,7 +350,8 @@ void Composition::createSwellCoordinator()
         return panel && panel->mainTaskbarRegionIntersects(rect);
     };
     swellSwitch_ = std::make_unique<SwellEngineSwitch>(*model_, *swell_);
-    tracking_->swellUpdateHandler = [this] { swell_->scheduleUpdate(); };
+    QObject::connect(tracking_.get(), &tracking::Tracking::swellUpdateRequested, swell_.get(),
+        &TaskbarSwellCoordinator::scheduleUpdate);
 }
 
 void Composition::createSettingsPanel()
@@ -482,10 +483,12 @@ void Composition::hostApplicationSearch(startmenu::StartMenuView& menu, startmen
                         if (folder != appButtons_->userApplicationsFolder() && openFolder(folder))
                             return;
                 },
-            .icon = [this](const QString& path) {
-                return tracking_ ? tracking_->appIcons().applicationIconForURL(path, std::nullopt, std::nullopt)
-                                 : QImage();
-            } },
+            .icon =
+                [this](const QString& path) {
+                    return tracking_
+                        ? tracking_->appIcons().applicationIconForURL(path, std::nullopt, std::nullopt)
+                        : QImage();
+                } },
         row);
     const bool fieldFirst = startmenu::StartMenuLocation { model_->taskbarLocation() }.startAtRightSide();
     rowLayout->addWidget(fieldFirst ? static_cast<QWidget*>(field) : buttons, fieldFirst ? 1 : 0);
@@ -659,7 +662,8 @@ const QuicklyLaunchRowServices* Composition::quicklyLaunchRowServices()
         s.moveOneStep = [l](const QString& id, int offset) {
             l->maintenance().moveQuicklyLaunchItemOneStep(id, offset);
         };
-        s.moveToEdge = [l](const QString& id, bool first) { l->maintenance().moveQuicklyLaunchItemToEdge(id, first); };
+        s.moveToEdge
+            = [l](const QString& id, bool first) { l->maintenance().moveQuicklyLaunchItemToEdge(id, first); };
         // A dropped file of another kind than the row keeps is left out.
         s.addCustomPath = [l](const QString& path) { l->paths().addCustomQuicklyLaunchPath(path, false); };
         s.showDesktop = [this] { workspaces_->windowOperations().performOnDesktopSpace(); };
@@ -733,8 +737,6 @@ void Composition::stopComponents()
     if (taskButtons_)
         closeWorkspacePopup();
     taskButtons_.reset();
-    if (tracking_)
-        tracking_->swellUpdateHandler = nullptr;
     swellSwitch_.reset();
     swell_.reset();
     startMenuRunning_.reset();

@@ -8,7 +8,7 @@
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/refresh/RefreshStages.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +75,7 @@ void IconCaches::reloadApplicationIcon(qint32 pid)
     bool changed = false;
     if (auto list = redrawn(model_.runningApps())) {
         model_.replace(state::runningApps, std::move(*list));
-        tracking_.refreshStages().refreshTabTimestamps();
+        tracking_.workspaceTaskItems().refreshTabTimestamps();
         changed = true;
     }
     if (const auto scanned = model_.scannedRunningApps())
@@ -137,7 +137,7 @@ void IconCaches::reloadApplicationIcons()
     clearApplicationIconCache();
     const int n = tracking_.appIcons().iconPixelSize();
     model_.replace(state::runningApps, refreshedTaskIcons(model_.runningApps(), n));
-    tracking_.refreshStages().refreshTabTimestamps();
+    tracking_.workspaceTaskItems().refreshTabTimestamps();
     if (const auto scanned = model_.scannedRunningApps())
         model_.replace(state::scannedRunningApps, refreshedTaskIcons(*scanned, n));
     if (!model_.lastGoodDesktopRunningApps().isEmpty())

@@ -1,8 +1,13 @@
 #pragma once
 
+namespace deze {
+class AppModel;
+}
+
 namespace deze::tracking {
 
-class Tracking;
+class RefreshCycle;
+class CustomGroups;
 class IconCaches;
 class TaskbarRefreshes;
 
@@ -10,15 +15,18 @@ class TaskbarRefreshes;
 // full one that rebuilds the taskbar from the settings and the central refresh alone.
 class ArrangementReset {
 public:
-    ArrangementReset(Tracking& tracking, IconCaches& icons, TaskbarRefreshes& refreshes)
-        : tracking_(tracking), icons_(icons), refreshes_(refreshes)
+    ArrangementReset(AppModel& model, RefreshCycle& cycle, CustomGroups& customGroups, IconCaches& icons,
+        TaskbarRefreshes& refreshes)
+        : model_(model), cycle_(cycle), customGroups_(customGroups), icons_(icons), refreshes_(refreshes)
     { }
 
     void resetTaskOrderAndGrouping();
     void rebuildTaskbar();
 
 private:
-    Tracking& tracking_;
+    AppModel& model_;
+    RefreshCycle& cycle_;
+    CustomGroups& customGroups_;
     IconCaches& icons_;
     TaskbarRefreshes& refreshes_;
 };

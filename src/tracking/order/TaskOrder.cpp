@@ -364,6 +364,30 @@ bool TaskOrder::taskSortPrecedes(
     return precedesAtTheSamePlace(a, b, previousIndex);
 }
 
+void TaskOrder::notePreviousPositions(bool publish)
+{
+    // Taken just before the refresh takes its base list from the same state.
+    const auto& scanned = model_.scannedRunningApps();
+    const TaskList& base = publish || !scanned ? model_.runningApps() : *scanned;
+    if (!indexedBase_.isSharedWith(base) || indexedBase_.size() != base.size()) {
+        indexedBase_ = base;
+        previousIndex_.clear();
+        previousIndex_.reserve(base.size());
+        // Backwards, so that each identifier ends with its first position.
+        for (qsizetype i = base.size() - 1; i >= 0; --i)
+            previousIndex_.insert(base.at(i).id, int(i));
+    }
+    indexed_ = true;
+}
+
+TaskList TaskOrder::sortedForRefresh(const TaskList& ordered)
+{
+    static const QHash<QString, int> none;
+    const auto sorted = sortedByTaskOrder(ordered, indexed_ ? previousIndex_ : none);
+    indexed_ = false;
+    return sorted;
+}
+
 TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QString, int>& previousIndex) const
 {
     // Positions looked up once, so a sort costs no scan of the stored order per comparison.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/StateTypes.h"
-#include "tracking/refresh/RefreshStages.h"
+#include "tracking/refresh/RefreshLists.h"
+
+#include <QHash>
 
 #include <functional>
 #include <optional>
@@ -31,7 +33,10 @@ public:
     void moveTaskEntryToEnd(const QString& dragged, bool toFront);
     QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const;
 
-    // The refresh's share.
+    // The refresh's share. As a refresh that gets as far as a list starts, the previous positions
+    // (the sort's second key) from the list it starts from; the sort of that refresh uses them.
+    void notePreviousPositions(bool publish);
+    TaskList sortedForRefresh(const TaskList& ordered);
     bool taskSortPrecedes(
         const RunningAppItem& a, const RunningAppItem& b, const QHash<QString, int>& previousIndex) const;
     TaskList sortedByTaskOrder(const TaskList& ordered, const QHash<QString, int>& previousIndex) const;
@@ -59,6 +64,12 @@ private:
     // and every refresh sorts by it.
     mutable QStringList positionedOrder_;
     mutable QHash<QString, qsizetype> positions_;
+    // The previous positions, with the list they were taken from: a refresh that starts from the
+    // same list as the last one finds them made.
+    QHash<QString, int> previousIndex_;
+    TaskList indexedBase_;
+    // Whether a refresh is under way: a sort outside one knows no previous positions.
+    bool indexed_ = false;
 };
 
 } // namespace deze::tracking

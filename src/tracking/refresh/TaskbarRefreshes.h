@@ -5,13 +5,13 @@
 namespace deze {
 class AppModel;
 }
-namespace deze::platform {
-struct Platform;
-}
-
 namespace deze::tracking {
 
-class Tracking;
+class Refreshing;
+class RefreshCycle;
+class WindowScanner;
+class ActionRefresh;
+class ApplicationObservers;
 class LiveTabColors;
 
 // The moments that need the refresh timers out of the way or one immediate refresh: drags and
@@ -19,7 +19,9 @@ class LiveTabColors;
 // a setting changed the task list, and the teardown at quit.
 class TaskbarRefreshes {
 public:
-    TaskbarRefreshes(Tracking& tracking, LiveTabColors& colors);
+    TaskbarRefreshes(AppModel& model, platform::Scheduler& scheduler, Refreshing& refreshes,
+        RefreshCycle& cycle, WindowScanner& scanner, ActionRefresh& actionRefresh,
+        ApplicationObservers& observers, LiveTabColors& colors);
 
     void suspendRefreshForTaskbarDrag();
     void suspendRefreshForTaskResize();
@@ -37,9 +39,13 @@ private:
     void confirmLater(int delayMS, bool rescheduleAfter);
     void reapplyHere();
 
-    Tracking& tracking_;
     AppModel& model_;
-    platform::Platform& platform_;
+    platform::Scheduler& scheduler_;
+    Refreshing& refreshes_;
+    RefreshCycle& cycle_;
+    WindowScanner& scanner_;
+    ActionRefresh& actionRefresh_;
+    ApplicationObservers& observers_;
     LiveTabColors& colors_;
     platform::ScopedTimer confirmTimer_;
     platform::ScopedTimer reapplyTimer_;

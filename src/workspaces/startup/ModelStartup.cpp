@@ -13,7 +13,7 @@
 #include "tracking/actions/Permissions.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/order/DraggedEntries.h"
-#include "tracking/refresh/RefreshStages.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/list/WorkspaceTaskList.h"
@@ -84,8 +84,8 @@ void ModelStartup::startModelObservers()
     auto& defaults = model_.defaultsDomain();
     const bool newOnboarding = !usesOlderPermissionFlow();
     const bool setupPending = isPermissionSetupPending(defaults, newOnboarding)
-        && shouldPresentPermissionSetup(defaults, tracking_.permissions().usesNewPermissionOnboarding(),
-            model_.accessibilityTrusted());
+        && shouldPresentPermissionSetup(
+            defaults, tracking_.permissions().usesNewPermissionOnboarding(), model_.accessibilityTrusted());
     if (!model_.accessibilityTrusted() || setupPending)
         requestAccessibilityAtStartup();
 
@@ -96,7 +96,7 @@ void ModelStartup::startModelObservers()
     timers_.rescheduleRefreshTimers();
 
     model_.set(state::runningApps, TaskList());
-    tracking_.refreshStages().refreshTabTimestamps();
+    tracking_.workspaceTaskItems().refreshTabTimestamps();
     model_.set(state::scannedRunningApps, std::nullopt);
     model_.set(state::initialWindowListReady, false);
 
@@ -113,13 +113,14 @@ void ModelStartup::registerObservers()
     // Each reaction runs on a later turn of the main loop, one after another.
     auto plain = [this](bool activated) {
         return [this, activated](const RunningApplication&) {
-            deferred_.later([this, activated] { handleWorkspaceApplicationNotification(activated, std::nullopt); });
+            deferred_.later(
+                [this, activated] { handleWorkspaceApplicationNotification(activated, std::nullopt); });
         };
     };
     // A new process has never been scanned: it counts as changed, or the refresh that only looks
     // at changed processes would pass it by until something else marks it.
-    observers_.push_back(QObject::connect(
-        &workspace, &Workspace::applicationLaunched, [this](const RunningApplication& app) {
+    observers_.push_back(
+        QObject::connect(&workspace, &Workspace::applicationLaunched, [this](const RunningApplication& app) {
             const qint32 pid = app.pid;
             deferred_.later([this, pid] {
                 if (pid > 0)
@@ -142,7 +143,8 @@ void ModelStartup::registerObservers()
         [this] { deferred_.later([this] { handleActiveSpaceChange(); }); }));
     auto reason = [this](const char* name, bool inactive) {
         return [this, name, inactive] {
-            deferred_.later([this, name, inactive] { updateInactiveReason(QString::fromLatin1(name), inactive); });
+            deferred_.later(
+                [this, name, inactive] { updateInactiveReason(QString::fromLatin1(name), inactive); });
         };
     };
     using platform::SessionEvents;
@@ -222,7 +224,7 @@ void ModelStartup::runStartupRefresh()
     model_.set(state::accessibilityTrusted, platform_.accessibility.isProcessTrusted());
     if (!model_.accessibilityTrusted()) {
         model_.set(state::runningApps, TaskList());
-        tracking_.refreshStages().refreshTabTimestamps();
+        tracking_.workspaceTaskItems().refreshTabTimestamps();
         startupRefreshTask_ = deferred_.after(2.0, [this] { runStartupRefresh(); });
         return;
     }
@@ -266,7 +268,7 @@ void ModelStartup::removeTasksOfProcess(qint32 pid)
         return list;
     };
     model_.set(state::runningApps, without(model_.runningApps()));
-    tracking_.refreshStages().refreshTabTimestamps();
+    tracking_.workspaceTaskItems().refreshTabTimestamps();
     if (model_.scannedRunningApps())
         model_.set(state::scannedRunningApps, without(*model_.scannedRunningApps()));
     auto order = model_.taskOrder();
@@ -301,11 +303,12 @@ void ModelStartup::handleActiveSpaceChange()
 
 void ModelStartup::restoreLastGoodDesktopTasks()
 {
-    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS() || model_.lastGoodDesktopRunningApps().isEmpty())
+    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS()
+        || model_.lastGoodDesktopRunningApps().isEmpty())
         return;
     const auto good = model_.lastGoodDesktopRunningApps();
     model_.set(state::runningApps, good);
-    tracking_.refreshStages().refreshTabTimestamps();
+    tracking_.workspaceTaskItems().refreshTabTimestamps();
     model_.set(state::scannedRunningApps, good);
     switcher_.abandonDesktopScanCycle();
 }
