@@ -1,5 +1,6 @@
 #include "launchers/Launchers.h"
 
+#include "appearance/IconCaches.h"
 #include "launchers/CustomLaunchers.h"
 #include "launchers/NewWindowMechanics.h"
 #include "launchers/NewWindowMethods.h"
@@ -34,22 +35,23 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
       methods_(std::make_unique<NewWindowMethods>(model, platform, tracking, windows, *mechanics_)),
       custom_(std::make_unique<CustomLaunchers>(
           model, platform, tracking, *items_, *methods_, *mechanics_, alerts)),
-      runner_(std::make_unique<QuicklyLaunchRunner>(model, platform, tracking, windows, *items_, *methods_, *custom_,
-          QuicklyLaunchRunner::Services { .openPivo = std::move(openPivo) })),
+      runner_(std::make_unique<QuicklyLaunchRunner>(model, platform, tracking, windows, *items_, *methods_,
+          *custom_, QuicklyLaunchRunner::Services { .openPivo = std::move(openPivo) })),
       paths_(std::make_unique<QuicklyLaunchPaths>(model, platform, tracking, *items_, *custom_))
 {
-    tracking_.quicklyLaunchCachesClearHandler = [this] {
-        items_->dropItemCaches();
-        items_->dropDrawnIcons();
-        paths_->dropBuiltInApps();
-    };
+    iconCachesCleared_
+        = QObject::connect(&tracking_.iconCaches(), &appearance::IconCaches::cleared, items_.get(), [this] {
+              items_->dropItemCaches();
+              items_->dropDrawnIcons();
+              paths_->dropBuiltInApps();
+          });
     // Tracking's "new window of this application" runs the application's launcher item.
     tracking_.periphery().newWindows.services.launchers = runner_.get();
 }
 
 Launchers::~Launchers()
 {
-    tracking_.quicklyLaunchCachesClearHandler = nullptr;
+    QObject::disconnect(iconCachesCleared_);
     tracking_.periphery().newWindows.services.launchers = nullptr;
 }
 

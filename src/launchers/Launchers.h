@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+
 #include <functional>
 #include <memory>
 
@@ -71,6 +73,8 @@ private:
     std::unique_ptr<CustomLaunchers> custom_;
     std::unique_ptr<QuicklyLaunchRunner> runner_;
     std::unique_ptr<QuicklyLaunchPaths> paths_;
+    // Clearing the icon caches drops what the items drew from them.
+    QMetaObject::Connection iconCachesCleared_;
 };
 
 } // namespace deze::launchers

@@ -4,12 +4,13 @@
 #include "tracking/actions/Permissions.h"
 #include "tracking/actions/WindowActions.h"
 #include "tracking/grouping/TabTitles.h"
-#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/IconReloads.h"
 #include "tracking/icons/WorkspaceIcons.h"
 #include "tracking/order/ArrangementReset.h"
-#include "tracking/order/LiveTabColors.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 
+#include "appearance/IconCaches.h"
+#include "appearance/LiveTabColors.h"
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
@@ -101,7 +102,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     alternate_->setAccess(access_.get());
     icons_ = std::make_unique<AppIcons>(model_, platform_.iconFiles,
         appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(), [this] {
-                                               iconCaches_->reloadApplicationIcons();
+                                               iconReloads_->reloadApplicationIcons();
                                                taskbarRefreshes().reapplyTaskbarState();
                                            } });
     windowServerLists_ = std::make_unique<WindowServerLists>(platform_.windowServer, *icons_);
@@ -134,8 +135,9 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     auto& groups = *groups_;
     auto& workspaceItems = *workspaceItems_;
     dragged_ = std::make_unique<DraggedEntries>(model_, groups, workspaceItems);
+    liveColors_ = std::make_unique<appearance::LiveTabColors>(model_);
     customGroups_ = std::make_unique<CustomGroups>(
-        model_, groups, *dragged_, workspaceItems, [this] { return &alerts_; });
+        model_, groups, *dragged_, workspaceItems, *liveColors_, [this] { return &alerts_; });
     switcherGroups_ = std::make_unique<SwitcherGroups>(model_, groups);
     taskOrder_ = std::make_unique<TaskOrder>(model_, groups, *dragged_, workspaceItems, *customGroups_,
         [this] { refreshRunningApps({ .publish = true }); });
@@ -270,7 +272,10 @@ void Tracking::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
 
 void Tracking::setUpIconsPermissionsAndActions()
 {
-    iconCaches_ = std::make_unique<IconCaches>(*this);
+    iconCaches_
+        = std::make_unique<appearance::IconCaches>(platform_.paths.applicationSupport(), platform_.screens);
+    iconReloads_ = std::make_unique<IconReloads>(model_, platform_.workspace, platform_.scheduler,
+        *iconCaches_, *icons_, windowCache_, *observers_, *workspaceItems_);
     workspaceIcons_ = std::make_unique<WorkspaceIcons>(model_, platform_.workspace, *icons_, *iconCaches_);
     permissions_ = std::make_unique<Permissions>(model_, platform_,
         Permissions::Hooks { [this] { return &alerts_; }, [this] { requests_.quit(); },
@@ -278,12 +283,11 @@ void Tracking::setUpIconsPermissionsAndActions()
     windowActions_ = std::make_unique<WindowActions>(model_, platform_, *this, refreshCycle_, *access_,
         *activation_, *recentWindows_, *actionRefresh_, *permissions_, *spaceWindows_);
     tabTitles_ = std::make_unique<TabTitles>(model_);
-    liveColors_ = std::make_unique<LiveTabColors>(*this);
     taskbarRefreshes_ = std::make_unique<TaskbarRefreshes>(model_, platform_.scheduler, *this, refreshCycle_,
-        *scanner_, *actionRefresh_, *observers_, *liveColors_);
+        *scanner_, *actionRefresh_, *observers_, *groups_, *liveColors_);
     arrangementReset_ = std::make_unique<ArrangementReset>(
-        model_, refreshCycle_, *customGroups_, *iconCaches_, *taskbarRefreshes_);
-    iconCaches_->preloadIconCache();
+        model_, refreshCycle_, *customGroups_, *iconReloads_, *taskbarRefreshes_);
+    iconReloads_->preloadIconCache();
 }
 
 void Tracking::setPermissionController(PermissionController* controller)

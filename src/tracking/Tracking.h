@@ -32,6 +32,10 @@ namespace deze::shell {
 class Alerts;
 class Requests;
 } // namespace deze::shell
+namespace deze::appearance {
+class IconCaches;
+class LiveTabColors;
+} // namespace deze::appearance
 
 namespace deze::tracking {
 
@@ -58,10 +62,9 @@ class DuplicateTabs;
 class WindowActions;
 class Permissions;
 class PermissionController;
-class IconCaches;
+class IconReloads;
 class WorkspaceIcons;
 class TabTitles;
-class LiveTabColors;
 class TaskbarRefreshes;
 class ArrangementReset;
 class AttentionRequests;
@@ -125,15 +128,16 @@ public:
     TaskActivation& taskActivation() { return *activation_; }
     SpaceWindows& spaceWindows() { return *spaceWindows_; }
     DuplicateTabs& duplicateTabs() { return *duplicateTabs_; }
-    IconCaches& iconCaches() { return *iconCaches_; }
-    const IconCaches& iconCaches() const { return *iconCaches_; }
+    appearance::IconCaches& iconCaches() { return *iconCaches_; }
+    const appearance::IconCaches& iconCaches() const { return *iconCaches_; }
+    IconReloads& iconReloads() { return *iconReloads_; }
     WorkspaceIcons& workspaceIcons() { return *workspaceIcons_; }
     Permissions& permissions() { return *permissions_; }
     const Permissions& permissions() const { return *permissions_; }
     WindowActions& windowActions() { return *windowActions_; }
     TabTitles& tabTitles() { return *tabTitles_; }
     const TabTitles& tabTitles() const { return *tabTitles_; }
-    LiveTabColors& liveTabColors() { return *liveColors_; }
+    appearance::LiveTabColors& liveTabColors() { return *liveColors_; }
     TaskbarRefreshes& taskbarRefreshes() { return *taskbarRefreshes_; }
     ArrangementReset& arrangementReset() { return *arrangementReset_; }
 
@@ -151,8 +155,6 @@ public:
 
     // Asks, then quits the ordinary way.
     void confirmQuit();
-    // Drops the Start Menu's Quickly Launch item caches (installed by the launchers).
-    std::function<void()> quicklyLaunchCachesClearHandler;
     void setPermissionController(PermissionController* controller);
 
     // The operations the workspaces ask for, virtual so that their tests can record what is
@@ -215,12 +217,13 @@ private:
     std::unique_ptr<DuplicateTabs> duplicateTabs_;
     // Icon caches, permissions, window actions, strips, colours, suspension and resets.
     void setUpIconsPermissionsAndActions();
-    std::unique_ptr<IconCaches> iconCaches_;
+    std::unique_ptr<appearance::IconCaches> iconCaches_;
+    std::unique_ptr<IconReloads> iconReloads_;
     std::unique_ptr<WorkspaceIcons> workspaceIcons_;
     std::unique_ptr<Permissions> permissions_;
     std::unique_ptr<WindowActions> windowActions_;
     std::unique_ptr<TabTitles> tabTitles_;
-    std::unique_ptr<LiveTabColors> liveColors_;
+    std::unique_ptr<appearance::LiveTabColors> liveColors_;
     std::unique_ptr<TaskbarRefreshes> taskbarRefreshes_;
     std::unique_ptr<ArrangementReset> arrangementReset_;
     // Requests for attention refresh the badges at once.

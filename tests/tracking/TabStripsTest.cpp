@@ -1,7 +1,10 @@
 #include "TrackingFixture.h"
 
 #include "tracking/grouping/TabTitles.h"
-#include "tracking/order/LiveTabColors.h"
+#include "appearance/LiveTabColors.h"
+#include "tracking/actions/RecentWindows.h"
+#include "tracking/grouping/CustomGroups.h"
+#include "tracking/grouping/TaskGroups.h"
 
 #include <QColor>
 
@@ -126,12 +129,12 @@ TEST_F(TabStripsTest, SettingAColourAnnouncesOnlyRealChanges)
         setting::defaultAppColors, StringMap { { QStringLiteral("org.a"), QStringLiteral("Green") } });
     model().set(state::runningApps, TaskList { a1, a2, solo });
     model().modify(state::liveTabColors, [&](StringMap& map) { map[solo.id] = QStringLiteral("Blue"); });
-    tracking().liveTabColors().refreshLiveTabColors();
+    tracking().liveTabColors().refreshLiveTabColors(tracking().taskGroups().automaticGroups());
     EXPECT_EQ(model().liveTabColors().value(a1.id), u"Red");
     EXPECT_EQ(model().liveTabColors().value(a2.id), u"Green");
     EXPECT_FALSE(model().liveTabColors().contains(solo.id)) << "no default colour: none";
     tracking().liveTabColors().setLiveTabColor(std::nullopt, a1.id);
-    tracking().liveTabColors().refreshLiveTabColors();
+    tracking().liveTabColors().refreshLiveTabColors(tracking().taskGroups().automaticGroups());
     EXPECT_EQ(model().liveTabColors().value(a1.id), u"Green");
 }
 
@@ -142,7 +145,8 @@ TEST_F(TabStripsTest, DistinctColoursAvoidTheHighlightHuesAndEachOther)
     model().set(setting::activeHighlightColor, QStringLiteral("Custom:#0090FF"));
     model().set(setting::inactiveHighlightColor, QStringLiteral("Custom:#808080"));
     for (int round = 0; round < 20; ++round) {
-        const auto colours = tracking().liveTabColors().distinctLiveColors({ a1, a2, solo });
+        const auto colours = tracking().liveTabColors().distinctLiveColors(
+            { a1, a2, solo }, &tracking::RecentWindows::applicationKey);
         ASSERT_EQ(colours.size(), 3);
         EXPECT_NE(colours[0], colours[1]);
         for (const auto& c : colours) {
@@ -155,14 +159,15 @@ TEST_F(TabStripsTest, DistinctColoursAvoidTheHighlightHuesAndEachOther)
     model().set(setting::activeHighlightColor, QStringLiteral("Default"));
     StringMap live;
     TaskList many;
-    const auto& palette = tracking::LiveTabColors::palette();
+    const auto& palette = appearance::LiveTabColors::palette();
     for (int i = 0; i < palette.size(); ++i) {
         many.append(item(QStringLiteral("ax:1:%1").arg(i), 1, QStringLiteral("org.a")));
         live[many.back().id] = palette[i];
     }
     model().set(state::runningApps, many);
     model().set(state::liveTabColors, live);
-    const auto extra = tracking().liveTabColors().distinctLiveColors({ a1 });
+    const auto extra
+        = tracking().liveTabColors().distinctLiveColors({ a1 }, &tracking::RecentWindows::applicationKey);
     EXPECT_TRUE(palette.contains(extra.front()));
 }
 
@@ -177,7 +182,7 @@ TEST_F(TabStripsTest, NoTitlesSplitsAGroupIntoColouredUntitledTabs)
             { a1.id, QStringLiteral("g") }, { a2.id, QStringLiteral("g") }, { a3.id, QStringLiteral("g") } });
     RunningAppGroup group { QStringLiteral("custom:g"), QStringLiteral("A"), {}, { a1, a2, a3 }, true,
         std::nullopt };
-    tracking().liveTabColors().ungroupTaskGroupWithoutTitles(group);
+    tracking().customGroups().ungroupTaskGroupWithoutTitles(group);
     EXPECT_TRUE(model().customGroupMembers().isEmpty());
     StringSet colours;
     for (const auto& window : group.windows) {

@@ -73,7 +73,7 @@
 #include "tracking/actions/ApplicationOpening.h"
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/IconReloads.h"
 #include "tracking/refresh/HeapRelease.h"
 #include "tracking/refresh/NotificationBadges.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
@@ -325,7 +325,7 @@ void Composition::createComponents()
             .dropPreparedImages = [this] { launchers_->items().dropPreparedImages(); },
             .refreshIcons =
                 [this] {
-                    tracking_->iconCaches().reloadApplicationIcons();
+                    tracking_->iconReloads().reloadApplicationIcons();
                     tracking_->taskbarRefreshes().reapplyTaskbarState();
                 } });
     taskCommands_ = std::make_unique<ComponentTaskCommands>(

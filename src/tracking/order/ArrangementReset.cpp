@@ -4,7 +4,7 @@
 #include "platform/Defaults.h"
 #include "tracking/RefreshCycle.h"
 #include "tracking/grouping/CustomGroups.h"
-#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/IconReloads.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 
 namespace deze::tracking {

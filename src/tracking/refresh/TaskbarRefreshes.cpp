@@ -1,19 +1,20 @@
 #include "tracking/refresh/TaskbarRefreshes.h"
 
+#include "appearance/LiveTabColors.h"
 #include "model/AppModel.h"
 #include "tracking/RefreshCycle.h"
 #include "tracking/Refreshing.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/actions/ActionRefresh.h"
-#include "tracking/order/LiveTabColors.h"
+#include "tracking/grouping/TaskGroups.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 namespace deze::tracking {
 
 TaskbarRefreshes::TaskbarRefreshes(AppModel& model, platform::Scheduler& scheduler, Refreshing& refreshes,
     RefreshCycle& cycle, WindowScanner& scanner, ActionRefresh& actionRefresh,
-    ApplicationObservers& observers, LiveTabColors& colors)
+    ApplicationObservers& observers, TaskGroups& groups, appearance::LiveTabColors& colors)
     : model_(model),
       scheduler_(scheduler),
       refreshes_(refreshes),
@@ -21,6 +22,7 @@ TaskbarRefreshes::TaskbarRefreshes(AppModel& model, platform::Scheduler& schedul
       scanner_(scanner),
       actionRefresh_(actionRefresh),
       observers_(observers),
+      groups_(groups),
       colors_(colors)
 { }
 
@@ -124,7 +126,7 @@ void TaskbarRefreshes::revealTaskbarFresh()
 void TaskbarRefreshes::reapplyHere()
 {
     refreshes_.refreshRunningApps({ .forceBadgeScan = true, .publish = true });
-    colors_.refreshLiveTabColors();
+    colors_.refreshLiveTabColors(groups_.automaticGroups());
     emit cycle_.clearForcedUngroupedWindows();
     emit cycle_.saveCurrentWorkspaceTaskbarState();
 }

@@ -5,6 +5,10 @@
 namespace deze {
 class AppModel;
 }
+namespace deze::appearance {
+class LiveTabColors;
+}
+
 namespace deze::tracking {
 
 class Refreshing;
@@ -12,7 +16,7 @@ class RefreshCycle;
 class WindowScanner;
 class ActionRefresh;
 class ApplicationObservers;
-class LiveTabColors;
+class TaskGroups;
 
 // The moments that need the refresh timers out of the way or one immediate refresh: drags and
 // resizes of tabs, the taskbar being shown again, the re-application of the whole taskbar after
@@ -21,7 +25,7 @@ class TaskbarRefreshes {
 public:
     TaskbarRefreshes(AppModel& model, platform::Scheduler& scheduler, Refreshing& refreshes,
         RefreshCycle& cycle, WindowScanner& scanner, ActionRefresh& actionRefresh,
-        ApplicationObservers& observers, LiveTabColors& colors);
+        ApplicationObservers& observers, TaskGroups& groups, appearance::LiveTabColors& colors);
 
     void suspendRefreshForTaskbarDrag();
     void suspendRefreshForTaskResize();
@@ -46,7 +50,8 @@ private:
     WindowScanner& scanner_;
     ActionRefresh& actionRefresh_;
     ApplicationObservers& observers_;
-    LiveTabColors& colors_;
+    TaskGroups& groups_;
+    appearance::LiveTabColors& colors_;
     platform::ScopedTimer confirmTimer_;
     platform::ScopedTimer reapplyTimer_;
 };

@@ -1,61 +1,60 @@
-#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/IconReloads.h"
 
+#include "appearance/IconCaches.h"
 #include "model/AppModel.h"
-#include "platform/Paths.h"
-#include "platform/Platform.h"
-#include "platform/Screens.h"
 #include "platform/Workspace.h"
-#include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/order/WorkspaceTaskItems.h"
-
-#include <QDir>
-#include <QFile>
-#include <QPainter>
 
 #include <algorithm>
 #include <utility>
 
 namespace deze::tracking {
 
-IconCaches::IconCaches(Tracking& tracking)
-    : tracking_(tracking),
-      model_(tracking.model()),
-      platform_(tracking.platform()),
-      files_(platform_.paths.applicationSupport() + QStringLiteral("/IconCache"))
+IconReloads::IconReloads(AppModel& model, platform::Workspace& workspace, platform::Scheduler& scheduler,
+    appearance::IconCaches& caches, AppIcons& icons, AXWindowCacheMap& windowCache,
+    ApplicationObservers& observers, WorkspaceTaskItems& workspaceItems)
+    : model_(model),
+      workspace_(workspace),
+      scheduler_(scheduler),
+      caches_(caches),
+      icons_(icons),
+      windowCache_(windowCache),
+      observers_(observers),
+      workspaceItems_(workspaceItems)
 {
-    iconFollower_ = QObject::connect(&platform_.workspace, &platform::Workspace::applicationIconChanged,
-        &tracking_, [this](const platform::RunningApplication& app) {
+    iconFollower_ = QObject::connect(&workspace_, &platform::Workspace::applicationIconChanged, &caches_,
+        [this](const platform::RunningApplication& app) {
             if (app.pid <= 0)
                 return;
             changedIcons_.insert(app.pid);
             if (!changedIconsReload_.isActive())
-                changedIconsReload_ = platform_.scheduler.singleShot({}, [this] { reloadChangedIcons(); });
+                changedIconsReload_ = scheduler_.singleShot({}, [this] { reloadChangedIcons(); });
         });
 }
 
-IconCaches::~IconCaches()
+IconReloads::~IconReloads()
 {
     QObject::disconnect(iconFollower_);
 }
 
-void IconCaches::reloadChangedIcons()
+void IconReloads::reloadChangedIcons()
 {
     const auto changed = std::exchange(changedIcons_, {});
     for (const auto pid : changed)
         reloadApplicationIcon(pid);
 }
 
-void IconCaches::reloadApplicationIcon(qint32 pid)
+void IconReloads::reloadApplicationIcon(qint32 pid)
 {
-    const auto app = platform_.workspace.runningApplication(pid);
+    const auto app = workspace_.runningApplication(pid);
     if (!app)
         return;
-    tracking_.appIcons().forgetApplication(*app);
-    tracking_.windowCache().remove(pid);
-    tracking_.applicationObservers().markDirty({ pid });
-    const int n = tracking_.appIcons().iconPixelSize();
+    icons_.forgetApplication(*app);
+    windowCache_.remove(pid);
+    observers_.markDirty({ pid });
+    const int n = icons_.iconPixelSize();
     // Only the application's own tasks are drawn again; the others keep theirs.
     const auto redrawn = [&](const TaskList& items) {
         TaskList own;
@@ -75,7 +74,7 @@ void IconCaches::reloadApplicationIcon(qint32 pid)
     bool changed = false;
     if (auto list = redrawn(model_.runningApps())) {
         model_.replace(state::runningApps, std::move(*list));
-        tracking_.workspaceTaskItems().refreshTabTimestamps();
+        workspaceItems_.refreshTabTimestamps();
         changed = true;
     }
     if (const auto scanned = model_.scannedRunningApps())
@@ -91,53 +90,26 @@ void IconCaches::reloadApplicationIcon(qint32 pid)
         model_.announceChange();
 }
 
-QImage IconCaches::rasterizedIcon(const QImage& image, int pixelSize)
+void IconReloads::preloadIconCache()
 {
-    QImage bitmap(pixelSize, pixelSize, QImage::Format_RGBA8888_Premultiplied);
-    if (bitmap.isNull())
-        return image;
-    bitmap.fill(Qt::transparent);
-    {
-        QPainter painter(&bitmap);
-        if (!painter.isActive())
-            return image;
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRectF(0, 0, pixelSize, pixelSize), image);
-    }
-    // Shown at 512 by 512 points whatever its pixel size.
-    bitmap.setDevicePixelRatio(pixelSize / 512.0);
-    return bitmap;
+    caches_.cacheFiles().loadIconCacheFiles(
+        [this](const QString& key, const QImage& image) { icons_.store(key, image); });
 }
 
-void IconCaches::preloadIconCache()
+void IconReloads::clearApplicationIconCache()
 {
-    files_.loadIconCacheFiles(
-        [this](const QString& key, const QImage& image) { tracking_.appIcons().store(key, image); });
+    icons_.clear();
+    windowCache_.clear();
+    observers_.markDirty(observers_.observedPIDs());
+    caches_.clear();
 }
 
-void IconCaches::clearApplicationIconCache()
-{
-    tracking_.appIcons().clear();
-    tracking_.windowCache().clear();
-    tracking_.applicationObservers().markDirty(tracking_.applicationObservers().observedPIDs());
-    if (tracking_.quicklyLaunchCachesClearHandler)
-        tracking_.quicklyLaunchCachesClearHandler();
-    QDir folder(files_.folder());
-    if (!folder.exists())
-        return;
-    for (const auto& info :
-        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        if (!info.isDir())
-            QFile::remove(info.filePath());
-}
-
-void IconCaches::reloadApplicationIcons()
+void IconReloads::reloadApplicationIcons()
 {
     clearApplicationIconCache();
-    const int n = tracking_.appIcons().iconPixelSize();
+    const int n = icons_.iconPixelSize();
     model_.replace(state::runningApps, refreshedTaskIcons(model_.runningApps(), n));
-    tracking_.workspaceTaskItems().refreshTabTimestamps();
+    workspaceItems_.refreshTabTimestamps();
     if (const auto scanned = model_.scannedRunningApps())
         model_.replace(state::scannedRunningApps, refreshedTaskIcons(*scanned, n));
     if (!model_.lastGoodDesktopRunningApps().isEmpty())
@@ -146,15 +118,15 @@ void IconCaches::reloadApplicationIcons()
     model_.announceChange();
 }
 
-TaskList IconCaches::refreshedTaskIcons(const TaskList& items, int pixelSize)
+TaskList IconReloads::refreshedTaskIcons(const TaskList& items, int pixelSize)
 {
     TaskList result;
     result.reserve(items.size());
-    auto& icons = tracking_.appIcons();
+    auto& icons = icons_;
     for (auto item : items) {
         if (const auto pack = icons.customIcons().customAppIconImage(item.appName, item.bundleIdentifier)) {
             item.icon = AppIcons::renderImageBitmap(*pack, pixelSize);
-        } else if (const auto app = platform_.workspace.runningApplication(item.processIdentifier)) {
+        } else if (const auto app = workspace_.runningApplication(item.processIdentifier)) {
             // The backend's icon of the application is its bundle's here (a desktop entry's named
             // icon, or the window's own where the entry names none); an application without a
             // bundle is drawn from it as a running application is.
@@ -166,14 +138,6 @@ TaskList IconCaches::refreshedTaskIcons(const TaskList& items, int pixelSize)
         result.append(std::move(item));
     }
     return result;
-}
-
-int IconCaches::defaultIconSizeForMainScreen() const
-{
-    const auto screen = platform_.screens.mainScreen();
-    if (!screen)
-        return 128;
-    return screen->pixelSize.width() == 1080 || screen->pixelSize.height() == 1080 ? 64 : 128;
 }
 
 } // namespace deze::tracking
