@@ -119,12 +119,10 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             return app && !app->isTerminated;
         });
     ApplicationObservers::Hooks hooks;
-    hooks.refreshDirty = [this] { refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true }); };
-    hooks.desktopScanDidRefresh = [this] { desktopScanDidRefresh(); };
     hooks.scheduleSwellUpdate = [this] { platform_.scheduler.post([this] { emit swellUpdateRequested(); }); };
     hooks.forgotten = [this](qint32 pid) { backgroundAsk_->forget(pid); };
     observers_ = std::make_unique<ApplicationObservers>(
-        model_, platform_.accessibility, windowCache_, std::move(hooks));
+        model_, platform_.accessibility, windowCache_, *this, std::move(hooks));
     scanner_ = std::make_unique<WindowScanner>(
         model_, *access_, *alternate_, *observers_, *icons_, *backgroundAsk_, windowCache_);
     scanner_->answersArrivedHandler = [this](const PidSet& answered, const PidSet& stale) {
@@ -139,8 +137,8 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     customGroups_ = std::make_unique<CustomGroups>(
         model_, groups, *dragged_, workspaceItems, *liveColors_, [this] { return &alerts_; });
     switcherGroups_ = std::make_unique<SwitcherGroups>(model_, groups);
-    taskOrder_ = std::make_unique<TaskOrder>(model_, groups, *dragged_, workspaceItems, *customGroups_,
-        [this] { refreshRunningApps({ .publish = true }); });
+    taskOrder_
+        = std::make_unique<TaskOrder>(model_, groups, *dragged_, workspaceItems, *customGroups_, *this);
     recentWindows_ = std::make_unique<RecentWindows>(model_, windowCache_);
     runner_ = std::make_unique<RefreshRunner>(RefreshRunnerParts {
         .model = model_,
@@ -163,9 +161,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
         .cycle = refreshCycle_,
         .recordIssue = [this](const RuntimeIssue& issue) { recordIssue_(issue); },
     });
-    actionRefresh_ = std::make_unique<ActionRefresh>(model_, platform_.clock, platform_.scheduler,
-        ActionRefresh::Hooks { [this](bool publish) { refreshRunningApps({ .publish = publish }); },
-            [this] { desktopScanDidRefresh(); } });
+    actionRefresh_ = std::make_unique<ActionRefresh>(model_, platform_.clock, platform_.scheduler, *this);
     activation_ = std::make_unique<TaskActivation>(
         model_, platform_, *access_, *observers_, *recentWindows_, *actionRefresh_);
     spaceWindows_ = std::make_unique<SpaceWindows>(model_, platform_, *activation_);
@@ -181,10 +177,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     setUpIconsPermissionsAndActions();
     permissions_->setLegacyPermissionReset(options.legacyPermissionReset);
     attentionRequests_ = std::make_unique<AttentionRequests>(
-        model_, platform_.workspace, platform_.clock, platform_.scheduler, this, [this] {
-            refreshRunningApps({ .forceBadgeScan = true, .allowSkipUnchanged = true, .dirtyOnly = true });
-            desktopScanDidRefresh();
-        });
+        model_, platform_.workspace, platform_.clock, platform_.scheduler, this, *this);
 }
 
 Tracking::~Tracking()

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "model/EntryId.h"
+#include "tracking/Refreshing.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/DraggedEntries.h"
@@ -25,13 +26,13 @@ void writeRecentWindows(AppModel& model, const QStringList& ids)
 } // namespace
 
 TaskOrder::TaskOrder(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
-    const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, std::function<void()> refresh)
+    const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, Refreshing& refreshes)
     : model_(model),
       groups_(groups),
       dragged_(dragged),
       workspaceItems_(workspaceItems),
       customGroups_(customGroups),
-      refresh_(std::move(refresh))
+      refreshes_(refreshes)
 { }
 
 QStringList TaskOrder::orderedTaskEntryIDs() const
@@ -93,8 +94,8 @@ void TaskOrder::store(const QStringList& order, bool refresh)
 {
     model_.set(setting::taskOrder, order);
     model_.persist(SettingId::taskOrder);
-    if (refresh && refresh_)
-        refresh_();
+    if (refresh)
+        refreshes_.refreshRunningApps({ .publish = true });
 }
 
 void TaskOrder::dropTaskEntry(const QString& dragged, const QString& target)

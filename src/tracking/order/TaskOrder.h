@@ -5,7 +5,6 @@
 
 #include <QHash>
 
-#include <functional>
 #include <optional>
 
 namespace deze {
@@ -18,13 +17,14 @@ class TaskGroups;
 class DraggedEntries;
 class WorkspaceTaskItems;
 class CustomGroups;
+class Refreshing;
 
 // The user's arrangement of the task row as one list of task identifiers, the moves that change
 // it, and how each refresh fits its list into it (sort, new windows, per-task tables).
 class TaskOrder {
 public:
     TaskOrder(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
-        const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, std::function<void()> refresh);
+        const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, Refreshing& refreshes);
 
     QStringList orderedTaskEntryIDs() const;
     std::optional<QString> taskOrderKey(const QString& entry) const;
@@ -59,7 +59,8 @@ private:
     const DraggedEntries& dragged_;
     const WorkspaceTaskItems& workspaceItems_;
     CustomGroups& customGroups_;
-    std::function<void()> refresh_;
+    // A change of the order is published at once.
+    Refreshing& refreshes_;
     // Each stored id's first place, with the order it was taken from: the order seldom changes,
     // and every refresh sorts by it.
     mutable QStringList positionedOrder_;
