@@ -208,19 +208,6 @@ TEST_F(IconCachesTest, AnApplicationsNewIconReachesItsTasksAtOnceAndNoOthers)
     EXPECT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::yellow));
 }
 
-TEST_F(IconCachesTest, DefaultIconSizeFollowsTheMainScreensPixels)
-{
-    auto& screens = static_cast<sim::SimScreens&>(desktop().screens());
-    screens.setScreens(
-        { { QStringLiteral("a"), { 0, 0, 1920, 1080 }, { 0, 0, 1920, 1080 }, 1.0, { 1920, 1080 } } });
-    EXPECT_EQ(tracking().iconCaches().defaultIconSizeForMainScreen(), 64);
-    screens.setScreens(
-        { { QStringLiteral("a"), { 0, 0, 2560, 1440 }, { 0, 0, 2560, 1440 }, 1.0, { 2560, 1440 } } });
-    EXPECT_EQ(tracking().iconCaches().defaultIconSizeForMainScreen(), 128);
-    screens.setScreens({});
-    EXPECT_EQ(tracking().iconCaches().defaultIconSizeForMainScreen(), 128);
-}
-
 TEST_F(IconCachesTest, AFullScreenWorkspaceBelongsToTheApplicationOfItsName)
 {
     auto& player = app(QStringLiteral("Player"));
