@@ -22,8 +22,8 @@ namespace {
 constexpr int lastAttemptThatWaits = 11;
 } // namespace
 
-NewWindowMethods::NewWindowMethods(AppModel& model, platform::Platform& platform,
-    tracking::Tracking& tracking, workspaces::WindowOperations& windows, NewWindowMechanics& mechanics)
+NewWindowMethods::NewWindowMethods(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
+    workspaces::WindowOperations& windows, NewWindowMechanics& mechanics)
     : model_(model),
       platform_(platform),
       tracking_(tracking),
@@ -45,8 +45,9 @@ void NewWindowMethods::runNewWindowMethod(const QString& method, const QString& 
 {
     auto& workspace = platform_.workspace;
     if (method == safariStartPageURL || method == finderHomeFolderURL) {
-        const QUrl url = method == safariStartPageURL ? QUrl(u"x-safari-https://"_s)
-                                                      : QUrl::fromLocalFile(platform_.paths.home() + u'/');
+        const QUrl url = method == safariStartPageURL
+            ? QUrl(u"x-safari-https://"_s)
+            : QUrl::fromLocalFile(platform_.paths.home() + u'/');
         if (!url.isValid())
             return;
         workspace.openUrl(url);
@@ -79,12 +80,11 @@ void NewWindowMethods::runNewWindowMethod(const QString& method, const QString& 
 
 void NewWindowMethods::runSafariNewWindowMethod()
 {
-    runNewWindowMethod(model_.quicklyLaunchSafariNewWindowMethod(), u"com.apple.Safari"_s,
-        u"make new document"_s, { u"New Window"_s });
+    runNewWindowMethod(
+        model_.quicklyLaunchSafariNewWindowMethod(), u"com.apple.Safari"_s, u"make new document"_s, { u"New Window"_s });
 }
 
-void NewWindowMethods::runWithAppleScriptSubMethod(
-    const QString& bundleIdentifier, std::function<void()> action)
+void NewWindowMethods::runWithAppleScriptSubMethod(const QString& bundleIdentifier, std::function<void()> action)
 {
     const double wait = model_.quicklyLaunchAppleScriptWaitMS() / 1000.0;
     const QString process = model_.quicklyLaunchAppleScriptProcess();
@@ -170,8 +170,7 @@ void NewWindowMethods::postNewWindowShortcut(
     });
 }
 
-void NewWindowMethods::runAccessibilityMenuMethod(
-    const QString& bundleIdentifier, const QStringList& menuItemTitles)
+void NewWindowMethods::runAccessibilityMenuMethod(const QString& bundleIdentifier, const QStringList& menuItemTitles)
 {
     if (!model_.accessibilityTrusted()) {
         runNewWindowMethod(appleScript, bundleIdentifier, QString(), menuItemTitles);

@@ -28,32 +28,38 @@ WindowOperations::WindowOperations(const WindowOperationsContext& c)
       platform_(c.platform),
       closeResults_(c.closeResults),
       deferred_(c.platform.scheduler),
-      appActions_(std::make_unique<WindowAppActions>(c.model, c.platform.accessibility, c.platform.workspace,
-          c.platform.inputEvents, c.platform.scheduler, c.tracking, c.switcher, c.windowActions,
+      appActions_(std::make_unique<WindowAppActions>(c.model, c.platform.accessibility,
+          c.platform.workspace, c.platform.inputEvents, c.platform.scheduler,
+          c.tracking, c.switcher, c.windowActions,
           c.legacyPermissionReset)),
-      desktopFirst_(std::make_unique<DesktopFirst>(c.model, c.platform.scheduler, c.switcher)),
-      hide_(std::make_unique<HideActions>(
-          c.model, c.platform.accessibility, c.platform.workspace, c.tracking, *appActions_)),
-      guard_(std::make_unique<CloseGuard>(c.model, c.alerts, c.closeResults)),
-      verification_(std::make_unique<CloseVerification>(c.platform.accessibility, c.platform.windowServer,
-          c.platform.scheduler, c.tracking, c.spaces, *guard_,
+      desktopFirst_(std::make_unique<DesktopFirst>(
+          c.model, c.platform.scheduler, c.switcher)),
+      hide_(std::make_unique<HideActions>(c.model, c.platform.accessibility,
+          c.platform.workspace, c.tracking, *appActions_)),
+      guard_(
+          std::make_unique<CloseGuard>(c.model, c.alerts, c.closeResults)),
+      verification_(std::make_unique<CloseVerification>(c.platform.accessibility,
+          c.platform.windowServer, c.platform.scheduler, c.tracking,
+          c.spaces, *guard_,
           [this](const WorkspaceList& toClose, std::function<void()> completion) {
               startWorkspaceCloseSequence(
                   toClose, std::nullopt, false, false, std::nullopt, std::move(completion));
           })),
-      closer_(std::make_unique<TaskCloser>(
-          *this, c.model, c.platform.accessibility, c.platform.workspace, c.alerts, c.tracking)),
-      sequence_(std::make_unique<WorkspaceCloseSequence>(*this, c.model, c.platform.scheduler, c.alerts,
-          c.tracking, c.spaces, c.spaceWindows, c.switcher, c.taskList)),
-      exit_(std::make_unique<FullScreenExit>(
-          *this, c.model, c.platform, c.tracking, c.spaces, c.windowActions)),
-      journalCloser_(std::make_unique<JournalWindowCloser>(
-          *this, c.platform.accessibility, c.platform.workspace, c.platform.scheduler)),
+      closer_(std::make_unique<TaskCloser>(*this, c.model, c.platform.accessibility,
+          c.platform.workspace, c.alerts, c.tracking)),
+      sequence_(
+          std::make_unique<WorkspaceCloseSequence>(*this, c.model, c.platform.scheduler,
+              c.alerts, c.tracking, c.spaces,
+              c.spaceWindows, c.switcher, c.taskList)),
+      exit_(std::make_unique<FullScreenExit>(*this, c.model, c.platform,
+          c.tracking, c.spaces, c.windowActions)),
+      journalCloser_(std::make_unique<JournalWindowCloser>(*this, c.platform.accessibility,
+          c.platform.workspace, c.platform.scheduler)),
       blacklist_(std::make_unique<TaskbarBlacklist>(c.model, c.tracking)),
-      finder_(std::make_unique<FinderRestart>(
-          c.model, c.platform.workspace, c.platform.scheduler, c.tracking, c.startup)),
-      bulk_(std::make_unique<BulkClose>(
-          *this, c.model, c.platform, c.alerts, c.tracking, c.spaceWindows, c.taskList)),
+      finder_(std::make_unique<FinderRestart>(c.model, c.platform.workspace,
+          c.platform.scheduler, c.tracking, c.startup)),
+      bulk_(std::make_unique<BulkClose>(*this, c.model, c.platform, c.alerts,
+          c.tracking, c.spaceWindows, c.taskList)),
       popup_(std::make_unique<PopupSelectionClose>(
           *this, c.model, c.platform, c.tracking, c.spaces, c.spaceWindows, c.switcher))
 {

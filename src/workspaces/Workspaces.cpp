@@ -43,12 +43,12 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::
     states_ = std::make_unique<WorkspaceStateTables>(model, tracking);
     list_ = std::make_unique<WorkspaceTaskList>(
         model, platform, tracking, *spaces_, *spaceWindows_, *states_, *placement_, *timers_);
-    windowActions_ = std::make_unique<WorkspaceWindowActions>(model, platform.accessibility,
-        platform.workspace, platform.scheduler, alerts, tracking, *spaceWindows_);
-    switcher_ = std::make_unique<SpaceSwitcher>(
-        model, platform, tracking, *windowActions_, *spaceWindows_, *list_, options_.legacyPermissionReset);
-    startup_ = std::make_unique<ModelStartup>(
-        model, platform, tracking, *timers_, *list_, *states_, *switcher_, options_.legacyPermissionReset);
+    windowActions_ = std::make_unique<WorkspaceWindowActions>(model, platform.accessibility, platform.workspace,
+        platform.scheduler, alerts, tracking, *spaceWindows_);
+    switcher_ = std::make_unique<SpaceSwitcher>(model, platform, tracking, *windowActions_, *spaceWindows_, *list_,
+        options_.legacyPermissionReset);
+    startup_ = std::make_unique<ModelStartup>(model, platform, tracking, *timers_, *list_, *states_, *switcher_,
+        options_.legacyPermissionReset);
     opener_ = std::make_unique<WorkspaceOpener>(model, platform.scheduler, tracking, *switcher_, *list_);
     entries_ = std::make_unique<WorkspaceEntries>(model, tracking);
     windowOperations_ = std::make_unique<WindowOperations>(WindowOperationsContext {

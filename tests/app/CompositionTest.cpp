@@ -6,11 +6,11 @@
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "panels/views/StartMenuPanelController.h"
-#include "panels/views/TaskbarPanelController.h"
-#include "platform/InputEvents.h"
 #include "startmenu/views/FindAnythingField.h"
 #include "startmenu/views/SearchResultsList.h"
 #include "startmenu/views/StartMenuRowButton.h"
+#include "panels/views/TaskbarPanelController.h"
+#include "platform/InputEvents.h"
 #include "support/Printers.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
@@ -25,10 +25,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>

@@ -48,9 +48,9 @@
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/views/FavoritesTreeView.h"
 #include "startmenu/views/FindAnythingField.h"
+#include "startmenu/views/StartMenuApplicationButtons.h"
 #include "startmenu/views/SearchFilesRow.h"
 #include "startmenu/views/SearchResultsList.h"
-#include "startmenu/views/StartMenuApplicationButtons.h"
 #include "startmenu/views/StartMenuListColumn.h"
 #include "startmenu/views/StartMenuPlacesColumn.h"
 #include "startmenu/views/StartMenuRecentRows.h"
@@ -65,12 +65,12 @@
 #include "taskbar/status/DisplayAwakeSession.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/taskrow/views/TaskRow.h"
-#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
+#include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
-#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/ApplicationOpening.h"
+#include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconReloads.h"
@@ -89,8 +89,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QIcon>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QMetaObject>
 #include <QUrl>
@@ -272,9 +272,9 @@ void Composition::continueStartUp()
     runtimeIssues_->reportPendingIssueAtStartup();
     // What the start-up read and drew only once (entries, themes, full-size images) goes back to
     // the system once its first refreshes have settled; the allocator would keep it for later.
-    startUpHeapRelease_
-        = platform_.scheduler.singleShot(platform::seconds(tracking::HeapRelease::settleSeconds),
-            [this] { platform_.processScheduling.releaseFreedMemory(); });
+    startUpHeapRelease_ = platform_.scheduler.singleShot(
+        platform::seconds(tracking::HeapRelease::settleSeconds),
+        [this] { platform_.processScheduling.releaseFreedMemory(); });
 }
 
 void Composition::unregisterLoginItemAndEnd()
@@ -483,12 +483,10 @@ void Composition::hostApplicationSearch(startmenu::StartMenuView& menu, startmen
                         if (folder != appButtons_->userApplicationsFolder() && openFolder(folder))
                             return;
                 },
-            .icon =
-                [this](const QString& path) {
-                    return tracking_
-                        ? tracking_->appIcons().applicationIconForURL(path, std::nullopt, std::nullopt)
-                        : QImage();
-                } },
+            .icon = [this](const QString& path) {
+                return tracking_ ? tracking_->appIcons().applicationIconForURL(path, std::nullopt, std::nullopt)
+                                 : QImage();
+            } },
         row);
     const bool fieldFirst = startmenu::StartMenuLocation { model_->taskbarLocation() }.startAtRightSide();
     rowLayout->addWidget(fieldFirst ? static_cast<QWidget*>(field) : buttons, fieldFirst ? 1 : 0);
@@ -662,8 +660,7 @@ const QuicklyLaunchRowServices* Composition::quicklyLaunchRowServices()
         s.moveOneStep = [l](const QString& id, int offset) {
             l->maintenance().moveQuicklyLaunchItemOneStep(id, offset);
         };
-        s.moveToEdge
-            = [l](const QString& id, bool first) { l->maintenance().moveQuicklyLaunchItemToEdge(id, first); };
+        s.moveToEdge = [l](const QString& id, bool first) { l->maintenance().moveQuicklyLaunchItemToEdge(id, first); };
         // A dropped file of another kind than the row keeps is left out.
         s.addCustomPath = [l](const QString& path) { l->paths().addCustomQuicklyLaunchPath(path, false); };
         s.showDesktop = [this] { workspaces_->windowOperations().performOnDesktopSpace(); };

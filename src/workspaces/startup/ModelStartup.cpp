@@ -84,8 +84,8 @@ void ModelStartup::startModelObservers()
     auto& defaults = model_.defaultsDomain();
     const bool newOnboarding = !usesOlderPermissionFlow();
     const bool setupPending = isPermissionSetupPending(defaults, newOnboarding)
-        && shouldPresentPermissionSetup(
-            defaults, tracking_.permissions().usesNewPermissionOnboarding(), model_.accessibilityTrusted());
+        && shouldPresentPermissionSetup(defaults, tracking_.permissions().usesNewPermissionOnboarding(),
+            model_.accessibilityTrusted());
     if (!model_.accessibilityTrusted() || setupPending)
         requestAccessibilityAtStartup();
 
@@ -113,14 +113,13 @@ void ModelStartup::registerObservers()
     // Each reaction runs on a later turn of the main loop, one after another.
     auto plain = [this](bool activated) {
         return [this, activated](const RunningApplication&) {
-            deferred_.later(
-                [this, activated] { handleWorkspaceApplicationNotification(activated, std::nullopt); });
+            deferred_.later([this, activated] { handleWorkspaceApplicationNotification(activated, std::nullopt); });
         };
     };
     // A new process has never been scanned: it counts as changed, or the refresh that only looks
     // at changed processes would pass it by until something else marks it.
-    observers_.push_back(
-        QObject::connect(&workspace, &Workspace::applicationLaunched, [this](const RunningApplication& app) {
+    observers_.push_back(QObject::connect(
+        &workspace, &Workspace::applicationLaunched, [this](const RunningApplication& app) {
             const qint32 pid = app.pid;
             deferred_.later([this, pid] {
                 if (pid > 0)
@@ -143,8 +142,7 @@ void ModelStartup::registerObservers()
         [this] { deferred_.later([this] { handleActiveSpaceChange(); }); }));
     auto reason = [this](const char* name, bool inactive) {
         return [this, name, inactive] {
-            deferred_.later(
-                [this, name, inactive] { updateInactiveReason(QString::fromLatin1(name), inactive); });
+            deferred_.later([this, name, inactive] { updateInactiveReason(QString::fromLatin1(name), inactive); });
         };
     };
     using platform::SessionEvents;
@@ -303,8 +301,7 @@ void ModelStartup::handleActiveSpaceChange()
 
 void ModelStartup::restoreLastGoodDesktopTasks()
 {
-    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS()
-        || model_.lastGoodDesktopRunningApps().isEmpty())
+    if (!model_.expertAttemptCompleteScansWhenSwitchingToWS() || model_.lastGoodDesktopRunningApps().isEmpty())
         return;
     const auto good = model_.lastGoodDesktopRunningApps();
     model_.set(state::runningApps, good);

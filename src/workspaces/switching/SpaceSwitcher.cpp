@@ -161,7 +161,8 @@ bool SpaceSwitcher::postLegacyDockSwipe(bool forward)
 
 double SpaceSwitcher::swipeDirectionFactor()
 {
-    const auto natural = platform_.defaults.domain(QStringLiteral("NSGlobalDomain"))
+    const auto natural = platform_
+                             .defaults.domain(QStringLiteral("NSGlobalDomain"))
                              .boolValue(QStringLiteral("com.apple.swipescrolldirection"));
     return natural.value_or(true) ? 1.0 : -1.0;
 }
