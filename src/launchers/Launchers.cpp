@@ -1,6 +1,7 @@
 #include "launchers/Launchers.h"
 
 #include "appearance/CustomIcons.h"
+#include "appearance/IconCaches.h"
 #include "launchers/CustomLaunchers.h"
 #include "launchers/NewWindowMechanics.h"
 #include "launchers/NewWindowMethods.h"
@@ -40,18 +41,19 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
           QuicklyLaunchRunner::Services { .openPivo = std::move(openPivo) })),
       paths_(std::make_unique<QuicklyLaunchPaths>(model, platform, tracking, *items_, *custom_))
 {
-    tracking_.quicklyLaunchCachesClearHandler = [this] {
-        items_->dropItemCaches();
-        items_->dropDrawnIcons();
-        paths_->dropBuiltInApps();
-    };
+    iconCachesCleared_
+        = QObject::connect(&tracking_.iconCaches(), &appearance::IconCaches::cleared, items_.get(), [this] {
+              items_->dropItemCaches();
+              items_->dropDrawnIcons();
+              paths_->dropBuiltInApps();
+          });
     // Tracking's "new window of this application" runs the application's launcher item.
     tracking_.periphery().newWindows.services.launchers = runner_.get();
 }
 
 Launchers::~Launchers()
 {
-    tracking_.quicklyLaunchCachesClearHandler = nullptr;
+    QObject::disconnect(iconCachesCleared_);
     tracking_.periphery().newWindows.services.launchers = nullptr;
 }
 

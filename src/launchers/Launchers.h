@@ -2,6 +2,8 @@
 
 #include "launchers/QuicklyLaunchRow.h"
 
+#include <QMetaObject>
+
 #include <functional>
 #include <memory>
 
@@ -85,6 +87,8 @@ private:
     std::unique_ptr<CustomLaunchers> custom_;
     std::unique_ptr<QuicklyLaunchRunner> runner_;
     std::unique_ptr<QuicklyLaunchPaths> paths_;
+    // Clearing the icon caches drops what the items drew from them.
+    QMetaObject::Connection iconCachesCleared_;
 };
 
 } // namespace deze::launchers

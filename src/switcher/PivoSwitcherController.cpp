@@ -15,7 +15,7 @@
 #include "tracking/grouping/SwitcherGroups.h"
 #include "tracking/grouping/TabTitles.h"
 #include "tracking/icons/WorkspaceIcons.h"
-#include "tracking/order/LiveTabColors.h"
+#include "appearance/LiveTabColors.h"
 #include "tracking/spaces/WorkspaceTitles.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"

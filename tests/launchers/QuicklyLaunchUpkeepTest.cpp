@@ -1,6 +1,7 @@
 #include "LaunchersFixture.h"
 
 #include "appearance/CustomIcons.h"
+#include "appearance/IconCaches.h"
 #include "launchers/CustomLaunchers.h"
 #include "launchers/QuicklyLaunchPaths.h"
 #include "platform/Paths.h"
@@ -135,7 +136,7 @@ TEST_F(QuicklyLaunchUpkeepTest, TheSystemApplicationsAreOfferedByNameOnceScanned
     sim.installedApplications.applications.clear();
     EXPECT_EQ(paths().builtInQuicklyLaunchApps().size(), 4);
     EXPECT_EQ(sim.installedApplications.scans, 1);
-    tracking().quicklyLaunchCachesClearHandler();
+    tracking().iconCaches().clear();
     EXPECT_TRUE(paths().builtInQuicklyLaunchApps().isEmpty());
     EXPECT_EQ(sim.installedApplications.scans, 2);
 }

@@ -74,7 +74,7 @@
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/IconReloads.h"
 #include "tracking/refresh/HeapRelease.h"
 #include "tracking/refresh/NotificationBadges.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
@@ -326,7 +326,7 @@ void Composition::createComponents()
             .dropPreparedImages = [this] { launchers_->items().dropPreparedImages(); },
             .refreshIcons =
                 [this] {
-                    tracking_->iconCaches().reloadApplicationIcons();
+                    tracking_->iconReloads().reloadApplicationIcons();
                     tracking_->taskbarRefreshes().reapplyTaskbarState();
                 } });
     taskCommands_ = std::make_unique<ComponentTaskCommands>(
@@ -351,7 +351,8 @@ void Composition::createSwellCoordinator()
         return panel && panel->mainTaskbarRegionIntersects(rect);
     };
     swellSwitch_ = std::make_unique<SwellEngineSwitch>(*model_, *swell_);
-    tracking_->swellUpdateHandler = [this] { swell_->scheduleUpdate(); };
+    QObject::connect(tracking_.get(), &tracking::Tracking::swellUpdateRequested, swell_.get(),
+        &TaskbarSwellCoordinator::scheduleUpdate);
 }
 
 void Composition::createSettingsPanel()
@@ -728,8 +729,6 @@ void Composition::stopComponents()
     if (taskButtons_)
         closeWorkspacePopup();
     taskButtons_.reset();
-    if (tracking_)
-        tracking_->swellUpdateHandler = nullptr;
     swellSwitch_.reset();
     swell_.reset();
     startMenuRunning_.reset();

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "model/EntryId.h"
+#include "tracking/Refreshing.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/DraggedEntries.h"
@@ -25,13 +26,13 @@ void writeRecentWindows(AppModel& model, const QStringList& ids)
 } // namespace
 
 TaskOrder::TaskOrder(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
-    const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, std::function<void()> refresh)
+    const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, Refreshing& refreshes)
     : model_(model),
       groups_(groups),
       dragged_(dragged),
       workspaceItems_(workspaceItems),
       customGroups_(customGroups),
-      refresh_(std::move(refresh))
+      refreshes_(refreshes)
 { }
 
 QStringList TaskOrder::orderedTaskEntryIDs() const
@@ -93,8 +94,8 @@ void TaskOrder::store(const QStringList& order, bool refresh)
 {
     model_.set(setting::taskOrder, order);
     model_.persist(SettingId::taskOrder);
-    if (refresh && refresh_)
-        refresh_();
+    if (refresh)
+        refreshes_.refreshRunningApps({ .publish = true });
 }
 
 void TaskOrder::dropTaskEntry(const QString& dragged, const QString& target)
@@ -362,6 +363,30 @@ bool TaskOrder::taskSortPrecedes(
     if (pa != pb)
         return pa < pb;
     return precedesAtTheSamePlace(a, b, previousIndex);
+}
+
+void TaskOrder::notePreviousPositions(bool publish)
+{
+    // Taken just before the refresh takes its base list from the same state.
+    const auto& scanned = model_.scannedRunningApps();
+    const TaskList& base = publish || !scanned ? model_.runningApps() : *scanned;
+    if (!indexedBase_.isSharedWith(base) || indexedBase_.size() != base.size()) {
+        indexedBase_ = base;
+        previousIndex_.clear();
+        previousIndex_.reserve(base.size());
+        // Backwards, so that each identifier ends with its first position.
+        for (qsizetype i = base.size() - 1; i >= 0; --i)
+            previousIndex_.insert(base.at(i).id, int(i));
+    }
+    indexed_ = true;
+}
+
+TaskList TaskOrder::sortedForRefresh(const TaskList& ordered)
+{
+    static const QHash<QString, int> none;
+    const auto sorted = sortedByTaskOrder(ordered, indexed_ ? previousIndex_ : none);
+    indexed_ = false;
+    return sorted;
 }
 
 TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QString, int>& previousIndex) const

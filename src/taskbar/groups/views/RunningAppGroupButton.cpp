@@ -22,7 +22,7 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "tracking/actions/AttentionIndicators.h"
-#include "tracking/order/LiveTabColors.h"
+#include "appearance/LiveTabColors.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QContextMenuEvent>
