@@ -136,7 +136,7 @@ void PaintQuicklyLaunchRow(benchmark::State& state)
     bar.model.set(state::runningApps, TaskList { badged });
     QuicklyLaunchRowServices services;
     services.items = [items] { return items; };
-    QuicklyLaunchView row(bar.model, bar.sim.platform().scheduler, services, taskbar::TaskbarPalette {});
+    QuicklyLaunchView row(bar.model, bar.sim.platform().scheduler, services, appearance::TaskbarPalette {});
     QImage target(row.size() * 2, QImage::Format_ARGB32_Premultiplied);
     target.setDevicePixelRatio(2);
     for (auto _ : state) {

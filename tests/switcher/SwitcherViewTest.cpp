@@ -1,4 +1,5 @@
 #include "appearance/ColorValues.h"
+#include "appearance/TaskTimeTexts.h"
 #include "model/AppModel.h"
 #include "support/SimModelFixture.h"
 #include "switcher/PivoSwitcherState.h"
@@ -13,16 +14,15 @@
 #include "switcher/views/SwitcherWindowRow.h"
 #include "switcher/views/SwitcherWindowTile.h"
 #include "switcher/views/SwitcherWorkspaceEntry.h"
-#include "taskbar/groups/GroupWindowOrder.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
-#include <QMimeData>
-#include <QPointer>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -251,7 +251,8 @@ TEST_F(SwitcherView, AFileHeldOnARowOpensWhatItShowsWhileTheListIsRestyledUnderI
     flush();
     ASSERT_TRUE(row);
     EXPECT_EQ(view->list()->element(u"pivo-window:a1"_s), row.data());
-    EXPECT_TRUE(qobject_cast<SwitcherWindowRow*>(view->list()->element(u"pivo-window:a2"_s))->look().selected);
+    EXPECT_TRUE(
+        qobject_cast<SwitcherWindowRow*>(view->list()->element(u"pivo-window:a2"_s))->look().selected);
     advance(delay - 0.1);
     EXPECT_TRUE(calls.isEmpty());
     advance(0.1);
@@ -266,8 +267,9 @@ TEST_F(SwitcherView, AFileHeldOnARowOpensWhatItShowsWhileTheListIsRestyledUnderI
     // Another window listed: new rows, and a drag held on an old one opens nothing.
     calls.clear();
     holdFileOver(row);
-    state.setGroups({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s),
-                                                  window(u"a3"_s, u"A3"_s) }) });
+    state.setGroups({},
+        { group(
+            u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s), window(u"a3"_s, u"A3"_s) }) });
     flush();
     EXPECT_FALSE(row);
     EXPECT_NE(view->list()->element(u"pivo-window:a3"_s), nullptr);
@@ -287,7 +289,7 @@ TEST_F(SwitcherView, RowsShowTheTimeColumnOnlyForWindowsWithARecordedTime)
         auto* timed = qobject_cast<SwitcherWindowRow*>(view->element(QString::fromLatin1(id)));
         ASSERT_NE(timed, nullptr) << id;
         EXPECT_EQ(timed->look().time, u"1:07pm"_s) << id;
-        EXPECT_EQ(timed->look().day, taskDayText(when)) << id;
+        EXPECT_EQ(timed->look().day, appearance::taskDayText(when)) << id;
         EXPECT_GT(timed->timeColumnWidth(), 0) << id;
     }
     auto* untimed = qobject_cast<SwitcherWindowRow*>(view->element(u"pivo-window:a2"_s));
@@ -719,7 +721,7 @@ TEST_F(SwitcherTiles, TilesEndTheirCaptionWithTheTimeColumnOnlyForWindowsWithARe
     const auto* untimed = qobject_cast<SwitcherWindowTile*>(view->element(u"pivo-window:a2"_s));
     ASSERT_TRUE(timed && untimed);
     EXPECT_EQ(timed->look().time, u"9:30am"_s);
-    EXPECT_EQ(timed->look().day, taskDayText(when));
+    EXPECT_EQ(timed->look().day, appearance::taskDayText(when));
     EXPECT_FALSE(untimed->look().time);
     EXPECT_FALSE(untimed->look().day);
 }

@@ -2,6 +2,7 @@
 
 #include "appearance/ColorValues.h"
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/AppearanceRecords.h"
@@ -10,7 +11,6 @@
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 
 #include <QEvent>
@@ -116,7 +116,7 @@ StartMenuApplicationButtons::~StartMenuApplicationButtons()
 
 void StartMenuApplicationButtons::updateArrow()
 {
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     const bool down = StartMenuLocation { model_.taskbarLocation() }.taskbarIsTopOrLeft();
     listButton_->setIcon(appearance::Glyphs::image(
         down ? u"arrow.down" : u"arrow.up", glyphPoints, appearance::GlyphWeight::Regular, ink, 2.0));

@@ -1,12 +1,12 @@
 #include "startmenu/views/StartMenuListTabButton.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "startmenu/StartMenuRowStyles.h"
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -37,7 +37,7 @@ QSize StartMenuListTabButton::sizeHint() const
 
 StartMenuListTabs::TabLook StartMenuListTabButton::tabLook() const
 {
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     QColor secondary = ink;
     secondary.setAlphaF(ink.alphaF() * 0.55f);
     return StartMenuListTabs::look(tab_.title,
@@ -68,7 +68,7 @@ void StartMenuListTabButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     const StartMenuListTabs::TabLook look = tabLook();
     QPainterPath shape;
     shape.addRoundedRect(bounds, StartMenuListTabs::cornerRadius, StartMenuListTabs::cornerRadius);

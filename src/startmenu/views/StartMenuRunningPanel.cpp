@@ -1,6 +1,7 @@
 #include "startmenu/views/StartMenuRunningPanel.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "startmenu/StartMenuRunningApplications.h"
@@ -10,7 +11,6 @@
 #include "taskbar/groups/views/GroupPopupCheckbox.h"
 #include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
 #include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -105,7 +105,8 @@ StartMenuRunningPanel::StartMenuRunningPanel(AppModel& model, StartMenuView& vie
     all->setToolTip(u"Include or exclude all applications from bulk actions"_s);
     barLayout->addWidget(all);
 
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(&view_)).color();
+    const QColor ink
+        = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(&view_)).color();
     auto button = [&](const QString& name, const QString& symbol, const QColor& color, QSize size,
                       const QString& help) {
         auto* b = new StartMenuRowButton(model_, StartMenuRowButton::Style::hoverOnly, bar_);

@@ -1,9 +1,11 @@
 #include "taskbar/groups/GroupPopupRowRules.h"
 
 #include "appearance/AppColors.h"
+#include "appearance/IconTilt.h"
+#include "appearance/TaskTimeTexts.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "taskbar/groups/GroupWindowOrder.h"
+#include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/groups/TabColors.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
@@ -26,11 +28,12 @@ GroupPopupRowFace groupPopupRowFace(
 {
     GroupPopupRowFace face;
     face.workspace = EntryId::kindOf(item.id) == EntryId::Kind::Workspace;
-    face.tiltArea = face.workspace ? TiltIconsArea::workspaces : TiltIconsArea::taskbar;
+    face.tiltArea
+        = face.workspace ? appearance::TiltIconsArea::workspaces : appearance::TiltIconsArea::taskbar;
     if (model.showTabCreationTimeInGroups()) {
-        face.timeText = taskTimeText(model, item);
+        face.timeText = appearance::taskTimeText(model, item);
         if (face.timeText)
-            face.dayText = taskDayText(model, item);
+            face.dayText = appearance::taskDayText(model, item);
     }
 
     const QString location = model.taskbarLocation();

@@ -1,8 +1,8 @@
 #include "taskbar/view/TaskbarViewRoutines.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QPointer>
 
@@ -19,7 +19,7 @@ std::optional<QString> settingsWindowTaskID(const AppModel& model)
 
 bool overflowSeparatorLineHidden(const AppModel& model)
 {
-    return glassIsActive(model) || model.noOverflowSeparatorLine();
+    return appearance::glassIsActive(model) || model.noOverflowSeparatorLine();
 }
 
 bool stretchToFitIsActive(const AppModel& model)

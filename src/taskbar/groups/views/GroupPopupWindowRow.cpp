@@ -1,15 +1,16 @@
 #include "taskbar/groups/views/GroupPopupWindowRow.h"
 
 #include "appearance/AppColors.h"
+#include "appearance/IconTilt.h"
+#include "appearance/NotificationBadge.h"
 #include "appearance/views/AppearanceScope.h"
+#include "appearance/views/NotificationBadgePainter.h"
 #include "appearance/views/TaskbarColorSurface.h"
 #include "model/AppModel.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
-#include "taskbar/effects/NotificationBadge.h"
 #include "taskbar/effects/views/CloseGlyph.h"
-#include "taskbar/effects/views/NotificationBadgePainter.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
@@ -241,7 +242,7 @@ void GroupPopupWindowRow::paintEvent(QPaintEvent*)
 
     const QRectF iconBox(inset, (height() - iconSide) / 2.0, iconSide, iconSide);
     paintWorkspaceAwareTaskIcon(painter, iconBox, config_.item.icon, f.workspace, model.iconElementOpacity(),
-        ink_.color(), iconTiltRotation(model, f.tiltArea, layoutDirection() == Qt::RightToLeft));
+        ink_.color(), appearance::iconTiltRotation(model, f.tiltArea, layoutDirection() == Qt::RightToLeft));
 
     double x = iconBox.right() + gap;
     if (f.timeText) {
@@ -277,14 +278,15 @@ void GroupPopupWindowRow::paintEvent(QPaintEvent*)
     }
 
     if (f.badge) {
-        const auto layout = notificationBadgeLayout(
+        const auto layout = appearance::notificationBadgeLayout(
             f.badgeStyle, 13, true, true, false, false, model.notificationBadgeImageOpacity());
         if (!layout.drawsNothing()) {
             QRectF frame(QPointF(0, 0), layout.frame);
             frame.translate(layout.offset);
-            const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+            const appearance::NotificationBadgeLook look { appearance::badgeColorFromSetting(
+                                                               model.notificationBadgeColor()),
                 model.iconElementOpacity(), ink_.color(), services_.commands.customBadgeImage() };
-            paintNotificationBadge(painter, frame, layout, look);
+            appearance::paintNotificationBadge(painter, frame, layout, look);
         }
     }
 }

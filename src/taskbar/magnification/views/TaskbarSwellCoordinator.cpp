@@ -2,11 +2,11 @@
 
 #include "appearance/ColorValues.h"
 #include "appearance/Glyphs.h"
+#include "appearance/IconTilt.h"
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
 #include "taskbar/TaskbarLog.h"
-#include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/DockRock.h"
 #include "taskbar/magnification/SwellWave.h"
 #include "taskbar/magnification/views/MagnifiedCopyPicture.h"
@@ -26,6 +26,8 @@ using namespace Qt::StringLiterals;
 namespace deze {
 
 using Curve = AnimatedValue::Curve;
+using appearance::tiltIconsAngle;
+using appearance::TiltIconsArea;
 
 struct TaskbarSwellCoordinator::Item {
     QPointer<SwellProbe> probe;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "taskbar/status/AttentionListState.h"
 #include "taskbar/status/views/StatusPaintNote.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QWidget>
 
@@ -41,7 +41,7 @@ private:
 
     TaskbarRowsContext& context_;
     bool compact_;
-    TaskbarPalette palette_;
+    appearance::TaskbarPalette palette_;
     AttentionListState list_;
     StatusPopover* popover_ = nullptr; // a window of its own, child of this control
     StatusPaintNote paintNote_ { QStringLiteral("attention") };

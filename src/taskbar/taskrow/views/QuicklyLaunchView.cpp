@@ -2,13 +2,13 @@
 
 #include "appearance/CustomIcons.h"
 #include "appearance/Glyphs.h"
+#include "appearance/IconTilt.h"
+#include "appearance/NotificationBadge.h"
+#include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
 #include "shell/views/BarMenu.h"
-#include "taskbar/effects/TaskbarRoutines.h"
-#include "taskbar/effects/NotificationBadge.h"
 #include "taskbar/effects/views/DropShadow.h"
 #include "taskbar/effects/views/MenuTitle.h"
-#include "taskbar/effects/views/NotificationBadgePainter.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
@@ -86,7 +86,8 @@ void QuicklyLaunchItemButton::magnifyWith(TaskbarSwellCoordinator& swell)
     v.flippedX = mirrorsQuicklyLaunchIcon(item_.kind, v.location);
     takeTextLook(v, *this);
     v.mode = method;
-    v.profile = magnificationProfile(swell.magnificationOptions().read(model.taskbarMagnificationOptions()), method);
+    v.profile = magnificationProfile(
+        swell.magnificationOptions().read(model.taskbarMagnificationOptions()), method);
     if (method == u"Swell")
         v.profile.amount *= 0.6;
     v.coverContent = true;
@@ -125,14 +126,14 @@ void QuicklyLaunchItemButton::paintItem(QPainter& p, const QRectF& icon)
         p.scale(-1, 1);
         p.translate(-icon.center());
     }
-    const double tilt
-        = iconTiltRotation(model, TiltIconsArea::quicklyLaunch, layoutDirection() == Qt::RightToLeft);
+    const double tilt = appearance::iconTiltRotation(
+        model, appearance::TiltIconsArea::quicklyLaunch, layoutDirection() == Qt::RightToLeft);
     const double opacity = model.iconElementOpacity();
     if (covered_) {
         // The magnifier's copy stands in for the icon.
     } else if (template_.isTemplate()) {
         // A shape takes the bar's text colour, kept per colour and opacity.
-        const taskbar::TaskbarPalette& ink = row_.ink();
+        const appearance::TaskbarPalette& ink = row_.ink();
         const QString key = appearance::CustomIcons::glyphTintColorKey(
             ink.light ? ink.storedColor : u"#FFFFFF"_s, ink.opacity);
         template_.paint(p, icon, ink.color(), key, opacity, tilt);
@@ -159,7 +160,7 @@ void QuicklyLaunchItemButton::paintBadge(QPainter& p, const QRectF& icon)
     const AppModel& model = row_.model();
     const QString style = model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle());
     const QImage custom = row_.services().customBadgeImage ? row_.services().customBadgeImage() : QImage();
-    const auto layout = notificationBadgeLayout(
+    const auto layout = appearance::notificationBadgeLayout(
         style, 10, false, false, false, !custom.isNull(), model.notificationBadgeImageOpacity());
     if (layout.drawsNothing())
         return;
@@ -180,9 +181,10 @@ void QuicklyLaunchItemButton::paintBadge(QPainter& p, const QRectF& icon)
         p.scale(1, -1);
         p.translate(-c);
     }
-    const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+    const appearance::NotificationBadgeLook look { appearance::badgeColorFromSetting(
+                                                       model.notificationBadgeColor()),
         model.iconElementOpacity(), row_.ink().color(), custom };
-    paintNotificationBadge(p, frame, layout, look);
+    appearance::paintNotificationBadge(p, frame, layout, look);
     p.restore();
 }
 
@@ -192,8 +194,9 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const AppModel& model = row_.model();
     const QRectF icon((width() - side_) / 2.0, (height() - side_) / 2.0, side_, side_);
-    const QuicklyLaunchItemShadow shadow = quicklyLaunchItemShadow(model.taskbarLocation(), model.topBufferShadowEnabled(),
-        model.topBufferShadowOpacity(), model.topBufferShadowBlur(), model.topBufferShadowHeight());
+    const QuicklyLaunchItemShadow shadow
+        = quicklyLaunchItemShadow(model.taskbarLocation(), model.topBufferShadowEnabled(),
+            model.topBufferShadowOpacity(), model.topBufferShadowBlur(), model.topBufferShadowHeight());
     if (shadow.enabled) {
         // On a top bar the item casts its shadow below it.
         const double dpr = std::max(p.deviceTransform().map(QLineF(0, 0, 1, 0)).length(), 1.0);
@@ -210,7 +213,8 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
         const ShadowKey key { shadow.opacity, shadow.blur, shadow.offset, dpr };
         if (shadowKey_ != key || layer != shadowSource_) {
             shadowSource_ = layer;
-            addDropShadow(layer, QColor::fromRgbF(0, 0, 0, float(shadow.opacity)), shadow.blur, shadow.offset);
+            addDropShadow(
+                layer, QColor::fromRgbF(0, 0, 0, float(shadow.opacity)), shadow.blur, shadow.offset);
             shadowed_ = layer;
             shadowKey_ = key;
         }
@@ -415,7 +419,7 @@ void QuicklyLaunchItemButton::dropEvent(QDropEvent* event)
 // --- the row ---
 
 QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler,
-    const QuicklyLaunchRowServices& services, taskbar::TaskbarPalette ink, QWidget* parent)
+    const QuicklyLaunchRowServices& services, appearance::TaskbarPalette ink, QWidget* parent)
     : QWidget(parent), model_(model), services_(services), ink_(ink), hoverActions_(scheduler)
 {
     setObjectName(u"quicklyLaunch"_s);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "model/LauncherRecords.h"
+#include "taskbar/status/views/StatusPaintNote.h"
 #include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowServices.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "taskbar/taskrow/TemplateIcon.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -99,12 +99,12 @@ class QuicklyLaunchView final : public QWidget {
     Q_OBJECT
 public:
     QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler,
-        const QuicklyLaunchRowServices& services, taskbar::TaskbarPalette ink, QWidget* parent = nullptr);
+        const QuicklyLaunchRowServices& services, appearance::TaskbarPalette ink, QWidget* parent = nullptr);
     ~QuicklyLaunchView() override;
 
     AppModel& model() const { return model_; }
     const QuicklyLaunchRowServices& services() const { return services_; }
-    const taskbar::TaskbarPalette& ink() const { return ink_; }
+    const appearance::TaskbarPalette& ink() const { return ink_; }
     ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
     QList<QuicklyLaunchItemButton*> itemButtons() const;
     // The items, now and after every rebuild, take part in the bar's magnification.
@@ -157,7 +157,7 @@ private:
 
     AppModel& model_;
     QuicklyLaunchRowServices services_;
-    taskbar::TaskbarPalette ink_;
+    appearance::TaskbarPalette ink_;
     ExternalTaskHoverCoordinator hoverActions_;
     QList<QuicklyLaunchItem> items_;
     QList<QPointer<QuicklyLaunchItemButton>> buttons_;

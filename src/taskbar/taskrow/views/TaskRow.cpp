@@ -1,6 +1,8 @@
 #include "taskbar/taskrow/views/TaskRow.h"
 
+#include "appearance/TaskbarBackground.h"
 #include "appearance/views/AppearanceScope.h"
+#include "appearance/views/TaskbarBackgroundLayers.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "taskbar/TaskCommands.h"
@@ -15,7 +17,6 @@
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/TaskTabDrops.h"
-#include "taskbar/taskrow/TaskbarBackground.h"
 #include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
 #include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/taskrow/views/GroupTabDragAndDrop.h"
@@ -23,7 +24,6 @@
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
-#include "taskbar/taskrow/views/TaskbarBackgroundLayers.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -452,9 +452,9 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
             hoverActions_, place, key, services_.model.dragHoverActivationSeconds(), std::move(activate));
     };
     popup.paintTaskbarLook = [m = &model](QPainter& painter, const QRectF& rect) {
-        paintTaskbarBackground(painter, rect,
-            TaskbarBackground::of(*m, 1.0, m->interfaceBaseColorMode(), m->interfaceBaseColor(), false,
-                m->useTaskbarGradient()));
+        appearance::paintTaskbarBackground(painter, rect,
+            appearance::TaskbarBackground::of(*m, 1.0, m->interfaceBaseColorMode(), m->interfaceBaseColor(),
+                false, m->useTaskbarGradient()));
     };
     popup.rowActions = [this, inputs](const RunningAppGroup& group, const RunningAppItem& task) {
         const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,

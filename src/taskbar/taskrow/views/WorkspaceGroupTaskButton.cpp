@@ -1,11 +1,11 @@
 #include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
 
+#include "appearance/IconTilt.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
-#include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "taskbar/groups/views/WorkspaceRowMenu.h"
@@ -135,7 +135,8 @@ void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
 
 double WorkspaceGroupTaskButton::tilt() const
 {
-    return iconTiltRotation(services_.model, TiltIconsArea::workspaces, layoutDirection() == Qt::RightToLeft);
+    return appearance::iconTiltRotation(
+        services_.model, appearance::TiltIconsArea::workspaces, layoutDirection() == Qt::RightToLeft);
 }
 
 void WorkspaceGroupTaskButton::updateMagnification()

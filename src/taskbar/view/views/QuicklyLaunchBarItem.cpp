@@ -20,7 +20,7 @@ QWidget* QuicklyLaunchBarItem::build(const BarItemContext& bar, QWidget* row)
         return slot;
     }
     auto* view = new QuicklyLaunchView(rows.model, rows.platform.scheduler, *rows.quicklyLaunch,
-        TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)), row);
+        appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)), row);
     if (rows.swell)
         view->magnifyWith(*rows.swell);
     QPointer<BarRowView> barRow = qobject_cast<BarRowView*>(row);

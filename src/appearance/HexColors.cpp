@@ -1,8 +1,8 @@
-#include "taskbar/view/HexColors.h"
+#include "appearance/HexColors.h"
 
 #include <algorithm>
 
-namespace deze::taskbar {
+namespace deze::appearance {
 
 std::optional<QRgb> parseHexRgb(QStringView text)
 {
@@ -45,4 +45,4 @@ QColor nsColorFromHex(QStringView text)
     return QColor(qRed(*rgb), qGreen(*rgb), qBlue(*rgb));
 }
 
-} // namespace deze::taskbar
+} // namespace deze::appearance

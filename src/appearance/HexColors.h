@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace deze::taskbar {
+namespace deze::appearance {
 
 // The red, green and blue of a "#RRGGBB" string: "#" characters are dropped from both ends and
 // exactly six hexadecimal digits must remain (no sign, no other character).
@@ -17,4 +17,4 @@ std::optional<QRgb> parseHexRgb(QStringView text);
 QColor colorFromHex(QStringView text, double brightness = 1.0);
 // For native controls: the colour, opaque; anything unreadable gives "#D3D3D3".
 QColor nsColorFromHex(QStringView text);
-} // namespace deze::taskbar
+} // namespace deze::appearance

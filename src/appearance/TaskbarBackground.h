@@ -7,8 +7,10 @@
 #include <optional>
 
 namespace deze {
-
 class AppModel;
+}
+
+namespace deze::appearance {
 
 // The fill behind the taskbar, its overflow rows and the surfaces that take the taskbar's look:
 // the dock glass, the native glass, or the solid colour with its gradient.
@@ -37,4 +39,4 @@ struct TaskbarBackground {
         const QString& storedColor, bool flipVertical, bool useTaskbarGradient);
 };
 
-} // namespace deze
+} // namespace deze::appearance

@@ -1,10 +1,10 @@
-#include "taskbar/effects/NotificationBadge.h"
+#include "appearance/NotificationBadge.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-namespace deze {
+namespace deze::appearance {
 
 NotificationBadgeLayout notificationBadgeLayout(const QString& style, double size, bool dotExclamation,
     bool shifted, bool mainBadge, bool hasCustomImage, double customImageOpacity)
@@ -86,4 +86,4 @@ BadgeTurn badgeTurn(const QString& style, const QString& location)
     return BadgeTurn::none;
 }
 
-} // namespace deze
+} // namespace deze::appearance

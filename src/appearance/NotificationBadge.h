@@ -7,7 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
-namespace deze {
+namespace deze::appearance {
 
 // The mark of a badged task: what each style draws and where, independent of painting.
 struct NotificationBadgeLayout {
@@ -40,4 +40,4 @@ BadgeTurn badgeTurn(const QString& style, const QString& taskbarLocation);
 // The triangle of the "triangle" style: the upper-left half of `rect`, its right angle rounded.
 QPainterPath notificationCornerPath(const QRectF& rect);
 
-} // namespace deze
+} // namespace deze::appearance

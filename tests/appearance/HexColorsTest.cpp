@@ -1,11 +1,11 @@
-#include "taskbar/view/HexColors.h"
+#include "appearance/HexColors.h"
+#include "appearance/TaskbarPalette.h"
 #include "model/AppModel.h"
 #include "support/SimFixture.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <gtest/gtest.h>
 
-namespace deze::taskbar {
+namespace deze::appearance {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -95,4 +95,4 @@ TEST_F(EdgeColors, WhiteFollowsTheLightTextColour)
 }
 
 } // namespace
-} // namespace deze::taskbar
+} // namespace deze::appearance

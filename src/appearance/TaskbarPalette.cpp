@@ -1,23 +1,23 @@
-#include "taskbar/view/TaskbarPalette.h"
+#include "appearance/TaskbarPalette.h"
 
 #include "appearance/ColorValues.h"
+#include "appearance/HexColors.h"
 #include "model/AppModel.h"
-#include "taskbar/view/HexColors.h"
 
 #include <algorithm>
 
-namespace deze::taskbar {
+namespace deze::appearance {
 
 using namespace Qt::StringLiterals;
 
-TaskbarPalette TaskbarPalette::fromContext(const appearance::AppearanceContext& context)
+TaskbarPalette TaskbarPalette::fromContext(const AppearanceContext& context)
 {
     return { context.lightColorMode, context.lightTextColor, context.textOpacity, context.boldText };
 }
 
 QColor TaskbarPalette::color() const
 {
-    QColor c = light ? appearance::textItemNSColor(storedColor, 1.0) : QColor(Qt::white);
+    QColor c = light ? textItemNSColor(storedColor, 1.0) : QColor(Qt::white);
     c.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
     return c;
 }
@@ -25,7 +25,7 @@ QColor TaskbarPalette::color() const
 QColor TaskbarPalette::ink(const QColor& own) const
 {
     if (light)
-        return appearance::textItemNSColor(storedColor, opacity);
+        return textItemNSColor(storedColor, opacity);
     QColor color = own;
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
     return color;
@@ -49,8 +49,7 @@ QColor fixedEdgeColor(const QString& mode, const AppModel& model, const TaskbarP
     if (mode == "Light Gray"_L1)
         return QColor::fromRgbF(0.72f, 0.72f, 0.72f);
     if (mode == "White"_L1)
-        return palette.light ? appearance::textItemNSColor(palette.storedColor, palette.opacity)
-                             : QColor(Qt::white);
+        return palette.light ? textItemNSColor(palette.storedColor, palette.opacity) : QColor(Qt::white);
     known = false;
     return colorFromHex(model.edgeColor(), 1.0);
 }
@@ -80,4 +79,4 @@ std::optional<QColor> edgeLayerColor(const AppModel& model, const TaskbarPalette
     return fixedEdgeColor(mode, model, palette, known);
 }
 
-} // namespace deze::taskbar
+} // namespace deze::appearance

@@ -1,10 +1,10 @@
-#include "taskbar/taskrow/views/TaskbarBackgroundLayers.h"
+#include "appearance/views/TaskbarBackgroundLayers.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace deze {
+namespace deze::appearance {
 
 void paintTaskbarBackground(QPainter& painter, const QRectF& rect, const TaskbarBackground& b)
 {
@@ -44,4 +44,4 @@ void paintTaskbarBackground(QPainter& painter, const QPainterPath& area, const T
     painter.restore();
 }
 
-} // namespace deze
+} // namespace deze::appearance

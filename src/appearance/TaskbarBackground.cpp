@@ -1,12 +1,12 @@
-#include "taskbar/taskrow/TaskbarBackground.h"
+#include "appearance/TaskbarBackground.h"
 
+#include "appearance/HexColors.h"
+#include "appearance/TaskbarPalette.h"
 #include "model/AppModel.h"
-#include "taskbar/view/HexColors.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 using namespace Qt::StringLiterals;
 
-namespace deze {
+namespace deze::appearance {
 
 namespace {
 
@@ -22,18 +22,18 @@ TaskbarBackground TaskbarBackground::of(const AppModel& model, double opacity, c
     const QString& storedColor, bool flipVertical, bool useTaskbarGradient)
 {
     TaskbarBackground b;
-    const bool glass = taskbar::glassIsActive(model);
+    const bool glass = glassIsActive(model);
     if (glass) {
         b.opacity = model.glassEffectStrength();
         b.tintOpacity = model.taskGlassTintStrength();
         if (model.dockGlassSurfaces()) {
             b.kind = Kind::DockGlass;
-            b.tint = taskbar::colorFromHex(storedColor);
+            b.tint = colorFromHex(storedColor);
         } else {
             b.kind = Kind::NativeGlass;
             // This one tints with the model's own base colour, not the surface's.
             if (model.glassEffectStyle() == "Tinted"_L1)
-                b.tint = taskbar::colorFromHex(model.interfaceBaseColor());
+                b.tint = colorFromHex(model.interfaceBaseColor());
         }
         return b;
     }
@@ -42,7 +42,7 @@ TaskbarBackground TaskbarBackground::of(const AppModel& model, double opacity, c
     b.gradientFromBottom = flipVertical;
     const bool stored = mode == "Custom"_L1 || mode == "Modern"_L1 || mode == "Deze"_L1 || mode == "Light"_L1;
     if (stored) {
-        const QColor c = taskbar::colorFromHex(storedColor);
+        const QColor c = colorFromHex(storedColor);
         b.base = c;
         if (useTaskbarGradient) {
             if (flipVertical)
@@ -63,4 +63,4 @@ TaskbarBackground TaskbarBackground::of(const AppModel& model, double opacity, c
     return b;
 }
 
-} // namespace deze
+} // namespace deze::appearance

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "taskbar/effects/NotificationBadge.h"
+#include "appearance/NotificationBadge.h"
 
 #include <QImage>
 
 class QPainter;
 
-namespace deze {
+namespace deze::appearance {
 
 // What a badge needs beyond its layout: its colours and the loaded custom image.
 struct NotificationBadgeLook {
@@ -21,4 +21,4 @@ struct NotificationBadgeLook {
 void paintNotificationBadge(QPainter& painter, const QRectF& frame, const NotificationBadgeLayout& layout,
     const NotificationBadgeLook& look);
 
-} // namespace deze
+} // namespace deze::appearance

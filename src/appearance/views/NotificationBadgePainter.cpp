@@ -1,4 +1,4 @@
-#include "taskbar/effects/views/NotificationBadgePainter.h"
+#include "appearance/views/NotificationBadgePainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace deze {
+namespace deze::appearance {
 
 void paintNotificationBadge(QPainter& painter, const QRectF& frame, const NotificationBadgeLayout& layout,
     const NotificationBadgeLook& look)
@@ -65,4 +65,4 @@ void paintNotificationBadge(QPainter& painter, const QRectF& frame, const Notifi
     painter.restore();
 }
 
-} // namespace deze
+} // namespace deze::appearance

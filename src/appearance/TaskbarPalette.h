@@ -11,10 +11,11 @@ namespace deze {
 class AppModel;
 }
 
-namespace deze::taskbar {
+namespace deze::appearance {
 
-// The ink every taskbar view colours its text with: in the light text-colour mode the stored
-// light-mode colour, otherwise the view's own colour (white, gray), times the text opacity.
+// The ink the views of the taskbar's look (the bar, the Start Menu) colour their text with: in the light
+// text-colour mode the stored light-mode colour, otherwise the view's own colour (white, gray), times the
+// text opacity.
 struct TaskbarPalette {
     bool light = false;
     QString storedColor = QStringLiteral("#000000");
@@ -24,7 +25,7 @@ struct TaskbarPalette {
     bool operator==(const TaskbarPalette&) const = default;
 
     // The panel's appearance context, read as the taskbar's views colour their text.
-    static TaskbarPalette fromContext(const appearance::AppearanceContext& context);
+    static TaskbarPalette fromContext(const AppearanceContext& context);
     // The ink for a view whose own colour is `own`.
     QColor ink(const QColor& own = Qt::white) const;
     // The ink of the task buttons: the light-mode colour or white, at the text opacity.
@@ -39,4 +40,4 @@ std::optional<QColor> edgeLayerColor(const AppModel& model, const TaskbarPalette
 // Whether glass is in effect after the machine-speed override.
 bool glassIsActive(const AppModel& model);
 
-} // namespace deze::taskbar
+} // namespace deze::appearance
