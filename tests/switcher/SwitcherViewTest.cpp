@@ -1,5 +1,6 @@
 #include "appearance/ColorValues.h"
 #include "appearance/TaskTimeTexts.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
 #include "support/SimModelFixture.h"
 #include "switcher/PivoSwitcherState.h"
@@ -102,8 +103,8 @@ protected:
         actions.setPreviewMode = [this](PivoPreviewMode mode) { calls.append(u"mode "_s + rawValue(mode)); };
         actions.isActiveStripWindow = [](const RunningAppItem& w) { return w.isActive; };
         actions.isPreviousTaskEntry = [this](const RunningAppItem& w) { return previous.contains(w.id); };
-        auto view = std::make_unique<PivoSwitcherView>(
-            PivoSwitcherView::Inputs { model(), state, actions, {}, {}, {}, true, &platform().scheduler });
+        auto view = std::make_unique<PivoSwitcherView>(PivoSwitcherView::Inputs {
+            model(), state, colorPicker, actions, {}, {}, {}, true, &platform().scheduler });
         view->resize(1280, 800);
         return view;
     }
@@ -117,6 +118,7 @@ protected:
     }
 
     PivoSwitcherState state;
+    appearance::TabSystemColorPicker colorPicker;
     SwitcherViewActions actions;
     QStringList calls;
     StringSet previous;
@@ -352,7 +354,8 @@ TEST_P(SwitcherClickShield, WithoutACompositorClicksBesideTheCardAreTakenWhileIt
     const auto& c = GetParam();
     sim.panelWindows.compositing = c.compositing;
     state.prepareForShow({}, {});
-    PivoSwitcherPanel panel(PivoSwitcherView::Inputs { model(), state, actions, {}, {} }, sim.panelWindows);
+    PivoSwitcherPanel panel(
+        PivoSwitcherView::Inputs { model(), state, colorPicker, actions, {}, {} }, sim.panelWindows);
     const QRectF screen(0, 0, 1280, 800);
     panel.showOnScreen(screen);
     QWindow* window = panel.windowHandle();
@@ -377,7 +380,8 @@ TEST_F(SwitcherView, WithoutACompositorThePanelFollowsTheCardOfTheModeWhileShown
     sim.panelWindows.compositing = false;
     state.prepareForShow({}, {});
     state.setPreviewMode(PivoPreviewMode::tiles);
-    PivoSwitcherPanel panel(PivoSwitcherView::Inputs { model(), state, actions, {}, {} }, sim.panelWindows);
+    PivoSwitcherPanel panel(
+        PivoSwitcherView::Inputs { model(), state, colorPicker, actions, {}, {} }, sim.panelWindows);
     panel.showOnScreen(QRectF(0, 0, 1280, 800));
     EXPECT_EQ(panel.geometry(), QRect(190, 90, 900, 620));
     state.setPreviewMode(PivoPreviewMode::noPreview);
@@ -600,7 +604,8 @@ TEST_F(SwitcherWorkspaces, ATileOf160IsAPreviewOf160By90WithItsIconsFittedToIt)
 {
     SwitcherWorkspaceEntry::Look look;
     look.thumbnailSize = 160;
-    SwitcherWorkspaceEntry tile(SwitcherWorkspaceEntry::Form::tile, space(u"one"_s, true), look, actions, {});
+    SwitcherWorkspaceEntry tile(
+        SwitcherWorkspaceEntry::Form::tile, space(u"one"_s, true), look, actions, colorPicker, {});
     EXPECT_EQ(tile.width(), 172);
     EXPECT_EQ(SwitcherWorkspaceEntry::previewSize(160), QSizeF(160, 90));
     EXPECT_NEAR(SwitcherWorkspaceEntry::iconSide(160), 37.8, 1e-9);

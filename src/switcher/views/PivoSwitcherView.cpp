@@ -297,7 +297,8 @@ void PivoSwitcherView::reportTileVisibility()
         // Where each element is on the screen, for the end-to-end checks that click them.
         auto report = [](const QString& id, const QWidget* element) {
             const QRect place(element->mapToGlobal(QPoint(0, 0)), element->size());
-            qCDebug(lcSwitcher).noquote() << "element" << id << "at" << place.center().x() << place.center().y();
+            qCDebug(lcSwitcher).noquote()
+                << "element" << id << "at" << place.center().x() << place.center().y();
         };
         const auto& elements = tiles_ ? tiles_->elements() : list_->elements();
         for (auto it = elements.constBegin(); it != elements.constEnd(); ++it)
@@ -357,13 +358,13 @@ void PivoSwitcherView::rebuildList()
         return;
     QWidget* content = nullptr;
     if (tilesLayout) {
-        tiles_ = new SwitcherTilesContent(
-            inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.showDesktopIcon, hover_.get());
+        tiles_ = new SwitcherTilesContent(inputs_.model, inputs_.state, inputs_.actions, strips_,
+            inputs_.colorPicker, inputs_.showDesktopIcon, hover_.get());
         list_ = nullptr;
         content = tiles_;
     } else {
-        list_ = new SwitcherListContent(
-            inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.showDesktopIcon, hover_.get());
+        list_ = new SwitcherListContent(inputs_.model, inputs_.state, inputs_.actions, strips_,
+            inputs_.colorPicker, inputs_.showDesktopIcon, hover_.get());
         tiles_ = nullptr;
         content = list_;
     }

@@ -17,6 +17,9 @@ class QScrollArea;
 namespace deze {
 class AppModel;
 class ExternalTaskHoverCoordinator;
+} // namespace deze
+namespace deze::appearance {
+class TabSystemColorPicker;
 }
 
 namespace deze::platform {
@@ -42,6 +45,8 @@ public:
     struct Inputs {
         AppModel& model;
         const PivoSwitcherState& state;
+        // What a workspace's "Set Temporary Color…" opens.
+        appearance::TabSystemColorPicker& colorPicker;
         SwitcherViewActions actions;
         QImage programIcon;
         QImage switcherIcon;

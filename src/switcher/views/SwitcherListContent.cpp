@@ -116,7 +116,8 @@ bool SwitcherListContent::restyle()
 }
 
 SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
-    const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon,
+    const SwitcherViewActions& actions, const SwitcherStrips& strips,
+    appearance::TabSystemColorPicker& colorPicker, QImage showDesktopIcon,
     ExternalTaskHoverCoordinator* hover, QWidget* parent)
     : QWidget(parent),
       model_(model),
@@ -180,7 +181,7 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
     auto workspaceEntry = [&](const ManagedWorkspaceTask& workspace, qsizetype index) {
         const double size = model.piVoThumbnailSize();
         auto* entry = SwitcherWorkspaceEntry::make(SwitcherWorkspaceEntry::Form::row, workspace, model,
-            actions, state.selection(), strips, accent, size, this);
+            actions, colorPicker, state.selection(), strips, accent, size, this);
         elements_.insert(pivo::workspacePrefix + workspace.id, entry);
         restylers_.push_back([this, entry, index, accent] {
             const ManagedWorkspaceTask& now = state_.workspaces().at(index);

@@ -12,6 +12,9 @@ class QLabel;
 namespace deze {
 class AppModel;
 class ExternalTaskHoverCoordinator;
+} // namespace deze
+namespace deze::appearance {
+class TabSystemColorPicker;
 }
 
 namespace deze::switcher {
@@ -30,7 +33,8 @@ public:
     // With `hover`, the card headers and window rows open what they show after an outside drag
     // rests on them for the model's delay.
     SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
-        const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon = {},
+        const SwitcherViewActions& actions, const SwitcherStrips& strips,
+        appearance::TabSystemColorPicker& colorPicker, QImage showDesktopIcon = {},
         ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
 
     // Shows the state and the model anew on the same elements; false (nothing done) when the

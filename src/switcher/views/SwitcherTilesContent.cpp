@@ -44,7 +44,8 @@ bool SwitcherTilesContent::restyle()
 }
 
 SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
-    const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon,
+    const SwitcherViewActions& actions, const SwitcherStrips& strips,
+    appearance::TabSystemColorPicker& colorPicker, QImage showDesktopIcon,
     ExternalTaskHoverCoordinator* hover, QWidget* parent)
     : QWidget(parent), model_(model), state_(state)
 {
@@ -195,7 +196,7 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         for (qsizetype i = 0; i < state.workspaces().size(); ++i) {
             const ManagedWorkspaceTask& workspace = state.workspaces().at(i);
             auto* entry = SwitcherWorkspaceEntry::make(SwitcherWorkspaceEntry::Form::tile, workspace, model,
-                actions, selection, strips, accent, t, cells->parentWidget());
+                actions, colorPicker, selection, strips, accent, t, cells->parentWidget());
             cells->addWidget(entry);
             elements_.insert(pivo::workspacePrefix + workspace.id, entry);
             restylers_.push_back([this, entry, i, &actions, &strips, accent, t] {

@@ -12,6 +12,9 @@
 namespace deze {
 class AppModel;
 class ExternalTaskHoverCoordinator;
+} // namespace deze
+namespace deze::appearance {
+class TabSystemColorPicker;
 }
 
 namespace deze::switcher {
@@ -30,7 +33,8 @@ class SwitcherTilesContent final : public QWidget {
 public:
     // With `hover`, a window tile opens its window after an outside drag rests on it.
     SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
-        const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon = {},
+        const SwitcherViewActions& actions, const SwitcherStrips& strips,
+        appearance::TabSystemColorPicker& colorPicker, QImage showDesktopIcon = {},
         ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
 
     // False (nothing done) when the state lists other elements, or the tiles changed size.

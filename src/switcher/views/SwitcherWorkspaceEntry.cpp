@@ -1,13 +1,13 @@
 #include "switcher/views/SwitcherWorkspaceEntry.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherStrips.h"
 #include "switcher/SwitcherViewActions.h"
 #include "switcher/views/SwitcherWindowRow.h"
 #include "switcher/views/SwitcherWindowTile.h"
-#include "taskbar/groups/views/TabSystemColorPicker.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -34,8 +34,8 @@ SwitcherWorkspaceEntry::Look SwitcherWorkspaceEntry::lookOf(Form form, const Man
     const QString color = model.liveTabColors().value(colorKey(workspace.id));
     if (!color.isEmpty())
         look.temporaryColor = color;
-    look.fill = SwitcherStrips::workspaceFill(
-        look.temporaryColor, model.tabColorOpacity(), look.selected, form == Form::tile ? 0.04 : 0.025, accent);
+    look.fill = SwitcherStrips::workspaceFill(look.temporaryColor, model.tabColorOpacity(), look.selected,
+        form == Form::tile ? 0.04 : 0.025, accent);
     look.strip = strips.workspaceStrip(
         workspace.isCurrent, actions.isPreviousWorkspace && actions.isPreviousWorkspace(workspace));
     look.thumbnailSize = thumbnailSize;
@@ -43,20 +43,23 @@ SwitcherWorkspaceEntry::Look SwitcherWorkspaceEntry::lookOf(Form form, const Man
 }
 
 SwitcherWorkspaceEntry* SwitcherWorkspaceEntry::make(Form form, const ManagedWorkspaceTask& workspace,
-    const AppModel& model, const SwitcherViewActions& actions, const Selection& selection,
-    const SwitcherStrips& strips, QColor accent, double thumbnailSize, QWidget* parent)
+    const AppModel& model, const SwitcherViewActions& actions, appearance::TabSystemColorPicker& colorPicker,
+    const Selection& selection, const SwitcherStrips& strips, QColor accent, double thumbnailSize,
+    QWidget* parent)
 {
     return new SwitcherWorkspaceEntry(form, workspace,
-        lookOf(form, workspace, model, actions, selection, strips, accent, thumbnailSize), actions, parent);
+        lookOf(form, workspace, model, actions, selection, strips, accent, thumbnailSize), actions,
+        colorPicker, parent);
 }
 
 SwitcherWorkspaceEntry::SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look,
-    const SwitcherViewActions& actions, QWidget* parent)
+    const SwitcherViewActions& actions, appearance::TabSystemColorPicker& colorPicker, QWidget* parent)
     : QWidget(parent),
       form_(form),
       workspace_(std::move(workspace)),
       look_(std::move(look)),
-      actions_(actions)
+      actions_(actions),
+      colorPicker_(colorPicker)
 {
     if (form_ == Form::row) {
         setFixedHeight(36);
@@ -106,7 +109,7 @@ void SwitcherWorkspaceEntry::choose(int entry)
         QTimer::singleShot(0, [close = actions.closeWorkspace, workspace] { close(workspace); });
         return;
     case 5:
-        TabSystemColorPicker::shared().present(look_.temporaryColor,
+        colorPicker_.present(look_.temporaryColor,
             [set = actions.setLiveTabColor, key = colorKey(workspace.id)](
                 const std::optional<QString>& color) { set(key, color); });
         return;

@@ -11,6 +11,9 @@
 namespace deze {
 class AppModel;
 }
+namespace deze::appearance {
+class TabSystemColorPicker;
+}
 
 namespace deze::switcher {
 
@@ -38,14 +41,17 @@ public:
         bool operator==(const Look&) const = default;
     };
 
+    // Its "Set Temporary Color…" opens `colorPicker`.
     SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look,
-        const SwitcherViewActions& actions, QWidget* parent = nullptr);
+        const SwitcherViewActions& actions, appearance::TabSystemColorPicker& colorPicker,
+        QWidget* parent = nullptr);
 
     static QString colorKey(const QString& workspaceID) { return QStringLiteral("workspace:") + workspaceID; }
     // The entry of a workspace as the list and the tiles show it, with its temporary colour.
-    static SwitcherWorkspaceEntry* make(Form form, const ManagedWorkspaceTask& workspace, const AppModel& model,
-        const SwitcherViewActions& actions, const Selection& selection, const SwitcherStrips& strips,
-        QColor accent, double thumbnailSize, QWidget* parent);
+    static SwitcherWorkspaceEntry* make(Form form, const ManagedWorkspaceTask& workspace,
+        const AppModel& model, const SwitcherViewActions& actions,
+        appearance::TabSystemColorPicker& colorPicker, const Selection& selection,
+        const SwitcherStrips& strips, QColor accent, double thumbnailSize, QWidget* parent);
     // What such an entry shows of the workspace now.
     static Look lookOf(Form form, const ManagedWorkspaceTask& workspace, const AppModel& model,
         const SwitcherViewActions& actions, const Selection& selection, const SwitcherStrips& strips,
@@ -81,6 +87,7 @@ private:
     ManagedWorkspaceTask workspace_;
     Look look_;
     const SwitcherViewActions& actions_;
+    appearance::TabSystemColorPicker& colorPicker_;
 };
 
 } // namespace deze::switcher

@@ -1,9 +1,9 @@
 #include "taskbar/groups/GroupTabRules.h"
 
 #include "appearance/IconTilt.h"
+#include "appearance/TabColors.h"
 #include "model/AppModel.h"
 #include "taskbar/effects/TaskbarRoutines.h"
-#include "taskbar/groups/TabColors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,13 +188,13 @@ GroupFace groupFace(const AppModel& model, const RunningAppGroup& group, const G
             : group.windows.size() == 1 && in.lonePreviousTask;
         if (current) {
             face.strip.kind = GroupStrip::Kind::Current;
-            face.strip.color
-                = tabDisplayColor(model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f));
+            face.strip.color = appearance::tabDisplayColor(
+                model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f));
             face.strip.opacity = in.blueStripAtTop ? 1.0 : 0.95;
         } else if (previous) {
             face.strip.kind = GroupStrip::Kind::Previous;
-            face.strip.color
-                = tabDisplayColor(model.lastWindowStripColor(), QColor::fromRgbF(0.025f, 0.17f, 0.4f));
+            face.strip.color = appearance::tabDisplayColor(
+                model.lastWindowStripColor(), QColor::fromRgbF(0.025f, 0.17f, 0.4f));
             face.strip.opacity = in.blueStripAtTop ? 1.0 : 0.72;
         }
     }

@@ -3,6 +3,7 @@
 #include "appearance/AppColors.h"
 #include "appearance/Glyphs.h"
 #include "appearance/IconTilt.h"
+#include "appearance/TabColors.h"
 #include "appearance/views/AppearanceScope.h"
 #include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
@@ -15,7 +16,6 @@
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupWindowOrder.h"
-#include "taskbar/groups/TabColors.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
@@ -62,7 +62,7 @@ std::optional<QString> badgeColorName(const QString& stored)
     static std::optional<QString> lastName;
     static bool known = false;
     if (!known || stored != lastStored) {
-        lastName = customTabColorName(appearance::badgeColorFromSetting(stored));
+        lastName = appearance::customTabColorName(appearance::badgeColorFromSetting(stored));
         lastStored = stored;
         known = true;
     }
@@ -625,7 +625,7 @@ void RunningAppGroupButton::paintEvent(QPaintEvent*)
     paintCompactButtonBackground(painter, box, model, ink_,
         { .isActive = f.isActive,
             .inverted = f.inverted,
-            .customColor = tabDisplayColor(f.colorName),
+            .customColor = appearance::tabDisplayColor(f.colorName),
             .customColorOpacity = model.tabColorOpacity(),
             .fallbackColor = f.fallbackColor });
     paintStrip(painter, f);

@@ -187,7 +187,8 @@ void WorkspacePopupRow::layoutButtons()
 
 void WorkspacePopupRow::fillContextMenu(QMenu& menu)
 {
-    fillWorkspaceRowMenu(menu, services_.model, services_.commands, workspace_, dismiss_);
+    fillWorkspaceRowMenu(
+        menu, services_.model, services_.commands, services_.colorPicker, workspace_, dismiss_);
 }
 
 void WorkspacePopupRow::contextMenuEvent(QContextMenuEvent* event)

@@ -13,6 +13,10 @@
 
 class QMenu;
 
+namespace deze::appearance {
+class TabSystemColorPicker;
+}
+
 namespace deze {
 
 class AppModel;
@@ -36,6 +40,8 @@ public:
     struct Services {
         AppModel& model;
         taskbar::TaskCommands& commands;
+        // What the menu's "Color Picker…" entries open.
+        appearance::TabSystemColorPicker& colorPicker;
         // The taskbar's reveal pulse and the clock it runs on: the current strip grows on each
         // reveal; without them it stays still.
         platform::Platform* platform = nullptr;

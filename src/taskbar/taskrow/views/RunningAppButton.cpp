@@ -3,6 +3,7 @@
 #include "appearance/ColorValues.h"
 #include "appearance/IconTilt.h"
 #include "appearance/NotificationBadge.h"
+#include "appearance/TabColors.h"
 #include "appearance/views/AppearanceScope.h"
 #include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
@@ -14,7 +15,6 @@
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
-#include "taskbar/groups/TabColors.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "taskbar/magnification/MagnificationOptions.h"
@@ -291,7 +291,7 @@ void RunningAppButton::paintTab(QPainter& painter, bool forZoom) const
         paintCompactButtonBackground(painter, box, model, ink_,
             { .isActive = active,
                 .inverted = config_.invertHighlight,
-                .customColor = tabDisplayColor(config_.customColorName),
+                .customColor = appearance::tabDisplayColor(config_.customColorName),
                 .customColorOpacity = config_.customColorOpacity,
                 .fallbackColor = std::nullopt });
         paintStrip(painter);

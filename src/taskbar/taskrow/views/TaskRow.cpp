@@ -301,8 +301,8 @@ QWidget* TaskRow::taskEntryView(
     if (!item)
         return nullptr;
     AppModel& model = services_.model;
-    WindowTaskRowContext context { model, services_.platform, services_.commands, services_.zoomTaskbarTexts,
-        [this](const QString& id) { toggleArmResize(id); } };
+    WindowTaskRowContext context { model, services_.platform, services_.commands, services_.colorPicker,
+        services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
     WindowTaskSlotInputs slot { *item, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks,
         inputs.entries, inputs.mainRowCount };
     RunningAppButton::Config config = windowTaskButtonConfig(context, slot);
@@ -410,7 +410,7 @@ TabRowActions TaskRow::groupMenuActions(const RunningAppGroup& group, const Task
         if (!task.bundleIdentifier && !group.windows.isEmpty())
             task.bundleIdentifier = group.windows.front().bundleIdentifier;
         const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.zoomTaskbarTexts, {} };
+            services_.colorPicker, services_.zoomTaskbarTexts, {} };
         RunningAppButton::Config colours = windowTaskButtonConfig(context,
             { task, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
                 inputs.mainRowCount });
@@ -430,7 +430,7 @@ TabRowActions TaskRow::groupMenuActions(const RunningAppGroup& group, const Task
                 c->restoreApplicationDefaultColor(b, released);
             };
         }
-        fillColorOptionsMenu(menu, colours, true, menu.parentWidget());
+        fillColorOptionsMenu(menu, colours, true, services_.colorPicker);
     };
     // The settings window is not in this build: its entries show disabled.
     return a;
@@ -458,7 +458,8 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
     };
     popup.rowActions = [this, inputs](const RunningAppGroup& group, const RunningAppItem& task) {
         const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
+            services_.colorPicker, services_.zoomTaskbarTexts,
+            [this](const QString& id) { toggleArmResize(id); } };
         const auto configFor = [&](const RunningAppItem& t) {
             return windowTaskButtonConfig(context,
                 { t, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
@@ -478,8 +479,8 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
         a.moveRight = c.moveRight;
         a.moveToOverflow = c.moveToOverflow;
         a.addPivoPriorityMenu = [set = c.setPivoPriority](QMenu& menu) { addPivoPriorityMenu(menu, set); };
-        a.fillColorOptions
-            = [colours](QMenu& menu) { fillColorOptionsMenu(menu, colours, true, menu.parentWidget()); };
+        a.fillColorOptions = [colours, picker = &services_.colorPicker](
+                                 QMenu& menu) { fillColorOptionsMenu(menu, colours, true, *picker); };
         a.openGroupSettings = c.openGroupSettings;
         a.openWorkspaceSettings = c.openWorkspaceSettings;
         a.openColorSettings = c.openColorSettings;

@@ -21,6 +21,9 @@ struct Platform;
 
 namespace deze {
 
+namespace appearance {
+class TabSystemColorPicker;
+}
 namespace shell {
 class Alerts;
 }
@@ -79,6 +82,8 @@ public:
         RevealPulse& pulse;
         // The one workspace list, which the workspaces group's button opens.
         WorkspacePopupPanelController& workspacePopup;
+        // What the menus' "Color Picker…" entries open.
+        appearance::TabSystemColorPicker& colorPicker;
         TaskbarSwellCoordinator* swell = nullptr;
         bool zoomTaskbarTexts = false;
         // The questions of the group tabs' close glyphs.

@@ -16,6 +16,10 @@ namespace deze::platform {
 struct Platform;
 }
 
+namespace deze::appearance {
+class TabSystemColorPicker;
+}
+
 namespace deze {
 
 class RevealPulse;
@@ -47,6 +51,8 @@ public:
         platform::Platform& platform;
         taskbar::TaskCommands& commands;
         WorkspacePopupPanelController& workspacePopup;
+        // What the menu's "Color Picker…" entries open, and the workspace list's rows'.
+        appearance::TabSystemColorPicker& colorPicker;
         TaskbarSwellCoordinator* swell = nullptr; // none: never magnified
         // The shared hover tracking; without it the tab follows its own enter and leave.
         TaskbarHighlightCoordinator* hover = nullptr;

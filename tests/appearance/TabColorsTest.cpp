@@ -1,16 +1,17 @@
-#include "taskbar/groups/TabColors.h"
-#include "model/AppModel.h"
-#include "support/SimModelFixture.h"
-#include "taskbar/groups/views/TabSystemColorPicker.h"
+#include "appearance/TabColors.h"
+#include "appearance/views/TabSystemColorPicker.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QPointer>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
-namespace deze {
+namespace deze::appearance {
 namespace {
 
 struct NameCase {
@@ -60,26 +61,10 @@ TEST(TabColors, CustomNamesRoundHalvesAwayFromZeroAndReadBack)
     EXPECT_LE(std::abs(back.blueF() - picked.blueF()), 0.5 / 255 + 1e-6);
 }
 
-class GroupTabColor : public test::SimModelFixture { };
-
-TEST_F(GroupTabColor, CustomAndEmptyGroupsAskWithoutApplication)
-{
-    model().set(setting::defaultAppColors, StringMap { { u"org.example.app"_s, u"Green"_s } });
-    RunningAppItem window;
-    window.id = u"w1"_s;
-    window.bundleIdentifier = u"org.example.app"_s;
-    RunningAppGroup group { .id = u"app:org.example.app"_s, .windows = { window } };
-    EXPECT_EQ(groupTabColorName(model(), group), u"Green"_s);
-    group.isCustom = true;
-    EXPECT_EQ(groupTabColorName(model(), group), std::nullopt);
-    group.isCustom = false;
-    group.windows.clear();
-    EXPECT_EQ(groupTabColorName(model(), group), std::nullopt);
-}
-
 TEST(TabSystemColorPickerTest, HandsEveryChangeToTheLastCaller)
 {
-    TabSystemColorPicker& picker = TabSystemColorPicker::shared();
+    auto owner = std::make_unique<TabSystemColorPicker>();
+    TabSystemColorPicker& picker = *owner;
     QStringList first;
     QStringList second;
     picker.present(u"Blue"_s, [&](const std::optional<QString>& n) { first.append(n.value_or(u"-"_s)); });
@@ -103,7 +88,12 @@ TEST(TabSystemColorPickerTest, HandsEveryChangeToTheLastCaller)
     EXPECT_EQ(second, QStringList { u"Custom:#ABCDEF"_s });
     EXPECT_EQ(first.size(), 2);
     panel->close();
+
+    // The panel goes with its picker.
+    const QPointer<QColorDialog> kept(panel);
+    owner.reset();
+    EXPECT_TRUE(kept.isNull());
 }
 
 } // namespace
-} // namespace deze
+} // namespace deze::appearance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QColorDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,20 +9,20 @@
 #include <functional>
 #include <optional>
 
-#include <QColorDialog>
-
-namespace deze {
+namespace deze::appearance {
 
 // The one colour panel behind every "Color Picker…" entry: a non-modal colour dialog without an
 // alpha channel that hands every colour the user moves to, as a custom tab-colour name, to the
-// caller that opened it last. Closing the panel clears nothing.
+// caller that opened it last. Closing the panel clears nothing. The composition makes one for the
+// whole program and hands it to the views that offer the entry.
 class TabSystemColorPicker final : public QObject {
     Q_OBJECT
 public:
     using Apply = std::function<void(const std::optional<QString>&)>;
 
-    // The program's one picker, made on first use.
-    static TabSystemColorPicker& shared();
+    TabSystemColorPicker() = default;
+    // The panel goes with the picker.
+    ~TabSystemColorPicker() override;
 
     // Starts from `initialName`'s colour (a panel opened before keeps its colour for "Default" or
     // none) and sends every later change to `apply`; the panel comes up on the next event-loop
@@ -33,7 +34,6 @@ public:
     const std::optional<QColor>& initialColor() const { return initialColor_; }
 
 private:
-    TabSystemColorPicker() = default;
     void showPanel();
     void colorChanged(const QColor& color);
 
@@ -42,4 +42,4 @@ private:
     QPointer<QColorDialog> panel_;
 };
 
-} // namespace deze
+} // namespace deze::appearance

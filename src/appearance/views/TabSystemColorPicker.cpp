@@ -1,6 +1,6 @@
-#include "taskbar/groups/views/TabSystemColorPicker.h"
+#include "appearance/views/TabSystemColorPicker.h"
 
-#include "taskbar/groups/TabColors.h"
+#include "appearance/TabColors.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -8,13 +8,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace deze {
+namespace deze::appearance {
 
-TabSystemColorPicker& TabSystemColorPicker::shared()
+TabSystemColorPicker::~TabSystemColorPicker()
 {
-    // One panel and one target for the whole program; it lives as long as the program.
-    static auto* picker = new TabSystemColorPicker;
-    return *picker;
+    delete panel_;
 }
 
 void TabSystemColorPicker::present(const std::optional<QString>& initialName, Apply apply)
@@ -51,4 +49,4 @@ void TabSystemColorPicker::colorChanged(const QColor& color)
         apply_(name);
 }
 
-} // namespace deze
+} // namespace deze::appearance

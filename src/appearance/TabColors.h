@@ -1,15 +1,11 @@
 #pragma once
 
-#include "model/TaskRecords.h"
-
 #include <QColor>
 #include <QString>
 
 #include <optional>
 
-namespace deze {
-
-class AppModel;
+namespace deze::appearance {
 
 // The tab-colour name of a colour: "Custom:#RRGGBB" of its sRGB components, each clamped to
 // 0…1 and rounded with halves away from zero; none for a colour without an sRGB form.
@@ -20,8 +16,4 @@ std::optional<QString> customTabColorName(const QColor& color);
 std::optional<QColor> tabDisplayColor(const std::optional<QString>& name);
 QColor tabDisplayColor(const std::optional<QString>& name, const QColor& fallback);
 
-// The colour name of a group tab: its id's colour, with the first window's application unless
-// the group is custom or empty.
-std::optional<QString> groupTabColorName(const AppModel& model, const RunningAppGroup& group);
-
-} // namespace deze
+} // namespace deze::appearance

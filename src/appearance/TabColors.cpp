@@ -1,15 +1,14 @@
-#include "taskbar/groups/TabColors.h"
+#include "appearance/TabColors.h"
 
 #include "appearance/AppColors.h"
 #include "appearance/ColorValues.h"
-#include "tracking/spaces/CurrentWorkspace.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
-namespace deze {
+namespace deze::appearance {
 
 std::optional<QString> customTabColorName(const QColor& color)
 {
@@ -28,7 +27,7 @@ std::optional<QString> customTabColorName(const QColor& color)
 
 std::optional<QColor> tabDisplayColor(const std::optional<QString>& name)
 {
-    return appearance::colorForTabColorName(name);
+    return colorForTabColorName(name);
 }
 
 QColor tabDisplayColor(const std::optional<QString>& name, const QColor& fallback)
@@ -36,13 +35,4 @@ QColor tabDisplayColor(const std::optional<QString>& name, const QColor& fallbac
     return tabDisplayColor(name).value_or(fallback);
 }
 
-std::optional<QString> groupTabColorName(const AppModel& model, const RunningAppGroup& group)
-{
-    std::optional<QString> application;
-    if (!group.isCustom && !group.windows.isEmpty())
-        application = group.windows.front().bundleIdentifier;
-    return appearance::effectiveTaskColorName(
-        model, group.id, application, tracking::isCurrentWorkspaceNonDesktop(model));
-}
-
-} // namespace deze
+} // namespace deze::appearance
