@@ -126,7 +126,7 @@ TEST_F(LightningTest, BounceGoesDownOnTopTaskbarsAndUpElsewhere)
         reveal();
         advance(0.12);
         EXPECT_DOUBLE_EQ(l->bounceOffset(), expected) << location.toStdString();
-        advance(AnimatedValue::springSettleSeconds() + 0.01);
+        advance(shell::AnimatedValue::springSettleSeconds() + 0.01);
         EXPECT_EQ(l->bounceOffset(), 0.0);
         advance(1.0);
     }

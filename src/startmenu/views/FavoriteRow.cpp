@@ -6,6 +6,7 @@
 #include "appearance/views/AppearanceScope.h"
 #include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/StartMenuRowStyles.h"
 #include "startmenu/views/StartMenuView.h"
 
@@ -34,7 +35,7 @@ FavoriteRow::FavoriteRow(AppModel& model, StartFavoriteVisibleNode node, Look lo
       model_(model),
       node_(std::move(node)),
       look_(std::move(look)),
-      paintNote_(u"favorite:"_s + node_.favorite.id)
+      paintNote_(lcStartMenu(), u"favorite:"_s + node_.favorite.id)
 {
     setObjectName(u"favoriteRow:"_s + node_.favorite.id);
     setAccessibleName(node_.favorite.name);

@@ -4,6 +4,7 @@
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/StartMenuRowStyles.h"
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuView.h"
@@ -21,7 +22,7 @@ StartMenuListTabButton::StartMenuListTabButton(
       model_(model),
       state_(state),
       tab_(std::move(tab)),
-      paintNote_(QStringLiteral("listTab:") + tab_.title)
+      paintNote_(lcStartMenu(), QStringLiteral("listTab:") + tab_.title)
 {
     setObjectName(QStringLiteral("startMenuListTab") + tab_.title);
     setAccessibleName(tab_.title);

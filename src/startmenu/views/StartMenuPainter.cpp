@@ -1,7 +1,7 @@
 #include "startmenu/views/StartMenuPainter.h"
 
 #include "appearance/views/TaskbarBackgroundLayers.h"
-#include "taskbar/effects/views/DropShadow.h"
+#include "shell/views/DropShadow.h"
 
 #include <QFont>
 #include <QPainter>
@@ -33,7 +33,7 @@ QPainterPath rectPath(const QRectF& rect)
 
 void StartMenuPainter::addShadow(QImage& source, const StartMenuShadow& shadow)
 {
-    addDropShadow(source, shadow.color, shadow.radius, shadow.offset);
+    shell::addDropShadow(source, shadow.color, shadow.radius, shadow.offset);
 }
 
 void StartMenuPainter::paintSurface(QPainter& painter, const QPainterPath& area,

@@ -3,6 +3,7 @@
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/views/StartMenuView.h"
 
 #include <QEnterEvent>
@@ -35,7 +36,7 @@ void StartMenuRowButton::setIcon(const QImage& icon)
 
 void StartMenuRowButton::setPaintNote(const QString& name)
 {
-    paintNote_.emplace(name);
+    paintNote_.emplace(lcStartMenu(), name);
 }
 
 void StartMenuRowButton::setIconSide(double side)

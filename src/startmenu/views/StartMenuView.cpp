@@ -5,7 +5,7 @@
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
-#include "panels/PanelNotifications.h"
+#include "shell/PanelNotifications.h"
 #include "startmenu/StartMenuShapes.h"
 
 #include <QPainter>

@@ -2,13 +2,13 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "shell/ExternalTaskHoverCoordinator.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherLog.h"
 #include "switcher/views/PivoViewControls.h"
 #include "switcher/views/SwitcherListContent.h"
 #include "switcher/views/SwitcherPreviewBox.h"
 #include "switcher/views/SwitcherTilesContent.h"
-#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -73,7 +73,7 @@ PivoSwitcherView::PivoSwitcherView(Inputs inputs, QWidget* parent)
           inputs_.actions.isPreviousTaskEntry)
 {
     if (inputs_.scheduler)
-        hover_ = std::make_unique<ExternalTaskHoverCoordinator>(*inputs_.scheduler);
+        hover_ = std::make_unique<shell::ExternalTaskHoverCoordinator>(*inputs_.scheduler);
     setAttribute(Qt::WA_TranslucentBackground);
     card_ = new QWidget(this);
     card_->setObjectName(u"card"_s);

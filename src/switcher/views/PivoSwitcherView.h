@@ -16,7 +16,9 @@ class QScrollArea;
 
 namespace deze {
 class AppModel;
+namespace shell {
 class ExternalTaskHoverCoordinator;
+}
 } // namespace deze
 namespace deze::appearance {
 class TabSystemColorPicker;
@@ -106,7 +108,7 @@ private:
 
     Inputs inputs_;
     SwitcherStrips strips_;
-    std::unique_ptr<ExternalTaskHoverCoordinator> hover_;
+    std::unique_ptr<shell::ExternalTaskHoverCoordinator> hover_;
     QWidget* card_ = nullptr;
     QLabel* title_ = nullptr;
     QWidget* footer_ = nullptr;

@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/TaskTimeTexts.h"
 #include "model/AppModel.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherStrips.h"
 #include "switcher/SwitcherViewActions.h"
@@ -10,7 +11,6 @@
 #include "switcher/views/SwitcherGroupCard.h"
 #include "switcher/views/SwitcherWindowRow.h"
 #include "switcher/views/SwitcherWorkspaceEntry.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -102,7 +102,7 @@ QStringList SwitcherListContent::shapeOf(const PivoSwitcherState& state)
 void SwitcherListContent::addHoverTarget(QWidget& place, const QString& key, std::function<void()> open)
 {
     if (hover_)
-        new ExternalHoverOnlyDropTarget(
+        new shell::ExternalHoverOnlyDropTarget(
             *hover_, place, key, model_.dragHoverActivationSeconds(), std::move(open));
 }
 
@@ -118,7 +118,7 @@ bool SwitcherListContent::restyle()
 SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
     const SwitcherViewActions& actions, const SwitcherStrips& strips,
     appearance::TabSystemColorPicker& colorPicker, QImage showDesktopIcon,
-    ExternalTaskHoverCoordinator* hover, QWidget* parent)
+    shell::ExternalTaskHoverCoordinator* hover, QWidget* parent)
     : QWidget(parent),
       model_(model),
       state_(state),

@@ -11,7 +11,9 @@ class QLabel;
 
 namespace deze {
 class AppModel;
+namespace shell {
 class ExternalTaskHoverCoordinator;
+}
 } // namespace deze
 namespace deze::appearance {
 class TabSystemColorPicker;
@@ -35,7 +37,7 @@ public:
     SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
         const SwitcherViewActions& actions, const SwitcherStrips& strips,
         appearance::TabSystemColorPicker& colorPicker, QImage showDesktopIcon = {},
-        ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
+        shell::ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
 
     // Shows the state and the model anew on the same elements; false (nothing done) when the
     // state lists other elements than these, which a new content has to show.
@@ -62,7 +64,7 @@ private:
     const PivoSwitcherState& state_;
     const SwitcherViewActions& actions_;
     const SwitcherStrips& strips_;
-    ExternalTaskHoverCoordinator* hover_;
+    shell::ExternalTaskHoverCoordinator* hover_;
     QStringList shape_;
     std::vector<std::function<void()>> restylers_;
     QHash<QString, QWidget*> elements_;

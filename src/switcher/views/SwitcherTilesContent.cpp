@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/TaskTimeTexts.h"
 #include "model/AppModel.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherStrips.h"
 #include "switcher/SwitcherViewActions.h"
@@ -11,7 +12,6 @@
 #include "switcher/views/SwitcherTileGrid.h"
 #include "switcher/views/SwitcherWindowTile.h"
 #include "switcher/views/SwitcherWorkspaceEntry.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -46,7 +46,7 @@ bool SwitcherTilesContent::restyle()
 SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
     const SwitcherViewActions& actions, const SwitcherStrips& strips,
     appearance::TabSystemColorPicker& colorPicker, QImage showDesktopIcon,
-    ExternalTaskHoverCoordinator* hover, QWidget* parent)
+    shell::ExternalTaskHoverCoordinator* hover, QWidget* parent)
     : QWidget(parent), model_(model), state_(state)
 {
     shape_ = shapeNow();
@@ -108,7 +108,7 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
             window, tileLook(window, sectionID), std::move(select),
             [&actions, id] { actions.openWindow(id); }, actions, holder);
         if (hover)
-            new ExternalHoverOnlyDropTarget(*hover, *tile, u"pivo:window:"_s + id,
+            new shell::ExternalHoverOnlyDropTarget(*hover, *tile, u"pivo:window:"_s + id,
                 model.dragHoverActivationSeconds(), [&actions, id] { actions.openWindow(id); });
         elements_.insert(elementID, tile);
         windowTiles_.insert(elementID, window);

@@ -11,7 +11,9 @@
 
 namespace deze {
 class AppModel;
+namespace shell {
 class ExternalTaskHoverCoordinator;
+}
 } // namespace deze
 namespace deze::appearance {
 class TabSystemColorPicker;
@@ -35,7 +37,7 @@ public:
     SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
         const SwitcherViewActions& actions, const SwitcherStrips& strips,
         appearance::TabSystemColorPicker& colorPicker, QImage showDesktopIcon = {},
-        ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
+        shell::ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
 
     // False (nothing done) when the state lists other elements, or the tiles changed size.
     bool restyle();

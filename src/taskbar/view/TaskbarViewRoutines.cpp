@@ -3,6 +3,7 @@
 #include "appearance/TaskbarPalette.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
+#include "shell/SettingsHighlight.h"
 
 #include <QPointer>
 
@@ -150,15 +151,6 @@ void unlockOverflowingEntries(AppModel& model, std::span<const TaskbarEntry> ent
     model.modify(state::taskbarLockedMainWindowIDs, [&leaving](StringSet& ids) { ids.subtract(leaving); });
 }
 
-void showSettingsHighlighting(
-    AppModel& model, const std::function<void()>& showSettings, const QString& target)
-{
-    if (showSettings)
-        showSettings();
-    model.set(state::settingsContextHighlightTarget, target);
-    model.set(state::settingsContextHighlightRequestID, model.settingsContextHighlightRequestID() + 1);
-}
-
 void openSettingsAt(AppModel& model, platform::Scheduler& scheduler, std::function<void()> showSettings,
     const QString& target)
 {
@@ -167,7 +159,7 @@ void openSettingsAt(AppModel& model, platform::Scheduler& scheduler, std::functi
     QPointer<AppModel> guard(&model);
     scheduler.singleShot(platform::Duration::zero(), [guard, showSettings = std::move(showSettings), target] {
         if (guard)
-            showSettingsHighlighting(*guard, showSettings, target);
+            shell::showSettingsHighlighting(*guard, showSettings, target);
     });
 }
 

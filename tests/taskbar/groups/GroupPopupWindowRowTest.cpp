@@ -2,9 +2,9 @@
 #include "../RecordingTaskCommands.h"
 #include "../TaskbarFixture.h"
 #include "appearance/IconTilt.h"
+#include "shell/views/GroupPopupCheckbox.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/groups/GroupPopupRowRules.h"
-#include "taskbar/groups/views/GroupPopupCheckbox.h"
 
 #include <QDateTime>
 

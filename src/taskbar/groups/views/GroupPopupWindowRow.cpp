@@ -8,13 +8,13 @@
 #include "appearance/views/TaskbarColorSurface.h"
 #include "model/AppModel.h"
 #include "shell/views/BarMenu.h"
+#include "shell/views/GroupPopupCheckbox.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
-#include "taskbar/groups/views/GroupPopupCheckbox.h"
 #include "tracking/actions/AttentionIndicators.h"
 
 #include <QApplication>
@@ -82,7 +82,7 @@ GroupPopupWindowRow::GroupPopupWindowRow(Services services, Config config, QWidg
     setMaximumWidth(440);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (config_.selectiveCloseVisible) {
-        checkbox_ = new GroupPopupCheckbox(u"Close "_s + config_.item.name, config_.setSelected, this);
+        checkbox_ = new shell::GroupPopupCheckbox(u"Close "_s + config_.item.name, config_.setSelected, this);
         checkbox_->setFixedSize(20, 24);
         checkbox_->setBound(config_.selected);
     }

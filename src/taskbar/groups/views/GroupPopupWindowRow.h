@@ -14,7 +14,9 @@ namespace deze {
 
 class AppModel;
 class CloseGlyph;
+namespace shell {
 class GroupPopupCheckbox;
+}
 namespace taskbar {
 class TaskCommands;
 }
@@ -65,7 +67,7 @@ public:
     int heightForWidth(int width) const override;
 
     CloseGlyph* closeGlyph() const { return closeGlyph_; }
-    GroupPopupCheckbox* checkbox() const { return checkbox_; }
+    shell::GroupPopupCheckbox* checkbox() const { return checkbox_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,7 +90,7 @@ private:
     Config config_;
     TaskbarPalette ink_;
     CloseGlyph* closeGlyph_ = nullptr;
-    GroupPopupCheckbox* checkbox_ = nullptr;
+    shell::GroupPopupCheckbox* checkbox_ = nullptr;
     bool hovered_ = false;
     bool pressed_ = false;
     QRect paintedAt_; // where the log last saw the row

@@ -8,6 +8,7 @@
 #include "model/AppModel.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
@@ -84,7 +85,7 @@ WorkspacePopupRow::WorkspacePopupRow(Services services, TaskbarPalette ink, Mana
       dismiss_(std::move(dismiss)),
       title_(tracking::workspaceDisplayTitle(services.model, workspace_)),
       // The current one is marked in the log, as its check mark shows it.
-      paintNote_(
+      paintNote_(lcTaskbar(),
           u"workspaceRow:"_s + workspace_.id + (workspace_.isCurrent ? u"*"_s : QString()) + u' ' + title_)
 {
     Q_ASSERT(QThread::currentThread() == thread());

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/TaskRecords.h"
+#include "shell/views/StatusPaintNote.h"
 #include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/groups/WorkspaceRowRules.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -87,7 +87,7 @@ private:
     QAbstractButton* chevron_ = nullptr;
     QAbstractButton* label_ = nullptr;
     QAbstractButton* close_ = nullptr;
-    taskbar::StatusPaintNote paintNote_;
+    shell::StatusPaintNote paintNote_;
     std::unique_ptr<StripGrow> grow_;
 };
 

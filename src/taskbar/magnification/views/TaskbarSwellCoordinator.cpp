@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
-using Curve = AnimatedValue::Curve;
+using Curve = shell::AnimatedValue::Curve;
 using appearance::tiltIconsAngle;
 using appearance::TiltIconsArea;
 
@@ -38,7 +38,7 @@ struct TaskbarSwellCoordinator::Item {
     QPointF position;
     double z = 1;
     double opacity = 1;
-    AnimatedValue sx { 1 }, sy { 1 }, tilt { 0 };
+    shell::AnimatedValue sx { 1 }, sy { 1 }, tilt { 0 };
     bool retiring = false;
     int revision = 0;
     bool rockFull = false, rockedFull = false, rockSettling = false;

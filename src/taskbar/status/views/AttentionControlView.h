@@ -1,8 +1,9 @@
 #pragma once
 
 #include "appearance/TaskbarPalette.h"
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/status/AttentionListState.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QWidget>
 
@@ -44,7 +45,7 @@ private:
     appearance::TaskbarPalette palette_;
     AttentionListState list_;
     StatusPopover* popover_ = nullptr; // a window of its own, child of this control
-    StatusPaintNote paintNote_ { QStringLiteral("attention") };
+    shell::StatusPaintNote paintNote_ { lcTaskbar(), QStringLiteral("attention") };
 };
 
 } // namespace deze::taskbar

@@ -7,14 +7,14 @@
 #include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
 #include "shell/views/BarMenu.h"
-#include "taskbar/effects/views/DropShadow.h"
+#include "shell/views/DropShadow.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 #include "tracking/actions/AttentionIndicators.h"
 
 #include <QContextMenuEvent>
@@ -213,7 +213,7 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
         const ShadowKey key { shadow.opacity, shadow.blur, shadow.offset, dpr };
         if (shadowKey_ != key || layer != shadowSource_) {
             shadowSource_ = layer;
-            addDropShadow(
+            shell::addDropShadow(
                 layer, QColor::fromRgbF(0, 0, 0, float(shadow.opacity)), shadow.blur, shadow.offset);
             shadowed_ = layer;
             shadowKey_ = key;
@@ -305,7 +305,7 @@ void QuicklyLaunchItemButton::startDrag()
     row_.beginItemDrag(item_.id);
     auto* mime = new QMimeData;
     mime->setText(item_.id);
-    mime->setData(ExternalHoverOnlyDropTarget::ownDragFormat, QByteArray("1"));
+    mime->setData(shell::ExternalHoverOnlyDropTarget::ownDragFormat, QByteArray("1"));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(grab());
@@ -702,7 +702,7 @@ void QuicklyLaunchView::dragEnterEvent(QDragEnterEvent* event)
         return event->ignore();
     heldFiles_ = localFiles(mime);
     // Lit for drags from elsewhere; the row's own items show their insertion bars instead.
-    dropTargeted_ = !mime.hasFormat(ExternalHoverOnlyDropTarget::ownDragFormat);
+    dropTargeted_ = !mime.hasFormat(shell::ExternalHoverOnlyDropTarget::ownDragFormat);
     update();
     event->acceptProposedAction();
 }

@@ -2,8 +2,9 @@
 
 #include "appearance/TaskbarPalette.h"
 #include "model/LauncherRecords.h"
-#include "taskbar/status/views/StatusPaintNote.h"
-#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
+#include "shell/ExternalTaskHoverCoordinator.h"
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/taskrow/QuicklyLaunchRowServices.h"
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "taskbar/taskrow/TemplateIcon.h"
@@ -74,7 +75,7 @@ private:
     bool hovered_ = false;
     TaskbarOriginalIcon bitmap_;
     TemplateIcon template_;
-    taskbar::StatusPaintNote note_;
+    shell::StatusPaintNote note_ { lcTaskbar() };
     std::optional<QPointF> pressAt_;
     SwellProbe* probe_ = nullptr;
     bool covered_ = false;
@@ -105,7 +106,7 @@ public:
     AppModel& model() const { return model_; }
     const QuicklyLaunchRowServices& services() const { return services_; }
     const appearance::TaskbarPalette& ink() const { return ink_; }
-    ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
+    shell::ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
     QList<QuicklyLaunchItemButton*> itemButtons() const;
     // The items, now and after every rebuild, take part in the bar's magnification.
     void magnifyWith(TaskbarSwellCoordinator& swell);
@@ -158,7 +159,7 @@ private:
     AppModel& model_;
     QuicklyLaunchRowServices services_;
     appearance::TaskbarPalette ink_;
-    ExternalTaskHoverCoordinator hoverActions_;
+    shell::ExternalTaskHoverCoordinator hoverActions_;
     QList<QuicklyLaunchItem> items_;
     QList<QPointer<QuicklyLaunchItemButton>> buttons_;
     int side_ = 22;

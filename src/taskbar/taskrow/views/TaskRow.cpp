@@ -5,6 +5,7 @@
 #include "appearance/views/TaskbarBackgroundLayers.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/TaskbarRoutines.h"
@@ -18,7 +19,6 @@
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/TaskTabDrops.h"
 #include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/taskrow/views/GroupTabDragAndDrop.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
@@ -46,7 +46,7 @@ namespace deze {
 namespace {
 
 // Marks a drag as ours: plain text from elsewhere never reorders the row.
-const QString& dragOriginFormat = ExternalHoverOnlyDropTarget::ownDragFormat;
+const QString& dragOriginFormat = shell::ExternalHoverOnlyDropTarget::ownDragFormat;
 
 // The blue drop cue laid over a slot; it takes no input.
 class DropCueOverlay final : public QWidget {
@@ -121,7 +121,7 @@ public:
         layout->addWidget(button_);
         cue_ = new DropCueOverlay(row, task_.id, inputs_.isOverflow, inputs_.cueMirrored, this);
         // A file held over the tab brings its window forward after the hover delay.
-        new ExternalHoverOnlyDropTarget(row.hoverActions(), *this, u"item:"_s + task_.id,
+        new shell::ExternalHoverOnlyDropTarget(row.hoverActions(), *this, u"item:"_s + task_.id,
             row.model().dragHoverActivationSeconds(),
             [r = &row_, id = task_.id] { r->activateHeldTask(id); });
         if (draggable_) {
@@ -448,7 +448,7 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
     GroupWindowListPopup::Services popup { model, services_.commands, services_.platform };
     popup.alerts = services_.alerts;
     popup.hoverOnlyDrop = [this](QWidget& place, const QString& key, std::function<void()> activate) {
-        new ExternalHoverOnlyDropTarget(
+        new shell::ExternalHoverOnlyDropTarget(
             hoverActions_, place, key, services_.model.dragHoverActivationSeconds(), std::move(activate));
     };
     popup.paintTaskbarLook = [m = &model](QPainter& painter, const QRectF& rect) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "model/TaskRecords.h"
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/TaskbarPalette.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
 
@@ -85,7 +86,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    taskbar::StatusPaintNote paintNote_ { QStringLiteral("workspaceGroup") };
+    shell::StatusPaintNote paintNote_ { lcTaskbar(), QStringLiteral("workspaceGroup") };
     void openWorkspaceList();
     void updateMagnification();
     double tilt() const;

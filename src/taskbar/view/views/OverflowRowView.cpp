@@ -119,7 +119,7 @@ OverflowRowView::OverflowRowView(
     : QWidget(parent),
       context_(context),
       row_(row),
-      bufferNote_(QStringLiteral("overflowBuffer%1").arg(row.id))
+      bufferNote_(lcTaskbar(), QStringLiteral("overflowBuffer%1").arg(row.id))
 {
     setAttribute(Qt::WA_Hover);
     // The panel draws and takes events only over regions: the visible part of the row, from its

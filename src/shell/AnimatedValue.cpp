@@ -1,11 +1,11 @@
-#include "taskbar/effects/AnimatedValue.h"
+#include "shell/AnimatedValue.h"
 
 #include <QEasingCurve>
 
 #include <cmath>
 #include <numbers>
 
-namespace deze {
+namespace deze::shell {
 
 namespace {
 
@@ -94,4 +94,4 @@ void FrameTicker::keepTicking(platform::Scheduler& scheduler, const std::functio
     });
 }
 
-} // namespace deze
+} // namespace deze::shell

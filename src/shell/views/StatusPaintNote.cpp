@@ -1,11 +1,10 @@
-#include "taskbar/status/views/StatusPaintNote.h"
-
-#include "taskbar/TaskbarLog.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QWidget>
 
-namespace deze::taskbar {
+namespace deze::shell {
 
 using namespace Qt::StringLiterals;
 
@@ -16,15 +15,15 @@ void StatusPaintNote::painted(const QWidget& widget)
 
 void StatusPaintNote::painted(const QWidget& widget, const QRect& area)
 {
-    if (!lcTaskbar().isDebugEnabled())
+    if (!category_.isDebugEnabled())
         return;
     const QRect r(widget.mapToGlobal(area.topLeft()), area.size());
     if (r == last_)
         return;
     last_ = r;
-    qCDebug(lcTaskbar).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
+    qCDebug(category_).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
                                  << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
                                  << u"["_s + (name_.isEmpty() ? widget.objectName() : name_) + u"]"_s;
 }
 
-} // namespace deze::taskbar
+} // namespace deze::shell

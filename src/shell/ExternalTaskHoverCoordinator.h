@@ -8,10 +8,11 @@
 #include <map>
 #include <memory>
 
-namespace deze {
+namespace deze::shell {
 
-// The delayed actions of taskbar places while a drag from another program rests on them: at
-// most one per key, run once the delay has passed unless the drag left or dropped before.
+// The delayed actions of places (the bar's, the Start Menu's, the switcher's) while a drag from
+// another program rests on them: at most one per key, run once the delay has passed unless the
+// drag left or dropped before.
 class ExternalTaskHoverCoordinator {
 public:
     explicit ExternalTaskHoverCoordinator(platform::Scheduler& scheduler) : scheduler_(scheduler) { }
@@ -30,4 +31,4 @@ private:
     std::map<QString, platform::ScopedTimer> pending_;
 };
 
-} // namespace deze
+} // namespace deze::shell

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace deze {
+namespace deze::shell {
 
 // One animated number on the program's own clock: its value at any moment is computed from the
 // moment the animation began, so a manual clock in tests sees exact values.
@@ -49,4 +49,4 @@ private:
     platform::ScopedTimer timer_;
 };
 
-} // namespace deze
+} // namespace deze::shell

@@ -1,8 +1,8 @@
-#include "taskbar/groups/views/GroupPopupCheckbox.h"
+#include "shell/views/GroupPopupCheckbox.h"
 
 #include <QSignalBlocker>
 
-namespace deze {
+namespace deze::shell {
 
 GroupPopupCheckbox::GroupPopupCheckbox(
     const QString& accessibilityLabel, std::function<void(bool)> changed, QWidget* parent)
@@ -25,4 +25,4 @@ void GroupPopupCheckbox::setBound(bool on)
     setChecked(on);
 }
 
-} // namespace deze
+} // namespace deze::shell

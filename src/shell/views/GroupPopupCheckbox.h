@@ -4,11 +4,11 @@
 
 #include <functional>
 
-namespace deze {
+namespace deze::shell {
 
-// A small untitled checkbox of the taskbar's pop-ups: its state is the caller's, set again on
-// every update, and each click hands the new state back. A click counts at once, also while the
-// pop-up is not the active window.
+// A small untitled checkbox of the pop-ups (the bar's window lists, the Start Menu's running
+// list): its state is the caller's, set again on every update, and each click hands the new state
+// back. A click counts at once, also while the pop-up is not the active window.
 class GroupPopupCheckbox final : public QCheckBox {
     Q_OBJECT
 public:
@@ -22,4 +22,4 @@ private:
     std::function<void(bool)> changed_;
 };
 
-} // namespace deze
+} // namespace deze::shell

@@ -1,8 +1,8 @@
-#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
+#include "shell/ExternalTaskHoverCoordinator.h"
 
 #include <algorithm>
 
-namespace deze {
+namespace deze::shell {
 
 void ExternalTaskHoverCoordinator::schedule(
     const QString& key, double delaySeconds, std::function<void()> action)
@@ -28,4 +28,4 @@ bool ExternalTaskHoverCoordinator::isPending(const QString& key) const
     return it != pending_.end() && it->second.isActive();
 }
 
-} // namespace deze
+} // namespace deze::shell

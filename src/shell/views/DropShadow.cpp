@@ -1,4 +1,4 @@
-#include "taskbar/effects/views/DropShadow.h"
+#include "shell/views/DropShadow.h"
 
 #include <QList>
 #include <QRect>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace deze {
+namespace deze::shell {
 
 namespace {
 
@@ -150,4 +150,4 @@ void addDropShadow(QImage& source, const QColor& color, double radius, QPointF o
     }
 }
 
-} // namespace deze
+} // namespace deze::shell

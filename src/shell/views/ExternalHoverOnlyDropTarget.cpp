@@ -1,13 +1,13 @@
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 
-#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
+#include "shell/ExternalTaskHoverCoordinator.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QWidget>
 
-namespace deze {
+namespace deze::shell {
 
 const QString ExternalHoverOnlyDropTarget::ownDragFormat = QStringLiteral("application/x-deze-task-drag");
 
@@ -78,4 +78,4 @@ bool ExternalHoverOnlyDropTarget::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-} // namespace deze
+} // namespace deze::shell

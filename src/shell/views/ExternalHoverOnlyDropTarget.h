@@ -9,7 +9,7 @@
 class QMimeData;
 class QWidget;
 
-namespace deze {
+namespace deze::shell {
 
 class ExternalTaskHoverCoordinator;
 
@@ -42,4 +42,4 @@ private:
     std::function<void()> activate_;
 };
 
-} // namespace deze
+} // namespace deze::shell
