@@ -155,7 +155,7 @@ void PaintQuicklyLaunchRow(benchmark::State& state)
     bar.model.set(state::runningApps, TaskList { badged });
     PaintedLaunchers launchers(items);
     QuicklyLaunchView row(
-        bar.model, bar.sim.platform().scheduler, launchers, bar.requests, taskbar::TaskbarPalette {});
+        bar.model, bar.sim.platform().scheduler, launchers, bar.requests, appearance::TaskbarPalette {});
     QImage target(row.size() * 2, QImage::Format_ARGB32_Premultiplied);
     target.setDevicePixelRatio(2);
     for (auto _ : state) {

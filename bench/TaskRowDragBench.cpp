@@ -1,6 +1,7 @@
 // The cost of one drag move over the task row: the zone of the pointer's position becomes the
 // row's cue, and every slot's cue overlay is told to repaint when it changed.
 #include "RecordingTaskCommands.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "taskbar/effects/RevealPulse.h"
@@ -36,7 +37,8 @@ void ZoneCuePerDragMove(benchmark::State& state)
     test::RecordingTaskCommands commands;
     RevealPulse pulse(model, sim.platform().clock);
     WorkspacePopupPanelController popup;
-    TaskRow row({ model, sim.platform(), commands, pulse, popup });
+    appearance::TabSystemColorPicker colorPicker;
+    TaskRow row({ model, sim.platform(), commands, pulse, popup, colorPicker });
     TaskRowView view(row);
     QList<TaskbarEntry> entries;
     QList<double> widths;

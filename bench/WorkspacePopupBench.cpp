@@ -2,6 +2,7 @@
 #include "app/ComponentTaskCommands.h"
 #include "app/TrackingAppColorsHost.h"
 #include "appearance/AppColors.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -35,6 +36,7 @@ void OpenTenWorkspaceList(benchmark::State& state)
     app::TrackingAppColorsHost colorsHost { tracking, workspaces };
     appearance::AppColors colors { model, tracking.appIcons().customIcons(), colorsHost };
     app::ComponentTaskCommands actions { model, tracking, workspaces, workspaces.windowOperations(), colors };
+    appearance::TabSystemColorPicker colorPicker;
     WorkspacePopupPanelController popup;
 
     WorkspaceList list;
@@ -48,7 +50,7 @@ void OpenTenWorkspaceList(benchmark::State& state)
     const QRectF anchor(100, 10, 48, 28);
     QImage painted;
     for (auto _ : state) {
-        popup.showPanel(anchor, { model, sim.platform(), actions }, list);
+        popup.showPanel(anchor, { model, sim.platform(), actions, colorPicker }, list);
         painted = popup.panel()->grab().toImage();
         benchmark::DoNotOptimize(painted.constBits());
         state.PauseTiming();

@@ -1,7 +1,7 @@
 #include "startmenu/StartMenuColors.h"
 
+#include "appearance/HexColors.h"
 #include "model/AppModel.h"
-#include "taskbar/view/HexColors.h"
 
 using namespace Qt::StringLiterals;
 
@@ -115,7 +115,7 @@ QColor StartMenuColors::startMenuTextBoxColor(
 StartMenuSurface StartMenuColors::startMenuSurface(const AppModel& model, StartMenuArea area)
 {
     const bool glass = model.speedOverriddenBool(u"glass", model.glassEffectEnabled());
-    const QColor base = taskbar::colorFromHex(model.interfaceBaseColor());
+    const QColor base = appearance::colorFromHex(model.interfaceBaseColor());
     if (glass && model.dockGlassSurfaces()) {
         // One pane of glass for the whole frame; the inner areas let it show through.
         if (area != StartMenuArea::frame)

@@ -1,3 +1,5 @@
 #include "startmenu/StartMenuLog.h"
 
-Q_LOGGING_CATEGORY(lcStartMenu, "deze.startmenu")
+// Debug messages (where each element first painted) only when asked for:
+// QT_LOGGING_RULES=deze.startmenu.debug=true.
+Q_LOGGING_CATEGORY(lcStartMenu, "deze.startmenu", QtInfoMsg)

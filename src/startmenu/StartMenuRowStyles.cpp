@@ -1,14 +1,17 @@
 #include "startmenu/StartMenuRowStyles.h"
 
+#include "appearance/IconTilt.h"
 #include "model/AppModel.h"
 #include "model/AppearanceRecords.h"
-#include "taskbar/effects/TaskbarRoutines.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace deze::startmenu {
+
+using appearance::tiltIconsAngle;
+using appearance::TiltIconsArea;
 
 namespace {
 

@@ -51,6 +51,61 @@ IncludeGraph IncludeGraph::read(const fs::path& root)
     return graph;
 }
 
+std::optional<int> IncludeGraph::rankOf(const std::string& topFolder)
+{
+    static const std::map<std::string, int> ranks {
+        { "platform", 0 },
+        { "model", 1 },
+        { "shell", 2 },
+        { "appearance", 3 },
+        { "tracking", 4 },
+        { "workspaces", 5 },
+        { "launchers", 6 },
+        { "packages", 7 },
+        { "tools", 7 },
+        { "install", 7 },
+        { "taskbar", 8 },
+        { "startmenu", 8 },
+        { "switcher", 8 },
+        { "settings", 8 },
+        { "panels", 9 },
+        { "app", 10 },
+        { "(top)", 11 },
+    };
+    if (const auto it = ranks.find(topFolder); it != ranks.end())
+        return it->second;
+    return std::nullopt;
+}
+
+std::vector<std::string> IncludeGraph::rankViolations() const
+{
+    // A backend's unit ("platform/x11") ranks as its top folder.
+    const auto topOf = [](const std::string& unit) { return unit.substr(0, unit.find('/')); };
+    std::vector<std::string> reports;
+    for (const auto& [fromUnit, targets] : edges_) {
+        const std::string from = topOf(fromUnit);
+        for (const auto& [toUnit, includes] : targets) {
+            const std::string to = topOf(toUnit);
+            if (to == from)
+                continue;
+            const auto fromRank = rankOf(from);
+            const auto toRank = rankOf(to);
+            std::string why;
+            if (!fromRank || !toRank)
+                why = (fromRank ? to : from) + " has no rank";
+            else if (*toRank == *fromRank)
+                why = "sideways, " + to + " ranks with " + from;
+            else if (*toRank > *fromRank)
+                why = "upward, " + to + " ranks above " + from;
+            else
+                continue;
+            for (const auto& include : includes)
+                reports.push_back(include + ": " + why);
+        }
+    }
+    return reports;
+}
+
 std::vector<std::string> IncludeGraph::cycles() const
 {
     // Tarjan's strongly connected components over the folder graph.

@@ -57,7 +57,8 @@ QString writeClientEntry()
     return path;
 }
 
-QJsonObject launcher(const QString& id, const QString& path, const QString& method, const QString& command = {})
+QJsonObject launcher(
+    const QString& id, const QString& path, const QString& method, const QString& command = {})
 {
     QJsonObject o;
     o.insert(u"id"_s, id);
@@ -100,7 +101,8 @@ void writeSettings(const QString& entry)
     QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QJsonArray launchers { launcher(u"L1"_s, entry, u"AppleScript"_s),
-        launcher(u"L2"_s, entry, u"Targeted Command-N"_s), launcher(u"L3"_s, entry, u"New Application Instance"_s),
+        launcher(u"L2"_s, entry, u"Targeted Command-N"_s),
+        launcher(u"L3"_s, entry, u"New Application Instance"_s),
         launcher(u"L4"_s, entry, u"Custom Application Command"_s, uR"(--new-window "My Profile")"_s) };
     QJsonObject web;
     web.insert(u"id"_s, u"W1"_s);
@@ -111,7 +113,8 @@ void writeSettings(const QString& entry)
     const QJsonArray favorites {
         favorite(u"ql:customNewWindow:L1"_s, u"By Script"_s, u"quicklyLaunch"_s, u"customNewWindow:L1"_s, 0),
         favorite(u"ql:customNewWindow:L2"_s, u"By Keys"_s, u"quicklyLaunch"_s, u"customNewWindow:L2"_s, 1),
-        favorite(u"ql:customNewWindow:L3"_s, u"By Instance"_s, u"quicklyLaunch"_s, u"customNewWindow:L3"_s, 2),
+        favorite(
+            u"ql:customNewWindow:L3"_s, u"By Instance"_s, u"quicklyLaunch"_s, u"customNewWindow:L3"_s, 2),
         favorite(u"ql:customNewWindow:L4"_s, u"By Command"_s, u"quicklyLaunch"_s, u"customNewWindow:L4"_s, 3),
         favorite(u"ql:web:W1"_s, u"By Address"_s, u"quicklyLaunch"_s, u"web:W1"_s, 4),
         favorite(u"favoriteFolder:T"_s, u"Tools"_s, u"favoriteFolder"_s, {}, 5),
@@ -167,8 +170,11 @@ TEST_F(StartMenuLists, TheFavoritesStartTheClientGiveItNewWindowsEachWayAndOpenA
     const QString entry = writeClientEntry();
     ASSERT_FALSE(entry.isEmpty());
     writeSettings(entry);
-    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s, u"DEZE_LAUNCH_LOG="_s + launchLog() });
-    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s)) << deze.output().toStdString();
+    DezeProcess deze({},
+        { u"QT_LOGGING_RULES=deze.taskbar.debug=true;deze.startmenu.debug=true"_s,
+            u"DEZE_LAUNCH_LOG="_s + launchLog() });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
     waitUntil([] { return false; }, 1500ms);
 
     ASSERT_TRUE(openMenu());
@@ -189,7 +195,8 @@ TEST_F(StartMenuLists, TheFavoritesStartTheClientGiveItNewWindowsEachWayAndOpenA
 
     // Not running: the first click only starts it.
     ASSERT_TRUE(clickFavorite(deze, u"ql:customNewWindow:L1"_s));
-    ASSERT_TRUE(waitUntil([] { return launchLines() == QStringList { u"start"_s }; }, 10s)) << launchLines().join(u"; "_s).toStdString();
+    ASSERT_TRUE(waitUntil([] { return launchLines() == QStringList { u"start"_s }; }, 10s))
+        << launchLines().join(u"; "_s).toStdString();
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"launch-client"_s).has_value() || true; }, 1s));
     waitUntil([] { return false; }, 1500ms);
 
@@ -209,7 +216,8 @@ TEST_F(StartMenuLists, TheFavoritesStartTheClientGiveItNewWindowsEachWayAndOpenA
     for (const auto& way : ways) {
         const qsizetype before = launchLines().size();
         ASSERT_TRUE(clickFavorite(deze, way.favorite)) << way.favorite.toStdString();
-        EXPECT_TRUE(waitUntil([&] { return launchLines().size() > before; }, 10s)) << way.favorite.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return launchLines().size() > before; }, 10s))
+            << way.favorite.toStdString();
         const QStringList lines = launchLines();
         if (lines.size() > before) {
             EXPECT_EQ(lines.at(before), way.line) << way.favorite.toStdString();
@@ -227,7 +235,8 @@ TEST_F(StartMenuLists, TheFavoritesStartTheClientGiveItNewWindowsEachWayAndOpenA
     EXPECT_TRUE(windowTitled(u"Start Menu"_s).has_value());
     screenshot(u"startmenu-favorites-open-folder"_s);
     clickAt(place(deze, u"favorite:app:debian-xterm"_s).center(), 1);
-    EXPECT_TRUE(waitUntil([] { return activeWindowName() == u"alpha" || activeWindowName() == u"beta"; }, 10s))
+    EXPECT_TRUE(
+        waitUntil([] { return activeWindowName() == u"alpha" || activeWindowName() == u"beta"; }, 10s))
         << activeWindowName().toStdString();
 
     // Closed again by a second click.

@@ -85,7 +85,7 @@ TEST_F(StartMenuRunning, TheTickedApplicationsAreActivatedListedAndQuitTogether)
     ASSERT_GT(third, 0);
     const auto row = [](qint64 pid) -> QString { return u"running:"_s + QString::number(pid); };
 
-    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true;deze.startmenu.debug=true"_s });
     ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
         << deze.output().toStdString();
     pause(1500ms);
@@ -157,7 +157,7 @@ TEST_F(StartMenuRunning, TypingXtermListsTheFixtureEntryAndClickingItStartsOne)
     entry.write("[Desktop Entry]\nType=Application\nName=Fixture XTerm\nExec=xterm -T fixture-xterm\n");
     entry.close();
 
-    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true;deze.startmenu.debug=true"_s });
     ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
         << deze.output().toStdString();
     pause(1500ms);

@@ -1,10 +1,10 @@
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
-#include "panels/PanelNotifications.h"
 #include "panels/SettingsWindowGeometry.h"
 #include "panels/views/SettingsContent.h"
 #include "panels/views/SettingsPanelController.h"
 #include "platform/sim/SimPanelWindows.h"
+#include "shell/PanelNotifications.h"
 #include "support/SimFixture.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "startmenu/views/StartMenuRunningPanel.h"
 
 #include "model/AppModel.h"
+#include "shell/views/GroupPopupCheckbox.h"
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuListColumn.h"
 #include "startmenu/views/StartMenuRecentRows.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/groups/views/GroupPopupCheckbox.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/WorkspacesFixture.h"
 
@@ -82,7 +82,10 @@ protected:
     {
         return panel->findChild<QWidget*>(u"startMenuRunningRow:"_s + QString::number(pid));
     }
-    GroupPopupCheckbox* tick(qint32 pid) const { return row(pid)->findChild<GroupPopupCheckbox*>(); }
+    shell::GroupPopupCheckbox* tick(qint32 pid) const
+    {
+        return row(pid)->findChild<shell::GroupPopupCheckbox*>();
+    }
     QWidget* bar(const QString& name) const { return panel->findChild<QWidget*>(name); }
     bool terminated(qint32 pid) const
     {
@@ -116,7 +119,7 @@ protected:
 TEST_F(StartMenuRunningPanelTest, TheTicksDriveTheBarAndARefreshTicksEveryApplicationAgain)
 {
     EXPECT_EQ(listed(), (QStringList { u"Editor+"_s, u"Finder+"_s, u"Notes+"_s }));
-    auto* all = panel->findChild<GroupPopupCheckbox*>(u"startMenuRunningAll"_s);
+    auto* all = panel->findChild<shell::GroupPopupCheckbox*>(u"startMenuRunningAll"_s);
     EXPECT_TRUE(all->isChecked());
     EXPECT_EQ(tick(editor)->toolTip(), u"Include Editor in bulk actions"_s);
     tick(notes)->click();

@@ -2,7 +2,7 @@
 
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
-#include "panels/PanelNotifications.h"
+#include "shell/PanelNotifications.h"
 #include "startmenu/StartMenuColors.h"
 #include "startmenu/StartMenuShapes.h"
 #include "startmenu/views/StartMenuRowButton.h"

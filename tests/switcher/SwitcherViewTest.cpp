@@ -1,4 +1,6 @@
 #include "appearance/ColorValues.h"
+#include "appearance/TaskTimeTexts.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
 #include "support/SimModelFixture.h"
 #include "switcher/PivoSwitcherState.h"
@@ -13,16 +15,15 @@
 #include "switcher/views/SwitcherWindowRow.h"
 #include "switcher/views/SwitcherWindowTile.h"
 #include "switcher/views/SwitcherWorkspaceEntry.h"
-#include "taskbar/groups/GroupWindowOrder.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
-#include <QMimeData>
-#include <QPointer>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -169,8 +170,8 @@ protected:
     }
     std::unique_ptr<PivoSwitcherView> make()
     {
-        auto view = std::make_unique<PivoSwitcherView>(
-            PivoSwitcherView::Inputs { model(), state, actions, {}, {}, {}, true, &platform().scheduler });
+        auto view = std::make_unique<PivoSwitcherView>(PivoSwitcherView::Inputs {
+            model(), state, colorPicker, actions, {}, {}, {}, true, &platform().scheduler });
         view->resize(1280, 800);
         return view;
     }
@@ -184,6 +185,7 @@ protected:
     }
 
     PivoSwitcherState state;
+    appearance::TabSystemColorPicker colorPicker;
     RecordingViewActions actions { state };
     QStringList& calls = actions.calls;
 };
@@ -317,7 +319,8 @@ TEST_F(SwitcherView, AFileHeldOnARowOpensWhatItShowsWhileTheListIsRestyledUnderI
     flush();
     ASSERT_TRUE(row);
     EXPECT_EQ(view->list()->element(u"pivo-window:a1"_s), row.data());
-    EXPECT_TRUE(qobject_cast<SwitcherWindowRow*>(view->list()->element(u"pivo-window:a2"_s))->look().selected);
+    EXPECT_TRUE(
+        qobject_cast<SwitcherWindowRow*>(view->list()->element(u"pivo-window:a2"_s))->look().selected);
     advance(delay - 0.1);
     EXPECT_TRUE(calls.isEmpty());
     advance(0.1);
@@ -332,8 +335,9 @@ TEST_F(SwitcherView, AFileHeldOnARowOpensWhatItShowsWhileTheListIsRestyledUnderI
     // Another window listed: new rows, and a drag held on an old one opens nothing.
     calls.clear();
     holdFileOver(row);
-    state.setGroups({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s),
-                                                  window(u"a3"_s, u"A3"_s) }) });
+    state.setGroups({},
+        { group(
+            u"auto:a"_s, { window(u"a1"_s, u"A1"_s), window(u"a2"_s, u"A2"_s), window(u"a3"_s, u"A3"_s) }) });
     flush();
     EXPECT_FALSE(row);
     EXPECT_NE(view->list()->element(u"pivo-window:a3"_s), nullptr);
@@ -353,7 +357,7 @@ TEST_F(SwitcherView, RowsShowTheTimeColumnOnlyForWindowsWithARecordedTime)
         auto* timed = qobject_cast<SwitcherWindowRow*>(view->element(QString::fromLatin1(id)));
         ASSERT_NE(timed, nullptr) << id;
         EXPECT_EQ(timed->look().time, u"1:07pm"_s) << id;
-        EXPECT_EQ(timed->look().day, taskDayText(when)) << id;
+        EXPECT_EQ(timed->look().day, appearance::taskDayText(when)) << id;
         EXPECT_GT(timed->timeColumnWidth(), 0) << id;
     }
     auto* untimed = qobject_cast<SwitcherWindowRow*>(view->element(u"pivo-window:a2"_s));
@@ -414,7 +418,8 @@ TEST_P(SwitcherClickShield, WithoutACompositorClicksBesideTheCardAreTakenWhileIt
     const auto& c = GetParam();
     sim.panelWindows.compositing = c.compositing;
     state.prepareForShow({}, {});
-    PivoSwitcherPanel panel(PivoSwitcherView::Inputs { model(), state, actions, {}, {} }, sim.panelWindows);
+    PivoSwitcherPanel panel(
+        PivoSwitcherView::Inputs { model(), state, colorPicker, actions, {}, {} }, sim.panelWindows);
     const QRectF screen(0, 0, 1280, 800);
     panel.showOnScreen(screen);
     QWindow* window = panel.windowHandle();
@@ -439,7 +444,8 @@ TEST_F(SwitcherView, WithoutACompositorThePanelFollowsTheCardOfTheModeWhileShown
     sim.panelWindows.compositing = false;
     state.prepareForShow({}, {});
     state.setPreviewMode(PivoPreviewMode::tiles);
-    PivoSwitcherPanel panel(PivoSwitcherView::Inputs { model(), state, actions, {}, {} }, sim.panelWindows);
+    PivoSwitcherPanel panel(
+        PivoSwitcherView::Inputs { model(), state, colorPicker, actions, {}, {} }, sim.panelWindows);
     panel.showOnScreen(QRectF(0, 0, 1280, 800));
     EXPECT_EQ(panel.geometry(), QRect(190, 90, 900, 620));
     state.setPreviewMode(PivoPreviewMode::noPreview);
@@ -655,7 +661,8 @@ TEST_F(SwitcherWorkspaces, ATileOf160IsAPreviewOf160By90WithItsIconsFittedToIt)
 {
     SwitcherWorkspaceEntry::Look look;
     look.thumbnailSize = 160;
-    SwitcherWorkspaceEntry tile(SwitcherWorkspaceEntry::Form::tile, space(u"one"_s, true), look, actions, {});
+    SwitcherWorkspaceEntry tile(
+        SwitcherWorkspaceEntry::Form::tile, space(u"one"_s, true), look, actions, colorPicker, {});
     EXPECT_EQ(tile.width(), 172);
     EXPECT_EQ(SwitcherWorkspaceEntry::previewSize(160), QSizeF(160, 90));
     EXPECT_NEAR(SwitcherWorkspaceEntry::iconSide(160), 37.8, 1e-9);
@@ -770,7 +777,7 @@ TEST_F(SwitcherTiles, TilesEndTheirCaptionWithTheTimeColumnOnlyForWindowsWithARe
     const auto* untimed = qobject_cast<SwitcherWindowTile*>(view->element(u"pivo-window:a2"_s));
     ASSERT_TRUE(timed && untimed);
     EXPECT_EQ(timed->look().time, u"9:30am"_s);
-    EXPECT_EQ(timed->look().day, taskDayText(when));
+    EXPECT_EQ(timed->look().day, appearance::taskDayText(when));
     EXPECT_FALSE(untimed->look().time);
     EXPECT_FALSE(untimed->look().day);
 }

@@ -1,5 +1,5 @@
 #include "TaskbarFixture.h"
-#include "taskbar/effects/NotificationBadge.h"
+#include "appearance/NotificationBadge.h"
 #include "taskbar/taskrow/RunningAppButtonRules.h"
 
 #include <gtest/gtest.h>
@@ -106,11 +106,11 @@ TEST(TaskButtonRules, StripHeightAndBadgeTurn)
     EXPECT_EQ(windowStripHeight(u"topOnTopR"_s), 3);
     EXPECT_EQ(windowStripHeight(u"bottomL"_s), 2);
     EXPECT_EQ(windowStripHeight(u"leftSide"_s), 2);
-    EXPECT_EQ(badgeTurn(u"stripe"_s, u"topR"_s), BadgeTurn::quarterTurnBack);
-    EXPECT_EQ(badgeTurn(u"triangle"_s, u"topOnTop"_s), BadgeTurn::flipVertically);
-    EXPECT_EQ(badgeTurn(u"triangle"_s, u"bottomL"_s), BadgeTurn::none);
+    EXPECT_EQ(appearance::badgeTurn(u"stripe"_s, u"topR"_s), appearance::BadgeTurn::quarterTurnBack);
+    EXPECT_EQ(appearance::badgeTurn(u"triangle"_s, u"topOnTop"_s), appearance::BadgeTurn::flipVertically);
+    EXPECT_EQ(appearance::badgeTurn(u"triangle"_s, u"bottomL"_s), appearance::BadgeTurn::none);
     for (const QString& style : { u"dot"_s, u"custom"_s, u"free"_s })
-        EXPECT_EQ(badgeTurn(style, u"topR"_s), BadgeTurn::none);
+        EXPECT_EQ(appearance::badgeTurn(style, u"topR"_s), appearance::BadgeTurn::none);
 }
 
 } // namespace

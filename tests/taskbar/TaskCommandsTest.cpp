@@ -4,6 +4,7 @@
 #include "app/ComponentTaskCommands.h"
 #include "app/TrackingAppColorsHost.h"
 #include "appearance/AppColors.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "support/CountedRequests.h"
@@ -51,6 +52,7 @@ protected:
     appearance::AppColors colors { model(), tracking.appIcons().customIcons(), colorsHost };
     app::ComponentTaskCommands commands { model(), tracking, workspaces, workspaces.windowOperations(),
         colors };
+    appearance::TabSystemColorPicker colorPicker;
 
     static RunningAppItem task(const QString& id)
     {
@@ -70,7 +72,7 @@ protected:
 
     RunningAppButton::Config button(const RunningAppItem& t)
     {
-        const WindowTaskRowContext row { model(), platform(), commands, false, {} };
+        const WindowTaskRowContext row { model(), platform(), commands, colorPicker, false, {} };
         return windowTaskButtonConfig(row, { t, 120, false, false, { TaskbarEntry { t.id, t } }, 1 });
     }
     RunningAppButton::Config button(const QString& id) { return button(task(id)); }

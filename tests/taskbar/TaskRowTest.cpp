@@ -2,6 +2,7 @@
 #include "RecordingTaskCommands.h"
 #include "ShownMenuText.h"
 #include "TaskbarFixture.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/TaskOrderActions.h"
@@ -64,7 +65,7 @@ QAction* action(const QMenu& menu, const QString& title)
 
 class TaskRowTest : public test::TaskbarFixture {
 protected:
-    WindowTaskRowContext row() { return { model(), platform(), actions, false, {} }; }
+    WindowTaskRowContext row() { return { model(), platform(), actions, colorPicker, false, {} }; }
     RunningAppButton::Config config(const RunningAppItem& t, int count = 3, int mainRow = 3)
     {
         QList<TaskbarEntry> list = entries(count);
@@ -72,6 +73,7 @@ protected:
         return windowTaskButtonConfig(row(), { t, 120, false, false, list, mainRow });
     }
     test::RecordingTaskCommands actions;
+    appearance::TabSystemColorPicker colorPicker;
     WorkspacePopupPanelController workspacePopup;
 };
 
@@ -225,8 +227,7 @@ TEST(TaskRowRules, BadgeFullTabTakesTheColourTheBadgeShows)
 TEST_F(TaskRowTest, WindowMenuHasEveryBlockForAnOrdinaryWindow)
 {
     QMenu menu;
-    QWidget owner;
-    fillTaskContextMenu(menu, config(task(u"x"_s)), actions, &owner);
+    fillTaskContextMenu(menu, config(task(u"x"_s)), actions, colorPicker);
     EXPECT_EQ(titles(menu),
         (QStringList { u"Example"_s, u"—"_s, u"Maximize Window"_s, u"Un-Maximize Window"_s,
             u"Fullscreen Toggle 🌐︎/fn+F"_s, u"—"_s, u"Resize Tab"_s, u"Show/Hide Title"_s,
@@ -250,34 +251,34 @@ TEST_F(TaskRowTest, WindowMenuHasEveryBlockForAnOrdinaryWindow)
 
 TEST_F(TaskRowTest, WindowMenuVariants)
 {
-    QWidget owner;
     {
         QMenu menu; // System Settings offers no fullscreen toggle
-        fillTaskContextMenu(menu, config(task(u"x"_s, u"com.apple.systempreferences"_s)), actions, &owner);
+        fillTaskContextMenu(
+            menu, config(task(u"x"_s, u"com.apple.systempreferences"_s)), actions, colorPicker);
         EXPECT_TRUE(action(menu, u"Maximize Window"_s));
         EXPECT_FALSE(action(menu, u"Fullscreen Toggle 🌐︎/fn+F"_s));
     }
     {
         QMenu menu; // without a bundle: fullscreen still, but no colour settings entry
-        fillTaskContextMenu(menu, config(task(u"x"_s, std::nullopt)), actions, &owner);
+        fillTaskContextMenu(menu, config(task(u"x"_s, std::nullopt)), actions, colorPicker);
         EXPECT_TRUE(action(menu, u"Fullscreen Toggle 🌐︎/fn+F"_s));
         EXPECT_FALSE(action(menu, u"Color & Icon Settings Menu"_s));
     }
     {
         QMenu menu; // the Settings tab: no grouping, no maximize, no arrange
-        fillTaskContextMenu(menu, config(task(u"deze-settings"_s)), actions, &owner);
+        fillTaskContextMenu(menu, config(task(u"deze-settings"_s)), actions, colorPicker);
         EXPECT_EQ(titles(menu).mid(0, 6),
             (QStringList { u"Example"_s, u"—"_s, u"Resize Tab"_s, u"Show/Hide Title"_s, u"Color Options"_s,
                 u"Color & Icon Settings Menu"_s }));
     }
     {
         QMenu menu;
-        fillTaskContextMenu(menu, config(task(u"deze-styles"_s)), actions, &owner);
+        fillTaskContextMenu(menu, config(task(u"deze-styles"_s)), actions, colorPicker);
         EXPECT_EQ(titles(menu), QStringList { u"Close Tab"_s });
     }
     {
         QMenu menu;
-        fillTaskContextMenu(menu, config(task(u"deze-qpak-editor"_s)), actions, &owner);
+        fillTaskContextMenu(menu, config(task(u"deze-qpak-editor"_s)), actions, colorPicker);
         EXPECT_EQ(
             titles(menu), (QStringList { u"Close"_s, u"—"_s, u"Show / Hide Title"_s, u"Resize Tab"_s }));
     }
@@ -289,8 +290,7 @@ TEST_F(TaskRowTest, WorkspaceMenu)
     ws.id = u"7"_s;
     model().set(state::managedWorkspaceTasks, WorkspaceList { ws });
     QMenu menu;
-    QWidget owner;
-    fillTaskContextMenu(menu, config(task(u"workspace:7"_s)), actions, &owner);
+    fillTaskContextMenu(menu, config(task(u"workspace:7"_s)), actions, colorPicker);
     EXPECT_EQ(titles(menu),
         (QStringList { u"Example"_s, u"—"_s, u"Arrange Tabs"_s, u"—"_s, u"Add to New Group"_s,
             u"Add to Existing Group"_s, u"Move to Parent Group"_s, u"Restore Parent Group"_s,
@@ -307,9 +307,8 @@ TEST_F(TaskRowTest, WorkspaceMenu)
 
 TEST_F(TaskRowTest, ColourMenusPerVariant)
 {
-    QWidget owner;
     QMenu withBundle;
-    fillColorOptionsMenu(withBundle, config(task(u"x"_s)), true, &owner);
+    fillColorOptionsMenu(withBundle, config(task(u"x"_s)), true, colorPicker);
     EXPECT_EQ(titles(withBundle),
         (QStringList { u"Set Temporary Tab Color"_s, u"Set Temporary Example Color"_s,
             u"Set Default Example Color"_s, u"Taskbar Tabs Transparency"_s }));
@@ -322,11 +321,11 @@ TEST_F(TaskRowTest, ColourMenusPerVariant)
         (QStringList { u"Default (50%)"_s, u"—"_s, u"10%"_s }));
 
     QMenu notOffered;
-    fillColorOptionsMenu(notOffered, config(task(u"x"_s)), false, &owner);
+    fillColorOptionsMenu(notOffered, config(task(u"x"_s)), false, colorPicker);
     EXPECT_FALSE(sub(notOffered, u"Set Default Example Color"_s));
 
     QMenu noBundle;
-    fillColorOptionsMenu(noBundle, config(task(u"x"_s, std::nullopt)), true, &owner);
+    fillColorOptionsMenu(noBundle, config(task(u"x"_s, std::nullopt)), true, colorPicker);
     EXPECT_EQ(titles(noBundle), QStringList { u"Set Temporary Tab Color"_s });
 
     QMenu* temporary = sub(withBundle, u"Set Temporary Tab Color"_s);
@@ -391,7 +390,7 @@ TEST_F(TaskRowTest, WindowWiringReachesTheModel)
 TEST_F(TaskRowTest, EveryDragEndClearsItsStateAndLetsTheRefreshRun)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
     row.beginDrag(u"x"_s, { u"x"_s });
     row.setDropCue(u"before:y"_s);
     EXPECT_TRUE(model().taskbarDragInProgress());
@@ -412,7 +411,7 @@ TEST_F(TaskRowTest, EveryDragEndClearsItsStateAndLetsTheRefreshRun)
 TEST_F(TaskRowTest, RowBuildsOneButtonPerWindowAndNothingForALoneWorkspace)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
     TaskRowView view(row);
     QList<TaskbarEntry> list = entries(3);
     list.append(TaskbarEntry { u"ws"_s, ManagedWorkspaceTask {}, std::nullopt });
@@ -424,7 +423,7 @@ TEST_F(TaskRowTest, RowBuildsOneButtonPerWindowAndNothingForALoneWorkspace)
 TEST_F(TaskRowTest, WhileAMenuIsOpenTheSlotsStayAndTheNewestEntriesShowOnceItHasClosed)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
     TaskRowView view(row);
     view.setEntries(entries(2), { 100, 100 }, 2, {});
     QMenu menu;

@@ -1,6 +1,7 @@
 #include "taskbar/view/views/TaskbarView.h"
 #include "RecordingTaskCommands.h"
 #include "ShownMenuText.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "panels/RevealPermissionCheck.h"
@@ -82,6 +83,7 @@ protected:
         showWithButtons(source, buttons);
     }
     test::RecordingTaskCommands taskActions;
+    appearance::TabSystemColorPicker colorPicker;
 };
 
 TEST_F(TaskbarViewFixture, MainRowAndBumpPerLocation)
@@ -280,7 +282,7 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
     source.workspaceEntries.append(TaskbarEntry { alone.id, alone });
     model.set(setting::groupingMode, u"never"_s);
     model.set(setting::taskbarLocation, u"bottomL"_s);
-    WindowTaskButtons buttons(model, platform(), taskActions);
+    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
     showWithButtons(source, buttons);
     ASSERT_NE(view->barRow(), nullptr);
     const auto* area = view->barRow()->taskArea();
@@ -308,7 +310,7 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsAGroupItsKeptTab)
     };
     source.workspaceEntries = { groupOf(u"auto:1"_s, 2), groupOf(u"auto:2"_s, 2) };
     model.set(setting::groupingMode, u"never"_s);
-    WindowTaskButtons buttons(model, platform(), taskActions);
+    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
     showWithButtons(source, buttons);
     const auto tab = [this](const QString& id) {
         return QPointer(view->findChild<RunningAppGroupButton*>(u"groupButton:"_s + id));
@@ -341,7 +343,7 @@ TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
     test::RecordingTaskCommands source;
     source.addWindows(2);
     model.set(setting::groupingMode, u"never"_s);
-    WindowTaskButtons buttons(model, platform(), taskActions);
+    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
     showWithButtons(source, buttons);
     QPointer<RunningAppButton> first
         = view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w1"_s);
@@ -529,7 +531,7 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsTheKeptButtonsTheirEntries)
     test::RecordingTaskCommands source;
     source.addWindows(3);
     model.set(setting::groupingMode, u"never"_s);
-    WindowTaskButtons buttons(model, platform(), taskActions);
+    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
     showWithButtons(source, buttons);
     const auto button = [this](const QString& id) {
         return QPointer(view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:"_s + id));
@@ -579,7 +581,7 @@ TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)
     // none hides them.
     for (const Case c : { Case { 0, false }, Case { 7, true } }) {
         model.set(setting::tuckAwayOverflowPixels, c.tuckAway);
-        WindowTaskButtons buttons(model, platform(), taskActions);
+        WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
         showWithButtons(source, buttons);
         ASSERT_FALSE(view->overflowRowViews().isEmpty()) << c.tuckAway;
         ASSERT_TRUE(view->overflowRowViews().first()->collapsed());
@@ -603,7 +605,7 @@ TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)
 TEST_F(TaskbarViewFixture, TheOverflowRowsAreKeptAndShowANewPlanInPlace)
 {
     test::RecordingTaskCommands source;
-    WindowTaskButtons buttons(model, platform(), taskActions);
+    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
     showWithOverflowRows(source, buttons);
     const auto button = [this](const QString& id) {
         return QPointer(view->findChild<RunningAppButton*>(u"taskButton:"_s + id));
@@ -668,7 +670,7 @@ TEST_F(TaskbarViewFixture, EachOverflowRowsRegionHoldsItsWholeEndCap)
         SCOPED_TRACE(location.toStdString());
         model.set(setting::taskbarLocation, location);
         test::RecordingTaskCommands source;
-        auto buttons = std::make_unique<WindowTaskButtons>(model, platform(), taskActions);
+        auto buttons = std::make_unique<WindowTaskButtons>(model, platform(), taskActions, colorPicker);
         showWithOverflowRows(source, *buttons);
         ASSERT_GE(view->overflowRowViews().size(), 2);
         for (const OverflowRowView* row : view->overflowRowViews()) {
@@ -691,7 +693,7 @@ TEST_F(TaskbarViewFixture, EachOverflowRowsRegionHoldsItsWholeEndCap)
 TEST_F(TaskbarViewFixture, ADragBegunOnABuiltBarOpensTheRowsDropPlacesUntilItEnds)
 {
     test::RecordingTaskCommands source;
-    WindowTaskButtons buttons(model, platform(), taskActions);
+    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
     showWithOverflowRows(source, buttons);
     ASSERT_GE(view->overflowRowViews().size(), 2);
     const auto places = [this] {

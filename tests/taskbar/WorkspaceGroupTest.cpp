@@ -2,11 +2,11 @@
 #include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "appearance/ColorValues.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "platform/sim/SimScreens.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
-#include "taskbar/groups/views/TabSystemColorPicker.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
@@ -160,9 +160,10 @@ protected:
 
     WorkspaceGroupTaskButton::Services services()
     {
-        return { model(), platform(), actions, workspacePopup, nullptr, nullptr, listPulse.get() };
+        return { model(), platform(), actions, workspacePopup, colorPicker, nullptr, nullptr,
+            listPulse.get() };
     }
-    WorkspacePopupServices popupServices() { return { model(), platform(), actions }; }
+    WorkspacePopupServices popupServices() { return { model(), platform(), actions, colorPicker }; }
 
     // A taskbar window at `origin` holding the button 40 across and 6 down.
     std::unique_ptr<WorkspaceGroupTaskButton> hostedButton(QWidget& host, QPoint origin, int count = 3)
@@ -176,6 +177,7 @@ protected:
         return button;
     }
 
+    appearance::TabSystemColorPicker colorPicker;
     WorkspacePopupPanelController workspacePopup;
     RecordingActions actions;
     // The taskbar's reveal pulse, when a test hands the button one.
@@ -220,7 +222,7 @@ TEST_F(WorkspaceGroupTest, TabColourFollowsTheTemporaryColourElseTheStoredDefaul
 TEST_F(WorkspaceGroupTest, KeepsItsFrameWhateverTheRowsWidth)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     for (const double width : { 0.0, 20.0, 48.0, 120.0, 400.0 }) {
         TaskSlotInputs inputs;
@@ -240,7 +242,7 @@ TEST_F(WorkspaceGroupTest, KeepsItsFrameWhateverTheRowsWidth)
 TEST_F(WorkspaceGroupTest, ANewPlanKeepsTheSlotMadeForTheSameWorkspacesAndPlace)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     TaskSlotInputs inputs;
     inputs.width = 48;
@@ -285,7 +287,7 @@ TEST_F(WorkspaceGroupTest, TheBarShowsTheGroupsButtonInItsSlot)
     test::RecordingTaskCommands source;
     source.addWindows(1);
     source.workspaceGroup = { TaskbarEntry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) } } };
-    taskbar::WindowTaskButtons buttons(model(), platform(), actions);
+    taskbar::WindowTaskButtons buttons(model(), platform(), actions, colorPicker);
     taskbar::TaskbarView::RowServices services;
     services.commands = &source;
     services.taskEntryWidget = [&buttons](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
@@ -423,8 +425,8 @@ TEST_F(WorkspaceGroupTest, ColourChoicesReachTheTemporaryColourAndTheStoredDefau
         QMenu menu;
         owned.fillContextMenu(menu);
         action(*sub(menu, submenu), u"Color Picker…"_s)->trigger();
-        QCoreApplication::processEvents(); // the one shared panel comes up on the next turn
-        QColorDialog* dialog = TabSystemColorPicker::shared().panel();
+        QCoreApplication::processEvents(); // the picker's panel comes up on the next turn
+        QColorDialog* dialog = colorPicker.panel();
         if (!dialog)
             return std::nullopt;
         const QColor start = dialog->currentColor();
@@ -477,7 +479,7 @@ TEST_F(WorkspaceGroupTest, DesktopViewSwitchesToTheFirstDesktopWorkspaceIfAny)
 TEST_F(WorkspaceGroupTest, RefreshAllListsAsksForALayoutCaptureThenReapplies)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     std::unique_ptr<QWidget> slot(row.taskEntryView(0, entry, {}, nullptr));
     auto* button = slot->findChild<WorkspaceGroupTaskButton*>();
@@ -495,7 +497,7 @@ TEST_F(WorkspaceGroupTest, HoveringFilesOverTheSlotOpensTheFirstWorkspaceAfterTh
 {
     model().set(setting::dragHoverActivationSeconds, 0.5);
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
+    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker, nullptr });
     for (const bool empty : { false, true }) {
         actions.calls.clear();
         const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(empty ? 0 : 2) },

@@ -16,6 +16,7 @@
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/Glyphs.h"
 #include "appearance/PreparedImages.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
@@ -332,8 +333,9 @@ void Composition::createComponents()
     taskCommands_ = std::make_unique<ComponentTaskCommands>(
         *model_, *tracking_, *workspaces_, workspaces_->windowOperations(), *appColors_, &alerts_);
     createSwellCoordinator();
+    colorPicker_ = std::make_unique<appearance::TabSystemColorPicker>();
     taskButtons_ = std::make_unique<taskbar::WindowTaskButtons>(
-        *model_, platform_, *taskCommands_, &alerts_, swell_.get());
+        *model_, platform_, *taskCommands_, *colorPicker_, &alerts_, swell_.get());
     startMenuRunning_ = std::make_unique<startmenu::StartMenuRunningApplications>(
         *model_, platform_, *tracking_, *workspaces_);
 }
@@ -596,7 +598,7 @@ void Composition::createSwitcher()
             const QImage ownIcon = tracking_->appIcons().applicationIconForURL(
                 QString(), QString::fromLatin1(build::bundleIdentifier), QGuiApplication::windowIcon());
             return std::make_unique<switcher::PivoSwitcherPanel>(
-                switcher::PivoSwitcherView::Inputs { *model_, state, actions, ownIcon,
+                switcher::PivoSwitcherView::Inputs { *model_, state, *colorPicker_, actions, ownIcon,
                     launchers_->items().pivoSwitcherIconImage(), launchers_->items().showDesktopIconImage(),
                     true, &platform_.scheduler },
                 platform_.panelWindows);
@@ -729,6 +731,7 @@ void Composition::stopComponents()
     if (taskButtons_)
         closeWorkspacePopup();
     taskButtons_.reset();
+    colorPicker_.reset();
     swellSwitch_.reset();
     swell_.reset();
     startMenuRunning_.reset();

@@ -21,6 +21,7 @@ struct Platform;
 namespace deze::appearance {
 class AppColors;
 class PreparedImages;
+class TabSystemColorPicker;
 } // namespace deze::appearance
 namespace deze::shell {
 class Alerts;
@@ -174,6 +175,8 @@ private:
     std::unique_ptr<TaskbarSwellCoordinator> swell_;
     std::unique_ptr<SwellEngineSwitch> swellSwitch_;
     std::unique_ptr<startmenu::StartMenuRunningApplications> startMenuRunning_;
+    // The one panel behind every "Color Picker…" entry, of the bar's menus and of the switcher.
+    std::unique_ptr<appearance::TabSystemColorPicker> colorPicker_;
     std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
     std::unique_ptr<panels::SettingsPanelController> settingsPanel_;
     // What the Start Menu's columns act through; they outlive the menu.

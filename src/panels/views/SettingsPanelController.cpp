@@ -1,13 +1,13 @@
 #include "panels/views/SettingsPanelController.h"
 
 #include "model/AppModel.h"
-#include "panels/PanelNotifications.h"
 #include "panels/SettingsWindowGeometry.h"
 #include "panels/views/SettingsContent.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
+#include "shell/PanelNotifications.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,7 +39,8 @@ QWindow* transientRoot(const QWindow* window)
 }
 } // namespace
 
-SettingsPanelController::SettingsPanelController(AppModel& model, platform::Platform& platform, Services services)
+SettingsPanelController::SettingsPanelController(
+    AppModel& model, platform::Platform& platform, Services services)
     : model_(model),
       platform_(platform),
       services_(std::move(services)),

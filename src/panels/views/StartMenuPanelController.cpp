@@ -4,11 +4,11 @@
 #include "model/AppModel.h"
 #include "panels/AnimationStyles.h"
 #include "panels/HideAnimation.h"
-#include "panels/PanelNotifications.h"
 #include "panels/StartMenuPlacement.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
 #include "platform/Screens.h"
+#include "shell/PanelNotifications.h"
 #include "shell/TopMenuBar.h"
 
 #include <QApplication>
@@ -53,7 +53,8 @@ StartMenuPanelController::StartMenuPanelController(
     : model_(model),
       platform_(platform),
       services_(std::move(services)),
-      panel_(std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint))
+      panel_(
+          std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint))
 {
     panel_->setObjectName(u"startMenuPanel"_s);
     appearance::AppearanceScope::install(*panel_, model_);
@@ -236,7 +237,8 @@ void StartMenuPanelController::showStartMenu(const QRect& buttonFrame)
         } else if (y == anim::slideFade || y == anim::slideOnly) {
             const QPointF offset = startmenu::slideOffset(location, tuning.menuTravel);
             // Up in the bottom-left convention is up the screen.
-            start.translate(static_cast<int>(std::lround(offset.x())), static_cast<int>(std::lround(-offset.y())));
+            start.translate(
+                static_cast<int>(std::lround(offset.x())), static_cast<int>(std::lround(-offset.y())));
         }
         panel_->setGeometry(start);
         writeAlpha(y == anim::slideOnly ? 1.0 : 0.0);
@@ -266,7 +268,8 @@ void StartMenuPanelController::hideStartMenu()
         endFrame = toWindowRect(anim::scaleFadeMenuStartFrame(model_, toBottomLeft(f)));
     } else if (y == anim::slideFade || y == anim::slideOnly) {
         const QPointF offset = startmenu::slideOffset(model_.taskbarLocation(), tuning.menuTravel);
-        endFrame = f.translated(static_cast<int>(std::lround(offset.x())), static_cast<int>(std::lround(-offset.y())));
+        endFrame = f.translated(
+            static_cast<int>(std::lround(offset.x())), static_cast<int>(std::lround(-offset.y())));
     }
     double endAlpha = 0.0;
     if (y == anim::slideOnly)
@@ -380,7 +383,8 @@ void StartMenuPanelController::stepAnimation()
     const std::shared_ptr<Animation> a = animation_;
     if (!a)
         return;
-    double t = std::clamp(platform::toSeconds(platform_.clock.monotonicNow() - a->began) / a->duration, 0.0, 1.0);
+    double t
+        = std::clamp(platform::toSeconds(platform_.clock.monotonicNow() - a->began) / a->duration, 0.0, 1.0);
     if (t > 1.0 - 1e-6)
         t = 1.0;
     const double e = t >= 1.0 ? 1.0 : a->curve.valueForProgress(t);

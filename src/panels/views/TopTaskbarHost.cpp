@@ -1,12 +1,12 @@
 #include "panels/views/TopTaskbarHost.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "panels/PanelGeometry.h"
 #include "platform/Scheduler.h"
 #include "shell/views/TaskbarInputProbeView.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
 
 #include <QFontMetrics>
@@ -109,13 +109,13 @@ void TopTaskbarHost::paintEvent(QPaintEvent*)
 
 TopTaskbarHost::StripLook TopTaskbarHost::stripLook() const
 {
-    const auto palette = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
-    return { TaskbarBackground::of(model_, model_.barOpacity(), model_.interfaceBaseColorMode(),
+    const auto palette = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    return { appearance::TaskbarBackground::of(model_, model_.barOpacity(), model_.interfaceBaseColorMode(),
                  model_.interfaceBaseColor(), false, model_.useTaskbarGradient()),
-        taskbar::edgeLayerColor(model_, palette), palette, bufferRect().size(), devicePixelRatioF() };
+        appearance::edgeLayerColor(model_, palette), palette, bufferRect().size(), devicePixelRatioF() };
 }
 
-void TopTaskbarHost::paintStrip(QPainter& painter, const taskbar::TaskbarPalette& palette) const
+void TopTaskbarHost::paintStrip(QPainter& painter, const appearance::TaskbarPalette& palette) const
 {
     const QRectF strip = bufferRect();
     // The continuation background always runs top to bottom.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "taskbar/taskrow/TaskbarBackground.h"
-#include "taskbar/view/TaskbarPalette.h"
+#include "appearance/TaskbarBackground.h"
+#include "appearance/TaskbarPalette.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -54,15 +54,15 @@ private:
     // What the strip's picture was drawn from: the panel draws the strip again on every step of
     // its grow animation, and most of the time nothing of it changed.
     struct StripLook {
-        TaskbarBackground background;
+        appearance::TaskbarBackground background;
         std::optional<QColor> edge;
-        taskbar::TaskbarPalette palette;
+        appearance::TaskbarPalette palette;
         QSize size;
         qreal ratio = 1;
         bool operator==(const StripLook&) const = default;
     };
     StripLook stripLook() const;
-    void paintStrip(QPainter& painter, const taskbar::TaskbarPalette& palette) const;
+    void paintStrip(QPainter& painter, const appearance::TaskbarPalette& palette) const;
 
     AppModel& model_;
     platform::Scheduler& scheduler_;

@@ -1,13 +1,14 @@
 #include "startmenu/views/FavoriteRow.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/NotificationBadge.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
+#include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/StartMenuRowStyles.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/effects/NotificationBadge.h"
-#include "taskbar/effects/views/NotificationBadgePainter.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -34,7 +35,7 @@ FavoriteRow::FavoriteRow(AppModel& model, StartFavoriteVisibleNode node, Look lo
       model_(model),
       node_(std::move(node)),
       look_(std::move(look)),
-      paintNote_(u"favorite:"_s + node_.favorite.id)
+      paintNote_(lcStartMenu(), u"favorite:"_s + node_.favorite.id)
 {
     setObjectName(u"favoriteRow:"_s + node_.favorite.id);
     setAccessibleName(node_.favorite.name);
@@ -96,7 +97,8 @@ void FavoriteRow::mouseMoveEvent(QMouseEvent* event)
     mime->setText(node_.favorite.id);
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(QPixmap::fromImage(look_.icon.scaled(27, 27, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    drag->setPixmap(
+        QPixmap::fromImage(look_.icon.scaled(27, 27, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     drag->exec(Qt::MoveAction);
 }
 
@@ -122,7 +124,8 @@ void FavoriteRow::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF bounds = rect();
-    const taskbar::TaskbarPalette palette = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    const appearance::TaskbarPalette palette
+        = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
     const QColor ink = palette.color();
     const StartMenuRowStyles::RowState state { .pressed = isDown(),
         .hovered = hovered_,
@@ -155,7 +158,8 @@ void FavoriteRow::paintEvent(QPaintEvent*)
     painter.setPen(ink);
     painter.drawText(QRectF(textLeft, 0, bounds.width() - textLeft - margin, bounds.height()),
         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-        fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(bounds.width() - textLeft - margin)));
+        fontMetrics().elidedText(
+            text(), Qt::ElideRight, static_cast<int>(bounds.width() - textLeft - margin)));
 
     if (drawsStrip()) {
         QPainterPath strip;
@@ -165,13 +169,14 @@ void FavoriteRow::paintEvent(QPaintEvent*)
     }
     if (look_.badged) {
         const QString style = model_.speedOverriddenString(u"badgeStyle"_s, model_.notificationBadgeStyle());
-        const auto layout = notificationBadgeLayout(
+        const auto layout = appearance::notificationBadgeLayout(
             style, 13, true, false, false, false, model_.notificationBadgeImageOpacity());
         if (!layout.drawsNothing()) {
             const double shift = hasChevronSlot() ? 17 : 0;
-            const QRectF frame(QPointF(margin + shift - layout.frame.width() / 2 + 2, iconRect.top() - 2), layout.frame);
-            paintNotificationBadge(painter, frame, layout,
-                { .color = badgeColorFromSetting(model_.notificationBadgeColor()),
+            const QRectF frame(
+                QPointF(margin + shift - layout.frame.width() / 2 + 2, iconRect.top() - 2), layout.frame);
+            appearance::paintNotificationBadge(painter, frame, layout,
+                { .color = appearance::badgeColorFromSetting(model_.notificationBadgeColor()),
                     .elementOpacity = model_.iconElementOpacity(),
                     .inkColor = ink,
                     .customImage = {} });

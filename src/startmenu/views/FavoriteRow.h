@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shell/views/StatusPaintNote.h"
 #include "startmenu/FavoritesTree.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -56,7 +56,7 @@ private:
     Look look_;
     bool hovered_ = false;
     QPoint pressAt_;
-    taskbar::StatusPaintNote paintNote_;
+    shell::StatusPaintNote paintNote_;
 };
 
 } // namespace deze::startmenu

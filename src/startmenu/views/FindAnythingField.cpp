@@ -1,11 +1,11 @@
 #include "startmenu/views/FindAnythingField.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "startmenu/ApplicationSearch.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +68,7 @@ QSize FindAnythingField::sizeHint() const
 
 void FindAnythingField::refresh()
 {
-    const auto ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    const auto ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
     QPalette colors = edit_->palette();
     colors.setColor(QPalette::Base, Qt::transparent);
     colors.setColor(QPalette::Text, ink.color());
@@ -94,12 +94,12 @@ void FindAnythingField::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(box, cornerRadius, cornerRadius);
     // No fill on glass: only the outline shows.
-    if (!taskbar::glassIsActive(model_)) {
+    if (!appearance::glassIsActive(model_)) {
         QColor fill = search_.fieldColor(model_.interfaceBaseColorMode(), palette().color(QPalette::Button));
         fill.setAlphaF(fill.alphaF() * static_cast<float>(model_.menuOpacity()));
         painter.fillPath(shape, fill);
     }
-    const auto ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    const auto ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
     QColor outline = ink.light ? ink.ink(Qt::white) : QColor(Qt::white);
     outline.setAlphaF(outline.alphaF() * static_cast<float>(model_.textItemOpacity()) * 0.12f);
     painter.setPen(QPen(outline, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "taskbar/status/views/StatusPaintNote.h"
+#include "shell/views/StatusPaintNote.h"
+#include "startmenu/StartMenuLog.h"
 
 #include <QWidget>
 
@@ -40,7 +41,7 @@ private:
     ApplicationSearch& search_;
     QLabel* magnifier_;
     QLineEdit* edit_;
-    taskbar::StatusPaintNote paintNote_ { QStringLiteral("findAnythingField") };
+    shell::StatusPaintNote paintNote_ { lcStartMenu(), QStringLiteral("findAnythingField") };
 };
 
 } // namespace deze::startmenu

@@ -1,12 +1,12 @@
 #include "startmenu/views/SearchFilesRow.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "startmenu/ApplicationSearch.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -81,7 +81,7 @@ SearchFilesRow::SearchFilesRow(
 
 void SearchFilesRow::refresh()
 {
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     QColor secondary = ink;
     secondary.setAlphaF(ink.alphaF() * 0.55f);
     QPalette colors = hint_->palette();

@@ -1,12 +1,12 @@
 #include "startmenu/views/SearchResultsList.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "startmenu/ApplicationSearch.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -36,7 +36,7 @@ SearchResultsList::SearchResultsList(
     layout_->addStretch(1);
     connect(&view_.state(), &StartMenuState::changed, this, &SearchResultsList::rebuild);
     connect(&model_, &AppModel::changed, this, [this] {
-        QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+        QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
         ink.setAlphaF(ink.alphaF() * 0.55f);
         QPalette colors = empty_->palette();
         colors.setColor(QPalette::WindowText, ink);

@@ -2,16 +2,16 @@
 
 #include "appearance/ColorValues.h"
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/AppearanceRecords.h"
 #include "model/NotificationCenter.h"
+#include "shell/SettingsHighlight.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
-#include "taskbar/view/TaskbarViewRoutines.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -116,7 +116,7 @@ StartMenuApplicationButtons::~StartMenuApplicationButtons()
 
 void StartMenuApplicationButtons::updateArrow()
 {
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     const bool down = StartMenuLocation { model_.taskbarLocation() }.taskbarIsTopOrLeft();
     listButton_->setIcon(appearance::Glyphs::image(
         down ? u"arrow.down" : u"arrow.up", glyphPoints, appearance::GlyphWeight::Regular, ink, 2.0));
@@ -187,8 +187,8 @@ void StartMenuApplicationButtons::listHoverChanged(bool hovering)
         arrowHovered_ = hovering;
         const double seconds
             = MagnificationOptions::fromText(model_.taskbarMagnificationOptions()).zoom.duration / 1000;
-        arrowScale_.animate(
-            arrowScaleTarget(), view_.clock().monotonicNow(), seconds, AnimatedValue::Curve::easeInOut);
+        arrowScale_.animate(arrowScaleTarget(), view_.clock().monotonicNow(), seconds,
+            shell::AnimatedValue::Curve::easeInOut);
         arrowFrames_.keepTicking(
             view_.scheduler(), [this] { showArrowScale(); },
             [this] { return arrowScale_.isAnimating(view_.clock().monotonicNow()); });
@@ -331,7 +331,7 @@ QMenu* StartMenuApplicationButtons::contextMenu(Kind kind, QWidget* parent)
 void StartMenuApplicationButtons::configureApplicationButtons()
 {
     view_.actions().dismiss();
-    taskbar::showSettingsHighlighting(model_, view_.actions().showSettings, u"search.startLock"_s);
+    shell::showSettingsHighlighting(model_, view_.actions().showSettings, u"search.startLock"_s);
     behaviors_.requestConfiguration();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Scheduler.h"
+#include "shell/AnimatedValue.h"
 #include "startmenu/AppButtonBehavior.h"
-#include "taskbar/effects/AnimatedValue.h"
 
 #include <QImage>
 #include <QWidget>
@@ -79,8 +79,8 @@ private:
     QFrame* lists_[2] = { nullptr, nullptr };
     platform::ScopedTimer hoverOpen_;
     bool arrowHovered_ = false;
-    AnimatedValue arrowScale_ { 1.0 };
-    FrameTicker arrowFrames_;
+    shell::AnimatedValue arrowScale_ { 1.0 };
+    shell::FrameTicker arrowFrames_;
 };
 
 } // namespace deze::startmenu

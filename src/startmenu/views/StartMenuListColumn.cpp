@@ -1,13 +1,13 @@
 #include "startmenu/views/StartMenuListColumn.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuListTabButton.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -194,9 +194,9 @@ QMenu* StartMenuListColumn::tabContextMenu(const QString& title)
     menu_ = new QMenu(this);
     menu_->setObjectName(u"startMenuListTabMenu"_s);
     for (const auto& entry : entries) {
-        QAction* action = menu_->addAction(
-            QIcon(QPixmap::fromImage(appearance::Glyphs::image(entry.symbol, 13, appearance::GlyphWeight::Regular,
-                palette().color(QPalette::WindowText), devicePixelRatioF()))),
+        QAction* action = menu_->addAction(QIcon(QPixmap::fromImage(appearance::Glyphs::image(entry.symbol,
+                                               13, appearance::GlyphWeight::Regular,
+                                               palette().color(QPalette::WindowText), devicePixelRatioF()))),
             entry.title);
         if (entry.title == u"Clear Recents" && services_.clearRecents)
             connect(action, &QAction::triggered, this, [this] { services_.clearRecents(); });
@@ -251,7 +251,7 @@ void StartMenuListColumn::showSelectedList()
         empty = u"No recent tabs"_s;
     emptyText_->setText(empty);
     emptyText_->setVisible(!empty.isEmpty());
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     QColor secondary = ink;
     secondary.setAlphaF(ink.alphaF() * 0.55f);
     QPalette p = emptyText_->palette();

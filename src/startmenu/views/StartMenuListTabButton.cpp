@@ -1,12 +1,13 @@
 #include "startmenu/views/StartMenuListTabButton.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/StartMenuRowStyles.h"
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -21,7 +22,7 @@ StartMenuListTabButton::StartMenuListTabButton(
       model_(model),
       state_(state),
       tab_(std::move(tab)),
-      paintNote_(QStringLiteral("listTab:") + tab_.title)
+      paintNote_(lcStartMenu(), QStringLiteral("listTab:") + tab_.title)
 {
     setObjectName(QStringLiteral("startMenuListTab") + tab_.title);
     setAccessibleName(tab_.title);
@@ -37,7 +38,7 @@ QSize StartMenuListTabButton::sizeHint() const
 
 StartMenuListTabs::TabLook StartMenuListTabButton::tabLook() const
 {
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     QColor secondary = ink;
     secondary.setAlphaF(ink.alphaF() * 0.55f);
     return StartMenuListTabs::look(tab_.title,
@@ -68,7 +69,7 @@ void StartMenuListTabButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     const StartMenuListTabs::TabLook look = tabLook();
     QPainterPath shape;
     shape.addRoundedRect(bounds, StartMenuListTabs::cornerRadius, StartMenuListTabs::cornerRadius);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shell/views/StatusPaintNote.h"
 #include "startmenu/StartMenuListTabs.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QAbstractButton>
 
@@ -18,8 +18,8 @@ class StartMenuState;
 class StartMenuListTabButton final : public QAbstractButton {
     Q_OBJECT
 public:
-    StartMenuListTabButton(AppModel& model, const StartMenuState& state, StartMenuListTabs::Tab tab,
-        QWidget* parent = nullptr);
+    StartMenuListTabButton(
+        AppModel& model, const StartMenuState& state, StartMenuListTabs::Tab tab, QWidget* parent = nullptr);
 
     const QString& title() const { return tab_.title; }
     StartMenuListTabs::TabLook tabLook() const;
@@ -36,7 +36,7 @@ private:
     const StartMenuState& state_;
     StartMenuListTabs::Tab tab_;
     bool hovered_ = false;
-    taskbar::StatusPaintNote paintNote_;
+    shell::StatusPaintNote paintNote_;
 };
 
 } // namespace deze::startmenu

@@ -1,7 +1,7 @@
 #include "startmenu/views/StartMenuPainter.h"
 
-#include "taskbar/effects/views/DropShadow.h"
-#include "taskbar/taskrow/views/TaskbarBackgroundLayers.h"
+#include "appearance/views/TaskbarBackgroundLayers.h"
+#include "shell/views/DropShadow.h"
 
 #include <QFont>
 #include <QPainter>
@@ -33,7 +33,7 @@ QPainterPath rectPath(const QRectF& rect)
 
 void StartMenuPainter::addShadow(QImage& source, const StartMenuShadow& shadow)
 {
-    addDropShadow(source, shadow.color, shadow.radius, shadow.offset);
+    shell::addDropShadow(source, shadow.color, shadow.radius, shadow.offset);
 }
 
 void StartMenuPainter::paintSurface(QPainter& painter, const QPainterPath& area,
@@ -57,9 +57,9 @@ void StartMenuPainter::paintSurface(QPainter& painter, const QPainterPath& area,
             return;
         }
         // The taskbar's glass: no blur, a veil or a sheen under the tint.
-        TaskbarBackground glass;
-        glass.kind = surface.kind == Kind::dockGlass ? TaskbarBackground::Kind::DockGlass
-                                                     : TaskbarBackground::Kind::NativeGlass;
+        appearance::TaskbarBackground glass;
+        glass.kind = surface.kind == Kind::dockGlass ? appearance::TaskbarBackground::Kind::DockGlass
+                                                     : appearance::TaskbarBackground::Kind::NativeGlass;
         glass.opacity = surface.opacity;
         if (tinted) {
             glass.tint = surface.color;
@@ -67,7 +67,7 @@ void StartMenuPainter::paintSurface(QPainter& painter, const QPainterPath& area,
         }
         painter.save();
         painter.setClipPath(area, Qt::IntersectClip);
-        paintTaskbarBackground(painter, area.boundingRect(), glass);
+        appearance::paintTaskbarBackground(painter, area.boundingRect(), glass);
         painter.restore();
         return;
     }

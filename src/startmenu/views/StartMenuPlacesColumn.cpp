@@ -1,6 +1,7 @@
 #include "startmenu/views/StartMenuPlacesColumn.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "startmenu/PlacesActions.h"
@@ -8,7 +9,6 @@
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuSeparator.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -249,12 +249,12 @@ void StartMenuPlacesColumn::arrange()
 
 QColor StartMenuPlacesColumn::iconColor() const
 {
-    return taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).ink(systemGray);
+    return appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).ink(systemGray);
 }
 
 void StartMenuPlacesColumn::refresh()
 {
-    const auto ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
+    const auto ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this));
     const double scale = devicePixelRatioF();
     const double textOpacity = model_.textItemOpacity();
     const double iconOpacity = model_.iconElementOpacity();

@@ -1,11 +1,11 @@
 #include "startmenu/views/StartMenuRecentRows.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -70,7 +70,7 @@ void StartMenuRecentRows::rebuild()
     auto* actions = actions_ ? actions_() : nullptr;
     if (!actions)
         return;
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     QColor secondary = ink;
     secondary.setAlphaF(ink.alphaF() * 0.55f);
     for (const auto& id : shown_) {

@@ -1,9 +1,10 @@
 #include "startmenu/views/StartMenuRowButton.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QEnterEvent>
 #include <QPainter>
@@ -35,7 +36,7 @@ void StartMenuRowButton::setIcon(const QImage& icon)
 
 void StartMenuRowButton::setPaintNote(const QString& name)
 {
-    paintNote_.emplace(name);
+    paintNote_.emplace(lcStartMenu(), name);
 }
 
 void StartMenuRowButton::setIconSide(double side)
@@ -135,7 +136,7 @@ void StartMenuRowButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF bounds = rect();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     const StartMenuRowStyles::RowState state = rowState();
 
     // The whole row grows about its anchor: the ordinary row's own, the others' leading edge.

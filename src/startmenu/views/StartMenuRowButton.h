@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shell/views/StatusPaintNote.h"
 #include "startmenu/StartMenuRowStyles.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -65,7 +65,7 @@ private:
     double centredSide_ = 0;
     double iconSide_ = 20;
     double labelScale_ = 1.0;
-    std::optional<taskbar::StatusPaintNote> paintNote_;
+    std::optional<shell::StatusPaintNote> paintNote_;
     bool hovered_ = false;
 };
 

@@ -1,16 +1,16 @@
 #include "startmenu/views/StartMenuRunningPanel.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "shell/ExternalTaskHoverCoordinator.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
+#include "shell/views/GroupPopupCheckbox.h"
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/views/StartMenuListColumn.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
-#include "taskbar/groups/views/GroupPopupCheckbox.h"
-#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -66,7 +66,7 @@ StartMenuRunningPanel::StartMenuRunningPanel(AppModel& model, StartMenuView& vie
       view_(view),
       column_(column),
       services_(std::move(services)),
-      hover_(std::make_unique<ExternalTaskHoverCoordinator>(view.scheduler()))
+      hover_(std::make_unique<shell::ExternalTaskHoverCoordinator>(view.scheduler()))
 {
     setObjectName(u"startMenuRunningApplications"_s);
     auto* layout = new QVBoxLayout(this);
@@ -94,7 +94,7 @@ StartMenuRunningPanel::StartMenuRunningPanel(AppModel& model, StartMenuView& vie
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->setSpacing(8);
-    auto* all = new GroupPopupCheckbox(
+    auto* all = new shell::GroupPopupCheckbox(
         u"All applications"_s,
         [this](bool on) {
             column_.running().setAllRunningApplicationsTicked(on);
@@ -105,7 +105,8 @@ StartMenuRunningPanel::StartMenuRunningPanel(AppModel& model, StartMenuView& vie
     all->setToolTip(u"Include or exclude all applications from bulk actions"_s);
     barLayout->addWidget(all);
 
-    const QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(&view_)).color();
+    const QColor ink
+        = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(&view_)).color();
     auto button = [&](const QString& name, const QString& symbol, const QColor& color, QSize size,
                       const QString& help) {
         auto* b = new StartMenuRowButton(model_, StartMenuRowButton::Style::hoverOnly, bar_);
@@ -174,7 +175,7 @@ void StartMenuRunningPanel::updateBar()
     bool any = false;
     for (const auto& app : ticks.runningApplications())
         any |= ticks.runningApplicationTicked(app.processIdentifier);
-    bar_->findChild<GroupPopupCheckbox*>(u"startMenuRunningAll"_s)
+    bar_->findChild<shell::GroupPopupCheckbox*>(u"startMenuRunningAll"_s)
         ->setBound(ticks.allRunningApplicationsTicked());
     const bool ready = services_.actions && services_.actions();
     bar_->findChild<QWidget*>(u"startMenuRunningMinimize"_s)->setEnabled(any && ready);
@@ -202,7 +203,7 @@ QWidget* StartMenuRunningPanel::makeRow(const Application& application)
     layout->setContentsMargins(7, 0, 7, 0);
     layout->setSpacing(9);
     const auto pid = application.processIdentifier;
-    auto* tick = new GroupPopupCheckbox(
+    auto* tick = new shell::GroupPopupCheckbox(
         u"Include "_s + application.name + u" in bulk actions"_s,
         [this, pid](bool on) {
             column_.running().setRunningApplicationTicked(pid, on);
@@ -233,7 +234,7 @@ QWidget* StartMenuRunningPanel::makeRow(const Application& application)
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(button, &QAbstractButton::clicked, this, [this, application] { activate(application); });
     layout->addWidget(button, 1);
-    new ExternalHoverOnlyDropTarget(*hover_, *button, u"start-running:"_s + QString::number(pid),
+    new shell::ExternalHoverOnlyDropTarget(*hover_, *button, u"start-running:"_s + QString::number(pid),
         model_.dragHoverActivationSeconds(), [this, application] { activate(application); });
     new MenuOnRightClick(*row, [this, application] { return rowMenu(application); });
     return row;

@@ -11,7 +11,9 @@ class QMenu;
 
 namespace deze {
 class AppModel;
+namespace shell {
 class ExternalTaskHoverCoordinator;
+}
 } // namespace deze
 
 namespace deze::startmenu {
@@ -64,7 +66,7 @@ private:
     StartMenuView& view_;
     StartMenuListColumn& column_;
     StartMenuRunningPanelServices services_;
-    std::unique_ptr<ExternalTaskHoverCoordinator> hover_;
+    std::unique_ptr<shell::ExternalTaskHoverCoordinator> hover_;
     QWidget* bar_ = nullptr;
     QWidget* rows_ = nullptr;
     QMenu* menu_ = nullptr;

@@ -1,7 +1,7 @@
 #include "startmenu/views/StartMenuSeparator.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QPainter>
 
@@ -17,7 +17,7 @@ void StartMenuSeparator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The plain divider: a faint line of the column's ink.
-    QColor ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     QColor divider = ink;
     divider.setAlphaF(ink.alphaF() * 0.15f);
     painter.fillRect(rect(), divider);

@@ -1,12 +1,12 @@
 #include "startmenu/views/StartMenuView.h"
 
+#include "appearance/StartButtonGlyph.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
-#include "panels/PanelNotifications.h"
+#include "shell/PanelNotifications.h"
 #include "startmenu/StartMenuShapes.h"
-#include "taskbar/taskrow/StartButtonRules.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -107,12 +107,12 @@ StartMenuLook StartMenuView::readLook()
         }
     }
     look.backgroundImageOpacity = StartMenuRowStyles::backgroundImageOpacity(model_.menuImageTransparency());
-    look.ink = taskbar::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    look.ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     look.topBufferShadow = topBufferShadow(model_);
     look.title = u"My Applications Container"_s;
     look.versionLine = u"Deze\u2122\uFE0F Desktop \u2022 "_s + services_.versionText;
     look.containerImage = containerImageRect(model_);
-    look.containerGlyph = taskbar::startButtonGlyph(model_.startIconChoice(), model_.customStartIcon());
+    look.containerGlyph = appearance::startButtonGlyph(model_.startIconChoice(), model_.customStartIcon());
     look.containerOpacity = model_.iconElementOpacity();
     return look;
 }

@@ -2,13 +2,13 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "shell/ExternalTaskHoverCoordinator.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherLog.h"
 #include "switcher/views/PivoViewControls.h"
 #include "switcher/views/SwitcherListContent.h"
 #include "switcher/views/SwitcherPreviewBox.h"
 #include "switcher/views/SwitcherTilesContent.h"
-#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,7 +70,7 @@ PivoSwitcherView::PivoSwitcherView(Inputs inputs, QWidget* parent)
     : QWidget(parent), inputs_(std::move(inputs)), strips_(inputs_.model, inputs_.state, inputs_.actions)
 {
     if (inputs_.scheduler)
-        hover_ = std::make_unique<ExternalTaskHoverCoordinator>(*inputs_.scheduler);
+        hover_ = std::make_unique<shell::ExternalTaskHoverCoordinator>(*inputs_.scheduler);
     setAttribute(Qt::WA_TranslucentBackground);
     card_ = new QWidget(this);
     card_->setObjectName(u"card"_s);
@@ -290,7 +290,8 @@ void PivoSwitcherView::reportTileVisibility()
         // Where each element is on the screen, for the end-to-end checks that click them.
         auto report = [](const QString& id, const QWidget* element) {
             const QRect place(element->mapToGlobal(QPoint(0, 0)), element->size());
-            qCDebug(lcSwitcher).noquote() << "element" << id << "at" << place.center().x() << place.center().y();
+            qCDebug(lcSwitcher).noquote()
+                << "element" << id << "at" << place.center().x() << place.center().y();
         };
         const auto& elements = tiles_ ? tiles_->elements() : list_->elements();
         for (auto it = elements.constBegin(); it != elements.constEnd(); ++it)
@@ -350,13 +351,13 @@ void PivoSwitcherView::rebuildList()
         return;
     QWidget* content = nullptr;
     if (tilesLayout) {
-        tiles_ = new SwitcherTilesContent(
-            inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.showDesktopIcon, hover_.get());
+        tiles_ = new SwitcherTilesContent(inputs_.model, inputs_.state, inputs_.actions, strips_,
+            inputs_.colorPicker, inputs_.showDesktopIcon, hover_.get());
         list_ = nullptr;
         content = tiles_;
     } else {
-        list_ = new SwitcherListContent(
-            inputs_.model, inputs_.state, inputs_.actions, strips_, inputs_.showDesktopIcon, hover_.get());
+        list_ = new SwitcherListContent(inputs_.model, inputs_.state, inputs_.actions, strips_,
+            inputs_.colorPicker, inputs_.showDesktopIcon, hover_.get());
         tiles_ = nullptr;
         content = list_;
     }

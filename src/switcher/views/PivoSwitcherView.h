@@ -16,7 +16,12 @@ class QScrollArea;
 
 namespace deze {
 class AppModel;
+namespace shell {
 class ExternalTaskHoverCoordinator;
+}
+} // namespace deze
+namespace deze::appearance {
+class TabSystemColorPicker;
 }
 
 namespace deze::platform {
@@ -42,6 +47,8 @@ public:
     struct Inputs {
         AppModel& model;
         const PivoSwitcherState& state;
+        // What a workspace's "Set Temporary Color…" opens.
+        appearance::TabSystemColorPicker& colorPicker;
         SwitcherViewActions& actions;
         QImage programIcon;
         QImage switcherIcon;
@@ -101,7 +108,7 @@ private:
 
     Inputs inputs_;
     SwitcherStrips strips_;
-    std::unique_ptr<ExternalTaskHoverCoordinator> hover_;
+    std::unique_ptr<shell::ExternalTaskHoverCoordinator> hover_;
     QWidget* card_ = nullptr;
     QLabel* title_ = nullptr;
     QWidget* footer_ = nullptr;

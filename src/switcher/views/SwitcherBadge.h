@@ -1,6 +1,6 @@
 #pragma once
 
-#include "taskbar/effects/views/NotificationBadgePainter.h"
+#include "appearance/views/NotificationBadgePainter.h"
 
 #include <optional>
 
@@ -14,8 +14,8 @@ namespace deze::switcher {
 // machine-speed override's), neither shifted nor the main badge, no mark inside a dot, at the
 // top-left corner of an icon.
 struct SwitcherBadge {
-    NotificationBadgeLayout layout;
-    NotificationBadgeLook look;
+    appearance::NotificationBadgeLayout layout;
+    appearance::NotificationBadgeLook look;
 
     // Nothing where the style draws nothing.
     static std::optional<SwitcherBadge> make(const AppModel& model, double size, const QColor& ink);

@@ -1,7 +1,9 @@
 #include "switcher/views/SwitcherListContent.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskTimeTexts.h"
 #include "model/AppModel.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherStrips.h"
 #include "switcher/SwitcherViewActions.h"
@@ -9,8 +11,6 @@
 #include "switcher/views/SwitcherGroupCard.h"
 #include "switcher/views/SwitcherWindowRow.h"
 #include "switcher/views/SwitcherWorkspaceEntry.h"
-#include "taskbar/groups/GroupWindowOrder.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -102,7 +102,8 @@ QStringList SwitcherListContent::shapeOf(const PivoSwitcherState& state)
 void SwitcherListContent::addHoverTarget(QWidget& place, const QString& key, std::function<void()> open)
 {
     if (hover_)
-        new ExternalHoverOnlyDropTarget(*hover_, place, key, model_.dragHoverActivationSeconds(), std::move(open));
+        new shell::ExternalHoverOnlyDropTarget(
+            *hover_, place, key, model_.dragHoverActivationSeconds(), std::move(open));
 }
 
 bool SwitcherListContent::restyle()
@@ -115,8 +116,8 @@ bool SwitcherListContent::restyle()
 }
 
 SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
-    SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon,
-    ExternalTaskHoverCoordinator* hover, QWidget* parent)
+    SwitcherViewActions& actions, const SwitcherStrips& strips, appearance::TabSystemColorPicker& colorPicker,
+    QImage showDesktopIcon, shell::ExternalTaskHoverCoordinator* hover, QWidget* parent)
     : QWidget(parent),
       model_(model),
       state_(state),
@@ -178,8 +179,8 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
 
     auto workspaceEntry = [&](const ManagedWorkspaceTask& workspace, qsizetype index) {
         const double size = model.piVoThumbnailSize();
-        auto* entry = SwitcherWorkspaceEntry::make(SwitcherWorkspaceEntry::Form::row, workspace, model, actions,
-            state.selection(), strips, accent, size, this);
+        auto* entry = SwitcherWorkspaceEntry::make(SwitcherWorkspaceEntry::Form::row, workspace, model,
+            actions, colorPicker, state.selection(), strips, accent, size, this);
         elements_.insert(pivo::workspacePrefix + workspace.id, entry);
         restylers_.push_back([this, entry, index, accent] {
             const ManagedWorkspaceTask& now = state_.workspaces().at(index);
@@ -200,9 +201,9 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         if (actions_.showsAttentionIndicator(window))
             look.badge = SwitcherBadge::make(model_, 9, Qt::white);
         look.strip = strips_.windowStrip(window);
-        look.time = taskTimeText(model_, window);
+        look.time = appearance::taskTimeText(model_, window);
         if (look.time)
-            look.day = taskDayText(model_, window);
+            look.day = appearance::taskDayText(model_, window);
         return look;
     };
 
@@ -211,7 +212,8 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         const RunningAppItem& window = (state.*list)().at(index);
         const QString id = window.id;
         auto* row = new SwitcherWindowRow(
-            window, rowLook(window, section, true), [&actions, id, section] { actions.selectSpecialWindow(id, section); },
+            window, rowLook(window, section, true),
+            [&actions, id, section] { actions.selectSpecialWindow(id, section); },
             [&actions, id] { actions.openWindow(id); }, actions, this);
         addHoverTarget(*row, u"pivo:window:"_s + id, [&actions, id] { actions.openWindow(id); });
         elements_.insert(prefix + id, row);
@@ -251,7 +253,8 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         [&state, accent, showDesktopIcon](QPainter& p, const QRectF& r) {
             const Selection& selection = state.selection();
             drawMarkedRow(p, r,
-                selection.applicationID == pivo::recentTabs && selection.windowID == pivo::showDesktop, accent);
+                selection.applicationID == pivo::recentTabs && selection.windowID == pivo::showDesktop,
+                accent);
             const QRectF icon(36, (r.height() - 20) / 2, 20, 20);
             if (showDesktopIcon.isNull()) {
                 appearance::Glyphs::draw(
@@ -296,7 +299,8 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         auto* made = new SwitcherGroupCard(group, look, actions, this);
         const QString groupID = group.id;
         elements_.insert(pivo::appPrefix + groupID, made);
-        addHoverTarget(*made->header(), u"pivo:app:"_s + groupID, [&actions, groupID] { actions.openApplication(groupID); });
+        addHoverTarget(*made->header(), u"pivo:app:"_s + groupID,
+            [&actions, groupID] { actions.openApplication(groupID); });
         restylers_.push_back([this, made, groups, index, cardLook] {
             const RunningAppGroup& now = (state_.*groups)().at(index);
             made->setLook(now, cardLook(now));

@@ -11,7 +11,12 @@ class QLabel;
 
 namespace deze {
 class AppModel;
+namespace shell {
 class ExternalTaskHoverCoordinator;
+}
+} // namespace deze
+namespace deze::appearance {
+class TabSystemColorPicker;
 }
 
 namespace deze::switcher {
@@ -30,8 +35,8 @@ public:
     // With `hover`, the card headers and window rows open what they show after an outside drag
     // rests on them for the model's delay.
     SwitcherListContent(const AppModel& model, const PivoSwitcherState& state, SwitcherViewActions& actions,
-        const SwitcherStrips& strips, QImage showDesktopIcon = {},
-        ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
+        const SwitcherStrips& strips, appearance::TabSystemColorPicker& colorPicker, QImage showDesktopIcon = {},
+        shell::ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
 
     // Shows the state and the model anew on the same elements; false (nothing done) when the
     // state lists other elements than these, which a new content has to show.
@@ -58,7 +63,7 @@ private:
     const PivoSwitcherState& state_;
     SwitcherViewActions& actions_;
     const SwitcherStrips& strips_;
-    ExternalTaskHoverCoordinator* hover_;
+    shell::ExternalTaskHoverCoordinator* hover_;
     QStringList shape_;
     std::vector<std::function<void()>> restylers_;
     QHash<QString, QWidget*> elements_;

@@ -1,7 +1,9 @@
 #include "switcher/views/SwitcherTilesContent.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskTimeTexts.h"
 #include "model/AppModel.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherStrips.h"
 #include "switcher/SwitcherViewActions.h"
@@ -10,8 +12,6 @@
 #include "switcher/views/SwitcherTileGrid.h"
 #include "switcher/views/SwitcherWindowTile.h"
 #include "switcher/views/SwitcherWorkspaceEntry.h"
-#include "taskbar/groups/GroupWindowOrder.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -44,8 +44,8 @@ bool SwitcherTilesContent::restyle()
 }
 
 SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
-    SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon,
-    ExternalTaskHoverCoordinator* hover, QWidget* parent)
+    SwitcherViewActions& actions, const SwitcherStrips& strips, appearance::TabSystemColorPicker& colorPicker,
+    QImage showDesktopIcon, shell::ExternalTaskHoverCoordinator* hover, QWidget* parent)
     : QWidget(parent), model_(model), state_(state)
 {
     shape_ = shapeNow();
@@ -80,20 +80,21 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         }
         return std::nullopt;
     };
-    auto tileLook = [this, &strips, owner](const RunningAppItem& window, const std::optional<QString>& sectionID) {
-        SwitcherWindowTile::Look look;
-        const Selection& now = state_.selection();
-        const std::optional<QString> application = sectionID ? sectionID : owner(window.id);
-        look.selected = now.windowID == window.id && now.applicationID == application;
-        look.closed = state_.closedWindowIDs().contains(window.id);
-        look.strip = strips.windowStrip(window);
-        look.image = state_.thumbnailImages().value(window.id);
-        look.thumbnailSize = model_.piVoThumbnailSize();
-        look.time = taskTimeText(model_, window);
-        if (look.time)
-            look.day = taskDayText(model_, window);
-        return look;
-    };
+    auto tileLook
+        = [this, &strips, owner](const RunningAppItem& window, const std::optional<QString>& sectionID) {
+              SwitcherWindowTile::Look look;
+              const Selection& now = state_.selection();
+              const std::optional<QString> application = sectionID ? sectionID : owner(window.id);
+              look.selected = now.windowID == window.id && now.applicationID == application;
+              look.closed = state_.closedWindowIDs().contains(window.id);
+              look.strip = strips.windowStrip(window);
+              look.image = state_.thumbnailImages().value(window.id);
+              look.thumbnailSize = model_.piVoThumbnailSize();
+              look.time = appearance::taskTimeText(model_, window);
+              if (look.time)
+                  look.day = appearance::taskDayText(model_, window);
+              return look;
+          };
     // `find` gives the tile's window in the state as it is now.
     auto windowTile = [&, tileLook](QWidget* holder, const RunningAppItem& window,
                           const std::optional<QString>& sectionID, const QString& elementID,
@@ -102,10 +103,11 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         std::function<void()> select = sectionID
             ? std::function<void()>([&actions, id, s = *sectionID] { actions.selectSpecialWindow(id, s); })
             : std::function<void()>([&actions, id] { actions.selectWindow(id); });
-        auto* tile = new SwitcherWindowTile(window, tileLook(window, sectionID), std::move(select),
+        auto* tile = new SwitcherWindowTile(
+            window, tileLook(window, sectionID), std::move(select),
             [&actions, id] { actions.openWindow(id); }, actions, holder);
         if (hover)
-            new ExternalHoverOnlyDropTarget(*hover, *tile, u"pivo:window:"_s + id,
+            new shell::ExternalHoverOnlyDropTarget(*hover, *tile, u"pivo:window:"_s + id,
                 model.dragHoverActivationSeconds(), [&actions, id] { actions.openWindow(id); });
         elements_.insert(elementID, tile);
         windowTiles_.insert(elementID, window);
@@ -126,7 +128,8 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
             auto* desktop = new SwitcherClickArea(
                 [&state, accent, t, showDesktopIcon](QPainter& p, const QRectF& r) {
                     const Selection& now = state.selection();
-                    const bool selected = now.applicationID == pivo::recentTabs && now.windowID == pivo::showDesktop;
+                    const bool selected
+                        = now.applicationID == pivo::recentTabs && now.windowID == pivo::showDesktop;
                     const QImage picture = state.thumbnailImages().value(pivo::showDesktop);
                     const QRectF card = r.adjusted(0.5, 0.5, -0.5, -0.5);
                     QPainterPath shape;
@@ -193,13 +196,14 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
         for (qsizetype i = 0; i < state.workspaces().size(); ++i) {
             const ManagedWorkspaceTask& workspace = state.workspaces().at(i);
             auto* entry = SwitcherWorkspaceEntry::make(SwitcherWorkspaceEntry::Form::tile, workspace, model,
-                actions, selection, strips, accent, t, cells->parentWidget());
+                actions, colorPicker, selection, strips, accent, t, cells->parentWidget());
             cells->addWidget(entry);
             elements_.insert(pivo::workspacePrefix + workspace.id, entry);
             restylers_.push_back([this, entry, i, &actions, &strips, accent, t] {
                 const ManagedWorkspaceTask& now = state_.workspaces().at(i);
-                entry->setLook(now, SwitcherWorkspaceEntry::lookOf(SwitcherWorkspaceEntry::Form::tile, now, model_,
-                                        actions, state_.selection(), strips, accent, t));
+                entry->setLook(now,
+                    SwitcherWorkspaceEntry::lookOf(SwitcherWorkspaceEntry::Form::tile, now, model_, actions,
+                        state_.selection(), strips, accent, t));
             });
         }
     }

@@ -11,7 +11,12 @@
 
 namespace deze {
 class AppModel;
+namespace shell {
 class ExternalTaskHoverCoordinator;
+}
+} // namespace deze
+namespace deze::appearance {
+class TabSystemColorPicker;
 }
 
 namespace deze::switcher {
@@ -30,8 +35,8 @@ class SwitcherTilesContent final : public QWidget {
 public:
     // With `hover`, a window tile opens its window after an outside drag rests on it.
     SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state, SwitcherViewActions& actions,
-        const SwitcherStrips& strips, QImage showDesktopIcon = {},
-        ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
+        const SwitcherStrips& strips, appearance::TabSystemColorPicker& colorPicker, QImage showDesktopIcon = {},
+        shell::ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
 
     // False (nothing done) when the state lists other elements, or the tiles changed size.
     bool restyle();

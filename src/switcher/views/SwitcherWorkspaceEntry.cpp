@@ -1,13 +1,13 @@
 #include "switcher/views/SwitcherWorkspaceEntry.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherStrips.h"
 #include "switcher/SwitcherViewActions.h"
 #include "switcher/views/SwitcherWindowRow.h"
 #include "switcher/views/SwitcherWindowTile.h"
-#include "taskbar/groups/views/TabSystemColorPicker.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -42,20 +42,23 @@ SwitcherWorkspaceEntry::Look SwitcherWorkspaceEntry::lookOf(Form form, const Man
 }
 
 SwitcherWorkspaceEntry* SwitcherWorkspaceEntry::make(Form form, const ManagedWorkspaceTask& workspace,
-    const AppModel& model, SwitcherViewActions& actions, const Selection& selection,
-    const SwitcherStrips& strips, QColor accent, double thumbnailSize, QWidget* parent)
+    const AppModel& model, SwitcherViewActions& actions, appearance::TabSystemColorPicker& colorPicker,
+    const Selection& selection, const SwitcherStrips& strips, QColor accent, double thumbnailSize,
+    QWidget* parent)
 {
     return new SwitcherWorkspaceEntry(form, workspace,
-        lookOf(form, workspace, model, actions, selection, strips, accent, thumbnailSize), actions, parent);
+        lookOf(form, workspace, model, actions, selection, strips, accent, thumbnailSize), actions,
+        colorPicker, parent);
 }
 
-SwitcherWorkspaceEntry::SwitcherWorkspaceEntry(
-    Form form, ManagedWorkspaceTask workspace, Look look, SwitcherViewActions& actions, QWidget* parent)
+SwitcherWorkspaceEntry::SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look,
+    SwitcherViewActions& actions, appearance::TabSystemColorPicker& colorPicker, QWidget* parent)
     : QWidget(parent),
       form_(form),
       workspace_(std::move(workspace)),
       look_(std::move(look)),
-      actions_(actions)
+      actions_(actions),
+      colorPicker_(colorPicker)
 {
     if (form_ == Form::row) {
         setFixedHeight(36);
@@ -109,7 +112,7 @@ void SwitcherWorkspaceEntry::choose(int entry)
     case 5:
         // The picker stays open after the switcher: a colour chosen once its window has gone
         // reaches nothing.
-        TabSystemColorPicker::shared().present(look_.temporaryColor,
+        colorPicker_.present(look_.temporaryColor,
             [&actions, key = colorKey(workspace.id), alive = QPointer<QWidget>(panel)](
                 const std::optional<QString>& color) {
                 if (alive)

@@ -13,6 +13,9 @@
 namespace deze {
 class AppModel;
 }
+namespace deze::appearance {
+class TabSystemColorPicker;
+}
 
 namespace deze::switcher {
 
@@ -40,13 +43,16 @@ public:
         bool operator==(const Look&) const = default;
     };
 
+    // Its "Set Temporary Color…" opens `colorPicker`.
     SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look, SwitcherViewActions& actions,
+        appearance::TabSystemColorPicker& colorPicker,
         QWidget* parent = nullptr);
 
     static QString colorKey(const QString& workspaceID) { return EntryId::workspace(workspaceID).text(); }
     // The entry of a workspace as the list and the tiles show it, with its temporary colour.
     static SwitcherWorkspaceEntry* make(Form form, const ManagedWorkspaceTask& workspace,
-        const AppModel& model, SwitcherViewActions& actions, const Selection& selection,
+        const AppModel& model, SwitcherViewActions& actions,
+        appearance::TabSystemColorPicker& colorPicker, const Selection& selection,
         const SwitcherStrips& strips, QColor accent, double thumbnailSize, QWidget* parent);
     // What such an entry shows of the workspace now.
     static Look lookOf(Form form, const ManagedWorkspaceTask& workspace, const AppModel& model,
@@ -83,6 +89,7 @@ private:
     ManagedWorkspaceTask workspace_;
     Look look_;
     SwitcherViewActions& actions_;
+    appearance::TabSystemColorPicker& colorPicker_;
 };
 
 } // namespace deze::switcher

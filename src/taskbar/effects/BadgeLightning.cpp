@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
-using Curve = AnimatedValue::Curve;
+using Curve = shell::AnimatedValue::Curve;
 
 BadgeLightning::BadgeLightning(
     AppModel& model, platform::Platform& platform, bool badged, bool allWindows, QObject* parent)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Scheduler.h"
-#include "taskbar/effects/AnimatedValue.h"
+#include "shell/AnimatedValue.h"
 
 #include <QObject>
 
@@ -52,11 +52,11 @@ private:
     platform::Scheduler& scheduler_;
     bool badged_;
     bool allWindows_;
-    AnimatedValue scale_ { 1.0 };
-    AnimatedValue flash_ { 0.0 };
-    AnimatedValue bounce_ { 0.0 };
+    shell::AnimatedValue scale_ { 1.0 };
+    shell::AnimatedValue flash_ { 0.0 };
+    shell::AnimatedValue bounce_ { 0.0 };
     std::optional<platform::MonotonicTime> lastStrike_;
-    FrameTicker repaint_;
+    shell::FrameTicker repaint_;
 };
 
 } // namespace deze

@@ -26,13 +26,13 @@ void StripGrow::grow()
 {
     if (!effectsSetting(model_) || model_.stripVisualEffect() != u"grow"_s)
         return;
-    setGrown(true, 0.18, AnimatedValue::Curve::easeOut);
+    setGrown(true, 0.18, shell::AnimatedValue::Curve::easeOut);
     // Owned, so a strip that goes away never shrinks afterwards.
     shrink_ = scheduler_.singleShot(
-        platform::seconds(0.22), [this] { setGrown(false, 0.38, AnimatedValue::Curve::easeInOut); });
+        platform::seconds(0.22), [this] { setGrown(false, 0.38, shell::AnimatedValue::Curve::easeInOut); });
 }
 
-void StripGrow::setGrown(bool grown, double seconds, AnimatedValue::Curve curve)
+void StripGrow::setGrown(bool grown, double seconds, shell::AnimatedValue::Curve curve)
 {
     grown_ = grown;
     progress_.animate(grown ? 1.0 : 0.0, clock_.monotonicNow(), seconds, curve);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Scheduler.h"
-#include "taskbar/effects/AnimatedValue.h"
+#include "shell/AnimatedValue.h"
 
 #include <QObject>
 
@@ -38,7 +38,7 @@ signals:
 
 private:
     void grow();
-    void setGrown(bool grown, double seconds, AnimatedValue::Curve curve);
+    void setGrown(bool grown, double seconds, shell::AnimatedValue::Curve curve);
     void keepRepainting();
 
     double height_;
@@ -46,9 +46,9 @@ private:
     platform::Clock& clock_;
     platform::Scheduler& scheduler_;
     bool grown_ = false;
-    AnimatedValue progress_ { 0.0 }; // 0 resting, 1 grown
+    shell::AnimatedValue progress_ { 0.0 }; // 0 resting, 1 grown
     platform::ScopedTimer shrink_;
-    FrameTicker repaint_;
+    shell::FrameTicker repaint_;
 };
 
 } // namespace deze

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "model/AppModel.h"
 #include "taskbar/effects/TaskbarRoutines.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 namespace deze {
 
-// The colour of every taskbar text and glyph (one palette for the whole taskbar).
-using TaskbarPalette = taskbar::TaskbarPalette;
+// The palette of every taskbar text and glyph, the one the Start Menu shares.
+using TaskbarPalette = appearance::TaskbarPalette;
 
 } // namespace deze

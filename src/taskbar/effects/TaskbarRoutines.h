@@ -11,22 +11,8 @@
 
 namespace deze {
 
-class AppModel;
-
 // "#RRGGBB" as a colour; anything else light grey (#D3D3D3).
 QColor colorFromHex(const QString& text);
-
-// The areas whose icons may tilt, each with its own switch "tiltIcons" + name.
-enum class TiltIconsArea { taskbar, startMenu, quicklyLaunch, workspaces, zoom, swell };
-QString areaName(TiltIconsArea area);
-// The area's own switch, "tiltIcons" + its name.
-bool tiltIconsAreaOn(const AppModel& model, TiltIconsArea area);
-
-// The tilt of an area's icons in degrees, from the model's settings; 0 when it does not tilt.
-double tiltIconsAngle(const AppModel& model, TiltIconsArea area);
-
-// The rotation that the icon tilt gives a view of an area: that angle, negated right-to-left.
-double iconTiltRotation(const AppModel& model, TiltIconsArea area, bool rightToLeft);
 
 // Places the side taskbar's items top-down inside `bounds`, in reverse order for a top edge.
 // `heights` are the items' fitting heights for the bounds' width; the result follows the items'

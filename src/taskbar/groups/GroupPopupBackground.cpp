@@ -1,8 +1,9 @@
 #include "taskbar/groups/GroupPopupBackground.h"
 
+#include "appearance/TabColors.h"
 #include "model/AppModel.h"
+#include "taskbar/groups/GroupTabColor.h"
 #include "taskbar/groups/PopoverOpacity.h"
-#include "taskbar/groups/TabColors.h"
 
 namespace deze {
 
@@ -14,7 +15,7 @@ GroupPopupBackground GroupPopupBackground::of(const AppModel& model, const Runni
         b.baseOpacity = model.groupGlassEffectStrength();
     }
     // No fallback colour here: without a readable colour there is no layer.
-    b.color = tabDisplayColor(groupTabColorName(model, group));
+    b.color = appearance::tabDisplayColor(groupTabColorName(model, group));
     b.colorOpacity = model.tabColorOpacity();
     b.colorGlass = model.speedOverriddenBool(u"appColorsGlass", model.applicationColorsUseGlass());
     b.colorTinted = model.applicationColorsGlassTinted();

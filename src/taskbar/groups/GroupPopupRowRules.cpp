@@ -1,10 +1,12 @@
 #include "taskbar/groups/GroupPopupRowRules.h"
 
 #include "appearance/AppColors.h"
+#include "appearance/IconTilt.h"
+#include "appearance/TabColors.h"
+#include "appearance/TaskTimeTexts.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "taskbar/groups/GroupWindowOrder.h"
-#include "taskbar/groups/TabColors.h"
+#include "taskbar/effects/TaskbarRoutines.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 using namespace Qt::StringLiterals;
@@ -26,11 +28,12 @@ GroupPopupRowFace groupPopupRowFace(
 {
     GroupPopupRowFace face;
     face.workspace = EntryId::kindOf(item.id) == EntryId::Kind::Workspace;
-    face.tiltArea = face.workspace ? TiltIconsArea::workspaces : TiltIconsArea::taskbar;
+    face.tiltArea
+        = face.workspace ? appearance::TiltIconsArea::workspaces : appearance::TiltIconsArea::taskbar;
     if (model.showTabCreationTimeInGroups()) {
-        face.timeText = taskTimeText(model, item);
+        face.timeText = appearance::taskTimeText(model, item);
         if (face.timeText)
-            face.dayText = taskDayText(model, item);
+            face.dayText = appearance::taskDayText(model, item);
     }
 
     const QString location = model.taskbarLocation();
@@ -38,18 +41,18 @@ GroupPopupRowFace groupPopupRowFace(
     if (model.blueStripsEnabled()) {
         if (in.activeStrip) {
             face.strip.kind = GroupStrip::Kind::Current;
-            face.strip.color
-                = tabDisplayColor(model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f));
+            face.strip.color = appearance::tabDisplayColor(
+                model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f));
             face.strip.opacity = 0.95;
         } else if (in.previous) {
             face.strip.kind = GroupStrip::Kind::Previous;
-            face.strip.color
-                = tabDisplayColor(model.lastWindowStripColor(), QColor::fromRgbF(0.025f, 0.17f, 0.4f));
+            face.strip.color = appearance::tabDisplayColor(
+                model.lastWindowStripColor(), QColor::fromRgbF(0.025f, 0.17f, 0.4f));
             face.strip.opacity = 0.72;
         }
     }
 
-    face.surfaceColor = tabDisplayColor(appearance::effectiveTaskColorName(
+    face.surfaceColor = appearance::tabDisplayColor(appearance::effectiveTaskColorName(
         model, item.id, item.bundleIdentifier, tracking::isCurrentWorkspaceNonDesktop(model)));
     face.surfaceGlass = model.speedOverriddenBool(u"appColorsGlass", model.applicationColorsUseGlass());
 

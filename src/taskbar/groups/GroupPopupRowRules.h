@@ -1,7 +1,7 @@
 #pragma once
 
+#include "appearance/IconTilt.h"
 #include "model/TaskRecords.h"
-#include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/groups/GroupTabRules.h"
 
 #include <QColor>
@@ -26,7 +26,7 @@ struct GroupPopupRowFace {
     };
 
     bool workspace = false; // the row stands for a full-screen workspace ("workspace:" id)
-    TiltIconsArea tiltArea = TiltIconsArea::taskbar;
+    appearance::TiltIconsArea tiltArea = appearance::TiltIconsArea::taskbar;
     std::optional<QString> timeText;
     std::optional<QString> dayText; // only with a time text
     // At the row's bottom, inset 7 on both sides; 3 high at a top location, else 2.

@@ -1,8 +1,10 @@
 #include "taskbar/groups/GroupTabRules.h"
 
+#include "appearance/IconTilt.h"
+#include "appearance/TabColors.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "taskbar/groups/TabColors.h"
+#include "taskbar/effects/TaskbarRoutines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +114,8 @@ GroupFace groupFace(const AppModel& model, const RunningAppGroup& group, const G
     face.allWindows = isAllWindowsGroup(group);
     const QString location = model.taskbarLocation();
     const bool top = isTopLocation(location);
-    const QString magnification = model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode());
+    const QString magnification
+        = model.speedOverriddenString(u"magnification", model.taskbarMagnificationMode());
     const bool magnifying = magnification != u"None"_s && !model.taskbarIsHidden();
 
     face.title = !group.isCustom && group.windows.size() == 1 ? group.windows.front().name : group.appName;
@@ -141,7 +144,8 @@ GroupFace groupFace(const AppModel& model, const RunningAppGroup& group, const G
         face.zoomLabelWidth = in.buttonWidth;
     } else if (labelled) {
         face.hasZoomLabel = true;
-        face.zoomLabelWidth = (face.stretchToFitInset ? 39 : in.buttonWidth) + (face.zoomShowsHiddenTitle ? 160 : 0);
+        face.zoomLabelWidth
+            = (face.stretchToFitInset ? 39 : in.buttonWidth) + (face.zoomShowsHiddenTitle ? 160 : 0);
     }
     if (face.zoomShowsHiddenTitle)
         face.labelExtraWidth = in.rightToLeft ? -160 : 160;
@@ -154,8 +158,8 @@ GroupFace groupFace(const AppModel& model, const RunningAppGroup& group, const G
             face.visualRect = labelled ? QRectF(d, 0, 39, 28) : QRectF(d + 7, 1.5, 25, 25);
         }
     }
-    face.tiltArea = firstWindowIsWorkspace(group) && !face.allWindows ? TiltIconsArea::workspaces
-                                                                      : TiltIconsArea::taskbar;
+    face.tiltArea = firstWindowIsWorkspace(group) && !face.allWindows ? appearance::TiltIconsArea::workspaces
+                                                                      : appearance::TiltIconsArea::taskbar;
     if (!face.allWindows) {
         const double x = face.stretchToFitInset.value_or(0) + 7;
         QRectF icon(x, 1.5, 25, 25);
@@ -187,18 +191,20 @@ GroupFace groupFace(const AppModel& model, const RunningAppGroup& group, const G
             : group.windows.size() == 1 && in.lonePreviousTask;
         if (current) {
             face.strip.kind = GroupStrip::Kind::Current;
-            face.strip.color = tabDisplayColor(model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f));
+            face.strip.color = appearance::tabDisplayColor(
+                model.activeWindowStripColor(), QColor::fromRgbF(0.035f, 0.24f, 0.57f));
             face.strip.opacity = in.blueStripAtTop ? 1.0 : 0.95;
         } else if (previous) {
             face.strip.kind = GroupStrip::Kind::Previous;
-            face.strip.color = tabDisplayColor(model.lastWindowStripColor(), QColor::fromRgbF(0.025f, 0.17f, 0.4f));
+            face.strip.color = appearance::tabDisplayColor(
+                model.lastWindowStripColor(), QColor::fromRgbF(0.025f, 0.17f, 0.4f));
             face.strip.opacity = in.blueStripAtTop ? 1.0 : 0.72;
         }
     }
 
     face.badge = in.attention && !face.allWindows;
     face.badgeStyle = model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle());
-    face.badgeTurn = badgeTurn(face.badgeStyle, location);
+    face.badgeTurn = appearance::badgeTurn(face.badgeStyle, location);
     face.badgeAtBottom = top;
     return face;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "appearance/IconTilt.h"
+#include "appearance/NotificationBadge.h"
 #include "model/TaskRecords.h"
-#include "taskbar/effects/NotificationBadge.h"
-#include "taskbar/effects/TaskbarRoutines.h"
 
 #include <QColor>
 #include <QString>
@@ -37,7 +37,8 @@ GroupClose groupClose(const RunningAppGroup& group);
 // that tab opens its window list.
 inline const QString externalGroupHoverOpenNotification = QStringLiteral("dezeExternalGroupHoverOpen");
 
-inline const QString groupCloseQuestion = QStringLiteral("All windows in this group will be closed. Continue?");
+inline const QString groupCloseQuestion
+    = QStringLiteral("All windows in this group will be closed. Continue?");
 
 // The strip under (or over) the group's tab.
 struct GroupStrip {
@@ -75,7 +76,7 @@ struct GroupFace {
     bool zoomShowsHiddenTitle = false;
     std::optional<double> stretchToFitInset;
     bool showsStackGlyph = false;
-    TiltIconsArea tiltArea = TiltIconsArea::taskbar;
+    appearance::TiltIconsArea tiltArea = appearance::TiltIconsArea::taskbar;
     // The icon's place in the tab (x, y, 25, 25), mirrored right-to-left; none for All Windows.
     std::optional<QRectF> iconRect;
     double titleOpacity = 1.0;
@@ -100,7 +101,7 @@ struct GroupFace {
 
     bool badge = false;
     QString badgeStyle;
-    BadgeTurn badgeTurn = BadgeTurn::none;
+    appearance::BadgeTurn badgeTurn = appearance::BadgeTurn::none;
     bool badgeAtBottom = false;
 
     bool operator==(const GroupFace&) const = default;

@@ -1,7 +1,7 @@
 #include "taskbar/groups/TabBackground.h"
 
+#include "appearance/TabColors.h"
 #include "model/AppModel.h"
-#include "taskbar/groups/TabColors.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ CompactBackgroundLayers compactBackgroundLayers(
 {
     const bool on = tab.isActive != tab.inverted;
     const QString name = on ? model.activeHighlightColor() : model.inactiveHighlightColor();
-    QColor highlight = tabDisplayColor(name).value_or(tab.fallbackColor.value_or(ink));
+    QColor highlight = appearance::tabDisplayColor(name).value_or(tab.fallbackColor.value_or(ink));
     const double opacity = on ? model.activeHighlightOpacity() : model.inactiveHighlightOpacity();
     highlight.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
     CompactBackgroundLayers layers { .highlight = highlight, .custom = std::nullopt };

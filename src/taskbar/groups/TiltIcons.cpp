@@ -1,5 +1,6 @@
 #include "taskbar/groups/TiltIcons.h"
 
+#include "appearance/IconTilt.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 
@@ -9,11 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
+using appearance::TiltIconsArea;
+
 const QList<TiltIconsAreaEntry>& tiltIconsAreas()
 {
     static const QList<TiltIconsAreaEntry> areas {
         { TiltIconsArea::taskbar, SettingId::tiltIconsTaskbar, u"Taskbar"_s },
-        { TiltIconsArea::startMenu, SettingId::tiltIconsStartMenu, u"Start Menu (Deze button & Favorites)"_s },
+        { TiltIconsArea::startMenu, SettingId::tiltIconsStartMenu,
+            u"Start Menu (Deze button & Favorites)"_s },
         { TiltIconsArea::quicklyLaunch, SettingId::tiltIconsQuicklyLaunch, u"Quickly Launch"_s },
         { TiltIconsArea::workspaces, SettingId::tiltIconsWorkspaces, u"WS (main WS icon & WS overlays)"_s },
         { TiltIconsArea::zoom, SettingId::tiltIconsZoom, u"Zoom (magnified icon)"_s },

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "appearance/IconTilt.h"
 #include "model/Settings.h"
-#include "taskbar/effects/TaskbarRoutines.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +12,7 @@ class AppModel;
 
 // One area whose icons may tilt: its switch and its label in the tilt options.
 struct TiltIconsAreaEntry {
-    TiltIconsArea area;
+    appearance::TiltIconsArea area;
     SettingId setting;
     QString label;
 
@@ -21,10 +21,10 @@ struct TiltIconsAreaEntry {
 
 // The areas in their table order: Taskbar, Start Menu, Quickly Launch, Workspaces, Zoom, Swell.
 const QList<TiltIconsAreaEntry>& tiltIconsAreas();
-const TiltIconsAreaEntry& tiltIconsAreaEntry(TiltIconsArea area);
+const TiltIconsAreaEntry& tiltIconsAreaEntry(appearance::TiltIconsArea area);
 
 // Sets the area's own switch, "tiltIcons" + its suffix.
-void setTiltIconsAreaOn(AppModel& model, TiltIconsArea area, bool on);
+void setTiltIconsAreaOn(AppModel& model, appearance::TiltIconsArea area, bool on);
 
 // The angle the options offer, in whole degrees.
 inline constexpr int minimumTiltDegrees = 1;

@@ -1,8 +1,8 @@
 #include "taskbar/groups/WorkspaceRowRules.h"
 
+#include "appearance/TabColors.h"
 #include "model/AppModel.h"
 #include "taskbar/groups/GroupPopupRowRules.h"
-#include "taskbar/groups/TabColors.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "tracking/actions/AttentionIndicators.h"
 
@@ -33,12 +33,13 @@ WorkspaceRowFace workspaceRowFace(
     face.strip = row.strip;
     // Both rest 7 in from the ends; the current one reaches nearer them while it grows.
     face.stripInset = row.strip.kind == GroupStrip::Kind::None ? 0 : 7;
-    face.customColor = tabDisplayColor(in.look.colorName);
+    face.customColor = appearance::tabDisplayColor(in.look.colorName);
     face.badge = row.badge && in.look.applicationName.has_value();
     face.badgeStyle = row.badgeStyle;
     if (face.badge && model.notificationBadgeFull()) {
-        face.badgeTint = tabDisplayColor(tabColorNameFromStoredColor(model.notificationBadgeColor()))
-                             .value_or(QColor(Qt::transparent));
+        face.badgeTint
+            = appearance::tabDisplayColor(tabColorNameFromStoredColor(model.notificationBadgeColor()))
+                  .value_or(QColor(Qt::transparent));
         face.badgeTintGlass = row.surfaceGlass;
     }
     return face;

@@ -1,7 +1,7 @@
 #include "taskbar/status/BatteryRules.h"
 
 #include "appearance/ColorValues.h"
-#include "taskbar/view/HexColors.h"
+#include "appearance/HexColors.h"
 
 namespace deze::taskbar {
 
@@ -29,7 +29,7 @@ std::optional<QColor> statusColorFromSetting(const QString& text)
     if (!appearance::liveTabColorFromRawValue(text))
         if (auto c = appearance::colorForTabColorName(text))
             return c;
-    if (const auto rgb = parseHexRgb(text))
+    if (const auto rgb = appearance::parseHexRgb(text))
         return QColor::fromRgb(*rgb | 0xFF000000u);
     return std::nullopt;
 }

@@ -36,15 +36,6 @@ double startButtonVerticalOffset(const QString& taskbarLocation)
     return top.contains(taskbarLocation) ? 2 : 0;
 }
 
-QString startButtonGlyph(const QString& startIconChoice, const QString& customStartIcon)
-{
-    if (startIconChoice == u"Custom")
-        return customStartIcon;
-    if (startIconChoice == u"Ⓞ" || startIconChoice == u"𝙤")
-        return startIconChoice;
-    return u"Ⓞ"_s;
-}
-
 QList<StartButtonMenuEntry> startButtonMenuEntries()
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("StartButton", text); };

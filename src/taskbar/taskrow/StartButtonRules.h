@@ -25,9 +25,6 @@ StartButtonFootprint startButtonFootprint(const QString& method, double magnific
 // Top taskbars show the icon two points lower.
 double startButtonVerticalOffset(const QString& taskbarLocation);
 
-// The glyph drawn for the stored start-icon choice (a text choice or the custom text).
-QString startButtonGlyph(const QString& startIconChoice, const QString& customStartIcon);
-
 enum class StartButtonCommand {
     Settings,
     CheckUpdates,

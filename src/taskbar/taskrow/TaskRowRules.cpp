@@ -1,7 +1,7 @@
 #include "taskbar/taskrow/TaskRowRules.h"
 
 #include "appearance/ColorValues.h"
-#include "taskbar/effects/NotificationBadge.h"
+#include "appearance/NotificationBadge.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace deze {
 
 QString tabColorNameFromStoredColor(const QString& stored)
 {
-    return u"Custom:"_s + appearance::hexColorString(badgeColorFromSetting(stored));
+    return u"Custom:"_s + appearance::hexColorString(appearance::badgeColorFromSetting(stored));
 }
 
 bool isShortDragClick(double distance)

@@ -1,8 +1,9 @@
 #include "taskbar/view/TaskbarViewRoutines.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "taskbar/view/TaskbarPalette.h"
+#include "shell/SettingsHighlight.h"
 
 #include <QPointer>
 
@@ -19,7 +20,7 @@ std::optional<QString> settingsWindowTaskID(const AppModel& model)
 
 bool overflowSeparatorLineHidden(const AppModel& model)
 {
-    return glassIsActive(model) || model.noOverflowSeparatorLine();
+    return appearance::glassIsActive(model) || model.noOverflowSeparatorLine();
 }
 
 bool stretchToFitIsActive(const AppModel& model)
@@ -150,15 +151,6 @@ void unlockOverflowingEntries(AppModel& model, std::span<const TaskbarEntry> ent
     model.modify(state::taskbarLockedMainWindowIDs, [&leaving](StringSet& ids) { ids.subtract(leaving); });
 }
 
-void showSettingsHighlighting(
-    AppModel& model, const std::function<void()>& showSettings, const QString& target)
-{
-    if (showSettings)
-        showSettings();
-    model.set(state::settingsContextHighlightTarget, target);
-    model.set(state::settingsContextHighlightRequestID, model.settingsContextHighlightRequestID() + 1);
-}
-
 void openSettingsAt(AppModel& model, platform::Scheduler& scheduler, std::function<void()> showSettings,
     const QString& target)
 {
@@ -167,7 +159,7 @@ void openSettingsAt(AppModel& model, platform::Scheduler& scheduler, std::functi
     QPointer<AppModel> guard(&model);
     scheduler.singleShot(platform::Duration::zero(), [guard, showSettings = std::move(showSettings), target] {
         if (guard)
-            showSettingsHighlighting(*guard, showSettings, target);
+            shell::showSettingsHighlighting(*guard, showSettings, target);
     });
 }
 

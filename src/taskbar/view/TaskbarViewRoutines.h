@@ -49,8 +49,6 @@ void unlockOverflowingEntries(AppModel& model, std::span<const TaskbarEntry> ent
 // and it opens on the next turn.
 void openSettingsAt(AppModel& model, platform::Scheduler& scheduler, std::function<void()> showSettings,
     const QString& target);
-void showSettingsHighlighting(
-    AppModel& model, const std::function<void()>& showSettings, const QString& target);
 
 // The overflow arrow's hover: on after 0.6 s of hovering, off at once; a newer change makes an
 // older pending one do nothing.

@@ -1,6 +1,9 @@
-#include "taskbar/groups/ColorMenuRules.h"
 #include "taskbar/groups/views/ColorMenus.h"
+#include "appearance/views/TabSystemColorPicker.h"
+#include "taskbar/groups/ColorMenuRules.h"
 
+#include <QColorDialog>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -48,8 +51,9 @@ TEST(ColorMenus, TemporaryDefaultClearsAndDefaultListsOfferRecommendedWhenGiven)
 {
     QList<std::optional<QString>> stored;
     const ColorNameSetter set = [&](const std::optional<QString>& n) { stored << n; };
+    appearance::TabSystemColorPicker picker;
     QMenu temporary;
-    fillTemporaryColorMenu(temporary, u"Blue"_s, set);
+    fillTemporaryColorMenu(temporary, picker, u"Blue"_s, set);
     EXPECT_EQ(titles(temporary),
         (QStringList { u"Default"_s, u"—"_s, u"Red"_s, u"Orange"_s, u"Yellow"_s, u"Green"_s, u"Blue"_s,
             u"Purple"_s, u"Gray"_s, u"—"_s, u"Color Picker…"_s }));
@@ -57,18 +61,27 @@ TEST(ColorMenus, TemporaryDefaultClearsAndDefaultListsOfferRecommendedWhenGiven)
     named(temporary, u"Gray"_s)->trigger();
     EXPECT_EQ(stored, (QList<std::optional<QString>> { std::nullopt, u"Gray"_s }));
     EXPECT_EQ(named(temporary, u"Red"_s)->property("symbol").toString(), u"drop"_s);
+    // "Color Picker…" opens the picker it was handed, at the menu's colour, and picks store.
+    named(temporary, u"Color Picker…"_s)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(picker.panel(), nullptr);
+    EXPECT_EQ(picker.panel()->currentColor().rgb(), QColor(0x007AFF).rgb());
+    picker.panel()->setCurrentColor(QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(stored.back(), u"Custom:#123456"_s);
+    picker.panel()->close();
 
     QMenu withRecommended;
-    fillDefaultColorMenu(withRecommended, std::nullopt, set, [] { });
-    EXPECT_EQ(titles(withRecommended).mid(0, 4), (QStringList { u"Default"_s, u"Recommended"_s, u"—"_s, u"Red"_s }));
+    fillDefaultColorMenu(withRecommended, picker, std::nullopt, set, [] {});
+    EXPECT_EQ(titles(withRecommended).mid(0, 4),
+        (QStringList { u"Default"_s, u"Recommended"_s, u"—"_s, u"Red"_s }));
     EXPECT_EQ(named(withRecommended, u"Red"_s)->property("symbol").toString(), u"drop.fill"_s);
     QMenu workspace;
-    fillDefaultColorMenu(workspace, std::nullopt, set);
+    fillDefaultColorMenu(workspace, picker, std::nullopt, set);
     EXPECT_EQ(titles(workspace).mid(0, 3), (QStringList { u"Default"_s, u"—"_s, u"Red"_s }));
 
     // Nothing to store into: every entry is shown disabled.
     QMenu none;
-    fillTemporaryColorMenu(none, std::nullopt, {});
+    fillTemporaryColorMenu(none, picker, std::nullopt, {});
     for (const QAction* a : none.actions())
         EXPECT_FALSE(!a->isSeparator() && a->isEnabled()) << a->text().toStdString();
 }

@@ -1,9 +1,10 @@
 #include "taskbar/groups/views/GroupPopupWindowRow.h"
 #include "../RecordingTaskCommands.h"
 #include "../TaskbarFixture.h"
+#include "appearance/IconTilt.h"
+#include "shell/views/GroupPopupCheckbox.h"
 #include "taskbar/effects/views/CloseGlyph.h"
 #include "taskbar/groups/GroupPopupRowRules.h"
-#include "taskbar/groups/views/GroupPopupCheckbox.h"
 
 #include <QDateTime>
 
@@ -122,8 +123,8 @@ TEST_F(PopupRow, AWorkspaceRowTiltsAsTheWorkspacesAndTheTimeBlockNeedsATime)
 {
     const RunningAppItem window = test::RecordingTaskCommands::window(u"w1"_s, u"notes"_s);
     const RunningAppItem ws = test::RecordingTaskCommands::window(u"workspace:7"_s, u"Film"_s);
-    EXPECT_EQ(groupPopupRowFace(model(), window, {}).tiltArea, TiltIconsArea::taskbar);
-    EXPECT_EQ(groupPopupRowFace(model(), ws, {}).tiltArea, TiltIconsArea::workspaces);
+    EXPECT_EQ(groupPopupRowFace(model(), window, {}).tiltArea, appearance::TiltIconsArea::taskbar);
+    EXPECT_EQ(groupPopupRowFace(model(), ws, {}).tiltArea, appearance::TiltIconsArea::workspaces);
     EXPECT_TRUE(groupPopupRowFace(model(), ws, {}).workspace);
 
     model().set(setting::showTabCreationTimeInGroups, true);

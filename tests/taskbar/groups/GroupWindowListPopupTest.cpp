@@ -1,12 +1,13 @@
 #include "taskbar/groups/views/GroupWindowListPopup.h"
 #include "../RecordingTaskCommands.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
+#include "shell/views/GroupPopupCheckbox.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/GroupWindowListRules.h"
-#include "taskbar/groups/views/GroupPopupCheckbox.h"
 #include "taskbar/groups/views/GroupPopupWindowRow.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/status/views/StatusPopover.h"
@@ -41,6 +42,7 @@ protected:
     AppModel model { platform() };
     test::RecordingTaskCommands source;
     test::ScriptedAlerts alerts;
+    appearance::TabSystemColorPicker colorPicker;
     std::unique_ptr<taskbar::WindowTaskButtons> buttons;
     std::unique_ptr<taskbar::TaskbarView> view;
 
@@ -58,7 +60,8 @@ protected:
             source.windows.append(w);
         model.set(setting::groupingMode, u"always"_s);
         model.set(setting::taskbarLocation, u"bottomL"_s);
-        buttons = std::make_unique<taskbar::WindowTaskButtons>(model, platform(), source, &alerts);
+        buttons
+            = std::make_unique<taskbar::WindowTaskButtons>(model, platform(), source, colorPicker, &alerts);
         taskbar::TaskbarView::RowServices services;
         services.commands = &source;
         services.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
@@ -357,7 +360,8 @@ TEST_F(WindowList, HideListFloatsOverTheHeadersCornerAndTheNameStopsShortOfIt)
     auto* title = find<QLabel>(u"groupTitle"_s);
     ASSERT_TRUE(header && control && title);
     EXPECT_EQ(control->parentWidget(), header);
-    EXPECT_EQ(control->geometry().topRight(), QPoint(header->width() - 1 - G::hideListInset, G::hideListInset));
+    EXPECT_EQ(
+        control->geometry().topRight(), QPoint(header->width() - 1 - G::hideListInset, G::hideListInset));
     EXPECT_LE(control->geometry().bottom(), header->height());
     EXPECT_LT(title->geometry().right(), control->geometry().left());
     EXPECT_LE(header->width(), 440);

@@ -39,13 +39,18 @@ RunningAppGroup appGroup(const QString& id, QList<RunningAppItem> windows)
 
 RunningAppGroup customGroup(QList<RunningAppItem> windows)
 {
-    return { .id = u"custom:k1"_s, .appName = u"Work"_s, .windows = std::move(windows), .isCustom = true,
+    return { .id = u"custom:k1"_s,
+        .appName = u"Work"_s,
+        .windows = std::move(windows),
+        .isCustom = true,
         .customIconGlyph = defaultCustomGroupGlyph };
 }
 
 RunningAppGroup allWindows(QList<RunningAppItem> windows)
 {
-    return { .id = allWindowsGroupID, .appName = u"All Windows"_s, .windows = std::move(windows), .isCustom = true };
+    return {
+        .id = allWindowsGroupID, .appName = u"All Windows"_s, .windows = std::move(windows), .isCustom = true
+    };
 }
 
 class GroupButton : public test::TaskbarFixture {
@@ -61,7 +66,8 @@ protected:
         if (withList)
             config.presentWindowList = [this](RunningAppGroupButton& b) { presented.append(b.group().id); };
         return std::make_unique<RunningAppGroupButton>(
-            RunningAppGroupButton::Services { model(), commands, &alerts, nullptr, &platform(), &pulse(), swell.get() },
+            RunningAppGroupButton::Services {
+                model(), commands, &alerts, nullptr, &platform(), &pulse(), swell.get() },
             std::move(config));
     }
     RevealPulse& pulse()
@@ -96,7 +102,8 @@ TEST_F(GroupButton, ClickPerKind)
         QStringList calls;
         bool opens;
     } cases[] = {
-        { "a lone window comes forward", appGroup(u"app:t"_s, { window(u"w1"_s) }), false, { u"activate w1"_s }, false },
+        { "a lone window comes forward", appGroup(u"app:t"_s, { window(u"w1"_s) }), false,
+            { u"activate w1"_s }, false },
         { "in Dovrin mode the list opens", appGroup(u"app:t"_s, { window(u"w1"_s) }), true,
             { u"list open app:t"_s }, true },
         { "a lone workspace opens", appGroup(u"app:t"_s, { window(u"workspace:7"_s) }), false,
@@ -162,8 +169,8 @@ TEST_F(GroupButton, CloseGlyphPerKind)
 TEST_F(GroupButton, ConfirmationClosesTheFrozenSnapshotOrTheGroupsOrder)
 {
     model().set(state::tabCreationOrModificationTimes,
-        DateMap { { u"a"_s, QDateTime::fromSecsSinceEpoch(100) }, { u"b"_s, QDateTime::fromSecsSinceEpoch(200) },
-            { u"c"_s, QDateTime::fromSecsSinceEpoch(300) } });
+        DateMap { { u"a"_s, QDateTime::fromSecsSinceEpoch(100) },
+            { u"b"_s, QDateTime::fromSecsSinceEpoch(200) }, { u"c"_s, QDateTime::fromSecsSinceEpoch(300) } });
     // List closed: the group's windows newest first.
     auto closed = make(appGroup(u"app:t"_s, { window(u"a"_s), window(u"b"_s) }));
     alerts.answer(shell::alertFirstButton);
@@ -207,7 +214,8 @@ TEST_F(GroupButton, ListStateFollowsTheTaskbarAndTheDismissCounterAndHoldsTheOve
     model().set(state::taskbarIsHidden, false); // showing again opens nothing
     EXPECT_FALSE(button->showsWindowList());
     EXPECT_EQ(commands.calls,
-        (QStringList { u"list open app:t"_s, u"list closed app:t"_s, u"list open app:t"_s, u"list closed app:t"_s }));
+        (QStringList {
+            u"list open app:t"_s, u"list closed app:t"_s, u"list open app:t"_s, u"list closed app:t"_s }));
 
     // An outside drag over this group opens its list; another group's id or a non-text object does not.
     commands.calls.clear();
@@ -249,12 +257,14 @@ TEST_F(GroupButton, FaceRules)
         double width;
         bool titled;
         std::optional<double> inset;
-    } insets[] = { { 100, false, 30 }, { 48, false, std::nullopt }, { 49, false, 5 }, { 100, true, std::nullopt } };
+    } insets[]
+        = { { 100, false, 30 }, { 48, false, std::nullopt }, { 49, false, 5 }, { 100, true, std::nullopt } };
     for (const auto& c : insets) {
         const GroupFace f = faceOf(model(), two, { .buttonWidth = c.width, .titleVisible = c.titled });
         EXPECT_EQ(f.stretchToFitInset, c.inset) << c.width;
     }
-    EXPECT_EQ(faceOf(model(), two, { .buttonWidth = 100, .titleVisible = false }).iconRect, QRectF(37, 1.5, 25, 25));
+    EXPECT_EQ(faceOf(model(), two, { .buttonWidth = 100, .titleVisible = false }).iconRect,
+        QRectF(37, 1.5, 25, 25));
     model().set(setting::zudizovDovrinMode, false);
 
     // The title shows the text opacity once, which the ink carries, on either ink.
@@ -283,15 +293,16 @@ TEST_F(GroupButton, FaceRules)
     const GroupFace badged = faceOf(model(), two,
         { .attention = true, .badgeColorName = u"Custom:#FF3B30"_s, .ownColorName = u"Green"_s });
     EXPECT_TRUE(badged.badge);
-    EXPECT_EQ(badged.badgeTurn, BadgeTurn::quarterTurnBack);
+    EXPECT_EQ(badged.badgeTurn, appearance::BadgeTurn::quarterTurnBack);
     EXPECT_TRUE(badged.badgeAtBottom);
     EXPECT_EQ(badged.colorName, u"Custom:#FF3B30"_s);
     EXPECT_EQ(faceOf(model(), two, { .attention = false, .ownColorName = u"Green"_s }).colorName, u"Green"_s);
     model().set(setting::notificationBadgeStyle, u"dot"_s);
-    EXPECT_EQ(faceOf(model(), two, { .attention = true }).badgeTurn, BadgeTurn::none);
+    EXPECT_EQ(faceOf(model(), two, { .attention = true }).badgeTurn, appearance::BadgeTurn::none);
 
     // Active only outside a non-desktop workspace; the lone window's colour id.
-    const RunningAppGroup activeTwo = appGroup(u"app:t"_s, { window(u"w1"_s, u"x"_s, true), window(u"w2"_s) });
+    const RunningAppGroup activeTwo
+        = appGroup(u"app:t"_s, { window(u"w1"_s, u"x"_s, true), window(u"w2"_s) });
     EXPECT_TRUE(faceOf(model(), activeTwo).isActive);
     EXPECT_FALSE(faceOf(model(), activeTwo, { .currentWorkspaceNonDesktop = true }).isActive);
     EXPECT_EQ(groupColorID(model(), one), u"w1"_s);
@@ -335,11 +346,11 @@ TEST_F(GroupButton, DrawsAgainOnlyWhenWhatItShowsChanged)
         std::function<void()> change;
         bool draws;
     } cases[] = {
-        { "another group's window takes the strip", [&] { model().set(state::activeBlueStripWindowID, u"x1"_s); },
-            false },
+        { "another group's window takes the strip",
+            [&] { model().set(state::activeBlueStripWindowID, u"x1"_s); }, false },
         { "its own window takes it", [&] { model().set(state::activeBlueStripWindowID, u"w2"_s); }, true },
-        { "the other window of the group takes it", [&] { model().set(state::activeBlueStripWindowID, u"w1"_s); },
-            false },
+        { "the other window of the group takes it",
+            [&] { model().set(state::activeBlueStripWindowID, u"w1"_s); }, false },
         { "a change of something no tab draws", [&] { model().announceChange(); }, false },
         { "the highlight's opacity", [&] { model().set(setting::activeHighlightOpacity, 0.5); }, true },
         { "the icons' opacity", [&] { model().set(setting::iconElementOpacity, 0.5); }, true },
@@ -385,19 +396,19 @@ TEST_F(GroupButton, MagnifiedPartAndEnlargedCopy)
         double extraWidth;
     } cases[] = {
         { "plain", false, false, u"bottomL"_s, { .buttonWidth = 120 }, QRectF(7, 1.5, 25, 25), false, {}, 0 },
-        { "texts zoom too", false, false, u"bottomL"_s, { .buttonWidth = 120, .zoomTaskbarTexts = true }, {}, true,
-            120, 0 },
+        { "texts zoom too", false, false, u"bottomL"_s, { .buttonWidth = 120, .zoomTaskbarTexts = true }, {},
+            true, 120, 0 },
         { "stretch inset", true, false, u"bottomL"_s, { .buttonWidth = 100, .titleVisible = false },
             QRectF(37, 1.5, 25, 25), false, {}, 0 },
         { "stretch inset with texts", true, false, u"bottomL"_s,
-            { .buttonWidth = 100, .titleVisible = false, .zoomTaskbarTexts = true }, QRectF(30, 0, 39, 28), true, 39,
-            0 },
-        { "hidden title shown magnified", false, true, u"bottomL"_s, { .buttonWidth = 48, .titleVisible = false },
-            {}, true, 48 + 160, 160 },
+            { .buttonWidth = 100, .titleVisible = false, .zoomTaskbarTexts = true }, QRectF(30, 0, 39, 28),
+            true, 39, 0 },
+        { "hidden title shown magnified", false, true, u"bottomL"_s,
+            { .buttonWidth = 48, .titleVisible = false }, {}, true, 48 + 160, 160 },
         { "right to left", false, true, u"bottomL"_s,
             { .buttonWidth = 48, .titleVisible = false, .rightToLeft = true }, {}, true, 48 + 160, -160 },
-        { "a side bar keeps it hidden", false, true, u"leftSide"_s, { .buttonWidth = 48, .titleVisible = false },
-            QRectF(7, 1.5, 25, 25), false, {}, 0 },
+        { "a side bar keeps it hidden", false, true, u"leftSide"_s,
+            { .buttonWidth = 48, .titleVisible = false }, QRectF(7, 1.5, 25, 25), false, {}, 0 },
     };
     for (const auto& c : cases) {
         model().set(setting::zudizovDovrinMode, c.dovrin);
@@ -516,7 +527,8 @@ TEST_F(GroupButton, ThemePicturesForTheBadgeAndTheCustomGroups)
     };
     auto custom = make(customGroup({ badged, window(u"w2"_s) }));
     const QImage customTab = render(*custom);
-    EXPECT_GT(count(customTab, QColor(255, 0, 255)), 100) << "the theme's picture stands for the group's glyph";
+    EXPECT_GT(count(customTab, QColor(255, 0, 255)), 100)
+        << "the theme's picture stands for the group's glyph";
     EXPECT_GT(count(customTab, QColor(0, 0, 255)), 20) << "the custom badge picture";
     // An application's group keeps its own icon; the badge picture is the same.
     auto app = make(appGroup(u"app:t"_s, { badged, window(u"w2"_s) }));
@@ -562,7 +574,8 @@ TEST_F(GroupButton, RendersGroupTabs)
     EXPECT_GT(background.red(), background.blue() + 40) << "the orange highlight";
     const QColor icon = tabs[0].pixelColor(7 + 12, 14);
     EXPECT_GT(icon.green(), 150);
-    EXPECT_NE(tabs[0].pixelColor(7 + 12, 27), tabs[1].pixelColor(7 + 12, 27)) << "only the active tab has a strip";
+    EXPECT_NE(tabs[0].pixelColor(7 + 12, 27), tabs[1].pixelColor(7 + 12, 27))
+        << "only the active tab has a strip";
 }
 
 } // namespace

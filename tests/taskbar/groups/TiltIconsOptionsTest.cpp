@@ -1,8 +1,9 @@
-#include "taskbar/groups/TiltIcons.h"
-#include "../TaskbarFixture.h"
-#include "shell/views/ContentModals.h"
-#include "taskbar/groups/views/TiltIconsControl.h"
 #include "taskbar/groups/views/TiltIconsOptions.h"
+#include "../TaskbarFixture.h"
+#include "appearance/IconTilt.h"
+#include "shell/views/ContentModals.h"
+#include "taskbar/groups/TiltIcons.h"
+#include "taskbar/groups/views/TiltIconsControl.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -16,6 +17,10 @@
 using namespace Qt::StringLiterals;
 
 namespace deze {
+
+using appearance::tiltIconsAngle;
+using appearance::TiltIconsArea;
+using appearance::tiltIconsAreaOn;
 namespace {
 
 class TiltOptions : public test::TaskbarFixture {

@@ -1,10 +1,11 @@
+#include "taskbar/groups/views/WorkspacePopupRow.h"
 #include "../RecordingTaskCommands.h"
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/EntryId.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/groups/WorkspaceRowRules.h"
-#include "taskbar/groups/views/WorkspacePopupRow.h"
 #include "taskbar/groups/views/WorkspaceRowMenu.h"
 #include "tracking/spaces/WorkspaceTitles.h"
 
@@ -70,8 +71,9 @@ protected:
 
     std::unique_ptr<WorkspacePopupRow> row(const ManagedWorkspaceTask& ws)
     {
-        auto r = std::make_unique<WorkspacePopupRow>(WorkspacePopupRow::Services { model(), commands },
-            TaskbarPalette {}, ws, [this] { commands.calls << u"dismiss"_s; });
+        auto r = std::make_unique<WorkspacePopupRow>(
+            WorkspacePopupRow::Services { model(), commands, colorPicker }, TaskbarPalette {}, ws,
+            [this] { commands.calls << u"dismiss"_s; });
         r->resize(270, 34);
         r->show(); // its buttons are laid out for the size it shows at
         return r;
@@ -80,7 +82,8 @@ protected:
     std::unique_ptr<QMenu> menu(const ManagedWorkspaceTask& ws)
     {
         auto m = std::make_unique<QMenu>();
-        fillWorkspaceRowMenu(*m, model(), commands, ws, [this] { commands.calls << u"dismiss"_s; });
+        fillWorkspaceRowMenu(
+            *m, model(), commands, colorPicker, ws, [this] { commands.calls << u"dismiss"_s; });
         return m;
     }
     QMenu* submenu(const QMenu& m, const QString& title)
@@ -97,6 +100,7 @@ protected:
     }
 
     RowCommands commands;
+    appearance::TabSystemColorPicker colorPicker;
 };
 
 // --- the row ---
@@ -121,8 +125,8 @@ TEST_F(WorkspacePopupRowTest, EachKindOfWorkspaceShowsItsOwnButtonsIconAndMarks)
             GroupStrip::Kind::Current, 7 },
         { "previous full screen without an application", workspace(u"3"_s, false), true, false, false,
             GroupStrip::Kind::Previous, 7 },
-        { "current desktop Space", workspace(u"4"_s, true, true), false, false, true, GroupStrip::Kind::Current,
-            7 },
+        { "current desktop Space", workspace(u"4"_s, true, true), false, false, true,
+            GroupStrip::Kind::Current, 7 },
     };
     for (const Case& c : cases) {
         const auto r = row(c.ws);
@@ -255,8 +259,8 @@ TEST_F(WorkspacePopupRowTest, DesktopAndFullScreenMenusHoldTheirItemsInOrder)
 {
     commands.rowLooks[u"2"_s] = { .applicationName = u"Safari"_s };
     EXPECT_EQ(test::shownTitles(*menu(workspace(u"1"_s, true))),
-        (QStringList { u"Set Custom Title/Name"_s, u"—"_s, u"Set Temporary WS Color"_s, u"WS Taskbar Behavior"_s,
-            u"—"_s, u"Open"_s }));
+        (QStringList { u"Set Custom Title/Name"_s, u"—"_s, u"Set Temporary WS Color"_s,
+            u"WS Taskbar Behavior"_s, u"—"_s, u"Open"_s }));
     EXPECT_EQ(test::shownTitles(*menu(workspace(u"2"_s, false))),
         (QStringList { u"Un-Fullscreen"_s, u"Force Placement"_s, u"WS Taskbar Behavior"_s, u"—"_s,
             u"Set Custom Title/Name"_s, u"—"_s, u"Set Temporary WS Color"_s, u"Set Default Safari Color"_s,
@@ -272,7 +276,8 @@ TEST_F(WorkspacePopupRowTest, ForcePlacementOffersEveryOtherWorkspaceAndPlacesTh
     EXPECT_TRUE(submenu(*menu(ws2), u"Force Placement"_s)->isEmpty()) << "only its own workspace";
 
     model().set(state::managedWorkspaceTasks,
-        WorkspaceList { workspace(u"1"_s, true, true, u"Desktop"_s), ws2, workspace(u"3"_s, false, false, u"Mail"_s) });
+        WorkspaceList {
+            workspace(u"1"_s, true, true, u"Desktop"_s), ws2, workspace(u"3"_s, false, false, u"Mail"_s) });
     const auto m = menu(ws2);
     QMenu* placement = submenu(*m, u"Force Placement"_s);
     const QStringList titles { tracking::workspaceDisplayTitle(model(), model().managedWorkspaceTasks()[0]),
@@ -308,8 +313,7 @@ TEST_F(WorkspacePopupRowTest, BehaviourItemsTickTheCurrentValueAndStoreTheirOwn)
     trigger(*submenu(*m, u"WS Taskbar Behavior"_s), u"Always Show Desktop Tasks"_s);
     EXPECT_EQ(model().workspaceTaskbarBehavior(), u"desktop"_s);
     // Choosing the ticked one places the workspaces again all the same; the list stays open.
-    EXPECT_EQ(commands.calls,
-        (QStringList { u"place"_s, u"place"_s }));
+    EXPECT_EQ(commands.calls, (QStringList { u"place"_s, u"place"_s }));
 }
 
 TEST_F(WorkspacePopupRowTest, DefaultInEitherColourMenuRemovesThatColour)
@@ -321,8 +325,8 @@ TEST_F(WorkspacePopupRowTest, DefaultInEitherColourMenuRemovesThatColour)
     trigger(*submenu(*m, u"Set Default WS Color"_s), u"Default"_s);
     trigger(*submenu(*m, u"Set Default WS Color"_s), u"Purple"_s);
     EXPECT_EQ(commands.calls,
-        (QStringList { u"colour workspace:2 none"_s, u"colour workspace:2 Green"_s, u"workspace colour 2 none"_s,
-            u"workspace colour 2 Purple"_s }))
+        (QStringList { u"colour workspace:2 none"_s, u"colour workspace:2 Green"_s,
+            u"workspace colour 2 none"_s, u"workspace colour 2 Purple"_s }))
         << "and no colour closes the list";
 }
 
@@ -355,8 +359,8 @@ TEST_F(WorkspacePopupRowTest, TheCurrentStripGrowsWithEachRevealAndRestsInset)
     RevealPulse pulse(model(), sim.clock);
     const auto make = [&](const ManagedWorkspaceTask& ws) {
         auto r = std::make_unique<WorkspacePopupRow>(
-            WorkspacePopupRow::Services { model(), commands, &platform(), &pulse }, TaskbarPalette {}, ws,
-            [] {});
+            WorkspacePopupRow::Services { model(), commands, colorPicker, &platform(), &pulse },
+            TaskbarPalette {}, ws, [] {});
         r->resize(270, 34);
         return r;
     };

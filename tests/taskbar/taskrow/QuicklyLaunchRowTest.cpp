@@ -6,7 +6,6 @@
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
-#include "appearance/TemplateImages.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -192,7 +191,7 @@ protected:
         items = { item(u"a"_s), item(u"b"_s), item(u"desktop"_s, QuicklyLaunchItem::Kind::desktop) };
     }
 
-    std::unique_ptr<QuicklyLaunchView> makeRow(taskbar::TaskbarPalette ink = {})
+    std::unique_ptr<QuicklyLaunchView> makeRow(appearance::TaskbarPalette ink = {})
     {
         return std::make_unique<QuicklyLaunchView>(model(), platform().scheduler, launchers, requests, ink);
     }
@@ -234,10 +233,7 @@ protected:
         return image;
     }
     // The colour at a point of the row (in points) of a picture `render` made.
-    static QColor at(const QImage& image, QPointF point)
-    {
-        return image.pixelColor((point * 4).toPoint());
-    }
+    static QColor at(const QImage& image, QPointF point) { return image.pixelColor((point * 4).toPoint()); }
 
     static std::unique_ptr<QMimeData> text(const QString& t)
     {
@@ -296,7 +292,8 @@ TEST_F(QuicklyLaunchRow, ItsItemsSwellUnderThePointerWhileMagnificationIsOn)
         const auto buttons = row->itemButtons();
         ASSERT_EQ(buttons.size(), items.size()) << c.method;
         for (const auto* b : buttons)
-            EXPECT_EQ(b->swellProbe() != nullptr, c.magnified) << c.method << " " << b->item().id.toStdString();
+            EXPECT_EQ(b->swellProbe() != nullptr, c.magnified)
+                << c.method << " " << b->item().id.toStdString();
         if (!c.magnified)
             continue;
         const auto* late = buttons.back();
@@ -372,7 +369,8 @@ TEST_F(QuicklyLaunchRow, OnATopBarTheItemsCastTheirShadowBelowThem)
         model().set(setting::taskbarLocation, QString::fromLatin1(c.location));
         model().set(setting::topBufferShadowEnabled, c.on);
         auto row = makeRow();
-        const QImage image = render(*row, u"shadow-"_s + QString::fromLatin1(c.location) + (c.on ? u""_s : u"-off"_s));
+        const QImage image
+            = render(*row, u"shadow-"_s + QString::fromLatin1(c.location) + (c.on ? u""_s : u"-off"_s));
         const QColor under = at(image, below);
         if (c.shadow)
             EXPECT_LT(under.lightness(), 0x26 - 8) << c.location << ": darker than the bar";
@@ -398,11 +396,12 @@ TEST_F(QuicklyLaunchRow, AKeptRowsShadowFollowsItsItemsAndTheShadowSettings)
     } cases[] = {
         { "the shadow's opacity", [this] { model().set(setting::topBufferShadowOpacity, 0.9); } },
         { "the shadow's height", [this] { model().set(setting::topBufferShadowHeight, 4.0); } },
-        { "the icons tilt", [this] {
-             model().set(setting::tiltIconsEnabled, true);
-             model().set(setting::tiltIconsDegrees, 30.0);
-             model().set(setting::tiltIconsQuicklyLaunch, true);
-         } },
+        { "the icons tilt",
+            [this] {
+                model().set(setting::tiltIconsEnabled, true);
+                model().set(setting::tiltIconsDegrees, 30.0);
+                model().set(setting::tiltIconsQuicklyLaunch, true);
+            } },
         { "the icons' opacity", [this] { model().set(setting::iconElementOpacity, 0.5); } },
     };
     QImage before = first;
@@ -449,7 +448,7 @@ TEST_F(QuicklyLaunchRow, ShapesTakeTheBarsTextColourAndAreTintedOncePerColour)
     items[0].icon = shape;
     const struct {
         const char* what;
-        taskbar::TaskbarPalette ink;
+        appearance::TaskbarPalette ink;
         QColor expected;
     } cases[] = {
         { "white on a dark bar", {}, QColor(Qt::white) },
@@ -464,7 +463,8 @@ TEST_F(QuicklyLaunchRow, ShapesTakeTheBarsTextColourAndAreTintedOncePerColour)
         EXPECT_EQ(at(image, firstIcon.center()), c.expected) << c.what;
         row->itemButtons()[0]->repaint();
         render(*row, u"shape-again"_s);
-        EXPECT_EQ(button->templateImage().tintings(), 1) << c.what << ": the same colour and size reuse the copy";
+        EXPECT_EQ(button->templateImage().tintings(), 1)
+            << c.what << ": the same colour and size reuse the copy";
     }
 
     model().set(setting::taskbarMagnificationMode, u"Swell"_s);

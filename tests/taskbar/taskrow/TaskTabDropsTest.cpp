@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/TaskTabDrops.h"
 #include "../RecordingTaskCommands.h"
 #include "../TaskbarFixture.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -107,7 +108,9 @@ TEST(TabDropOutcomes, EndsReorderByTheRowsDirectionAndTheMiddleGroups)
 
 class TaskRowDrops : public test::TaskbarFixture {
 protected:
-    TaskRowDrops() : pulse(model(), platform().clock), row({ model(), platform(), actions, pulse, popup }) { }
+    TaskRowDrops()
+        : pulse(model(), platform().clock), row({ model(), platform(), actions, pulse, popup, colorPicker })
+    { }
 
     void drag(const QString& key)
     {
@@ -116,6 +119,7 @@ protected:
     }
 
     test::RecordingTaskCommands actions;
+    appearance::TabSystemColorPicker colorPicker;
     WorkspacePopupPanelController popup;
     RevealPulse pulse;
     TaskRow row;

@@ -1,9 +1,9 @@
 #include "taskbar/groups/views/ColorMenus.h"
 
 #include "appearance/ColorValues.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "taskbar/groups/ColorMenuRules.h"
 #include "taskbar/groups/views/TabMenuItemViews.h"
-#include "taskbar/groups/views/TabSystemColorPicker.h"
 
 #include <QMenu>
 
@@ -18,10 +18,11 @@ namespace {
 constexpr LiveTabColor allColors[] = { LiveTabColor::defaultColor, LiveTabColor::red, LiveTabColor::orange,
     LiveTabColor::yellow, LiveTabColor::green, LiveTabColor::blue, LiveTabColor::purple, LiveTabColor::gray };
 
-void addPicker(QMenu& menu, const std::optional<QString>& start, const ColorNameSetter& set)
+void addPicker(QMenu& menu, appearance::TabSystemColorPicker& picker, const std::optional<QString>& start,
+    const ColorNameSetter& set)
 {
     addTabMenuItem(menu, colorMenuLabel(ColorMenuItem::colorPicker),
-        set ? std::function<void()>([start, set] { TabSystemColorPicker::shared().present(start, set); })
+        set ? std::function<void()>([&picker, start, set] { picker.present(start, set); })
             : std::function<void()>());
 }
 
@@ -34,7 +35,8 @@ std::function<void()> store(const ColorNameSetter& set, std::optional<QString> n
 
 } // namespace
 
-void fillTemporaryColorMenu(QMenu& menu, const std::optional<QString>& pickerStart, const ColorNameSetter& set)
+void fillTemporaryColorMenu(QMenu& menu, appearance::TabSystemColorPicker& picker,
+    const std::optional<QString>& pickerStart, const ColorNameSetter& set)
 {
     for (const LiveTabColor colour : allColors) {
         const bool none = colour == LiveTabColor::defaultColor;
@@ -45,10 +47,11 @@ void fillTemporaryColorMenu(QMenu& menu, const std::optional<QString>& pickerSta
             menu.addSeparator();
     }
     menu.addSeparator();
-    addPicker(menu, pickerStart, set);
+    addPicker(menu, picker, pickerStart, set);
 }
 
-void fillDefaultColorMenu(QMenu& menu, const std::optional<QString>& pickerStart, const ColorNameSetter& set,
+void fillDefaultColorMenu(QMenu& menu, appearance::TabSystemColorPicker& picker,
+    const std::optional<QString>& pickerStart, const ColorNameSetter& set,
     const std::function<void()>& recommended)
 {
     addTabMenuItem(menu, defaultColorMenuLabel(QMenu::tr("Default")), store(set, std::nullopt));
@@ -58,10 +61,11 @@ void fillDefaultColorMenu(QMenu& menu, const std::optional<QString>& pickerStart
     for (const LiveTabColor colour : allColors) {
         if (colour == LiveTabColor::defaultColor)
             continue;
-        addTabMenuItem(menu, { appearance::rawValue(colour), u"drop.fill"_s }, store(set, appearance::rawValue(colour)));
+        addTabMenuItem(
+            menu, { appearance::rawValue(colour), u"drop.fill"_s }, store(set, appearance::rawValue(colour)));
     }
     menu.addSeparator();
-    addPicker(menu, pickerStart, set);
+    addPicker(menu, picker, pickerStart, set);
 }
 
 void fillTabTransparencyMenu(QMenu& menu, const std::function<void(double)>& setOpacity)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/groups/CpuIndicatorRules.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QWidget>
 
@@ -44,7 +45,7 @@ private:
     std::function<void()> openSystemMonitor_;
     CpuIndicatorSteps steps_;
     bool pressed_ = false;
-    taskbar::StatusPaintNote paintNote_ { QStringLiteral("cpu") };
+    shell::StatusPaintNote paintNote_ { lcTaskbar(), QStringLiteral("cpu") };
     int loggedPercent_ = -1;
 };
 

@@ -1,19 +1,20 @@
 #include "taskbar/groups/views/GroupPopupWindowRow.h"
 
 #include "appearance/AppColors.h"
+#include "appearance/IconTilt.h"
+#include "appearance/NotificationBadge.h"
 #include "appearance/views/AppearanceScope.h"
+#include "appearance/views/NotificationBadgePainter.h"
 #include "appearance/views/TaskbarColorSurface.h"
 #include "model/AppModel.h"
 #include "shell/views/BarMenu.h"
+#include "shell/views/GroupPopupCheckbox.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
-#include "taskbar/effects/NotificationBadge.h"
 #include "taskbar/effects/views/CloseGlyph.h"
-#include "taskbar/effects/views/NotificationBadgePainter.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
-#include "taskbar/groups/views/GroupPopupCheckbox.h"
 #include "tracking/actions/AttentionIndicators.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ GroupPopupWindowRow::GroupPopupWindowRow(Services services, Config config, QWidg
     setMaximumWidth(440);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (config_.selectiveCloseVisible) {
-        checkbox_ = new GroupPopupCheckbox(u"Close "_s + config_.item.name, config_.setSelected, this);
+        checkbox_ = new shell::GroupPopupCheckbox(u"Close "_s + config_.item.name, config_.setSelected, this);
         checkbox_->setFixedSize(20, 24);
         checkbox_->setBound(config_.selected);
     }
@@ -242,7 +243,7 @@ void GroupPopupWindowRow::paintEvent(QPaintEvent*)
     const QRectF iconBox(inset, (height() - iconSide) / 2.0, iconSide, iconSide);
     icons_.paintWorkspaceAwareTaskIcon(painter, iconBox, config_.item.icon, f.workspace,
         model.iconElementOpacity(), ink_.color(),
-        iconTiltRotation(model, f.tiltArea, layoutDirection() == Qt::RightToLeft));
+        appearance::iconTiltRotation(model, f.tiltArea, layoutDirection() == Qt::RightToLeft));
 
     double x = iconBox.right() + gap;
     if (f.timeText) {
@@ -278,14 +279,15 @@ void GroupPopupWindowRow::paintEvent(QPaintEvent*)
     }
 
     if (f.badge) {
-        const auto layout = notificationBadgeLayout(
+        const auto layout = appearance::notificationBadgeLayout(
             f.badgeStyle, 13, true, true, false, false, model.notificationBadgeImageOpacity());
         if (!layout.drawsNothing()) {
             QRectF frame(QPointF(0, 0), layout.frame);
             frame.translate(layout.offset);
-            const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+            const appearance::NotificationBadgeLook look { appearance::badgeColorFromSetting(
+                                                               model.notificationBadgeColor()),
                 model.iconElementOpacity(), ink_.color(), services_.commands.customBadgeImage() };
-            paintNotificationBadge(painter, frame, layout, look);
+            appearance::paintNotificationBadge(painter, frame, layout, look);
         }
     }
 }

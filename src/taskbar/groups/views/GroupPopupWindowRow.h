@@ -15,7 +15,9 @@ namespace deze {
 
 class AppModel;
 class CloseGlyph;
+namespace shell {
 class GroupPopupCheckbox;
+}
 namespace taskbar {
 class TaskCommands;
 }
@@ -66,7 +68,7 @@ public:
     int heightForWidth(int width) const override;
 
     CloseGlyph* closeGlyph() const { return closeGlyph_; }
-    GroupPopupCheckbox* checkbox() const { return checkbox_; }
+    shell::GroupPopupCheckbox* checkbox() const { return checkbox_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,7 +92,7 @@ private:
     TaskbarPalette ink_;
     TaskIconPainter icons_;
     CloseGlyph* closeGlyph_ = nullptr;
-    GroupPopupCheckbox* checkbox_ = nullptr;
+    shell::GroupPopupCheckbox* checkbox_ = nullptr;
     bool hovered_ = false;
     bool pressed_ = false;
     QRect paintedAt_; // where the log last saw the row

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "shell/Alerts.h"
 #include "shell/views/BarMenu.h"
+#include "shell/views/GroupPopupCheckbox.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
@@ -16,7 +17,6 @@
 #include "taskbar/groups/GroupWindowOrder.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
 #include "taskbar/groups/views/GroupPopoverWindowOpacity.h"
-#include "taskbar/groups/views/GroupPopupCheckbox.h"
 #include "taskbar/groups/views/GroupPopupWindowRow.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/status/views/StatusPopover.h"
@@ -125,7 +125,10 @@ public:
     {
         setFixedSize(G::iconSide + G::iconChevronOffset, G::iconSide + 2 * G::iconChevronOffset);
     }
-    QRectF iconFrame() const { return { 0, double(G::iconChevronOffset), double(G::iconSide), double(G::iconSide) }; }
+    QRectF iconFrame() const
+    {
+        return { 0, double(G::iconChevronOffset), double(G::iconSide), double(G::iconSide) };
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -137,7 +140,8 @@ protected:
         paintGroupIcon(painter, icons_, icon, group_, look_);
         if (chevron_) {
             const double side = appearance::Glyphs::glyphSide(7);
-            const QPointF topTrailing = icon.topRight() + QPointF(G::iconChevronOffset, -G::iconChevronOffset);
+            const QPointF topTrailing
+                = icon.topRight() + QPointF(G::iconChevronOffset, -G::iconChevronOffset);
             appearance::Glyphs::draw(painter, QRectF(topTrailing.x() - side, topTrailing.y(), side, side),
                 *chevron_, 7, appearance::GlyphWeight::Bold, chevronInk_);
         }
@@ -423,7 +427,7 @@ GroupPopupWindowRow* GroupWindowListPopup::buildRow(const RunningAppItem& item, 
         else
             button_->popupSelectedWindowIDs().remove(id);
         lastState_ = button_->windowListState();
-        if (auto* all = content_ ? content_->findChild<GroupPopupCheckbox*>(u"selectAll"_s) : nullptr)
+        if (auto* all = content_ ? content_->findChild<shell::GroupPopupCheckbox*>(u"selectAll"_s) : nullptr)
             all->setBound(selectAllValue());
     };
     config.closeList = [this] {
@@ -540,8 +544,8 @@ QWidget* GroupWindowListPopup::buildHeader(QWidget* parent)
 
     // The hidden trailing chevron: not drawn, but its place is kept at the row's end.
     const int chevronSide = int(std::ceil(appearance::Glyphs::glyphSide(G::trailingChevronPointSize)));
-    row->addSpacerItem(new QSpacerItem(
-        G::trailingChevronRoom(chevronSide, hide->sizeHint().width(), row->spacing() < 0 ? 6 : row->spacing()),
+    row->addSpacerItem(new QSpacerItem(G::trailingChevronRoom(chevronSide, hide->sizeHint().width(),
+                                           row->spacing() < 0 ? 6 : row->spacing()),
         chevronSide, QSizePolicy::Fixed, QSizePolicy::Fixed));
     widget->setCornerControl(hide);
     return widget;
@@ -573,7 +577,7 @@ QWidget* GroupWindowListPopup::buildFooter(QWidget* parent)
     closeAll->setStyleSheet(u"color: %1;"_s.arg(secondary(ink).name(QColor::HexArgb)));
     closeAll->setContentsMargins(0, 0, 7, 0);
     row->addWidget(closeAll);
-    auto* selectAll = new GroupPopupCheckbox(
+    auto* selectAll = new shell::GroupPopupCheckbox(
         tr("Select all items to close"), [this](bool on) { setSelectAll(on); }, footer);
     selectAll->setObjectName(u"selectAll"_s);
     selectAll->setToolTip(tr("Select individual items to close"));

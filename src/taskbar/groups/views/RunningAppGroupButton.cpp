@@ -2,7 +2,10 @@
 
 #include "appearance/AppColors.h"
 #include "appearance/Glyphs.h"
+#include "appearance/IconTilt.h"
+#include "appearance/TabColors.h"
 #include "appearance/views/AppearanceScope.h"
+#include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "shell/Alerts.h"
@@ -11,10 +14,8 @@
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/CloseGlyph.h"
-#include "taskbar/effects/views/NotificationBadgePainter.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupWindowOrder.h"
-#include "taskbar/groups/TabColors.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
@@ -35,6 +36,9 @@
 using namespace Qt::StringLiterals;
 
 namespace deze {
+
+using appearance::iconTiltRotation;
+using appearance::TiltIconsArea;
 
 namespace {
 
@@ -58,7 +62,7 @@ std::optional<QString> badgeColorName(const QString& stored)
     static std::optional<QString> lastName;
     static bool known = false;
     if (!known || stored != lastStored) {
-        lastName = customTabColorName(badgeColorFromSetting(stored));
+        lastName = appearance::customTabColorName(appearance::badgeColorFromSetting(stored));
         lastStored = stored;
         known = true;
     }
@@ -109,9 +113,11 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
     setMouseTracking(true);
     connect(this, &QAbstractButton::clicked, this, [this] { activate(); });
     if (groupClose(config_.group) != GroupClose::None) {
-        closeGlyph_ = new CloseGlyph(ink_, services_.commands, [this] { closeFromGlyph(); }, this);
+        closeGlyph_ = new CloseGlyph(
+            ink_, services_.commands, [this] { closeFromGlyph(); }, this);
         closeGlyph_->resize(closeGlyph_->sizeHint());
-        closeGlyph_->setEnabled(groupClose(config_.group) != GroupClose::ConfirmCloseGroup || services_.alerts);
+        closeGlyph_->setEnabled(
+            groupClose(config_.group) != GroupClose::ConfirmCloseGroup || services_.alerts);
     }
     AppModel& model = services_.model;
     probe_ = TaskbarHighlightProbe::attach(services_.hover, model, *this, [this](bool hovered) {
@@ -128,11 +134,12 @@ RunningAppGroupButton::RunningAppGroupButton(Services services, Config config, Q
         if (showWindowList_)
             setShowWindowList(false);
     });
-    model.notificationCenter().observe(externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
-        const QVariant object = info.value(u"object"_s);
-        if (object.typeId() == QMetaType::QString && object.toString() == config_.group.id)
-            runOpeningSteps();
-    });
+    model.notificationCenter().observe(
+        externalGroupHoverOpenNotification, this, [this](const QVariantMap& info) {
+            const QVariant object = info.value(u"object"_s);
+            if (object.typeId() == QMetaType::QString && object.toString() == config_.group.id)
+                runOpeningSteps();
+        });
     connect(&model, &AppModel::changed, this, [this] { refresh(); });
     refresh();
 }
@@ -208,7 +215,8 @@ void RunningAppGroupButton::updateMagnification(const GroupFace& f)
         v.image = group.icon;
     v.glyph = group.customIconGlyph;
     v.location = model.taskbarLocation();
-    v.workspace = !group.windows.isEmpty() && EntryId::kindOf(group.windows.front().id) == EntryId::Kind::Workspace;
+    v.workspace
+        = !group.windows.isEmpty() && EntryId::kindOf(group.windows.front().id) == EntryId::Kind::Workspace;
     v.stackBadge = f.showsStackGlyph;
     takeTextLook(v, *this);
     v.mode = f.magnificationMode;
@@ -259,7 +267,8 @@ bool RunningAppGroupButton::setConfig(Config config)
     setAccessibleName(config_.group.appName);
     setFixedSize(int(std::round(config_.width)), int(tabHeight));
     if (closeGlyph_)
-        closeGlyph_->setEnabled(groupClose(config_.group) != GroupClose::ConfirmCloseGroup || services_.alerts);
+        closeGlyph_->setEnabled(
+            groupClose(config_.group) != GroupClose::ConfirmCloseGroup || services_.alerts);
     refresh();
     return true;
 }
@@ -462,7 +471,8 @@ void RunningAppGroupButton::paintStackGlyph(QPainter& painter, const QRectF& fra
     }
 }
 
-void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& face, bool forZoom, double w) const
+void RunningAppGroupButton::paintIconRow(
+    QPainter& painter, const GroupFace& face, bool forZoom, double w) const
 {
     AppModel& model = services_.model;
     const QColor inkColor = ink_.color();
@@ -499,7 +509,8 @@ void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& fac
     }
     paintGroupIcon(painter, icons_, iconBox, config_.group, iconLook());
     if (face.showsStackGlyph)
-        paintStackGlyph(painter, QRectF(rtl ? iconBox.left() : iconBox.right() - 10, iconBox.bottom() - 10, 10, 10));
+        paintStackGlyph(
+            painter, QRectF(rtl ? iconBox.left() : iconBox.right() - 10, iconBox.bottom() - 10, 10, 10));
     painter.restore();
     if (!face.showsTitle && !(forZoom && face.zoomShowsHiddenTitle))
         return;
@@ -544,7 +555,8 @@ void RunningAppGroupButton::paintStrip(QPainter& painter, const GroupFace& face)
         h = strip_->height();
         side = strip_->sidePadding();
     }
-    const QRectF capsule(side, config_.blueStripAtTop ? 0.0 : tabHeight - h, std::max(width() - 2 * side, 0.0), h);
+    const QRectF capsule(
+        side, config_.blueStripAtTop ? 0.0 : tabHeight - h, std::max(width() - 2 * side, 0.0), h);
     QColor c = face.strip.color;
     c.setAlphaF(c.alphaF() * float(face.strip.opacity));
     painter.save();
@@ -560,7 +572,7 @@ void RunningAppGroupButton::paintBadge(QPainter& painter, const GroupFace& face)
     if (!face.badge)
         return;
     const AppModel& model = services_.model;
-    auto layout = notificationBadgeLayout(
+    auto layout = appearance::notificationBadgeLayout(
         face.badgeStyle, 13, true, true, false, !badgeImage_.isNull(), model.notificationBadgeImageOpacity());
     if (layout.drawsNothing())
         return;
@@ -570,17 +582,18 @@ void RunningAppGroupButton::paintBadge(QPainter& painter, const GroupFace& face)
     frame = mirrored(frame, width(), rtl);
     painter.save();
     const QPointF c = frame.center();
-    if (face.badgeTurn != BadgeTurn::none) {
+    if (face.badgeTurn != appearance::BadgeTurn::none) {
         painter.translate(c);
-        if (face.badgeTurn == BadgeTurn::flipVertically)
+        if (face.badgeTurn == appearance::BadgeTurn::flipVertically)
             painter.scale(1, -1);
         else
             painter.rotate(-90);
         painter.translate(-c);
     }
-    const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+    const appearance::NotificationBadgeLook look { appearance::badgeColorFromSetting(
+                                                       model.notificationBadgeColor()),
         model.iconElementOpacity(), ink_.color(), badgeImage_ };
-    paintNotificationBadge(painter, frame, layout, look);
+    appearance::paintNotificationBadge(painter, frame, layout, look);
     painter.restore();
 }
 
@@ -597,9 +610,9 @@ void RunningAppGroupButton::paintEvent(QPaintEvent*)
         if (r != paintedAt_ || f.title != paintedTitle_) {
             paintedAt_ = r;
             paintedTitle_ = f.title;
-            qCDebug(lcTaskbar).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
-                                         << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                                         << f.title;
+            qCDebug(lcTaskbar).noquote()
+                << "painted" << QDateTime::currentMSecsSinceEpoch()
+                << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()) << f.title;
         }
     }
     QPainter painter(this);
@@ -612,7 +625,7 @@ void RunningAppGroupButton::paintEvent(QPaintEvent*)
     paintCompactButtonBackground(painter, box, model, ink_,
         { .isActive = f.isActive,
             .inverted = f.inverted,
-            .customColor = tabDisplayColor(f.colorName),
+            .customColor = appearance::tabDisplayColor(f.colorName),
             .customColorOpacity = model.tabColorOpacity(),
             .fallbackColor = f.fallbackColor });
     paintStrip(painter, f);

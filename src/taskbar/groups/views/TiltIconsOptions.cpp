@@ -1,5 +1,6 @@
 #include "taskbar/groups/views/TiltIconsOptions.h"
 
+#include "appearance/IconTilt.h"
 #include "model/AppModel.h"
 #include "taskbar/groups/TiltIcons.h"
 
@@ -22,6 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
+using appearance::TiltIconsArea;
+using appearance::tiltIconsAreaOn;
+
 namespace {
 
 QFrame* divider(QWidget* parent)
@@ -42,9 +46,7 @@ QLabel* fixedLabel(const QString& text, int width, QWidget* parent)
 } // namespace
 
 TiltIconsOptions::TiltIconsOptions(AppModel& model, std::function<void()> close, QWidget* parent)
-    : QWidget(parent),
-      model_(model),
-      close_(std::move(close))
+    : QWidget(parent), model_(model), close_(std::move(close))
 {
     setFixedWidth(560);
     auto* column = new QVBoxLayout(this);
@@ -87,7 +89,8 @@ TiltIconsOptions::TiltIconsOptions(AppModel& model, std::function<void()> close,
     const struct {
         QString title;
         QString value;
-    } choices[] = { { tr("Left (counter-rotate)"), u"left"_s }, { tr("Right (forward rotate)"), u"right"_s } };
+    } choices[]
+        = { { tr("Left (counter-rotate)"), u"left"_s }, { tr("Right (forward rotate)"), u"right"_s } };
     for (const auto& choice : choices) {
         auto* segment = new QPushButton(choice.title, segments);
         segment->setCheckable(true);
@@ -130,9 +133,12 @@ TiltIconsOptions::TiltIconsOptions(AppModel& model, std::function<void()> close,
     column->addWidget(areasTitle);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(28);
-    const TiltIconsArea firstColumn[] { TiltIconsArea::taskbar, TiltIconsArea::startMenu, TiltIconsArea::quicklyLaunch };
-    const TiltIconsArea secondColumn[] { TiltIconsArea::zoom, TiltIconsArea::swell, TiltIconsArea::workspaces };
-    for (const auto& areas : { std::span<const TiltIconsArea>(firstColumn), std::span<const TiltIconsArea>(secondColumn) }) {
+    const TiltIconsArea firstColumn[] { TiltIconsArea::taskbar, TiltIconsArea::startMenu,
+        TiltIconsArea::quicklyLaunch };
+    const TiltIconsArea secondColumn[] { TiltIconsArea::zoom, TiltIconsArea::swell,
+        TiltIconsArea::workspaces };
+    for (const auto& areas :
+        { std::span<const TiltIconsArea>(firstColumn), std::span<const TiltIconsArea>(secondColumn) }) {
         auto* boxes = new QVBoxLayout;
         boxes->setSpacing(8);
         for (const TiltIconsArea area : areas) {
@@ -140,7 +146,8 @@ TiltIconsOptions::TiltIconsOptions(AppModel& model, std::function<void()> close,
             // "&" marks a shortcut in a button's text; the labels mean the character.
             auto* box = new QCheckBox(QString(entry.label).replace(u'&', u"&&"_s), this);
             box->setObjectName(entry.key());
-            connect(box, &QCheckBox::toggled, this, [this, area](bool on) { setTiltIconsAreaOn(model_, area, on); });
+            connect(box, &QCheckBox::toggled, this,
+                [this, area](bool on) { setTiltIconsAreaOn(model_, area, on); });
             areas_.append(box);
             boxes->addWidget(box);
         }
@@ -157,12 +164,15 @@ TiltIconsOptions::TiltIconsOptions(AppModel& model, std::function<void()> close,
     column->addWidget(caption);
     column->addStretch(1);
 
-    connect(enabled_, &QCheckBox::toggled, this, [this](bool on) { model_.set(setting::tiltIconsEnabled, on); });
-    connect(direction_, &QButtonGroup::buttonClicked, this,
-        [this](QAbstractButton* b) { model_.set(setting::tiltIconsDirection, b->property("value").toString()); });
+    connect(
+        enabled_, &QCheckBox::toggled, this, [this](bool on) { model_.set(setting::tiltIconsEnabled, on); });
+    connect(direction_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* b) {
+        model_.set(setting::tiltIconsDirection, b->property("value").toString());
+    });
     connect(degrees_, &QSlider::valueChanged, this,
         [this](int value) { model_.set(setting::tiltIconsDegrees, double(value)); });
-    connect(reset, &QPushButton::clicked, this, [this] { model_.set(setting::tiltIconsDegrees, defaultTiltDegrees); });
+    connect(reset, &QPushButton::clicked, this,
+        [this] { model_.set(setting::tiltIconsDegrees, defaultTiltDegrees); });
     connect(done, &QPushButton::clicked, this, [this] {
         if (close_)
             close_();
@@ -186,8 +196,8 @@ void TiltIconsOptions::showModel()
     for (QCheckBox* box : areas_) {
         const QSignalBlocker block(box);
         const auto& areas = tiltIconsAreas();
-        const auto it = std::find_if(
-            areas.begin(), areas.end(), [box](const TiltIconsAreaEntry& e) { return e.key() == box->objectName(); });
+        const auto it = std::find_if(areas.begin(), areas.end(),
+            [box](const TiltIconsAreaEntry& e) { return e.key() == box->objectName(); });
         box->setChecked(tiltIconsAreaOn(model_, it->area));
     }
 }

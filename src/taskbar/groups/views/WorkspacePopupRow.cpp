@@ -1,14 +1,15 @@
 #include "taskbar/groups/views/WorkspacePopupRow.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/IconTilt.h"
+#include "appearance/NotificationBadge.h"
+#include "appearance/views/NotificationBadgePainter.h"
 #include "appearance/views/TaskbarColorSurface.h"
 #include "model/AppModel.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
-#include "taskbar/effects/NotificationBadge.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/StripGrow.h"
-#include "taskbar/effects/TaskbarRoutines.h"
-#include "taskbar/effects/views/NotificationBadgePainter.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/WorkspaceRowMenu.h"
@@ -84,7 +85,8 @@ WorkspacePopupRow::WorkspacePopupRow(Services services, TaskbarPalette ink, Mana
       dismiss_(std::move(dismiss)),
       title_(tracking::workspaceDisplayTitle(services.model, workspace_)),
       // The current one is marked in the log, as its check mark shows it.
-      paintNote_(u"workspaceRow:"_s + workspace_.id + (workspace_.isCurrent ? u"*"_s : QString()) + u' ' + title_)
+      paintNote_(lcTaskbar(),
+          u"workspaceRow:"_s + workspace_.id + (workspace_.isCurrent ? u"*"_s : QString()) + u' ' + title_)
 {
     Q_ASSERT(QThread::currentThread() == thread());
     setObjectName(u"workspaceRow:"_s + workspace_.id);
@@ -112,7 +114,8 @@ WorkspacePopupRow::WorkspacePopupRow(Services services, TaskbarPalette ink, Mana
                 close();
             c->run(taskbar::WorkspaceCommand::Unfullscreen, ws);
         });
-        close_ = new SymbolButton(u"xmark"_s, 9, GlyphWeight::Bold, QColor::fromRgbF(1.0f, 0.18f, 0.18f), this);
+        close_
+            = new SymbolButton(u"xmark"_s, 9, GlyphWeight::Bold, QColor::fromRgbF(1.0f, 0.18f, 0.18f), this);
         close_->setObjectName(u"close"_s);
         close_->setAccessibleName(tr("Close"));
         close_->setFixedSize(closeSize);
@@ -132,7 +135,8 @@ WorkspacePopupRow::WorkspacePopupRow(Services services, TaskbarPalette ink, Mana
             close();
     });
     if (face_.strip.kind == GroupStrip::Kind::Current && services_.pulse && services_.platform) {
-        grow_ = std::make_unique<StripGrow>(face_.strip.height, *services_.pulse, services_.model, *services_.platform);
+        grow_ = std::make_unique<StripGrow>(
+            face_.strip.height, *services_.pulse, services_.model, *services_.platform);
         connect(grow_.get(), &StripGrow::changed, this, qOverload<>(&QWidget::update));
     }
     layoutButtons();
@@ -184,7 +188,8 @@ void WorkspacePopupRow::layoutButtons()
 
 void WorkspacePopupRow::fillContextMenu(QMenu& menu)
 {
-    fillWorkspaceRowMenu(menu, services_.model, services_.commands, workspace_, dismiss_);
+    fillWorkspaceRowMenu(
+        menu, services_.model, services_.commands, services_.colorPicker, workspace_, dismiss_);
 }
 
 void WorkspacePopupRow::contextMenuEvent(QContextMenuEvent* event)
@@ -233,17 +238,19 @@ void WorkspacePopupRow::paintEvent(QPaintEvent*)
     const QRectF iconBox(label.left(), (height() - iconSide) / 2.0, iconSide, iconSide);
     icons_.paintWorkspaceAwareTaskIcon(p, iconBox, icon_, face_.applicationIcon, model.iconElementOpacity(),
         ink_.color(),
-        iconTiltRotation(model, TiltIconsArea::workspaces, layoutDirection() == Qt::RightToLeft));
+        appearance::iconTiltRotation(
+            model, appearance::TiltIconsArea::workspaces, layoutDirection() == Qt::RightToLeft));
     if (face_.badge) {
-        const auto layout = notificationBadgeLayout(face_.badgeStyle, 10, false, true, false,
+        const auto layout = appearance::notificationBadgeLayout(face_.badgeStyle, 10, false, true, false,
             !services_.commands.customBadgeImage().isNull(), model.notificationBadgeImageOpacity());
         if (!layout.drawsNothing()) {
             // Over the icon's top-leading corner.
             QRectF frame(QPointF(0, 0), layout.frame);
             frame.moveCenter(iconBox.topLeft() + layout.offset);
-            const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+            const appearance::NotificationBadgeLook look { appearance::badgeColorFromSetting(
+                                                               model.notificationBadgeColor()),
                 model.iconElementOpacity(), ink_.color(), services_.commands.customBadgeImage() };
-            paintNotificationBadge(p, frame, layout, look);
+            appearance::paintNotificationBadge(p, frame, layout, look);
         }
     }
 
@@ -262,7 +269,8 @@ void WorkspacePopupRow::paintEvent(QPaintEvent*)
         p.drawText(QRectF(x, y, 200, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, *face_.timeText);
         double w = m.horizontalAdvance(*face_.timeText);
         if (face_.dayText) {
-            p.drawText(QRectF(x, y + lineHeight, 200, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, *face_.dayText);
+            p.drawText(
+                QRectF(x, y + lineHeight, 200, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, *face_.dayText);
             w = std::max(w, m.horizontalAdvance(*face_.dayText));
         }
         p.restore();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/TaskRecords.h"
+#include "shell/views/StatusPaintNote.h"
 #include "taskbar/effects/TaskbarPalette.h"
 #include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/WorkspaceRowRules.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -13,6 +13,10 @@
 #include <memory>
 
 class QMenu;
+
+namespace deze::appearance {
+class TabSystemColorPicker;
+}
 
 namespace deze {
 
@@ -37,6 +41,8 @@ public:
     struct Services {
         AppModel& model;
         taskbar::TaskCommands& commands;
+        // What the menu's "Color Picker…" entries open.
+        appearance::TabSystemColorPicker& colorPicker;
         // The taskbar's reveal pulse and the clock it runs on: the current strip grows on each
         // reveal; without them it stays still.
         platform::Platform* platform = nullptr;
@@ -83,7 +89,7 @@ private:
     QAbstractButton* chevron_ = nullptr;
     QAbstractButton* label_ = nullptr;
     QAbstractButton* close_ = nullptr;
-    taskbar::StatusPaintNote paintNote_;
+    shell::StatusPaintNote paintNote_;
     std::unique_ptr<StripGrow> grow_;
 };
 

@@ -30,7 +30,8 @@ QMenu* addWorkspaceTaskbarBehaviorMenu(QMenu& parent, AppModel& model, taskbar::
 }
 
 void fillWorkspaceRowMenu(QMenu& menu, AppModel& model, taskbar::TaskCommands& commands,
-    const ManagedWorkspaceTask& workspace, const std::function<void()>& dismiss)
+    appearance::TabSystemColorPicker& picker, const ManagedWorkspaceTask& workspace,
+    const std::function<void()>& dismiss)
 {
     Q_ASSERT(QThread::currentThread() == model.thread());
     taskbar::TaskCommands* c = &commands;
@@ -66,11 +67,12 @@ void fillWorkspaceRowMenu(QMenu& menu, AppModel& model, taskbar::TaskCommands& c
     const QString taskID = EntryId::workspace(ws.id).text();
     const auto temporary = model.liveTabColors().constFind(taskID);
     fillTemporaryColorMenu(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryWorkspaceColor)),
+        picker,
         temporary != model.liveTabColors().constEnd() ? std::optional<QString>(*temporary) : std::nullopt,
         [c, taskID](const std::optional<QString>& name) { c->setTabColor(taskID, name); });
     if (fullScreen)
         fillDefaultColorMenu(*addTabSubmenu(menu, defaultWorkspaceColorMenuLabel(look.applicationName)),
-            look.defaultColorName,
+            picker, look.defaultColorName,
             [c, ws](const std::optional<QString>& name) { c->setWorkspaceDefaultColor(ws, name); });
     else
         addWorkspaceTaskbarBehaviorMenu(menu, model, commands);
@@ -84,7 +86,8 @@ void fillWorkspaceRowMenu(QMenu& menu, AppModel& model, taskbar::TaskCommands& c
     });
     if (fullScreen) {
         addTabMenuItem(menu, { u"Close"_s, u"xmark"_s }, closeThen(taskbar::WorkspaceCommand::ConfirmClose));
-        addTabMenuItem(menu, { u"Quit"_s, u"power"_s }, closeThen(taskbar::WorkspaceCommand::QuitApplications));
+        addTabMenuItem(
+            menu, { u"Quit"_s, u"power"_s }, closeThen(taskbar::WorkspaceCommand::QuitApplications));
     }
 }
 

@@ -6,6 +6,10 @@
 
 class QMenu;
 
+namespace deze::appearance {
+class TabSystemColorPicker;
+}
+
 namespace deze {
 
 class AppModel;
@@ -21,8 +25,9 @@ QMenu* addWorkspaceTaskbarBehaviorMenu(QMenu& parent, AppModel& model, taskbar::
 // leaving full screen, forced placement, the behaviour, a title, its colours, opening, closing
 // and quitting; a desktop Space its title, temporary colour, the behaviour and opening.
 // `dismiss` closes the list: before leaving full screen, closing and quitting, after opening
-// and placing.
+// and placing. Its "Color Picker…" entries open `picker`.
 void fillWorkspaceRowMenu(QMenu& menu, AppModel& model, taskbar::TaskCommands& commands,
-    const ManagedWorkspaceTask& workspace, const std::function<void()>& dismiss);
+    appearance::TabSystemColorPicker& picker, const ManagedWorkspaceTask& workspace,
+    const std::function<void()>& dismiss);
 
 } // namespace deze

@@ -2,8 +2,8 @@
 
 #include "appearance/ColorValues.h"
 #include "appearance/Glyphs.h"
+#include "appearance/IconTilt.h"
 #include "model/AppModel.h"
-#include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "tracking/utilities/SmallRoutines.h"
 
@@ -18,6 +18,9 @@
 using namespace Qt::StringLiterals;
 
 namespace deze {
+
+using appearance::tiltIconsAngle;
+using appearance::TiltIconsArea;
 
 namespace {
 

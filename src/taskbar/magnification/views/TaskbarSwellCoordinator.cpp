@@ -2,11 +2,11 @@
 
 #include "appearance/ColorValues.h"
 #include "appearance/Glyphs.h"
+#include "appearance/IconTilt.h"
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
 #include "taskbar/TaskbarLog.h"
-#include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/magnification/DockRock.h"
 #include "taskbar/magnification/SwellWave.h"
 #include "taskbar/magnification/views/MagnifiedCopyPicture.h"
@@ -25,7 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
-using Curve = AnimatedValue::Curve;
+using Curve = shell::AnimatedValue::Curve;
+using appearance::tiltIconsAngle;
+using appearance::TiltIconsArea;
 
 struct TaskbarSwellCoordinator::Item {
     QPointer<SwellProbe> probe;
@@ -36,7 +38,7 @@ struct TaskbarSwellCoordinator::Item {
     QPointF position;
     double z = 1;
     double opacity = 1;
-    AnimatedValue sx { 1 }, sy { 1 }, tilt { 0 };
+    shell::AnimatedValue sx { 1 }, sy { 1 }, tilt { 0 };
     bool retiring = false;
     int revision = 0;
     bool rockFull = false, rockedFull = false, rockSettling = false;

@@ -2,7 +2,7 @@
 
 #include "platform/InputEvents.h"
 #include "platform/Scheduler.h"
-#include "taskbar/effects/AnimatedValue.h"
+#include "shell/AnimatedValue.h"
 #include "taskbar/magnification/MagnificationOptionsCache.h"
 
 #include <QHash>
@@ -108,7 +108,8 @@ private:
     Surface& surfaceFor(QWidget* window);
     void retire(Surface& surface, const void* key, Item& item);
     void shrinkCompleted(Surface& surface, const void* key, Item& item, int revision);
-    void rockInPass(const std::shared_ptr<Item>& item, const SwellCandidateGeometry& candidate, QPointF pointer);
+    void rockInPass(
+        const std::shared_ptr<Item>& item, const SwellCandidateGeometry& candidate, QPointF pointer);
     void scheduleRockStart(const std::shared_ptr<Item>& item, double delay);
     void startRock(Item& item);
     void stopRock(Item& item, bool animated);

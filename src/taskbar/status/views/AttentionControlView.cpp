@@ -2,11 +2,11 @@
 
 #include "appearance/Glyphs.h"
 #include "appearance/views/AppearanceScope.h"
+#include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "platform/Platform.h"
 #include "taskbar/TaskCommands.h"
-#include "taskbar/effects/views/NotificationBadgePainter.h"
 #include "taskbar/status/AttentionControlRules.h"
 #include "taskbar/status/views/AttentionRowButton.h"
 #include "taskbar/status/views/StatusPopover.h"
@@ -35,7 +35,7 @@ AttentionControlView::AttentionControlView(TaskbarRowsContext& context, bool com
     : QWidget(parent),
       context_(context),
       compact_(compact),
-      palette_(TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent))),
+      palette_(appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent))),
       list_(context.platform.scheduler, [this](bool shown) { listShownChanged(shown); })
 {
     setObjectName(u"attentionControl"_s);
@@ -153,7 +153,8 @@ void AttentionControlView::buildPopover()
         content->addWidget(none);
         return;
     }
-    const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+    const appearance::NotificationBadgeLook look { appearance::badgeColorFromSetting(
+                                                       model.notificationBadgeColor()),
         model.iconElementOpacity(), ink, QImage() };
     for (const auto& item : apps) {
         auto* row = new AttentionRowButton(item, badgeStyle(), look, ink, popover_);
@@ -179,7 +180,7 @@ void AttentionControlView::paintEvent(QPaintEvent*)
     const QPointF offset = attentionBadgeOffset(location, compact_, style);
     const QPointF centre = QRectF(rect()).center() + offset;
 
-    auto layout = notificationBadgeLayout(
+    auto layout = appearance::notificationBadgeLayout(
         style, 14, false, false, true, false, model.notificationBadgeImageOpacity());
     if (!layout.drawsNothing()) {
         painter.save();
@@ -199,9 +200,10 @@ void AttentionControlView::paintEvent(QPaintEvent*)
         }
         QRectF frame(QPointF(), layout.frame);
         frame.moveCenter(QPointF());
-        const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+        const appearance::NotificationBadgeLook look { appearance::badgeColorFromSetting(
+                                                           model.notificationBadgeColor()),
             model.iconElementOpacity(), palette_.color(), QImage() };
-        paintNotificationBadge(painter, frame, layout, look);
+        appearance::paintNotificationBadge(painter, frame, layout, look);
         painter.restore();
     }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/status/AttentionListState.h"
-#include "taskbar/status/views/StatusPaintNote.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QWidget>
 
@@ -41,10 +42,10 @@ private:
 
     TaskbarRowsContext& context_;
     bool compact_;
-    TaskbarPalette palette_;
+    appearance::TaskbarPalette palette_;
     AttentionListState list_;
     StatusPopover* popover_ = nullptr; // a window of its own, child of this control
-    StatusPaintNote paintNote_ { QStringLiteral("attention") };
+    shell::StatusPaintNote paintNote_ { lcTaskbar(), QStringLiteral("attention") };
 };
 
 } // namespace deze::taskbar

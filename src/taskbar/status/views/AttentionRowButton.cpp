@@ -12,7 +12,7 @@ constexpr int badgeSize = 11;
 } // namespace
 
 AttentionRowButton::AttentionRowButton(const AttentionAppItem& item, const QString& badgeStyle,
-    const NotificationBadgeLook& look, const QColor& textColor, QWidget* parent)
+    const appearance::NotificationBadgeLook& look, const QColor& textColor, QWidget* parent)
     : QAbstractButton(parent), item_(item), style_(badgeStyle), look_(look), textColor_(textColor)
 {
     setObjectName(QStringLiteral("attentionRow"));
@@ -53,13 +53,13 @@ void AttentionRowButton::paintEvent(QPaintEvent*)
     const QRect badgeArea(width() - padding - 14, 0, 14, height());
     painter.drawText(QRect(textLeft, 0, badgeArea.left() - spacing - textLeft, height()),
         Qt::AlignVCenter | Qt::AlignLeft, fontMetrics().elidedText(item_.name, Qt::ElideRight, width()));
-    const auto layout
-        = notificationBadgeLayout(style_, badgeSize, false, true, false, !look_.customImage.isNull(), 1.0);
+    const auto layout = appearance::notificationBadgeLayout(
+        style_, badgeSize, false, true, false, !look_.customImage.isNull(), 1.0);
     if (layout.drawsNothing())
         return;
     QRectF frame(QPointF(), layout.frame);
     frame.moveCenter(QRectF(badgeArea).center());
-    paintNotificationBadge(painter, frame, layout, look_);
+    appearance::paintNotificationBadge(painter, frame, layout, look_);
 }
 
 } // namespace deze::taskbar

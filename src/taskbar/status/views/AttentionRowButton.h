@@ -1,7 +1,7 @@
 #pragma once
 
+#include "appearance/views/NotificationBadgePainter.h"
 #include "model/TaskRecords.h"
-#include "taskbar/effects/views/NotificationBadgePainter.h"
 
 #include <QAbstractButton>
 
@@ -13,7 +13,7 @@ class AttentionRowButton final : public QAbstractButton {
     Q_OBJECT
 public:
     AttentionRowButton(const AttentionAppItem& item, const QString& badgeStyle,
-        const NotificationBadgeLook& look, const QColor& textColor, QWidget* parent = nullptr);
+        const appearance::NotificationBadgeLook& look, const QColor& textColor, QWidget* parent = nullptr);
 
     const AttentionAppItem& item() const { return item_; }
     QSize sizeHint() const override;
@@ -26,7 +26,7 @@ protected:
 private:
     AttentionAppItem item_;
     QString style_;
-    NotificationBadgeLook look_;
+    appearance::NotificationBadgeLook look_;
     QColor textColor_;
     bool hovered_ = false;
 };

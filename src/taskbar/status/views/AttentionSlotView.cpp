@@ -1,11 +1,11 @@
 #include "taskbar/status/views/AttentionSlotView.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/status/views/AttentionControlView.h"
 #include "taskbar/taskrow/views/OverflowChevronButton.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/HoverZoomButton.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
@@ -45,9 +45,10 @@ void AttentionSlotView::rebuild()
         auto* placeholder = new HoverZoomButton(QString(), 11, appearance::GlyphWeight::Medium, this);
         placeholder->setObjectName(u"attentionPlaceholder"_s);
         placeholder->setFixedSize(18, 14);
-        placeholder->setStyle({ TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color(),
-            context_.settings.hoverHighlights, taskbarMagnificationIsActive(model), context_.zoomScale,
-            1.0 });
+        placeholder->setStyle(
+            { appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color(),
+                context_.settings.hoverHighlights, taskbarMagnificationIsActive(model), context_.zoomScale,
+                1.0 });
         const bool marked = model.speedOverriddenBool(u"attentionList", model.showAttentionApps())
             && model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle()) != u"none"_s;
         placeholder->setLabelText(marked ? u"☷"_s : QString());

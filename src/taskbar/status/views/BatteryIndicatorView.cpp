@@ -1,6 +1,7 @@
 #include "taskbar/status/views/BatteryIndicatorView.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
@@ -9,7 +10,6 @@
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/status/views/BatteryGlyph.h"
 #include "taskbar/status/views/StatusPopover.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
@@ -127,7 +127,7 @@ void BatteryIndicatorView::buildPopover()
     popover_ = new StatusPopover(context_.platform.eventMonitors, context_.platform.scheduler, this);
     popover_->showWithoutTakingFocus();
     popover_->dismissed = [this] { popup_.close(); };
-    const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     auto* content = popover_->content();
     auto* closeRow = new QHBoxLayout;
     closeRow->setContentsMargins(8, 4, 0, 0);
@@ -200,7 +200,7 @@ void BatteryIndicatorView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const AppModel& model = context_.model;
-    const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     // Drawn 2 points back along the row.
     const QRectF frame = QRectF(rect()).translated(-2, 0);
     painter.save();

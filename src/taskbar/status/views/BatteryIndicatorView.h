@@ -1,8 +1,9 @@
 #pragma once
 
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/status/BatteryPopupState.h"
 #include "taskbar/status/BatteryRules.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QWidget>
 
@@ -47,7 +48,7 @@ private:
     bool showOverflowIndicator_;
     BatteryPopupState popup_;
     StatusPopover* popover_ = nullptr; // a window of its own, child of this control
-    StatusPaintNote paintNote_ { QStringLiteral("battery") };
+    shell::StatusPaintNote paintNote_ { lcTaskbar(), QStringLiteral("battery") };
 };
 
 } // namespace deze::taskbar

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "taskbar/status/views/StatusPaintNote.h"
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/view/views/HoverZoomButton.h"
 
 #include <QAbstractButton>
@@ -39,7 +40,7 @@ private:
     HoverZoomButton::Style style_;
     QPointF labelOffset_;
     bool hovered_ = false;
-    StatusPaintNote paintNote_;
+    shell::StatusPaintNote paintNote_ { lcTaskbar() };
 };
 
 } // namespace deze::taskbar

@@ -1,12 +1,12 @@
 #include "taskbar/status/views/ClockView.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "taskbar/status/ClockTexts.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/status/views/ClockLineButton.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
@@ -72,7 +72,7 @@ void ClockView::applyStyle()
 {
     const AppModel& model = context_.model;
     const HoverZoomButton::Style style {
-        TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color(),
+        appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color(),
         context_.settings.hoverHighlights, taskbarMagnificationIsActive(model),
         clockZoomScale(context_.zoomScale), 1.0
     };

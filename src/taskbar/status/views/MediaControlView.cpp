@@ -1,6 +1,7 @@
 #include "taskbar/status/views/MediaControlView.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
@@ -11,7 +12,6 @@
 #include "taskbar/status/MediaSettings.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/status/views/StatusPopover.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
@@ -206,7 +206,7 @@ void MediaControlView::showMenu(const QPoint& globalPos)
 
 QImage MediaControlView::popupGlyph() const
 {
-    const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     constexpr double side = 18;
     QImage image(int(side * 2), int(controlHeight * 2), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
@@ -228,7 +228,7 @@ void MediaControlView::buildPopover()
     delete popover_;
     popover_ = new StatusPopover(context_.platform.eventMonitors, context_.platform.scheduler, this);
     popover_->dismissed = [this] { state_.close(); };
-    const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     auto* content = popover_->content();
     auto* closeRow = new QHBoxLayout;
     closeRow->setContentsMargins(8, 4, 0, 0);
@@ -272,7 +272,7 @@ void MediaControlView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const AppModel& model = context_.model;
-    const QColor ink = TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     const bool brightness = kind_ == Kind::Brightness;
     const QRectF frame(leadingShift(kind_), 0, glyphWidth, controlHeight);
     const QPointF c = frame.center();

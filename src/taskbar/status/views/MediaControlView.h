@@ -1,7 +1,8 @@
 #pragma once
 
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/status/MediaControlState.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -64,7 +65,7 @@ private:
     QPointer<QLabel> percent_;
     QPointer<QLabel> glyph_;
     bool syncing_ = false;
-    StatusPaintNote paintNote_;
+    shell::StatusPaintNote paintNote_ { lcTaskbar() };
 };
 
 } // namespace deze::taskbar

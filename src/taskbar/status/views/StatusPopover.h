@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/EventMonitors.h"
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/status/StatusPopupEdge.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -66,7 +67,7 @@ private:
     PopupArrowEdge edge_ = PopupArrowEdge::Top;
     platform::EventMonitorId monitor_ = 0;
     bool placing_ = false;
-    StatusPaintNote paintNote_ { QStringLiteral("popup") };
+    shell::StatusPaintNote paintNote_ { lcTaskbar(), QStringLiteral("popup") };
 };
 
 } // namespace deze::taskbar

@@ -1,8 +1,8 @@
 #include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
 
 #include "model/NotificationCenter.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/groups/GroupTabRules.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,7 +25,7 @@ bool ExternalGroupHoverOpener::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::DragEnter: {
         auto* enter = static_cast<QDragEnterEvent*>(event);
-        if (!ExternalHoverOnlyDropTarget::isOutsideDrag(enter->mimeData()))
+        if (!shell::ExternalHoverOnlyDropTarget::isOutsideDrag(enter->mimeData()))
             return false;
         enter->setDropAction(Qt::CopyAction);
         enter->accept();
@@ -34,14 +34,14 @@ bool ExternalGroupHoverOpener::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::DragMove: {
         auto* move = static_cast<QDragMoveEvent*>(event);
-        if (!ExternalHoverOnlyDropTarget::isOutsideDrag(move->mimeData()))
+        if (!shell::ExternalHoverOnlyDropTarget::isOutsideDrag(move->mimeData()))
             return false;
         move->setDropAction(Qt::CopyAction);
         move->accept();
         return true;
     }
     case QEvent::Drop:
-        if (!ExternalHoverOnlyDropTarget::isOutsideDrag(static_cast<QDropEvent*>(event)->mimeData()))
+        if (!shell::ExternalHoverOnlyDropTarget::isOutsideDrag(static_cast<QDropEvent*>(event)->mimeData()))
             return false;
         static_cast<QDropEvent*>(event)->ignore();
         return true;

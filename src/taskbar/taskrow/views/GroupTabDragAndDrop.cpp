@@ -1,10 +1,9 @@
 #include "taskbar/taskrow/views/GroupTabDragAndDrop.h"
 
 #include "model/EntryId.h"
-
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -25,7 +24,8 @@ constexpr double dragDistance = 8;
 bool isOwnDrag(const QDropEvent& event)
 {
     const QMimeData* mime = event.mimeData();
-    return event.source() && mime->hasFormat(ExternalHoverOnlyDropTarget::ownDragFormat) && mime->hasText();
+    return event.source() && mime->hasFormat(shell::ExternalHoverOnlyDropTarget::ownDragFormat)
+        && mime->hasText();
 }
 } // namespace
 
@@ -117,7 +117,7 @@ void GroupTabDragAndDrop::startDrag()
     row_.beginDrag(key, windows);
     auto* mime = new QMimeData;
     mime->setText(key);
-    mime->setData(ExternalHoverOnlyDropTarget::ownDragFormat, QByteArray("1"));
+    mime->setData(shell::ExternalHoverOnlyDropTarget::ownDragFormat, QByteArray("1"));
     auto* drag = new QDrag(&tab_);
     drag->setMimeData(mime);
     drag->setPixmap(tab_.grab());

@@ -1,10 +1,10 @@
 #include "taskbar/taskrow/views/OverflowChevronButton.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "taskbar/taskrow/OverflowChevron.h"
 #include "taskbar/view/OverflowRowHover.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/HoverZoomButton.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
@@ -84,8 +84,10 @@ HoverZoomButton* makeOverflowChevronButton(TaskbarRowsContext& context, bool top
         chevron->setSymbol(OverflowChevron::symbol(topTaskbar,
             OverflowChevron::expanded(model.autoHideOverflow(), context.hover.state().overflowLatchedOpen,
                 model.taskRowsExpanded())));
-        chevron->setStyle({ TaskbarPalette::fromContext(appearance::AppearanceScope::of(chevron)).color(),
-            context.settings.hoverHighlights, taskbarMagnificationIsActive(model), context.zoomScale, 1.0 });
+        chevron->setStyle(
+            { appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(chevron)).color(),
+                context.settings.hoverHighlights, taskbarMagnificationIsActive(model), context.zoomScale,
+                1.0 });
     };
     follow();
     QObject::connect(&context.model, &AppModel::changed, chevron, follow);

@@ -1,9 +1,9 @@
 #include "taskbar/taskrow/views/OverflowRowEndCap.h"
 
 #include "appearance/Glyphs.h"
+#include "platform/Platform.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/effects/views/MenuTitle.h"
-#include "platform/Platform.h"
 #include "taskbar/status/DisplayAwakeSession.h"
 
 #include <QContextMenuEvent>
@@ -134,7 +134,7 @@ void OverflowRowEndCap::zoomTo(double scale)
     if (scale_.target() == scale)
         return;
     platform::Clock& clock = platform_->clock;
-    scale_.animate(scale, clock.monotonicNow(), look_.zoomDuration, AnimatedValue::Curve::easeInOut);
+    scale_.animate(scale, clock.monotonicNow(), look_.zoomDuration, shell::AnimatedValue::Curve::easeInOut);
     repaint_.keepTicking(
         platform_->scheduler, [this] { update(); },
         [this, &clock] { return scale_.isAnimating(clock.monotonicNow()); });

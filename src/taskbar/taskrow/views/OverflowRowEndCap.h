@@ -1,7 +1,8 @@
 #pragma once
 
-#include "taskbar/status/views/StatusPaintNote.h"
-#include "taskbar/effects/AnimatedValue.h"
+#include "shell/AnimatedValue.h"
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -70,10 +71,10 @@ private:
     taskbar::DisplayAwakeSession* session_;
     Look look_;
     bool hovering_ = false;
-    taskbar::StatusPaintNote paintNote_;
+    shell::StatusPaintNote paintNote_ { lcTaskbar() };
     platform::Platform* platform_;
-    AnimatedValue scale_ { 1.0 };
-    FrameTicker repaint_;
+    shell::AnimatedValue scale_ { 1.0 };
+    shell::FrameTicker repaint_;
 };
 
 } // namespace deze

@@ -2,21 +2,21 @@
 
 #include "appearance/CustomIcons.h"
 #include "appearance/Glyphs.h"
+#include "appearance/IconTilt.h"
+#include "appearance/NotificationBadge.h"
+#include "appearance/views/NotificationBadgePainter.h"
 #include "launchers/QuicklyLaunchRow.h"
 #include "model/AppModel.h"
 #include "shell/Requests.h"
 #include "shell/views/BarMenu.h"
-#include "taskbar/effects/TaskbarRoutines.h"
-#include "taskbar/effects/NotificationBadge.h"
-#include "taskbar/effects/views/DropShadow.h"
+#include "shell/views/DropShadow.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/effects/views/MenuTitle.h"
-#include "taskbar/effects/views/NotificationBadgePainter.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 #include "tracking/actions/AttentionIndicators.h"
 
 #include <QContextMenuEvent>
@@ -87,7 +87,8 @@ void QuicklyLaunchItemButton::magnifyWith(TaskbarSwellCoordinator& swell)
     v.flippedX = mirrorsQuicklyLaunchIcon(item_.kind, v.location);
     takeTextLook(v, *this);
     v.mode = method;
-    v.profile = magnificationProfile(swell.magnificationOptions().read(model.taskbarMagnificationOptions()), method);
+    v.profile = magnificationProfile(
+        swell.magnificationOptions().read(model.taskbarMagnificationOptions()), method);
     if (method == u"Swell")
         v.profile.amount *= 0.6;
     v.coverContent = true;
@@ -126,14 +127,14 @@ void QuicklyLaunchItemButton::paintItem(QPainter& p, const QRectF& icon)
         p.scale(-1, 1);
         p.translate(-icon.center());
     }
-    const double tilt
-        = iconTiltRotation(model, TiltIconsArea::quicklyLaunch, layoutDirection() == Qt::RightToLeft);
+    const double tilt = appearance::iconTiltRotation(
+        model, appearance::TiltIconsArea::quicklyLaunch, layoutDirection() == Qt::RightToLeft);
     const double opacity = model.iconElementOpacity();
     if (covered_) {
         // The magnifier's copy stands in for the icon.
     } else if (template_.isTemplate()) {
         // A shape takes the bar's text colour, kept per colour and opacity.
-        const taskbar::TaskbarPalette& ink = row_.ink();
+        const appearance::TaskbarPalette& ink = row_.ink();
         const QString key = appearance::CustomIcons::glyphTintColorKey(
             ink.light ? ink.storedColor : u"#FFFFFF"_s, ink.opacity);
         template_.paint(p, icon, ink.color(), key, opacity, tilt);
@@ -160,7 +161,7 @@ void QuicklyLaunchItemButton::paintBadge(QPainter& p, const QRectF& icon)
     const AppModel& model = row_.model();
     const QString style = model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle());
     const QImage custom = row_.launchers().customBadgeImage();
-    const auto layout = notificationBadgeLayout(
+    const auto layout = appearance::notificationBadgeLayout(
         style, 10, false, false, false, !custom.isNull(), model.notificationBadgeImageOpacity());
     if (layout.drawsNothing())
         return;
@@ -181,9 +182,10 @@ void QuicklyLaunchItemButton::paintBadge(QPainter& p, const QRectF& icon)
         p.scale(1, -1);
         p.translate(-c);
     }
-    const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+    const appearance::NotificationBadgeLook look { appearance::badgeColorFromSetting(
+                                                       model.notificationBadgeColor()),
         model.iconElementOpacity(), row_.ink().color(), custom };
-    paintNotificationBadge(p, frame, layout, look);
+    appearance::paintNotificationBadge(p, frame, layout, look);
     p.restore();
 }
 
@@ -193,8 +195,9 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const AppModel& model = row_.model();
     const QRectF icon((width() - side_) / 2.0, (height() - side_) / 2.0, side_, side_);
-    const QuicklyLaunchItemShadow shadow = quicklyLaunchItemShadow(model.taskbarLocation(), model.topBufferShadowEnabled(),
-        model.topBufferShadowOpacity(), model.topBufferShadowBlur(), model.topBufferShadowHeight());
+    const QuicklyLaunchItemShadow shadow
+        = quicklyLaunchItemShadow(model.taskbarLocation(), model.topBufferShadowEnabled(),
+            model.topBufferShadowOpacity(), model.topBufferShadowBlur(), model.topBufferShadowHeight());
     if (shadow.enabled) {
         // On a top bar the item casts its shadow below it.
         const double dpr = std::max(p.deviceTransform().map(QLineF(0, 0, 1, 0)).length(), 1.0);
@@ -211,7 +214,8 @@ void QuicklyLaunchItemButton::paintEvent(QPaintEvent*)
         const ShadowKey key { shadow.opacity, shadow.blur, shadow.offset, dpr };
         if (shadowKey_ != key || layer != shadowSource_) {
             shadowSource_ = layer;
-            addDropShadow(layer, QColor::fromRgbF(0, 0, 0, float(shadow.opacity)), shadow.blur, shadow.offset);
+            shell::addDropShadow(
+                layer, QColor::fromRgbF(0, 0, 0, float(shadow.opacity)), shadow.blur, shadow.offset);
             shadowed_ = layer;
             shadowKey_ = key;
         }
@@ -302,7 +306,7 @@ void QuicklyLaunchItemButton::startDrag()
     row_.beginItemDrag(item_.id);
     auto* mime = new QMimeData;
     mime->setText(item_.id);
-    mime->setData(ExternalHoverOnlyDropTarget::ownDragFormat, QByteArray("1"));
+    mime->setData(shell::ExternalHoverOnlyDropTarget::ownDragFormat, QByteArray("1"));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(grab());
@@ -405,7 +409,7 @@ void QuicklyLaunchItemButton::dropEvent(QDropEvent* event)
 // --- the row ---
 
 QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler,
-    launchers::QuicklyLaunchRow& launchers, shell::Requests& requests, taskbar::TaskbarPalette ink,
+    launchers::QuicklyLaunchRow& launchers, shell::Requests& requests, appearance::TaskbarPalette ink,
     QWidget* parent)
     : QWidget(parent),
       model_(model),
@@ -681,7 +685,7 @@ void QuicklyLaunchView::dragEnterEvent(QDragEnterEvent* event)
         return event->ignore();
     heldFiles_ = localFiles(mime);
     // Lit for drags from elsewhere; the row's own items show their insertion bars instead.
-    dropTargeted_ = !mime.hasFormat(ExternalHoverOnlyDropTarget::ownDragFormat);
+    dropTargeted_ = !mime.hasFormat(shell::ExternalHoverOnlyDropTarget::ownDragFormat);
     update();
     event->acceptProposedAction();
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/TemplateImages.h"
 #include "model/LauncherRecords.h"
-#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
-#include "taskbar/status/views/StatusPaintNote.h"
+#include "shell/ExternalTaskHoverCoordinator.h"
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "taskbar/taskrow/TemplateIcon.h"
-#include "taskbar/view/TaskbarPalette.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -81,7 +82,7 @@ private:
     bool hovered_ = false;
     TaskbarOriginalIcon bitmap_;
     TemplateIcon template_;
-    taskbar::StatusPaintNote note_;
+    shell::StatusPaintNote note_ { lcTaskbar() };
     std::optional<QPointF> pressAt_;
     SwellProbe* probe_ = nullptr;
     bool covered_ = false;
@@ -106,13 +107,13 @@ class QuicklyLaunchView final : public QWidget {
     Q_OBJECT
 public:
     QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler, launchers::QuicklyLaunchRow& launchers,
-        shell::Requests& requests, taskbar::TaskbarPalette ink, QWidget* parent = nullptr);
+        shell::Requests& requests, appearance::TaskbarPalette ink, QWidget* parent = nullptr);
     ~QuicklyLaunchView() override;
 
     AppModel& model() const { return model_; }
     launchers::QuicklyLaunchRow& launchers() const { return launchers_; }
-    const taskbar::TaskbarPalette& ink() const { return ink_; }
-    ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
+    const appearance::TaskbarPalette& ink() const { return ink_; }
+    shell::ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
     // Which of the items' icons are shapes, for every item the row makes.
     appearance::TemplateImages& templateImages() { return templateImages_; }
     QList<QuicklyLaunchItemButton*> itemButtons() const;
@@ -167,8 +168,8 @@ private:
     AppModel& model_;
     launchers::QuicklyLaunchRow& launchers_;
     shell::Requests& requests_;
-    taskbar::TaskbarPalette ink_;
-    ExternalTaskHoverCoordinator hoverActions_;
+    appearance::TaskbarPalette ink_;
+    shell::ExternalTaskHoverCoordinator hoverActions_;
     appearance::TemplateImages templateImages_;
     QList<QuicklyLaunchItem> items_;
     QList<QPointer<QuicklyLaunchItemButton>> buttons_;

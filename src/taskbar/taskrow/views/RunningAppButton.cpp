@@ -1,25 +1,26 @@
 #include "taskbar/taskrow/views/RunningAppButton.h"
 
 #include "appearance/ColorValues.h"
+#include "appearance/IconTilt.h"
+#include "appearance/NotificationBadge.h"
+#include "appearance/TabColors.h"
 #include "appearance/views/AppearanceScope.h"
+#include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "platform/Platform.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/BadgeLightning.h"
-#include "taskbar/effects/NotificationBadge.h"
 #include "taskbar/effects/StripGrow.h"
 #include "taskbar/effects/views/CloseGlyph.h"
-#include "taskbar/effects/views/NotificationBadgePainter.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
+#include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
+#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
-#include "taskbar/effects/views/TaskIconPainter.h"
-#include "taskbar/groups/TabColors.h"
-#include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
-#include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -32,6 +33,9 @@
 using namespace Qt::StringLiterals;
 
 namespace deze {
+
+using appearance::iconTiltRotation;
+using appearance::TiltIconsArea;
 
 namespace {
 
@@ -241,9 +245,9 @@ void RunningAppButton::paintBadge(QPainter& painter) const
         return;
     const AppModel& model = services_.model;
     const QString& style = config_.notificationBadgeStyle;
-    auto layout = notificationBadgeLayout(style, 13, true, true, false, !config_.customBadgeImage.isNull(),
-        model.notificationBadgeImageOpacity());
-    layout.text = notificationBadgeDotText(config_.item.notificationBadgeLabel);
+    auto layout = appearance::notificationBadgeLayout(style, 13, true, true, false,
+        !config_.customBadgeImage.isNull(), model.notificationBadgeImageOpacity());
+    layout.text = appearance::notificationBadgeDotText(config_.item.notificationBadgeLabel);
     if (layout.drawsNothing())
         return;
     const bool bottom = isTopLocation(config_.taskbarLocation);
@@ -253,23 +257,24 @@ void RunningAppButton::paintBadge(QPainter& painter) const
     frame = mirrored(frame, width(), rtl);
     painter.save();
     const QPointF c = frame.center();
-    switch (badgeTurn(style, config_.taskbarLocation)) {
-    case BadgeTurn::none:
+    switch (appearance::badgeTurn(style, config_.taskbarLocation)) {
+    case appearance::BadgeTurn::none:
         break;
-    case BadgeTurn::flipVertically:
+    case appearance::BadgeTurn::flipVertically:
         painter.translate(c);
         painter.scale(1, -1);
         painter.translate(-c);
         break;
-    case BadgeTurn::quarterTurnBack:
+    case appearance::BadgeTurn::quarterTurnBack:
         painter.translate(c);
         painter.rotate(-90);
         painter.translate(-c);
         break;
     }
-    const NotificationBadgeLook look { badgeColorFromSetting(model.notificationBadgeColor()),
+    const appearance::NotificationBadgeLook look { appearance::badgeColorFromSetting(
+                                                       model.notificationBadgeColor()),
         model.iconElementOpacity(), ink_.color(), config_.customBadgeImage };
-    paintNotificationBadge(painter, frame, layout, look);
+    appearance::paintNotificationBadge(painter, frame, layout, look);
     painter.restore();
 }
 
@@ -286,7 +291,7 @@ void RunningAppButton::paintTab(QPainter& painter, bool forZoom) const
         paintCompactButtonBackground(painter, box, model, ink_,
             { .isActive = active,
                 .inverted = config_.invertHighlight,
-                .customColor = tabDisplayColor(config_.customColorName),
+                .customColor = appearance::tabDisplayColor(config_.customColorName),
                 .customColorOpacity = config_.customColorOpacity,
                 .fallbackColor = std::nullopt });
         paintStrip(painter);

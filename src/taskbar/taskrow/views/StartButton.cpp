@@ -1,11 +1,12 @@
 #include "taskbar/taskrow/views/StartButton.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/StartButtonGlyph.h"
 #include "model/AppModel.h"
-#include "taskbar/magnification/MagnificationOptions.h"
-#include "taskbar/magnification/views/SwellProbe.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/effects/views/MenuTitle.h"
+#include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
@@ -277,7 +278,7 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, St
     bool highlightsEnabled, QWidget* parent, TaskbarSwellCoordinator* swell)
 {
     StartButton::Look look;
-    look.icon = startButtonGlyph(model.startIconChoice(), model.customStartIcon());
+    look.icon = appearance::startButtonGlyph(model.startIconChoice(), model.customStartIcon());
     look.iconSize = model.appContainerIconSize();
     look.locked = model.lockApplicationsContainerToTaskbar();
     look.taskbarLocation = model.taskbarLocation();

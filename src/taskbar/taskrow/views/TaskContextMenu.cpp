@@ -1,15 +1,15 @@
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/TabColors.h"
+#include "appearance/views/TabSystemColorPicker.h"
 #include "model/EntryId.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/groups/ColorMenuRules.h"
-#include "taskbar/groups/TabColors.h"
 #include "taskbar/groups/views/ColorMenus.h"
 #include "taskbar/groups/views/TabMenuItemViews.h"
-#include "taskbar/groups/views/TabSystemColorPicker.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 
 #include <QColorDialog>
@@ -25,6 +25,7 @@ namespace deze {
 namespace {
 
 using Config = RunningAppButton::Config;
+using appearance::TabSystemColorPicker;
 using taskbar::TaskCommand;
 using taskbar::TaskCommands;
 using ColorSetter = std::function<void(const std::optional<QString>&)>;
@@ -56,15 +57,16 @@ QMenu* submenu(QMenu& parent, const QString& title, const QString& symbol)
 }
 
 // The colour lists are the shared colour menus; the picker is the program's one panel.
-void fillTemporaryList(QMenu& menu, const Config& button, QWidget*, const ColorSetter& set)
+void fillTemporaryList(
+    QMenu& menu, const Config& button, TabSystemColorPicker& picker, const ColorSetter& set)
 {
-    fillTemporaryColorMenu(menu, button.customColorName, set);
+    fillTemporaryColorMenu(menu, picker, button.customColorName, set);
 }
 
-void fillDefaultList(QMenu& menu, const Config& button, QWidget*, const ColorSetter& set,
+void fillDefaultList(QMenu& menu, const Config& button, TabSystemColorPicker& picker, const ColorSetter& set,
     const std::function<void()>& recommended)
 {
-    fillDefaultColorMenu(menu, button.customColorName, set, recommended);
+    fillDefaultColorMenu(menu, picker, button.customColorName, set, recommended);
 }
 
 void fillOpacityList(QMenu& menu, const std::function<void(double)>& set)
@@ -107,8 +109,8 @@ void addApplicationMenu(QMenu& parent, const Config& b, TaskCommands& commands, 
 {
     QMenu* menu = addTabSubmenu(parent, applicationMenuLabel(b.item));
     const RunningAppItem item = b.item;
-    addTabMenuItem(
-        *menu, TabMenuItem::open, workspace ? b.action : command(commands, TaskCommand::OpenApplication, item));
+    addTabMenuItem(*menu, TabMenuItem::open,
+        workspace ? b.action : command(commands, TaskCommand::OpenApplication, item));
     addTabMenuItem(*menu, TabMenuItem::newWindow, command(commands, TaskCommand::NewWindow, item));
     addTabMenuItem(*menu, TabMenuItem::newTab, command(commands, TaskCommand::NewTab, item));
     menu->addSeparator();
@@ -140,7 +142,7 @@ void addParentGroupEntries(QMenu& menu, const Config& b)
     addTabMenuItem(menu, TabMenuItem::addApplicationToFavorites, b.addFavorite);
 }
 
-void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidget* owner)
+void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskCommands& commands, TabSystemColorPicker& picker)
 {
     addApplicationMenu(menu, b, commands, true);
     menu.addSeparator();
@@ -152,7 +154,7 @@ void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWi
         addNewGroupEntries(menu, b);
     addParentGroupEntries(menu, b);
     menu.addSeparator();
-    addColorOptionsMenu(menu, b, false, owner);
+    addColorOptionsMenu(menu, b, false, picker);
     addTabMenuItem(menu, TabMenuItem::colorAndIconSettings, b.openColorSettings);
     menu.addSeparator();
     addTabMenuItem(menu, TabMenuItem::open, b.action);
@@ -161,7 +163,7 @@ void fillWorkspaceMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWi
     addTabMenuItem(menu, TabMenuItem::closeTab, b.close);
 }
 
-void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidget* owner)
+void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, TabSystemColorPicker& picker)
 {
     const RunningAppItem item = b.item;
     addApplicationMenu(menu, b, commands, false);
@@ -184,7 +186,7 @@ void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidge
         addParentGroupEntries(menu, b);
         menu.addSeparator();
     }
-    addColorOptionsMenu(menu, b, true, owner);
+    addColorOptionsMenu(menu, b, true, picker);
     if (b.setDefaultColor)
         addTabMenuItem(menu, TabMenuItem::colorAndIconSettings, b.openColorSettings);
     menu.addSeparator();
@@ -197,51 +199,54 @@ void fillWindowMenu(QMenu& menu, const Config& b, TaskCommands& commands, QWidge
 
 QString customColorName(const QColor& color)
 {
-    return customTabColorName(color).value_or(u"Custom:#000000"_s);
+    return appearance::customTabColorName(color).value_or(u"Custom:#000000"_s);
 }
 
-void fillColorOptionsMenu(QMenu& menu, const Config& b, bool offerAppDefault, QWidget* owner)
+void fillColorOptionsMenu(QMenu& menu, const Config& b, bool offerAppDefault, TabSystemColorPicker& picker)
 {
     const RunningAppItem& item = b.item;
     if (EntryId::kindOf(item.id) == EntryId::Kind::Workspace) {
-        fillTemporaryList(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryWorkspaceColor)), b, owner,
-            b.setCustomColor);
+        fillTemporaryList(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryWorkspaceColor)), b,
+            picker, b.setCustomColor);
         if (b.setDefaultColor) {
             const auto application = item.bundleIdentifier ? std::optional(item.appName) : std::nullopt;
-            fillDefaultList(*addTabSubmenu(menu, defaultWorkspaceColorMenuLabel(application)), b, owner,
+            fillDefaultList(*addTabSubmenu(menu, defaultWorkspaceColorMenuLabel(application)), b, picker,
                 b.setDefaultColor, {});
         }
     } else {
-        fillTemporaryList(
-            *addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryTabColor)), b, owner, b.setCustomColor);
+        fillTemporaryList(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::temporaryTabColor)), b, picker,
+            b.setCustomColor);
         if (b.setTemporaryAppColor)
-            fillTemporaryList(
-                *addTabSubmenu(menu, temporaryAppColorMenuLabel(item.appName)), b, owner, b.setTemporaryAppColor);
+            fillTemporaryList(*addTabSubmenu(menu, temporaryAppColorMenuLabel(item.appName)), b, picker,
+                b.setTemporaryAppColor);
         if (b.setDefaultColor && offerAppDefault)
-            fillDefaultList(*addTabSubmenu(menu, defaultAppColorMenuLabel(item.appName)), b, owner,
+            fillDefaultList(*addTabSubmenu(menu, defaultAppColorMenuLabel(item.appName)), b, picker,
                 b.setDefaultColor, b.setRecommendedColor);
     }
     if (b.setDefaultColor)
-        fillOpacityList(*addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::taskTransparency)), b.setColorOpacity);
+        fillOpacityList(
+            *addTabSubmenu(menu, colorMenuLabel(ColorMenuItem::taskTransparency)), b.setColorOpacity);
 }
 
-QMenu* addColorOptionsMenu(QMenu& parent, const Config& button, bool offerAppDefault, QWidget* owner)
+QMenu* addColorOptionsMenu(
+    QMenu& parent, const Config& button, bool offerAppDefault, TabSystemColorPicker& picker)
 {
     QMenu* menu = addTabSubmenu(parent, colorMenuLabel(ColorMenuItem::colorOptions));
-    fillColorOptionsMenu(*menu, button, offerAppDefault, owner);
+    fillColorOptionsMenu(*menu, button, offerAppDefault, picker);
     return menu;
 }
 
-void fillTaskContextMenu(QMenu& menu, const Config& button, TaskCommands& commands, QWidget* owner)
+void fillTaskContextMenu(
+    QMenu& menu, const Config& button, TaskCommands& commands, TabSystemColorPicker& picker)
 {
     if (button.item.id == u"deze-styles"_s)
         fillStylesTaskMenu(menu, button);
     else if (button.item.id == u"deze-qpak-editor"_s)
         fillPackageEditorMenu(menu, button, commands);
     else if (button.isWorkspaceWindow && button.isWorkspaceWindow())
-        fillWorkspaceMenu(menu, button, commands, owner);
+        fillWorkspaceMenu(menu, button, commands, picker);
     else
-        fillWindowMenu(menu, button, commands, owner);
+        fillWindowMenu(menu, button, commands, picker);
 }
 
 void fillStylesTaskMenu(QMenu& menu, const Config& button)
@@ -259,20 +264,20 @@ QMenu* addSubmenu(QMenu& parent, const QString& title, const QString& symbol)
     return submenu(parent, title, symbol);
 }
 
-void fillTemporaryColorList(QMenu& menu, const std::optional<QString>& pickerStart, QWidget* pickerOwner,
-    const std::function<void(const std::optional<QString>&)>& set)
+void fillTemporaryColorList(QMenu& menu, const std::optional<QString>& pickerStart,
+    TabSystemColorPicker& picker, const std::function<void(const std::optional<QString>&)>& set)
 {
     Config start;
     start.customColorName = pickerStart;
-    fillTemporaryList(menu, start, pickerOwner, set);
+    fillTemporaryList(menu, start, picker, set);
 }
 
-void fillDefaultColorList(QMenu& menu, const std::optional<QString>& pickerStart, QWidget* pickerOwner,
-    const std::function<void(const std::optional<QString>&)>& set)
+void fillDefaultColorList(QMenu& menu, const std::optional<QString>& pickerStart,
+    TabSystemColorPicker& picker, const std::function<void(const std::optional<QString>&)>& set)
 {
     Config start;
     start.customColorName = pickerStart;
-    fillDefaultList(menu, start, pickerOwner, set, {});
+    fillDefaultList(menu, start, picker, set, {});
 }
 
 } // namespace deze

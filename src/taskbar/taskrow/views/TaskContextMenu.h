@@ -4,7 +4,10 @@
 
 class QAction;
 class QMenu;
-class QWidget;
+
+namespace deze::appearance {
+class TabSystemColorPicker;
+}
 
 namespace deze {
 
@@ -13,18 +16,17 @@ class TaskCommands;
 }
 
 // The "Color Options" submenu's content for one button. `offerAppDefault`: a window (not a
-// workspace) is offered its application's default colour. The colour picker opened from it lives
-// as long as `pickerOwner`.
-void fillColorOptionsMenu(
-    QMenu& menu, const RunningAppButton::Config& button, bool offerAppDefault, QWidget* pickerOwner);
+// workspace) is offered its application's default colour. Its "Color Picker…" entries open `picker`.
+void fillColorOptionsMenu(QMenu& menu, const RunningAppButton::Config& button, bool offerAppDefault,
+    appearance::TabSystemColorPicker& picker);
 // Adds the "Color Options" submenu.
-QMenu* addColorOptionsMenu(
-    QMenu& parent, const RunningAppButton::Config& button, bool offerAppDefault, QWidget* pickerOwner);
+QMenu* addColorOptionsMenu(QMenu& parent, const RunningAppButton::Config& button, bool offerAppDefault,
+    appearance::TabSystemColorPicker& picker);
 
 // The context menu of every task but the Styles tab: the package editor's, a workspace's or a
 // window's, chosen by the task. The application submenu and the title toggle go to `commands`.
 void fillTaskContextMenu(QMenu& menu, const RunningAppButton::Config& button, taskbar::TaskCommands& commands,
-    QWidget* pickerOwner);
+    appearance::TabSystemColorPicker& picker);
 // The Styles tab's menu: "Close Tab" alone.
 void fillStylesTaskMenu(QMenu& menu, const RunningAppButton::Config& button);
 
@@ -35,11 +37,11 @@ QMenu* addSubmenu(QMenu& parent, const QString& title, const QString& symbol);
 
 // The colour lists of the colour menus for any owner of a colour: the temporary one ("Default",
 // the colours, "Color Picker…") and the stored default one ("Default", the colours, "Color
-// Picker…"). `set` receives none for "Default"; the picker starts at `pickerStart`.
-void fillTemporaryColorList(QMenu& menu, const std::optional<QString>& pickerStart, QWidget* pickerOwner,
-    const std::function<void(const std::optional<QString>&)>& set);
-void fillDefaultColorList(QMenu& menu, const std::optional<QString>& pickerStart, QWidget* pickerOwner,
-    const std::function<void(const std::optional<QString>&)>& set);
+// Picker…"). `set` receives none for "Default"; `picker` starts at `pickerStart`.
+void fillTemporaryColorList(QMenu& menu, const std::optional<QString>& pickerStart,
+    appearance::TabSystemColorPicker& picker, const std::function<void(const std::optional<QString>&)>& set);
+void fillDefaultColorList(QMenu& menu, const std::optional<QString>& pickerStart,
+    appearance::TabSystemColorPicker& picker, const std::function<void(const std::optional<QString>&)>& set);
 
 // "Custom:#RRGGBB" of a colour's sRGB components, each rounded to the nearest step.
 QString customColorName(const QColor& color);

@@ -1,8 +1,11 @@
 #include "taskbar/taskrow/views/TaskRow.h"
 
+#include "appearance/TaskbarBackground.h"
 #include "appearance/views/AppearanceScope.h"
+#include "appearance/views/TaskbarBackgroundLayers.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/TaskbarRoutines.h"
@@ -15,15 +18,12 @@
 #include "taskbar/taskrow/TaskOrderActions.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/TaskTabDrops.h"
-#include "taskbar/taskrow/TaskbarBackground.h"
 #include "taskbar/taskrow/views/ExternalGroupHoverOpener.h"
-#include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/taskrow/views/GroupTabDragAndDrop.h"
 #include "taskbar/taskrow/views/PivoPriorityMenu.h"
 #include "taskbar/taskrow/views/RunningAppButton.h"
 #include "taskbar/taskrow/views/TaskContextMenu.h"
 #include "taskbar/taskrow/views/TaskResizeHandle.h"
-#include "taskbar/taskrow/views/TaskbarBackgroundLayers.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -45,7 +45,7 @@ namespace deze {
 namespace {
 
 // Marks a drag as ours: plain text from elsewhere never reorders the row.
-const QString& dragOriginFormat = ExternalHoverOnlyDropTarget::ownDragFormat;
+const QString& dragOriginFormat = shell::ExternalHoverOnlyDropTarget::ownDragFormat;
 
 // The blue drop cue laid over a slot; it takes no input.
 class DropCueOverlay final : public QWidget {
@@ -120,7 +120,7 @@ public:
         layout->addWidget(button_);
         cue_ = new DropCueOverlay(row, task_.id, inputs_.isOverflow, inputs_.cueMirrored, this);
         // A file held over the tab brings its window forward after the hover delay.
-        new ExternalHoverOnlyDropTarget(row.hoverActions(), *this, u"item:"_s + task_.id,
+        new shell::ExternalHoverOnlyDropTarget(row.hoverActions(), *this, u"item:"_s + task_.id,
             row.model().dragHoverActivationSeconds(),
             [r = &row_, id = task_.id] { r->activateHeldTask(id); });
         if (draggable_) {
@@ -305,8 +305,8 @@ QWidget* TaskRow::taskEntryView(
     if (!item)
         return nullptr;
     AppModel& model = services_.model;
-    WindowTaskRowContext context { model, services_.platform, services_.commands, services_.zoomTaskbarTexts,
-        [this](const QString& id) { toggleArmResize(id); } };
+    WindowTaskRowContext context { model, services_.platform, services_.commands, services_.colorPicker,
+        services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
     WindowTaskSlotInputs slot { *item, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks,
         inputs.entries, inputs.mainRowCount };
     RunningAppButton::Config config = windowTaskButtonConfig(context, slot);
@@ -414,7 +414,7 @@ TabRowActions TaskRow::groupMenuActions(const RunningAppGroup& group, const Task
         if (!task.bundleIdentifier && !group.windows.isEmpty())
             task.bundleIdentifier = group.windows.front().bundleIdentifier;
         const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.zoomTaskbarTexts, {} };
+            services_.colorPicker, services_.zoomTaskbarTexts, {} };
         RunningAppButton::Config colours = windowTaskButtonConfig(context,
             { task, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
                 inputs.mainRowCount });
@@ -434,7 +434,7 @@ TabRowActions TaskRow::groupMenuActions(const RunningAppGroup& group, const Task
                 c->restoreApplicationDefaultColor(b, released);
             };
         }
-        fillColorOptionsMenu(menu, colours, true, menu.parentWidget());
+        fillColorOptionsMenu(menu, colours, true, services_.colorPicker);
     };
     // The settings window is not in this build: its entries show disabled.
     return a;
@@ -452,17 +452,18 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
     GroupWindowListPopup::Services popup { model, services_.commands, services_.platform };
     popup.alerts = services_.alerts;
     popup.hoverOnlyDrop = [this](QWidget& place, const QString& key, std::function<void()> activate) {
-        new ExternalHoverOnlyDropTarget(
+        new shell::ExternalHoverOnlyDropTarget(
             hoverActions_, place, key, services_.model.dragHoverActivationSeconds(), std::move(activate));
     };
     popup.paintTaskbarLook = [m = &model](QPainter& painter, const QRectF& rect) {
-        paintTaskbarBackground(painter, rect,
-            TaskbarBackground::of(*m, 1.0, m->interfaceBaseColorMode(), m->interfaceBaseColor(), false,
-                m->useTaskbarGradient()));
+        appearance::paintTaskbarBackground(painter, rect,
+            appearance::TaskbarBackground::of(*m, 1.0, m->interfaceBaseColorMode(), m->interfaceBaseColor(),
+                false, m->useTaskbarGradient()));
     };
     popup.rowActions = [this, inputs](const RunningAppGroup& group, const RunningAppItem& task) {
         const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
+            services_.colorPicker, services_.zoomTaskbarTexts,
+            [this](const QString& id) { toggleArmResize(id); } };
         const auto configFor = [&](const RunningAppItem& t) {
             return windowTaskButtonConfig(context,
                 { t, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
@@ -482,8 +483,8 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
         a.moveRight = c.moveRight;
         a.moveToOverflow = c.moveToOverflow;
         a.addPivoPriorityMenu = [set = c.setPivoPriority](QMenu& menu) { addPivoPriorityMenu(menu, set); };
-        a.fillColorOptions
-            = [colours](QMenu& menu) { fillColorOptionsMenu(menu, colours, true, menu.parentWidget()); };
+        a.fillColorOptions = [colours, picker = &services_.colorPicker](
+                                 QMenu& menu) { fillColorOptionsMenu(menu, colours, true, *picker); };
         a.openGroupSettings = c.openGroupSettings;
         a.openWorkspaceSettings = c.openWorkspaceSettings;
         a.openColorSettings = c.openColorSettings;

@@ -2,7 +2,7 @@
 
 #include "model/StateTypes.h"
 #include "model/TaskRecords.h"
-#include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
+#include "shell/ExternalTaskHoverCoordinator.h"
 #include "taskbar/taskrow/TaskRowRules.h"
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 
@@ -21,6 +21,9 @@ struct Platform;
 
 namespace deze {
 
+namespace appearance {
+class TabSystemColorPicker;
+}
 namespace shell {
 class Alerts;
 }
@@ -79,6 +82,8 @@ public:
         RevealPulse& pulse;
         // The one workspace list, which the workspaces group's button opens.
         WorkspacePopupPanelController& workspacePopup;
+        // What the menus' "Color Picker…" entries open.
+        appearance::TabSystemColorPicker& colorPicker;
         TaskbarSwellCoordinator* swell = nullptr;
         bool zoomTaskbarTexts = false;
         // The questions of the group tabs' close glyphs.
@@ -97,7 +102,7 @@ public:
 
     TaskRowState& state() { return state_; }
     // The drag-hover actions of the row's places.
-    ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
+    shell::ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
     // The open window list of a group, when there is one.
     GroupWindowListPopup* windowList(const QString& groupID) const;
     AppModel& model() const { return services_.model; }
@@ -167,7 +172,7 @@ private:
 
     Services services_;
     TaskRowState state_;
-    ExternalTaskHoverCoordinator hoverActions_;
+    shell::ExternalTaskHoverCoordinator hoverActions_;
     QMap<QString, QPointer<GroupWindowListPopup>> lists_;
     // The tabs that take a resize handle: their slot, their width, and their handle once made.
     struct Resizable {

@@ -229,8 +229,8 @@ RunningAppButton::Config windowTaskButtonConfig(
             toggle(id);
     };
     const RunningAppButton::Config menuConfig = c;
-    c.fillContextMenu
-        = [menuConfig, a](QMenu& menu) { fillTaskContextMenu(menu, menuConfig, *a, menu.parentWidget()); };
+    c.fillContextMenu = [menuConfig, a, picker = &row.colorPicker](
+                            QMenu& menu) { fillTaskContextMenu(menu, menuConfig, *a, *picker); };
     return c;
 }
 

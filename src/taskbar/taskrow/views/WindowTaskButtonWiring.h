@@ -7,6 +7,9 @@
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::appearance {
+class TabSystemColorPicker;
+}
 
 namespace deze {
 
@@ -20,6 +23,8 @@ struct WindowTaskRowContext {
     AppModel& model;
     platform::Platform& platform;
     taskbar::TaskCommands& commands;
+    // What the menus' "Color Picker…" entries open.
+    appearance::TabSystemColorPicker& colorPicker;
     bool zoomTaskbarTexts = false; // the view's setting
     // The arm toggle of the slot's resize handle.
     std::function<void(const QString&)> toggleArmResize;

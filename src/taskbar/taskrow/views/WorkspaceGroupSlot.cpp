@@ -109,8 +109,8 @@ QWidget* TaskRow::workspaceGroupEntryView(const TaskbarEntry& entry, const Works
     config.refreshAllLists = [this, capture = inputs.requestLayoutCapture] { refreshAllLists(capture); };
     // The settings window is not in this build: "Remove/Hide WS Icon & List" shows disabled.
     auto* button = new WorkspaceGroupTaskButton(
-        { model, services_.platform, services_.commands, services_.workspacePopup, services_.swell,
-            services_.hover, &services_.pulse },
+        { model, services_.platform, services_.commands, services_.workspacePopup, services_.colorPicker,
+            services_.swell, services_.hover, &services_.pulse },
         std::move(config), view);
     view->layout()->addWidget(button);
     view->button = button;

@@ -1,11 +1,11 @@
 #include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
 
+#include "appearance/IconTilt.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
-#include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/groups/views/CompactButtonBackgroundPainter.h"
 #include "taskbar/groups/views/TaskbarHighlightCoordinator.h"
 #include "taskbar/groups/views/WorkspaceRowMenu.h"
@@ -96,7 +96,8 @@ void WorkspaceGroupTaskButton::toggleWorkspacePopup()
 void WorkspaceGroupTaskButton::openWorkspaceList()
 {
     services_.workspacePopup.showPanel(taskFrame(),
-        { services_.model, services_.platform, services_.commands, services_.pulse }, config_.workspaces);
+        { services_.model, services_.platform, services_.commands, services_.colorPicker, services_.pulse },
+        config_.workspaces);
 }
 
 void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
@@ -114,14 +115,12 @@ void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
     addWorkspaceTaskbarBehaviorMenu(menu, *model, *actions);
     menu.addSeparator();
 
-    // The colour picker outlives a rebuilt row: it belongs to the taskbar's window.
-    QWidget* pickerOwner = window();
     fillTemporaryColorList(*addSubmenu(menu, tr("Select Temporary Color"), u"paintbrush"_s), tint().name,
-        pickerOwner, [actions](const std::optional<QString>& name) {
+        services_.colorPicker, [actions](const std::optional<QString>& name) {
             actions->setTabColor(workspaceGroupTaskID.toString(), name);
         });
     fillDefaultColorList(*addSubmenu(menu, tr("Set Default Workspaces Color"), u"paintbrush.fill"_s),
-        model->workspaceGroupDefaultColor(), pickerOwner,
+        model->workspaceGroupDefaultColor(), services_.colorPicker,
         [model, actions](
             const std::optional<QString>& name) { setWorkspaceGroupDefaultColor(*model, *actions, name); });
     // It opens the settings window, which is not in this build: shown disabled.
@@ -135,7 +134,8 @@ void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
 
 double WorkspaceGroupTaskButton::tilt() const
 {
-    return iconTiltRotation(services_.model, TiltIconsArea::workspaces, layoutDirection() == Qt::RightToLeft);
+    return appearance::iconTiltRotation(
+        services_.model, appearance::TiltIconsArea::workspaces, layoutDirection() == Qt::RightToLeft);
 }
 
 void WorkspaceGroupTaskButton::updateMagnification()

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "model/TaskRecords.h"
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/TaskbarPalette.h"
-#include "taskbar/status/views/StatusPaintNote.h"
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
 
@@ -14,6 +15,10 @@ class QMenu;
 
 namespace deze::platform {
 struct Platform;
+}
+
+namespace deze::appearance {
+class TabSystemColorPicker;
 }
 
 namespace deze {
@@ -47,6 +52,8 @@ public:
         platform::Platform& platform;
         taskbar::TaskCommands& commands;
         WorkspacePopupPanelController& workspacePopup;
+        // What the menu's "Color Picker…" entries open, and the workspace list's rows'.
+        appearance::TabSystemColorPicker& colorPicker;
         TaskbarSwellCoordinator* swell = nullptr; // none: never magnified
         // The shared hover tracking; without it the tab follows its own enter and leave.
         TaskbarHighlightCoordinator* hover = nullptr;
@@ -79,7 +86,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    taskbar::StatusPaintNote paintNote_ { QStringLiteral("workspaceGroup") };
+    shell::StatusPaintNote paintNote_ { lcTaskbar(), QStringLiteral("workspaceGroup") };
     void openWorkspaceList();
     void updateMagnification();
     double tilt() const;

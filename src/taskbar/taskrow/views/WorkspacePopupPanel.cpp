@@ -11,10 +11,10 @@
 #include "shell/views/PanelWindow.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/views/PopupActivationView.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/magnification/views/ScreenPoints.h"
 #include "taskbar/taskrow/WorkspaceGroupButtonRules.h"
 #include "taskbar/taskrow/WorkspacePopupPlacement.h"
-#include "taskbar/effects/views/TaskIconPainter.h"
 #include "tracking/spaces/WorkspaceTitles.h"
 
 #include <QApplication>
@@ -223,7 +223,9 @@ WorkspacePopupPanelContent::WorkspacePopupPanelContent(WorkspacePopupServices se
     column->addLayout(header);
     column->addWidget(new Divider(ink, this));
     for (const ManagedWorkspaceTask& ws : workspaces)
-        column->addWidget(new WorkspacePopupRow({ services.model, services.commands, &services.platform, services.pulse }, ink, ws, close, this));
+        column->addWidget(new WorkspacePopupRow(
+            { services.model, services.commands, services.colorPicker, &services.platform, services.pulse },
+            ink, ws, close, this));
     column->addStretch(1);
 }
 

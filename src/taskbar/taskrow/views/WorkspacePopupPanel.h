@@ -14,6 +14,10 @@ namespace deze::platform {
 struct Platform;
 }
 
+namespace deze::appearance {
+class TabSystemColorPicker;
+}
+
 namespace deze {
 
 class AppModel;
@@ -27,6 +31,8 @@ struct WorkspacePopupServices {
     AppModel& model;
     platform::Platform& platform;
     taskbar::TaskCommands& commands;
+    // What the rows' "Color Picker…" entries open.
+    appearance::TabSystemColorPicker& colorPicker;
     // The taskbar's reveal pulse the rows' current strips grow with; none: they stay still.
     RevealPulse* pulse = nullptr;
 };

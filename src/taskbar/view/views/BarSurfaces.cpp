@@ -1,12 +1,12 @@
 #include "taskbar/view/views/BarSurfaces.h"
 
 #include "appearance/ColorValues.h"
+#include "appearance/HexColors.h"
+#include "appearance/TaskbarBackground.h"
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
+#include "appearance/views/TaskbarBackgroundLayers.h"
 #include "model/AppModel.h"
-#include "taskbar/taskrow/TaskbarBackground.h"
-#include "taskbar/taskrow/views/TaskbarBackgroundLayers.h"
-#include "taskbar/view/HexColors.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 
 #include <QLinearGradient>
@@ -21,7 +21,7 @@ namespace deze::taskbar {
 
 QColor BarSurfaces::inkColor(const QWidget* view)
 {
-    return TaskbarPalette::fromContext(appearance::AppearanceScope::of(view)).ink();
+    return appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(view)).ink();
 }
 
 QColor BarSurfaces::edgeLineColor(const AppModel& model, const appearance::AppearanceContext& context)
@@ -53,7 +53,7 @@ QColor BarSurfaces::edgeLineColor(const AppModel& model, const appearance::Appea
         // The stored text colour, without the text-item opacity.
         return appearance::textItemNSColor(context.lightTextColor, 1.0);
     }
-    return colorFromHex(model.edgeColor(), 1.0);
+    return appearance::colorFromHex(model.edgeColor(), 1.0);
 }
 
 QPainterPath BarSurfaces::collapsedOverflowInternalCorner(
@@ -105,9 +105,9 @@ QPainterPath BarSurfaces::edgeLinePath(const QRectF& r, bool topEdge, bool fullO
 void BarSurfaces::paintTaskbarBackground(
     QPainter& painter, const QPainterPath& area, const AppModel& model, bool flipVertical, bool useGradient)
 {
-    deze::paintTaskbarBackground(painter, area,
-        TaskbarBackground::of(model, model.barOpacity(), model.interfaceBaseColorMode(), model.interfaceBaseColor(),
-            flipVertical, useGradient));
+    appearance::paintTaskbarBackground(painter, area,
+        appearance::TaskbarBackground::of(model, model.barOpacity(), model.interfaceBaseColorMode(),
+            model.interfaceBaseColor(), flipVertical, useGradient));
 }
 
 double BarSurfaces::imageLayerOpacity(double transparency)

@@ -1,12 +1,12 @@
 #include "taskbar/view/views/CenterArrowsView.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/HexColors.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "shell/TaskbarNotifications.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/view/CenterArrowGlyphs.h"
-#include "taskbar/view/HexColors.h"
 
 #include <QPainter>
 
@@ -71,7 +71,7 @@ void CenterArrowsView::play()
     if (width() <= 0)
         return;
     const auto picture = centerArrowGlyphLayerImage(model_.centerArrowGlyph(),
-        nsColorFromHex(model_.centerArrowColor()),
+        appearance::nsColorFromHex(model_.centerArrowColor()),
         [](QStringView name) { return appearance::Glyphs::isAvailable(name); });
     if (!picture)
         return;

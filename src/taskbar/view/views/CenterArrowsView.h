@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Scheduler.h"
-#include "taskbar/effects/AnimatedValue.h"
+#include "shell/AnimatedValue.h"
 #include "taskbar/effects/CenterArrows.h"
 
 #include <QImage>
@@ -72,7 +72,7 @@ private:
     };
     std::optional<Played> played_;
     platform::ScopedTimer removeTimer_;
-    FrameTicker frames_;
+    shell::FrameTicker frames_;
 };
 
 } // namespace deze::taskbar

@@ -1,5 +1,6 @@
 #include "taskbar/view/views/OverflowRowView.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/InputEvents.h"
@@ -14,7 +15,6 @@
 #include "taskbar/view/MainRowLock.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/TaskWidthFitting.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/HoverZoomButton.h"
@@ -116,7 +116,10 @@ private:
 
 OverflowRowView::OverflowRowView(
     TaskbarRowsContext& context, const TaskbarContentPlan& plan, const OverflowRow& row, QWidget* parent)
-    : QWidget(parent), context_(context), row_(row), bufferNote_(QStringLiteral("overflowBuffer%1").arg(row.id))
+    : QWidget(parent),
+      context_(context),
+      row_(row),
+      bufferNote_(lcTaskbar(), QStringLiteral("overflowBuffer%1").arg(row.id))
 {
     setAttribute(Qt::WA_Hover);
     // The panel draws and takes events only over regions: the visible part of the row, from its
@@ -538,7 +541,8 @@ void OverflowRowView::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipPath(outline, Qt::IntersectClip);
         painter.fillRect(directed(QRectF(row_.leading + 12, y, width, height), screenWidth_, rightToLeft_),
-            taskbarEdgeColor(model, TaskbarPalette::fromContext(appearance::AppearanceScope::of(this))));
+            appearance::taskbarEdgeColor(
+                model, appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this))));
         painter.restore();
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "taskbar/status/views/StatusPaintNote.h"
+#include "shell/views/StatusPaintNote.h"
 #include "taskbar/view/OverflowRow.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 
@@ -106,7 +106,7 @@ private:
     // Where the drag over the row was last.
     DropZone lastDragZone_ = DropZone::None;
     // Says in the debug log where the buffer area is.
-    StatusPaintNote bufferNote_;
+    shell::StatusPaintNote bufferNote_;
 };
 
 } // namespace deze::taskbar

@@ -1,7 +1,7 @@
 #include "taskbar/view/views/TaskbarBackgroundPainter.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "model/AppModel.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
 #include <QPainter>
@@ -28,7 +28,7 @@ QPainterPath unevenRoundedRect(const QRectF& r, double tl, double tr, double bl,
 }
 
 void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const AppModel& model,
-    const TaskbarPalette& palette, bool flipVertical, const QPainterPath* shape)
+    const appearance::TaskbarPalette& palette, bool flipVertical, const QPainterPath* shape)
 {
     painter.save();
     QPainterPath area;
@@ -41,7 +41,7 @@ void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const A
     }
     BarSurfaces::paintTaskbarBackground(painter, area, model, flipVertical, model.useTaskbarGradient());
     // The edge colour's layer covers the same extent; drawn as its outline so the base shows.
-    if (const auto layer = edgeLayerColor(model, palette); layer && layer->alpha() > 0) {
+    if (const auto layer = appearance::edgeLayerColor(model, palette); layer && layer->alpha() > 0) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(*layer, 1.0));
         painter.setBrush(Qt::NoBrush);

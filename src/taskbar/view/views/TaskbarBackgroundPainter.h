@@ -9,15 +9,16 @@ class QPainter;
 namespace deze {
 class AppModel;
 }
+namespace deze::appearance {
+struct TaskbarPalette;
+}
 
 namespace deze::taskbar {
-
-struct TaskbarPalette;
 
 // The taskbar's background (the bar's one background, see BarSurfaces) with the edge colour's
 // layer over it; clipped to `shape` when one is given.
 void paintTaskbarBackgroundLayers(QPainter& painter, const QRectF& rect, const AppModel& model,
-    const TaskbarPalette& palette, bool flipVertical, const QPainterPath* shape = nullptr);
+    const appearance::TaskbarPalette& palette, bool flipVertical, const QPainterPath* shape = nullptr);
 
 // A rounded rectangle with its own radius at each corner.
 QPainterPath unevenRoundedRect(

@@ -1,5 +1,6 @@
 #include "taskbar/view/views/TaskbarView.h"
 
+#include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
@@ -15,7 +16,6 @@
 #include "taskbar/taskrow/views/BulkControlMenus.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
-#include "taskbar/view/TaskbarPalette.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/BarSurfaces.h"
@@ -698,7 +698,7 @@ void TaskbarView::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipRect(bump, Qt::IntersectClip);
         paintTaskbarBackgroundLayers(painter, shapeRect, model_,
-            TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)), topLocation,
+            appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)), topLocation,
             topLocation ? nullptr : &shape);
         painter.restore();
     }

@@ -17,6 +17,9 @@ class TaskbarHighlightCoordinator;
 class TaskbarSwellCoordinator;
 class WorkspacePopupPanelController;
 } // namespace deze
+namespace deze::appearance {
+class TabSystemColorPicker;
+}
 namespace deze::platform {
 struct Platform;
 }
@@ -33,9 +36,11 @@ struct TaskEntrySlot;
 // row's plain face) for a lone workspace.
 class WindowTaskButtons {
 public:
-    // `swell`: the magnifier the buttons hand their copies to; none: never magnified.
+    // `colorPicker`: what the menus' "Color Picker…" entries open. `swell`: the magnifier the
+    // buttons hand their copies to; none: never magnified.
     WindowTaskButtons(AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands,
-        shell::Alerts* alerts = nullptr, TaskbarSwellCoordinator* swell = nullptr);
+        appearance::TabSystemColorPicker& colorPicker, shell::Alerts* alerts = nullptr,
+        TaskbarSwellCoordinator* swell = nullptr);
     ~WindowTaskButtons();
 
     // The one factory of a task entry's widget (TaskbarRowsContext::taskEntryWidget).

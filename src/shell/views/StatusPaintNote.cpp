@@ -1,0 +1,29 @@
+#include "shell/views/StatusPaintNote.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QWidget>
+
+namespace deze::shell {
+
+using namespace Qt::StringLiterals;
+
+void StatusPaintNote::painted(const QWidget& widget)
+{
+    painted(widget, widget.rect());
+}
+
+void StatusPaintNote::painted(const QWidget& widget, const QRect& area)
+{
+    if (!category_.isDebugEnabled())
+        return;
+    const QRect r(widget.mapToGlobal(area.topLeft()), area.size());
+    if (r == last_)
+        return;
+    last_ = r;
+    qCDebug(category_).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
+                                 << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                 << u"["_s + (name_.isEmpty() ? widget.objectName() : name_) + u"]"_s;
+}
+
+} // namespace deze::shell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QLoggingCategory;
+class QWidget;
+
+namespace deze::shell {
+
+// Says in its owner's debug log where a control was painted, the first time at each
+// place: "painted <ms> x,y,w,h [name]", the form the task buttons use, so a look at the log (or a
+// test driving the real program) finds the control on the screen.
+class StatusPaintNote {
+public:
+    // Without a name, the widget's object name. `category`: the owner's log.
+    explicit StatusPaintNote(const QLoggingCategory& category, QString name = {})
+        : category_(category), name_(std::move(name))
+    { }
+    void painted(const QWidget& widget);
+    // A part of a widget: `area` in the widget's coordinates.
+    void painted(const QWidget& widget, const QRect& area);
+
+private:
+    const QLoggingCategory& category_;
+    QString name_;
+    QRect last_;
+};
+
+} // namespace deze::shell
