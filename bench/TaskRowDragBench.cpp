@@ -1,5 +1,6 @@
 // The cost of one drag move over the task row: the zone of the pointer's position becomes the
 // row's cue, and every slot's cue overlay is told to repaint when it changed.
+#include "QuietServices.h"
 #include "RecordingTaskCommands.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
@@ -34,9 +35,10 @@ void ZoneCuePerDragMove(benchmark::State& state)
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
     test::RecordingTaskCommands commands;
+    bench::QuietRequests requests;
     RevealPulse pulse(model, sim.platform().clock);
     WorkspacePopupPanelController popup;
-    TaskRow row({ model, sim.platform(), commands, pulse, popup });
+    TaskRow row({ model, sim.platform(), commands, requests, pulse, popup });
     TaskRowView view(row);
     QList<TaskbarEntry> entries;
     QList<double> widths;

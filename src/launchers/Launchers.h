@@ -11,7 +11,8 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
-}
+class Requests;
+} // namespace deze::shell
 namespace deze::tracking {
 class Tracking;
 }
@@ -38,9 +39,9 @@ class StartFavorites;
 // exists, emptying tracking's icon caches drops the built Quickly Launch lists too.
 class Launchers {
 public:
-    // `openPivo` opens the switcher (none: the switcher item does nothing).
+    // `requests` opens the switcher (the switcher item).
     Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-        workspaces::WindowOperations& windows, shell::Alerts& alerts, std::function<void()> openPivo = {});
+        workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests);
     ~Launchers();
     Launchers(const Launchers&) = delete;
     Launchers& operator=(const Launchers&) = delete;

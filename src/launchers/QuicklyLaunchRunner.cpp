@@ -5,6 +5,7 @@
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/Requests.h"
 #include "tracking/Tracking.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
@@ -21,9 +22,9 @@ const QString safari = u"com.apple.Safari"_s;
 const QString customNewWindowPrefix = u"customNewWindow:"_s;
 } // namespace
 
-QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-    workspaces::WindowOperations& windows, QuicklyLaunchItems& items, NewWindowMethods& methods,
-    CustomLaunchers& custom, Services services)
+QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& platform,
+    tracking::Tracking& tracking, workspaces::WindowOperations& windows, QuicklyLaunchItems& items,
+    NewWindowMethods& methods, CustomLaunchers& custom, shell::Requests& requests)
     : model_(model),
       platform_(platform),
       tracking_(tracking),
@@ -31,7 +32,7 @@ QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& pl
       items_(items),
       methods_(methods),
       custom_(custom),
-      services_(std::move(services))
+      requests_(requests)
 { }
 
 bool QuicklyLaunchRunner::isLocalScript(const QString& path)
@@ -56,11 +57,13 @@ void QuicklyLaunchRunner::runQuicklyLaunchItem(const QuicklyLaunchItem& item)
     case Kind::chrome:
         // Only Safari's stored method counts; the others always take their script.
         if (!newWindows.launchApplicationIfNotRunning(u"com.google.Chrome"_s, std::nullopt))
-            methods_.runWithAppleScriptSubMethod(u"com.google.Chrome"_s, [&newWindows] { newWindows.openChromeNewWindow(); });
+            methods_.runWithAppleScriptSubMethod(
+                u"com.google.Chrome"_s, [&newWindows] { newWindows.openChromeNewWindow(); });
         return;
     case Kind::finder:
         if (!newWindows.launchApplicationIfNotRunning(u"com.apple.finder"_s, std::nullopt))
-            methods_.runWithAppleScriptSubMethod(u"com.apple.finder"_s, [&newWindows] { newWindows.openFinderNewWindow(); });
+            methods_.runWithAppleScriptSubMethod(
+                u"com.apple.finder"_s, [&newWindows] { newWindows.openFinderNewWindow(); });
         return;
     case Kind::textEdit:
         if (!newWindows.launchApplicationIfNotRunning(u"com.apple.TextEdit"_s, std::nullopt))
@@ -77,8 +80,7 @@ void QuicklyLaunchRunner::runQuicklyLaunchItem(const QuicklyLaunchItem& item)
         periphery.opening.openApplicationWithBundleIdentifier(u"com.apple.screenshot.launcher"_s);
         return;
     case Kind::piVo:
-        if (services_.openPivo)
-            services_.openPivo();
+        requests_.openSwitcher();
         return;
     case Kind::desktop:
         windows_.performOnDesktopSpace();
@@ -108,7 +110,8 @@ void QuicklyLaunchRunner::runCustomItem(const QuicklyLaunchItem& item)
         return;
     // An application's desktop entry starts the application rather than opening as a file.
     const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare(u"app"_s, Qt::CaseInsensitive) == 0 || suffix.compare(u"desktop"_s, Qt::CaseInsensitive) == 0)
+    if (suffix.compare(u"app"_s, Qt::CaseInsensitive) == 0
+        || suffix.compare(u"desktop"_s, Qt::CaseInsensitive) == 0)
         platform_.workspace.openApplication(path, platform::OpenConfiguration {});
     else
         platform_.workspace.openUrl(QUrl::fromLocalFile(path));

@@ -792,6 +792,8 @@ SwitcherViewActions PivoSwitcherController::viewActions()
         });
     });
     a.openPrivacySettings = call([](C& c) { c.tracking_.permissions().openScreenCapturePrivacySettings(); });
+    a.permissionResetAvailable
+        = [this, alive] { return !alive.expired() && tracking_.permissions().permissionResetAvailable(); };
     a.hideApplicationsWithWindows
         = call([](C& c) { c.workspaces_.windowOperations().hideAllApplications(); });
     a.showDesktop = call([](C& c) { c.workspaces_.windowOperations().performOnDesktopSpace(); });

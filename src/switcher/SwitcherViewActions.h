@@ -48,6 +48,8 @@ struct SwitcherViewActions {
     // That reset alone, and the screen-capture privacy settings.
     std::function<void()> permissionReset;
     std::function<void()> openPrivacySettings;
+    // Whether that reset can run in this launch: the permission window's own reset needs the window.
+    std::function<bool()> permissionResetAvailable;
     // The hide-all menu's entries that act on the desktop directly.
     std::function<void()> hideApplicationsWithWindows;
     std::function<void()> showDesktop;

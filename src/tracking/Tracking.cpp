@@ -58,11 +58,10 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
         });
     alternate_->setAccess(access_.get());
     icons_ = std::make_unique<AppIcons>(model_, platform_.iconFiles,
-        appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(),
-            [this] {
-                iconCaches_->reloadApplicationIcons();
-                taskbarRefreshes().reapplyTaskbarState();
-            } });
+        appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(), [this] {
+                                               iconCaches_->reloadApplicationIcons();
+                                               taskbarRefreshes().reapplyTaskbarState();
+                                           } });
     windowServerLists_ = std::make_unique<WindowServerLists>(platform_.windowServer, *icons_);
     backgroundAsk_ = std::make_unique<BackgroundAsk>(
         platform_.accessibility, platform_.clock, platform_.scheduler, this,
@@ -121,7 +120,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             && model_.heavyLoadSkipAnimationsEnabled())
             model_.notificationCenter().post(QStringLiteral("dezeHeavyLoadDotsDrawn"));
     });
-    setUpIconsPermissionsAndActions();
+    setUpIconsPermissionsAndActions(options.permissionController);
     permissions_->setLegacyPermissionReset(options.legacyPermissionReset);
     attentionRequests_ = std::make_unique<AttentionRequests>(
         model_, platform_.workspace, platform_.clock, platform_.scheduler, this, [this] {
@@ -253,11 +252,11 @@ void Tracking::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
 
 // --- icon caches, permissions, window actions, strips, colours, suspension and resets ---
 
-void Tracking::setUpIconsPermissionsAndActions()
+void Tracking::setUpIconsPermissionsAndActions(PermissionController* permissionController)
 {
     iconCaches_ = std::make_unique<IconCaches>(*this);
     workspaceIcons_ = std::make_unique<WorkspaceIcons>(model_, platform_.workspace, *icons_, *iconCaches_);
-    permissions_ = std::make_unique<Permissions>(model_, platform_,
+    permissions_ = std::make_unique<Permissions>(model_, platform_, requests_, permissionController,
         Permissions::Hooks { [this] { return &alerts_; }, [this] { requests_.quit(); },
             [this](const QString& message) { recordIssue_({ .message = message }); } });
     windowActions_ = std::make_unique<WindowActions>(*this);
@@ -268,10 +267,6 @@ void Tracking::setUpIconsPermissionsAndActions()
     iconCaches_->preloadIconCache();
 }
 
-void Tracking::setPermissionController(PermissionController* controller)
-{
-    permissions_->setController(controller);
-}
 void Tracking::checkAccessibilityTrust()
 {
     permissions_->checkAccessibilityTrust();

@@ -7,7 +7,6 @@
 #include "app/ComponentTaskCommands.h"
 #include "app/TrackingAppColorsHost.h"
 #include "appearance/AppColors.h"
-#include "tracking/icons/AppIcons.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "platform/native/NativePlatform.h"
@@ -20,6 +19,7 @@
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "tracking/Tracking.h"
+#include "tracking/icons/AppIcons.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/views/CloseResultsPanel.h"
 
@@ -82,8 +82,8 @@ int main(int argc, char* argv[])
     deze::shell::ContentModals modals(platform.scheduler, &platform.panelWindows);
     deze::shell::WidgetAlerts alerts(platform.scheduler, modals, {}, &platform.panelWindows);
     QuitRequests requests;
-    deze::tracking::Tracking tracking(model, platform, alerts, requests,
-        [](const deze::tracking::RuntimeIssue& issue) {
+    deze::tracking::Tracking tracking(
+        model, platform, alerts, requests, [](const deze::tracking::RuntimeIssue& issue) {
             QTextStream(stderr) << "issue " << issue.title << '\n' << issue.message << Qt::endl;
         });
     deze::workspaces::CloseResultsPanel closeResults;
@@ -94,10 +94,11 @@ int main(int argc, char* argv[])
 
     deze::appearance::AppColors colors { model, tracking.appIcons().customIcons(), colorsHost };
 
-    deze::app::ComponentTaskCommands actions(model, tracking, workspaces, workspaces.windowOperations(), colors);
+    deze::app::ComponentTaskCommands actions(
+        model, tracking, workspaces, workspaces.windowOperations(), colors);
     deze::RevealPulse pulse(model, platform.clock);
     deze::WorkspacePopupPanelController workspacePopup;
-    deze::TaskRow row({ model, platform, actions, pulse, workspacePopup });
+    deze::TaskRow row({ model, platform, actions, requests, pulse, workspacePopup });
 
     QWidget bar;
     bar.setWindowTitle(QStringLiteral("Deze task row"));

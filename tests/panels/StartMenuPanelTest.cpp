@@ -34,7 +34,8 @@ TEST(StartMenuPlacement, BesideTheStartButtonForEachLocation)
         { "bottomR", { 1390, 0, 50, 34 }, false, { 1050, 33, 390, 522 }, { 1390, 0, 50, 34 } },
         { "topL", { 0, 866, 50, 34 }, false, { 0, 875 - 34 - 524 + 3, 390, 524 }, { 0, 866, 50, 34 } },
         { "topL", { 0, 838, 50, 34 }, true, { 0, 900 - 64 - 524 + 3, 390, 524 }, { 0, 838, 50, 34 } },
-        { "topR", { 1390, 866, 50, 34 }, false, { 1050, 875 - 34 - 524 + 3, 390, 524 }, { 1390, 866, 50, 34 } },
+        { "topR", { 1390, 866, 50, 34 }, false, { 1050, 875 - 34 - 524 + 3, 390, 524 },
+            { 1390, 866, 50, 34 } },
         { "topOnTop", { 0, 866, 50, 34 }, false, { 0, 900 - 34 - 524, 390, 524 }, { 0, 866, 50, 34 } },
         { "topOnTopR", { 1390, 866, 50, 34 }, false, { 1050, 342, 390, 524 }, { 1390, 866, 50, 34 } },
         { "leftAlt", { 0, 866, 50, 34 }, false, { 0, 320, 390, 524 }, { 0, 866, 50, 34 } },
@@ -42,7 +43,8 @@ TEST(StartMenuPlacement, BesideTheStartButtonForEachLocation)
         { "rightSide", { 1406, 850, 34, 50 }, false, { 1016, 850, 390, 520 }, { 1406, 850, 34, 50 } },
     };
     for (const Case& c : cases) {
-        const auto p = startmenu::place(QString::fromLatin1(c.location), c.button, screen, visible, c.menuBarHidden);
+        const auto p
+            = startmenu::place(QString::fromLatin1(c.location), c.button, screen, visible, c.menuBarHidden);
         EXPECT_EQ(p.frame(), c.frame) << c.location << " hidden bar " << c.menuBarHidden;
         EXPECT_EQ(p.startButtonFrame, c.startButton) << c.location;
     }
@@ -58,7 +60,6 @@ TEST(StartMenuPlacement, BesideTheStartButtonForEachLocation)
 class StartMenu : public test::SimFixture {
 protected:
     AppModel model { platform() };
-    int settingsShown = 0;
     int trashChecks = 0;
     std::unique_ptr<StartMenuPanelController> menu;
     // The bottom-left start button; its menu stands at (0, 345) 390 x 522.
@@ -69,7 +70,6 @@ protected:
     {
         model.set(setting::taskbarLocation, u"bottomL"_s);
         StartMenuPanelController::Services services;
-        services.showSettings = [this] { ++settingsShown; };
         services.checkTrashContents = [this] { ++trashChecks; };
         menu = std::make_unique<StartMenuPanelController>(model, platform(), std::move(services));
     }
@@ -114,8 +114,8 @@ TEST_F(StartMenu, OpensInEachStyleFromItsStartStateAndClosesBackToItsFrame)
         SCOPED_TRACE(c.style);
         model.set(setting::animationStyle, QString::fromLatin1(c.style));
         int opened = 0;
-        const auto connection = model.notificationCenter().observe(
-            notification::startMenuDidOpen, &model, [&] { ++opened; });
+        const auto connection
+            = model.notificationCenter().observe(notification::startMenuDidOpen, &model, [&] { ++opened; });
         menu->showStartMenu(button);
         EXPECT_EQ(opened, 1);
         EXPECT_TRUE(menu->isVisible());
@@ -148,8 +148,8 @@ TEST_F(StartMenu, InstantStylesAndZeroDurationsShowAndGoAtOnce)
     menu->showStartMenu(button);
     EXPECT_DOUBLE_EQ(menu->alpha(), 1.0);
     EXPECT_EQ(frame(), finalFrame);
-    for (const auto& [style, rate, ms] : { std::tuple { "Ease Fade", 0, 250 }, std::tuple { "Ease Fade", 60, 0 },
-             std::tuple { "Instant Hide", 60, 250 } }) {
+    for (const auto& [style, rate, ms] : { std::tuple { "Ease Fade", 0, 250 },
+             std::tuple { "Ease Fade", 60, 0 }, std::tuple { "Instant Hide", 60, 250 } }) {
         model.set(setting::animationStyle, QString::fromLatin1(style));
         model.set(setting::appRefreshRate, rate);
         model.set(setting::animationDurationMS, ms);
@@ -226,7 +226,6 @@ TEST_F(StartMenu, TheContentsActionsAndTheWindowKind)
     QWidget* content = nullptr;
     StartMenuContentActions given;
     StartMenuPanelController::Services services;
-    services.showSettings = [this] { ++settingsShown; };
     services.content = [&](AppModel&, const StartMenuContentActions& actions, QWidget* parent) {
         given = actions;
         ++builds;
@@ -250,9 +249,8 @@ TEST_F(StartMenu, TheContentsActionsAndTheWindowKind)
     ASSERT_FALSE(sim.panelWindows.activated.empty()) << "takes the focus through the window manager";
     EXPECT_EQ(sim.panelWindows.activated.back(), menu->panel().windowHandle());
     EXPECT_EQ(menu->level(), 25);
-    given.showSettings();
-    EXPECT_FALSE(menu->isVisible());
-    EXPECT_EQ(settingsShown, 1);
+    given.dismiss();
+    EXPECT_FALSE(menu->isVisible()) << "put away at once";
     model.set(state::managedWorkspaceTasks,
         QList<ManagedWorkspaceTask> { ManagedWorkspaceTask { .id = u"fs"_s, .isCurrent = true } });
     menu->showStartMenu(button);

@@ -1,6 +1,7 @@
 #include "RecordingTaskCommands.h"
 #include "ShownMenuText.h"
 #include "TaskbarFixture.h"
+#include "support/CountedRequests.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
@@ -68,6 +69,7 @@ void mouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons h
 
 class TaskResizeTest : public test::TaskbarFixture {
 protected:
+    test::CountedRequests requests;
     test::RecordingTaskCommands actions;
     WorkspacePopupPanelController workspacePopup;
 };
@@ -75,7 +77,7 @@ protected:
 TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup });
     QList<bool> pauses;
     model().taskResizePauseHandler = [&](bool paused) { pauses << paused; };
 
@@ -105,7 +107,7 @@ TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
 TEST_F(TaskResizeTest, StaleRescanRunsOnlyWithTheSecondMethodOnAShownTaskbar)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup });
     setDefault(u"expertHeavyLoadMethodTwo"_s, false);
     row.rescanStale({ 7 });
     EXPECT_TRUE(actions.calls.isEmpty());
@@ -125,7 +127,7 @@ TEST_F(TaskResizeTest, StaleRescanRunsOnlyWithTheSecondMethodOnAShownTaskbar)
 TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup });
     QWidget window;
     window.resize(400, 40);
     auto* tab = new QWidget(&window);
@@ -170,7 +172,7 @@ TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)
 TEST_F(TaskResizeTest, WindowAndWorkspacesSlotsCarryAHandleTheStylesTaskDoesNot)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup });
     QWidget window;
     window.resize(600, 40);
     RunningAppItem styles;
@@ -199,13 +201,14 @@ TEST_F(TaskResizeTest, WindowAndWorkspacesSlotsCarryAHandleTheStylesTaskDoesNot)
     EXPECT_EQ(window.findChildren<TaskResizeHandle*>().size(), 2);
     row.toggleArmResize(u"w1"_s);
     EXPECT_EQ(shownHandles(), 1);
-    EXPECT_EQ(window.findChildren<TaskResizeHandle*>().size(), 2) << "a slot armed again shows the handle it has";
+    EXPECT_EQ(window.findChildren<TaskResizeHandle*>().size(), 2)
+        << "a slot armed again shows the handle it has";
 }
 
 TEST_F(TaskResizeTest, AGroupTabsMenuArmsItsOwnHandleAndAllWindowsHasNone)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup });
     QWidget window;
     window.resize(600, 40);
     RunningAppItem one = test::RecordingTaskCommands::window(u"w1"_s, u"one"_s, 5);

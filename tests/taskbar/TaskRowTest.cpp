@@ -2,6 +2,7 @@
 #include "RecordingTaskCommands.h"
 #include "ShownMenuText.h"
 #include "TaskbarFixture.h"
+#include "support/CountedRequests.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/TaskOrderActions.h"
@@ -63,7 +64,8 @@ QAction* action(const QMenu& menu, const QString& title)
 
 class TaskRowTest : public test::TaskbarFixture {
 protected:
-    WindowTaskRowContext row() { return { model(), platform(), actions, false, {} }; }
+    test::CountedRequests requests;
+    WindowTaskRowContext row() { return { model(), platform(), actions, requests, false, {} }; }
     RunningAppButton::Config config(const RunningAppItem& t, int count = 3, int mainRow = 3)
     {
         QList<TaskbarEntry> list = entries(count);
@@ -390,7 +392,7 @@ TEST_F(TaskRowTest, WindowWiringReachesTheModel)
 TEST_F(TaskRowTest, EveryDragEndClearsItsStateAndLetsTheRefreshRun)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup });
     row.beginDrag(u"x"_s, { u"x"_s });
     row.setDropCue(u"before:y"_s);
     EXPECT_TRUE(model().taskbarDragInProgress());
@@ -411,7 +413,7 @@ TEST_F(TaskRowTest, EveryDragEndClearsItsStateAndLetsTheRefreshRun)
 TEST_F(TaskRowTest, RowBuildsOneButtonPerWindowAndNothingForALoneWorkspace)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup });
     TaskRowView view(row);
     QList<TaskbarEntry> list = entries(3);
     list.append(TaskbarEntry { u"ws"_s, ManagedWorkspaceTask {}, std::nullopt });

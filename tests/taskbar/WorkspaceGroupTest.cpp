@@ -3,6 +3,7 @@
 #include "TaskbarFixture.h"
 #include "appearance/ColorValues.h"
 #include "platform/sim/SimScreens.h"
+#include "support/CountedRequests.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
@@ -132,6 +133,7 @@ QMenu* sub(const QMenu& menu, const QString& title)
 
 class WorkspaceGroupTest : public test::TaskbarFixture {
 protected:
+    test::CountedRequests requests;
     void SetUp() override
     {
         actions.model = &model();
@@ -220,7 +222,7 @@ TEST_F(WorkspaceGroupTest, TabColourFollowsTheTemporaryColourElseTheStoredDefaul
 TEST_F(WorkspaceGroupTest, KeepsItsFrameWhateverTheRowsWidth)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     for (const double width : { 0.0, 20.0, 48.0, 120.0, 400.0 }) {
         TaskSlotInputs inputs;
@@ -240,7 +242,7 @@ TEST_F(WorkspaceGroupTest, KeepsItsFrameWhateverTheRowsWidth)
 TEST_F(WorkspaceGroupTest, ANewPlanKeepsTheSlotMadeForTheSameWorkspacesAndPlace)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     TaskSlotInputs inputs;
     inputs.width = 48;
@@ -285,13 +287,13 @@ TEST_F(WorkspaceGroupTest, TheBarShowsTheGroupsButtonInItsSlot)
     test::RecordingTaskCommands source;
     source.addWindows(1);
     source.workspaceGroup = { TaskbarEntry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) } } };
-    taskbar::WindowTaskButtons buttons(model(), platform(), actions);
+    taskbar::WindowTaskButtons buttons(model(), platform(), actions, requests);
     taskbar::TaskbarView::RowServices services;
     services.commands = &source;
     services.taskEntryWidget = [&buttons](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
         return buttons.taskEntryWidget(slot, parent);
     };
-    taskbar::TaskbarView view(model(), platform(), {}, services);
+    taskbar::TaskbarView view(model(), platform(), requests, {}, services);
     view.resize(1440, 39);
     view.show();
     advance(0.1);
@@ -477,7 +479,7 @@ TEST_F(WorkspaceGroupTest, DesktopViewSwitchesToTheFirstDesktopWorkspaceIfAny)
 TEST_F(WorkspaceGroupTest, RefreshAllListsAsksForALayoutCaptureThenReapplies)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     std::unique_ptr<QWidget> slot(row.taskEntryView(0, entry, {}, nullptr));
     auto* button = slot->findChild<WorkspaceGroupTaskButton*>();
@@ -495,7 +497,7 @@ TEST_F(WorkspaceGroupTest, HoveringFilesOverTheSlotOpensTheFirstWorkspaceAfterTh
 {
     model().set(setting::dragHoverActivationSeconds, 0.5);
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, nullptr });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, nullptr });
     for (const bool empty : { false, true }) {
         actions.calls.clear();
         const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(empty ? 0 : 2) },

@@ -53,7 +53,8 @@ StartMenuPanelController::StartMenuPanelController(
     : model_(model),
       platform_(platform),
       services_(std::move(services)),
-      panel_(std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint))
+      panel_(
+          std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint))
 {
     panel_->setObjectName(u"startMenuPanel"_s);
     appearance::AppearanceScope::install(*panel_, model_);
@@ -80,14 +81,6 @@ void StartMenuPanelController::ensureContent()
     actions.dismiss = [self] {
         if (StartMenuPanelController* controller = self.data())
             controller->orderOut();
-    };
-    actions.showSettings = [self] {
-        StartMenuPanelController* controller = self.data();
-        if (!controller)
-            return;
-        controller->orderOut();
-        if (controller->services_.showSettings)
-            controller->services_.showSettings();
     };
     QWidget* content = services_.content ? services_.content(model_, actions, panel_.get()) : nullptr;
     if (!content) {
@@ -236,7 +229,8 @@ void StartMenuPanelController::showStartMenu(const QRect& buttonFrame)
         } else if (y == anim::slideFade || y == anim::slideOnly) {
             const QPointF offset = startmenu::slideOffset(location, tuning.menuTravel);
             // Up in the bottom-left convention is up the screen.
-            start.translate(static_cast<int>(std::lround(offset.x())), static_cast<int>(std::lround(-offset.y())));
+            start.translate(
+                static_cast<int>(std::lround(offset.x())), static_cast<int>(std::lround(-offset.y())));
         }
         panel_->setGeometry(start);
         writeAlpha(y == anim::slideOnly ? 1.0 : 0.0);
@@ -266,7 +260,8 @@ void StartMenuPanelController::hideStartMenu()
         endFrame = toWindowRect(anim::scaleFadeMenuStartFrame(model_, toBottomLeft(f)));
     } else if (y == anim::slideFade || y == anim::slideOnly) {
         const QPointF offset = startmenu::slideOffset(model_.taskbarLocation(), tuning.menuTravel);
-        endFrame = f.translated(static_cast<int>(std::lround(offset.x())), static_cast<int>(std::lround(-offset.y())));
+        endFrame = f.translated(
+            static_cast<int>(std::lround(offset.x())), static_cast<int>(std::lround(-offset.y())));
     }
     double endAlpha = 0.0;
     if (y == anim::slideOnly)
@@ -380,7 +375,8 @@ void StartMenuPanelController::stepAnimation()
     const std::shared_ptr<Animation> a = animation_;
     if (!a)
         return;
-    double t = std::clamp(platform::toSeconds(platform_.clock.monotonicNow() - a->began) / a->duration, 0.0, 1.0);
+    double t
+        = std::clamp(platform::toSeconds(platform_.clock.monotonicNow() - a->began) / a->duration, 0.0, 1.0);
     if (t > 1.0 - 1e-6)
         t = 1.0;
     const double e = t >= 1.0 ? 1.0 : a->curve.valueForProgress(t);

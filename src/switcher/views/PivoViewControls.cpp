@@ -116,12 +116,13 @@ void PivoViewControls::rebuildMenu()
         }
         menu_->addSeparator();
     }
-    menu_->addAction(u"Reset Permission Access"_s, this, [this] {
+    QAction* reset = menu_->addAction(u"Reset Permission Access"_s, this, [this] {
         if (fields_.resetPermissionAccess)
             fields_.resetPermissionAccess();
         else if (fields_.permissionReset)
             fields_.permissionReset();
     });
+    reset->setEnabled(!fields_.permissionResetAvailable || fields_.permissionResetAvailable());
     QAction* status = menu_->addAction(
         glyph(u"display"_s, ink), model.screenCaptureTrusted() ? u"\u2705"_s : u"\u274C"_s, this, [this] {
             QTimer::singleShot(0, this, [this] {

@@ -37,6 +37,8 @@ public:
         // The built-in reset choice and the screen-capture privacy settings.
         std::function<void()> permissionReset;
         std::function<void()> openPrivacySettings;
+        // Whether the reset can run now; unset, it is offered. Disabled otherwise.
+        std::function<bool()> permissionResetAvailable;
     };
 
     static constexpr std::array thumbnailSizes { 64, 80, 96, 112, 128, 160, 192, 256 };

@@ -4,8 +4,6 @@
 #include "model/EntryId.h"
 #include "taskbar/view/TaskbarPalette.h"
 
-#include <QPointer>
-
 namespace deze::taskbar {
 
 using namespace Qt::StringLiterals;
@@ -148,27 +146,6 @@ void unlockOverflowingEntries(AppModel& model, std::span<const TaskbarEntry> ent
         return;
     const StringSet leaving = taskIdentifierSet(entries.subspan(static_cast<std::size_t>(fitCount)));
     model.modify(state::taskbarLockedMainWindowIDs, [&leaving](StringSet& ids) { ids.subtract(leaving); });
-}
-
-void showSettingsHighlighting(
-    AppModel& model, const std::function<void()>& showSettings, const QString& target)
-{
-    if (showSettings)
-        showSettings();
-    model.set(state::settingsContextHighlightTarget, target);
-    model.set(state::settingsContextHighlightRequestID, model.settingsContextHighlightRequestID() + 1);
-}
-
-void openSettingsAt(AppModel& model, platform::Scheduler& scheduler, std::function<void()> showSettings,
-    const QString& target)
-{
-    if (model.settingsWindowVisible() && model.settingsCloseHandler)
-        model.settingsCloseHandler();
-    QPointer<AppModel> guard(&model);
-    scheduler.singleShot(platform::Duration::zero(), [guard, showSettings = std::move(showSettings), target] {
-        if (guard)
-            showSettingsHighlighting(*guard, showSettings, target);
-    });
 }
 
 void OverflowArrowHover::setHover(bool hovering)

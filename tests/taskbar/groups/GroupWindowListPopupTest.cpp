@@ -1,6 +1,7 @@
 #include "taskbar/groups/views/GroupWindowListPopup.h"
 #include "../RecordingTaskCommands.h"
 #include "model/AppModel.h"
+#include "support/CountedRequests.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "taskbar/groups/GroupIcon.h"
@@ -38,6 +39,7 @@ using taskbar::PopupArrowEdge;
 // The real bar on the simulated desktop with one group tab, as tracking would publish it.
 class WindowList : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     test::RecordingTaskCommands source;
     test::ScriptedAlerts alerts;
@@ -58,14 +60,14 @@ protected:
             source.windows.append(w);
         model.set(setting::groupingMode, u"always"_s);
         model.set(setting::taskbarLocation, u"bottomL"_s);
-        buttons = std::make_unique<taskbar::WindowTaskButtons>(model, platform(), source, &alerts);
+        buttons = std::make_unique<taskbar::WindowTaskButtons>(model, platform(), source, requests, &alerts);
         taskbar::TaskbarView::RowServices services;
         services.commands = &source;
         services.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
             return buttons->taskEntryWidget(slot, parent);
         };
         view = std::make_unique<taskbar::TaskbarView>(
-            model, platform(), taskbar::TaskbarView::Actions {}, services);
+            model, platform(), requests, taskbar::TaskbarView::Actions {}, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);
@@ -357,7 +359,8 @@ TEST_F(WindowList, HideListFloatsOverTheHeadersCornerAndTheNameStopsShortOfIt)
     auto* title = find<QLabel>(u"groupTitle"_s);
     ASSERT_TRUE(header && control && title);
     EXPECT_EQ(control->parentWidget(), header);
-    EXPECT_EQ(control->geometry().topRight(), QPoint(header->width() - 1 - G::hideListInset, G::hideListInset));
+    EXPECT_EQ(
+        control->geometry().topRight(), QPoint(header->width() - 1 - G::hideListInset, G::hideListInset));
     EXPECT_LE(control->geometry().bottom(), header->height());
     EXPECT_LT(title->geometry().right(), control->geometry().left());
     EXPECT_LE(header->width(), 440);

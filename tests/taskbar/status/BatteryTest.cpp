@@ -2,6 +2,7 @@
 #include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/status/BatteryPopupState.h"
 #include "taskbar/status/BatteryRules.h"
@@ -198,6 +199,7 @@ TEST_F(BatteryPopupStateTest, ClosingAnyWayReleasesThePinAndTheFirstHoverCheckDe
 // The bar with the media controls in it and a battery at 45 % on mains.
 class BatteryBar : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     test::RecordingTaskCommands commands;
     std::unique_ptr<StatusServices> services;
@@ -206,11 +208,11 @@ protected:
     void make()
     {
         model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
-        services = std::make_unique<StatusServices>(model, platform());
+        services = std::make_unique<StatusServices>(model, platform(), [] {});
         TaskbarView::RowServices rows;
         rows.commands = &commands;
         rows.status = services.get();
-        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, rows);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, rows);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

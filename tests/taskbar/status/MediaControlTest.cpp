@@ -1,6 +1,7 @@
 #include "../RecordingTaskCommands.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/status/DisplayBrightness.h"
 #include "taskbar/status/MediaControlRules.h"
@@ -289,22 +290,21 @@ TEST_F(OutputVolumeTest, AScrollAtFullWritesFullAgainAndRestartsTheDismissal)
 TEST_F(OutputVolumeTest, TheMediaSettingsCloseAShownWindowAndOpenItOnTheNextTurn)
 {
     AppModel model { platform() };
-    int closed = 0;
-    int shown = 0;
+    test::CountedRequests requests;
     model.set(state::settingsWindowVisible, true);
-    model.settingsCloseHandler = [&] { ++closed; };
-    openMediaSettings(model, sim.clock, [&] { ++shown; });
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(shown, 0);
+    openMediaSettings(model, sim.clock, requests);
+    EXPECT_EQ(requests.settingsClosed, 1);
+    EXPECT_EQ(requests.settingsShown, 0);
     EXPECT_EQ(model.mediaSettingsHighlightRequestID(), 0);
     advance(0);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(requests.settingsShown, 1);
     EXPECT_EQ(model.mediaSettingsHighlightRequestID(), 1);
 }
 
 // The bar with the media controls in the status area.
 class MediaBar : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     test::RecordingTaskCommands commands;
     std::unique_ptr<StatusServices> services;
@@ -313,11 +313,11 @@ protected:
     void make()
     {
         model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
-        services = std::make_unique<StatusServices>(model, platform());
+        services = std::make_unique<StatusServices>(model, platform(), [] {});
         TaskbarView::RowServices rows;
         rows.commands = &commands;
         rows.status = services.get();
-        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, rows);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, rows);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/TaskTabDrops.h"
 #include "../RecordingTaskCommands.h"
 #include "../TaskbarFixture.h"
+#include "support/CountedRequests.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -107,7 +108,10 @@ TEST(TabDropOutcomes, EndsReorderByTheRowsDirectionAndTheMiddleGroups)
 
 class TaskRowDrops : public test::TaskbarFixture {
 protected:
-    TaskRowDrops() : pulse(model(), platform().clock), row({ model(), platform(), actions, pulse, popup }) { }
+    test::CountedRequests requests;
+    TaskRowDrops()
+        : pulse(model(), platform().clock), row({ model(), platform(), actions, requests, pulse, popup })
+    { }
 
     void drag(const QString& key)
     {

@@ -2,10 +2,11 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
-#include "taskbar/magnification/MagnificationOptions.h"
-#include "taskbar/magnification/views/SwellProbe.h"
+#include "shell/Requests.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/effects/views/MenuTitle.h"
+#include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
@@ -22,10 +23,11 @@
 
 namespace deze::taskbar {
 
-StartButton::StartButton(platform::Scheduler& scheduler, Look look, Actions actions, bool hoverEnabled,
-    double hoverDelaySeconds, QWidget* parent)
+StartButton::StartButton(platform::Scheduler& scheduler, shell::Requests& requests, Look look,
+    Actions actions, bool hoverEnabled, double hoverDelaySeconds, QWidget* parent)
     : QWidget(parent),
       scheduler_(scheduler),
+      requests_(requests),
       look_(std::move(look)),
       actions_(std::move(actions)),
       hoverEnabled_(hoverEnabled),
@@ -158,7 +160,7 @@ void StartButton::runCommand(StartButtonCommand command)
 {
     switch (command) {
     case StartButtonCommand::Settings:
-        run(actions_.showSettings);
+        requests_.showSettingsAt(QStringLiteral("search.startIcon"));
         break;
     case StartButtonCommand::CheckUpdates:
         run(actions_.checkForUpdates);
@@ -272,9 +274,10 @@ bool StartButton::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, StartButtonActions& handlers,
-    std::function<void(QRect)> onStartHover, const MagnificationOptions& magnificationOptions,
-    bool highlightsEnabled, QWidget* parent, TaskbarSwellCoordinator* swell)
+StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, shell::Requests& requests,
+    StartButtonActions& handlers, std::function<void(QRect)> onStartHover,
+    const MagnificationOptions& magnificationOptions, bool highlightsEnabled, QWidget* parent,
+    TaskbarSwellCoordinator* swell)
 {
     StartButton::Look look;
     look.icon = startButtonGlyph(model.startIconChoice(), model.customStartIcon());
@@ -294,7 +297,6 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, St
     StartButton::Actions actions;
     actions.action = [&handlers](QRect frame) { handlers.startButtonPressed(frame); };
     actions.hoverAction = std::move(onStartHover);
-    actions.showSettings = [&handlers] { handlers.showSettingsAtStartIcon(); };
     actions.lockToTaskbar = [&handlers] { handlers.lockApplicationsContainer(); };
     actions.hideTaskbar = [&handlers] { handlers.hideTaskbarFromStartButton(); };
     actions.quit = [&handlers] { handlers.quitFromStartButton(); };
@@ -303,8 +305,8 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, St
         if (alive)
             alive->notificationCenter().post(notification::manualRestartRequested);
     };
-    auto* button = new StartButton(
-        scheduler, std::move(look), std::move(actions), model.hoverOpensApplicationContainer(), 1.2, parent);
+    auto* button = new StartButton(scheduler, requests, std::move(look), std::move(actions),
+        model.hoverOpensApplicationContainer(), 1.2, parent);
     if (swell)
         button->magnifyWith(*swell);
     return button;

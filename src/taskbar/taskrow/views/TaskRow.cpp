@@ -301,8 +301,8 @@ QWidget* TaskRow::taskEntryView(
     if (!item)
         return nullptr;
     AppModel& model = services_.model;
-    WindowTaskRowContext context { model, services_.platform, services_.commands, services_.zoomTaskbarTexts,
-        [this](const QString& id) { toggleArmResize(id); } };
+    WindowTaskRowContext context { model, services_.platform, services_.commands, services_.requests,
+        services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
     WindowTaskSlotInputs slot { *item, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks,
         inputs.entries, inputs.mainRowCount };
     RunningAppButton::Config config = windowTaskButtonConfig(context, slot);
@@ -410,7 +410,7 @@ TabRowActions TaskRow::groupMenuActions(const RunningAppGroup& group, const Task
         if (!task.bundleIdentifier && !group.windows.isEmpty())
             task.bundleIdentifier = group.windows.front().bundleIdentifier;
         const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.zoomTaskbarTexts, {} };
+            services_.requests, services_.zoomTaskbarTexts, {} };
         RunningAppButton::Config colours = windowTaskButtonConfig(context,
             { task, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
                 inputs.mainRowCount });
@@ -458,7 +458,8 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
     };
     popup.rowActions = [this, inputs](const RunningAppGroup& group, const RunningAppItem& task) {
         const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
+            services_.requests, services_.zoomTaskbarTexts,
+            [this](const QString& id) { toggleArmResize(id); } };
         const auto configFor = [&](const RunningAppItem& t) {
             return windowTaskButtonConfig(context,
                 { t, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,

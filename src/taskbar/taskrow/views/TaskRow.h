@@ -23,7 +23,8 @@ namespace deze {
 
 namespace shell {
 class Alerts;
-}
+class Requests;
+} // namespace shell
 class AppModel;
 class GroupWindowListPopup;
 class RevealPulse;
@@ -76,6 +77,7 @@ public:
         AppModel& model;
         platform::Platform& platform;
         taskbar::TaskCommands& commands;
+        shell::Requests& requests;
         RevealPulse& pulse;
         // The one workspace list, which the workspaces group's button opens.
         WorkspacePopupPanelController& workspacePopup;

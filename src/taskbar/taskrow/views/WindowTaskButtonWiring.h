@@ -7,6 +7,9 @@
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::shell {
+class Requests;
+}
 
 namespace deze {
 
@@ -20,6 +23,8 @@ struct WindowTaskRowContext {
     AppModel& model;
     platform::Platform& platform;
     taskbar::TaskCommands& commands;
+    // The Settings window's own task closes the window through it.
+    shell::Requests& requests;
     bool zoomTaskbarTexts = false; // the view's setting
     // The arm toggle of the slot's resize handle.
     std::function<void(const QString&)> toggleArmResize;

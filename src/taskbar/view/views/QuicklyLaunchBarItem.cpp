@@ -1,7 +1,7 @@
 #include "taskbar/view/views/QuicklyLaunchBarItem.h"
 
 #include "appearance/views/AppearanceScope.h"
-#include "platform/Platform.h"
+#include "platform/Scheduler.h"
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
@@ -19,7 +19,7 @@ QWidget* QuicklyLaunchBarItem::build(const BarItemContext& bar, QWidget* row)
         slot->setFixedSize(0, int(bar.height));
         return slot;
     }
-    auto* view = new QuicklyLaunchView(rows.model, rows.platform.scheduler, *rows.quicklyLaunch,
+    auto* view = new QuicklyLaunchView(rows.model, rows.scheduler, *rows.quicklyLaunch,
         TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)), row);
     if (rows.swell)
         view->magnifyWith(*rows.swell);

@@ -12,15 +12,16 @@
 namespace deze::taskbar {
 
 WindowTaskButtons::WindowTaskButtons(AppModel& model, platform::Platform& platform,
-    taskbar::TaskCommands& commands, shell::Alerts* alerts, TaskbarSwellCoordinator* swell)
+    taskbar::TaskCommands& commands, shell::Requests& requests, shell::Alerts* alerts,
+    TaskbarSwellCoordinator* swell)
     : model_(model),
       pulse_(std::make_unique<RevealPulse>(model, platform.clock)),
       workspacePopup_(std::make_unique<WorkspacePopupPanelController>()),
       hover_(std::make_unique<TaskbarHighlightCoordinator>(model, platform.eventMonitors))
 {
     const bool zoomTexts = model.zoomTaskbarTexts();
-    row_ = std::make_unique<TaskRow>(
-        TaskRow::Services { model, platform, commands, *pulse_, *workspacePopup_, swell, zoomTexts, alerts, hover_.get() });
+    row_ = std::make_unique<TaskRow>(TaskRow::Services { model, platform, commands, requests, *pulse_,
+        *workspacePopup_, swell, zoomTexts, alerts, hover_.get() });
 }
 
 WindowTaskButtons::~WindowTaskButtons() = default;

@@ -22,7 +22,8 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
-}
+class Requests;
+} // namespace deze::shell
 
 namespace deze::taskbar {
 
@@ -35,7 +36,7 @@ class WindowTaskButtons {
 public:
     // `swell`: the magnifier the buttons hand their copies to; none: never magnified.
     WindowTaskButtons(AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands,
-        shell::Alerts* alerts = nullptr, TaskbarSwellCoordinator* swell = nullptr);
+        shell::Requests& requests, shell::Alerts* alerts = nullptr, TaskbarSwellCoordinator* swell = nullptr);
     ~WindowTaskButtons();
 
     // The one factory of a task entry's widget (TaskbarRowsContext::taskEntryWidget).
