@@ -6,9 +6,9 @@
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/StartFavorites.h"
+#include "startmenu/FavoritesTree.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
-#include "startmenu/FavoritesTree.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
 #include "workspaces/Workspaces.h"
@@ -36,8 +36,7 @@ struct Row {
         model = std::make_unique<AppModel>(sim.platform());
         tracking = std::make_unique<tracking::Tracking>(
             *model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
-        workspaces
-            = std::make_unique<workspaces::Workspaces>(*model, sim.platform(), *tracking, alerts, presenter);
+        workspaces = std::make_unique<workspaces::Workspaces>(*model, sim.platform(), *tracking, alerts, presenter);
         QStringList paths;
         QDir().mkpath(home.path() + QStringLiteral("/files"));
         for (int i = 0; i < 100; ++i) {
@@ -128,9 +127,8 @@ void FavoritesTreeRedraw(benchmark::State& state)
             std::nullopt, std::nullopt, f });
         open.insert(folder);
         for (int i = 0; i < 10; ++i)
-            list.append(
-                { QStringLiteral("path:/f%1/%2").arg(f).arg(i), QStringLiteral("Item %1").arg(f * 10 + i),
-                    QStringLiteral("path"), QString(), std::nullopt, folder, i });
+            list.append({ QStringLiteral("path:/f%1/%2").arg(f).arg(i), QStringLiteral("Item %1").arg(f * 10 + i),
+                QStringLiteral("path"), QString(), std::nullopt, folder, i });
     }
     row.model->set(setting::startFavorites, list);
     auto& favorites = row.launchers->favorites();
@@ -138,10 +136,8 @@ void FavoritesTreeRedraw(benchmark::State& state)
     qsizetype rows = 0;
     qsizetype badgedFolders = 0;
     for (auto _ : state) {
-        const auto folders
-            = startmenu::FavoritesTree::badgedFavoriteFolderIDs(row.model->startFavorites(), badged);
-        const auto nodes
-            = startmenu::FavoritesTree::favoritesTreeNodes(favorites.sortedChildrenByParent(), open);
+        const auto folders = startmenu::FavoritesTree::badgedFavoriteFolderIDs(row.model->startFavorites(), badged);
+        const auto nodes = startmenu::FavoritesTree::favoritesTreeNodes(favorites.sortedChildrenByParent(), open);
         rows = nodes.size();
         badgedFolders = folders.size();
         benchmark::DoNotOptimize(rows);

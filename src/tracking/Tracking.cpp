@@ -58,10 +58,11 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
         });
     alternate_->setAccess(access_.get());
     icons_ = std::make_unique<AppIcons>(model_, platform_.iconFiles,
-        appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(), [this] {
-                                               iconCaches_->reloadApplicationIcons();
-                                               taskbarRefreshes().reapplyTaskbarState();
-                                           } });
+        appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(),
+            [this] {
+                iconCaches_->reloadApplicationIcons();
+                taskbarRefreshes().reapplyTaskbarState();
+            } });
     windowServerLists_ = std::make_unique<WindowServerLists>(platform_.windowServer, *icons_);
     backgroundAsk_ = std::make_unique<BackgroundAsk>(
         platform_.accessibility, platform_.clock, platform_.scheduler, this,

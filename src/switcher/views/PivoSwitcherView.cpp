@@ -298,8 +298,7 @@ void PivoSwitcherView::reportTileVisibility()
         // Where each element is on the screen, for the end-to-end checks that click them.
         auto report = [](const QString& id, const QWidget* element) {
             const QRect place(element->mapToGlobal(QPoint(0, 0)), element->size());
-            qCDebug(lcSwitcher).noquote()
-                << "element" << id << "at" << place.center().x() << place.center().y();
+            qCDebug(lcSwitcher).noquote() << "element" << id << "at" << place.center().x() << place.center().y();
         };
         const auto& elements = tiles_ ? tiles_->elements() : list_->elements();
         for (auto it = elements.constBegin(); it != elements.constEnd(); ++it)
