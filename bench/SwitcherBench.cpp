@@ -58,7 +58,7 @@ struct Desktop {
         tracking->refreshRunningApps({ .publish = true });
         controller = std::make_unique<switcher::PivoSwitcherController>(
             *model, sim.platform(), *tracking, *workspaces,
-            [](switcher::PivoSwitcherState&, switcher::SwitcherViewActions) {
+            [](switcher::PivoSwitcherState&, switcher::SwitcherViewActions&) {
                 return std::make_unique<QuietPanel>();
             },
             switcher::SwitcherOptions { .exitProcess = [](int) {}, .watchdogThread = false });

@@ -2,6 +2,7 @@
 #include "app/ComponentTaskCommands.h"
 #include "app/TrackingAppColorsHost.h"
 #include "appearance/AppColors.h"
+#include "launchers/QuicklyLaunchRow.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "shell/Alerts.h"
@@ -108,6 +109,24 @@ void PaintWindowTaskButtons(benchmark::State& state)
 }
 BENCHMARK(PaintWindowTaskButtons)->Unit(benchmark::kMicrosecond);
 
+// The row's items, and nothing the paint asks beyond them.
+class PaintedLaunchers final : public launchers::QuicklyLaunchRow {
+public:
+    explicit PaintedLaunchers(QList<QuicklyLaunchItem> items) : items_(std::move(items)) { }
+    QList<QuicklyLaunchItem> rowItems() override { return items_; }
+    std::optional<QuicklyLaunchItem> rowItem(const QString&) override { return std::nullopt; }
+    void runItem(const QuicklyLaunchItem&) override { }
+    void placeItems(const QStringList&, const QString&, bool) override { }
+    void moveItemOneStep(const QString&, int) override { }
+    void moveItemToEdge(const QString&, bool) override { }
+    void addDroppedPath(const QString&) override { }
+    void showDesktop() override { }
+    QImage customBadgeImage() override { return {}; }
+
+private:
+    QList<QuicklyLaunchItem> items_;
+};
+
 // One repaint of a Quickly Launch row of 12 items, four of them shapes tinted in the text colour
 // and one with a badge; on a top bar (argument 1) every item also casts its shadow.
 void PaintQuicklyLaunchRow(benchmark::State& state)
@@ -134,9 +153,9 @@ void PaintQuicklyLaunchRow(benchmark::State& state)
     }
     RunningAppItem badged { .id = u"w0"_s, .appName = u"Window number 0"_s, .hasNotificationBadge = true };
     bar.model.set(state::runningApps, TaskList { badged });
-    QuicklyLaunchRowServices services;
-    services.items = [items] { return items; };
-    QuicklyLaunchView row(bar.model, bar.sim.platform().scheduler, services, taskbar::TaskbarPalette {});
+    PaintedLaunchers launchers(items);
+    QuicklyLaunchView row(
+        bar.model, bar.sim.platform().scheduler, launchers, bar.requests, taskbar::TaskbarPalette {});
     QImage target(row.size() * 2, QImage::Format_ARGB32_Premultiplied);
     target.setDevicePixelRatio(2);
     for (auto _ : state) {

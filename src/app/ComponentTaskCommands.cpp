@@ -16,7 +16,7 @@
 #include "tracking/icons/ImageRoutines.h"
 #include "tracking/icons/WorkspaceIcons.h"
 #include "tracking/order/ArrangementReset.h"
-#include "tracking/order/LiveTabColors.h"
+#include "appearance/LiveTabColors.h"
 #include "tracking/order/TaskOrder.h"
 #include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
@@ -131,9 +131,9 @@ void ComponentTaskCommands::closeGroupWindows(const RunningAppGroup& group)
 void ComponentTaskCommands::ungroupWindows(const RunningAppGroup& group, bool titles)
 {
     if (titles)
-        tracking_.liveTabColors().ungroupTaskGroup(group);
+        tracking_.customGroups().ungroupTaskGroup(group);
     else
-        tracking_.liveTabColors().ungroupTaskGroupWithoutTitles(group);
+        tracking_.customGroups().ungroupTaskGroupWithoutTitles(group);
 }
 
 void ComponentTaskCommands::minimizeGroupWindows(const RunningAppGroup& group)

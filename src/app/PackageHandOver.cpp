@@ -1,10 +1,7 @@
 #include "app/PackageHandOver.h"
 
+#include "app/AppLog.h"
 #include "platform/InstanceChannel.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcHandOver, "deze.app")
 
 namespace deze::app {
 
@@ -16,7 +13,7 @@ PackageHandOverOutcome handOverPackages(platform::InstanceChannel& channel, cons
     if (!channel.isAnotherRunning())
         return PackageHandOverOutcome::NoRunningInstance;
     if (auto sent = channel.sendOpenPackages(paths); !sent) {
-        qCWarning(lcHandOver).noquote() << "package hand-over failed:" << platform::message(sent.error());
+        qCWarning(lcApp).noquote() << "package hand-over failed:" << platform::message(sent.error());
         return sent.error() == platform::InstanceChannelError::NoPrimary
             ? PackageHandOverOutcome::NoRunningInstance
             : PackageHandOverOutcome::Failed;

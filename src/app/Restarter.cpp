@@ -1,6 +1,7 @@
 #include "app/Restarter.h"
 
 #include "BuildConfig.h"
+#include "app/AppLog.h"
 #include "app/VersionText.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
@@ -8,10 +9,6 @@
 #include "platform/Processes.h"
 #include "platform/SystemInfo.h"
 #include "shell/Alerts.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcRestart, "deze.app")
 
 namespace deze::app {
 
@@ -38,7 +35,7 @@ platform::DefaultsDomain& Restarter::domain()
 std::expected<void, RestartError> Restarter::restartDeze(bool restartProgram, bool restartDock)
 {
     if (restartDock)
-        qCInfo(lcRestart) << "no Dock to restart on this desktop";
+        qCInfo(lcApp) << "no Dock to restart on this desktop";
     if (!restartProgram)
         return {};
     const QString executable = platform_.processes.ownExecutable();
@@ -54,7 +51,7 @@ std::expected<void, RestartError> Restarter::restartDeze(bool restartProgram, bo
     const bool wasPrimary = platform_.instanceChannel.isPrimary();
     platform_.instanceChannel.resign();
     if (!platform_.processes.startDetached(executable, {})) {
-        qCWarning(lcRestart).noquote() << "could not start" << executable;
+        qCWarning(lcApp).noquote() << "could not start" << executable;
         defaults.remove(restartTimestampKey);
         (void)defaults.synchronize();
         if (wasPrimary)

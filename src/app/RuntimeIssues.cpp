@@ -1,6 +1,7 @@
 #include "app/RuntimeIssues.h"
 
 #include "BuildConfig.h"
+#include "app/AppLog.h"
 #include "app/Restarter.h"
 #include "app/VersionText.h"
 #include "platform/Defaults.h"
@@ -13,11 +14,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QSaveFile>
-
-Q_LOGGING_CATEGORY(lcRuntimeIssues, "deze.app")
 
 namespace deze::app {
 
@@ -70,7 +68,7 @@ void RuntimeIssues::recordRuntimeIssue(
         + message + QStringLiteral("\n\n");
     const auto written = appendToLog(entry.toUtf8());
     if (!written)
-        qCWarning(lcRuntimeIssues).noquote() << "runtime-issue log not written:" << written.error();
+        qCWarning(lcApp).noquote() << "runtime-issue log not written:" << written.error();
     if (!keepForUser)
         return;
 

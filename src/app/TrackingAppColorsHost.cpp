@@ -1,9 +1,9 @@
 #include "app/TrackingAppColorsHost.h"
 
 #include "tracking/Tracking.h"
-#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/IconReloads.h"
 #include "tracking/icons/WorkspaceIcons.h"
-#include "tracking/order/LiveTabColors.h"
+#include "appearance/LiveTabColors.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "workspaces/Workspaces.h"
 
@@ -39,7 +39,7 @@ bool TrackingAppColorsHost::isCurrentWorkspaceNonDesktop()
 
 void TrackingAppColorsHost::reloadApplicationIcons()
 {
-    tracking_.iconCaches().reloadApplicationIcons();
+    tracking_.iconReloads().reloadApplicationIcons();
 }
 
 } // namespace deze::app

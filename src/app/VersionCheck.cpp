@@ -1,11 +1,8 @@
 #include "app/VersionCheck.h"
 
-#include "shell/Alerts.h"
+#include "app/AppLog.h"
 #include "platform/SystemInfo.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcVersionCheck, "deze.app")
+#include "shell/Alerts.h"
 
 namespace deze::app {
 
@@ -21,7 +18,7 @@ VersionCheckOutcome runVersionCheck(const platform::SystemInfo& system, shell::A
     const auto running = system.platformMajorVersion();
     const auto outcome = compareMajorVersions(running, builtFor);
     if (outcome == VersionCheckOutcome::Unknown)
-        qCInfo(lcVersionCheck) << "the system names no major version; version check skipped";
+        qCInfo(lcApp) << "the system names no major version; version check skipped";
     if (outcome != VersionCheckOutcome::Differs)
         return outcome;
     const QString name

@@ -5,6 +5,7 @@
 #include "appearance/DefaultAppColors.h"
 #include "appearance/TaskbarHighlights.h"
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Defaults.h"
 
 using namespace Qt::StringLiterals;
@@ -14,7 +15,6 @@ namespace deze::appearance {
 namespace {
 const QString allWindowsTask = u"deze-all-windows"_s;
 const QString allWindowsColorKey = u"deze.theme.allWindowsIcon"_s;
-const QString workspacePrefix = u"workspace:"_s;
 } // namespace
 
 std::optional<QString> effectiveTaskColorName(const AppModel& model, const QString& taskID,
@@ -35,7 +35,7 @@ std::optional<QString> effectiveTaskColorName(const AppModel& model, const QStri
             }
     if (applicationKey)
         return defaultAppColor(model, *applicationKey);
-    if (taskID.startsWith(workspacePrefix))
+    if (EntryId::kindOf(taskID) == EntryId::Kind::Workspace)
         if (const auto it = model.workspaceDefaultColors().constFind(taskID);
             it != model.workspaceDefaultColors().constEnd())
             return *it;
@@ -65,7 +65,7 @@ std::optional<QString> AppColors::effectiveTaskColorName(
 std::optional<QString> AppColors::workspaceTaskColorName(const ManagedWorkspaceTask& workspace) const
 {
     return effectiveTaskColorName(
-        workspacePrefix + workspace.id, host_.workspaceApplicationBundleIdentifier(workspace));
+        EntryId::workspace(workspace.id).text(), host_.workspaceApplicationBundleIdentifier(workspace));
 }
 
 std::optional<QString> AppColors::defaultColorNameForAppName(const ManagedWorkspaceTask& workspace) const
@@ -144,7 +144,7 @@ void AppColors::setWorkspaceTaskDefaultColor(
         return;
     }
     StringMap colors = model_.workspaceDefaultColors();
-    const QString key = workspacePrefix + workspace.id;
+    const QString key = EntryId::workspace(workspace.id).text();
     if (color)
         colors.insert(key, *color);
     else
@@ -164,7 +164,7 @@ void AppColors::setLiveTabColorForApplication(
                 processes.append(task.processIdentifier);
         }
     for (const qint32 pid : processes)
-        host_.setLiveTabColor(color, u"auto:"_s + QString::number(pid));
+        host_.setLiveTabColor(color, EntryId::automaticGroup(pid).text());
 }
 
 void AppColors::restoreDefaultColors()

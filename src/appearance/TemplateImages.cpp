@@ -1,7 +1,5 @@
 #include "appearance/TemplateImages.h"
 
-#include <QHash>
-
 #include <cstdlib>
 
 namespace deze::appearance {
@@ -9,12 +7,6 @@ namespace deze::appearance {
 namespace {
 // Emptied when full: images are examined again on their next use, so the table stays bounded.
 constexpr int mostRemembered = 512;
-QHash<qint64, bool>& remembered()
-{
-    static QHash<qint64, bool> table;
-    return table;
-}
-int examinations = 0;
 constexpr char iconSourceKey[] = "deze-icon-source";
 } // namespace
 
@@ -82,26 +74,20 @@ QString iconSource(const QImage& image)
     return image.text(QString::fromLatin1(iconSourceKey));
 }
 
-bool isTemplateImage(const QImage& image)
+bool TemplateImages::isTemplateImage(const QImage& image)
 {
     if (image.isNull())
         return false;
-    auto& table = remembered();
     const qint64 key = image.cacheKey();
-    if (const auto it = table.constFind(key); it != table.cend())
+    if (const auto it = remembered_.constFind(key); it != remembered_.cend())
         return *it;
-    ++examinations;
+    ++examinations_;
     const QString source = iconSource(image);
     const bool answer = (!source.isEmpty() && isSymbolicIconName(source)) || hasTemplatePixels(image);
-    if (table.size() >= mostRemembered)
-        table.clear();
-    table.insert(key, answer);
+    if (remembered_.size() >= mostRemembered)
+        remembered_.clear();
+    remembered_.insert(key, answer);
     return answer;
-}
-
-int templateImageExaminations()
-{
-    return examinations;
 }
 
 } // namespace deze::appearance

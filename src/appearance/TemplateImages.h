@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringView>
@@ -16,9 +17,18 @@ bool hasTemplatePixels(const QImage& image);
 // Keeps with the image the icon name or file it was read from, for the name rule.
 void setIconSource(QImage& image, const QString& nameOrFile);
 QString iconSource(const QImage& image);
-// Either rule; worked out once per image identity (QImage::cacheKey). Main thread.
-bool isTemplateImage(const QImage& image);
-// How many images the rule has examined (not answered from its table).
-int templateImageExaminations();
+
+// Either rule, worked out once per image identity (QImage::cacheKey) and kept by the view that
+// draws the images. Main thread.
+class TemplateImages {
+public:
+    bool isTemplateImage(const QImage& image);
+    // How many images the rule has examined (not answered from the table).
+    int examinations() const { return examinations_; }
+
+private:
+    QHash<qint64, bool> remembered_;
+    int examinations_ = 0;
+};
 
 } // namespace deze::appearance

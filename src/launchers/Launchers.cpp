@@ -1,5 +1,7 @@
 #include "launchers/Launchers.h"
 
+#include "appearance/CustomIcons.h"
+#include "appearance/IconCaches.h"
 #include "launchers/CustomLaunchers.h"
 #include "launchers/NewWindowMechanics.h"
 #include "launchers/NewWindowMethods.h"
@@ -15,6 +17,7 @@
 #include "tracking/actions/ApplicationOpening.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/utilities/Periphery.h"
+#include "workspaces/WindowOperations.h"
 
 namespace deze::launchers {
 
@@ -38,19 +41,66 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
           model, platform, tracking, windows, *items_, *methods_, *custom_, requests)),
       paths_(std::make_unique<QuicklyLaunchPaths>(model, platform, tracking, *items_, *custom_))
 {
-    tracking_.quicklyLaunchCachesClearHandler = [this] {
-        items_->dropItemCaches();
-        items_->dropDrawnIcons();
-        paths_->dropBuiltInApps();
-    };
+    iconCachesCleared_
+        = QObject::connect(&tracking_.iconCaches(), &appearance::IconCaches::cleared, items_.get(), [this] {
+              items_->dropItemCaches();
+              items_->dropDrawnIcons();
+              paths_->dropBuiltInApps();
+          });
     // Tracking's "new window of this application" runs the application's launcher item.
     tracking_.periphery().newWindows.services.launchers = runner_.get();
 }
 
 Launchers::~Launchers()
 {
-    tracking_.quicklyLaunchCachesClearHandler = nullptr;
+    QObject::disconnect(iconCachesCleared_);
     tracking_.periphery().newWindows.services.launchers = nullptr;
+}
+
+QList<QuicklyLaunchItem> Launchers::rowItems()
+{
+    return items_->cachedQuicklyLaunchItems();
+}
+
+std::optional<QuicklyLaunchItem> Launchers::rowItem(const QString& id)
+{
+    return items_->quicklyLaunchItem(id);
+}
+
+void Launchers::runItem(const QuicklyLaunchItem& item)
+{
+    runner_->runQuicklyLaunchItem(item);
+}
+
+void Launchers::placeItems(const QStringList& ids, const QString& target, bool after)
+{
+    folders_->placeQuicklyLaunchItems(ids, target, after);
+}
+
+void Launchers::moveItemOneStep(const QString& id, int offset)
+{
+    maintenance_->moveQuicklyLaunchItemOneStep(id, offset);
+}
+
+void Launchers::moveItemToEdge(const QString& id, bool first)
+{
+    maintenance_->moveQuicklyLaunchItemToEdge(id, first);
+}
+
+void Launchers::addDroppedPath(const QString& path)
+{
+    // A dropped file of another kind than the row keeps is left out.
+    paths_->addCustomQuicklyLaunchPath(path, false);
+}
+
+void Launchers::showDesktop()
+{
+    windows_.performOnDesktopSpace();
+}
+
+QImage Launchers::customBadgeImage()
+{
+    return tracking_.appIcons().customIcons().notificationBadgeImage();
 }
 
 } // namespace deze::launchers

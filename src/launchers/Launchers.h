@@ -1,5 +1,9 @@
 #pragma once
 
+#include "launchers/QuicklyLaunchRow.h"
+
+#include <QMetaObject>
+
 #include <functional>
 #include <memory>
 
@@ -35,14 +39,15 @@ class RecentsList;
 class StartFavorites;
 
 // The launchers: the Quickly Launch row, its folders and order, the local icons, and the Start
-// Menu favorites. Owns one object per area; callers use their operations directly. While it
-// exists, emptying tracking's icon caches drops the built Quickly Launch lists too.
-class Launchers {
+// Menu favorites. Owns one object per area; callers use their operations directly, and the
+// taskbar's Quickly Launch row asks it through `QuicklyLaunchRow`. While it exists, emptying
+// tracking's icon caches drops the built Quickly Launch lists too.
+class Launchers final : public QuicklyLaunchRow {
 public:
     // `requests` opens the switcher (the switcher item).
     Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
         workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests);
-    ~Launchers();
+    ~Launchers() override;
     Launchers(const Launchers&) = delete;
     Launchers& operator=(const Launchers&) = delete;
 
@@ -58,6 +63,17 @@ public:
     QuicklyLaunchRunner& runner() { return *runner_; }
     QuicklyLaunchPaths& paths() { return *paths_; }
 
+    // What the Quickly Launch row asks.
+    QList<QuicklyLaunchItem> rowItems() override;
+    std::optional<QuicklyLaunchItem> rowItem(const QString& id) override;
+    void runItem(const QuicklyLaunchItem& item) override;
+    void placeItems(const QStringList& ids, const QString& target, bool after) override;
+    void moveItemOneStep(const QString& id, int offset) override;
+    void moveItemToEdge(const QString& id, bool first) override;
+    void addDroppedPath(const QString& path) override;
+    void showDesktop() override;
+    QImage customBadgeImage() override;
+
 private:
     tracking::Tracking& tracking_;
     workspaces::WindowOperations& windows_;
@@ -72,6 +88,8 @@ private:
     std::unique_ptr<CustomLaunchers> custom_;
     std::unique_ptr<QuicklyLaunchRunner> runner_;
     std::unique_ptr<QuicklyLaunchPaths> paths_;
+    // Clearing the icon caches drops what the items drew from them.
+    QMetaObject::Connection iconCachesCleared_;
 };
 
 } // namespace deze::launchers

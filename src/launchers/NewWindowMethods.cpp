@@ -100,8 +100,8 @@ void NewWindowMethods::runWithAppleScriptSubMethod(const QString& bundleIdentifi
         windows_.performAfterDelay(wait, std::move(action), bundleIdentifier);
     } else if (process == u"Desktop WS") {
         if (away)
-            if (const auto desktop = tracking::desktopManagedWorkspace(model_); desktop && tracking_.refreshCycle())
-                tracking_.refreshCycle()->switchToManagedWorkspace(*desktop);
+            if (const auto desktop = tracking::desktopManagedWorkspace(model_))
+                emit tracking_.refreshCycle().switchToManagedWorkspace(*desktop);
         windows_.performAfterDelay(wait, std::move(action), bundleIdentifier);
     } else {
         windows_.performLauncherOnDesktopSpace(wait, std::move(action), bundleIdentifier);
@@ -111,12 +111,12 @@ void NewWindowMethods::runWithAppleScriptSubMethod(const QString& bundleIdentifi
 void NewWindowMethods::runOnDesktopSpaceFirst(std::function<void()> action)
 {
     const auto desktop = awayFromDesktop() ? tracking::desktopManagedWorkspace(model_) : std::nullopt;
-    if (!desktop || !tracking_.refreshCycle()) {
+    if (!desktop) {
         if (action)
             action();
         return;
     }
-    tracking_.refreshCycle()->switchToManagedWorkspace(*desktop);
+    emit tracking_.refreshCycle().switchToManagedWorkspace(*desktop);
     later_.after(platform::seconds(0.2), [action = std::move(action)] {
         if (action)
             action();

@@ -1,5 +1,6 @@
 #include "launchers/QuicklyLaunchItems.h"
 
+#include "appearance/IconCaches.h"
 #include "appearance/IconFileNames.h"
 #include "model/AppModel.h"
 #include "platform/Paths.h"
@@ -7,7 +8,6 @@
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/icons/IconCaches.h"
 #include "tracking/icons/ImageRoutines.h"
 #include "tracking/order/DraggedEntries.h"
 
@@ -390,7 +390,7 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
         painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
         painter.fillRect(QRectF(0, 0, iconPoints, iconPoints), QColor(0, 0, 0, qRound(0.28 * 255)));
     }
-    QImage icon = tracking::IconCaches::rasterizedIcon(drawn, iconPixels);
+    QImage icon = appearance::IconCaches::rasterizedIcon(drawn, iconPixels);
     icons.store(key, icon);
     tracking_.iconCaches().cacheFiles().writeIconCacheBitmap(key, icon, iconPixels);
     pivoIcon_ = icon;

@@ -39,6 +39,14 @@ public:
     // The start every window id of the process has, for the two window kinds: "ax:<pid>:".
     static QString windowPrefix(Kind kind, qint32 pid);
 
+    // What a drag of a task-row entry carries, when not a window's own id: a group's id, the id of
+    // a window dragged out of a group's list, or a workspace's id, after its prefix.
+    static inline const QString groupDragPrefix = QStringLiteral("group::");
+    static inline const QString groupWindowDragPrefix = QStringLiteral("groupwindow::");
+    static inline const QString workspaceDragPrefix = QStringLiteral("workspace::");
+    static QString groupDragKey(const QString& groupId) { return groupDragPrefix + groupId; }
+    static QString groupWindowDragKey(const QString& taskId) { return groupWindowDragPrefix + taskId; }
+
     Kind kind() const { return kind_; }
     bool is(Kind kind) const { return kind_ == kind; }
     const QString& text() const { return text_; }

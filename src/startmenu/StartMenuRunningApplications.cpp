@@ -2,7 +2,7 @@
 
 #include "appearance/CustomIcons.h"
 #include "model/AppModel.h"
-#include "platform/Accessibility.h"
+#include "model/EntryId.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
@@ -110,26 +110,16 @@ bool StartMenuRunningApplications::quitRunningApplication(const Application& app
 
 void StartMenuRunningApplications::activate(const Application& application)
 {
-    auto& workspace = platform_.workspace;
-    if (!workspace.runningApplication(application.processIdentifier))
-        return;
-    const auto pid = application.processIdentifier;
-    if (const auto windows = workspaces_.windowOperations().copyAXWindows(pid);
-        windows && !windows->isEmpty()) {
-        for (const auto& window : *windows)
-            platform_.accessibility.setAttributeValue(window, platform::ax::Minimized, false);
-        tracking_.taskActivation().raiseAXWindow(windows->front(), pid);
-    }
-    workspace.unhide(pid);
-    workspace.activate(pid, platform::ActivationOption::AllWindows);
-    tracking_.scheduleActionRefresh();
+    if (tracking_.taskActivation().openApplication(application.processIdentifier))
+        tracking_.scheduleActionRefresh();
 }
 
 QList<RunningAppItem> StartMenuRunningApplications::windows(const Application& application) const
 {
     QList<RunningAppItem> items;
     for (const auto& item : model_.runningApps())
-        if (item.processIdentifier == application.processIdentifier && !item.id.startsWith(u"workspace:"))
+        if (item.processIdentifier == application.processIdentifier
+            && EntryId::kindOf(item.id) != EntryId::Kind::Workspace)
             items.append(item);
     return items;
 }

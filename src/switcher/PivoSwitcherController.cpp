@@ -5,10 +5,8 @@
 #include "platform/InputEvents.h"
 #include "platform/Platform.h"
 #include "platform/Screens.h"
-#include "platform/Workspace.h"
 #include "switcher/SwitcherLog.h"
 #include "tracking/Tracking.h"
-#include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/actions/AttentionIndicators.h"
 #include "tracking/actions/Permissions.h"
 #include "tracking/actions/RecentWindows.h"
@@ -17,7 +15,7 @@
 #include "tracking/grouping/SwitcherGroups.h"
 #include "tracking/grouping/TabTitles.h"
 #include "tracking/icons/WorkspaceIcons.h"
-#include "tracking/order/LiveTabColors.h"
+#include "appearance/LiveTabColors.h"
 #include "tracking/spaces/WorkspaceTitles.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/Workspaces.h"
@@ -196,7 +194,7 @@ void PivoSwitcherController::showSwitcher(bool openedFromButton)
     navigationIndex_ = 0;
 
     if (!panel_)
-        panel_ = makePanel_(state_, viewActions());
+        panel_ = makePanel_(state_, *this);
     const auto screen = screenUnderMouse();
     if (!screen || !panel_) {
         dismissSwitcher();
@@ -387,7 +385,7 @@ void PivoSwitcherController::handleControlReleased()
         dismissSwitcher();
 }
 
-void PivoSwitcherController::toggleLockOpen()
+void PivoSwitcherController::toggleLock()
 {
     resetSelectionToTop();
     model_.set(setting::piVoLockOpen, !model_.piVoLockOpen());
@@ -406,13 +404,13 @@ void PivoSwitcherController::select(const Selection& selection)
     updatePreviewForSelection();
 }
 
-void PivoSwitcherController::selectApplicationGroup(const QString& groupID)
+void PivoSwitcherController::selectApplication(const QString& groupID)
 {
     if (isVisible())
         select({ groupID, std::nullopt });
 }
 
-void PivoSwitcherController::selectGroupWindow(const QString& windowID)
+void PivoSwitcherController::selectWindow(const QString& windowID)
 {
     if (!isVisible())
         return;
@@ -426,13 +424,13 @@ void PivoSwitcherController::selectGroupWindow(const QString& windowID)
     }
 }
 
-void PivoSwitcherController::selectSectionWindow(const QString& windowID, const QString& sectionID)
+void PivoSwitcherController::selectSpecialWindow(const QString& windowID, const QString& sectionID)
 {
     if (isVisible() && findSwitcherWindow(windowID))
         select({ sectionID, windowID });
 }
 
-void PivoSwitcherController::selectWorkspaceTarget(const QString& workspaceID)
+void PivoSwitcherController::selectWorkspace(const QString& workspaceID)
 {
     if (!isVisible())
         return;
@@ -444,7 +442,7 @@ void PivoSwitcherController::selectWorkspaceTarget(const QString& workspaceID)
     }
 }
 
-void PivoSwitcherController::selectShowDesktopTarget()
+void PivoSwitcherController::selectShowDesktop()
 {
     if (isVisible())
         select({ pivo::recentTabs, pivo::showDesktop });
@@ -478,59 +476,35 @@ void PivoSwitcherController::openSelection()
 {
     const Selection selection = state_.selection();
     if (!selection.applicationID) {
-        toggleLockOpen();
+        toggleLock();
         return;
     }
     if (selection.windowID == pivo::showDesktop) {
-        openShowDesktopTarget();
+        openShowDesktop();
         return;
     }
     if (selection.applicationID == pivo::workspaces && selection.windowID) {
-        openWorkspaceTarget(*selection.windowID);
+        openWorkspace(*selection.windowID);
         return;
     }
     if (selection.windowID) {
-        openSwitcherWindow(*selection.windowID);
+        openWindow(*selection.windowID);
         return;
     }
-    openApplicationGroup(*selection.applicationID);
+    openApplication(*selection.applicationID);
 }
 
-void PivoSwitcherController::raiseWindow(const RunningAppItem& window, bool record)
-{
-    const qint32 pid = window.processIdentifier;
-    if (!platform_.workspace.runningApplication(pid))
-        return;
-    if (record && !window.isActive)
-        tracking_.noteRecentWindow(window);
-    std::optional<platform::AXElement> element;
-    if (model_.accessibilityTrusted())
-        element = tracking_.taskActivation().axWindowForTask(window);
-    if (!element) {
-        platform_.workspace.unhide(pid);
-        platform_.workspace.activate(pid, platform::ActivationOption::AllWindows);
-        return;
-    }
-    if (tracking_.accessibilityAccess().isAXWindowMinimized(*element))
-        (void)platform_.accessibility.setAttributeValue(*element, platform::ax::Minimized, false);
-    platform_.workspace.unhide(pid);
-    platform_.workspace.activate(pid, platform::ActivationOption::None);
-    tracking_.taskActivation().raiseAXWindow(*element, pid);
-    if (record)
-        tracking_.scheduleActionRefresh();
-}
-
-void PivoSwitcherController::openSwitcherWindow(const QString& windowID)
+void PivoSwitcherController::openWindow(const QString& windowID)
 {
     const auto window = findSwitcherWindow(windowID);
     dismissSwitcher();
     if (window) {
         qCInfo(lcSwitcher).noquote() << "opening window" << window->id;
-        raiseWindow(*window, true);
+        tracking_.taskActivation().raiseTaskWindow(*window);
     }
 }
 
-void PivoSwitcherController::openApplicationGroup(const QString& groupID)
+void PivoSwitcherController::openApplication(const QString& groupID)
 {
     std::optional<RunningAppGroup> found;
     for (const RunningAppGroup& group : state_.allGroups()) {
@@ -544,7 +518,7 @@ void PivoSwitcherController::openApplicationGroup(const QString& groupID)
         tracking_.taskActivation().activateGroupWindow(*found);
 }
 
-void PivoSwitcherController::openWorkspaceTarget(const QString& workspaceID)
+void PivoSwitcherController::openWorkspace(const QString& workspaceID)
 {
     std::optional<ManagedWorkspaceTask> found;
     for (const ManagedWorkspaceTask& workspace : state_.workspaces()) {
@@ -558,7 +532,7 @@ void PivoSwitcherController::openWorkspaceTarget(const QString& workspaceID)
         workspaces_.switchToManagedWorkspace(*found);
 }
 
-void PivoSwitcherController::openShowDesktopTarget()
+void PivoSwitcherController::openShowDesktop()
 {
     workspaces_.windowOperations().performOnDesktopSpace();
     if (state_.previewMode() == PivoPreviewMode::focusWindow && panel_) {
@@ -653,13 +627,13 @@ void PivoSwitcherController::updatePreviewForSelection()
     const auto window = findSwitcherWindow(*selection.windowID);
     if (!window)
         return;
-    raiseWindow(*window, false);
+    tracking_.taskActivation().raiseTaskWindow(*window, tracking::RaiseKind::Preview);
     // The raised window went over the panel.
     if (panel_ && panel_->isVisible())
         panel_->orderFront();
 }
 
-void PivoSwitcherController::applyPreviewMode(PivoPreviewMode mode)
+void PivoSwitcherController::setPreviewMode(PivoPreviewMode mode)
 {
     if (model_.piVoPreviewMode() != rawValue(mode))
         model_.set(setting::piVoPreviewMode, rawValue(mode));
@@ -683,7 +657,7 @@ bool PivoSwitcherController::switcherShouldStayOpen()
     return model_.piVoLockOpen() || (platform_.hotKeys.modifierFlags() & (ControlFlag | CommandFlag)) != 0;
 }
 
-void PivoSwitcherController::closeSwitcherWindow(const RunningAppItem& window)
+void PivoSwitcherController::closeWindow(const RunningAppItem& window)
 {
     workspaces_.windowOperations().closeWindowItem(window);
     if (!switcherShouldStayOpen())
@@ -695,7 +669,7 @@ void PivoSwitcherController::closeSwitcherWindow(const RunningAppItem& window)
         panel_->orderFront();
 }
 
-void PivoSwitcherController::quitSwitcherWindow(const RunningAppItem& window)
+void PivoSwitcherController::quitWindow(const RunningAppItem& window)
 {
     auto& operations = workspaces_.windowOperations();
     if (const auto space = tracking_.spaceOfTaskEntry(window))
@@ -706,121 +680,140 @@ void PivoSwitcherController::quitSwitcherWindow(const RunningAppItem& window)
         refreshSwitcherLists({}, window.processIdentifier, false);
 }
 
-// --- the view's actions ----------------------------------------------------------------------------
+// --- the rest of the view's actions --------------------------------------------------------------
 
-SwitcherViewActions PivoSwitcherController::viewActions()
+void PivoSwitcherController::quitWorkspace(const ManagedWorkspaceTask& workspace)
 {
-    const std::weak_ptr<bool> alive = alive_;
-    // Each call does nothing once the controller is gone.
-    auto call = [this, alive](auto body) {
-        return [this, alive, body](auto&&... args) {
-            if (!alive.expired())
-                body(*this, std::forward<decltype(args)>(args)...);
-        };
-    };
-    auto ask = [this, alive](auto body) {
-        return [this, alive, body](const auto& item) { return !alive.expired() && body(*this, item); };
-    };
-    using C = PivoSwitcherController;
-    SwitcherViewActions a;
-    a.toggleLock = call([](C& c) { c.toggleLockOpen(); });
-    a.openApplication = call([](C& c, const QString& id) { c.openApplicationGroup(id); });
-    a.openWindow = call([](C& c, const QString& id) { c.openSwitcherWindow(id); });
-    a.selectApplication = call([](C& c, const QString& id) { c.selectApplicationGroup(id); });
-    a.selectWindow = call([](C& c, const QString& id) { c.selectGroupWindow(id); });
-    a.selectSpecialWindow
-        = call([](C& c, const QString& id, const QString& section) { c.selectSectionWindow(id, section); });
-    a.selectWorkspace = call([](C& c, const QString& id) { c.selectWorkspaceTarget(id); });
-    a.openWorkspace = call([](C& c, const QString& id) { c.openWorkspaceTarget(id); });
-    a.quitWorkspace = call([](C& c, const ManagedWorkspaceTask& workspace) {
-        c.workspaces_.confirmQuitWorkspaceApplications(workspace);
-    });
-    a.closeWorkspace = call([](C& c, const ManagedWorkspaceTask& workspace) {
-        c.workspaces_.windowOperations().confirmCloseFullScreenWorkspace(workspace);
-    });
-    a.setLiveTabColor = call([](C& c, const QString& key, const std::optional<QString>& color) {
-        c.tracking_.liveTabColors().setLiveTabColor(color, key);
-        // The colours are not announced; the rows draw again from the model.
-        Q_EMIT c.state_.changed();
-    });
-    a.selectShowDesktop = call([](C& c) { c.selectShowDesktopTarget(); });
-    a.openShowDesktop = call([](C& c) { c.openShowDesktopTarget(); });
-    a.hideAllWindows = call([](C& c) {
-        c.workspaces_.windowOperations().hideAllWindows();
-        if (c.panel_)
-            c.panel_->orderFront();
-    });
-    a.closeAllWindows = call([](C& c) {
-        c.workspaces_.windowOperations().confirmBulkCloseOperation(
-            workspaces::BulkCloseScope::QuitEverything, std::nullopt);
-        if (c.panel_)
-            c.panel_->orderFront();
-    });
-    a.refreshList = call([](C& c) { c.refreshSwitcherLists(); });
-    a.closeWindow = call([](C& c, const RunningAppItem& window) { c.closeSwitcherWindow(window); });
-    a.quitWindow = call([](C& c, const RunningAppItem& window) { c.quitSwitcherWindow(window); });
-    a.minimizeWindow = call(
-        [](C& c, const RunningAppItem& window) { c.tracking_.windowActions().minimizeTaskWindow(window); });
-    a.setTileVisible = call([](C& c, const RunningAppItem& window, bool visible) {
-        c.captures_.setTileVisibility(window, visible);
-    });
-    a.requestThumbnail
-        = call([](C& c, const RunningAppItem& window) { c.captures_.requestTileThumbnail(window); });
-    a.requestDesktopPreview = call([](C& c, bool forTile) { c.captures_.requestDesktopImage(forTile); });
-    a.setPreviewMode = call([](C& c, PivoPreviewMode mode) { c.applyPreviewMode(mode); });
-    a.toggleExpansion = call([](C& c, const QString& id) { c.toggleExpansion(id); });
-    a.dismiss = call([](C& c) { c.dismissSwitcher(); });
+    workspaces_.confirmQuitWorkspaceApplications(workspace);
+}
+
+void PivoSwitcherController::closeWorkspace(const ManagedWorkspaceTask& workspace)
+{
+    workspaces_.windowOperations().confirmCloseFullScreenWorkspace(workspace);
+}
+
+void PivoSwitcherController::setLiveTabColor(const QString& key, const std::optional<QString>& color)
+{
+    tracking_.liveTabColors().setLiveTabColor(color, key);
+    // The colours are not announced; the rows draw again from the model.
+    Q_EMIT state_.changed();
+}
+
+void PivoSwitcherController::hideAllWindows()
+{
+    workspaces_.windowOperations().hideAllWindows();
+    if (panel_)
+        panel_->orderFront();
+}
+
+void PivoSwitcherController::closeAllWindows()
+{
+    workspaces_.windowOperations().confirmBulkCloseOperation(
+        workspaces::BulkCloseScope::QuitEverything, std::nullopt);
+    if (panel_)
+        panel_->orderFront();
+}
+
+void PivoSwitcherController::refreshList()
+{
+    refreshSwitcherLists();
+}
+
+void PivoSwitcherController::minimizeWindow(const RunningAppItem& window)
+{
+    tracking_.windowActions().minimizeTaskWindow(window);
+}
+
+void PivoSwitcherController::setTileVisible(const RunningAppItem& window, bool visible)
+{
+    captures_.setTileVisibility(window, visible);
+}
+
+void PivoSwitcherController::menuClosed()
+{
     // A closing menu takes the keyboard with it; the shown switcher takes it back.
-    a.menuClosed = call([](C& c) {
-        if (c.isVisible())
-            c.takeKeyboard();
+    if (isVisible())
+        takeKeyboard();
+}
+
+void PivoSwitcherController::permissionReset()
+{
+    auto& permissions = tracking_.permissions();
+    if (!permissions.legacyPermissionReset() && permissions.usesNewPermissionOnboarding())
+        permissions.showPermissionSetup(true);
+    else
+        permissions.confirmPermissionReset();
+}
+
+void PivoSwitcherController::resetPermissionAccess()
+{
+    dismissSwitcher();
+    // Once the dismissal is complete.
+    platform_.scheduler.post([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired())
+            permissionReset();
     });
-    auto resetChoice = [](C& c) {
-        auto& permissions = c.tracking_.permissions();
-        if (!permissions.legacyPermissionReset() && permissions.usesNewPermissionOnboarding())
-            permissions.showPermissionSetup(true);
-        else
-            permissions.confirmPermissionReset();
-    };
-    a.permissionReset = call(resetChoice);
-    a.resetPermissionAccess = call([alive, resetChoice](C& c) {
-        c.dismissSwitcher();
-        // Once the dismissal is complete.
-        c.platform_.scheduler.post([&c, alive, resetChoice] {
-            if (!alive.expired())
-                resetChoice(c);
-        });
-    });
-    a.openPrivacySettings = call([](C& c) { c.tracking_.permissions().openScreenCapturePrivacySettings(); });
-    a.permissionResetAvailable
-        = [this, alive] { return !alive.expired() && tracking_.permissions().permissionResetAvailable(); };
-    a.hideApplicationsWithWindows
-        = call([](C& c) { c.workspaces_.windowOperations().hideAllApplications(); });
-    a.showDesktop = call([](C& c) { c.workspaces_.windowOperations().performOnDesktopSpace(); });
-    a.isPreviousTaskEntry
-        = ask([](C& c, const RunningAppItem& w) { return c.tracking_.tabTitles().isPreviousTaskEntry(w); });
-    a.isActiveStripWindow
-        = ask([](C& c, const RunningAppItem& w) { return c.tracking_.tabTitles().isActiveStripWindow(w); });
-    a.showsAttentionIndicator = ask([](C& c, const RunningAppItem& w) {
-        return w.hasNotificationBadge && tracking::showsAttentionIndicator(c.model_, w.appName);
-    });
-    a.groupShowsAttentionIndicator = ask(
-        [](C& c, const RunningAppGroup& g) { return tracking::groupShowsAttentionIndicator(c.model_, g); });
-    a.workspaceTitle = [this, alive](const ManagedWorkspaceTask& workspace) {
-        return alive.expired() ? workspace.name : tracking::workspaceDisplayTitle(model_, workspace);
-    };
-    a.workspaceIcon
-        = [this, alive] { return alive.expired() ? QImage() : tracking_.workspaceIcons().workspaceIcon(); };
-    a.workspaceApplicationIcon
-        = [this, alive](const ManagedWorkspaceTask& workspace) -> std::optional<QImage> {
-        if (alive.expired())
-            return std::nullopt;
-        return tracking_.workspaceIcons().workspaceApplicationIcon(workspace);
-    };
-    a.isPreviousWorkspace = ask([](C& c, const ManagedWorkspaceTask& workspace) {
-        return c.tracking_.tabTitles().isPreviousManagedWorkspace(workspace);
-    });
-    return a;
+}
+
+void PivoSwitcherController::openPrivacySettings()
+{
+    tracking_.permissions().openScreenCapturePrivacySettings();
+}
+
+bool PivoSwitcherController::permissionResetAvailable() const
+{
+    return tracking_.permissions().permissionResetAvailable();
+}
+
+void PivoSwitcherController::hideApplicationsWithWindows()
+{
+    workspaces_.windowOperations().hideAllApplications();
+}
+
+void PivoSwitcherController::showDesktop()
+{
+    workspaces_.windowOperations().performOnDesktopSpace();
+}
+
+bool PivoSwitcherController::isPreviousTaskEntry(const RunningAppItem& window) const
+{
+    return tracking_.tabTitles().isPreviousTaskEntry(window);
+}
+
+bool PivoSwitcherController::isActiveStripWindow(const RunningAppItem& window) const
+{
+    return tracking_.tabTitles().isActiveStripWindow(window);
+}
+
+bool PivoSwitcherController::showsAttentionIndicator(const RunningAppItem& window) const
+{
+    return window.hasNotificationBadge && tracking::showsAttentionIndicator(model_, window.appName);
+}
+
+bool PivoSwitcherController::groupShowsAttentionIndicator(const RunningAppGroup& group) const
+{
+    return tracking::groupShowsAttentionIndicator(model_, group);
+}
+
+QString PivoSwitcherController::workspaceTitle(const ManagedWorkspaceTask& workspace) const
+{
+    return tracking::workspaceDisplayTitle(model_, workspace);
+}
+
+QImage PivoSwitcherController::workspaceIcon() const
+{
+    return tracking_.workspaceIcons().workspaceIcon();
+}
+
+std::optional<QImage> PivoSwitcherController::workspaceApplicationIcon(
+    const ManagedWorkspaceTask& workspace) const
+{
+    return tracking_.workspaceIcons().workspaceApplicationIcon(workspace);
+}
+
+bool PivoSwitcherController::isPreviousWorkspace(const ManagedWorkspaceTask& workspace) const
+{
+    return tracking_.tabTitles().isPreviousManagedWorkspace(workspace);
 }
 
 } // namespace deze::switcher

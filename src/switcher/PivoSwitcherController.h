@@ -41,12 +41,13 @@ struct SwitcherOptions {
 // The Control+Tab switcher: its hot keys, its panel and what one showing does: the lists are
 // gathered, the keyboard steps through them, releasing Control opens the selection, and a window,
 // group, workspace or Show Desktop is opened through window tracking and the workspaces. While
-// shown it holds the keyboard and runs the watchdog. Main thread only.
-class PivoSwitcherController final : public QObject {
+// shown it holds the keyboard and runs the watchdog. It is its view's actions: the panel it makes
+// holds it and goes before it. Main thread only.
+class PivoSwitcherController final : public QObject, public SwitcherViewActions {
     Q_OBJECT
 public:
     using PanelFactory = std::function<std::unique_ptr<SwitcherPanel>(
-        PivoSwitcherState& state, SwitcherViewActions actions)>;
+        PivoSwitcherState& state, SwitcherViewActions& actions)>;
     using Options = SwitcherOptions;
 
     static constexpr double keyboardStepInterval = 0.2;
@@ -63,7 +64,7 @@ public:
     void applyHotKeySetting();
     void handleHotKey(bool reverse);
     void showSwitcher(bool openedFromButton);
-    void dismissSwitcher();
+    void dismissSwitcher() override;
     bool isVisible() const { return panel_ && panel_->isVisible(); }
     bool hotKeysRegistered() const { return forwardHotKey_ || reverseHotKey_; }
 
@@ -74,7 +75,6 @@ public:
     SwitcherPanel* panel() const { return panel_.get(); }
     const PivoSafetyWatchdog& watchdog() const { return watchdog_; }
     SwitcherCaptures& captures() { return captures_; }
-    SwitcherViewActions viewActions();
 
     // Keyboard and selection.
     void moveSelection(bool reverse);
@@ -84,21 +84,21 @@ public:
     bool handleSwitcherKey(const platform::GrabbedKey& key);
     void handleModifiersChanged(std::uint64_t flags);
     void handleControlReleased();
-    void toggleLockOpen();
+    void toggleLock() override;
 
-    void selectApplicationGroup(const QString& groupID);
-    void selectGroupWindow(const QString& windowID);
-    void selectSectionWindow(const QString& windowID, const QString& sectionID);
-    void selectWorkspaceTarget(const QString& workspaceID);
-    void selectShowDesktopTarget();
-    void toggleExpansion(const QString& groupID);
+    void selectApplication(const QString& groupID) override;
+    void selectWindow(const QString& windowID) override;
+    void selectSpecialWindow(const QString& windowID, const QString& sectionID) override;
+    void selectWorkspace(const QString& workspaceID) override;
+    void selectShowDesktop() override;
+    void toggleExpansion(const QString& groupID) override;
 
     // Opening.
     void openSelection();
-    void openSwitcherWindow(const QString& windowID);
-    void openApplicationGroup(const QString& groupID);
-    void openWorkspaceTarget(const QString& workspaceID);
-    void openShowDesktopTarget();
+    void openWindow(const QString& windowID) override;
+    void openApplication(const QString& groupID) override;
+    void openWorkspace(const QString& workspaceID) override;
+    void openShowDesktop() override;
 
     // Lists and preview.
     void refreshSwitcherLists(const StringSet& excludedWindowIDs = {},
@@ -106,14 +106,39 @@ public:
     static QList<RunningAppGroup> filterSwitcherGroups(const QList<RunningAppGroup>& groups,
         const StringSet& excludedWindowIDs, std::optional<qint32> excludedProcess);
     void updatePreviewForSelection();
-    void applyPreviewMode(PivoPreviewMode mode);
-    void closeSwitcherWindow(const RunningAppItem& window);
-    void quitSwitcherWindow(const RunningAppItem& window);
+    void setPreviewMode(PivoPreviewMode mode) override;
+    void closeWindow(const RunningAppItem& window) override;
+    void quitWindow(const RunningAppItem& window) override;
     bool switcherShouldStayOpen();
     std::optional<RunningAppItem> findSwitcherWindow(const QString& windowID) const;
 
     // The screen under the pointer, else the main screen, else the first; none without screens.
     std::optional<QRectF> screenUnderMouse() const;
+
+    // The rest of the view's actions and what it reads.
+    void quitWorkspace(const ManagedWorkspaceTask& workspace) override;
+    void closeWorkspace(const ManagedWorkspaceTask& workspace) override;
+    void setLiveTabColor(const QString& key, const std::optional<QString>& color) override;
+    void hideAllWindows() override;
+    void closeAllWindows() override;
+    void refreshList() override;
+    void minimizeWindow(const RunningAppItem& window) override;
+    void setTileVisible(const RunningAppItem& window, bool visible) override;
+    void menuClosed() override;
+    void resetPermissionAccess() override;
+    void permissionReset() override;
+    void openPrivacySettings() override;
+    bool permissionResetAvailable() const override;
+    void hideApplicationsWithWindows() override;
+    void showDesktop() override;
+    bool isPreviousTaskEntry(const RunningAppItem& window) const override;
+    bool isActiveStripWindow(const RunningAppItem& window) const override;
+    bool showsAttentionIndicator(const RunningAppItem& window) const override;
+    bool groupShowsAttentionIndicator(const RunningAppGroup& group) const override;
+    QString workspaceTitle(const ManagedWorkspaceTask& workspace) const override;
+    QImage workspaceIcon() const override;
+    std::optional<QImage> workspaceApplicationIcon(const ManagedWorkspaceTask& workspace) const override;
+    bool isPreviousWorkspace(const ManagedWorkspaceTask& workspace) const override;
 
 private:
     void registerHotKeys();
@@ -128,8 +153,6 @@ private:
     void takeKeyboard();
     void removeKeyMonitors();
     void resetSelectionToLockRow();
-    // Brings the window forward; `record` notes it as recent and schedules the refresh after it.
-    void raiseWindow(const RunningAppItem& window, bool record);
     bool controlHeld() const;
 
     AppModel& model_;

@@ -1,5 +1,7 @@
 #include "switcher/ShareableWindowMatch.h"
 
+#include "model/EntryId.h"
+
 namespace deze::switcher {
 
 using namespace Qt::StringLiterals;
@@ -16,7 +18,7 @@ QString cleanWindowTitle(const std::optional<QString>& title)
 
 std::optional<quint32> windowNumberOf(const RunningAppItem& item, const WindowNumberMap& known)
 {
-    const QString prefix = u"cg:"_s + QString::number(item.processIdentifier) + u':';
+    const QString prefix = EntryId::windowPrefix(EntryId::Kind::ListedWindow, item.processIdentifier);
     if (item.id.startsWith(prefix)) {
         const QString rest = item.id.mid(prefix.size());
         bool ok = false;

@@ -3,17 +3,15 @@
 #include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "switcher/PivoSwitcherState.h"
+#include "switcher/SwitcherViewActions.h"
 
 #include <algorithm>
 
 namespace deze::switcher {
 
-SwitcherStrips::SwitcherStrips(const AppModel& model, const PivoSwitcherState& state,
-    WindowTest isActiveStripWindow, WindowTest isPreviousTaskEntry)
-    : model_(model),
-      state_(state),
-      isActiveStripWindow_(std::move(isActiveStripWindow)),
-      isPreviousTaskEntry_(std::move(isPreviousTaskEntry))
+SwitcherStrips::SwitcherStrips(
+    const AppModel& model, const PivoSwitcherState& state, const SwitcherViewActions& tracking)
+    : model_(model), state_(state), tracking_(tracking)
 { }
 
 QColor SwitcherStrips::resolve(const QString& name, const QColor& fallback)
@@ -25,14 +23,14 @@ bool SwitcherStrips::isActive(const RunningAppItem& window) const
 {
     if (state_.previewMode() == PivoPreviewMode::focusWindow)
         return state_.frozenActiveStripWindowIDs().contains(window.id);
-    return isActiveStripWindow_ && isActiveStripWindow_(window);
+    return tracking_.isActiveStripWindow(window);
 }
 
 bool SwitcherStrips::isPrevious(const RunningAppItem& window) const
 {
     if (state_.previewMode() == PivoPreviewMode::focusWindow)
         return state_.frozenPreviousStripWindowIDs().contains(window.id);
-    return isPreviousTaskEntry_ && isPreviousTaskEntry_(window);
+    return tracking_.isPreviousTaskEntry(window);
 }
 
 std::optional<QColor> SwitcherStrips::windowStrip(const RunningAppItem& window) const

@@ -4,7 +4,6 @@
 
 #include <QColor>
 
-#include <functional>
 #include <optional>
 
 namespace deze {
@@ -14,6 +13,7 @@ class AppModel;
 namespace deze::switcher {
 
 class PivoSwitcherState;
+class SwitcherViewActions;
 
 // The colour strips of the switcher's rows: which window carries the current-window strip and
 // which the previous-window strip, in what colour. In Focus Window mode they come from the sets
@@ -21,13 +21,12 @@ class PivoSwitcherState;
 // live model.
 class SwitcherStrips {
 public:
-    using WindowTest = std::function<bool(const RunningAppItem&)>;
-
     static inline const QColor defaultActive = QColor::fromRgbF(0.035f, 0.24f, 0.57f);
     static inline const QColor defaultPrevious = QColor::fromRgbF(0.025f, 0.17f, 0.4f);
 
-    SwitcherStrips(const AppModel& model, const PivoSwitcherState& state, WindowTest isActiveStripWindow,
-        WindowTest isPreviousTaskEntry);
+    // `tracking` answers which windows carry the live strips.
+    SwitcherStrips(
+        const AppModel& model, const PivoSwitcherState& state, const SwitcherViewActions& tracking);
 
     // The strip of a window row or tile, with its opacity; none without one. Active wins.
     std::optional<QColor> windowStrip(const RunningAppItem& window) const;
@@ -48,8 +47,7 @@ private:
 
     const AppModel& model_;
     const PivoSwitcherState& state_;
-    WindowTest isActiveStripWindow_;
-    WindowTest isPreviousTaskEntry_;
+    const SwitcherViewActions& tracking_;
 };
 
 } // namespace deze::switcher

@@ -5,65 +5,66 @@
 
 #include <QImage>
 
-#include <functional>
 #include <optional>
 
 namespace deze::switcher {
 
-// What the switcher's view reports and asks; the controller makes them, each holding it weakly
-// (a call after the controller is gone does nothing).
-struct SwitcherViewActions {
-    std::function<void()> toggleLock;
-    std::function<void(const QString& groupID)> openApplication;
-    std::function<void(const QString& windowID)> openWindow;
-    std::function<void(const QString& groupID)> selectApplication;
-    std::function<void(const QString& windowID)> selectWindow;
-    std::function<void(const QString& windowID, const QString& sectionID)> selectSpecialWindow;
-    std::function<void(const QString& workspaceID)> selectWorkspace;
-    std::function<void(const QString& workspaceID)> openWorkspace;
-    std::function<void(const ManagedWorkspaceTask& workspace)> quitWorkspace;
+// What the switcher's view reports and asks; the controller implements it. The controller owns
+// the panel and drops it before itself, so the view's reference never outlives it; what the view
+// defers past its own widgets is tied to the panel's window.
+class SwitcherViewActions {
+public:
+    virtual ~SwitcherViewActions() = default;
+
+    virtual void toggleLock() = 0;
+    virtual void openApplication(const QString& groupID) = 0;
+    virtual void openWindow(const QString& windowID) = 0;
+    virtual void selectApplication(const QString& groupID) = 0;
+    virtual void selectWindow(const QString& windowID) = 0;
+    virtual void selectSpecialWindow(const QString& windowID, const QString& sectionID) = 0;
+    virtual void selectWorkspace(const QString& workspaceID) = 0;
+    virtual void openWorkspace(const QString& workspaceID) = 0;
+    virtual void quitWorkspace(const ManagedWorkspaceTask& workspace) = 0;
     // Asks before closing it.
-    std::function<void(const ManagedWorkspaceTask& workspace)> closeWorkspace;
+    virtual void closeWorkspace(const ManagedWorkspaceTask& workspace) = 0;
     // Stores a temporary colour name under a live tab colour key (none clears it).
-    std::function<void(const QString& key, const std::optional<QString>& color)> setLiveTabColor;
-    std::function<void()> selectShowDesktop;
-    std::function<void()> openShowDesktop;
-    std::function<void()> hideAllWindows;
-    std::function<void()> closeAllWindows;
-    std::function<void()> refreshList;
-    std::function<void(const RunningAppItem& window)> closeWindow;
-    std::function<void(const RunningAppItem& window)> quitWindow;
-    std::function<void(const RunningAppItem& window)> minimizeWindow;
-    std::function<void(PivoPreviewMode mode)> setPreviewMode;
+    virtual void setLiveTabColor(const QString& key, const std::optional<QString>& color) = 0;
+    virtual void selectShowDesktop() = 0;
+    virtual void openShowDesktop() = 0;
+    virtual void hideAllWindows() = 0;
+    virtual void closeAllWindows() = 0;
+    virtual void refreshList() = 0;
+    virtual void closeWindow(const RunningAppItem& window) = 0;
+    virtual void quitWindow(const RunningAppItem& window) = 0;
+    virtual void minimizeWindow(const RunningAppItem& window) = 0;
+    virtual void setPreviewMode(PivoPreviewMode mode) = 0;
     // A tile came on screen (true) or left it; only reported in Tiles mode.
-    std::function<void(const RunningAppItem& window, bool visible)> setTileVisible;
-    std::function<void(const RunningAppItem& window)> requestThumbnail;
-    std::function<void(bool forTile)> requestDesktopPreview;
-    std::function<void(const QString& groupID)> toggleExpansion;
-    std::function<void()> dismiss;
+    virtual void setTileVisible(const RunningAppItem& window, bool visible) = 0;
+    virtual void toggleExpansion(const QString& groupID) = 0;
+    virtual void dismissSwitcher() = 0;
     // A menu of the view closed (and took the keyboard grab with it).
-    std::function<void()> menuClosed;
+    virtual void menuClosed() = 0;
     // The header's reset: the switcher closes, then the permission reset of this launch runs.
-    std::function<void()> resetPermissionAccess;
+    virtual void resetPermissionAccess() = 0;
     // That reset alone, and the screen-capture privacy settings.
-    std::function<void()> permissionReset;
-    std::function<void()> openPrivacySettings;
+    virtual void permissionReset() = 0;
+    virtual void openPrivacySettings() = 0;
     // Whether that reset can run in this launch: the permission window's own reset needs the window.
-    std::function<bool()> permissionResetAvailable;
+    virtual bool permissionResetAvailable() const = 0;
     // The hide-all menu's entries that act on the desktop directly.
-    std::function<void()> hideApplicationsWithWindows;
-    std::function<void()> showDesktop;
+    virtual void hideApplicationsWithWindows() = 0;
+    virtual void showDesktop() = 0;
 
     // What the rows read of window tracking.
-    std::function<bool(const RunningAppItem& window)> isPreviousTaskEntry;
-    std::function<bool(const RunningAppItem& window)> isActiveStripWindow;
-    std::function<bool(const RunningAppItem& window)> showsAttentionIndicator;
-    std::function<bool(const RunningAppGroup& group)> groupShowsAttentionIndicator;
+    virtual bool isPreviousTaskEntry(const RunningAppItem& window) const = 0;
+    virtual bool isActiveStripWindow(const RunningAppItem& window) const = 0;
+    virtual bool showsAttentionIndicator(const RunningAppItem& window) const = 0;
+    virtual bool groupShowsAttentionIndicator(const RunningAppGroup& group) const = 0;
     // What the workspace entries read.
-    std::function<QString(const ManagedWorkspaceTask& workspace)> workspaceTitle;
-    std::function<QImage()> workspaceIcon;
-    std::function<std::optional<QImage>(const ManagedWorkspaceTask& workspace)> workspaceApplicationIcon;
-    std::function<bool(const ManagedWorkspaceTask& workspace)> isPreviousWorkspace;
+    virtual QString workspaceTitle(const ManagedWorkspaceTask& workspace) const = 0;
+    virtual QImage workspaceIcon() const = 0;
+    virtual std::optional<QImage> workspaceApplicationIcon(const ManagedWorkspaceTask& workspace) const = 0;
+    virtual bool isPreviousWorkspace(const ManagedWorkspaceTask& workspace) const = 0;
 };
 
 } // namespace deze::switcher

@@ -2,34 +2,47 @@
 
 #include "model/TaskRecords.h"
 
+#include <QObject>
+
 namespace deze::tracking {
 
-// What window tracking needs of the refresh cycle and the workspaces, each one called. The
-// workspaces component implements it and hands itself to Tracking::setRefreshCycle; until then
-// tracking gives the plain answer at each use.
-class RefreshCycle {
+// What window tracking asks of the refresh cycle and the workspaces (their timers, the Spaces, the
+// per-workspace state). The workspaces are built on tracking, so tracking cannot hold them: it
+// owns this port from its construction and calls its signals; the workspaces connect to each in
+// their constructor and disconnect as they go. Every connection is direct: a call has run when it
+// returns. Tracking built on its own (its tests) simply has nobody answering.
+class RefreshCycle final : public QObject {
+    Q_OBJECT
 public:
-    virtual ~RefreshCycle() = default;
+    using QObject::QObject;
 
-    // The publishing pass of the taskbar-refresh tick: copies the scanned list to the published one.
-    virtual void desktopScanDidRefresh() = 0;
-    // Runs the pending switch to a managed workspace once the desktop scan cycle has published.
-    virtual void completePendingWorkspaceSwitch() = 0;
+signals:
+    // The central refresh's own stages, in the order one refresh reaches them. A refresh that
+    // gets as far as a list on the desktop, with complete scans when switching asked for, starts
+    // a desktop scan cycle; when it published, it finishes the cycle at its end.
+    void startDesktopScanCycle(bool publish);
+    // Publishing only: restores the taskbar state saved for the workspace that became current.
+    void restorePendingWorkspaceTaskbarState(const TaskList& ordered);
+    // Restores the colour table saved for the workspace that became current, when it is pending.
+    void restorePendingWorkspaceColors(const TaskList& sorted);
+    void finishDesktopScanCycle();
+    // The publishing pass of the taskbar-refresh tick ran: a desktop scan cycle under way ends.
+    void desktopScanPublished();
+
     // Stores the current workspace's arrangement into its per-workspace state record.
-    virtual void saveCurrentWorkspaceTaskbarState() = 0;
-
+    void saveCurrentWorkspaceTaskbarState();
     // Reads the Spaces into the workspace list again.
-    virtual void refreshManagedWorkspaceTasks() = 0;
-    virtual void switchToManagedWorkspace(const ManagedWorkspaceTask& target) = 0;
+    void refreshManagedWorkspaceTasks();
+    void switchToManagedWorkspace(const ManagedWorkspaceTask& target);
     // Restarts the window-scan and taskbar-refresh timers as the settings say.
-    virtual void rescheduleRefreshTimers() = 0;
+    void rescheduleRefreshTimers();
     // Stops the window-scan and taskbar-refresh timers, and the background timer when asked.
-    virtual void invalidateRefreshTimers(bool includingBackground) = 0;
-    virtual void clearForcedUngroupedWindows() = 0;
+    void invalidateRefreshTimers(bool includingBackground);
+    void clearForcedUngroupedWindows();
     // Observers off, timers stopped, pending start-up work cancelled.
-    virtual void stopModel() = 0;
+    void stopModel();
     // Forgets every per-workspace taskbar state (the full reset of the arrangement).
-    virtual void forgetWorkspaceTaskbarStates() = 0;
+    void forgetWorkspaceTaskbarStates();
 };
 
 } // namespace deze::tracking

@@ -4,12 +4,13 @@
 #include "tracking/actions/Permissions.h"
 #include "tracking/actions/WindowActions.h"
 #include "tracking/grouping/TabTitles.h"
-#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/IconReloads.h"
 #include "tracking/icons/WorkspaceIcons.h"
 #include "tracking/order/ArrangementReset.h"
-#include "tracking/order/LiveTabColors.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 
+#include "appearance/IconCaches.h"
+#include "appearance/LiveTabColors.h"
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
@@ -26,13 +27,14 @@
 #include "tracking/actions/TaskActivation.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/grouping/SwitcherGroups.h"
+#include "tracking/grouping/TaskGroups.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/order/DraggedEntries.h"
-#include "tracking/order/OrderRefreshStages.h"
 #include "tracking/order/TaskOrder.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/refresh/AttentionRequests.h"
+#include "tracking/refresh/NotificationBadges.h"
 #include "tracking/refresh/RefreshRunner.h"
-#include "tracking/refresh/TrackingRefreshStages.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "tracking/spaces/DuplicateTabs.h"
 #include "tracking/spaces/SpaceWindows.h"
@@ -40,6 +42,40 @@
 #include "tracking/utilities/SmallRoutines.h"
 
 namespace deze::tracking {
+
+namespace {
+
+NotificationBadges::Sources badgeSources(Tracking& tracking)
+{
+    NotificationBadges::Sources sources;
+    sources.metadata = [&tracking](const platform::RunningApplication& app) {
+        return tracking.appIcons().runningApplicationMetadata(app);
+    };
+    sources.bundleIcon
+        = [&tracking](const QString& bundlePath, const std::optional<QString>& bundleIdentifier) {
+              return tracking.appIcons().applicationIconForURL(bundlePath, bundleIdentifier, std::nullopt);
+          };
+    sources.badgedItemIcon = [&tracking](const QString&) {
+        return tracking.appIcons().systemSymbol(
+            QStringLiteral("app.badge"), tracking.appIcons().iconPixelSize());
+    };
+    return sources;
+}
+
+WorkspaceTaskItems::Icons workspaceItemIcons(Tracking& tracking)
+{
+    WorkspaceTaskItems::Icons icons;
+    icons.applicationIcon = [&tracking](const platform::RunningApplication& app) {
+        if (app.bundlePath.isEmpty())
+            return tracking.appIcons().runningApplicationMetadata(app).icon;
+        const auto bundle
+            = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
+        return tracking.appIcons().applicationIconForURL(app.bundlePath, bundle, app.icon);
+    };
+    return icons;
+}
+
+} // namespace
 
 Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts& alerts,
     shell::Requests& requests, IssueRecorder recordIssue, TrackingOptions options, QObject* parent)
@@ -50,7 +86,14 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
       requests_(requests),
       recordIssue_(std::move(recordIssue))
 {
-    defaultStages_ = std::make_unique<TrackingRefreshStages>(*this);
+    badges_ = std::make_unique<NotificationBadges>(
+        model_, platform_.dockBadges, platform_.clock, badgeSources(*this));
+    workspaceItems_ = std::make_unique<WorkspaceTaskItems>(
+        model_, platform_.workspace, platform_.clock, *badges_, workspaceItemIcons(*this));
+    groups_ = std::make_unique<TaskGroups>(model_, *workspaceItems_);
+    // Whoever replaces the task list, the tab times follow it.
+    tabTimesFollower_
+        = model_.onChange(state::runningApps, this, [this] { workspaceItems_->refreshTabTimestamps(); });
     alternate_ = std::make_unique<AlternateIdentifiers>(model_, platform_.workspace);
     access_ = std::make_unique<AccessibilityAccess>(model_, platform_.accessibility, platform_.windowServer,
         platform_.clock, [this](const std::optional<QString>& bundle) {
@@ -58,11 +101,10 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
         });
     alternate_->setAccess(access_.get());
     icons_ = std::make_unique<AppIcons>(model_, platform_.iconFiles,
-        appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(),
-            [this] {
-                iconCaches_->reloadApplicationIcons();
-                taskbarRefreshes().reapplyTaskbarState();
-            } });
+        appearance::CustomIcons::Services { model_, alerts_, platform_.paths.applicationSupport(), [this] {
+                                               iconReloads_->reloadApplicationIcons();
+                                               taskbarRefreshes().reapplyTaskbarState();
+                                           } });
     windowServerLists_ = std::make_unique<WindowServerLists>(platform_.windowServer, *icons_);
     backgroundAsk_ = std::make_unique<BackgroundAsk>(
         platform_.accessibility, platform_.clock, platform_.scheduler, this,
@@ -77,43 +119,54 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             return app && !app->isTerminated;
         });
     ApplicationObservers::Hooks hooks;
-    hooks.refreshDirty = [this] { refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true }); };
-    hooks.desktopScanDidRefresh = [this] { desktopScanDidRefresh(); };
-    hooks.scheduleSwellUpdate = [this] {
-        platform_.scheduler.post([this] {
-            if (swellUpdateHandler)
-                swellUpdateHandler();
-        });
-    };
+    hooks.scheduleSwellUpdate = [this] { platform_.scheduler.post([this] { emit swellUpdateRequested(); }); };
     hooks.forgotten = [this](qint32 pid) { backgroundAsk_->forget(pid); };
     observers_ = std::make_unique<ApplicationObservers>(
-        model_, platform_.accessibility, windowCache_, std::move(hooks));
+        model_, platform_.accessibility, windowCache_, *this, std::move(hooks));
     scanner_ = std::make_unique<WindowScanner>(
         model_, *access_, *alternate_, *observers_, *icons_, *backgroundAsk_, windowCache_);
     scanner_->answersArrivedHandler = [this](const PidSet& answered, const PidSet& stale) {
         observers_->markApplicationsDirty(answered, stale);
     };
-    runner_ = std::make_unique<RefreshRunner>(*this);
 
     // Grouping overrides, order, recent windows, activation and Spaces.
-    auto& groups = defaultStages_->taskGroups();
-    auto& workspaceItems = defaultStages_->workspaceTaskItems();
+    auto& groups = *groups_;
+    auto& workspaceItems = *workspaceItems_;
     dragged_ = std::make_unique<DraggedEntries>(model_, groups, workspaceItems);
+    liveColors_ = std::make_unique<appearance::LiveTabColors>(model_);
     customGroups_ = std::make_unique<CustomGroups>(
-        model_, groups, *dragged_, workspaceItems, [this] { return &alerts_; });
+        model_, groups, *dragged_, workspaceItems, *liveColors_, [this] { return &alerts_; });
     switcherGroups_ = std::make_unique<SwitcherGroups>(model_, groups);
-    taskOrder_ = std::make_unique<TaskOrder>(model_, groups, *dragged_, workspaceItems, *customGroups_,
-        [this] { refreshRunningApps({ .publish = true }); });
+    taskOrder_
+        = std::make_unique<TaskOrder>(model_, groups, *dragged_, workspaceItems, *customGroups_, *this);
     recentWindows_ = std::make_unique<RecentWindows>(model_, windowCache_);
-    orderStages_
-        = std::make_unique<OrderRefreshStages>(model_, *defaultStages_, *taskOrder_, *recentWindows_);
-    actionRefresh_ = std::make_unique<ActionRefresh>(model_, platform_.clock, platform_.scheduler,
-        ActionRefresh::Hooks { [this](bool publish) { refreshRunningApps({ .publish = publish }); },
-            [this] { desktopScanDidRefresh(); } });
+    runner_ = std::make_unique<RefreshRunner>(RefreshRunnerParts {
+        .model = model_,
+        .clock = platform_.clock,
+        .workspace = platform_.workspace,
+        .scheduler = platform_.scheduler,
+        .processScheduling = platform_.processScheduling,
+        .windowCache = windowCache_,
+        .icons = *icons_,
+        .backgroundAsk = *backgroundAsk_,
+        .observers = *observers_,
+        .badges = *badges_,
+        .scanner = *scanner_,
+        .access = *access_,
+        .alternate = *alternate_,
+        .windowServerLists = *windowServerLists_,
+        .workspaceItems = *workspaceItems_,
+        .order = *taskOrder_,
+        .recent = *recentWindows_,
+        .cycle = refreshCycle_,
+        .recordIssue = [this](const RuntimeIssue& issue) { recordIssue_(issue); },
+    });
+    actionRefresh_ = std::make_unique<ActionRefresh>(model_, platform_.clock, platform_.scheduler, *this);
     activation_ = std::make_unique<TaskActivation>(
         model_, platform_, *access_, *observers_, *recentWindows_, *actionRefresh_);
     spaceWindows_ = std::make_unique<SpaceWindows>(model_, platform_, *activation_);
-    duplicateTabs_ = std::make_unique<DuplicateTabs>(*this, *spaceWindows_, *customGroups_);
+    duplicateTabs_ = std::make_unique<DuplicateTabs>(model_, platform_.accessibility, refreshCycle_, *access_,
+        *workspaceItems_, *spaceWindows_, *customGroups_);
 
     // The task row draws loading dots for stale processes; the first dots drawn are announced.
     connect(&model_, &AppModel::revealStalePIDsReplaced, this, [this](const PidSet& previous) {
@@ -124,42 +177,12 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     setUpIconsPermissionsAndActions(options.permissionController);
     permissions_->setLegacyPermissionReset(options.legacyPermissionReset);
     attentionRequests_ = std::make_unique<AttentionRequests>(
-        model_, platform_.workspace, platform_.clock, platform_.scheduler, this, [this] {
-            refreshRunningApps({ .forceBadgeScan = true, .allowSkipUnchanged = true, .dirtyOnly = true });
-            desktopScanDidRefresh();
-        });
+        model_, platform_.workspace, platform_.clock, platform_.scheduler, this, *this);
 }
 
-Tracking::~Tracking() = default;
-
-void Tracking::setRefreshCycle(RefreshCycle* cycle)
+Tracking::~Tracking()
 {
-    refreshCycle_ = cycle;
-}
-
-void Tracking::setRefreshStages(RefreshStages* stages)
-{
-    stages_ = stages;
-}
-
-RefreshStages& Tracking::refreshStages()
-{
-    return stages_ ? *stages_ : *orderStages_;
-}
-
-NotificationBadges& Tracking::notificationBadges()
-{
-    return defaultStages_->notificationBadges();
-}
-
-WorkspaceTaskItems& Tracking::workspaceTaskItems()
-{
-    return defaultStages_->workspaceTaskItems();
-}
-
-TaskGroups& Tracking::taskGroups()
-{
-    return defaultStages_->taskGroups();
+    QObject::disconnect(tabTimesFollower_);
 }
 
 void Tracking::recordIssue(const RuntimeIssue& issue) const
@@ -174,34 +197,21 @@ void Tracking::refreshRunningApps(RefreshRequest request)
 
 void Tracking::desktopScanDidRefresh()
 {
-    if (refreshCycle_) {
-        refreshCycle_->desktopScanDidRefresh();
-        return;
-    }
     if (model_.taskbarDragInProgress() || isCurrentWorkspaceNonDesktop(model_))
         return;
     const auto& scanned = model_.scannedRunningApps();
     if (!scanned)
         return;
-    if (model_.expertSkipUnchangedRefreshes() && *scanned == model_.runningApps())
-        return;
-    model_.set(state::runningApps, *scanned);
-    refreshStages().refreshTabTimestamps();
+    if (!(model_.expertSkipUnchangedRefreshes() && *scanned == model_.runningApps())) {
+        model_.set(state::runningApps, *scanned);
+        workspaceItems_->refreshTabTimestamps();
+    }
+    emit refreshCycle_.desktopScanPublished();
 }
 
 void Tracking::pruneToLiveProcesses(const PidSet& livePIDs)
 {
-    auto& metadata = icons_->metadataCache();
-    for (auto it = metadata.begin(); it != metadata.end();)
-        it = livePIDs.contains(it.key()) ? std::next(it) : metadata.erase(it);
-    for (auto it = windowCache_.begin(); it != windowCache_.end();)
-        it = livePIDs.contains(it.key()) ? std::next(it) : windowCache_.erase(it);
-    backgroundAsk_->retainOnly(livePIDs);
-    if (!model_.closeArtifactSuppressionPIDs().isEmpty()) {
-        PidSet kept = model_.closeArtifactSuppressionPIDs();
-        kept.intersect(livePIDs);
-        model_.set(state::closeArtifactSuppressionPIDs, kept);
-    }
+    runner_->pruneToLiveProcesses(livePIDs);
 }
 
 void Tracking::setAXObserverDeliverySuspended(bool suspended)
@@ -255,17 +265,22 @@ void Tracking::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
 
 void Tracking::setUpIconsPermissionsAndActions(PermissionController* permissionController)
 {
-    iconCaches_ = std::make_unique<IconCaches>(*this);
+    iconCaches_
+        = std::make_unique<appearance::IconCaches>(platform_.paths.applicationSupport(), platform_.screens);
+    iconReloads_ = std::make_unique<IconReloads>(model_, platform_.workspace, platform_.scheduler,
+        *iconCaches_, *icons_, windowCache_, *observers_, *workspaceItems_);
     workspaceIcons_ = std::make_unique<WorkspaceIcons>(model_, platform_.workspace, *icons_, *iconCaches_);
     permissions_ = std::make_unique<Permissions>(model_, platform_, requests_, permissionController,
         Permissions::Hooks { [this] { return &alerts_; }, [this] { requests_.quit(); },
             [this](const QString& message) { recordIssue_({ .message = message }); } });
-    windowActions_ = std::make_unique<WindowActions>(*this);
+    windowActions_ = std::make_unique<WindowActions>(model_, platform_, *this, refreshCycle_, *access_,
+        *activation_, *recentWindows_, *actionRefresh_, *permissions_, *spaceWindows_);
     tabTitles_ = std::make_unique<TabTitles>(model_);
-    liveColors_ = std::make_unique<LiveTabColors>(*this);
-    taskbarRefreshes_ = std::make_unique<TaskbarRefreshes>(*this, *liveColors_);
-    arrangementReset_ = std::make_unique<ArrangementReset>(*this, *iconCaches_, *taskbarRefreshes_);
-    iconCaches_->preloadIconCache();
+    taskbarRefreshes_ = std::make_unique<TaskbarRefreshes>(model_, platform_.scheduler, *this, refreshCycle_,
+        *scanner_, *actionRefresh_, *observers_, *groups_, *liveColors_);
+    arrangementReset_ = std::make_unique<ArrangementReset>(
+        model_, refreshCycle_, *customGroups_, *iconReloads_, *taskbarRefreshes_);
+    iconReloads_->preloadIconCache();
 }
 
 void Tracking::checkAccessibilityTrust()

@@ -5,10 +5,12 @@
 #include "platform/Clock.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
+#include "tracking/RefreshCycle.h"
 #include "tracking/RefreshRequest.h"
+#include "tracking/Refreshing.h"
+#include "tracking/RuntimeIssue.h"
 #include "tracking/accessibility/WindowCache.h"
 #include "tracking/icons/AppMetadata.h"
-#include "tracking/refresh/DefaultRefreshStages.h"
 
 #include <QHash>
 #include <QImage>
@@ -30,13 +32,13 @@ namespace deze::shell {
 class Alerts;
 class Requests;
 } // namespace deze::shell
+namespace deze::appearance {
+class IconCaches;
+class LiveTabColors;
+} // namespace deze::appearance
 
 namespace deze::tracking {
 
-class RefreshCycle;
-class RefreshStages;
-class DefaultRefreshStages;
-class TrackingRefreshStages;
 class NotificationBadges;
 class WorkspaceTaskItems;
 class TaskGroups;
@@ -52,7 +54,6 @@ class DraggedEntries;
 class CustomGroups;
 class SwitcherGroups;
 class TaskOrder;
-class OrderRefreshStages;
 class RecentWindows;
 class ActionRefresh;
 class TaskActivation;
@@ -61,10 +62,9 @@ class DuplicateTabs;
 class WindowActions;
 class Permissions;
 class PermissionController;
-class IconCaches;
+class IconReloads;
 class WorkspaceIcons;
 class TabTitles;
-class LiveTabColors;
 class TaskbarRefreshes;
 class ArrangementReset;
 class AttentionRequests;
@@ -81,7 +81,7 @@ struct TrackingOptions {
 // Window tracking: turns the running applications and their windows into the model's task list
 // and keeps the per-application scan state. Owns one object per area and wires them together;
 // the logic lives in those objects, which callers reach through the accessors. Main thread only.
-class Tracking : public QObject {
+class Tracking : public QObject, public Refreshing {
     Q_OBJECT
 public:
     using IssueRecorder = std::function<void(const RuntimeIssue& issue)>;
@@ -95,19 +95,13 @@ public:
     AppModel& model() { return model_; }
     platform::Platform& platform() { return platform_; }
 
-    // The refresh cycle (workspaces component); none until it plugs itself in.
-    void setRefreshCycle(RefreshCycle* cycle);
-    RefreshCycle* refreshCycle() const { return refreshCycle_; }
-    // The stages of the central refresh that other areas own; nullptr restores the defaults.
-    void setRefreshStages(RefreshStages* stages);
-    RefreshStages& refreshStages();
+    // What tracking asks of the refresh cycle; the workspaces answer it.
+    RefreshCycle& refreshCycle() { return refreshCycle_; }
     // Badges and the attention list, workspace task items and tab times, task groups.
-    NotificationBadges& notificationBadges();
-    WorkspaceTaskItems& workspaceTaskItems();
-    TaskGroups& taskGroups();
+    NotificationBadges& notificationBadges() { return *badges_; }
+    WorkspaceTaskItems& workspaceTaskItems() { return *workspaceItems_; }
+    TaskGroups& taskGroups() { return *groups_; }
     void recordIssue(const RuntimeIssue& issue) const;
-    // Asks the taskbar's magnification for one update (installed by the taskbar).
-    std::function<void()> swellUpdateHandler;
 
     // The inner objects, one per area; callers use their operations directly.
     // Opening applications, scripts to other applications, the Trash and small window utilities.
@@ -136,23 +130,24 @@ public:
     TaskActivation& taskActivation() { return *activation_; }
     SpaceWindows& spaceWindows() { return *spaceWindows_; }
     DuplicateTabs& duplicateTabs() { return *duplicateTabs_; }
-    IconCaches& iconCaches() { return *iconCaches_; }
-    const IconCaches& iconCaches() const { return *iconCaches_; }
+    appearance::IconCaches& iconCaches() { return *iconCaches_; }
+    const appearance::IconCaches& iconCaches() const { return *iconCaches_; }
+    IconReloads& iconReloads() { return *iconReloads_; }
     WorkspaceIcons& workspaceIcons() { return *workspaceIcons_; }
     Permissions& permissions() { return *permissions_; }
     const Permissions& permissions() const { return *permissions_; }
     WindowActions& windowActions() { return *windowActions_; }
     TabTitles& tabTitles() { return *tabTitles_; }
     const TabTitles& tabTitles() const { return *tabTitles_; }
-    LiveTabColors& liveTabColors() { return *liveColors_; }
+    appearance::LiveTabColors& liveTabColors() { return *liveColors_; }
     TaskbarRefreshes& taskbarRefreshes() { return *taskbarRefreshes_; }
     ArrangementReset& arrangementReset() { return *arrangementReset_; }
 
     // The central refresh.
-    virtual void refreshRunningApps(RefreshRequest request);
-    // The publishing pass: the refresh cycle's when one is set, else the plain copy of the
-    // scanned list to the published one.
-    void desktopScanDidRefresh();
+    void refreshRunningApps(RefreshRequest request) override;
+    // The publishing pass: copies the scanned list to the published one (unless a drag holds it
+    // or a full-screen workspace is current), then tells the refresh cycle.
+    void desktopScanDidRefresh() override;
     // Drops the per-process state of processes that no longer run (or are no longer listed).
     void pruneToLiveProcesses(const PidSet& livePIDs);
     // Announces the first loading dots drawn after a taskbar reveal.
@@ -162,8 +157,6 @@ public:
 
     // Asks, then quits the ordinary way.
     void confirmQuit();
-    // Drops the Start Menu's Quickly Launch item caches (installed by the launchers).
-    std::function<void()> quicklyLaunchCachesClearHandler;
 
     // The operations the workspaces ask for, virtual so that their tests can record what is
     // asked; each is its inner object's.
@@ -185,6 +178,11 @@ public:
         const QString& bundlePath, const std::optional<QString>& bundleIdentifier);
     virtual void raiseFocusedWindowOfApplication(const QString& bundleIdentifier);
 
+signals:
+    // Asks the taskbar's magnification for one update, on the loop's next turn after a window
+    // changed.
+    void swellUpdateRequested();
+
 private:
     std::unique_ptr<Periphery> periphery_;
 
@@ -193,9 +191,12 @@ private:
     shell::Alerts& alerts_;
     shell::Requests& requests_;
     IssueRecorder recordIssue_;
-    RefreshCycle* refreshCycle_ = nullptr;
-    RefreshStages* stages_ = nullptr;
-    std::unique_ptr<TrackingRefreshStages> defaultStages_;
+    RefreshCycle refreshCycle_;
+    // Badges and the attention list, workspace task items and tab times, task groups.
+    std::unique_ptr<NotificationBadges> badges_;
+    std::unique_ptr<WorkspaceTaskItems> workspaceItems_;
+    std::unique_ptr<TaskGroups> groups_;
+    QMetaObject::Connection tabTimesFollower_;
     AXWindowCacheMap windowCache_;
     std::unique_ptr<AccessibilityAccess> access_;
     std::unique_ptr<AlternateIdentifiers> alternate_;
@@ -211,19 +212,19 @@ private:
     std::unique_ptr<SwitcherGroups> switcherGroups_;
     std::unique_ptr<TaskOrder> taskOrder_;
     std::unique_ptr<RecentWindows> recentWindows_;
-    std::unique_ptr<OrderRefreshStages> orderStages_;
     std::unique_ptr<ActionRefresh> actionRefresh_;
     std::unique_ptr<TaskActivation> activation_;
     std::unique_ptr<SpaceWindows> spaceWindows_;
     std::unique_ptr<DuplicateTabs> duplicateTabs_;
     // Icon caches, permissions, window actions, strips, colours, suspension and resets.
     void setUpIconsPermissionsAndActions(PermissionController* permissionController);
-    std::unique_ptr<IconCaches> iconCaches_;
+    std::unique_ptr<appearance::IconCaches> iconCaches_;
+    std::unique_ptr<IconReloads> iconReloads_;
     std::unique_ptr<WorkspaceIcons> workspaceIcons_;
     std::unique_ptr<Permissions> permissions_;
     std::unique_ptr<WindowActions> windowActions_;
     std::unique_ptr<TabTitles> tabTitles_;
-    std::unique_ptr<LiveTabColors> liveColors_;
+    std::unique_ptr<appearance::LiveTabColors> liveColors_;
     std::unique_ptr<TaskbarRefreshes> taskbarRefreshes_;
     std::unique_ptr<ArrangementReset> arrangementReset_;
     // Requests for attention refresh the badges at once.

@@ -2,11 +2,11 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "tracking/RuntimeIssue.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/accessibility/AlternateIdentifiers.h"
 #include "tracking/accessibility/WindowScanner.h"
-#include "tracking/refresh/DefaultRefreshStages.h"
 #include "workspaces/CloseResultsPresenter.h"
 #include "workspaces/actions/DesktopFirst.h"
 #include "workspaces/actions/HideActions.h"

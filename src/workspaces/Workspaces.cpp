@@ -2,13 +2,13 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "tracking/RefreshCycle.h"
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/actions/Permissions.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/WindowOperations.h"
-#include "workspaces/WorkspaceRefreshStages.h"
 #include "workspaces/bulk/FinderRestart.h"
 #include "workspaces/entries/WorkspaceEntries.h"
 #include "workspaces/list/WorkspaceTaskList.h"
@@ -71,12 +71,40 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::
     revisedWake_ = connect(&model_, &AppModel::revised, this, wake);
     switcher_->onDesktopScanCycleStart(wake);
 
-    refreshStages_ = std::make_unique<WorkspaceRefreshStages>(model, *switcher_, *states_, tracking.refreshStages());
-    tracking.setRefreshStages(refreshStages_.get());
-    tracking.setRefreshCycle(this);
+    answerRefreshCycle();
     if (auto problem = states_->takeBackupProblem())
         tracking.recordIssue(
             tracking::RuntimeIssue { QStringLiteral("Workspace Backup Not Restored"), *problem });
+}
+
+void Workspaces::answerRefreshCycle()
+{
+    using tracking::RefreshCycle;
+    auto* cycle = &tracking_.refreshCycle();
+    auto* switcher = switcher_.get();
+    auto* states = states_.get();
+    connect(cycle, &RefreshCycle::startDesktopScanCycle, this,
+        [switcher](bool publish) { switcher->startDesktopScanCycle(publish); });
+    connect(cycle, &RefreshCycle::restorePendingWorkspaceTaskbarState, this,
+        [states](const TaskList& ordered) { states->restorePendingTaskbarState(ordered); });
+    connect(cycle, &RefreshCycle::restorePendingWorkspaceColors, this,
+        [states](const TaskList& sorted) { states->restorePendingColors(sorted); });
+    connect(cycle, &RefreshCycle::finishDesktopScanCycle, this,
+        [switcher] { switcher->finishDesktopScanCycle(); });
+    connect(
+        cycle, &RefreshCycle::desktopScanPublished, this, [switcher] { switcher->desktopScanPublished(); });
+    connect(cycle, &RefreshCycle::saveCurrentWorkspaceTaskbarState, this,
+        &Workspaces::saveCurrentWorkspaceTaskbarState);
+    connect(
+        cycle, &RefreshCycle::refreshManagedWorkspaceTasks, this, &Workspaces::refreshManagedWorkspaceTasks);
+    connect(cycle, &RefreshCycle::switchToManagedWorkspace, this, &Workspaces::switchToManagedWorkspace);
+    connect(cycle, &RefreshCycle::rescheduleRefreshTimers, this, &Workspaces::rescheduleRefreshTimers);
+    connect(cycle, &RefreshCycle::invalidateRefreshTimers, this, &Workspaces::invalidateRefreshTimers);
+    connect(
+        cycle, &RefreshCycle::clearForcedUngroupedWindows, this, &Workspaces::clearForcedUngroupedWindows);
+    connect(cycle, &RefreshCycle::stopModel, this, &Workspaces::stopModel);
+    connect(
+        cycle, &RefreshCycle::forgetWorkspaceTaskbarStates, this, &Workspaces::forgetWorkspaceTaskbarStates);
 }
 
 void Workspaces::watchSettings()
@@ -115,8 +143,8 @@ Workspaces::~Workspaces()
 {
     disconnect(revisedWake_);
     stopModel();
-    tracking_.setRefreshCycle(nullptr);
-    tracking_.setRefreshStages(nullptr);
+    // Before the inner objects the answers reach go.
+    disconnect(&tracking_.refreshCycle(), nullptr, this, nullptr);
 }
 
 std::optional<ManagedWorkspaceTask> Workspaces::currentWorkspace() const

@@ -5,7 +5,6 @@
 #include "platform/Scheduler.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
-#include "tracking/RefreshCycle.h"
 #include "workspaces/timers/RefreshTrigger.h"
 
 #include <QObject>
@@ -21,8 +20,7 @@ class Alerts;
 }
 namespace deze::tracking {
 class Tracking;
-class RefreshStages;
-} // namespace deze::tracking
+}
 namespace deze::platform {
 struct Platform;
 class DefaultsDomain;
@@ -56,13 +54,13 @@ struct WorkspacesOptions {
 // the Spaces and the workspace list, per-workspace taskbar state, placement, switching Spaces and
 // opening workspaces. Each area lives in its own class; this holds them and carries their
 // operations under their names. Main thread only.
-class Workspaces final : public QObject, public tracking::RefreshCycle, private RefreshTrigger {
+class Workspaces final : public QObject, private RefreshTrigger {
     Q_OBJECT
 public:
     using Options = WorkspacesOptions;
 
-    // Plugs itself into window tracking as its refresh cycle and the workspaces' refresh stages,
-    // until it goes. `closeResults` shows the close refusals and failures.
+    // Answers what window tracking asks of its refresh cycle (tracking::RefreshCycle), until it
+    // goes. `closeResults` shows the close refusals and failures.
     Workspaces(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
         shell::Alerts& alerts, CloseResultsPresenter& closeResults, Options options = {},
         QObject* parent = nullptr);
@@ -71,14 +69,14 @@ public:
     // --- start-up and system observers ---------------------------------------------------------
     void startModelObservers();
     // The model's teardown at quit: observers off, timers stopped, pending tasks cancelled.
-    void stopModel() override;
+    void stopModel();
     void removeTasksOfProcess(qint32 pid);
     bool isCurrentWorkspaceNonDesktop() const;
     void updateInactiveReason(const QString& reason, bool inactive);
 
     // --- refresh timers ------------------------------------------------------------------------
-    void rescheduleRefreshTimers() override;
-    void invalidateRefreshTimers(bool includingBackground) override;
+    void rescheduleRefreshTimers();
+    void invalidateRefreshTimers(bool includingBackground);
     void restartWindowScanTimer(bool fireNow);
     void restartRefreshTimer(std::optional<double> firstFireDelay = std::nullopt);
     void restartBackgroundTaskbarRefreshTimer();
@@ -91,7 +89,7 @@ public:
     // --- Spaces and the workspace list ---------------------------------------------------------
     std::optional<WorkspaceList> readManagedWorkspaceTasks();
     static bool isFullScreenTileEntry(const platform::SpaceTile& tile);
-    void refreshManagedWorkspaceTasks() override;
+    void refreshManagedWorkspaceTasks();
     void resolveWorkspaceTitle(const ManagedWorkspaceTask& workspace) override;
     std::optional<QSet<quint32>> windowNumbersInSpace(const ManagedWorkspaceTask& workspace);
     PidSet processIDsInWorkspace(const ManagedWorkspaceTask& workspace);
@@ -100,9 +98,9 @@ public:
 
     // --- per-workspace taskbar state -----------------------------------------------------------
     void saveCurrentWorkspaceColorTable() override;
-    void saveCurrentWorkspaceTaskbarState() override;
-    void clearForcedUngroupedWindows() override;
-    void forgetWorkspaceTaskbarStates() override;
+    void saveCurrentWorkspaceTaskbarState();
+    void clearForcedUngroupedWindows();
+    void forgetWorkspaceTaskbarStates();
     // Puts the saved colours and arrangement of the current workspace back when it is pending
     // (the central refresh calls it).
     void restorePendingWorkspaceState();
@@ -114,11 +112,11 @@ public:
     void moveWorkspaceTask(const ManagedWorkspaceTask& task, const ManagedWorkspaceTask& host);
 
     // --- switching and opening -----------------------------------------------------------------
-    void switchToManagedWorkspace(const ManagedWorkspaceTask& target) override;
+    void switchToManagedWorkspace(const ManagedWorkspaceTask& target);
     void switchToWorkspace(const ManagedWorkspaceTask& target);
     void desktopScanDidRefresh() override;
     bool desktopScanCycleInProgress() const override;
-    void completePendingWorkspaceSwitch() override;
+    void completePendingWorkspaceSwitch();
     std::optional<platform::AXElement> activateWindowOnWorkspace(const ManagedWorkspaceTask& workspace);
     void confirmQuitWorkspaceApplications(const ManagedWorkspaceTask& workspace);
     void quitWorkspaceApplications(const ManagedWorkspaceTask& workspace);
@@ -145,6 +143,8 @@ public:
 
 private:
     void watchSettings();
+    // Answers tracking's refresh cycle port.
+    void answerRefreshCycle();
     // What the refresh timers set going in window tracking.
     void refreshRunningApps(tracking::RefreshRequest request) override;
     void runTaskbarShowScan() override;
@@ -159,7 +159,6 @@ private:
     tracking::Tracking& tracking_;
     shell::Alerts& alerts_;
     CloseResultsPresenter& closeResults_;
-    std::unique_ptr<tracking::RefreshStages> refreshStages_;
     bool started_ = false;
     // Wakes a resting refresh tick; gone before the timers are.
     QMetaObject::Connection revisedWake_;

@@ -265,7 +265,9 @@ TEST_F(CompositionTest, TheMagnifierFollowsTheMethodAndTheTrackingAsksItForUpdat
     model().set(setting::taskbarMagnificationMode, u"None"_s);
     EXPECT_FALSE(swell->magnificationEnabled());
     EXPECT_FALSE(swell->isMonitoring());
-    EXPECT_TRUE(bool(composition->parts()->tracking.swellUpdateHandler));
+    // Tracking's requests for an update reach the coordinator (the connection is there to undo).
+    EXPECT_TRUE(QObject::disconnect(&composition->parts()->tracking,
+        &tracking::Tracking::swellUpdateRequested, swell, &TaskbarSwellCoordinator::scheduleUpdate));
 }
 
 TEST_F(CompositionTest, QuitRequestsFromTheComponentsAndOtherInstancesTakeTheSamePath)

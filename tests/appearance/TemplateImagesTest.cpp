@@ -73,34 +73,40 @@ TEST(TemplateImages, OnlyOneGreyWithItsAlphaVaryingIsAShape)
         { "nothing shows", clear, false },
         { "no image", QImage(), false },
     };
+    TemplateImages templates;
     for (const auto& c : cases) {
         EXPECT_EQ(hasTemplatePixels(c.image), c.shape) << c.what;
-        EXPECT_EQ(isTemplateImage(c.image), c.shape) << c.what;
+        EXPECT_EQ(templates.isTemplateImage(c.image), c.shape) << c.what;
     }
 }
 
 TEST(TemplateImages, ASymbolicSourceCountsWhateverItsPixelsAndEachImageIsExaminedOnce)
 {
     // A symbolic icon drawn in a colour by its theme is still a shape.
+    TemplateImages templates;
     QImage coloured = disc(QColor(30, 120, 220));
     setIconSource(coloured, u"/usr/share/icons/hicolor/scalable/apps/app-symbolic.svg"_s);
     EXPECT_EQ(iconSource(coloured), u"/usr/share/icons/hicolor/scalable/apps/app-symbolic.svg"_s);
-    EXPECT_TRUE(isTemplateImage(coloured));
+    EXPECT_TRUE(templates.isTemplateImage(coloured));
     QImage named = disc(QColor(30, 120, 220));
     setIconSource(named, u"app.svg"_s);
-    EXPECT_FALSE(isTemplateImage(named));
+    EXPECT_FALSE(templates.isTemplateImage(named));
 
     const QImage shape = disc(Qt::black);
-    const int before = templateImageExaminations();
-    EXPECT_TRUE(isTemplateImage(shape));
+    EXPECT_EQ(templates.examinations(), 2);
+    EXPECT_TRUE(templates.isTemplateImage(shape));
     const QImage same = shape; // the same identity
-    EXPECT_TRUE(isTemplateImage(same));
-    EXPECT_TRUE(isTemplateImage(shape));
-    EXPECT_EQ(templateImageExaminations(), before + 1);
+    EXPECT_TRUE(templates.isTemplateImage(same));
+    EXPECT_TRUE(templates.isTemplateImage(shape));
+    EXPECT_EQ(templates.examinations(), 3);
     // Another image with the same pixels is another identity.
     QImage changed = shape.copy();
-    EXPECT_TRUE(isTemplateImage(changed));
-    EXPECT_EQ(templateImageExaminations(), before + 2);
+    EXPECT_TRUE(templates.isTemplateImage(changed));
+    EXPECT_EQ(templates.examinations(), 4);
+    // Another table knows none of them.
+    TemplateImages fresh;
+    EXPECT_TRUE(fresh.isTemplateImage(shape));
+    EXPECT_EQ(fresh.examinations(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "e2e/X11Desktop.h"
 #include "platform/BusMock.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -15,42 +16,6 @@ using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A bus of the test's own that stands in for the system bus. Nothing the test does may reach
-// the machine's own: the program is started only with this bus as its system bus.
-class StandInSystemBus {
-public:
-    StandInSystemBus()
-    {
-        daemon_.setProcessChannelMode(QProcess::SeparateChannels);
-        daemon_.start(u"dbus-daemon"_s, { u"--session"_s, u"--nofork"_s, u"--print-address=1"_s });
-        if (!daemon_.waitForStarted(5000) || !daemon_.waitForReadyRead(5000))
-            return;
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-    }
-    ~StandInSystemBus()
-    {
-        daemon_.terminate();
-        if (!daemon_.waitForFinished(3000))
-            daemon_.kill();
-    }
-    const QString& address() const { return address_; }
-    QDBusConnection connection() const
-    {
-        return QDBusConnection::connectToBus(address_, u"standInSystemBus"_s);
-    }
-    // The mock's environment: this bus as its session bus.
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, address_);
-        return env;
-    }
-
-private:
-    QProcess daemon_;
-    QString address_;
-};
 
 void writeSettings()
 {
@@ -94,11 +59,14 @@ TEST(StartMenuPlaces, HomeFolderTerminalAndSleepReachTheirServices)
 {
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "needs a session bus";
-    StandInSystemBus system;
+    // A bus of the test's own stands in for the system bus. Nothing the test does may reach the
+    // machine's own: the program is started only with this bus as its system bus.
+    deze::test::PrivateBus system;
     ASSERT_FALSE(system.address().isEmpty()) << "the stand-in system bus started";
     deze::test::BusMock logind(
-        system.connection(), u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s);
-    logind.setEnvironment(system.environment());
+        system.connection(u"standInSystemBus"_s), u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s);
+    // The mock takes the bus as its session bus.
+    logind.setEnvironment(system.environment(deze::test::PrivateBus::Role::Session));
     if (!logind.start({ u"-t"_s, u"logind"_s }))
         GTEST_SKIP() << "python3-dbusmock is not installed";
     deze::test::BusMock files(

@@ -1,4 +1,5 @@
 #include "e2e/X11Desktop.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -25,14 +26,9 @@ class MockUPower {
 public:
     MockUPower()
     {
-        bus_.setProcessChannelMode(QProcess::SeparateChannels);
-        bus_.start(u"dbus-daemon"_s, { u"--session"_s, u"--nofork"_s, u"--print-address=1"_s });
-        if (!bus_.waitForStarted(5000) || !bus_.waitForReadyRead(5000))
+        if (bus_.address().isEmpty())
             return;
-        address_ = QString::fromUtf8(bus_.readLine()).trimmed();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DBUS_SYSTEM_BUS_ADDRESS"_s, address_);
-        upower_.setProcessEnvironment(env);
+        upower_.setProcessEnvironment(bus_.environment(deze::test::PrivateBus::Role::System));
         upower_.setProcessChannelMode(QProcess::MergedChannels);
         // The distribution's python, where the python3-dbusmock package lives.
         upower_.start(u"/usr/bin/python3"_s,
@@ -42,15 +38,13 @@ public:
     }
     ~MockUPower()
     {
-        for (QProcess* p : { &upower_, &bus_ }) {
-            p->terminate();
-            if (!p->waitForFinished(3000)) {
-                p->kill();
-                p->waitForFinished(3000);
-            }
+        upower_.terminate();
+        if (!upower_.waitForFinished(3000)) {
+            upower_.kill();
+            upower_.waitForFinished(3000);
         }
     }
-    const QString& address() const { return address_; }
+    const QString& address() const { return bus_.address(); }
 
     // Calls the mock's own interface until the daemon answers (it takes a moment to claim its name).
     bool addChargingBattery(double percentage)
@@ -59,7 +53,7 @@ public:
             [&] {
                 int code = -1;
                 tool(u"dbus-send"_s,
-                    { u"--bus="_s + address_, u"--print-reply"_s, u"--dest=org.freedesktop.UPower"_s,
+                    { u"--bus="_s + address(), u"--print-reply"_s, u"--dest=org.freedesktop.UPower"_s,
                         u"/org/freedesktop/UPower"_s, u"org.freedesktop.DBus.Mock.AddChargingBattery"_s,
                         u"string:mock_BAT"_s, u"string:Mock Battery"_s, u"double:%1"_s.arg(percentage),
                         u"int64:1800"_s },
@@ -70,9 +64,8 @@ public:
     }
 
 private:
-    QProcess bus_;
+    deze::test::PrivateBus bus_;
     QProcess upower_;
-    QString address_;
 };
 
 // A sound server of the test's own: PulseAudio with one stereo null sink as its default, in a

@@ -11,7 +11,7 @@
 #include "platform/sim/MemoryDefaults.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/icons/IconCaches.h"
+#include "appearance/IconCaches.h"
 #include "tracking/icons/WorkspaceIcons.h"
 
 #include <QDir>

@@ -1,7 +1,8 @@
 #include "LaunchersFixture.h"
 
+#include "appearance/IconCaches.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/IconReloads.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +148,7 @@ TEST_F(QuicklyLaunchItemsTest, TheBuiltListsAreKeptUntilWhatTheyAreBuiltFromChan
     const qint64 icon = items().quicklyLaunchItem(u"custom:"_s + file)->icon.cacheKey();
     items().dropItemCaches();
     EXPECT_EQ(items().quicklyLaunchItem(u"custom:"_s + file)->icon.cacheKey(), icon);
-    tracking().iconCaches().clearApplicationIconCache();
+    tracking().iconReloads().clearApplicationIconCache();
     EXPECT_FALSE(items().hasCachedItems());
     EXPECT_NE(items().quicklyLaunchItem(u"custom:"_s + file)->icon.cacheKey(), icon);
 }

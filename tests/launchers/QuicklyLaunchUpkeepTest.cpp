@@ -1,10 +1,12 @@
 #include "LaunchersFixture.h"
 
 #include "appearance/CustomIcons.h"
+#include "appearance/IconCaches.h"
 #include "launchers/CustomLaunchers.h"
 #include "launchers/QuicklyLaunchPaths.h"
 #include "platform/Paths.h"
 #include "tracking/actions/ApplicationOpening.h"
+#include "tracking/icons/AppIcons.h"
 #include "tracking/utilities/Periphery.h"
 
 #include <QDir>
@@ -134,7 +136,7 @@ TEST_F(QuicklyLaunchUpkeepTest, TheSystemApplicationsAreOfferedByNameOnceScanned
     sim.installedApplications.applications.clear();
     EXPECT_EQ(paths().builtInQuicklyLaunchApps().size(), 4);
     EXPECT_EQ(sim.installedApplications.scans, 1);
-    tracking().quicklyLaunchCachesClearHandler();
+    tracking().iconCaches().clear();
     EXPECT_TRUE(paths().builtInQuicklyLaunchApps().isEmpty());
     EXPECT_EQ(sim.installedApplications.scans, 2);
 }
@@ -275,6 +277,31 @@ TEST_F(QuicklyLaunchUpkeepTest, MovesStayInsideTheRowOrTheFolderAndAnEdgeMoveLea
     EXPECT_FALSE(folders().quicklyLaunchFolder(u"safari"_s));
     upkeep().moveQuicklyLaunchItemToEdge(u"piVo"_s, false);
     EXPECT_EQ(row().last(), u"piVo"_s);
+}
+
+// The taskbar's row asks through the launchers' interface; each request reaches its owner.
+TEST_F(QuicklyLaunchUpkeepTest, TheRowsRequestsReachTheLaunchersOperations)
+{
+    launchers::QuicklyLaunchRow& asked = launchers();
+    EXPECT_EQ(ids(asked.rowItems()), row());
+    EXPECT_EQ(asked.rowItem(u"safari"_s), items().quicklyLaunchItem(u"safari"_s));
+    asked.moveItemOneStep(u"safari"_s, 1);
+    asked.moveItemToEdge(u"piVo"_s, false);
+    asked.placeItems({ u"desktop"_s }, u"safari"_s, false);
+    EXPECT_EQ(row(),
+        (QStringList { u"finder"_s, u"desktop"_s, u"safari"_s, u"textEdit"_s, u"screenshot"_s, u"piVo"_s }));
+    // A dropped file of a kind the row keeps is added; any other is left out.
+    const QString editor = file(u"Editor.desktop"_s);
+    asked.addDroppedPath(file(u"notes.txt"_s));
+    asked.addDroppedPath(editor);
+    EXPECT_EQ(model().customQuicklyLaunchPaths(), QStringList { editor });
+    tracking().appIcons().customIcons().setCustomThemeIconImages(
+        { { u"notificationBadgeIcon"_s, picture(Qt::red) } });
+    EXPECT_EQ(asked.customBadgeImage(), picture(Qt::red));
+    sim.desktop.takePostedEvents();
+    asked.showDesktop();
+    advance(0.5);
+    EXPECT_FALSE(sim.desktop.postedEvents().empty());
 }
 
 TEST_F(QuicklyLaunchUpkeepTest, RestoringTheDefaultsLeavesTheSevenOrderEntriesAndNothingOfTheUsers)

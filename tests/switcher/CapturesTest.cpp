@@ -127,7 +127,7 @@ TEST_F(Captures, AtMostFourTilesAreCapturedAtOnceAndEachFinishStartsTheNext)
     showIn(u"Tiles"_s);
     EXPECT_EQ(capture().preparations, 1) << "before the panel covers the windows";
     for (const auto& t : model().runningApps())
-        controller().viewActions().setTileVisible(t, true);
+        controller().setTileVisible(t, true);
     ASSERT_EQ(capture().requests, QStringList { u"content"_s }) << "one fetch, however many tiles";
     capture().finishNext();
     EXPECT_EQ(windowRequests(), 4);
@@ -149,17 +149,17 @@ TEST_F(Captures, AWindowInTwoSectionsIsCapturedOnceAndStaysVisibleUntilBothTiles
 {
     showIn(u"Tiles"_s);
     const RunningAppItem one = item(u"Editor One"_s);
-    controller().viewActions().setTileVisible(one, true);
-    controller().viewActions().setTileVisible(one, true);
-    controller().viewActions().setTileVisible(one, false);
+    controller().setTileVisible(one, true);
+    controller().setTileVisible(one, true);
+    controller().setTileVisible(one, false);
     EXPECT_EQ(controller().captures().visibleTileCount(one.id), 1);
     capture().finishAll();
     EXPECT_EQ(windowRequests(), 1);
     EXPECT_TRUE(state().thumbnailImages().contains(one.id));
     // Gone from view before its capture finished: the picture lands in the cache only.
     const RunningAppItem two = item(u"Editor Two"_s);
-    controller().viewActions().setTileVisible(two, true);
-    controller().viewActions().setTileVisible(two, false);
+    controller().setTileVisible(two, true);
+    controller().setTileVisible(two, false);
     capture().finishAll();
     EXPECT_FALSE(state().thumbnailImages().contains(two.id));
     EXPECT_TRUE(controller().captures().imageCache().contains(two.id));
@@ -169,11 +169,11 @@ TEST_F(Captures, AResetDropsLateResultsWithoutTouchingTheCounts)
 {
     showIn(u"Tiles"_s);
     for (const char* title : { "Editor One", "Shell One" })
-        controller().viewActions().setTileVisible(item(QString::fromLatin1(title)), true);
+        controller().setTileVisible(item(QString::fromLatin1(title)), true);
     capture().finishNext(); // the content
     ASSERT_EQ(controller().captures().captureInFlightCount(), 3) << "two windows and the desktop";
     const int generation = controller().captures().captureGeneration();
-    controller().viewActions().refreshList();
+    controller().refreshList();
     EXPECT_GT(controller().captures().captureGeneration(), generation);
     EXPECT_EQ(controller().captures().captureInFlightCount(), 0);
     // The old captures finish now: nothing is stored and nothing counted down.
@@ -182,11 +182,11 @@ TEST_F(Captures, AResetDropsLateResultsWithoutTouchingTheCounts)
     EXPECT_TRUE(controller().captures().imageCache().isEmpty());
     EXPECT_TRUE(state().thumbnailImages().isEmpty());
     // A change of mode resets too, keeping the cache.
-    controller().viewActions().setTileVisible(item(u"Editor One"_s), true);
+    controller().setTileVisible(item(u"Editor One"_s), true);
     capture().finishAll();
     const auto cached = controller().captures().imageCache().size();
     ASSERT_TRUE(controller().captures().imageCache().contains(taskID(u"Editor One"_s)));
-    controller().viewActions().setPreviewMode(PivoPreviewMode::thumbnails);
+    controller().setPreviewMode(PivoPreviewMode::thumbnails);
     EXPECT_EQ(controller().captures().imageCache().size(), cached);
     EXPECT_TRUE(state().thumbnailImages().isEmpty());
 }
@@ -197,21 +197,21 @@ TEST_F(Captures, AWindowThatCannotBePicturedIsNotAskedForAgainUntilTheNextReset)
     const RunningAppItem minimized = item(u"Shell Two"_s);
     capture().windowImages.remove(numbers.value(minimized.id)); // not on screen
     capture().finishNext();
-    controller().viewActions().setTileVisible(minimized, true);
-    controller().viewActions().setTileVisible(item(u"Editor One"_s), true);
+    controller().setTileVisible(minimized, true);
+    controller().setTileVisible(item(u"Editor One"_s), true);
     capture().finishAll();
     EXPECT_EQ(windowRequests(), 2);
     EXPECT_TRUE(controller().captures().failedCaptureIDs().contains(minimized.id));
     // More tiles come and go, more captures finish: the failed one is not started again.
-    controller().viewActions().setTileVisible(item(u"Editor Two"_s), true);
-    controller().viewActions().requestThumbnail(minimized);
+    controller().setTileVisible(item(u"Editor Two"_s), true);
+    controller().captures().requestTileThumbnail(minimized);
     capture().finishAll();
     EXPECT_EQ(windowRequests(), 3);
     EXPECT_EQ(capture().waiting(), 0) << "nothing spins";
     EXPECT_FALSE(state().thumbnailImages().contains(minimized.id));
     // After a refresh it is tried once more.
-    controller().viewActions().refreshList();
-    controller().viewActions().setTileVisible(minimized, true);
+    controller().refreshList();
+    controller().setTileVisible(minimized, true);
     capture().finishAll();
     EXPECT_EQ(
         static_cast<int>(capture().requests.filter(QString::number(numbers.value(minimized.id))).size()), 2);
@@ -222,7 +222,7 @@ TEST_F(Captures, TheSelectedPreviewWaitsForTheSelectionToRestAndKeepsItsGenerati
     showIn(u"Thumbnails"_s);
     const RunningAppItem one = item(u"Editor One"_s);
     const RunningAppItem two = item(u"Shell One"_s);
-    controller().selectGroupWindow(one.id);
+    controller().selectWindow(one.id);
     sim.clock.advance(platform::seconds(0.29));
     runDue();
     EXPECT_TRUE(capture().requests.isEmpty()) << "stepping quickly captures nothing";
@@ -235,7 +235,7 @@ TEST_F(Captures, TheSelectedPreviewWaitsForTheSelectionToRestAndKeepsItsGenerati
     ASSERT_EQ(windowRequests(), 1);
     EXPECT_TRUE(capture().requests.last().endsWith(u" 256x160"_s)) << capture().requests.last().toStdString();
     // A new selection before it finishes: the old picture lands only in the cache.
-    controller().selectGroupWindow(two.id);
+    controller().selectWindow(two.id);
     capture().finishAll();
     EXPECT_TRUE(state().thumbnailImage().isNull());
     EXPECT_TRUE(controller().captures().imageCache().contains(one.id));
@@ -245,13 +245,13 @@ TEST_F(Captures, TheSelectedPreviewWaitsForTheSelectionToRestAndKeepsItsGenerati
     EXPECT_FALSE(state().thumbnailImage().isNull());
     // Back to the first: its cached picture at once after the rest, without a capture.
     const int before = windowRequests();
-    controller().selectGroupWindow(one.id);
+    controller().selectWindow(one.id);
     sim.clock.advance(platform::seconds(0.3));
     runDue();
     EXPECT_EQ(windowRequests(), before);
     EXPECT_FALSE(state().thumbnailImage().isNull());
     // Show Desktop clears the picture and asks for none.
-    controller().selectShowDesktopTarget();
+    controller().selectShowDesktop();
     sim.clock.advance(platform::seconds(0.3));
     runDue();
     EXPECT_TRUE(state().thumbnailImage().isNull());
@@ -268,7 +268,7 @@ protected:
     std::unique_ptr<PivoSwitcherView> makeView()
     {
         return std::make_unique<PivoSwitcherView>(PivoSwitcherView::Inputs {
-            model(), state(), viewActions, {}, {}, {}, true, &platform().scheduler });
+            model(), state(), controller(), {}, {}, {}, true, &platform().scheduler });
     }
     static QAction* resetEntry(PivoSwitcherView& view)
     {
@@ -352,7 +352,7 @@ TEST_F(PermissionReset, TheHeadersResetClosesTheSwitcherFirstAndTakesTheOlderFlo
     model().set(setting::dezeUseNewPermissionOnboarding, true);
     tracking_->permissions().setLegacyPermissionReset(true);
     showHeld();
-    controller().viewActions().resetPermissionAccess();
+    controller().resetPermissionAccess();
     EXPECT_FALSE(controller().isVisible());
     EXPECT_TRUE(alerts.shown.empty()) << "not before the dismissal is complete";
     runDue();

@@ -58,13 +58,13 @@ TEST_F(Controller, AClosedMenuGivesTheShownSwitcherTheKeyboardBackAndAHiddenOneN
     ASSERT_TRUE(controller().isVisible());
     // A menu's popup grab ended, and the switcher's with it.
     keys().releaseKeyboard();
-    ASSERT_TRUE(viewActions.menuClosed);
-    viewActions.menuClosed();
+    ASSERT_NE(handedActions, nullptr);
+    handedActions->menuClosed();
     EXPECT_TRUE(keys().keyboardGrabbed());
     EXPECT_TRUE(keys().pressGrabbed(keys::Escape));
     runDue();
     EXPECT_FALSE(controller().isVisible()) << "the keys reach the switcher again";
-    viewActions.menuClosed();
+    handedActions->menuClosed();
     EXPECT_FALSE(keys().keyboardGrabbed());
 }
 
@@ -163,7 +163,7 @@ TEST_F(Controller, AQuickTapShowsAndClosesAtOnceAndActivatesNothing)
 TEST_F(Controller, ReleasingControlOpensTheSelectedWindowAndRecordsIt)
 {
     showHeld();
-    controller().selectGroupWindow(taskID(u"Editor Two"_s));
+    controller().selectWindow(taskID(u"Editor Two"_s));
     desktop().takeActions();
     keys().setModifierFlags(0);
     runDue();
@@ -239,7 +239,7 @@ TEST_F(Controller, OpenSelectionOpensWhatEachKindOfRowNames)
 
     // A window inside its group: raised, the application activated, recorded as recent.
     showHeld();
-    controller().selectGroupWindow(taskID(u"Editor One"_s));
+    controller().selectWindow(taskID(u"Editor One"_s));
     desktop().takeActions();
     controller().openSelection();
     EXPECT_FALSE(controller().isVisible());
@@ -248,7 +248,7 @@ TEST_F(Controller, OpenSelectionOpensWhatEachKindOfRowNames)
 
     // A group header: the application with all its windows.
     showHeld();
-    controller().selectApplicationGroup(editorGroup());
+    controller().selectApplication(editorGroup());
     desktop().takeActions();
     controller().openSelection();
     EXPECT_FALSE(controller().isVisible());
@@ -257,7 +257,7 @@ TEST_F(Controller, OpenSelectionOpensWhatEachKindOfRowNames)
 
     // Show Desktop: shown, the switcher closed.
     showHeld();
-    controller().selectShowDesktopTarget();
+    controller().selectShowDesktop();
     EXPECT_EQ(selected(), pivo::recentTabs + u'|' + pivo::showDesktop);
     desktop().takeActions();
     controller().openSelection();
@@ -266,7 +266,7 @@ TEST_F(Controller, OpenSelectionOpensWhatEachKindOfRowNames)
 
     // A window that went away in the meantime: only the dismissal.
     showHeld();
-    controller().selectGroupWindow(taskID(u"Shell One"_s));
+    controller().selectWindow(taskID(u"Shell One"_s));
     desktop().quitApplication(terminal);
     desktop().takeActions();
     controller().openSelection();
@@ -286,7 +286,7 @@ TEST_F(Controller, OpeningTheActiveWindowLeavesTheRecentListAlone)
             if (w.isActive)
                 active = w.id;
     ASSERT_FALSE(active.isEmpty());
-    controller().openSwitcherWindow(active);
+    controller().openWindow(active);
     EXPECT_EQ(model().recentWindowIDs(), QStringList { u"other"_s });
 }
 
@@ -296,12 +296,12 @@ TEST_F(Controller, FocusWindowRaisesEachSelectionAtOnceAndShowDesktopKeepsTheSwi
     showHeld();
     ASSERT_EQ(state().previewMode(), PivoPreviewMode::focusWindow);
     desktop().takeActions();
-    controller().selectGroupWindow(taskID(u"Shell One"_s));
+    controller().selectWindow(taskID(u"Shell One"_s));
     EXPECT_TRUE(controller().isVisible());
     EXPECT_FALSE(actionsMentioning(u"AXRaise"_s).isEmpty());
     EXPECT_TRUE(model().recentWindowIDs().isEmpty()) << "a preview records nothing";
     const int fronts = panel->fronts;
-    controller().openShowDesktopTarget();
+    controller().openShowDesktop();
     EXPECT_TRUE(controller().isVisible());
     EXPECT_GT(panel->fronts, fronts);
 }
@@ -314,7 +314,7 @@ TEST_F(Controller, WithoutScreenCaptureTheShowHasNoPreviewAndAsksForThePermissio
     EXPECT_EQ(state().previewMode(), PivoPreviewMode::noPreview);
     EXPECT_FALSE(model().screenCaptureTrusted());
     // Choosing a mode stores it but the show keeps No Preview.
-    controller().applyPreviewMode(PivoPreviewMode::tiles);
+    controller().setPreviewMode(PivoPreviewMode::tiles);
     EXPECT_EQ(model().piVoPreviewMode(), u"Tiles"_s);
     EXPECT_EQ(state().previewMode(), PivoPreviewMode::noPreview);
 
@@ -323,7 +323,7 @@ TEST_F(Controller, WithoutScreenCaptureTheShowHasNoPreviewAndAsksForThePermissio
     showHeld();
     EXPECT_EQ(state().previewMode(), PivoPreviewMode::tiles);
     EXPECT_EQ(controller().navigation().size(), 1 + 1 + 4) << "no group stops in Tiles";
-    controller().applyPreviewMode(PivoPreviewMode::thumbnails);
+    controller().setPreviewMode(PivoPreviewMode::thumbnails);
     EXPECT_EQ(controller().navigation().size(), 1 + 1 + 6);
 }
 
@@ -334,7 +334,7 @@ TEST_F(Controller, ARefreshWhoseSelectedGroupVanishedGoesBackToTheLockRow)
     for (const auto& g : state().allGroups())
         if (g.appName == u"Terminal"_s)
             terminalGroup = g.id;
-    controller().selectApplicationGroup(terminalGroup);
+    controller().selectApplication(terminalGroup);
     const int serial = state().scrollRequestSerial();
     desktop().quitApplication(terminal);
     runDue();
@@ -345,7 +345,7 @@ TEST_F(Controller, ARefreshWhoseSelectedGroupVanishedGoesBackToTheLockRow)
     EXPECT_EQ(state().allGroups().size(), 1);
 
     // A selection that still exists is kept.
-    controller().selectGroupWindow(taskID(u"Editor One"_s));
+    controller().selectWindow(taskID(u"Editor One"_s));
     controller().refreshSwitcherLists();
     EXPECT_EQ(state().selection().windowID, taskID(u"Editor One"_s));
     EXPECT_EQ(controller().navigation()[controller().navigationIndex()].windowID, taskID(u"Editor One"_s));
@@ -355,7 +355,7 @@ TEST_F(Controller, QuittingWithControlHeldRefreshesTheListsWithoutThatProcess)
 {
     showHeld();
     RunningAppItem shell = *controller().findSwitcherWindow(taskID(u"Shell One"_s));
-    controller().quitSwitcherWindow(shell);
+    controller().quitWindow(shell);
     EXPECT_TRUE(controller().isVisible());
     EXPECT_EQ(state().allGroups().size(), 1);
     EXPECT_EQ(state().allGroups().first().appName, u"Editor"_s);
@@ -363,7 +363,7 @@ TEST_F(Controller, QuittingWithControlHeldRefreshesTheListsWithoutThatProcess)
     // Without Control, lock or Command nothing is refreshed.
     RunningAppItem editorWindow = *controller().findSwitcherWindow(taskID(u"Editor One"_s));
     keys().setModifierFlags(0);
-    controller().quitSwitcherWindow(editorWindow);
+    controller().quitWindow(editorWindow);
     EXPECT_EQ(state().allGroups().size(), 1);
 }
 

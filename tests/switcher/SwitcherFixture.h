@@ -66,8 +66,8 @@ protected:
         runDue();
         controller_ = std::make_unique<switcher::PivoSwitcherController>(
             model(), platform(), *tracking_, *workspaces_,
-            [this](switcher::PivoSwitcherState&, switcher::SwitcherViewActions actions) {
-                viewActions = std::move(actions);
+            [this](switcher::PivoSwitcherState&, switcher::SwitcherViewActions& actions) {
+                handedActions = &actions;
                 auto made = std::make_unique<RecordingPanel>();
                 panel = made.get();
                 return made;
@@ -127,8 +127,8 @@ protected:
     std::unique_ptr<workspaces::Workspaces> workspaces_;
     std::unique_ptr<switcher::PivoSwitcherController> controller_;
     RecordingPanel* panel = nullptr;
-    // What the controller handed the panel's view.
-    switcher::SwitcherViewActions viewActions;
+    // What the controller handed the panel's view: itself.
+    switcher::SwitcherViewActions* handedActions = nullptr;
     QList<int> exits;
     qint32 editor = 0;
     qint32 terminal = 0;

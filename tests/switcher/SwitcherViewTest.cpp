@@ -81,7 +81,86 @@ RunningAppGroup group(const QString& id, TaskList windows)
     return g;
 }
 
-// The view on its own, with callbacks that record what they were asked.
+// The switcher's actions as the view reaches them: each call noted in `calls` (the tiles' reports
+// in `tileReports`), the reads answered from the items themselves.
+class RecordingViewActions final : public SwitcherViewActions {
+public:
+    explicit RecordingViewActions(PivoSwitcherState& state) : state_(state) { }
+
+    void toggleLock() override { calls.append(u"lock"_s); }
+    void openApplication(const QString& id) override { calls.append(u"openApp "_s + id); }
+    void openWindow(const QString& id) override { calls.append(u"open "_s + id); }
+    void selectApplication(const QString& id) override { calls.append(u"selectApp "_s + id); }
+    void selectWindow(const QString& id) override { calls.append(u"select "_s + id); }
+    void selectSpecialWindow(const QString& id, const QString& section) override
+    {
+        calls.append(u"special "_s + id + u' ' + section);
+    }
+    void selectWorkspace(const QString& id) override { calls.append(u"selectWs "_s + id); }
+    void openWorkspace(const QString& id) override { calls.append(u"openWs "_s + id); }
+    void quitWorkspace(const ManagedWorkspaceTask& w) override { calls.append(u"quitWs "_s + w.id); }
+    void closeWorkspace(const ManagedWorkspaceTask& w) override { calls.append(u"closeWs "_s + w.id); }
+    void setLiveTabColor(const QString& key, const std::optional<QString>& color) override
+    {
+        calls.append(u"color "_s + key + u' ' + color.value_or(u"none"_s));
+    }
+    void selectShowDesktop() override { calls.append(u"selectDesktop"_s); }
+    void openShowDesktop() override { calls.append(u"openDesktop"_s); }
+    void hideAllWindows() override { calls.append(u"hideAll"_s); }
+    void closeAllWindows() override { calls.append(u"closeAll"_s); }
+    void refreshList() override { calls.append(u"refresh"_s); }
+    void closeWindow(const RunningAppItem& w) override { calls.append(u"close "_s + w.id); }
+    void quitWindow(const RunningAppItem& w) override { calls.append(u"quit "_s + w.id); }
+    void minimizeWindow(const RunningAppItem& w) override { calls.append(u"minimize "_s + w.id); }
+    void setPreviewMode(PivoPreviewMode mode) override { calls.append(u"mode "_s + rawValue(mode)); }
+    void setTileVisible(const RunningAppItem& w, bool on) override
+    {
+        tileReports.append((on ? u"+"_s : u"-"_s) + w.id);
+    }
+    void toggleExpansion(const QString& id) override
+    {
+        calls.append(u"toggle "_s + id);
+        state_.setExpansionOverride(id, !state_.isApplicationExpanded(id));
+    }
+    void dismissSwitcher() override { calls.append(u"dismiss"_s); }
+    void menuClosed() override { ++menusClosed; }
+    void resetPermissionAccess() override { calls.append(u"resetAccess"_s); }
+    void permissionReset() override { calls.append(u"reset"_s); }
+    void openPrivacySettings() override { calls.append(u"privacy"_s); }
+    bool permissionResetAvailable() const override { return true; }
+    void hideApplicationsWithWindows() override { calls.append(u"hideApps"_s); }
+    void showDesktop() override { calls.append(u"desktop"_s); }
+
+    bool isPreviousTaskEntry(const RunningAppItem& w) const override { return previous.contains(w.id); }
+    bool isActiveStripWindow(const RunningAppItem& w) const override { return w.isActive; }
+    bool showsAttentionIndicator(const RunningAppItem& w) const override { return w.hasNotificationBadge; }
+    bool groupShowsAttentionIndicator(const RunningAppGroup& g) const override
+    {
+        return std::ranges::any_of(g.windows, &RunningAppItem::hasNotificationBadge);
+    }
+    QString workspaceTitle(const ManagedWorkspaceTask& w) const override { return u"Title "_s + w.id; }
+    QImage workspaceIcon() const override { return {}; }
+    std::optional<QImage> workspaceApplicationIcon(const ManagedWorkspaceTask&) const override
+    {
+        return std::nullopt;
+    }
+    bool isPreviousWorkspace(const ManagedWorkspaceTask& w) const override
+    {
+        return previousWorkspaces.contains(w.id);
+    }
+
+    QStringList calls;
+    QStringList tileReports;
+    int menusClosed = 0;
+    // The windows and workspaces that count as the previous ones.
+    StringSet previous;
+    StringSet previousWorkspaces;
+
+private:
+    PivoSwitcherState& state_;
+};
+
+// The view on its own, over actions that record what they were asked.
 class SwitcherView : public test::SimModelFixture {
 protected:
     void SetUp() override
@@ -91,17 +170,6 @@ protected:
     }
     std::unique_ptr<PivoSwitcherView> make()
     {
-        actions.selectWindow = [this](const QString& id) { calls.append(u"select "_s + id); };
-        actions.openWindow = [this](const QString& id) { calls.append(u"open "_s + id); };
-        actions.selectApplication = [this](const QString& id) { calls.append(u"selectApp "_s + id); };
-        actions.openApplication = [this](const QString& id) { calls.append(u"openApp "_s + id); };
-        actions.toggleExpansion = [this](const QString& id) {
-            calls.append(u"toggle "_s + id);
-            state.setExpansionOverride(id, !state.isApplicationExpanded(id));
-        };
-        actions.setPreviewMode = [this](PivoPreviewMode mode) { calls.append(u"mode "_s + rawValue(mode)); };
-        actions.isActiveStripWindow = [](const RunningAppItem& w) { return w.isActive; };
-        actions.isPreviousTaskEntry = [this](const RunningAppItem& w) { return previous.contains(w.id); };
         auto view = std::make_unique<PivoSwitcherView>(
             PivoSwitcherView::Inputs { model(), state, actions, {}, {}, {}, true, &platform().scheduler });
         view->resize(1280, 800);
@@ -117,9 +185,8 @@ protected:
     }
 
     PivoSwitcherState state;
-    SwitcherViewActions actions;
-    QStringList calls;
-    StringSet previous;
+    RecordingViewActions actions { state };
+    QStringList& calls = actions.calls;
 };
 
 TEST_F(SwitcherView, TheTitleIsThePermissionBannerWhileScreenCaptureIsNotAllowed)
@@ -312,8 +379,6 @@ TEST_P(SwitcherBadges, RowsAndHeadersCarryTheTaskbarsBadgeInTheModelsStyleWhereA
     badged.hasNotificationBadge = true;
     state.prepareForShow({}, { group(u"auto:a"_s, { badged, window(u"a2"_s, u"A2"_s) }) });
     state.setSelection({ u"auto:a"_s, std::nullopt });
-    actions.showsAttentionIndicator = [](const RunningAppItem& w) { return w.hasNotificationBadge; };
-    actions.groupShowsAttentionIndicator = [](const RunningAppGroup&) { return true; };
     auto view = make();
     const auto* row = qobject_cast<SwitcherWindowRow*>(view->element(u"pivo-window:a1"_s));
     const auto* card = qobject_cast<SwitcherGroupCard*>(view->element(u"pivo-app:auto:a"_s));
@@ -390,8 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Compositor, SwitcherClickShield,
 
 TEST_F(SwitcherView, AClosingMenuOfTheViewIsReportedOnceItsWholeChainHasGone)
 {
-    int closed = 0;
-    actions.menuClosed = [&closed] { ++closed; };
+    const int& closed = actions.menusClosed;
     state.prepareForShow({}, { group(u"auto:a"_s, { window(u"a1"_s, u"A1"_s) }) });
     state.setSelection({ u"auto:a"_s, std::nullopt });
     auto view = make();
@@ -444,10 +508,10 @@ TEST_F(SwitcherView, TheActiveStripWinsAndFocusWindowKeepsTheStripsOfTheShow)
     model().set(setting::activeWindowStripColor, u"Default"_s);
     model().set(setting::lastWindowStripColor, u"Custom:#336699"_s);
     auto view = make();
-    SwitcherStrips strips(model(), state, actions.isActiveStripWindow, actions.isPreviousTaskEntry);
+    SwitcherStrips strips(model(), state, actions);
     const auto active = window(u"a1"_s, u"A1"_s, true);
     const auto other = window(u"a2"_s, u"A2"_s);
-    previous = { u"a1"_s, u"a2"_s };
+    actions.previous = { u"a1"_s, u"a2"_s };
     // Both active and previous: only the active strip, in the default colour at 0.95.
     auto strip = strips.windowStrip(active);
     ASSERT_TRUE(strip);
@@ -489,13 +553,7 @@ class SwitcherWorkspaces : public SwitcherView {
 protected:
     std::unique_ptr<PivoSwitcherView> makeWithSpaces()
     {
-        actions.selectWorkspace = [this](const QString& id) { calls.append(u"selectWs "_s + id); };
-        actions.openWorkspace = [this](const QString& id) { calls.append(u"openWs "_s + id); };
-        actions.quitWorkspace = [this](const ManagedWorkspaceTask& w) { calls.append(u"quitWs "_s + w.id); };
-        actions.closeWorkspace
-            = [this](const ManagedWorkspaceTask& w) { calls.append(u"closeWs "_s + w.id); };
-        actions.workspaceTitle = [](const ManagedWorkspaceTask& w) -> QString { return u"Title "_s + w.id; };
-        actions.isPreviousWorkspace = [](const ManagedWorkspaceTask& w) { return w.id == u"two"_s; };
+        actions.previousWorkspaces = { u"two"_s };
         model().set(setting::activeWindowStripColor, u"Default"_s);
         model().set(setting::lastWindowStripColor, u"Default"_s);
         state.prepareForShow({}, {});
@@ -609,7 +667,6 @@ TEST_F(SwitcherView, TheLockRowSaysWhetherItIsLockedAndAClickTogglesIt)
 {
     EXPECT_EQ(SwitcherListContent::lockNote(true), u"Locked"_s);
     EXPECT_EQ(SwitcherListContent::lockNote(false), u"Control escape closes"_s);
-    actions.toggleLock = [this] { calls.append(u"lock"_s); };
     auto view = make();
     auto* lock = view->list()->element(pivo::lock);
     ASSERT_NE(lock, nullptr);
@@ -626,16 +683,11 @@ class SwitcherTiles : public SwitcherView {
 protected:
     std::unique_ptr<PivoSwitcherView> makeTiles()
     {
-        actions.selectSpecialWindow = [this](const QString& id, const QString& section) {
-            calls.append(u"special "_s + id + u' ' + section);
-        };
-        actions.setTileVisible
-            = [this](const RunningAppItem& w, bool on) { reports.append((on ? u"+"_s : u"-"_s) + w.id); };
         state.setPreviewMode(PivoPreviewMode::tiles);
         model().set(setting::piVoThumbnailSize, 160.0);
         return make();
     }
-    QStringList reports;
+    const QStringList& reports = actions.tileReports;
 };
 
 TEST_F(SwitcherTiles, AnEmptyShowHasNoLockRowAndOnlyTheShowDesktopTile)
@@ -783,12 +835,9 @@ protected:
     {
         return std::make_unique<PivoViewControls>(PivoViewControls::Fields {
             .model = model(),
+            .actions = actions,
             .displayedMode = displayed,
-            .toggleLock = [this] { calls.append(u"lock"_s); },
-            .resetPermissionAccess = {},
             .settingsStyle = false,
-            .permissionReset = [this] { calls.append(u"reset"_s); },
-            .openPrivacySettings = [this] { calls.append(u"privacy"_s); },
         });
     }
     QAction* entry(PivoViewControls& controls, const QString& title, QMenu* in = nullptr)
@@ -837,11 +886,11 @@ TEST_F(Controls, ChoicesWriteTheSettingsOnTheNextTurnAndTheResetAtOnce)
     EXPECT_EQ(model().piVoThumbnailSize(), 128.0) << "not before the menu has closed";
     EXPECT_TRUE(calls.isEmpty());
     entry(*controls, u"Reset Permission Access"_s)->trigger();
-    EXPECT_EQ(calls, QStringList { u"reset"_s }) << "at once";
+    EXPECT_EQ(calls, QStringList { u"resetAccess"_s }) << "at once";
     QCoreApplication::processEvents();
     EXPECT_EQ(model().piVoThumbnailSize(), 96.0);
     EXPECT_EQ(model().piVoPreviewMode(), u"Focus Window"_s);
-    EXPECT_EQ(calls, (QStringList { u"reset"_s, u"lock"_s }));
+    EXPECT_EQ(calls, (QStringList { u"resetAccess"_s, u"lock"_s }));
 }
 
 TEST_F(Controls, TheCheckboxActsOnlyOnAChangeAwayFromTheModel)
@@ -852,11 +901,6 @@ TEST_F(Controls, TheCheckboxActsOnlyOnAChangeAwayFromTheModel)
     EXPECT_TRUE(calls.isEmpty());
     controls->lockBox()->setChecked(true);
     EXPECT_EQ(calls, QStringList { u"lock"_s });
-    // Without a lock action it flips the setting itself.
-    auto own = std::make_unique<PivoViewControls>(PivoViewControls::Fields { .model = model() });
-    own->lockBox()->setChecked(true);
-    EXPECT_TRUE(model().piVoLockOpen());
-    EXPECT_EQ(own->menuButton()->text(), model().piVoPreviewMode());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 
+#include <QApplication>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -420,6 +421,28 @@ TEST_F(TaskRowTest, RowBuildsOneButtonPerWindowAndNothingForALoneWorkspace)
     view.setEntries(list, { 100, 100, 100, 100 }, 4, {});
     EXPECT_EQ(view.slotViews().size(), 3);
     EXPECT_TRUE(view.findChild<RunningAppButton*>(u"taskButton:w1"_s));
+}
+
+TEST_F(TaskRowTest, WhileAMenuIsOpenTheSlotsStayAndTheNewestEntriesShowOnceItHasClosed)
+{
+    RevealPulse pulse(model(), platform().clock);
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup });
+    TaskRowView view(row);
+    view.setEntries(entries(2), { 100, 100 }, 2, {});
+    QMenu menu;
+    menu.addAction(u"x"_s);
+    menu.popup(QPoint(0, 0));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    view.setEntries(entries(3), { 100, 100, 100 }, 3, {});
+    view.setEntries(entries(4), { 100, 100, 100, 100 }, 4, {});
+    advance(0.1);
+    EXPECT_EQ(view.slotViews().size(), 2) << "the menu is still open";
+    menu.close();
+    advance(0.05);
+    EXPECT_EQ(view.slotViews().size(), 2);
+    advance(0.05);
+    EXPECT_EQ(view.slotViews().size(), 4);
+    EXPECT_TRUE(view.findChild<RunningAppButton*>(u"taskButton:w3"_s));
 }
 
 } // namespace

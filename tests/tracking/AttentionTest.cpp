@@ -271,13 +271,13 @@ TEST_F(BadgeRefreshTest, FullScreenWorkspaceInDesktopModeOnlyUpdatesBadgeFlags)
     desktop().setDockBadge(u"Mail"_s, {});
     // The refresh itself leaves the list alone on such a workspace; the flag update is the
     // stage the refresh runs when the workspace changes under it.
-    tracking().refreshStages().refreshPublishedBadgeFlags({});
+    tracking().notificationBadges().refreshPublishedBadgeFlags({});
     EXPECT_FALSE(badgeOn(u"Inbox"_s));
-    tracking().refreshStages().refreshPublishedBadgeFlags({ u"Mail"_s });
+    tracking().notificationBadges().refreshPublishedBadgeFlags({ u"Mail"_s });
     EXPECT_TRUE(badgeOn(u"Inbox"_s));
 
     model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
-    tracking().refreshStages().refreshPublishedBadgeFlags({});
+    tracking().notificationBadges().refreshPublishedBadgeFlags({});
     EXPECT_TRUE(badgeOn(u"Inbox"_s)) << "only in the artificial desktop mode";
 }
 

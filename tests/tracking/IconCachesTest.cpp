@@ -1,10 +1,11 @@
 #include "TrackingFixture.h"
 
+#include "appearance/IconCacheFiles.h"
+#include "appearance/IconCaches.h"
 #include "platform/sim/SimScreens.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
-#include "appearance/IconCacheFiles.h"
-#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/IconReloads.h"
 #include "tracking/icons/WorkspaceIcons.h"
 
 #include <QDir>
@@ -110,7 +111,7 @@ TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
 
     model().set(setting::useLightColorMode, true);
     model().set(setting::lightModeTextColor, QStringLiteral("Custom:#a1b2c3"));
-    tracking::IconCaches caches(tracking());
+    appearance::IconCaches caches(platform().paths.applicationSupport(), platform().screens);
     tracking::WorkspaceIcons icons(model(), platform().workspace, tracking().appIcons(), caches);
     EXPECT_EQ(icons.workspaceIconKey(), u"workspace:desktopcomputer:light-v5:#A1B2C3");
     EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("Blue")), u"#000000");
@@ -126,7 +127,7 @@ TEST_F(IconCachesTest, ClearingEmptiesTheCachesAndTheFolderAndMarksObservedAppli
     (void)tracking().workspaceIcons().workspaceIcon();
     QDir(folder()).mkdir(QStringLiteral("keep"));
     ASSERT_TRUE(tracking().applicationObservers().observedPIDs().contains(editor.pid));
-    tracking().iconCaches().clearApplicationIconCache();
+    tracking().iconReloads().clearApplicationIconCache();
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(folder()).exists(QStringLiteral("keep")));
     EXPECT_TRUE(tracking().windowCache().isEmpty());
@@ -146,7 +147,7 @@ TEST_F(IconCachesTest, ReloadRedrawsTaskIconsAndKeepsThoseOfQuitApplications)
     marker.fill(Qt::red);
     gone.icon = marker;
     model().set(state::runningApps, TaskList { model().runningApps().front(), gone });
-    tracking().iconCaches().reloadApplicationIcons();
+    tracking().iconReloads().reloadApplicationIcons();
     const auto tasks = model().runningApps();
     ASSERT_EQ(tasks.size(), 2);
     EXPECT_EQ(tasks[0].icon.width(), tracking().appIcons().iconPixelSize());
@@ -205,19 +206,6 @@ TEST_F(IconCachesTest, AnApplicationsNewIconReachesItsTasksAtOnceAndNoOthers)
     runDue();
     EXPECT_EQ(centre(publishedTask(QStringLiteral("Notes"))), QColor(Qt::magenta));
     EXPECT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::yellow));
-}
-
-TEST_F(IconCachesTest, DefaultIconSizeFollowsTheMainScreensPixels)
-{
-    auto& screens = static_cast<sim::SimScreens&>(desktop().screens());
-    screens.setScreens(
-        { { QStringLiteral("a"), { 0, 0, 1920, 1080 }, { 0, 0, 1920, 1080 }, 1.0, { 1920, 1080 } } });
-    EXPECT_EQ(tracking().iconCaches().defaultIconSizeForMainScreen(), 64);
-    screens.setScreens(
-        { { QStringLiteral("a"), { 0, 0, 2560, 1440 }, { 0, 0, 2560, 1440 }, 1.0, { 2560, 1440 } } });
-    EXPECT_EQ(tracking().iconCaches().defaultIconSizeForMainScreen(), 128);
-    screens.setScreens({});
-    EXPECT_EQ(tracking().iconCaches().defaultIconSizeForMainScreen(), 128);
 }
 
 TEST_F(IconCachesTest, AFullScreenWorkspaceBelongsToTheApplicationOfItsName)

@@ -156,6 +156,7 @@ TEST_F(IconsTest, AnEntrysSymbolicIconFileIsKeptAsAShape)
         bool shape;
     } cases[] = { { "/apps/org.example.shape.desktop", "term-symbolic", true },
         { "/apps/org.example.picture.desktop", "term", false } };
+    appearance::TemplateImages templates;
     for (const auto& c : cases) {
         const QString entry = QString::fromLatin1(c.entry);
         sim.iconFiles.setBundleIconNames(entry, { QString::fromLatin1(c.icon) });
@@ -164,7 +165,7 @@ TEST_F(IconsTest, AnEntrysSymbolicIconFileIsKeptAsAShape)
         EXPECT_EQ(icon.pixelColor(10, 10), QColor(Qt::blue)) << c.icon;
         EXPECT_TRUE(appearance::iconSource(icon).endsWith(QString::fromLatin1(c.icon) + QStringLiteral(".png")))
             << c.icon;
-        EXPECT_EQ(appearance::isTemplateImage(icon), c.shape) << c.icon;
+        EXPECT_EQ(templates.isTemplateImage(icon), c.shape) << c.icon;
     }
 }
 

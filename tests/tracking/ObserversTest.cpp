@@ -113,7 +113,8 @@ TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheT
     auto& b = app(QStringLiteral("B"), { QStringLiteral("Uno") });
     fullRefresh();
     int swells = 0;
-    tracking().swellUpdateHandler = [&] { ++swells; };
+    QObject counting;
+    QObject::connect(&tracking(), &tracking::Tracking::swellUpdateRequested, &counting, [&] { ++swells; });
 
     tracking().applicationObservers().markApplicationsDirty({ a.pid }, {});
     EXPECT_TRUE(tracking().applicationObservers().dirtyPIDs().isEmpty()) << "method two is off";

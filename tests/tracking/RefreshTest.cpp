@@ -3,7 +3,6 @@
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/refresh/DefaultRefreshStages.h"
 #include "tracking/refresh/TaskListNormalisation.h"
 
 #include <algorithm>
@@ -257,8 +256,13 @@ TEST_F(RefreshTest, KnownTasksKeepThePlacesOfTheListTheRefreshStartsFrom)
 
 TEST_F(RefreshTest, DuplicateScannedWindowsAreDroppedAndReportedOnce)
 {
-    tracking::DefaultRefreshStages stages(
-        model(), [this](const tracking::RuntimeIssue& i) { issues.push_back(i); });
+    StringSet reported;
+    const auto normalise = [&](const TaskList& items) {
+        tracking::normaliseScannedItems(
+            reported, items, [this](const QString& title, const QString& message, bool restart, bool keep) {
+                issues.push_back({ title, message, restart, keep });
+            });
+    };
     RunningAppItem a;
     a.id = QStringLiteral("A");
     RunningAppItem b;
@@ -269,9 +273,9 @@ TEST_F(RefreshTest, DuplicateScannedWindowsAreDroppedAndReportedOnce)
     EXPECT_EQ(ids(kept), (QStringList { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") }));
     EXPECT_EQ(duplicates, (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
 
-    stages.normaliseScannedItems({ a, a });
-    stages.normaliseScannedItems({ a, a });
-    stages.normaliseScannedItems({ b, b });
+    normalise({ a, a });
+    normalise({ a, a });
+    normalise({ b, b });
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_EQ(issues[0].message,
         QStringLiteral(
@@ -299,27 +303,15 @@ TEST_F(RefreshTest, UnchangedListStopsBeforePublishingAndAChangedTitleDoesNot)
     EXPECT_EQ(published(), (QStringList { QStringLiteral("Deux"), QStringLiteral("Three") }));
 }
 
-// Stages that give every application a default colour.
-class ColourStages : public tracking::DefaultRefreshStages {
-public:
-    using DefaultRefreshStages::DefaultRefreshStages;
-    std::optional<QString> defaultAppColor(const QString& bundleIdentifier) override
-    {
-        if (bundleIdentifier == QLatin1String("org.example.painter"))
-            return QStringLiteral("#FF0000");
-        return std::nullopt;
-    }
-};
-
 TEST_F(RefreshTest, NewTasksOfAnApplicationWithADefaultColourGetIt)
 {
-    ColourStages stages(model(), {});
-    tracking().setRefreshStages(&stages);
+    model().set(setting::defaultAppColors,
+        StringMap { { QStringLiteral("org.example.painter"), QStringLiteral("Custom:#FF0000") } });
     auto& painter = app(QStringLiteral("Painter"), { QStringLiteral("Canvas") });
     app(QStringLiteral("Plain"), { QStringLiteral("Text") });
     fullRefresh();
     const QString canvas = model().runningApps().first().id;
-    EXPECT_EQ(model().liveTabColors().value(canvas), QStringLiteral("#FF0000"));
+    EXPECT_EQ(model().liveTabColors().value(canvas), QStringLiteral("Custom:#FF0000"));
     EXPECT_EQ(model().liveTabColors().size(), 1);
 
     StringMap colours = model().liveTabColors();
@@ -330,7 +322,6 @@ TEST_F(RefreshTest, NewTasksOfAnApplicationWithADefaultColourGetIt)
     EXPECT_EQ(model().liveTabColors().value(canvas), QStringLiteral("#00FF00"))
         << "a colour of its own is kept";
     EXPECT_EQ(model().liveTabColors().size(), 2);
-    tracking().setRefreshStages(nullptr);
 }
 
 TEST_F(RefreshTest, QuitApplicationLosesItsCachesAtTheNextRefresh)

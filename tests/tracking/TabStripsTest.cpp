@@ -1,7 +1,8 @@
 #include "TrackingFixture.h"
 
 #include "tracking/grouping/TabTitles.h"
-#include "tracking/order/LiveTabColors.h"
+#include "appearance/LiveTabColors.h"
+#include "tracking/grouping/CustomGroups.h"
 
 #include <QColor>
 
@@ -106,66 +107,6 @@ TEST_F(TabStripsTest, StripsReadThePreviousAndActiveRecords)
         tracking().tabTitles().isPreviousTaskEntry(item(QStringLiteral("workspace:gone"), 0, std::nullopt)));
 }
 
-TEST_F(TabStripsTest, SettingAColourAnnouncesOnlyRealChanges)
-{
-    int announced = 0;
-    runDue();
-    QObject::connect(&model(), &AppModel::changed, &model(), [&] { ++announced; });
-    tracking().liveTabColors().setLiveTabColor(std::nullopt, a1.id);
-    runDue();
-    EXPECT_EQ(announced, 0);
-    tracking().liveTabColors().setLiveTabColor(QStringLiteral("Red"), a1.id);
-    runDue();
-    EXPECT_TRUE(model().manualLiveColorIDs().contains(a1.id));
-    EXPECT_EQ(announced, 1);
-    tracking().liveTabColors().setLiveTabColor(QStringLiteral("Red"), a1.id);
-    runDue();
-    EXPECT_EQ(announced, 1);
-
-    model().set(
-        setting::defaultAppColors, StringMap { { QStringLiteral("org.a"), QStringLiteral("Green") } });
-    model().set(state::runningApps, TaskList { a1, a2, solo });
-    model().modify(state::liveTabColors, [&](StringMap& map) { map[solo.id] = QStringLiteral("Blue"); });
-    tracking().liveTabColors().refreshLiveTabColors();
-    EXPECT_EQ(model().liveTabColors().value(a1.id), u"Red");
-    EXPECT_EQ(model().liveTabColors().value(a2.id), u"Green");
-    EXPECT_FALSE(model().liveTabColors().contains(solo.id)) << "no default colour: none";
-    tracking().liveTabColors().setLiveTabColor(std::nullopt, a1.id);
-    tracking().liveTabColors().refreshLiveTabColors();
-    EXPECT_EQ(model().liveTabColors().value(a1.id), u"Green");
-}
-
-TEST_F(TabStripsTest, DistinctColoursAvoidTheHighlightHuesAndEachOther)
-{
-    const auto hue = [](const QString& value) { return QColor::fromString(value.mid(7)).hsvHueF(); };
-    const auto blue = hue(QStringLiteral("Custom:#0090FF"));
-    model().set(setting::activeHighlightColor, QStringLiteral("Custom:#0090FF"));
-    model().set(setting::inactiveHighlightColor, QStringLiteral("Custom:#808080"));
-    for (int round = 0; round < 20; ++round) {
-        const auto colours = tracking().liveTabColors().distinctLiveColors({ a1, a2, solo });
-        ASSERT_EQ(colours.size(), 3);
-        EXPECT_NE(colours[0], colours[1]);
-        for (const auto& c : colours) {
-            const double d = std::abs(hue(c) - blue);
-            EXPECT_GE(std::min(d, 1.0 - d), 0.07) << c.toStdString();
-        }
-    }
-    // The grey inactive colour removes nothing; every colour one application already uses still
-    // leaves a palette colour for the next window.
-    model().set(setting::activeHighlightColor, QStringLiteral("Default"));
-    StringMap live;
-    TaskList many;
-    const auto& palette = tracking::LiveTabColors::palette();
-    for (int i = 0; i < palette.size(); ++i) {
-        many.append(item(QStringLiteral("ax:1:%1").arg(i), 1, QStringLiteral("org.a")));
-        live[many.back().id] = palette[i];
-    }
-    model().set(state::runningApps, many);
-    model().set(state::liveTabColors, live);
-    const auto extra = tracking().liveTabColors().distinctLiveColors({ a1 });
-    EXPECT_TRUE(palette.contains(extra.front()));
-}
-
 TEST_F(TabStripsTest, NoTitlesSplitsAGroupIntoColouredUntitledTabs)
 {
     const auto a3 = item(QStringLiteral("ax:1:c"), 1, QStringLiteral("org.a"));
@@ -177,7 +118,7 @@ TEST_F(TabStripsTest, NoTitlesSplitsAGroupIntoColouredUntitledTabs)
             { a1.id, QStringLiteral("g") }, { a2.id, QStringLiteral("g") }, { a3.id, QStringLiteral("g") } });
     RunningAppGroup group { QStringLiteral("custom:g"), QStringLiteral("A"), {}, { a1, a2, a3 }, true,
         std::nullopt };
-    tracking().liveTabColors().ungroupTaskGroupWithoutTitles(group);
+    tracking().customGroups().ungroupTaskGroupWithoutTitles(group);
     EXPECT_TRUE(model().customGroupMembers().isEmpty());
     StringSet colours;
     for (const auto& window : group.windows) {

@@ -9,39 +9,41 @@
 namespace deze::test {
 namespace {
 
-// A refresh cycle that notes every call in order.
-class NotingCycle final : public tracking::RefreshCycle {
+// Notes, in order, what tracking asks of its refresh cycle, while it lives.
+class NotingCycle {
 public:
-    explicit NotingCycle(QStringList& calls) : calls_(calls) { }
-    void desktopScanDidRefresh() override { calls_.append(QStringLiteral("publish")); }
-    void completePendingWorkspaceSwitch() override { }
-    void saveCurrentWorkspaceTaskbarState() override { calls_.append(QStringLiteral("save-state")); }
-    void refreshManagedWorkspaceTasks() override { calls_.append(QStringLiteral("read-workspaces")); }
-    void switchToManagedWorkspace(const ManagedWorkspaceTask& target) override
+    NotingCycle(tracking::RefreshCycle& cycle, QStringList& calls)
     {
-        calls_.append(QStringLiteral("switch ") + target.id);
+        using C = tracking::RefreshCycle;
+        const auto note = [&calls](const char* what) {
+            return [&calls, what] { calls.append(QString::fromLatin1(what)); };
+        };
+        QObject::connect(&cycle, &C::desktopScanPublished, &context_, note("publish"));
+        QObject::connect(&cycle, &C::saveCurrentWorkspaceTaskbarState, &context_, note("save-state"));
+        QObject::connect(&cycle, &C::refreshManagedWorkspaceTasks, &context_, note("read-workspaces"));
+        QObject::connect(
+            &cycle, &C::switchToManagedWorkspace, &context_, [&calls](const ManagedWorkspaceTask& target) {
+                calls.append(QStringLiteral("switch ") + target.id);
+            });
+        QObject::connect(&cycle, &C::rescheduleRefreshTimers, &context_, note("timers"));
+        QObject::connect(&cycle, &C::invalidateRefreshTimers, &context_, [&calls](bool background) {
+            calls.append(background ? QStringLiteral("stop-all") : QStringLiteral("stop-main"));
+        });
+        QObject::connect(&cycle, &C::clearForcedUngroupedWindows, &context_, note("clear-ungrouped"));
+        QObject::connect(&cycle, &C::stopModel, &context_, note("stop-model"));
+        QObject::connect(&cycle, &C::forgetWorkspaceTaskbarStates, &context_, note("forget-states"));
     }
-    void rescheduleRefreshTimers() override { calls_.append(QStringLiteral("timers")); }
-    void invalidateRefreshTimers(bool background) override
-    {
-        calls_.append(background ? QStringLiteral("stop-all") : QStringLiteral("stop-main"));
-    }
-    void clearForcedUngroupedWindows() override { calls_.append(QStringLiteral("clear-ungrouped")); }
-    void stopModel() override { calls_.append(QStringLiteral("stop-model")); }
-    void forgetWorkspaceTaskbarStates() override { calls_.append(QStringLiteral("forget-states")); }
 
 private:
-    QStringList& calls_;
+    QObject context_;
 };
 
 class TaskbarRefreshesTest : public TrackingFixture {
 protected:
-    TaskbarRefreshesTest() { tracking().setRefreshCycle(&cycle); }
-    ~TaskbarRefreshesTest() override { tracking().setRefreshCycle(nullptr); }
     QStringList take() { return std::exchange(calls, {}); }
 
     QStringList calls;
-    NotingCycle cycle { calls };
+    NotingCycle cycle { tracking().refreshCycle(), calls };
 };
 
 TEST_F(TaskbarRefreshesTest, DragsStopEveryTimerAndResizesLeaveTheBackgroundOne)

@@ -7,23 +7,30 @@
 namespace deze::test {
 namespace {
 
-// A refresh cycle that only notes what it was asked.
-class NotingCycle final : public tracking::RefreshCycle {
+// A refresh cycle that notes the switches, the reads of the workspaces and the publishing
+// passes; a switch makes its target the current workspace, as the workspaces do.
+class NotingCycle {
 public:
-    void desktopScanDidRefresh() override { calls.append(QStringLiteral("publish")); }
-    void completePendingWorkspaceSwitch() override { }
-    void refreshManagedWorkspaceTasks() override { calls.append(QStringLiteral("read-workspaces")); }
-    void switchToManagedWorkspace(const ManagedWorkspaceTask& target) override
+    NotingCycle(tracking::RefreshCycle& cycle, AppModel& model)
     {
-        calls.append(QStringLiteral("switch ") + target.id);
+        using C = tracking::RefreshCycle;
+        QObject::connect(
+            &cycle, &C::desktopScanPublished, &context_, [this] { calls.append(QStringLiteral("publish")); });
+        QObject::connect(&cycle, &C::refreshManagedWorkspaceTasks, &context_,
+            [this] { calls.append(QStringLiteral("read-workspaces")); });
+        QObject::connect(&cycle, &C::switchToManagedWorkspace, &context_,
+            [this, &model](const ManagedWorkspaceTask& target) {
+                calls.append(QStringLiteral("switch ") + target.id);
+                auto workspaces = model.managedWorkspaceTasks();
+                for (auto& workspace : workspaces)
+                    workspace.isCurrent = workspace.id == target.id;
+                model.set(state::managedWorkspaceTasks, workspaces);
+            });
     }
-    void saveCurrentWorkspaceTaskbarState() override { }
-    void rescheduleRefreshTimers() override { }
-    void invalidateRefreshTimers(bool) override { }
-    void clearForcedUngroupedWindows() override { }
-    void stopModel() override { }
-    void forgetWorkspaceTaskbarStates() override { }
     QStringList calls;
+
+private:
+    QObject context_;
 };
 
 class WindowActionsTest : public TrackingFixture {
@@ -122,10 +129,25 @@ TEST_F(WindowActionsTest, MaximizeUnminimizesFirstAndStopsWhenAWriteFails)
     EXPECT_EQ(window->frame.size(), QSizeF(800, 600));
 }
 
+TEST_F(WindowActionsTest, MaximizeLeavesAWindowThatStaysMinimizedAndItsApplicationAlone)
+{
+    setScreens({ screen(QStringLiteral("main"), { 0, 0, 1920, 1080 }, { 0, 30, 1920, 1000 }) });
+    auto& editor = app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    const auto& other = app(QStringLiteral("Other"), { QStringLiteral("Elsewhere") });
+    desktop().activateApplication(other.pid);
+    const auto notes = task(QStringLiteral("Notes"));
+    desktop().setMinimized(desktop().windowTitled(QStringLiteral("Notes"))->number, true);
+    editor.ax.writeErrors.insert(platform::ax::Minimized, platform::AXError::CannotComplete);
+    tracking().windowActions().maximizeTaskWindow(notes);
+    const auto* window = desktop().windowTitled(QStringLiteral("Notes"));
+    EXPECT_TRUE(window->minimized);
+    EXPECT_EQ(window->frame.size(), QSizeF(800, 600));
+    EXPECT_EQ(desktop().activePid(), other.pid);
+}
+
 TEST_F(WindowActionsTest, ShowDesktopOnlyActsFromANonDesktopWorkspace)
 {
-    NotingCycle cycle;
-    tracking().setRefreshCycle(&cycle);
+    NotingCycle cycle(tracking().refreshCycle(), model());
     model().set(setting::workspaceTaskbarBehavior, QStringLiteral("desktop"));
     ManagedWorkspaceTask desk { QStringLiteral("d1"), 1, {}, QStringLiteral("Desktop"), true, true, false };
     model().set(state::managedWorkspaceTasks, WorkspaceList { desk });
@@ -158,7 +180,6 @@ TEST_F(WindowActionsTest, ShowDesktopOnlyActsFromANonDesktopWorkspace)
     EXPECT_EQ(cycle.calls,
         (QStringList {
             QStringLiteral("switch d1"), QStringLiteral("read-workspaces"), QStringLiteral("publish") }));
-    tracking().setRefreshCycle(nullptr);
 }
 
 TEST_F(WindowActionsTest, HidingTheOtherWorkspacesKeepsToTheirWindowsAndTheGivenProcesses)

@@ -12,11 +12,7 @@
 #include "app/VersionText.h"
 #include "app/views/CompositionParts.h"
 #include "appearance/AppearanceDefaults.h"
-#include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
-#include "launchers/QuicklyLaunchMaintenance.h"
-#include "launchers/QuicklyLaunchPaths.h"
-#include "launchers/QuicklyLaunchRunner.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
 #include "platform/Accessibility.h"
@@ -37,7 +33,7 @@
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/icons/IconCaches.h"
+#include "tracking/icons/IconReloads.h"
 #include "tracking/refresh/HeapRelease.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "tracking/utilities/Periphery.h"
@@ -82,30 +78,6 @@ void logMissingDesktopFeatures(const platform::SystemInfo& system)
         qCInfo(lcWorkspaces) << "no Dock swipe on this desktop: desktops cannot be switched by its gesture";
 }
 
-// What the taskbar's Quickly Launch row asks of the launchers; what they do not offer yet stays
-// unset, and the row shows its entries disabled.
-QuicklyLaunchRowServices quicklyLaunchRowServices(launchers::Launchers& l, workspaces::Workspaces& workspaces,
-    ComponentTaskCommands& commands, shell::Requests& requests)
-{
-    QuicklyLaunchRowServices s;
-    s.items = [&l] { return l.items().cachedQuicklyLaunchItems(); };
-    s.item = [&l](const QString& id) { return l.items().quicklyLaunchItem(id); };
-    s.run = [&l](const QuicklyLaunchItem& item) { l.runner().runQuicklyLaunchItem(item); };
-    s.openPivo = [&requests] { requests.openSwitcher(); };
-    s.place = [&l](const QStringList& ids, const QString& target, bool after) {
-        l.folders().placeQuicklyLaunchItems(ids, target, after);
-    };
-    s.moveOneStep
-        = [&l](const QString& id, int offset) { l.maintenance().moveQuicklyLaunchItemOneStep(id, offset); };
-    s.moveToEdge
-        = [&l](const QString& id, bool first) { l.maintenance().moveQuicklyLaunchItemToEdge(id, first); };
-    // A dropped file of another kind than the row keeps is left out.
-    s.addCustomPath = [&l](const QString& path) { l.paths().addCustomQuicklyLaunchPath(path, false); };
-    s.showDesktop = [&workspaces] { workspaces.windowOperations().performOnDesktopSpace(); };
-    s.customBadgeImage = [&commands] { return commands.customBadgeImage(); };
-    return s;
-}
-
 // A taskbar panel lets clicks through outside its regions; only an asked-for ignore counts.
 bool panelIgnoresAllInput(const QWidget& window)
 {
@@ -141,7 +113,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .dropPreparedImages = [this] { launchers.items().dropPreparedImages(); },
               .refreshIcons =
                   [this] {
-                      tracking.iconCaches().reloadApplicationIcons();
+                      tracking.iconReloads().reloadApplicationIcons();
                       tracking.taskbarRefreshes().reapplyTaskbarState();
                   } }),
       refreshTeardown { [this] {
@@ -151,11 +123,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       colorsHost(tracking, workspaces),
       appColors(model, tracking.appIcons().customIcons(), colorsHost),
       taskCommands(model, tracking, workspaces, workspaces.windowOperations(), appColors, &alerts),
-      quicklyLaunchRow(quicklyLaunchRowServices(launchers, workspaces, taskCommands, requests)),
       startMenuRunning(model, platform, tracking, workspaces),
       swell(model, platform),
       swellSwitch(model, swell),
-      swellUpdatesEnd { [this] { tracking.swellUpdateHandler = nullptr; } },
       taskButtons(model, platform, taskCommands, requests, &alerts, &swell),
       workspacePopupClose { [this] { taskButtons.workspacePopup().closePanel(); } },
       // The custom launcher editor is not in this build: the settings content has nothing to open.
@@ -178,12 +148,12 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .content = [this](AppModel&, const panels::StartMenuContentActions& actions,
                              QWidget* parent) { return startMenuContent.build(actions.dismiss, parent); } }),
       switcher(model, platform, tracking, workspaces,
-          [this, &platform](switcher::PivoSwitcherState& state, switcher::SwitcherViewActions actions) {
+          [this, &platform](switcher::PivoSwitcherState& state, switcher::SwitcherViewActions& actions) {
               // The program's own icon: its window icon where one is set, else the generic one.
               const QImage ownIcon = tracking.appIcons().applicationIconForURL(
                   QString(), QString::fromLatin1(build::bundleIdentifier), QGuiApplication::windowIcon());
               return std::make_unique<switcher::PivoSwitcherPanel>(
-                  switcher::PivoSwitcherView::Inputs { model, state, std::move(actions), ownIcon,
+                  switcher::PivoSwitcherView::Inputs { model, state, actions, ownIcon,
                       launchers.items().pivoSwitcherIconImage(), launchers.items().showDesktopIconImage(),
                       true, &platform.scheduler },
                   platform.panelWindows);
@@ -196,12 +166,13 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                      QWidget* parent) { return taskButtons.taskEntryWidget(slot, parent); },
               .status = &status,
               .swell = &swell,
-              .quicklyLaunch = &quicklyLaunchRow,
+              .quicklyLaunch = &launchers,
               .displayAwake = &displayAwake })
 {
     swell.windowIgnoresAllInput = panelIgnoresAllInput;
     swell.mainTaskbarCovers = mainTaskbarCovers;
-    tracking.swellUpdateHandler = [this] { swell.scheduleUpdate(); };
+    QObject::connect(&tracking, &tracking::Tracking::swellUpdateRequested, &swell,
+        &TaskbarSwellCoordinator::scheduleUpdate);
 
     // The armed resize handle reaches every bar, whose row then stops stretching its tabs; so
     // does a drag of a tab, for the rows' ends, edges, reveal area and blank buffer.

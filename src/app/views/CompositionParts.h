@@ -15,7 +15,6 @@
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/status/DisplayAwakeSession.h"
 #include "taskbar/status/StatusServices.h"
-#include "taskbar/taskrow/QuicklyLaunchRowServices.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
 #include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
@@ -66,12 +65,10 @@ struct CompositionParts {
     appearance::AppColors appColors;
     // What the taskbar's rows and buttons command.
     ComponentTaskCommands taskCommands;
-    QuicklyLaunchRowServices quicklyLaunchRow;
     startmenu::StartMenuRunningApplications startMenuRunning;
     // The one magnifier of every bar's items, switched as the model says.
     TaskbarSwellCoordinator swell;
     SwellEngineSwitch swellSwitch;
-    OnTeardown swellUpdatesEnd;
     taskbar::WindowTaskButtons taskButtons;
     // An open workspace list acts through the task commands.
     OnTeardown workspacePopupClose;

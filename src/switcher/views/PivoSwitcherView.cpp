@@ -67,10 +67,7 @@ QSizeF PivoSwitcherView::cardSize(const QSizeF& panel, PivoPreviewMode mode, dou
 }
 
 PivoSwitcherView::PivoSwitcherView(Inputs inputs, QWidget* parent)
-    : QWidget(parent),
-      inputs_(std::move(inputs)),
-      strips_(inputs_.model, inputs_.state, inputs_.actions.isActiveStripWindow,
-          inputs_.actions.isPreviousTaskEntry)
+    : QWidget(parent), inputs_(std::move(inputs)), strips_(inputs_.model, inputs_.state, inputs_.actions)
 {
     if (inputs_.scheduler)
         hover_ = std::make_unique<ExternalTaskHoverCoordinator>(*inputs_.scheduler);
@@ -151,7 +148,7 @@ bool PivoSwitcherView::eventFilter(QObject* watched, QEvent* event)
     }
     // Once every menu of the chain has gone.
     QTimer::singleShot(0, this, [this] {
-        if (!QApplication::activePopupWidget() && inputs_.actions.menuClosed)
+        if (!QApplication::activePopupWidget())
             inputs_.actions.menuClosed();
     });
     return false;
@@ -179,17 +176,12 @@ QWidget* PivoSwitcherView::makeHeader()
     title_->setFont(titleFont);
     title_->setStyleSheet(u"color: white;"_s);
     row->addWidget(title_);
-    const SwitcherViewActions& headerActions = inputs_.actions;
     controls_ = new PivoViewControls(
         PivoViewControls::Fields {
             .model = inputs_.model,
+            .actions = inputs_.actions,
             .displayedMode = inputs_.state.previewMode(),
-            .toggleLock = headerActions.toggleLock,
-            .resetPermissionAccess = headerActions.resetPermissionAccess,
             .settingsStyle = false,
-            .permissionReset = headerActions.permissionReset,
-            .openPrivacySettings = headerActions.openPrivacySettings,
-            .permissionResetAvailable = headerActions.permissionResetAvailable,
         },
         header);
     row->addWidget(controls_);
@@ -201,7 +193,7 @@ QWidget* PivoSwitcherView::makeHeader()
     auto* bulkColumn = new QVBoxLayout(bulk);
     bulkColumn->setContentsMargins(0, 0, 0, 0);
     bulkColumn->setSpacing(-2);
-    const SwitcherViewActions& actions = inputs_.actions;
+    SwitcherViewActions& actions = inputs_.actions;
     auto* closeAll = glyphButton(
         u"xmark"_s, 10, appearance::GlyphWeight::Bold, QColor::fromRgbF(1.0f, 0.18f, 0.18f, 0.65f), bulk);
     closeAll->setObjectName(u"closeAll"_s);
@@ -235,7 +227,7 @@ QWidget* PivoSwitcherView::makeHeader()
     auto* close = glyphButton(u"xmark"_s, 16, appearance::GlyphWeight::Regular, Qt::white, header);
     close->setObjectName(u"close"_s);
     close->setFixedSize(24, 24);
-    connect(close, &QToolButton::clicked, this, [&actions] { actions.dismiss(); });
+    connect(close, &QToolButton::clicked, this, [&actions] { actions.dismissSwitcher(); });
     row->addWidget(close);
     return header;
 }
@@ -322,14 +314,14 @@ void PivoSwitcherView::reportTileVisibility()
         if (place.intersects(viewport))
             now.insert(it.key(), it.value());
     }
-    const auto& report = inputs_.actions.setTileVisible;
+    SwitcherViewActions& actions = inputs_.actions;
     for (auto it = visibleTiles_.constBegin(); it != visibleTiles_.constEnd(); ++it) {
-        if (!now.contains(it.key()) && report)
-            report(it.value(), false);
+        if (!now.contains(it.key()))
+            actions.setTileVisible(it.value(), false);
     }
     for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
-        if (!visibleTiles_.contains(it.key()) && report)
-            report(it.value(), true);
+        if (!visibleTiles_.contains(it.key()))
+            actions.setTileVisible(it.value(), true);
     }
     visibleTiles_ = std::move(now);
 }
@@ -379,8 +371,7 @@ void PivoSwitcherView::sync()
     // A new preview mode chosen elsewhere reaches the controller (never for the first value).
     if (const QString mode = inputs_.model.piVoPreviewMode(); mode != lastPreviewMode_) {
         lastPreviewMode_ = mode;
-        if (inputs_.actions.setPreviewMode)
-            inputs_.actions.setPreviewMode(previewModeFromRaw(mode));
+        inputs_.actions.setPreviewMode(previewModeFromRaw(mode));
     }
     title_->setText(titleText());
     controls_->setDisplayedMode(inputs_.state.previewMode());

@@ -42,7 +42,7 @@ public:
     struct Inputs {
         AppModel& model;
         const PivoSwitcherState& state;
-        SwitcherViewActions actions;
+        SwitcherViewActions& actions;
         QImage programIcon;
         QImage switcherIcon;
         QImage showDesktopIcon;

@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "switcher/SwitcherViewActions.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ PivoViewControls::PivoViewControls(Fields fields, QWidget* parent)
     connect(lock_, &QCheckBox::toggled, this, [this](bool on) {
         // Only a change away from the model's value acts.
         if (on != fields_.model.piVoLockOpen())
-            runLockToggle();
+            fields_.actions.toggleLock();
         refresh();
     });
     row->addWidget(lock_);
@@ -73,14 +74,6 @@ void PivoViewControls::refresh()
     lock_->setChecked(fields_.model.piVoLockOpen());
 }
 
-void PivoViewControls::runLockToggle()
-{
-    if (fields_.toggleLock)
-        fields_.toggleLock();
-    else
-        fields_.model.set(setting::piVoLockOpen, !fields_.model.piVoLockOpen());
-}
-
 QMenu* PivoViewControls::menu()
 {
     rebuildMenu();
@@ -94,7 +87,7 @@ void PivoViewControls::rebuildMenu()
     AppModel& model = fields_.model;
     const bool locked = model.piVoLockOpen();
     menu_->addAction(glyph(locked ? u"checkmark.square.fill"_s : u"square"_s, ink), u"Lock Pivo Open"_s, this,
-        [this] { QTimer::singleShot(0, this, [this] { runLockToggle(); }); });
+        [this] { QTimer::singleShot(0, this, [this] { fields_.actions.toggleLock(); }); });
     menu_->addSeparator();
     const PivoPreviewMode current = effectiveMode();
     for (PivoPreviewMode mode : allPreviewModes) {
@@ -116,20 +109,12 @@ void PivoViewControls::rebuildMenu()
         }
         menu_->addSeparator();
     }
-    QAction* reset = menu_->addAction(u"Reset Permission Access"_s, this, [this] {
-        if (fields_.resetPermissionAccess)
-            fields_.resetPermissionAccess();
-        else if (fields_.permissionReset)
-            fields_.permissionReset();
-    });
-    reset->setEnabled(!fields_.permissionResetAvailable || fields_.permissionResetAvailable());
-    QAction* status = menu_->addAction(
-        glyph(u"display"_s, ink), model.screenCaptureTrusted() ? u"\u2705"_s : u"\u274C"_s, this, [this] {
-            QTimer::singleShot(0, this, [this] {
-                if (fields_.openPrivacySettings)
-                    fields_.openPrivacySettings();
-            });
-        });
+    QAction* reset = menu_->addAction(
+        u"Reset Permission Access"_s, this, [this] { fields_.actions.resetPermissionAccess(); });
+    reset->setEnabled(fields_.actions.permissionResetAvailable());
+    QAction* status
+        = menu_->addAction(glyph(u"display"_s, ink), model.screenCaptureTrusted() ? u"\u2705"_s : u"\u274C"_s,
+            this, [this] { QTimer::singleShot(0, this, [this] { fields_.actions.openPrivacySettings(); }); });
     status->setObjectName(u"captureStatus"_s);
 }
 

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -18,27 +17,21 @@ class AppModel;
 
 namespace deze::switcher {
 
+class SwitcherViewActions;
+
 // The switcher's controls: a menu choosing the preview mode and the thumbnail size, locking the
 // switcher open, resetting the permissions and showing the screen-capture status; and a
-// "Lock Open" checkbox. It works on the model's switcher settings itself; the switcher follows
-// their changes.
+// "Lock Open" checkbox. The mode and the size are the model's switcher settings, which the
+// switcher follows; the lock, the reset and the privacy settings go to the switcher's actions.
 class PivoViewControls final : public QWidget {
     Q_OBJECT
 public:
     struct Fields {
         AppModel& model;
+        SwitcherViewActions& actions;
         // The mode shown as current; none: the saved one.
         std::optional<PivoPreviewMode> displayedMode;
-        // What the lock controls run; none: they flip the setting themselves.
-        std::function<void()> toggleLock;
-        // What "Reset Permission Access" runs; none: `permissionReset`.
-        std::function<void()> resetPermissionAccess;
         bool settingsStyle = false;
-        // The built-in reset choice and the screen-capture privacy settings.
-        std::function<void()> permissionReset;
-        std::function<void()> openPrivacySettings;
-        // Whether the reset can run now; unset, it is offered. Disabled otherwise.
-        std::function<bool()> permissionResetAvailable;
     };
 
     static constexpr std::array thumbnailSizes { 64, 80, 96, 112, 128, 160, 192, 256 };
@@ -58,7 +51,6 @@ public:
 private:
     void refresh();
     void rebuildMenu();
-    void runLockToggle();
 
     Fields fields_;
     QToolButton* button_ = nullptr;

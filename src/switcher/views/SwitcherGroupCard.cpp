@@ -21,7 +21,7 @@ QString SwitcherGroupCard::windowCountText(qsizetype count)
 }
 
 SwitcherGroupCard::SwitcherGroupCard(
-    RunningAppGroup group, Look look, const SwitcherViewActions& actions, QWidget* parent)
+    RunningAppGroup group, Look look, SwitcherViewActions& actions, QWidget* parent)
     : QWidget(parent), group_(std::move(group)), look_(std::move(look))
 {
     auto* column = new QVBoxLayout(this);

@@ -12,7 +12,7 @@ class QVBoxLayout;
 
 namespace deze::switcher {
 
-struct SwitcherViewActions;
+class SwitcherViewActions;
 
 // An application group in the switcher's list: a header with the icon, the name, the window
 // count and a chevron, and, while expanded, the group's window rows under a divider.
@@ -29,7 +29,7 @@ public:
     };
 
     SwitcherGroupCard(
-        RunningAppGroup group, Look look, const SwitcherViewActions& actions, QWidget* parent = nullptr);
+        RunningAppGroup group, Look look, SwitcherViewActions& actions, QWidget* parent = nullptr);
 
     // The rows go in only while the card is expanded.
     void addWindowRow(QWidget* row);

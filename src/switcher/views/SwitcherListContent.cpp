@@ -115,7 +115,7 @@ bool SwitcherListContent::restyle()
 }
 
 SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
-    const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon,
+    SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon,
     ExternalTaskHoverCoordinator* hover, QWidget* parent)
     : QWidget(parent),
       model_(model),
@@ -170,7 +170,7 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
             p.drawText(QRectF(0, 0, r.width() - 14, r.height()), Qt::AlignVCenter | Qt::AlignRight,
                 lockNote(locked));
         },
-        actions.toggleLock, actions.toggleLock, this);
+        [&actions] { actions.toggleLock(); }, [&actions] { actions.toggleLock(); }, this);
     lock->setFixedHeight(44);
     column->addWidget(lock);
     elements_.insert(pivo::lock, lock);
@@ -197,7 +197,7 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         const Selection& selection = state_.selection();
         look.selected = selection.applicationID == section && selection.windowID == window.id;
         look.closed = state_.closedWindowIDs().contains(window.id);
-        if (actions_.showsAttentionIndicator && actions_.showsAttentionIndicator(window))
+        if (actions_.showsAttentionIndicator(window))
             look.badge = SwitcherBadge::make(model_, 9, Qt::white);
         look.strip = strips_.windowStrip(window);
         look.time = taskTimeText(model_, window);
@@ -270,7 +270,7 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
             p.drawText(QRectF(65, r.height() / 2 + 1, r.width() - 65, r.height() / 2),
                 Qt::AlignLeft | Qt::AlignTop, u"Desktop"_s);
         },
-        actions.selectShowDesktop, actions.openShowDesktop, this);
+        [&actions] { actions.selectShowDesktop(); }, [&actions] { actions.openShowDesktop(); }, this);
     desktop->setFixedHeight(36);
     recent->addWidget(desktop);
     elements_.insert(pivo::recentWindowPrefix + pivo::showDesktop, desktop);
@@ -284,7 +284,7 @@ SwitcherListContent::SwitcherListContent(const AppModel& model, const PivoSwitch
         SwitcherGroupCard::Look look;
         look.selected = state_.selection().applicationID == group.id;
         look.expanded = state_.isApplicationExpanded(group.id);
-        if (actions_.groupShowsAttentionIndicator && actions_.groupShowsAttentionIndicator(group))
+        if (actions_.groupShowsAttentionIndicator(group))
             look.badge = SwitcherBadge::make(model_, 11, Qt::white);
         look.strip = strips_.groupStrip(group);
         return look;

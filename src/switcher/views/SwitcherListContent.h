@@ -18,7 +18,7 @@ namespace deze::switcher {
 
 class PivoSwitcherState;
 class SwitcherStrips;
-struct SwitcherViewActions;
+class SwitcherViewActions;
 
 // The list layout between the card's dividers: the lock row, Previous Strips, Recent Tabs with
 // Show Desktop, the priority groups under their header and the other groups, each element under
@@ -29,8 +29,8 @@ class SwitcherListContent final : public QWidget {
 public:
     // With `hover`, the card headers and window rows open what they show after an outside drag
     // rests on them for the model's delay.
-    SwitcherListContent(const AppModel& model, const PivoSwitcherState& state,
-        const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon = {},
+    SwitcherListContent(const AppModel& model, const PivoSwitcherState& state, SwitcherViewActions& actions,
+        const SwitcherStrips& strips, QImage showDesktopIcon = {},
         ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
 
     // Shows the state and the model anew on the same elements; false (nothing done) when the
@@ -56,7 +56,7 @@ private:
 
     const AppModel& model_;
     const PivoSwitcherState& state_;
-    const SwitcherViewActions& actions_;
+    SwitcherViewActions& actions_;
     const SwitcherStrips& strips_;
     ExternalTaskHoverCoordinator* hover_;
     QStringList shape_;

@@ -44,7 +44,7 @@ bool SwitcherTilesContent::restyle()
 }
 
 SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
-    const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon,
+    SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon,
     ExternalTaskHoverCoordinator* hover, QWidget* parent)
     : QWidget(parent), model_(model), state_(state)
 {
@@ -161,7 +161,8 @@ SwitcherTilesContent::SwitcherTilesContent(const AppModel& model, const PivoSwit
                     p.drawText(
                         caption.adjusted(21, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, u"Show Desktop"_s);
                 },
-                actions.selectShowDesktop, actions.openShowDesktop, holder);
+                [&actions] { actions.selectShowDesktop(); }, [&actions] { actions.openShowDesktop(); },
+                holder);
             desktop->setFixedSize(SwitcherWindowTile::tileSize(t));
             cells->addWidget(desktop);
             elements_.insert(prefix + u':' + pivo::showDesktop, desktop);

@@ -18,7 +18,7 @@ namespace deze::switcher {
 
 class PivoSwitcherState;
 class SwitcherStrips;
-struct SwitcherViewActions;
+class SwitcherViewActions;
 
 // The tiles layout between the card's dividers: Previous Strips, Workspaces, Recent Tabs with the
 // Show Desktop tile first, and every window of every group in the Windows grid, each element
@@ -29,8 +29,8 @@ class SwitcherTilesContent final : public QWidget {
     Q_OBJECT
 public:
     // With `hover`, a window tile opens its window after an outside drag rests on it.
-    SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state,
-        const SwitcherViewActions& actions, const SwitcherStrips& strips, QImage showDesktopIcon = {},
+    SwitcherTilesContent(const AppModel& model, const PivoSwitcherState& state, SwitcherViewActions& actions,
+        const SwitcherStrips& strips, QImage showDesktopIcon = {},
         ExternalTaskHoverCoordinator* hover = nullptr, QWidget* parent = nullptr);
 
     // False (nothing done) when the state lists other elements, or the tiles changed size.

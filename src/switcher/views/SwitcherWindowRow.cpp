@@ -17,7 +17,7 @@ namespace deze::switcher {
 using namespace Qt::StringLiterals;
 
 SwitcherWindowRow::SwitcherWindowRow(RunningAppItem window, Look look, std::function<void()> select,
-    std::function<void()> open, const SwitcherViewActions& actions, QWidget* parent)
+    std::function<void()> open, SwitcherViewActions& actions, QWidget* parent)
     : QWidget(parent),
       window_(std::move(window)),
       look_(std::move(look)),
@@ -143,18 +143,20 @@ void SwitcherWindowRow::contextMenuEvent(QContextMenuEvent* event)
 }
 
 void SwitcherWindowRow::showWindowMenu(
-    QWidget* owner, const RunningAppItem& window, const SwitcherViewActions& actions, const QPoint& at)
+    QWidget* owner, const RunningAppItem& window, SwitcherViewActions& actions, const QPoint& at)
 {
     QMenu menu(owner);
     const QStringList titles = menuTitles(window);
     const char* symbols[] = { "arrow.up.forward.app", "minus.rectangle", "", "power", "xmark" };
-    // Each entry runs on a later turn, after the menu has closed; it holds copies, not the row.
+    // Each entry runs on a later turn, after the menu has closed. It holds copies, not the row (a
+    // new list may replace it), and goes with the switcher's window, which the actions outlive.
+    QWidget* panel = owner->window();
     const std::function<void()> runs[] = {
-        [actions, window] { actions.openWindow(window.id); },
-        [actions, window] { actions.minimizeWindow(window); },
+        [&actions, window] { actions.openWindow(window.id); },
+        [&actions, window] { actions.minimizeWindow(window); },
         {},
-        [actions, window] { actions.quitWindow(window); },
-        [actions, window] { actions.closeWindow(window); },
+        [&actions, window] { actions.quitWindow(window); },
+        [&actions, window] { actions.closeWindow(window); },
     };
     for (int i = 0; i < titles.size(); ++i) {
         if (titles[i].isEmpty()) {
@@ -165,7 +167,8 @@ void SwitcherWindowRow::showWindowMenu(
             QIcon(QPixmap::fromImage(appearance::Glyphs::image(QString::fromLatin1(symbols[i]), 13,
                 appearance::GlyphWeight::Regular, owner->palette().color(QPalette::Text)))),
             titles[i]);
-        QObject::connect(entry, &QAction::triggered, owner, [run = runs[i]] { QTimer::singleShot(0, run); });
+        QObject::connect(
+            entry, &QAction::triggered, owner, [panel, run = runs[i]] { QTimer::singleShot(0, panel, run); });
     }
     menu.exec(at);
 }

@@ -11,7 +11,7 @@
 
 namespace deze::switcher {
 
-struct SwitcherViewActions;
+class SwitcherViewActions;
 
 // One window of the switcher's list: inside a group card, or in the Previous Strips and Recent
 // Tabs sections (a taller row with the application's name under the title). A click selects, a
@@ -33,7 +33,7 @@ public:
     };
 
     SwitcherWindowRow(RunningAppItem window, Look look, std::function<void()> select,
-        std::function<void()> open, const SwitcherViewActions& actions, QWidget* parent = nullptr);
+        std::function<void()> open, SwitcherViewActions& actions, QWidget* parent = nullptr);
 
     const RunningAppItem& window() const { return window_; }
     const Look& look() const { return look_; }
@@ -51,7 +51,7 @@ public:
     static QStringList menuTitles(const RunningAppItem& window);
     // The window menu of rows and tiles: Open, Minimize, Quit and Close, each run after it closed.
     static void showWindowMenu(
-        QWidget* owner, const RunningAppItem& window, const SwitcherViewActions& actions, const QPoint& at);
+        QWidget* owner, const RunningAppItem& window, SwitcherViewActions& actions, const QPoint& at);
     // Two or more clicks open, anything else selects.
     // The selection marker of a row: a filled triangle when selected, else an empty square.
     static void drawSelectionMarker(QPainter& painter, const QRectF& rect, bool selected, const QColor& ink);
@@ -69,7 +69,7 @@ private:
     Look look_;
     std::function<void()> select_;
     std::function<void()> open_;
-    const SwitcherViewActions& actions_;
+    SwitcherViewActions& actions_;
 };
 
 } // namespace deze::switcher

@@ -13,7 +13,7 @@
 namespace deze::switcher {
 
 SwitcherWindowTile::SwitcherWindowTile(RunningAppItem window, Look look, std::function<void()> select,
-    std::function<void()> open, const SwitcherViewActions& actions, QWidget* parent)
+    std::function<void()> open, SwitcherViewActions& actions, QWidget* parent)
     : QWidget(parent),
       window_(std::move(window)),
       look_(std::move(look)),

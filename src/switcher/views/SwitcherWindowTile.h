@@ -11,7 +11,7 @@
 
 namespace deze::switcher {
 
-struct SwitcherViewActions;
+class SwitcherViewActions;
 
 // A row or tile takes the window and look it shows now, and draws again if they changed.
 template <typename Look>
@@ -44,7 +44,7 @@ public:
     };
 
     SwitcherWindowTile(RunningAppItem window, Look look, std::function<void()> select,
-        std::function<void()> open, const SwitcherViewActions& actions, QWidget* parent = nullptr);
+        std::function<void()> open, SwitcherViewActions& actions, QWidget* parent = nullptr);
 
     static QSize tileSize(double thumbnailSize);
     static QRectF imageBox(double thumbnailSize);
@@ -73,7 +73,7 @@ private:
     Look look_;
     std::function<void()> select_;
     std::function<void()> open_;
-    const SwitcherViewActions& actions_;
+    SwitcherViewActions& actions_;
 };
 
 } // namespace deze::switcher

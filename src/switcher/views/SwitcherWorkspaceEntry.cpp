@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,31 +28,29 @@ SwitcherWorkspaceEntry::Look SwitcherWorkspaceEntry::lookOf(Form form, const Man
 {
     Look look;
     look.selected = selection.applicationID == pivo::workspaces && selection.windowID == workspace.id;
-    look.title = actions.workspaceTitle ? actions.workspaceTitle(workspace) : workspace.name;
-    look.icon = actions.workspaceIcon ? actions.workspaceIcon() : QImage();
-    if (actions.workspaceApplicationIcon)
-        look.applicationIcon = actions.workspaceApplicationIcon(workspace);
+    look.title = actions.workspaceTitle(workspace);
+    look.icon = actions.workspaceIcon();
+    look.applicationIcon = actions.workspaceApplicationIcon(workspace);
     const QString color = model.liveTabColors().value(colorKey(workspace.id));
     if (!color.isEmpty())
         look.temporaryColor = color;
     look.fill = SwitcherStrips::workspaceFill(
         look.temporaryColor, model.tabColorOpacity(), look.selected, form == Form::tile ? 0.04 : 0.025, accent);
-    look.strip = strips.workspaceStrip(
-        workspace.isCurrent, actions.isPreviousWorkspace && actions.isPreviousWorkspace(workspace));
+    look.strip = strips.workspaceStrip(workspace.isCurrent, actions.isPreviousWorkspace(workspace));
     look.thumbnailSize = thumbnailSize;
     return look;
 }
 
 SwitcherWorkspaceEntry* SwitcherWorkspaceEntry::make(Form form, const ManagedWorkspaceTask& workspace,
-    const AppModel& model, const SwitcherViewActions& actions, const Selection& selection,
+    const AppModel& model, SwitcherViewActions& actions, const Selection& selection,
     const SwitcherStrips& strips, QColor accent, double thumbnailSize, QWidget* parent)
 {
     return new SwitcherWorkspaceEntry(form, workspace,
         lookOf(form, workspace, model, actions, selection, strips, accent, thumbnailSize), actions, parent);
 }
 
-SwitcherWorkspaceEntry::SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look,
-    const SwitcherViewActions& actions, QWidget* parent)
+SwitcherWorkspaceEntry::SwitcherWorkspaceEntry(
+    Form form, ManagedWorkspaceTask workspace, Look look, SwitcherViewActions& actions, QWidget* parent)
     : QWidget(parent),
       form_(form),
       workspace_(std::move(workspace)),
@@ -92,23 +91,30 @@ QStringList SwitcherWorkspaceEntry::menuTitles()
 
 void SwitcherWorkspaceEntry::choose(int entry)
 {
-    // Open, Quit and Close wait for the menu to close; they hold copies, not the entry.
-    const SwitcherViewActions& actions = actions_;
+    // Open, Quit and Close wait for the menu to close. They hold copies, not the entry (a new list
+    // may replace it), and go with the switcher's window, which the actions outlive.
+    SwitcherViewActions& actions = actions_;
     const ManagedWorkspaceTask workspace = workspace_;
+    QWidget* panel = window();
     switch (entry) {
     case 0:
-        QTimer::singleShot(0, [open = actions.openWorkspace, id = workspace.id] { open(id); });
+        QTimer::singleShot(0, panel, [&actions, id = workspace.id] { actions.openWorkspace(id); });
         return;
     case 2:
-        QTimer::singleShot(0, [quit = actions.quitWorkspace, workspace] { quit(workspace); });
+        QTimer::singleShot(0, panel, [&actions, workspace] { actions.quitWorkspace(workspace); });
         return;
     case 3:
-        QTimer::singleShot(0, [close = actions.closeWorkspace, workspace] { close(workspace); });
+        QTimer::singleShot(0, panel, [&actions, workspace] { actions.closeWorkspace(workspace); });
         return;
     case 5:
+        // The picker stays open after the switcher: a colour chosen once its window has gone
+        // reaches nothing.
         TabSystemColorPicker::shared().present(look_.temporaryColor,
-            [set = actions.setLiveTabColor, key = colorKey(workspace.id)](
-                const std::optional<QString>& color) { set(key, color); });
+            [&actions, key = colorKey(workspace.id), alive = QPointer<QWidget>(panel)](
+                const std::optional<QString>& color) {
+                if (alive)
+                    actions.setLiveTabColor(key, color);
+            });
         return;
     default:
         return;

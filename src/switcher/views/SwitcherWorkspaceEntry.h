@@ -2,6 +2,8 @@
 
 #include "model/TaskRecords.h"
 
+#include "model/EntryId.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -16,7 +18,7 @@ namespace deze::switcher {
 
 class SwitcherStrips;
 struct Selection;
-struct SwitcherViewActions;
+class SwitcherViewActions;
 
 // One workspace of the switcher's Workspaces section: a row in the list, a small tile in the
 // tiles layout. A click selects it, a double click switches to it; its menu opens, quits or
@@ -38,14 +40,14 @@ public:
         bool operator==(const Look&) const = default;
     };
 
-    SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look,
-        const SwitcherViewActions& actions, QWidget* parent = nullptr);
+    SwitcherWorkspaceEntry(Form form, ManagedWorkspaceTask workspace, Look look, SwitcherViewActions& actions,
+        QWidget* parent = nullptr);
 
-    static QString colorKey(const QString& workspaceID) { return QStringLiteral("workspace:") + workspaceID; }
+    static QString colorKey(const QString& workspaceID) { return EntryId::workspace(workspaceID).text(); }
     // The entry of a workspace as the list and the tiles show it, with its temporary colour.
-    static SwitcherWorkspaceEntry* make(Form form, const ManagedWorkspaceTask& workspace, const AppModel& model,
-        const SwitcherViewActions& actions, const Selection& selection, const SwitcherStrips& strips,
-        QColor accent, double thumbnailSize, QWidget* parent);
+    static SwitcherWorkspaceEntry* make(Form form, const ManagedWorkspaceTask& workspace,
+        const AppModel& model, SwitcherViewActions& actions, const Selection& selection,
+        const SwitcherStrips& strips, QColor accent, double thumbnailSize, QWidget* parent);
     // What such an entry shows of the workspace now.
     static Look lookOf(Form form, const ManagedWorkspaceTask& workspace, const AppModel& model,
         const SwitcherViewActions& actions, const Selection& selection, const SwitcherStrips& strips,
@@ -80,7 +82,7 @@ private:
     Form form_;
     ManagedWorkspaceTask workspace_;
     Look look_;
-    const SwitcherViewActions& actions_;
+    SwitcherViewActions& actions_;
 };
 
 } // namespace deze::switcher

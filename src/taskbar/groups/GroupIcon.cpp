@@ -1,5 +1,7 @@
 #include "taskbar/groups/GroupIcon.h"
 
+#include "model/EntryId.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +24,8 @@ GroupIconChoice groupIconChoice(const RunningAppGroup& group, bool hasThemeImage
                 .ownHue = group.isCustom && glyph == defaultCustomGroupGlyph };
         return { .kind = Kind::Character, .text = glyph };
     }
-    const bool workspace = !group.windows.isEmpty() && group.windows.front().id.startsWith(u"workspace:"_s);
+    const bool workspace
+        = !group.windows.isEmpty() && EntryId::kindOf(group.windows.front().id) == EntryId::Kind::Workspace;
     return { .kind = Kind::ApplicationIcon, .workspace = workspace };
 }
 

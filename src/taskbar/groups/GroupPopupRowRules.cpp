@@ -18,7 +18,7 @@ QString groupPopupRowHoverKey(const QString& windowID)
 
 QString groupPopupRowDragID(const QString& windowID)
 {
-    return u"groupwindow::"_s + windowID;
+    return EntryId::groupWindowDragKey(windowID);
 }
 
 GroupPopupRowFace groupPopupRowFace(

@@ -1,6 +1,7 @@
 #include "taskbar/groups/GroupTabRules.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "taskbar/groups/TabColors.h"
 
 #include <algorithm>
@@ -12,11 +13,14 @@ namespace deze {
 
 namespace {
 
-const QString workspacePrefix = u"workspace:"_s;
+bool isWorkspaceID(const QString& id)
+{
+    return EntryId::kindOf(id) == EntryId::Kind::Workspace;
+}
 
 bool firstWindowIsWorkspace(const RunningAppGroup& group)
 {
-    return !group.windows.isEmpty() && group.windows.front().id.startsWith(workspacePrefix);
+    return !group.windows.isEmpty() && isWorkspaceID(group.windows.front().id);
 }
 
 bool anyWindow(const RunningAppGroup& group, const auto& test)
@@ -38,10 +42,10 @@ bool isSingleWindowGroup(const RunningAppGroup& group)
 
 std::optional<ManagedWorkspaceTask> workspaceTask(const AppModel& model, const QString& taskID)
 {
-    if (!taskID.startsWith(workspacePrefix))
+    if (!isWorkspaceID(taskID))
         return std::nullopt;
     for (const ManagedWorkspaceTask& ws : model.managedWorkspaceTasks())
-        if (workspacePrefix + ws.id == taskID)
+        if (EntryId::workspace(ws.id).text() == taskID)
             return ws;
     return std::nullopt;
 }
@@ -59,7 +63,7 @@ bool showsAsGroup(const RunningAppGroup& group)
         return false;
     if (group.windows.size() != 1)
         return true;
-    return !group.windows.front().id.startsWith(workspacePrefix);
+    return !isWorkspaceID(group.windows.front().id);
 }
 
 QString customGroupKey(const RunningAppGroup& group)
@@ -83,8 +87,7 @@ GroupClose groupClose(const RunningAppGroup& group)
     if (!isSingleWindowGroup(group))
         return GroupClose::ConfirmCloseGroup;
     // Whatever the Dovrin mode: a lone window or workspace closes without a question.
-    return group.windows.front().id.startsWith(workspacePrefix) ? GroupClose::CloseWorkspace
-                                                                : GroupClose::CloseWindow;
+    return isWorkspaceID(group.windows.front().id) ? GroupClose::CloseWorkspace : GroupClose::CloseWindow;
 }
 
 QString groupColorID(const AppModel& model, const RunningAppGroup& group)

@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/TaskOrderActions.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
@@ -43,12 +44,12 @@ TaskOrderSubject groupSubject(const RunningAppGroup& group)
     StringSet members;
     for (const RunningAppItem& window : group.windows)
         members.insert(window.id);
-    return { u"group::"_s + group.id, members };
+    return { EntryId::groupDragKey(group.id), members };
 }
 
 TaskOrderSubject groupWindowSubject(const RunningAppItem& window)
 {
-    return { u"groupwindow::"_s + window.id, StringSet { window.id } };
+    return { EntryId::groupWindowDragKey(window.id), StringSet { window.id } };
 }
 
 void setTaskFirst(AppModel& model, taskbar::TaskCommands& actions, const TaskOrderSubject& subject)

@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/TaskTabDrops.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "taskbar/TaskCommands.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ TabDropOutcome windowTabDrop(
 TabDropOutcome groupTabDrop(
     const QString& dragged, const RunningAppGroup& group, const QString& cue, bool placeAfterTarget)
 {
-    if (dragged == u"group::"_s + group.id)
+    if (dragged == EntryId::groupDragKey(group.id))
         return {};
     if (group.windows.isEmpty())
         return { TabDropOutcome::Change::JoinGroup, group.id, false };

@@ -9,11 +9,11 @@
 
 namespace deze {
 
-void TemplateIcon::setImage(const QImage& image)
+void TemplateIcon::setImage(const QImage& image, appearance::TemplateImages& templates)
 {
     if (!source_.setImage(image))
         return;
-    template_ = appearance::isTemplateImage(image);
+    template_ = templates.isTemplateImage(image);
     tinted_ = QImage();
     tintedKey_.clear();
     tintedPixels_ = QSize();

@@ -10,15 +10,19 @@
 
 class QPainter;
 
+namespace deze::appearance {
+class TemplateImages;
+}
+
 namespace deze {
 
-// One item's template image (a shape, see appearance::isTemplateImage) drawn in a colour: the
+// One item's template image (a shape, see appearance::TemplateImages) drawn in a colour: the
 // tinted copy is made once per image, colour key and pixel size, stretched to fill its box.
 // Main thread.
 class TemplateIcon {
 public:
-    // The same image (its identity) again changes nothing.
-    void setImage(const QImage& image);
+    // The same image (its identity) again changes nothing; `templates` tells whether it is one.
+    void setImage(const QImage& image, appearance::TemplateImages& templates);
     bool isTemplate() const { return template_; }
 
     // Into `box` at the painter's pixel ratio in `color`; `colorKey` names the colour (and its

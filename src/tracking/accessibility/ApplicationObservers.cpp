@@ -1,6 +1,7 @@
 #include "tracking/accessibility/ApplicationObservers.h"
 
 #include "model/AppModel.h"
+#include "tracking/Refreshing.h"
 
 namespace deze::tracking {
 
@@ -9,11 +10,12 @@ using platform::AXElementList;
 using platform::AXError;
 namespace ax = platform::ax;
 
-ApplicationObservers::ApplicationObservers(
-    AppModel& model, platform::Accessibility& ax, AXWindowCacheMap& windowCache, Hooks hooks)
+ApplicationObservers::ApplicationObservers(AppModel& model, platform::Accessibility& ax,
+    AXWindowCacheMap& windowCache, Refreshing& refreshes, Hooks hooks)
     : model_(model),
       ax_(ax),
       windowCache_(windowCache),
+      refreshes_(refreshes),
       hooks_(std::move(hooks)),
       alive_(std::make_shared<ApplicationObservers*>(this))
 { }
@@ -180,10 +182,8 @@ void ApplicationObservers::markApplicationsDirty(const PidSet& answered, const P
     }
     if (!answered.isEmpty()) {
         dirty_.unite(answered);
-        if (hooks_.refreshDirty)
-            hooks_.refreshDirty();
-        if (hooks_.desktopScanDidRefresh)
-            hooks_.desktopScanDidRefresh();
+        refreshes_.refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
+        refreshes_.desktopScanDidRefresh();
         if (hooks_.scheduleSwellUpdate)
             hooks_.scheduleSwellUpdate();
     }

@@ -16,20 +16,20 @@ class AppModel;
 
 namespace deze::tracking {
 
+class Refreshing;
+
 // One Accessibility observer per running application: a notification only marks its application
 // dirty, and the next refresh rescans it. Applications that refuse observers are polled. Also
 // the per-window notifications of the scanned windows, and the dirty marks of background answers.
 class ApplicationObservers {
 public:
     struct Hooks {
-        std::function<void()> refreshDirty; // the dirty-only scan of the central refresh
-        std::function<void()> desktopScanDidRefresh; // the publishing pass
         std::function<void()> scheduleSwellUpdate; // one magnification update, queued
         std::function<void(qint32 pid)> forgotten; // a process left: drop what others keep of it
     };
 
-    ApplicationObservers(
-        AppModel& model, platform::Accessibility& ax, AXWindowCacheMap& windowCache, Hooks hooks);
+    ApplicationObservers(AppModel& model, platform::Accessibility& ax, AXWindowCacheMap& windowCache,
+        Refreshing& refreshes, Hooks hooks);
     ~ApplicationObservers();
 
     void registerApplicationObservers(const QList<platform::RunningApplication>& apps);
@@ -59,6 +59,8 @@ private:
     AppModel& model_;
     platform::Accessibility& ax_;
     AXWindowCacheMap& windowCache_;
+    // Background answers run the dirty-only scan and its publishing pass.
+    Refreshing& refreshes_;
     Hooks hooks_;
     QHash<qint32, platform::AXObserverId> observers_;
     QHash<qint32, platform::AXElementList> observedWindows_;

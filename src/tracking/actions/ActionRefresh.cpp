@@ -1,5 +1,7 @@
 #include "tracking/actions/ActionRefresh.h"
 
+#include "tracking/Refreshing.h"
+
 #include "model/AppModel.h"
 
 #include <chrono>
@@ -47,15 +49,12 @@ void ActionRefresh::run()
     const auto mode = model_.actionRefreshMode();
     if (mode == none)
         return;
-    if (mode == scanOnly) {
-        if (hooks_.refresh)
-            hooks_.refresh(false);
-    } else if (mode == publishOnly) {
-        if (hooks_.publish)
-            hooks_.publish();
-    } else if (hooks_.refresh) {
-        hooks_.refresh(true);
-    }
+    if (mode == scanOnly)
+        refreshes_.refreshRunningApps({});
+    else if (mode == publishOnly)
+        refreshes_.desktopScanDidRefresh();
+    else
+        refreshes_.refreshRunningApps({ .publish = true });
 }
 
 } // namespace deze::tracking

@@ -2,7 +2,6 @@
 
 #include "platform/Scheduler.h"
 
-#include <functional>
 #include <vector>
 
 namespace deze {
@@ -14,17 +13,16 @@ class Clock;
 
 namespace deze::tracking {
 
+class Refreshing;
+
 // One refresh shortly after the program acted on a window, with the window scans held back
 // meanwhile for the modes that scan.
 class ActionRefresh {
 public:
-    struct Hooks {
-        std::function<void(bool publish)> refresh; // the central refresh, scanning every application
-        std::function<void()> publish; // the publishing pass of the refresh cycle
-    };
-
-    ActionRefresh(AppModel& model, platform::Clock& clock, platform::Scheduler& scheduler, Hooks hooks)
-        : model_(model), clock_(clock), scheduler_(scheduler), hooks_(std::move(hooks))
+    // `refreshes`: the central refresh, scanning every application, and its publishing pass.
+    ActionRefresh(
+        AppModel& model, platform::Clock& clock, platform::Scheduler& scheduler, Refreshing& refreshes)
+        : model_(model), clock_(clock), scheduler_(scheduler), refreshes_(refreshes)
     { }
 
     void scheduleActionRefresh();
@@ -38,7 +36,7 @@ private:
     AppModel& model_;
     platform::Clock& clock_;
     platform::Scheduler& scheduler_;
-    Hooks hooks_;
+    Refreshing& refreshes_;
     // Every refresh still to come; only the last one counts as the delayed refresh that a new
     // action may cancel. All of them end with this object.
     std::vector<platform::ScopedTimer> pending_;

@@ -39,20 +39,41 @@ void TaskActivation::afterAction(const RunningAppItem& task, bool markActive)
     actionRefresh_.scheduleActionRefresh();
 }
 
-void TaskActivation::openApplicationOfTask(const RunningAppItem& task)
+bool TaskActivation::openApplication(qint32 pid)
 {
-    const qint32 pid = task.processIdentifier;
     if (!platform_.workspace.runningApplication(pid))
-        return;
-    if (const auto windows = access_.copyAXWindows(pid);
-        windows && !windows->isEmpty()) {
+        return false;
+    if (const auto windows = access_.copyAXWindows(pid); windows && !windows->isEmpty()) {
         for (const platform::AXElement& window : *windows)
-            platform_.accessibility.setAttributeValue(
-                window, QStringLiteral("AXMinimized"), platform::AXValue(false));
+            (void)platform_.accessibility.setAttributeValue(window, platform::ax::Minimized, false);
         raiseAXWindow(windows->first(), pid);
     }
     unhideAndActivate(pid, true);
-    actionRefresh_.scheduleActionRefresh();
+    return true;
+}
+
+void TaskActivation::openApplicationOfTask(const RunningAppItem& task)
+{
+    if (openApplication(task.processIdentifier))
+        actionRefresh_.scheduleActionRefresh();
+}
+
+bool TaskActivation::raiseWindow(const platform::AXElement& window, qint32 pid, const RaiseSteps& steps)
+{
+    const bool minimized = steps.knownMinimized ? *steps.knownMinimized : access_.isAXWindowMinimized(window);
+    if (minimized
+        && platform_.accessibility.setAttributeValue(window, platform::ax::Minimized, false)
+            != platform::AXError::Success
+        && steps.stopIfStillMinimized)
+        return false;
+    if (steps.order == RaiseOrder::RaiseThenActivate) {
+        raiseAXWindow(window, pid);
+        unhideAndActivate(pid, false);
+    } else {
+        unhideAndActivate(pid, false);
+        raiseAXWindow(window, pid);
+    }
+    return true;
 }
 
 void TaskActivation::raiseAXWindow(const platform::AXElement& window, qint32 pid)
@@ -95,21 +116,19 @@ void TaskActivation::activateTask(const RunningAppItem& task, bool minimizeIfAct
         unhideAndActivate(pid, true);
         return;
     }
-    auto& ax = platform_.accessibility;
-    if (access_.isAXWindowMinimized(*element)) {
-        (void)ax.setAttributeValue(*element, platform::ax::Minimized, false);
-        raiseAXWindow(*element, pid);
-        unhideAndActivate(pid, false);
-        afterAction(task, true);
-    } else if (task.isActive && minimizeIfActive) {
+    const bool minimized = access_.isAXWindowMinimized(*element);
+    if (!minimized && task.isActive && minimizeIfActive) {
         recent_.notePreviousWindow(task);
-        (void)ax.setAttributeValue(*element, platform::ax::Minimized, true);
+        (void)platform_.accessibility.setAttributeValue(*element, platform::ax::Minimized, true);
         afterAction(task, false);
-    } else {
-        unhideAndActivate(pid, false);
-        raiseAXWindow(*element, pid);
-        afterAction(task, true);
+        return;
     }
+    // A restored window is raised first, so that activating its application finds it as the
+    // window focused last.
+    raiseWindow(*element, pid,
+        { .knownMinimized = minimized,
+            .order = minimized ? RaiseOrder::RaiseThenActivate : RaiseOrder::ActivateThenRaise });
+    afterAction(task, true);
 }
 
 std::function<void()> TaskActivation::deferredActivation(const RunningAppItem& task, bool creatorFlag)
@@ -128,24 +147,25 @@ std::function<void()> TaskActivation::deferredPlainActivation(const RunningAppIt
     };
 }
 
-bool TaskActivation::bringForward(const RunningAppItem& task, std::optional<platform::AXElement>& element)
+bool TaskActivation::raiseTaskWindow(
+    const RunningAppItem& task, RaiseKind kind, std::optional<platform::AXElement>* found)
 {
     const auto pid = task.processIdentifier;
     if (!platform_.workspace.runningApplication(pid))
         return false;
-    if (!task.isActive)
+    const bool chosen = kind == RaiseKind::Chosen;
+    if (chosen && !task.isActive)
         recent_.noteRecentWindow(task);
-    if (model_.accessibilityTrusted())
-        element = axWindowForTask(task);
+    const auto element = model_.accessibilityTrusted() ? axWindowForTask(task) : std::nullopt;
+    if (found)
+        *found = element;
     if (!element) {
         unhideAndActivate(pid, true);
         return true;
     }
-    if (access_.isAXWindowMinimized(*element))
-        (void)platform_.accessibility.setAttributeValue(*element, platform::ax::Minimized, false);
-    unhideAndActivate(pid, false);
-    raiseAXWindow(*element, pid);
-    actionRefresh_.scheduleActionRefresh();
+    raiseWindow(*element, pid);
+    if (chosen)
+        actionRefresh_.scheduleActionRefresh();
     return true;
 }
 
@@ -157,15 +177,14 @@ void TaskActivation::activateGroupWindow(const RunningAppGroup& group)
         unhideAndActivate(group.windows.first().processIdentifier, true);
         return;
     }
-    std::optional<platform::AXElement> element;
-    bringForward(group.windows.first(), element);
+    raiseTaskWindow(group.windows.first());
 }
 
 void TaskActivation::toggleTaskFullScreen(const RunningAppItem& task)
 {
     std::optional<platform::AXElement> element;
     // The shortcut toggles whatever is in front, so it goes out only when the target came forward.
-    if (!bringForward(task, element))
+    if (!raiseTaskWindow(task, RaiseKind::Chosen, &element))
         return;
     fullScreenTimer_ = platform_.scheduler.singleShot(platform::seconds(1.0), [this, element] {
         if (element) {

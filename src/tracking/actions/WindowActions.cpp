@@ -3,9 +3,11 @@
 #include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "platform/Screens.h"
+#include "platform/Workspace.h"
 #include "tracking/RefreshCycle.h"
-#include "tracking/Tracking.h"
+#include "tracking/Refreshing.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
+#include "tracking/actions/ActionRefresh.h"
 #include "tracking/actions/Permissions.h"
 #include "tracking/actions/RecentWindows.h"
 #include "tracking/actions/TaskActivation.h"
@@ -16,8 +18,19 @@
 
 namespace deze::tracking {
 
-WindowActions::WindowActions(Tracking& tracking)
-    : tracking_(tracking), model_(tracking.model()), platform_(tracking.platform())
+WindowActions::WindowActions(AppModel& model, platform::Platform& platform, Refreshing& refreshes,
+    RefreshCycle& cycle, AccessibilityAccess& access, TaskActivation& activation, RecentWindows& recent,
+    ActionRefresh& actionRefresh, Permissions& permissions, SpaceWindows& spaces)
+    : model_(model),
+      platform_(platform),
+      refreshes_(refreshes),
+      cycle_(cycle),
+      access_(access),
+      activation_(activation),
+      recent_(recent),
+      actionRefresh_(actionRefresh),
+      permissions_(permissions),
+      spaces_(spaces)
 { }
 
 void WindowActions::applyHideRule(qint32 pid, const platform::AXElementList& windows)
@@ -36,7 +49,7 @@ void WindowActions::minimizeTaskWindow(const RunningAppItem& task)
 {
     if (!model_.accessibilityTrusted())
         return;
-    if (const auto element = tracking_.taskActivation().axWindowForTask(task))
+    if (const auto element = activation_.axWindowForTask(task))
         (void)platform_.accessibility.setAttributeValue(*element, platform::ax::Minimized, true);
 }
 
@@ -44,18 +57,18 @@ void WindowActions::hideTaskWindow(const RunningAppItem& task)
 {
     if (!platform_.workspace.runningApplication(task.processIdentifier) || !model_.accessibilityTrusted())
         return;
-    const auto windows = tracking_.accessibilityAccess().copyAXWindows(task.processIdentifier);
+    const auto windows = access_.copyAXWindows(task.processIdentifier);
     if (!windows || windows->isEmpty())
         return;
-    const auto element = tracking_.accessibilityAccess().axWindowForItem(task, *windows);
+    const auto element = access_.axWindowForItem(task, *windows);
     if (!element)
         return;
-    tracking_.recentWindows().notePreviousWindow(task);
+    recent_.notePreviousWindow(task);
     applyHideRule(task.processIdentifier, { *element });
     if (model_.artificialTabActivation())
-        tracking_.recentWindows().clearActiveWindow(task);
+        recent_.clearActiveWindow(task);
     else
-        tracking_.scheduleActionRefresh();
+        actionRefresh_.scheduleActionRefresh();
 }
 
 void WindowActions::maximizeTaskWindow(const RunningAppItem& task)
@@ -73,19 +86,15 @@ void WindowActions::resizeToVisibleFrame(const RunningAppItem& task, double frac
     const auto pid = task.processIdentifier;
     if (!platform_.workspace.runningApplication(pid) || !model_.accessibilityTrusted())
         return;
-    const auto windows = tracking_.accessibilityAccess().copyAXWindows(pid);
+    const auto windows = access_.copyAXWindows(pid);
     if (!windows || windows->isEmpty())
         return;
-    const auto element = tracking_.accessibilityAccess().axWindowForItem(task, *windows);
+    const auto element = access_.axWindowForItem(task, *windows);
     if (!element)
         return;
-    auto& ax = platform_.accessibility;
-    if (tracking_.accessibilityAccess().isAXWindowMinimized(*element)
-        && ax.setAttributeValue(*element, platform::ax::Minimized, false) != platform::AXError::Success)
+    if (!activation_.raiseWindow(*element, pid, { .stopIfStillMinimized = true }))
         return;
-    platform_.workspace.unhide(pid);
-    platform_.workspace.activate(pid, platform::ActivationOption::None);
-    tracking_.taskActivation().raiseAXWindow(*element, pid);
+    auto& ax = platform_.accessibility;
 
     // A system with a maximized state of its own fills the work area and gives the old frame back.
     const auto maximized = ax.setWindowMaximized(*element, fraction >= 1.0);
@@ -132,9 +141,9 @@ void WindowActions::resizeToVisibleFrame(const RunningAppItem& task, double frac
 void WindowActions::afterResize(const RunningAppItem& task)
 {
     if (model_.artificialTabActivation())
-        tracking_.recentWindows().markTaskActiveNow(task);
+        recent_.markTaskActiveNow(task);
     else
-        tracking_.scheduleActionRefresh();
+        actionRefresh_.scheduleActionRefresh();
 }
 
 bool WindowActions::showDesktopWorkspace(std::function<void()> completion)
@@ -153,15 +162,12 @@ bool WindowActions::showDesktopWorkspace(std::function<void()> completion)
     if (!desktop)
         return false;
     hideApplicationsInWorkspace(*current);
-    auto* cycle = tracking_.refreshCycle();
-    if (cycle)
-        cycle->switchToManagedWorkspace(*desktop);
+    emit cycle_.switchToManagedWorkspace(*desktop);
     showDesktopTimer_
         = platform_.scheduler.singleShot(platform::seconds(1.0), [this, completion = std::move(completion)] {
-              if (auto* later = tracking_.refreshCycle())
-                  later->refreshManagedWorkspaceTasks();
-              tracking_.refreshRunningApps({ .publish = true });
-              tracking_.desktopScanDidRefresh();
+              emit cycle_.refreshManagedWorkspaceTasks();
+              refreshes_.refreshRunningApps({ .publish = true });
+              refreshes_.desktopScanDidRefresh();
               if (completion)
                   completion();
           });
@@ -171,11 +177,10 @@ bool WindowActions::showDesktopWorkspace(std::function<void()> completion)
 void WindowActions::hideApplicationsInWorkspace(const ManagedWorkspaceTask& workspace)
 {
     if (!model_.accessibilityTrusted()) {
-        if (!tracking_.permissions().legacyPermissionReset()
-            && tracking_.permissions().usesNewPermissionOnboarding())
-            tracking_.showPermissionSetup(false);
+        if (!permissions_.legacyPermissionReset() && permissions_.usesNewPermissionOnboarding())
+            permissions_.showPermissionSetup(false);
         else
-            tracking_.checkAccessibilityTrust();
+            permissions_.checkAccessibilityTrust();
         return;
     }
     hideInWorkspace(workspace, std::nullopt);
@@ -191,16 +196,15 @@ void WindowActions::hideWorkspaceApplications(const std::optional<PidSet>& proce
 void WindowActions::hideInWorkspace(
     const ManagedWorkspaceTask& workspace, const std::optional<PidSet>& processes)
 {
-    const auto numbers = tracking_.spaceWindows().windowNumbersInSpace(workspace).value_or(QSet<quint32> {});
+    const auto numbers = spaces_.windowNumbersInSpace(workspace).value_or(QSet<quint32> {});
     const auto own = platform_.workspace.ownPid();
-    for (const auto pid : tracking_.spaceWindows().processIDsInWorkspace(workspace)) {
+    for (const auto pid : spaces_.processIDsInWorkspace(workspace)) {
         if (pid == own || (processes && !processes->contains(pid)))
             continue;
         if (!platform_.workspace.runningApplication(pid))
             continue;
         platform::AXElementList kept;
-        for (const auto& window :
-            tracking_.accessibilityAccess().copyAXWindows(pid).value_or(platform::AXElementList {})) {
+        for (const auto& window : access_.copyAXWindows(pid).value_or(platform::AXElementList {})) {
             const auto number = platform_.accessibility.windowNumber(window);
             if (number && *number != 0 && numbers.contains(*number))
                 kept.append(window);

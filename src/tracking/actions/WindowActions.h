@@ -17,13 +17,22 @@ struct Platform;
 
 namespace deze::tracking {
 
-class Tracking;
+class Refreshing;
+class RefreshCycle;
+class AccessibilityAccess;
+class TaskActivation;
+class RecentWindows;
+class ActionRefresh;
+class Permissions;
+class SpaceWindows;
 
 // Minimizing, hiding and resizing one task's window, and hiding the applications of the other
 // workspaces when the user goes to the desktop. Main thread only.
 class WindowActions {
 public:
-    explicit WindowActions(Tracking& tracking);
+    WindowActions(AppModel& model, platform::Platform& platform, Refreshing& refreshes, RefreshCycle& cycle,
+        AccessibilityAccess& access, TaskActivation& activation, RecentWindows& recent,
+        ActionRefresh& actionRefresh, Permissions& permissions, SpaceWindows& spaces);
 
     void minimizeTaskWindow(const RunningAppItem& task);
     void hideTaskWindow(const RunningAppItem& task);
@@ -41,9 +50,16 @@ private:
     void afterResize(const RunningAppItem& task);
     void hideInWorkspace(const ManagedWorkspaceTask& workspace, const std::optional<PidSet>& processes);
 
-    Tracking& tracking_;
     AppModel& model_;
     platform::Platform& platform_;
+    Refreshing& refreshes_;
+    RefreshCycle& cycle_;
+    AccessibilityAccess& access_;
+    TaskActivation& activation_;
+    RecentWindows& recent_;
+    ActionRefresh& actionRefresh_;
+    Permissions& permissions_;
+    SpaceWindows& spaces_;
     platform::ScopedTimer showDesktopTimer_;
 };
 

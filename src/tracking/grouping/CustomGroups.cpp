@@ -1,10 +1,12 @@
 #include "tracking/grouping/CustomGroups.h"
 
 #include "appearance/DefaultAppColors.h"
+#include "appearance/LiveTabColors.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
 #include "platform/Defaults.h"
 #include "shell/Alerts.h"
+#include "tracking/actions/RecentWindows.h"
 #include "tracking/grouping/PerApplicationLists.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/DraggedEntries.h"
@@ -20,11 +22,13 @@ const QString newGroupGlyph = QStringLiteral("sf:square.grid.2x2.fill");
 } // namespace
 
 CustomGroups::CustomGroups(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
-    const WorkspaceTaskItems& workspaceItems, std::function<shell::Alerts*()> alerts)
+    const WorkspaceTaskItems& workspaceItems, appearance::LiveTabColors& colors,
+    std::function<shell::Alerts*()> alerts)
     : model_(model),
       groups_(groups),
       dragged_(dragged),
       workspaceItems_(workspaceItems),
+      colors_(colors),
       alerts_(std::move(alerts))
 { }
 
@@ -235,6 +239,32 @@ void CustomGroups::saveCustomGroups()
     model_.persist(SettingId::customGroupMembers);
     model_.persist(SettingId::forcedUngroupedWindows);
     model_.announceChange();
+}
+
+void CustomGroups::ungroupTaskGroup(const RunningAppGroup& group)
+{
+    auto members = model_.customGroupMembers();
+    auto forced = model_.forcedUngroupedWindows();
+    for (const auto& window : group.windows) {
+        members.remove(window.id);
+        forced.insert(window.id);
+    }
+    model_.set(setting::customGroupMembers, members);
+    model_.set(setting::forcedUngroupedWindows, forced);
+    pruneEmptyCustomGroups();
+    saveCustomGroups();
+}
+
+void CustomGroups::ungroupTaskGroupWithoutTitles(const RunningAppGroup& group)
+{
+    ungroupTaskGroup(group);
+    const auto colors = colors_.distinctLiveColors(group.windows, &RecentWindows::applicationKey);
+    for (int i = 0; i < group.windows.size(); ++i) {
+        const auto& id = group.windows[i].id;
+        model_.modify(
+            state::taskTitleVisibilityOverrides, [&](BoolMap& overrides) { overrides[id] = false; });
+        colors_.setLiveTabColor(colors[i], id);
+    }
 }
 
 } // namespace deze::tracking

@@ -10,6 +10,9 @@ class AppModel;
 namespace deze::shell {
 class Alerts;
 }
+namespace deze::appearance {
+class LiveTabColors;
+}
 
 namespace deze::tracking {
 
@@ -22,7 +25,8 @@ class WorkspaceTaskItems;
 class CustomGroups {
 public:
     CustomGroups(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
-        const WorkspaceTaskItems& workspaceItems, std::function<shell::Alerts*()> alerts);
+        const WorkspaceTaskItems& workspaceItems, appearance::LiveTabColors& colors,
+        std::function<shell::Alerts*()> alerts);
 
     void createCustomGroup(const TaskList& tasks);
     void addTasksToCustomGroup(const TaskList& tasks, const RunningAppGroup& group);
@@ -32,6 +36,10 @@ public:
     void returnTaskToApplicationGroup(const RunningAppItem& task);
     void resetApplicationGrouping(const RunningAppItem& task);
     void regroupTaskWithApplication(const RunningAppItem& task);
+    // Every window of the group on its own, out of any custom group.
+    void ungroupTaskGroup(const RunningAppGroup& group);
+    // The same, each tab without its title and in a colour of its own.
+    void ungroupTaskGroupWithoutTitles(const RunningAppGroup& group);
     void pruneEmptyCustomGroups();
     void saveCustomGroups();
 
@@ -48,6 +56,7 @@ private:
     const TaskGroups& groups_;
     const DraggedEntries& dragged_;
     const WorkspaceTaskItems& workspaceItems_;
+    appearance::LiveTabColors& colors_;
     std::function<shell::Alerts*()> alerts_;
 };
 

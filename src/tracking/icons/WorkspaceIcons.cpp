@@ -1,9 +1,10 @@
 #include "tracking/icons/WorkspaceIcons.h"
 
+#include "appearance/IconCaches.h"
+
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "tracking/icons/AppIcons.h"
-#include "tracking/icons/IconCaches.h"
 
 #include <QPainter>
 
@@ -74,7 +75,7 @@ QImage WorkspaceIcons::workspaceIcon()
         icons.store(key, image);
         return image;
     }
-    const auto image = IconCaches::rasterizedIcon(drawSymbol(Qt::white), 512);
+    const auto image = appearance::IconCaches::rasterizedIcon(drawSymbol(Qt::white), 512);
     icons.store(key, image);
     (void)caches_.cacheFiles().writeIconCacheBitmap(key, image, 512);
     return image;

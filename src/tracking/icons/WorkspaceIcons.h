@@ -11,16 +11,20 @@ namespace deze {
 class AppModel;
 }
 
+namespace deze::appearance {
+class IconCaches;
+}
+
 namespace deze::tracking {
 
 class AppIcons;
-class IconCaches;
 
 // The icons of workspace tasks: the generic workspace symbol in the taskbar's text colour, and
 // the icon of the application a full-screen workspace belongs to.
 class WorkspaceIcons {
 public:
-    WorkspaceIcons(const AppModel& model, platform::Workspace& workspace, AppIcons& icons, IconCaches& caches)
+    WorkspaceIcons(const AppModel& model, platform::Workspace& workspace, AppIcons& icons,
+        appearance::IconCaches& caches)
         : model_(model), workspace_(workspace), icons_(icons), caches_(caches)
     { }
 
@@ -39,7 +43,7 @@ private:
     const AppModel& model_;
     platform::Workspace& workspace_;
     AppIcons& icons_;
-    IconCaches& caches_;
+    appearance::IconCaches& caches_;
 };
 
 } // namespace deze::tracking

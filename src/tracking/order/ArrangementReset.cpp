@@ -3,8 +3,8 @@
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "tracking/RefreshCycle.h"
-#include "tracking/Tracking.h"
-#include "tracking/icons/IconCaches.h"
+#include "tracking/grouping/CustomGroups.h"
+#include "tracking/icons/IconReloads.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 
 namespace deze::tracking {
@@ -23,7 +23,7 @@ void forgetOrderAndUngrouping(AppModel& model)
 
 void ArrangementReset::resetTaskOrderAndGrouping()
 {
-    auto& model = tracking_.model();
+    auto& model = model_;
     model.set(state::liveTabColors, StringMap());
     model.set(state::manualLiveColorIDs, StringSet());
     forgetOrderAndUngrouping(model);
@@ -32,7 +32,7 @@ void ArrangementReset::resetTaskOrderAndGrouping()
 
 void ArrangementReset::rebuildTaskbar()
 {
-    auto& model = tracking_.model();
+    auto& model = model_;
     model.set(state::taskWidthOverrides, DoubleMap());
     model.set(setting::customGroupNames, StringMap());
     model.set(setting::customGroupIcons, StringMap());
@@ -42,11 +42,10 @@ void ArrangementReset::rebuildTaskbar()
     model.set(state::liveTabColors, StringMap());
     model.set(state::manualLiveColorIDs, StringSet());
     model.set(state::pendingWorkspaceTaskbarRestoreID, std::nullopt);
-    if (auto* cycle = tracking_.refreshCycle())
-        cycle->forgetWorkspaceTaskbarStates();
+    emit cycle_.forgetWorkspaceTaskbarStates();
     forgetOrderAndUngrouping(model);
     model.defaultsDomain().remove(QStringLiteral("restartWorkspaceBackup"));
-    tracking_.saveCustomGroups();
+    customGroups_.saveCustomGroups();
     model.announceChange();
     icons_.reloadApplicationIcons();
     refreshes_.reapplyTaskbarState();

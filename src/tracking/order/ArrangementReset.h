@@ -1,25 +1,33 @@
 #pragma once
 
+namespace deze {
+class AppModel;
+}
+
 namespace deze::tracking {
 
-class Tracking;
-class IconCaches;
+class RefreshCycle;
+class CustomGroups;
+class IconReloads;
 class TaskbarRefreshes;
 
 // Forgetting the user's task arrangement: the light reset (order and ungrouping marks) and the
 // full one that rebuilds the taskbar from the settings and the central refresh alone.
 class ArrangementReset {
 public:
-    ArrangementReset(Tracking& tracking, IconCaches& icons, TaskbarRefreshes& refreshes)
-        : tracking_(tracking), icons_(icons), refreshes_(refreshes)
+    ArrangementReset(AppModel& model, RefreshCycle& cycle, CustomGroups& customGroups, IconReloads& icons,
+        TaskbarRefreshes& refreshes)
+        : model_(model), cycle_(cycle), customGroups_(customGroups), icons_(icons), refreshes_(refreshes)
     { }
 
     void resetTaskOrderAndGrouping();
     void rebuildTaskbar();
 
 private:
-    Tracking& tracking_;
-    IconCaches& icons_;
+    AppModel& model_;
+    RefreshCycle& cycle_;
+    CustomGroups& customGroups_;
+    IconReloads& icons_;
     TaskbarRefreshes& refreshes_;
 };
 

@@ -43,17 +43,17 @@ TaskList DraggedEntries::itemsWithID(const QString& id) const
 TaskList DraggedEntries::draggedTaskItems(const QString& entry) const
 {
     TaskList found;
-    if (entry.startsWith(draggedWorkspacePrefix)) {
-        const auto workspaceID = entry.mid(draggedWorkspacePrefix.size());
+    if (entry.startsWith(EntryId::workspaceDragPrefix)) {
+        const auto workspaceID = entry.mid(EntryId::workspaceDragPrefix.size());
         for (const auto& workspace : model_.managedWorkspaceTasks())
             if (workspace.id == workspaceID)
                 found.append(workspaceItems_.makeWorkspaceTaskItem(workspace));
         return found;
     }
-    if (entry.startsWith(draggedGroupWindowPrefix))
-        return itemsWithID(entry.mid(draggedGroupWindowPrefix.size()));
-    if (entry.startsWith(draggedGroupPrefix)) {
-        const EntryId group = EntryId::fromText(entry.mid(draggedGroupPrefix.size()));
+    if (entry.startsWith(EntryId::groupWindowDragPrefix))
+        return itemsWithID(entry.mid(EntryId::groupWindowDragPrefix.size()));
+    if (entry.startsWith(EntryId::groupDragPrefix)) {
+        const EntryId group = EntryId::fromText(entry.mid(EntryId::groupDragPrefix.size()));
         const auto& members = model_.customGroupMembers();
         if (group.is(EntryId::Kind::CustomGroup)) {
             const auto key = group.rest().toString();

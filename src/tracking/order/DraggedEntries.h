@@ -33,10 +33,6 @@ private:
     const WorkspaceTaskItems& workspaceItems_;
 };
 
-inline const QString draggedGroupPrefix = QStringLiteral("group::");
-inline const QString draggedGroupWindowPrefix = QStringLiteral("groupwindow::");
-inline const QString draggedWorkspacePrefix = QStringLiteral("workspace::");
-
 // The process identifier of an automatic group's rest (EntryId::rest): decimal, 32 bits, nothing else.
 std::optional<qint32> parsePid(QStringView text);
 

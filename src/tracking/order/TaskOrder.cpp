@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "model/EntryId.h"
+#include "tracking/Refreshing.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/DraggedEntries.h"
@@ -25,13 +26,13 @@ void writeRecentWindows(AppModel& model, const QStringList& ids)
 } // namespace
 
 TaskOrder::TaskOrder(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
-    const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, std::function<void()> refresh)
+    const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, Refreshing& refreshes)
     : model_(model),
       groups_(groups),
       dragged_(dragged),
       workspaceItems_(workspaceItems),
       customGroups_(customGroups),
-      refresh_(std::move(refresh))
+      refreshes_(refreshes)
 { }
 
 QStringList TaskOrder::orderedTaskEntryIDs() const
@@ -93,8 +94,8 @@ void TaskOrder::store(const QStringList& order, bool refresh)
 {
     model_.set(setting::taskOrder, order);
     model_.persist(SettingId::taskOrder);
-    if (refresh && refresh_)
-        refresh_();
+    if (refresh)
+        refreshes_.refreshRunningApps({ .publish = true });
 }
 
 void TaskOrder::dropTaskEntry(const QString& dragged, const QString& target)
@@ -152,8 +153,8 @@ void TaskOrder::takeOutOfGroups(const TaskList& items)
 
 void TaskOrder::moveTaskEntry(const QString& dragged, const QString& target, bool after)
 {
-    if (dragged.startsWith(draggedWorkspacePrefix)) {
-        const QString entry = EntryId::workspace(dragged.mid(draggedWorkspacePrefix.size())).text();
+    if (dragged.startsWith(EntryId::workspaceDragPrefix)) {
+        const QString entry = EntryId::workspace(dragged.mid(EntryId::workspaceDragPrefix.size())).text();
         const auto key = taskOrderKey(target);
         if (!key || *key == entry)
             return;
@@ -171,7 +172,7 @@ void TaskOrder::moveTaskEntry(const QString& dragged, const QString& target, boo
     const auto items = dragged_.draggedTaskItems(dragged);
     if (items.isEmpty())
         return;
-    if (dragged.startsWith(draggedGroupPrefix)) {
+    if (dragged.startsWith(EntryId::groupDragPrefix)) {
         QStringList ids;
         for (const auto& item : items)
             ids.append(item.id);
@@ -179,7 +180,7 @@ void TaskOrder::moveTaskEntry(const QString& dragged, const QString& target, boo
         return;
     }
     std::optional<QString> anchor;
-    if (dragged.startsWith(draggedGroupWindowPrefix)) {
+    if (dragged.startsWith(EntryId::groupWindowDragPrefix)) {
         anchor = groupAnchor(items.first(), false);
         takeOutOfGroups(items);
     }
@@ -260,8 +261,8 @@ void TaskOrder::moveTaskEntries(const QStringList& ids, const QString& target, b
 void TaskOrder::moveTaskEntryToEnd(const QString& dragged, bool toFront)
 {
     std::optional<QString> workspaceEntry;
-    if (dragged.startsWith(draggedWorkspacePrefix))
-        workspaceEntry = EntryId::workspace(dragged.mid(draggedWorkspacePrefix.size())).text();
+    if (dragged.startsWith(EntryId::workspaceDragPrefix))
+        workspaceEntry = EntryId::workspace(dragged.mid(EntryId::workspaceDragPrefix.size())).text();
     else if (EntryId::kindOf(dragged) == EntryId::Kind::Workspace)
         workspaceEntry = dragged;
     if (workspaceEntry) {
@@ -280,10 +281,10 @@ void TaskOrder::moveTaskEntryToEnd(const QString& dragged, bool toFront)
     if (items.isEmpty())
         return;
     std::optional<QString> anchor;
-    if (dragged.startsWith(draggedGroupWindowPrefix)) {
+    if (dragged.startsWith(EntryId::groupWindowDragPrefix)) {
         anchor = groupAnchor(items.first(), true);
         takeOutOfGroups(items);
-    } else if (!dragged.startsWith(draggedGroupPrefix)) {
+    } else if (!dragged.startsWith(EntryId::groupDragPrefix)) {
         // A single task moved to an end stays out of automatic grouping from then on.
         takeOutOfGroups(items);
     }
@@ -362,6 +363,30 @@ bool TaskOrder::taskSortPrecedes(
     if (pa != pb)
         return pa < pb;
     return precedesAtTheSamePlace(a, b, previousIndex);
+}
+
+void TaskOrder::notePreviousPositions(bool publish)
+{
+    // Taken just before the refresh takes its base list from the same state.
+    const auto& scanned = model_.scannedRunningApps();
+    const TaskList& base = publish || !scanned ? model_.runningApps() : *scanned;
+    if (!indexedBase_.isSharedWith(base) || indexedBase_.size() != base.size()) {
+        indexedBase_ = base;
+        previousIndex_.clear();
+        previousIndex_.reserve(base.size());
+        // Backwards, so that each identifier ends with its first position.
+        for (qsizetype i = base.size() - 1; i >= 0; --i)
+            previousIndex_.insert(base.at(i).id, int(i));
+    }
+    indexed_ = true;
+}
+
+TaskList TaskOrder::sortedForRefresh(const TaskList& ordered)
+{
+    static const QHash<QString, int> none;
+    const auto sorted = sortedByTaskOrder(ordered, indexed_ ? previousIndex_ : none);
+    indexed_ = false;
+    return sorted;
 }
 
 TaskList TaskOrder::sortedByTaskOrder(const TaskList& ordered, const QHash<QString, int>& previousIndex) const

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "model/StateTypes.h"
-#include "tracking/refresh/RefreshStages.h"
+#include "tracking/refresh/RefreshLists.h"
 
-#include <functional>
+#include <QHash>
+
 #include <optional>
 
 namespace deze {
@@ -16,13 +17,14 @@ class TaskGroups;
 class DraggedEntries;
 class WorkspaceTaskItems;
 class CustomGroups;
+class Refreshing;
 
 // The user's arrangement of the task row as one list of task identifiers, the moves that change
 // it, and how each refresh fits its list into it (sort, new windows, per-task tables).
 class TaskOrder {
 public:
     TaskOrder(AppModel& model, const TaskGroups& groups, const DraggedEntries& dragged,
-        const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, std::function<void()> refresh);
+        const WorkspaceTaskItems& workspaceItems, CustomGroups& customGroups, Refreshing& refreshes);
 
     QStringList orderedTaskEntryIDs() const;
     std::optional<QString> taskOrderKey(const QString& entry) const;
@@ -31,7 +33,10 @@ public:
     void moveTaskEntryToEnd(const QString& dragged, bool toFront);
     QList<TaskbarEntry> sortTaskbarEntriesByTaskOrder(const QList<TaskbarEntry>& entries) const;
 
-    // The refresh's share.
+    // The refresh's share. As a refresh that gets as far as a list starts, the previous positions
+    // (the sort's second key) from the list it starts from; the sort of that refresh uses them.
+    void notePreviousPositions(bool publish);
+    TaskList sortedForRefresh(const TaskList& ordered);
     bool taskSortPrecedes(
         const RunningAppItem& a, const RunningAppItem& b, const QHash<QString, int>& previousIndex) const;
     TaskList sortedByTaskOrder(const TaskList& ordered, const QHash<QString, int>& previousIndex) const;
@@ -54,11 +59,18 @@ private:
     const DraggedEntries& dragged_;
     const WorkspaceTaskItems& workspaceItems_;
     CustomGroups& customGroups_;
-    std::function<void()> refresh_;
+    // A change of the order is published at once.
+    Refreshing& refreshes_;
     // Each stored id's first place, with the order it was taken from: the order seldom changes,
     // and every refresh sorts by it.
     mutable QStringList positionedOrder_;
     mutable QHash<QString, qsizetype> positions_;
+    // The previous positions, with the list they were taken from: a refresh that starts from the
+    // same list as the last one finds them made.
+    QHash<QString, int> previousIndex_;
+    TaskList indexedBase_;
+    // Whether a refresh is under way: a sort outside one knows no previous positions.
+    bool indexed_ = false;
 };
 
 } // namespace deze::tracking

@@ -3,12 +3,13 @@
 #include "model/AppModel.h"
 #include "platform/Clock.h"
 #include "platform/Workspace.h"
+#include "tracking/Refreshing.h"
 
 namespace deze::tracking {
 
 AttentionRequests::AttentionRequests(AppModel& model, platform::Workspace& workspace, platform::Clock& clock,
-    platform::Scheduler& scheduler, const QObject* context, std::function<void()> refreshWithBadgeScan)
-    : model_(model), clock_(clock), scheduler_(scheduler), refresh_(std::move(refreshWithBadgeScan))
+    platform::Scheduler& scheduler, const QObject* context, Refreshing& refreshes)
+    : model_(model), clock_(clock), scheduler_(scheduler), refreshes_(refreshes)
 {
     follower_ = QObject::connect(&workspace, &platform::Workspace::applicationAttentionChanged, context,
         [this](const platform::RunningApplication&) {
@@ -32,7 +33,9 @@ void AttentionRequests::refreshNow()
             = scheduler_.singleShot(model_.actionRefreshScanBlockedUntil() - now, [this] { refreshNow(); });
         return;
     }
-    refresh_();
+    // The badges scanned again whatever their interval, then the list published.
+    refreshes_.refreshRunningApps({ .forceBadgeScan = true, .allowSkipUnchanged = true, .dirtyOnly = true });
+    refreshes_.desktopScanDidRefresh();
 }
 
 } // namespace deze::tracking

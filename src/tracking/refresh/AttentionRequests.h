@@ -5,8 +5,6 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include <functional>
-
 namespace deze {
 class AppModel;
 }
@@ -17,6 +15,8 @@ class Workspace;
 
 namespace deze::tracking {
 
+class Refreshing;
+
 // An application that starts or stops asking for attention (on X11 a window's urgency hint or
 // _NET_WM_STATE_DEMANDS_ATTENTION) shows it at once: the badges are scanned again whatever their
 // interval, so the attention rules mark its tabs and list it. A burst of changes refreshes once;
@@ -25,7 +25,7 @@ namespace deze::tracking {
 class AttentionRequests {
 public:
     AttentionRequests(AppModel& model, platform::Workspace& workspace, platform::Clock& clock,
-        platform::Scheduler& scheduler, const QObject* context, std::function<void()> refreshWithBadgeScan);
+        platform::Scheduler& scheduler, const QObject* context, Refreshing& refreshes);
     ~AttentionRequests();
     AttentionRequests(const AttentionRequests&) = delete;
     AttentionRequests& operator=(const AttentionRequests&) = delete;
@@ -36,7 +36,7 @@ private:
     AppModel& model_;
     platform::Clock& clock_;
     platform::Scheduler& scheduler_;
-    std::function<void()> refresh_;
+    Refreshing& refreshes_;
     platform::ScopedTimer pending_;
     QMetaObject::Connection follower_;
 };

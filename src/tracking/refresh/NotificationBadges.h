@@ -2,7 +2,6 @@
 
 #include "model/StateTypes.h"
 #include "platform/Workspace.h"
-#include "tracking/refresh/RefreshStages.h"
 #include "tracking/icons/AppMetadata.h"
 
 #include <QImage>
@@ -19,6 +18,13 @@ class DockBadges;
 } // namespace deze::platform
 
 namespace deze::tracking {
+
+// What the badge phase of a refresh did: whether it scanned the badges now, and whether that scan
+// found anything the refresh shows differently from the scan before (the first scan always does).
+struct BadgePhase {
+    bool scanned = false;
+    bool changed = false;
+};
 
 // The notification badges in the central refresh: the Dock is scanned at most once per badge
 // interval, every task of a badged application carries the badge flag, and the attention list

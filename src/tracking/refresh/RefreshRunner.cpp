@@ -1,29 +1,50 @@
+// The central refresh, in five stages that run in this order (a stage that finds nothing to do
+// ends the refresh there). Each is a function below; the classes named carry out their parts.
+//   guards      RefreshRunner: nothing while a drag or resize holds the list, before the first
+//               window list, on a full-screen workspace; NotificationBadges runs its badge
+//               phase; a dirty-only tick with nothing dirty ends here.
+//   candidates  TaskOrder notes the previous positions and RefreshCycle (the workspaces) starts a
+//               desktop scan cycle; RefreshRunner takes the base list (TaskListNormalisation
+//               repairs a repeated id) and the regular applications to list, drops the state
+//               of those gone, and ApplicationObservers observes the others.
+//   scan        WindowScanner lists each candidate's windows or answers from its cache,
+//               WindowServerLists where Accessibility cannot; default tab colours for new tasks;
+//               NotificationBadges builds the attention entries and labels the badged tasks.
+//   assemble    RefreshRunner: blacklisted tasks out (TaskListNormalisation), known tasks in
+//               their base places, new ones after them in scan order.
+//   publish     RecentWindows updates the window strips, NotificationBadges publishes the
+//               attention list; unless the list is unchanged, TaskOrder takes new windows and
+//               sorts, RefreshCycle restores a pending workspace state, the list is kept aside or
+//               published (WorkspaceTaskItems follows with the tab times), TaskOrder trims its
+//               tables; RefreshCycle finishes the desktop scan cycle.
+
 #include "tracking/refresh/RefreshRunner.h"
 
+#include "appearance/DefaultAppColors.h"
 #include "model/AppModel.h"
-#include "platform/Platform.h"
 #include "platform/Workspace.h"
-#include "tracking/Tracking.h"
+#include "tracking/RefreshCycle.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/accessibility/AlternateIdentifiers.h"
 #include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/accessibility/BackgroundAsk.h"
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/accessibility/WindowServerLists.h"
-#include "tracking/refresh/NotificationBadges.h"
-#include "tracking/refresh/RefreshStages.h"
+#include "tracking/actions/RecentWindows.h"
+#include "tracking/icons/AppIcons.h"
+#include "tracking/order/TaskOrder.h"
+#include "tracking/order/WorkspaceTaskItems.h"
+#include "tracking/refresh/TaskListNormalisation.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace deze::tracking {
 
 namespace {
 constexpr double rememberedKindSeconds = 10.0;
 constexpr qsizetype rememberedKindLimit = 4001;
-} // namespace
 
-namespace {
 // The first place of each id of the list; false, leaving the index unfinished, at a repeated id.
 bool indexPositions(const TaskList& list, QHash<QString, qsizetype>& positions)
 {
@@ -45,10 +66,16 @@ struct RegularQuery {
     platform::MonotonicTime now;
 };
 
-RefreshRunner::RefreshRunner(Tracking& tracking)
-    : tracking_(tracking),
-      heapRelease_(tracking.model(), tracking.platform().scheduler, tracking.platform().processScheduling)
+RefreshRunner::RefreshRunner(RefreshRunnerParts parts)
+    : parts_(std::move(parts)), heapRelease_(parts_.model, parts_.scheduler, parts_.processScheduling)
 { }
+
+void RefreshRunner::record(
+    const QString& title, const QString& message, bool requestsRestart, bool keepForUser)
+{
+    if (parts_.recordIssue)
+        parts_.recordIssue({ title, message, requestsRestart, keepForUser });
+}
 
 bool RefreshRunner::isRegular(const RegularQuery& query)
 {
@@ -69,7 +96,7 @@ bool RefreshRunner::isRegular(const RegularQuery& query)
 
 void RefreshRunner::settleDirtyMarks(const PidSet& runningPIDs, const PidSet& listedPIDs)
 {
-    auto& observers = tracking_.applicationObservers();
+    auto& observers = parts_.observers;
     PidSet stray;
     parkedMarks_.clear();
     for (const qint32 pid : observers.dirtyPIDs()) {
@@ -80,259 +107,329 @@ void RefreshRunner::settleDirtyMarks(const PidSet& runningPIDs, const PidSet& li
     }
     if (!stray.isEmpty())
         observers.clearDirty(stray);
-    parkedRevision_ = tracking_.platform().workspace.applicationsRevision();
+    parkedRevision_ = parts_.workspace.applicationsRevision();
 }
 
 bool RefreshRunner::onlyParkedMarks() const
 {
-    const auto revision = tracking_.platform().workspace.applicationsRevision();
+    const auto revision = parts_.workspace.applicationsRevision();
     if (!revision || revision != parkedRevision_)
         return false;
-    const PidSet& dirty = tracking_.applicationObservers().dirtyPIDs();
+    const PidSet& dirty = parts_.observers.dirtyPIDs();
     return std::ranges::all_of(dirty, [this](qint32 pid) { return parkedMarks_.contains(pid); });
+}
+
+void RefreshRunner::pruneToLiveProcesses(const PidSet& livePIDs)
+{
+    auto& metadata = parts_.icons.metadataCache();
+    for (auto it = metadata.begin(); it != metadata.end();)
+        it = livePIDs.contains(it.key()) ? std::next(it) : metadata.erase(it);
+    auto& windows = parts_.windowCache;
+    for (auto it = windows.begin(); it != windows.end();)
+        it = livePIDs.contains(it.key()) ? std::next(it) : windows.erase(it);
+    parts_.backgroundAsk.retainOnly(livePIDs);
+    auto& model = parts_.model;
+    if (!model.closeArtifactSuppressionPIDs().isEmpty()) {
+        PidSet kept = model.closeArtifactSuppressionPIDs();
+        kept.intersect(livePIDs);
+        model.set(state::closeArtifactSuppressionPIDs, kept);
+    }
 }
 
 void RefreshRunner::refreshRunningApps(RefreshRequest request)
 {
-    const bool forceBadgeScan = request.forceBadgeScan;
-    const bool allowSkipUnchanged = request.allowSkipUnchanged;
-    const bool dirtyOnly = request.dirtyOnly;
-    const bool publish = request.publish;
-    AppModel& model = tracking_.model();
-    platform::Platform& platform = tracking_.platform();
-    RefreshStages& stages = tracking_.refreshStages();
-
-    if (model.taskResizeSuspended() || model.taskbarDragInProgress())
+    Run run { .request = request };
+    if (!passesGuards(run))
         return;
+    startCycle(run);
+    takeBaseList(run);
+    listCandidates(run);
+    scan(run);
+    assemble(run);
+    publish(run);
+}
+
+// --- guards --------------------------------------------------------------------------------
+
+bool RefreshRunner::passesGuards(Run& run)
+{
+    AppModel& model = parts_.model;
+    if (model.taskResizeSuspended() || model.taskbarDragInProgress())
+        return false;
     if (!model.initialWindowListReady()) {
         if (!model.runningApps().isEmpty()) {
             model.set(state::runningApps, TaskList {});
-            stages.refreshTabTimestamps();
+            parts_.workspaceItems.refreshTabTimestamps();
         }
         model.set(state::scannedRunningApps, std::nullopt);
-        return;
+        return false;
     }
     if (isCurrentWorkspaceNonDesktop(model))
-        return;
+        return false;
 
-    const QDateTime now = platform.clock.wallNow();
-    const BadgePhase badges = stages.runBadgePhase(forceBadgeScan, now);
-    const bool badgeScanned = badges.scanned;
-
+    run.badges = parts_.badges.runBadgePhase(run.request.forceBadgeScan);
     // A badge scan that found what the last one did changes nothing a walk would show.
-    if (dirtyOnly && (tracking_.applicationObservers().dirtyPIDs().isEmpty() || onlyParkedMarks())
-        && model.fallbackAXPollingPIDs().isEmpty() && !badges.changed && model.accessibilityTrusted())
-        return;
+    return !(run.request.dirtyOnly && (parts_.observers.dirtyPIDs().isEmpty() || onlyParkedMarks())
+        && model.fallbackAXPollingPIDs().isEmpty() && !run.badges.changed && model.accessibilityTrusted());
+}
 
-    const bool cycleStarted = stages.startDesktopScanCycle(publish);
+// --- candidates ----------------------------------------------------------------------------
 
-    RefreshLists lists;
+void RefreshRunner::startCycle(Run& run)
+{
+    const bool publish = run.request.publish;
+    parts_.order.notePreviousPositions(publish);
+    const auto current = currentManagedWorkspace(parts_.model);
+    run.cycleStarted
+        = parts_.model.expertAttemptCompleteScansWhenSwitchingToWS() && current && current->isDesktopSpace;
+    if (run.cycleStarted)
+        emit parts_.cycle.startDesktopScanCycle(publish);
+}
+
+void RefreshRunner::takeBaseList(Run& run)
+{
+    AppModel& model = parts_.model;
+    const bool publish = run.request.publish;
     const TaskList rawBase
         = publish || !model.scannedRunningApps() ? model.runningApps() : *model.scannedRunningApps();
     if (!indexedBase_.isSharedWith(rawBase) || indexedBase_.size() != rawBase.size()) {
         // The index is the duplicate check too: only a list with a repeated id is normalised.
         indexedBase_ = rawBase;
         if (!indexPositions(indexedBase_, basePositions_)) {
-            indexedBase_ = stages.normaliseBaseList(rawBase, publish);
+            indexedBase_ = normaliseBaseList(
+                model, rawBase, publish,
+                [this](const QString& title, const QString& message, bool restart, bool keep) {
+                    record(title, message, restart, keep);
+                },
+                [this] { parts_.workspaceItems.refreshTabTimestamps(); });
             indexPositions(indexedBase_, basePositions_);
         }
     }
-    lists.base = indexedBase_;
-    lists.basePositions = basePositions_;
+    run.lists.base = indexedBase_;
+    run.lists.basePositions = basePositions_;
+}
 
-    // The applications to list.
-    const qint32 ownPid = platform.workspace.ownPid();
+void RefreshRunner::listCandidates(Run& run)
+{
+    const AppModel& model = parts_.model;
+    const qint32 ownPid = parts_.workspace.ownPid();
     const bool remember = model.rememberAppKindsEnabled();
-    const auto monotonicNow = platform.clock.monotonicNow();
-    QList<platform::RunningApplication> candidates;
-    PidSet livePIDs;
+    const auto monotonicNow = parts_.clock.monotonicNow();
     PidSet runningPIDs;
-    for (const auto& app : platform.workspace.runningApplications()) {
-        if (app.pid == ownPid || app.isTerminated || livePIDs.contains(app.pid))
+    for (const auto& app : parts_.workspace.runningApplications()) {
+        if (app.pid == ownPid || app.isTerminated || run.livePIDs.contains(app.pid))
             continue;
         runningPIDs.insert(app.pid);
         if (!isRegular({ app, remember, monotonicNow }))
             continue;
-        candidates.append(app);
-        livePIDs.insert(app.pid);
+        run.candidates.append(app);
+        run.livePIDs.insert(app.pid);
     }
-    tracking_.pruneToLiveProcesses(livePIDs);
+    pruneToLiveProcesses(run.livePIDs);
     // A mark on a process that is never scanned would keep every later dirty-only tick from its
     // early return: the program's own (its first window announces it as launched) and one that
     // has ended go. A running process that is not listed yet keeps its mark until its windows
     // come, parked: it holds back no tick until the applications change.
-    settleDirtyMarks(runningPIDs, livePIDs);
-    tracking_.applicationObservers().registerApplicationObservers(candidates);
+    settleDirtyMarks(runningPIDs, run.livePIDs);
+    parts_.observers.registerApplicationObservers(run.candidates);
+}
 
-    // The tasks of every candidate.
-    TaskList items;
-    items.reserve(lists.base.size());
-    const StringSet badged = tracking_.notificationBadges().badgedNames();
-    std::optional<AttentionList> attention;
-    if (badgeScanned && stages.attentionListShown())
-        attention = AttentionList {};
-    const bool trusted = model.accessibilityTrusted();
-    if (trusted) {
+// --- scan ----------------------------------------------------------------------------------
+
+void RefreshRunner::scan(Run& run)
+{
+    AppModel& model = parts_.model;
+    run.items.reserve(run.lists.base.size());
+    run.badged = parts_.badges.badgedNames();
+    if (run.badges.scanned && parts_.badges.attentionListShown())
+        run.attention = AttentionList {};
+    run.trusted = model.accessibilityTrusted();
+    if (run.trusted) {
         StringMap colours = model.liveTabColors();
-        bool coloursChanged = false;
-        auto windowNumbers = tracking_.windowScanner().batchWindowNumbers();
-        for (const auto& app : candidates) {
-            const QString name
-                = app.localizedName.isEmpty() ? QStringLiteral("Application") : app.localizedName;
-            const bool hasBadge = badged.contains(name);
-            const qint32 pid = app.pid;
-            TaskList appItems;
-            const bool dirty = tracking_.applicationObservers().dirtyPIDs().contains(pid);
-            const bool polled = model.fallbackAXPollingPIDs().contains(pid);
-            if (dirtyOnly && !dirty && !polled && tracking_.windowCache().contains(pid)) {
-                appItems = tracking_.windowScanner()
-                               .cachedApplicationTaskItems(pid, hasBadge)
-                               .value_or(TaskList {});
-            } else {
-                const bool skip
-                    = dirtyOnly && !dirty && allowSkipUnchanged && model.expertSkipUnchangedRefreshes();
-                appItems = tracking_.windowScanner().scanApplicationWindows(app, hasBadge, skip);
-                // A process still shown as loading is asked again by every refresh.
-                const bool stillStale = model.revealStalePIDs().contains(pid);
-                if (stillStale)
-                    tracking_.applicationObservers().markDirty({ pid });
-                else
-                    tracking_.applicationObservers().clearDirty({ pid });
-            }
-            if (!app.bundleIdentifier.isEmpty()) {
-                if (const auto colour = stages.defaultAppColor(app.bundleIdentifier)) {
-                    for (const auto& item : std::as_const(appItems))
-                        if (!basePositions_.contains(item.id) && !colours.contains(item.id)) {
-                            colours.insert(item.id, *colour);
-                            coloursChanged = true;
-                        }
-                }
-            }
-            items.append(appItems);
-
-            const bool wasPending = model.backgroundPendingPIDs().contains(pid);
-            if (wasPending)
-                model.modify(state::backgroundPendingPIDs, [pid](PidSet& s) { s.remove(pid); });
-            const std::optional<QString> bundle = app.bundleIdentifier.isEmpty()
-                ? std::nullopt
-                : std::optional<QString>(app.bundleIdentifier);
-            if (appItems.isEmpty() && !wasPending
-                && tracking_.alternateIdentifiers().usesAlternateAXIdentifiers(bundle)) {
-                const bool methodTwo = model.heavyLoadMethodTwoEnabled();
-                if (methodTwo || !tracking_.accessibilityAccess().copyAXWindowsWithinBusyLimit(pid).windows) {
-                    items.append(tracking_.windowServerLists().windowServerTaskItems(app, hasBadge));
-                    if (methodTwo) {
-                        TaskList own;
-                        for (const auto& item : std::as_const(items))
-                            if (item.processIdentifier == pid)
-                                own.append(item);
-                        model.modify(
-                            state::backgroundFallbackItems, [&](PidTaskMap& m) { m.insert(pid, own); });
-                        if (model.revealStalePIDs().contains(pid)) {
-                            PidSet without = model.revealStalePIDs();
-                            without.remove(pid);
-                            model.set(state::revealStalePIDs, without);
-                        }
-                    }
-                }
-            }
-            if (attention && hasBadge)
-                stages.addRunningAppAttentionEntry(*attention, app, hasBadge, appItems.isEmpty());
-        }
+        const auto coloursBefore = colours.size();
+        auto windowNumbers = parts_.scanner.batchWindowNumbers();
+        for (const auto& app : std::as_const(run.candidates))
+            scanApplication(run, app, colours);
         windowNumbers.finish();
-        if (coloursChanged)
+        if (colours.size() != coloursBefore)
             model.set(state::liveTabColors, colours);
+        dropRevealMarksOfEndedProcesses(run);
+        if (run.attention)
+            parts_.badges.addDockOnlyAttentionEntries(*run.attention, run.candidates);
     } else {
-        items = tracking_.windowServerLists().windowServerTaskItemsForApplications(candidates, badged);
+        run.items = parts_.windowServerLists.windowServerTaskItemsForApplications(run.candidates, run.badged);
     }
+    parts_.badges.labelBadgedTasks(run.items, run.candidates);
+}
 
-    if (trusted && model.heavyLoadMethodTwoEnabled() && !model.revealStalePIDs().isEmpty()) {
-        PidSet kept = model.revealStalePIDs();
-        bool changed = false;
-        for (auto it = kept.begin(); it != kept.end();) {
-            if (!livePIDs.contains(*it)) {
-                it = kept.erase(it);
-                changed = true;
-            } else {
-                ++it;
-            }
+void RefreshRunner::scanApplication(Run& run, const platform::RunningApplication& app, StringMap& colours)
+{
+    AppModel& model = parts_.model;
+    auto& observers = parts_.observers;
+    const bool dirtyOnly = run.request.dirtyOnly;
+    const QString name = app.localizedName.isEmpty() ? QStringLiteral("Application") : app.localizedName;
+    const bool hasBadge = run.badged.contains(name);
+    const qint32 pid = app.pid;
+    TaskList appItems;
+    const bool dirty = observers.dirtyPIDs().contains(pid);
+    const bool polled = model.fallbackAXPollingPIDs().contains(pid);
+    if (dirtyOnly && !dirty && !polled && parts_.windowCache.contains(pid)) {
+        appItems = parts_.scanner.cachedApplicationTaskItems(pid, hasBadge).value_or(TaskList {});
+    } else {
+        const bool skip
+            = dirtyOnly && !dirty && run.request.allowSkipUnchanged && model.expertSkipUnchangedRefreshes();
+        appItems = parts_.scanner.scanApplicationWindows(app, hasBadge, skip);
+        // A process still shown as loading is asked again by every refresh.
+        if (model.revealStalePIDs().contains(pid))
+            observers.markDirty({ pid });
+        else
+            observers.clearDirty({ pid });
+    }
+    if (!app.bundleIdentifier.isEmpty())
+        if (const auto colour = appearance::defaultAppColor(model, app.bundleIdentifier))
+            for (const auto& item : std::as_const(appItems))
+                if (!basePositions_.contains(item.id) && !colours.contains(item.id))
+                    colours.insert(item.id, *colour);
+    run.items.append(appItems);
+
+    const bool wasPending = model.backgroundPendingPIDs().contains(pid);
+    if (wasPending)
+        model.modify(state::backgroundPendingPIDs, [pid](PidSet& s) { s.remove(pid); });
+    const std::optional<QString> bundle
+        = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
+    if (appItems.isEmpty() && !wasPending && parts_.alternate.usesAlternateAXIdentifiers(bundle))
+        addWindowServerFallback(run, app, hasBadge);
+    if (run.attention && hasBadge)
+        parts_.badges.addRunningAppAttentionEntry(*run.attention, app, hasBadge, appItems.isEmpty());
+}
+
+void RefreshRunner::addWindowServerFallback(Run& run, const platform::RunningApplication& app, bool hasBadge)
+{
+    AppModel& model = parts_.model;
+    const qint32 pid = app.pid;
+    const bool methodTwo = model.heavyLoadMethodTwoEnabled();
+    if (!methodTwo && parts_.access.copyAXWindowsWithinBusyLimit(pid).windows)
+        return;
+    run.items.append(parts_.windowServerLists.windowServerTaskItems(app, hasBadge));
+    if (!methodTwo)
+        return;
+    TaskList own;
+    for (const auto& item : std::as_const(run.items))
+        if (item.processIdentifier == pid)
+            own.append(item);
+    model.modify(state::backgroundFallbackItems, [&](PidTaskMap& m) { m.insert(pid, own); });
+    if (model.revealStalePIDs().contains(pid)) {
+        PidSet without = model.revealStalePIDs();
+        without.remove(pid);
+        model.set(state::revealStalePIDs, without);
+    }
+}
+
+void RefreshRunner::dropRevealMarksOfEndedProcesses(const Run& run)
+{
+    AppModel& model = parts_.model;
+    if (!model.heavyLoadMethodTwoEnabled() || model.revealStalePIDs().isEmpty())
+        return;
+    PidSet kept = model.revealStalePIDs();
+    const auto before = kept.size();
+    kept.removeIf([&run](qint32 pid) { return !run.livePIDs.contains(pid); });
+    if (kept.size() != before)
+        model.set(state::revealStalePIDs, kept);
+}
+
+// --- assemble ------------------------------------------------------------------------------
+
+bool RefreshRunner::placeItems(const TaskList& items, qsizetype baseSize, Placement& placement) const
+{
+    placement.slotOf.assign(static_cast<std::size_t>(baseSize), -1);
+    placement.known.assign(static_cast<std::size_t>(items.size()), false);
+    QSet<QString> newIDs;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const auto& id = items.at(i).id;
+        if (const auto it = basePositions_.constFind(id); it != basePositions_.cend()) {
+            auto& slot = placement.slotOf[static_cast<std::size_t>(*it)];
+            if (slot >= 0)
+                return false;
+            slot = i;
+            placement.known[static_cast<std::size_t>(i)] = true;
+        } else {
+            const auto before = newIDs.size();
+            newIDs.insert(id);
+            if (newIDs.size() == before)
+                return false;
         }
-        if (changed)
-            model.set(state::revealStalePIDs, kept);
     }
-    if (trusted && attention)
-        stages.addDockOnlyAttentionEntries(*attention, candidates);
+    return true;
+}
 
-    tracking_.notificationBadges().labelBadgedTasks(items, candidates);
-
-    // Assembly: known tasks keep their places, new ones follow in scan order.
-    items = stages.removingBlacklistedTasks(items);
+void RefreshRunner::assemble(Run& run)
+{
+    // Known tasks keep their places, new ones follow in scan order.
+    TaskList items = removingBlacklistedTasks(parts_.model, run.items);
     // A known task finds its place in the base's index; only new ones need a set of their own.
     // A repeated id sends the items through the duplicate check, which keeps the first.
-    std::vector<qsizetype> slotOf;
-    std::vector<bool> known;
-    const auto placeItems = [&] {
-        slotOf.assign(static_cast<std::size_t>(lists.base.size()), -1);
-        known.assign(static_cast<std::size_t>(items.size()), false);
-        QSet<QString> newIDs;
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            const auto& id = items.at(i).id;
-            if (const auto it = basePositions_.constFind(id); it != basePositions_.cend()) {
-                auto& slot = slotOf[static_cast<std::size_t>(*it)];
-                if (slot >= 0)
-                    return false;
-                slot = i;
-                known[static_cast<std::size_t>(i)] = true;
-            } else {
-                const auto before = newIDs.size();
-                newIDs.insert(id);
-                if (newIDs.size() == before)
-                    return false;
-            }
-        }
-        return true;
-    };
-    if (!placeItems()) {
-        items = stages.normaliseScannedItems(items);
-        placeItems();
+    Placement placement;
+    if (!placeItems(items, run.lists.base.size(), placement)) {
+        items = normaliseScannedItems(reportedDuplicateWindowIDs_, items,
+            [this](const QString& title, const QString& message, bool restart, bool keep) {
+                record(title, message, restart, keep);
+            });
+        placeItems(items, run.lists.base.size(), placement);
     }
     // Each task is moved into place once: copying a thousand of them is a share of a refresh.
-    lists.ordered.reserve(items.size());
-    for (const qsizetype slot : slotOf)
+    auto& ordered = run.lists.ordered;
+    ordered.reserve(items.size());
+    for (const qsizetype slot : placement.slotOf)
         if (slot >= 0)
-            lists.ordered.append(std::move(items[slot]));
+            ordered.append(std::move(items[slot]));
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (!known[static_cast<std::size_t>(i)])
-            lists.ordered.append(std::move(items[i]));
+        if (!placement.known[static_cast<std::size_t>(i)])
+            ordered.append(std::move(items[i]));
+}
 
+// --- publish -------------------------------------------------------------------------------
+
+void RefreshRunner::publish(Run& run)
+{
+    AppModel& model = parts_.model;
+    const bool publish = run.request.publish;
+    const auto& lists = run.lists;
     if (isCurrentWorkspaceNonDesktop(model)) {
-        stages.refreshPublishedBadgeFlags(badged);
-        stages.publishAttentionList(attention);
+        if (parts_.badges.refreshPublishedBadgeFlags(run.badged))
+            parts_.workspaceItems.refreshTabTimestamps();
+        parts_.badges.publishAttentionList(run.attention);
         model.set(state::scannedRunningApps, lists.ordered);
-        stages.finishDesktopScanCycle(cycleStarted, publish);
+        finishCycle(run);
         return;
     }
-    stages.updateWindowStrips(lists.ordered);
-    stages.publishAttentionList(attention);
+    parts_.recent.updateWindowStrips(lists.ordered);
+    parts_.badges.publishAttentionList(run.attention);
 
-    if (allowSkipUnchanged && model.expertSkipUnchangedRefreshes() && model.hasCompletedInitialRefresh()
-        && stages.isListUnchanged(lists.ordered, lists.base)) {
-        stages.finishDesktopScanCycle(cycleStarted, publish);
+    if (run.request.allowSkipUnchanged && model.expertSkipUnchangedRefreshes()
+        && model.hasCompletedInitialRefresh() && isListUnchanged(lists.ordered, lists.base)) {
+        finishCycle(run);
         return;
     }
     if (model.hasCompletedInitialRefresh())
-        stages.updateRecentWindowsAndTaskOrder(lists);
+        parts_.order.updateRecentWindowsAndTaskOrder(lists);
     if (publish)
-        stages.restorePendingWorkspaceTaskbarState(lists.ordered);
-    const TaskList sorted = stages.sortedByTaskOrder(lists.ordered);
+        emit parts_.cycle.restorePendingWorkspaceTaskbarState(lists.ordered);
+    const TaskList sorted = parts_.order.sortedForRefresh(lists.ordered);
     model.set(state::scannedRunningApps, sorted);
     if (publish && !(model.expertSkipUnchangedRefreshes() && sorted == model.runningApps())) {
         model.set(state::runningApps, sorted);
-        stages.refreshTabTimestamps();
+        parts_.workspaceItems.refreshTabTimestamps();
     }
-    stages.updatePerTaskBookkeeping(sorted);
+    parts_.order.updatePerTaskBookkeeping(sorted);
+    emit parts_.cycle.restorePendingWorkspaceColors(sorted);
     model.set(state::hasCompletedInitialRefresh, true);
-    stages.finishDesktopScanCycle(cycleStarted, publish);
+    finishCycle(run);
+}
+
+void RefreshRunner::finishCycle(const Run& run)
+{
+    if (run.cycleStarted && run.request.publish)
+        emit parts_.cycle.finishDesktopScanCycle();
 }
 
 } // namespace deze::tracking

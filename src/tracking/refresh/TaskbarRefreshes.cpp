@@ -1,19 +1,29 @@
 #include "tracking/refresh/TaskbarRefreshes.h"
 
+#include "appearance/LiveTabColors.h"
 #include "model/AppModel.h"
-#include "platform/Platform.h"
 #include "tracking/RefreshCycle.h"
-#include "tracking/Tracking.h"
+#include "tracking/Refreshing.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/actions/ActionRefresh.h"
-#include "tracking/order/LiveTabColors.h"
+#include "tracking/grouping/TaskGroups.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 namespace deze::tracking {
 
-TaskbarRefreshes::TaskbarRefreshes(Tracking& tracking, LiveTabColors& colors)
-    : tracking_(tracking), model_(tracking.model()), platform_(tracking.platform()), colors_(colors)
+TaskbarRefreshes::TaskbarRefreshes(AppModel& model, platform::Scheduler& scheduler, Refreshing& refreshes,
+    RefreshCycle& cycle, WindowScanner& scanner, ActionRefresh& actionRefresh,
+    ApplicationObservers& observers, TaskGroups& groups, appearance::LiveTabColors& colors)
+    : model_(model),
+      scheduler_(scheduler),
+      refreshes_(refreshes),
+      cycle_(cycle),
+      scanner_(scanner),
+      actionRefresh_(actionRefresh),
+      observers_(observers),
+      groups_(groups),
+      colors_(colors)
 { }
 
 void TaskbarRefreshes::suspendRefreshForTaskbarDrag()
@@ -21,8 +31,7 @@ void TaskbarRefreshes::suspendRefreshForTaskbarDrag()
     if (model_.taskbarDragInProgress())
         return;
     model_.set(state::taskbarDragInProgress, true);
-    if (auto* cycle = tracking_.refreshCycle())
-        cycle->invalidateRefreshTimers(true);
+    emit cycle_.invalidateRefreshTimers(true);
 }
 
 void TaskbarRefreshes::suspendRefreshForTaskResize()
@@ -30,8 +39,7 @@ void TaskbarRefreshes::suspendRefreshForTaskResize()
     if (model_.taskResizeSuspended())
         return;
     model_.set(state::taskResizeSuspended, true);
-    if (auto* cycle = tracking_.refreshCycle())
-        cycle->invalidateRefreshTimers(false);
+    emit cycle_.invalidateRefreshTimers(false);
     if (model_.taskResizePauseHandler)
         model_.taskResizePauseHandler(true);
 }
@@ -45,48 +53,42 @@ void TaskbarRefreshes::showScan()
 {
     const bool badges = model_.taskbarShowBadgeScan();
     if (model_.taskbarShowPrimaryScanMode() == u"Full AX") {
-        tracking_.refreshRunningApps(
+        refreshes_.refreshRunningApps(
             { .forceBadgeScan = badges, .allowSkipUnchanged = true, .publish = true });
     } else {
-        tracking_.refreshRunningApps(
+        refreshes_.refreshRunningApps(
             { .forceBadgeScan = badges, .allowSkipUnchanged = true, .dirtyOnly = true });
-        tracking_.desktopScanDidRefresh();
+        refreshes_.desktopScanDidRefresh();
     }
 }
 
 void TaskbarRefreshes::confirmLater(int delayMS, bool rescheduleAfter)
 {
-    confirmTimer_
-        = platform_.scheduler.singleShot(std::chrono::milliseconds(delayMS), [this, rescheduleAfter] {
-              if (model_.taskbarIsHidden())
-                  return;
-              tracking_.desktopScanDidRefresh();
-              if (rescheduleAfter)
-                  if (auto* cycle = tracking_.refreshCycle())
-                      cycle->rescheduleRefreshTimers();
-          });
+    confirmTimer_ = scheduler_.singleShot(std::chrono::milliseconds(delayMS), [this, rescheduleAfter] {
+        if (model_.taskbarIsHidden())
+            return;
+        refreshes_.desktopScanDidRefresh();
+        if (rescheduleAfter)
+            emit cycle_.rescheduleRefreshTimers();
+    });
 }
 
 void TaskbarRefreshes::refreshOnTaskbarShow()
 {
-    auto* cycle = tracking_.refreshCycle();
-    if (cycle) {
-        cycle->invalidateRefreshTimers(true);
-        cycle->refreshManagedWorkspaceTasks();
-    }
+    emit cycle_.invalidateRefreshTimers(true);
+    emit cycle_.refreshManagedWorkspaceTasks();
     const int confirm = confirmDelayMS();
     if (model_.taskbarShowPrimaryScan()) {
         showScan();
         if (confirm > 0)
             confirmLater(confirm, true);
-        else if (cycle)
-            cycle->rescheduleRefreshTimers();
+        else
+            emit cycle_.rescheduleRefreshTimers();
         return;
     }
-    if (cycle)
-        cycle->rescheduleRefreshTimers();
+    emit cycle_.rescheduleRefreshTimers();
     if (confirm == -1)
-        tracking_.desktopScanDidRefresh();
+        refreshes_.desktopScanDidRefresh();
     else if (confirm >= 1)
         confirmLater(confirm, false);
 }
@@ -101,7 +103,7 @@ void TaskbarRefreshes::runTaskbarShowScan()
         return;
     }
     if (confirm == -1)
-        tracking_.desktopScanDidRefresh();
+        refreshes_.desktopScanDidRefresh();
     else if (confirm >= 1)
         confirmLater(confirm, false);
 }
@@ -112,23 +114,21 @@ void TaskbarRefreshes::revealTaskbarFresh()
         model_.set(state::revealBlank, false);
         return;
     }
-    tracking_.windowScanner().showRefreshStalePIDs() = PidSet();
+    scanner_.showRefreshStalePIDs() = PidSet();
     refreshOnTaskbarShow();
-    const auto collected = tracking_.windowScanner().showRefreshStalePIDs().value_or(PidSet());
+    const auto collected = scanner_.showRefreshStalePIDs().value_or(PidSet());
     // The model runs the reveal hook with the replaced set.
     model_.set(state::revealStalePIDs, collected);
-    tracking_.windowScanner().showRefreshStalePIDs() = std::nullopt;
+    scanner_.showRefreshStalePIDs() = std::nullopt;
     model_.set(state::revealBlank, false);
 }
 
 void TaskbarRefreshes::reapplyHere()
 {
-    tracking_.refreshRunningApps({ .forceBadgeScan = true, .publish = true });
-    colors_.refreshLiveTabColors();
-    if (auto* cycle = tracking_.refreshCycle()) {
-        cycle->clearForcedUngroupedWindows();
-        cycle->saveCurrentWorkspaceTaskbarState();
-    }
+    refreshes_.refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    colors_.refreshLiveTabColors(groups_.automaticGroups());
+    emit cycle_.clearForcedUngroupedWindows();
+    emit cycle_.saveCurrentWorkspaceTaskbarState();
 }
 
 void TaskbarRefreshes::reapplyTaskbarState()
@@ -140,19 +140,15 @@ void TaskbarRefreshes::reapplyTaskbarState()
             desktop = workspace;
             break;
         }
-    auto* cycle = tracking_.refreshCycle();
-    if (!cycle || !current || current->isDesktopSpace || !desktop) {
+    if (!current || current->isDesktopSpace || !desktop) {
         reapplyHere();
         return;
     }
-    cycle->switchToManagedWorkspace(*desktop);
-    reapplyTimer_ = platform_.scheduler.singleShot(platform::seconds(0.2), [this, back = *current] {
-        auto* later = tracking_.refreshCycle();
-        if (later)
-            later->refreshManagedWorkspaceTasks();
+    emit cycle_.switchToManagedWorkspace(*desktop);
+    reapplyTimer_ = scheduler_.singleShot(platform::seconds(0.2), [this, back = *current] {
+        emit cycle_.refreshManagedWorkspaceTasks();
         reapplyHere();
-        if (later)
-            later->switchToManagedWorkspace(back);
+        emit cycle_.switchToManagedWorkspace(back);
     });
 }
 
@@ -160,10 +156,9 @@ void TaskbarRefreshes::tearDownModel()
 {
     confirmTimer_.cancel();
     reapplyTimer_.cancel();
-    if (auto* cycle = tracking_.refreshCycle())
-        cycle->stopModel();
-    tracking_.actionRefresh().cancelDelayedRefresh();
-    tracking_.applicationObservers().removeAllApplicationObservers();
+    emit cycle_.stopModel();
+    actionRefresh_.cancelDelayedRefresh();
+    observers_.removeAllApplicationObservers();
 }
 
 } // namespace deze::tracking

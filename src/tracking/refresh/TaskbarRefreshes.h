@@ -5,21 +5,27 @@
 namespace deze {
 class AppModel;
 }
-namespace deze::platform {
-struct Platform;
+namespace deze::appearance {
+class LiveTabColors;
 }
 
 namespace deze::tracking {
 
-class Tracking;
-class LiveTabColors;
+class Refreshing;
+class RefreshCycle;
+class WindowScanner;
+class ActionRefresh;
+class ApplicationObservers;
+class TaskGroups;
 
 // The moments that need the refresh timers out of the way or one immediate refresh: drags and
 // resizes of tabs, the taskbar being shown again, the re-application of the whole taskbar after
 // a setting changed the task list, and the teardown at quit.
 class TaskbarRefreshes {
 public:
-    TaskbarRefreshes(Tracking& tracking, LiveTabColors& colors);
+    TaskbarRefreshes(AppModel& model, platform::Scheduler& scheduler, Refreshing& refreshes,
+        RefreshCycle& cycle, WindowScanner& scanner, ActionRefresh& actionRefresh,
+        ApplicationObservers& observers, TaskGroups& groups, appearance::LiveTabColors& colors);
 
     void suspendRefreshForTaskbarDrag();
     void suspendRefreshForTaskResize();
@@ -37,10 +43,15 @@ private:
     void confirmLater(int delayMS, bool rescheduleAfter);
     void reapplyHere();
 
-    Tracking& tracking_;
     AppModel& model_;
-    platform::Platform& platform_;
-    LiveTabColors& colors_;
+    platform::Scheduler& scheduler_;
+    Refreshing& refreshes_;
+    RefreshCycle& cycle_;
+    WindowScanner& scanner_;
+    ActionRefresh& actionRefresh_;
+    ApplicationObservers& observers_;
+    TaskGroups& groups_;
+    appearance::LiveTabColors& colors_;
     platform::ScopedTimer confirmTimer_;
     platform::ScopedTimer reapplyTimer_;
 };

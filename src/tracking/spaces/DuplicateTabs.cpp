@@ -2,13 +2,11 @@
 
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "platform/Platform.h"
+#include "platform/Accessibility.h"
 #include "tracking/RefreshCycle.h"
-#include "tracking/Tracking.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/order/WorkspaceTaskItems.h"
-#include "tracking/refresh/RefreshStages.h"
 #include "tracking/spaces/SpaceWindows.h"
 
 namespace deze::tracking {
@@ -19,7 +17,7 @@ bool DuplicateTabs::isOnWindowNumbers(
     if (EntryId::kindOf(task.id) == EntryId::Kind::Workspace)
         return false;
     if (cheapFirst) {
-        const auto& known = tracking_.model().knownWindowIDByTaskID();
+        const auto& known = model_.knownWindowIDByTaskID();
         if (const auto it = known.constFind(task.id); it != known.cend())
             return windowNumbers.contains(*it);
         if (EntryId::kindOf(task.id) == EntryId::Kind::ListedWindow) {
@@ -30,19 +28,19 @@ bool DuplicateTabs::isOnWindowNumbers(
                 return windowNumbers.contains(number);
         }
     }
-    const auto windows = tracking_.accessibilityAccess().copyAXWindows(task.processIdentifier);
+    const auto windows = access_.copyAXWindows(task.processIdentifier);
     if (!windows || windows->isEmpty())
         return false;
-    const auto element = tracking_.accessibilityAccess().axWindowForItem(task, *windows);
+    const auto element = access_.axWindowForItem(task, *windows);
     if (!element)
         return false;
-    const auto number = tracking_.platform().accessibility.windowNumber(*element);
+    const auto number = ax_.windowNumber(*element);
     return number && *number != 0 && windowNumbers.contains(*number);
 }
 
 StringSet DuplicateTabs::taskIDsOnWindowNumbers(const TaskList& tasks, const QSet<quint32>& windowNumbers)
 {
-    const bool cheapFirst = tracking_.model().expertRemoveDuplicateTabWhenWSDiscovered();
+    const bool cheapFirst = model_.expertRemoveDuplicateTabWhenWSDiscovered();
     StringSet ids;
     for (const auto& task : tasks)
         if (isOnWindowNumbers(task, windowNumbers, cheapFirst))
@@ -52,7 +50,7 @@ StringSet DuplicateTabs::taskIDsOnWindowNumbers(const TaskList& tasks, const QSe
 
 void DuplicateTabs::removeDuplicateTabsForDiscoveredWorkspaces(const StringSet& workspaceIDs)
 {
-    auto& model = tracking_.model();
+    auto& model = model_;
     if (!model.expertRemoveDuplicateTabWhenWSDiscovered())
         return;
     WorkspaceList selected;
@@ -65,7 +63,7 @@ void DuplicateTabs::removeDuplicateTabsForDiscoveredWorkspaces(const StringSet& 
 
 void DuplicateTabs::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
 {
-    auto& model = tracking_.model();
+    auto& model = model_;
     if (model.workspaceTaskbarBehavior() != QStringLiteral("desktop") || workspaces.isEmpty())
         return;
     QSet<quint32> windows;
@@ -86,7 +84,7 @@ void DuplicateTabs::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
         return list;
     };
     model.set(state::runningApps, without(model.runningApps()));
-    tracking_.refreshStages().refreshTabTimestamps();
+    workspaceItems_.refreshTabTimestamps();
     if (scanned)
         model.set(state::scannedRunningApps, without(*scanned));
     auto order = model.taskOrder();
@@ -102,8 +100,7 @@ void DuplicateTabs::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
     customGroups_.pruneEmptyCustomGroups();
     model.persist(SettingId::taskOrder);
     customGroups_.saveCustomGroups();
-    if (auto* cycle = tracking_.refreshCycle())
-        cycle->saveCurrentWorkspaceTaskbarState();
+    emit cycle_.saveCurrentWorkspaceTaskbarState();
 }
 
 } // namespace deze::tracking

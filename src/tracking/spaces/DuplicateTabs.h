@@ -4,9 +4,18 @@
 
 #include <QSet>
 
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+class Accessibility;
+}
+
 namespace deze::tracking {
 
-class Tracking;
+class RefreshCycle;
+class AccessibilityAccess;
+class WorkspaceTaskItems;
 class SpaceWindows;
 class CustomGroups;
 
@@ -14,8 +23,16 @@ class CustomGroups;
 // stay on the taskbar as ordinary tasks as well. Removes them and every trace they left.
 class DuplicateTabs {
 public:
-    DuplicateTabs(Tracking& tracking, SpaceWindows& spaces, CustomGroups& customGroups)
-        : tracking_(tracking), spaces_(spaces), customGroups_(customGroups)
+    DuplicateTabs(AppModel& model, platform::Accessibility& ax, RefreshCycle& cycle,
+        AccessibilityAccess& access, WorkspaceTaskItems& workspaceItems, SpaceWindows& spaces,
+        CustomGroups& customGroups)
+        : model_(model),
+          ax_(ax),
+          cycle_(cycle),
+          access_(access),
+          workspaceItems_(workspaceItems),
+          spaces_(spaces),
+          customGroups_(customGroups)
     { }
 
     void reconcileWorkspaceTaskState(const WorkspaceList& workspaces);
@@ -25,7 +42,11 @@ public:
 private:
     bool isOnWindowNumbers(const RunningAppItem& task, const QSet<quint32>& windowNumbers, bool cheapFirst);
 
-    Tracking& tracking_;
+    AppModel& model_;
+    platform::Accessibility& ax_;
+    RefreshCycle& cycle_;
+    AccessibilityAccess& access_;
+    WorkspaceTaskItems& workspaceItems_;
     SpaceWindows& spaces_;
     CustomGroups& customGroups_;
 };

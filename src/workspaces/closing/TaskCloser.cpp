@@ -8,7 +8,7 @@
 #include "shell/Alerts.h"
 #include "tracking/Tracking.h"
 #include "tracking/grouping/CustomGroups.h"
-#include "tracking/refresh/RefreshStages.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 #include "workspaces/WindowOperations.h"
 #include "workspaces/closing/CloseGuard.h"
 
@@ -74,7 +74,7 @@ void TaskCloser::forgetClosedTasks(const StringSet& ids, bool keepInRow, bool sc
     };
     if (!keepInRow) {
         model.modify(state::runningApps, drop);
-        tracking_.refreshStages().refreshTabTimestamps();
+        tracking_.workspaceTaskItems().refreshTabTimestamps();
         if (model.scannedRunningApps())
             model.modify(state::scannedRunningApps, [&](OptionalTaskList& list) { drop(*list); });
         auto order = model.taskOrder();

@@ -13,7 +13,7 @@
 #include "tracking/actions/Permissions.h"
 #include "tracking/grouping/CustomGroups.h"
 #include "tracking/order/DraggedEntries.h"
-#include "tracking/refresh/RefreshStages.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/list/WorkspaceTaskList.h"
@@ -96,7 +96,7 @@ void ModelStartup::startModelObservers()
     timers_.rescheduleRefreshTimers();
 
     model_.set(state::runningApps, TaskList());
-    tracking_.refreshStages().refreshTabTimestamps();
+    tracking_.workspaceTaskItems().refreshTabTimestamps();
     model_.set(state::scannedRunningApps, std::nullopt);
     model_.set(state::initialWindowListReady, false);
 
@@ -222,7 +222,7 @@ void ModelStartup::runStartupRefresh()
     model_.set(state::accessibilityTrusted, platform_.accessibility.isProcessTrusted());
     if (!model_.accessibilityTrusted()) {
         model_.set(state::runningApps, TaskList());
-        tracking_.refreshStages().refreshTabTimestamps();
+        tracking_.workspaceTaskItems().refreshTabTimestamps();
         startupRefreshTask_ = deferred_.after(2.0, [this] { runStartupRefresh(); });
         return;
     }
@@ -266,7 +266,7 @@ void ModelStartup::removeTasksOfProcess(qint32 pid)
         return list;
     };
     model_.set(state::runningApps, without(model_.runningApps()));
-    tracking_.refreshStages().refreshTabTimestamps();
+    tracking_.workspaceTaskItems().refreshTabTimestamps();
     if (model_.scannedRunningApps())
         model_.set(state::scannedRunningApps, without(*model_.scannedRunningApps()));
     auto order = model_.taskOrder();
@@ -305,7 +305,7 @@ void ModelStartup::restoreLastGoodDesktopTasks()
         return;
     const auto good = model_.lastGoodDesktopRunningApps();
     model_.set(state::runningApps, good);
-    tracking_.refreshStages().refreshTabTimestamps();
+    tracking_.workspaceTaskItems().refreshTabTimestamps();
     model_.set(state::scannedRunningApps, good);
     switcher_.abandonDesktopScanCycle();
 }

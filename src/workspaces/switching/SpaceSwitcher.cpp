@@ -11,7 +11,7 @@
 #include "platform/Workspace.h"
 #include "tracking/Tracking.h"
 #include "tracking/actions/Permissions.h"
-#include "tracking/refresh/RefreshStages.h"
+#include "tracking/order/WorkspaceTaskItems.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/list/WorkspaceTaskList.h"
@@ -286,19 +286,12 @@ void SpaceSwitcher::finishSnapshotSwitch(const ManagedWorkspaceTask& target)
 
 void SpaceSwitcher::desktopScanDidRefresh()
 {
-    if (model_.taskbarDragInProgress())
-        return;
-    if (model_.workspaceTaskbarBehavior() == QStringLiteral("desktop")) {
-        if (const auto current = tracking::currentManagedWorkspace(model_); current && !current->isDesktopSpace)
-            return;
-    }
-    if (!model_.scannedRunningApps())
-        return;
-    const auto scanned = *model_.scannedRunningApps();
-    if (!(model_.expertSkipUnchangedRefreshes() && model_.runningApps() == scanned)) {
-        model_.set(state::runningApps, scanned);
-        tracking_.refreshStages().refreshTabTimestamps();
-    }
+    // Tracking's publishing pass: it tells desktopScanPublished when it got as far as the list.
+    tracking_.desktopScanDidRefresh();
+}
+
+void SpaceSwitcher::desktopScanPublished()
+{
     if (model_.expertAttemptCompleteScansWhenSwitchingToWS() && scanCycleInProgress_)
         finishDesktopScanCycle();
 }

@@ -31,7 +31,10 @@ public:
 
     void switchToManagedWorkspace(const ManagedWorkspaceTask& target) { switchTo(target, true); }
     void switchToWorkspace(const ManagedWorkspaceTask& target);
+    // The publishing pass of the taskbar-refresh tick.
     void desktopScanDidRefresh();
+    // Its list is published (or was already): a desktop scan cycle under way ends.
+    void desktopScanPublished();
     void completePendingWorkspaceSwitch();
 
     // The desktop scan cycle: a refresh started on the desktop, open until its list is published

@@ -4,6 +4,7 @@
 #include "platform/Workspace.h"
 #include "shell/Alerts.h"
 #include "tracking/Tracking.h"
+#include "tracking/actions/TaskActivation.h"
 #include "workspaces/spaces/SpaceWindows.h"
 
 namespace deze::workspaces {
@@ -35,24 +36,11 @@ std::optional<platform::AXElement> WorkspaceWindowActions::activateWindowOnWorks
                 if (!text || text->trimmed().isEmpty())
                     continue;
             }
-            const auto minimized = ax.copyAttributeValue(window, platform::ax::Minimized);
-            if (const auto* isMinimized = platform::axAs<bool>(minimized); isMinimized && *isMinimized)
-                ax.setAttributeValue(window, platform::ax::Minimized, false);
-            workspace_.unhide(app.pid);
-            workspace_.activate(app.pid, platform::ActivationOption::None);
-            raiseAXWindow(window, app.pid);
+            tracking_.taskActivation().raiseWindow(window, app.pid);
             return window;
         }
     }
     return std::nullopt;
-}
-
-void WorkspaceWindowActions::raiseAXWindow(const platform::AXElement& window, qint32 pid)
-{
-    auto& ax = accessibility_;
-    ax.performAction(window, platform::ax::RaiseAction);
-    if (!model_.disableFrontmostAttribute())
-        ax.setAttributeValue(ax.applicationElement(pid), platform::ax::Frontmost, true);
 }
 
 void WorkspaceWindowActions::confirmQuitWorkspaceApplications(const ManagedWorkspaceTask& workspace)

@@ -44,8 +44,6 @@ public:
     void quitWorkspaceApplications(const ManagedWorkspaceTask& workspace);
 
 private:
-    void raiseAXWindow(const platform::AXElement& window, qint32 pid);
-
     const AppModel& model_;
     platform::Accessibility& accessibility_;
     platform::Workspace& workspace_;

@@ -1,6 +1,7 @@
 #include "taskbar/groups/TabBackground.h"
 #include "model/AppModel.h"
 #include "support/SimModelFixture.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
 
@@ -124,7 +125,8 @@ TEST(GroupIconPainting, DefaultGlyphTakesTheGroupsHueAndOtherSymbolsTheInk)
         QImage image(44, 44, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        paintGroupIcon(painter, QRectF(0, 0, 44, 44), group, { .ink = Qt::white, .hue = hue });
+        TaskIconPainter icons;
+        paintGroupIcon(painter, icons, QRectF(0, 0, 44, 44), group, { .ink = Qt::white, .hue = hue });
         return image;
     };
     RunningAppGroup custom { .id = u"custom:a"_s, .isCustom = true, .customIconGlyph = defaultCustomGroupGlyph };

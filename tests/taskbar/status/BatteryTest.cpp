@@ -1,4 +1,4 @@
-#include "../RecordingTaskCommands.h"
+#include "StatusBarFixture.h"
 #include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
@@ -196,27 +196,9 @@ TEST_F(BatteryPopupStateTest, ClosingAnyWayReleasesThePinAndTheFirstHoverCheckDe
     EXPECT_FALSE(popup.hovering());
 }
 
-// The bar with the media controls in it and a battery at 45 % on mains.
-class BatteryBar : public test::SimFixture {
+// The bar's battery control.
+class BatteryBar : public StatusBarFixture {
 protected:
-    test::CountedRequests requests;
-    AppModel model { platform() };
-    test::RecordingTaskCommands commands;
-    std::unique_ptr<StatusServices> services;
-    std::unique_ptr<TaskbarView> view;
-
-    void make()
-    {
-        model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
-        services = std::make_unique<StatusServices>(model, platform(), [] {});
-        TaskbarView::RowServices rows;
-        rows.commands = &commands;
-        rows.status = services.get();
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, rows);
-        view->resize(1440, 39);
-        view->show();
-        advance(0.1);
-    }
     BatteryIndicatorView* battery() const { return view->findChild<BatteryIndicatorView*>(); }
     void hover()
     {

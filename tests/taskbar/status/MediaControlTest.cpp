@@ -1,4 +1,4 @@
-#include "../RecordingTaskCommands.h"
+#include "StatusBarFixture.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
 #include "support/CountedRequests.h"
@@ -301,27 +301,9 @@ TEST_F(OutputVolumeTest, TheMediaSettingsCloseAShownWindowAndOpenItOnTheNextTurn
     EXPECT_EQ(model.mediaSettingsHighlightRequestID(), 1);
 }
 
-// The bar with the media controls in the status area.
-class MediaBar : public test::SimFixture {
+// The bar's brightness and volume controls.
+class MediaBar : public StatusBarFixture {
 protected:
-    test::CountedRequests requests;
-    AppModel model { platform() };
-    test::RecordingTaskCommands commands;
-    std::unique_ptr<StatusServices> services;
-    std::unique_ptr<TaskbarView> view;
-
-    void make()
-    {
-        model.set(setting::mediaSliderDisplay, u"Taskbar"_s);
-        services = std::make_unique<StatusServices>(model, platform(), [] {});
-        TaskbarView::RowServices rows;
-        rows.commands = &commands;
-        rows.status = services.get();
-        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, rows);
-        view->resize(1440, 39);
-        view->show();
-        advance(0.1);
-    }
     MediaControlView* control(const QString& name) const { return view->findChild<MediaControlView*>(name); }
     static bool wheel(QWidget* target, QPoint angle)
     {

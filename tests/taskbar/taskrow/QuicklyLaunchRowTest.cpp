@@ -1,5 +1,7 @@
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
+#include "launchers/QuicklyLaunchRow.h"
+#include "support/CountedRequests.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
@@ -151,34 +153,48 @@ QuicklyLaunchItem item(const QString& id, QuicklyLaunchItem::Kind kind = Quickly
     return i;
 }
 
+// The launchers as the row reaches them: its items, every request noted in `calls`.
+class RecordingLaunchers final : public launchers::QuicklyLaunchRow {
+public:
+    QList<QuicklyLaunchItem> rowItems() override { return items; }
+    std::optional<QuicklyLaunchItem> rowItem(const QString& id) override
+    {
+        for (const auto& i : items)
+            if (i.id == id)
+                return i;
+        return std::nullopt;
+    }
+    void runItem(const QuicklyLaunchItem& i) override { calls << u"run "_s + i.id; }
+    void placeItems(const QStringList& ids, const QString& target, bool after) override
+    {
+        calls << u"place %1 %2 %3"_s.arg(ids.join(u','), target, after ? u"after"_s : u"before"_s);
+    }
+    void moveItemOneStep(const QString& id, int offset) override
+    {
+        calls << u"step %1 %2"_s.arg(id).arg(offset);
+    }
+    void moveItemToEdge(const QString& id, bool first) override
+    {
+        calls << u"edge "_s + id + (first ? u" first"_s : u" last"_s);
+    }
+    void addDroppedPath(const QString& path) override { calls << u"add "_s + path; }
+    void showDesktop() override { calls << u"desktop"_s; }
+    QImage customBadgeImage() override { return {}; }
+
+    QList<QuicklyLaunchItem> items;
+    QStringList calls;
+};
+
 class QuicklyLaunchRow : public test::TaskbarFixture {
 protected:
     QuicklyLaunchRow()
     {
-        services.items = [this] { return items; };
-        services.item = [this](const QString& id) -> std::optional<QuicklyLaunchItem> {
-            for (const auto& i : items)
-                if (i.id == id)
-                    return i;
-            return std::nullopt;
-        };
-        services.run = [this](const QuicklyLaunchItem& i) { calls << u"run "_s + i.id; };
-        services.place = [this](const QStringList& ids, const QString& target, bool after) {
-            calls << u"place %1 %2 %3"_s.arg(ids.join(u','), target, after ? u"after"_s : u"before"_s);
-        };
-        services.addCustomPath = [this](const QString& path) { calls << u"add "_s + path; };
-        services.hasStartFavorite = [](const QString& id) { return id.startsWith(u"fav"_s); };
-        services.moveFavoriteToQuicklyLaunch
-            = [this](const QString& id, const std::optional<QString>& target, bool after) {
-                  calls << u"favorite %1 %2 %3"_s.arg(
-                      id, target.value_or(u"end"_s), after ? u"after"_s : u"before"_s);
-              };
-        services.showDesktop = [this] { calls << u"desktop"_s; };
+        items = { item(u"a"_s), item(u"b"_s), item(u"desktop"_s, QuicklyLaunchItem::Kind::desktop) };
     }
 
     std::unique_ptr<QuicklyLaunchView> makeRow(taskbar::TaskbarPalette ink = {})
     {
-        return std::make_unique<QuicklyLaunchView>(model(), platform().scheduler, services, ink);
+        return std::make_unique<QuicklyLaunchView>(model(), platform().scheduler, launchers, requests, ink);
     }
 
     // The row on a bar along the screen's bottom, its items handed to the magnifier.
@@ -239,10 +255,10 @@ protected:
         return m;
     }
 
-    QList<QuicklyLaunchItem> items { item(u"a"_s), item(u"b"_s),
-        item(u"desktop"_s, QuicklyLaunchItem::Kind::desktop) };
-    QuicklyLaunchRowServices services;
-    QStringList calls;
+    RecordingLaunchers launchers;
+    test::CountedRequests requests;
+    QList<QuicklyLaunchItem>& items = launchers.items;
+    QStringList& calls = launchers.calls;
 };
 
 TEST_F(QuicklyLaunchRow, ShowsOneButtonPerItemAndTheHintWhileEmpty)
@@ -523,7 +539,6 @@ TEST_F(QuicklyLaunchRow, DropsOnAnItemPlaceMoveFavoritesAndAddFiles)
         { [] { return text(u"a"_s); }, u"a"_s, 5, { u"place a b before"_s } },
         // Dropped on itself: the order stays.
         { [] { return text(u"b"_s); }, u"b"_s, 5, {} },
-        { [] { return text(u"fav-1"_s); }, std::nullopt, 15, { u"favorite fav-1 b after"_s } },
         // Text naming nothing changes nothing.
         { [] { return text(u"nothing"_s); }, std::nullopt, 15, {} },
         // Files land where the launchers append them; the target plays no part.
@@ -544,11 +559,12 @@ TEST_F(QuicklyLaunchRow, DropsOnAnItemPlaceMoveFavoritesAndAddFiles)
         EXPECT_FALSE(row->dropCue());
         EXPECT_FALSE(row->draggedItemID());
     }
-    // On the row beside the items, a favorite goes to the end.
+    // On the row beside the items, files are added and text is taken without a change.
     calls.clear();
     auto row = makeRow();
-    EXPECT_TRUE(row->dropOnRow(*text(u"fav-2"_s)));
-    EXPECT_EQ(calls, QStringList { u"favorite fav-2 end after"_s });
+    EXPECT_TRUE(row->dropOnRow(*files({ u"/opt/z.desktop"_s })));
+    EXPECT_TRUE(row->dropOnRow(*text(u"a"_s)));
+    EXPECT_EQ(calls, QStringList { u"add /opt/z.desktop"_s });
 }
 
 TEST_F(QuicklyLaunchRow, AFileHeldOverShowDesktopShowsItOnlyWhileItStillApplies)
@@ -597,10 +613,6 @@ TEST_F(QuicklyLaunchRow, AFileHeldOverAnItemOpensItOnlyWithTheSettingAndUntilItL
 
 TEST_F(QuicklyLaunchRow, TheMenuOffersWhatExistsAndMovesByTheLayoutDirection)
 {
-    QStringList moved;
-    services.moveOneStep = [&](const QString& id, int offset) { moved << u"%1 %2"_s.arg(id).arg(offset); };
-    services.moveToEdge
-        = [&](const QString& id, bool first) { moved << id + (first ? u" first"_s : u" last"_s); };
     auto row = makeRow();
     QMenu menu;
     row->itemButtons().front()->fillMenu(menu);
@@ -608,8 +620,8 @@ TEST_F(QuicklyLaunchRow, TheMenuOffersWhatExistsAndMovesByTheLayoutDirection)
         (QStringList { u"a"_s, u"—"_s, u"Change Icon…"_s, u"Remove a"_s, u"Copy to Favorites"_s, u"—"_s,
             u"Move"_s, u"—"_s, u"Edit List"_s }));
     // Their owners are not there: shown disabled.
-    EXPECT_FALSE(test::shownAction(menu, u"Change Icon…"_s)->isEnabled());
-    EXPECT_FALSE(test::shownAction(menu, u"Remove a"_s)->isEnabled());
+    for (const QString& title : { u"Change Icon…"_s, u"Remove a"_s, u"Copy to Favorites"_s, u"Edit List"_s })
+        EXPECT_FALSE(test::shownAction(menu, title)->isEnabled()) << title.toStdString();
     QMenu* move = nullptr;
     for (QAction* a : menu.actions())
         if (a->menu())
@@ -619,7 +631,7 @@ TEST_F(QuicklyLaunchRow, TheMenuOffersWhatExistsAndMovesByTheLayoutDirection)
     EXPECT_FALSE(test::shownAction(*move, u"First"_s)->isEnabled());
     test::shownAction(*move, u"Right"_s)->trigger();
     test::shownAction(*move, u"Last"_s)->trigger();
-    EXPECT_EQ(moved, (QStringList { u"a 1"_s, u"a last"_s }));
+    EXPECT_EQ(calls, (QStringList { u"step a 1"_s, u"edge a last"_s }));
 
     row->setLayoutDirection(Qt::RightToLeft);
     QMenu rtl;
@@ -629,15 +641,13 @@ TEST_F(QuicklyLaunchRow, TheMenuOffersWhatExistsAndMovesByTheLayoutDirection)
             move = a->menu();
     EXPECT_TRUE(test::shownAction(*move, u"Left"_s)->isEnabled());
     EXPECT_FALSE(test::shownAction(*move, u"Right"_s)->isEnabled());
-    moved.clear();
+    calls.clear();
     test::shownAction(*move, u"Left"_s)->trigger();
-    EXPECT_EQ(moved, QStringList { u"a 1"_s });
+    EXPECT_EQ(calls, QStringList { u"step a 1"_s });
 }
 
 TEST_F(QuicklyLaunchRow, AFolderClickTogglesItsPopUpAndTheSwitcherOpensItself)
 {
-    bool pivo = false;
-    services.openPivo = [&] { pivo = true; };
     auto row = makeRow();
     const QuicklyLaunchItem f = item(u"folder:1"_s, QuicklyLaunchItem::Kind::folder);
     const QuicklyLaunchItem g = item(u"folder:2"_s, QuicklyLaunchItem::Kind::folder);
@@ -648,7 +658,7 @@ TEST_F(QuicklyLaunchRow, AFolderClickTogglesItsPopUpAndTheSwitcherOpensItself)
     row->runItem(g);
     EXPECT_FALSE(row->openFolderID());
     row->runItem(item(u"piVo"_s, QuicklyLaunchItem::Kind::piVo));
-    EXPECT_TRUE(pivo);
+    EXPECT_EQ(requests.switcherOpened, 1);
     EXPECT_TRUE(calls.isEmpty());
 }
 

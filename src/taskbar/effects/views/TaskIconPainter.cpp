@@ -4,7 +4,6 @@
 #include "model/AppModel.h"
 #include "taskbar/effects/WorkspaceAwareTaskIcon.h"
 
-#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,21 +11,30 @@ namespace deze {
 
 namespace {
 
-// Icons change rarely and are drawn often: keep their scaled copies (main thread only).
-QImage prescaled(const QImage& icon, QSize pixels)
+void tilted(QPainter& painter, const QRectF& square, double degrees)
 {
-    static QCache<QString, QImage> cache(400);
+    if (degrees == 0.0)
+        return;
+    painter.translate(square.center());
+    painter.rotate(degrees);
+    painter.translate(-square.center());
+}
+
+} // namespace
+
+QImage TaskIconPainter::prescaled(const QImage& icon, QSize pixels)
+{
     const QString key = QString::number(icon.cacheKey()) + u':' + QString::number(pixels.width()) + u'x'
         + QString::number(pixels.height());
-    if (const QImage* hit = cache.object(key))
+    if (const QImage* hit = scaled_.object(key))
         return *hit;
     auto* scaled = new QImage(icon.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     const QImage result = *scaled;
-    cache.insert(key, scaled);
+    scaled_.insert(key, scaled);
     return result;
 }
 
-void drawFitted(QPainter& painter, const QRectF& square, const QImage& icon)
+void TaskIconPainter::drawFitted(QPainter& painter, const QRectF& square, const QImage& icon)
 {
     if (icon.isNull())
         return;
@@ -41,18 +49,7 @@ void drawFitted(QPainter& painter, const QRectF& square, const QImage& icon)
         painter.drawImage(target, icon);
 }
 
-void tilted(QPainter& painter, const QRectF& square, double degrees)
-{
-    if (degrees == 0.0)
-        return;
-    painter.translate(square.center());
-    painter.rotate(degrees);
-    painter.translate(-square.center());
-}
-
-} // namespace
-
-void paintWorkspaceAwareTaskIcon(QPainter& painter, const QRectF& square, const QImage& icon,
+void TaskIconPainter::paintWorkspaceAwareTaskIcon(QPainter& painter, const QRectF& square, const QImage& icon,
     bool isWorkspace, double iconOpacity, const QColor& inkColor, double tiltDegrees)
 {
     painter.save();
@@ -75,7 +72,7 @@ void paintWorkspaceAwareTaskIcon(QPainter& painter, const QRectF& square, const 
     painter.restore();
 }
 
-void paintOriginalIcon(
+void TaskIconPainter::paintOriginalIcon(
     QPainter& painter, const QRectF& square, const QImage& icon, double opacity, double tiltDegrees)
 {
     painter.save();

@@ -8,8 +8,8 @@
 
 namespace deze {
 
-void paintGroupIcon(
-    QPainter& painter, const QRectF& square, const RunningAppGroup& group, const GroupIconLook& look)
+void paintGroupIcon(QPainter& painter, TaskIconPainter& icons, const QRectF& square,
+    const RunningAppGroup& group, const GroupIconLook& look)
 {
     using Kind = GroupIconChoice::Kind;
     const GroupIconChoice choice = groupIconChoice(group, look.themeImage && !look.themeImage->isNull());
@@ -17,11 +17,11 @@ void paintGroupIcon(
     switch (choice.kind) {
     case Kind::AllWindowsIcon:
     case Kind::ApplicationIcon:
-        paintWorkspaceAwareTaskIcon(
+        icons.paintWorkspaceAwareTaskIcon(
             painter, square, group.icon, choice.workspace, look.iconOpacity, look.ink, look.tiltDegrees);
         return;
     case Kind::ThemeImage:
-        paintOriginalIcon(painter, square, *look.themeImage, look.iconOpacity, look.tiltDegrees);
+        icons.paintOriginalIcon(painter, square, *look.themeImage, look.iconOpacity, look.tiltDegrees);
         return;
     case Kind::Symbol: {
         painter.save();

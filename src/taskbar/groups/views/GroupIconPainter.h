@@ -12,6 +12,8 @@ class QPainter;
 
 namespace deze {
 
+class TaskIconPainter;
+
 // What the group icon is drawn with besides the group.
 struct GroupIconLook {
     QColor ink = Qt::white; // the taskbar palette's colour
@@ -24,8 +26,8 @@ struct GroupIconLook {
 };
 
 // The icon of a group in a square of `square`'s width: its application icon, the All Windows
-// icon, the theme's custom-group picture, or its symbol or character.
-void paintGroupIcon(
-    QPainter& painter, const QRectF& square, const RunningAppGroup& group, const GroupIconLook& look);
+// icon, the theme's custom-group picture, or its symbol or character; the pictures by `icons`.
+void paintGroupIcon(QPainter& painter, TaskIconPainter& icons, const QRectF& square,
+    const RunningAppGroup& group, const GroupIconLook& look);
 
 } // namespace deze

@@ -240,8 +240,9 @@ void GroupPopupWindowRow::paintEvent(QPaintEvent*)
         paintHoverHighlight(painter, box, model, ink_);
 
     const QRectF iconBox(inset, (height() - iconSide) / 2.0, iconSide, iconSide);
-    paintWorkspaceAwareTaskIcon(painter, iconBox, config_.item.icon, f.workspace, model.iconElementOpacity(),
-        ink_.color(), iconTiltRotation(model, f.tiltArea, layoutDirection() == Qt::RightToLeft));
+    icons_.paintWorkspaceAwareTaskIcon(painter, iconBox, config_.item.icon, f.workspace,
+        model.iconElementOpacity(), ink_.color(),
+        iconTiltRotation(model, f.tiltArea, layoutDirection() == Qt::RightToLeft));
 
     double x = iconBox.right() + gap;
     if (f.timeText) {

@@ -2,6 +2,7 @@
 
 #include "model/TaskRecords.h"
 #include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupPopupRowRules.h"
 
 #include <QWidget>
@@ -87,6 +88,7 @@ private:
     Services services_;
     Config config_;
     TaskbarPalette ink_;
+    TaskIconPainter icons_;
     CloseGlyph* closeGlyph_ = nullptr;
     GroupPopupCheckbox* checkbox_ = nullptr;
     bool hovered_ = false;

@@ -1,6 +1,7 @@
 #include "taskbar/groups/views/GroupTabMenu.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "shell/Alerts.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/groups/ChangeGroupIcon.h"
@@ -219,7 +220,7 @@ void fillGroupTabMenu(QMenu& menu, const GroupTabMenuContext& c)
     if (isAllWindowsGroup(c.group))
         return;
     const std::optional<RunningAppItem> lone = loneWindowItem(c.model, c.group);
-    if (lone && lone->id.startsWith(u"workspace:"_s))
+    if (lone && EntryId::kindOf(lone->id) == EntryId::Kind::Workspace)
         fillWorkspaceVariant(menu, c, *lone);
     else
         fillGroupVariant(menu, c, lone);

@@ -9,6 +9,7 @@
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupIcon.h"
 #include "taskbar/groups/GroupPopupBackground.h"
 #include "taskbar/groups/GroupWindowListRules.h"
@@ -133,7 +134,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF icon = iconFrame();
-        paintGroupIcon(painter, icon, group_, look_);
+        paintGroupIcon(painter, icons_, icon, group_, look_);
         if (chevron_) {
             const double side = appearance::Glyphs::glyphSide(7);
             const QPointF topTrailing = icon.topRight() + QPointF(G::iconChevronOffset, -G::iconChevronOffset);
@@ -147,6 +148,7 @@ private:
     GroupIconLook look_;
     std::optional<QString> chevron_;
     QColor chevronInk_;
+    TaskIconPainter icons_;
 };
 
 // The group's name, cut with an ellipsis where the header runs out of room.

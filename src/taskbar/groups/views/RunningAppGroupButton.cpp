@@ -22,7 +22,7 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "tracking/actions/AttentionIndicators.h"
-#include "tracking/order/LiveTabColors.h"
+#include "appearance/LiveTabColors.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QContextMenuEvent>
@@ -454,9 +454,9 @@ void RunningAppGroupButton::paintStackGlyph(QPainter& painter, const QRectF& fra
         const QRectF small(frame.center() - QPointF(4, 4), QSizeF(8, 8));
         painter.save();
         painter.setOpacity(painter.opacity() * 0.55);
-        paintGroupIcon(painter, small.translated(-1, -1), config_.group, look);
+        paintGroupIcon(painter, icons_, small.translated(-1, -1), config_.group, look);
         painter.restore();
-        paintGroupIcon(painter, small.translated(1, 1), config_.group, look);
+        paintGroupIcon(painter, icons_, small.translated(1, 1), config_.group, look);
         return;
     }
     }
@@ -497,7 +497,7 @@ void RunningAppGroupButton::paintIconRow(QPainter& painter, const GroupFace& fac
         painter.rotate(degrees);
         painter.translate(-iconBox.center());
     }
-    paintGroupIcon(painter, iconBox, config_.group, iconLook());
+    paintGroupIcon(painter, icons_, iconBox, config_.group, iconLook());
     if (face.showsStackGlyph)
         paintStackGlyph(painter, QRectF(rtl ? iconBox.left() : iconBox.right() - 10, iconBox.bottom() - 10, 10, 10));
     painter.restore();

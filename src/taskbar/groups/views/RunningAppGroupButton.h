@@ -2,6 +2,7 @@
 
 #include "model/TaskRecords.h"
 #include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/views/GroupIconPainter.h"
 #include "taskbar/groups/views/GroupTabMenu.h"
@@ -187,6 +188,7 @@ private:
         double lineHeight = 0;
     };
     mutable TitleLayout titleLayout_;
+    mutable TaskIconPainter icons_;
 
     bool showWindowList_ = false;
     QList<RunningAppItem> snapshot_;

@@ -231,7 +231,8 @@ void WorkspacePopupRow::paintEvent(QPaintEvent*)
     }
 
     const QRectF iconBox(label.left(), (height() - iconSide) / 2.0, iconSide, iconSide);
-    paintWorkspaceAwareTaskIcon(p, iconBox, icon_, face_.applicationIcon, model.iconElementOpacity(), ink_.color(),
+    icons_.paintWorkspaceAwareTaskIcon(p, iconBox, icon_, face_.applicationIcon, model.iconElementOpacity(),
+        ink_.color(),
         iconTiltRotation(model, TiltIconsArea::workspaces, layoutDirection() == Qt::RightToLeft));
     if (face_.badge) {
         const auto layout = notificationBadgeLayout(face_.badgeStyle, 10, false, true, false,

@@ -2,6 +2,7 @@
 
 #include "model/TaskRecords.h"
 #include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/groups/WorkspaceRowRules.h"
 #include "taskbar/status/views/StatusPaintNote.h"
 
@@ -77,6 +78,7 @@ private:
     std::function<void()> dismiss_;
     QString title_;
     QImage icon_;
+    TaskIconPainter icons_;
     WorkspaceRowFace face_;
     QAbstractButton* chevron_ = nullptr;
     QAbstractButton* label_ = nullptr;

@@ -1,5 +1,7 @@
 #include "taskbar/taskrow/views/GroupTabDragAndDrop.h"
 
+#include "model/EntryId.h"
+
 #include "taskbar/groups/GroupTabRules.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/taskrow/views/ExternalHoverOnlyDropTarget.h"
@@ -111,7 +113,7 @@ void GroupTabDragAndDrop::startDrag()
     QSet<QString> windows;
     for (const RunningAppItem& w : group.windows)
         windows.insert(w.id);
-    const QString key = u"group::"_s + group.id;
+    const QString key = EntryId::groupDragKey(group.id);
     row_.beginDrag(key, windows);
     auto* mime = new QMimeData;
     mime->setText(key);

@@ -2,7 +2,9 @@
 
 #include "appearance/CustomIcons.h"
 #include "appearance/Glyphs.h"
+#include "launchers/QuicklyLaunchRow.h"
 #include "model/AppModel.h"
+#include "shell/Requests.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/effects/TaskbarRoutines.h"
 #include "taskbar/effects/NotificationBadge.h"
@@ -27,7 +29,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -66,7 +67,7 @@ QuicklyLaunchItemButton::QuicklyLaunchItemButton(
     setAcceptDrops(true);
     setMouseTracking(true);
     bitmap_.setImage(item_.icon);
-    template_.setImage(item_.icon);
+    template_.setImage(item_.icon, row_.templateImages());
     connect(this, &QAbstractButton::clicked, this, [this] { row_.runItem(item_); });
 }
 
@@ -158,7 +159,7 @@ void QuicklyLaunchItemButton::paintBadge(QPainter& p, const QRectF& icon)
         return;
     const AppModel& model = row_.model();
     const QString style = model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle());
-    const QImage custom = row_.services().customBadgeImage ? row_.services().customBadgeImage() : QImage();
+    const QImage custom = row_.launchers().customBadgeImage();
     const auto layout = notificationBadgeLayout(
         style, 10, false, false, false, !custom.isNull(), model.notificationBadgeImageOpacity());
     if (layout.drawsNothing())
@@ -313,17 +314,11 @@ void QuicklyLaunchItemButton::startDrag()
 
 void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
 {
-    const QuicklyLaunchRowServices& s = row_.services();
-    const auto add
-        = [&](const QString& title, const QString& symbol, bool enabled, std::function<void()> run) {
-              QAction* a = menu.addAction(menuGlyphIcon(menu, symbol), menuTitle(title));
-              a->setEnabled(enabled);
-              QObject::connect(a, &QAction::triggered, &menu, [run = std::move(run)] {
-                  if (run)
-                      run();
-              });
-              return a;
-          };
+    launchers::QuicklyLaunchRow& launchers = row_.launchers();
+    // The entries whose owners are not there yet.
+    const auto unavailable = [&](const QString& title, const QString& symbol) {
+        menu.addAction(menuGlyphIcon(menu, symbol), menuTitle(title))->setEnabled(false);
+    };
     const QuicklyLaunchItem item = item_;
     QPointer<QuicklyLaunchView> row = &row_;
     QAction* first = menu.addAction(
@@ -334,12 +329,9 @@ void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
             row->runItem(item);
     });
     menu.addSeparator();
-    add(u"Change Icon…"_s, u"photo"_s, bool(s.editIcon), [s, item] { s.editIcon(item); });
-    add(u"Remove "_s + item.name, u"trash"_s, bool(s.confirmAndRemove), [s, item] {
-        // Asked once the menu has closed.
-        QTimer::singleShot(0, [s, item] { s.confirmAndRemove({ item }); });
-    });
-    add(u"Copy to Favorites"_s, u"star"_s, bool(s.copyToFavorites), [s, item] { s.copyToFavorites(item); });
+    unavailable(u"Change Icon…"_s, u"photo"_s);
+    unavailable(u"Remove "_s + item.name, u"trash"_s);
+    unavailable(u"Copy to Favorites"_s, u"star"_s);
     menu.addSeparator();
     QMenu* move = menu.addMenu(menuGlyphIcon(menu, u"arrow.left.arrow.right"_s), menuTitle(u"Move"_s));
     const QuicklyLaunchMoves moves
@@ -350,20 +342,18 @@ void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
               a->setEnabled(enabled);
               QObject::connect(a, &QAction::triggered, move, std::move(run));
           };
-    const bool step = bool(s.moveOneStep);
-    const bool edge = bool(s.moveToEdge);
     const int offset = moves.leftOffset;
-    addMove(u"Left"_s, u"arrow.left"_s, step && moves.left,
-        [s, id = item.id, offset] { s.moveOneStep(id, offset); });
-    addMove(u"Right"_s, u"arrow.right"_s, step && moves.right,
-        [s, id = item.id, offset] { s.moveOneStep(id, -offset); });
+    addMove(u"Left"_s, u"arrow.left"_s, moves.left,
+        [&launchers, id = item.id, offset] { launchers.moveItemOneStep(id, offset); });
+    addMove(u"Right"_s, u"arrow.right"_s, moves.right,
+        [&launchers, id = item.id, offset] { launchers.moveItemOneStep(id, -offset); });
     move->addSeparator();
-    addMove(u"First"_s, u"arrow.backward.to.line"_s, edge && moves.first,
-        [s, id = item.id] { s.moveToEdge(id, true); });
-    addMove(u"Last"_s, u"arrow.forward.to.line"_s, edge && moves.last,
-        [s, id = item.id] { s.moveToEdge(id, false); });
+    addMove(u"First"_s, u"arrow.backward.to.line"_s, moves.first,
+        [&launchers, id = item.id] { launchers.moveItemToEdge(id, true); });
+    addMove(u"Last"_s, u"arrow.forward.to.line"_s, moves.last,
+        [&launchers, id = item.id] { launchers.moveItemToEdge(id, false); });
     menu.addSeparator();
-    add(u"Edit List"_s, u"list.bullet.rectangle"_s, bool(s.editList), [s] { s.editList(); });
+    unavailable(u"Edit List"_s, u"list.bullet.rectangle"_s);
 }
 
 void QuicklyLaunchItemButton::contextMenuEvent(QContextMenuEvent* event)
@@ -415,8 +405,14 @@ void QuicklyLaunchItemButton::dropEvent(QDropEvent* event)
 // --- the row ---
 
 QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler,
-    const QuicklyLaunchRowServices& services, taskbar::TaskbarPalette ink, QWidget* parent)
-    : QWidget(parent), model_(model), services_(services), ink_(ink), hoverActions_(scheduler)
+    launchers::QuicklyLaunchRow& launchers, shell::Requests& requests, taskbar::TaskbarPalette ink,
+    QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      launchers_(launchers),
+      requests_(requests),
+      ink_(ink),
+      hoverActions_(scheduler)
 {
     setObjectName(u"quicklyLaunch"_s);
     setAcceptDrops(true);
@@ -474,7 +470,7 @@ void QuicklyLaunchView::magnifyWith(TaskbarSwellCoordinator& swell)
 
 void QuicklyLaunchView::rebuild()
 {
-    const QList<QuicklyLaunchItem> items = services_.items ? services_.items() : QList<QuicklyLaunchItem>();
+    const QList<QuicklyLaunchItem> items = launchers_.rowItems();
     const int side = quicklyLaunchIconSide(model_.quicklyLaunchIconSize());
     if (items == items_ && side == side_ && buttons_.size() == items.size()) {
         // The same items: a setting they draw with (tilt, opacity, stack mark) may have changed.
@@ -553,8 +549,7 @@ void QuicklyLaunchView::runItem(const QuicklyLaunchItem& item)
 {
     switch (item.kind) {
     case QuicklyLaunchItem::Kind::piVo:
-        if (services_.openPivo)
-            services_.openPivo();
+        requests_.openSwitcher();
         return;
     case QuicklyLaunchItem::Kind::folder:
         // A second click closes the folder's pop-up; a click on another folder moves it.
@@ -564,8 +559,7 @@ void QuicklyLaunchView::runItem(const QuicklyLaunchItem& item)
             openFolderID_ = item.id;
         return;
     default:
-        if (services_.run)
-            services_.run(item);
+        launchers_.runItem(item);
         return;
     }
 }
@@ -594,8 +588,8 @@ void QuicklyLaunchView::enterItem(const QString& targetID, const QMimeData& mime
                        targetID, model_.quicklyLaunchDesktop(), model_.taskbarIsHidden())) {
             // Checked again when the delay ends: the item may be off or the taskbar hidden by then.
             hoverActions_.schedule(quicklyLaunchShowDesktopKey, delay, [this] {
-                if (model_.quicklyLaunchDesktop() && !model_.taskbarIsHidden() && services_.showDesktop)
-                    services_.showDesktop();
+                if (model_.quicklyLaunchDesktop() && !model_.taskbarIsHidden())
+                    launchers_.showDesktop();
             });
         }
         return;
@@ -649,27 +643,21 @@ bool QuicklyLaunchView::dropOnItem(const QString& targetID, const QMimeData& mim
     if (const QList<QString> files = droppedFiles(mime); !files.isEmpty()) {
         heldFiles_.clear();
         // The files land where the launchers append their paths; the target plays no part.
-        if (services_.addCustomPath)
-            for (const QString& path : files)
-                services_.addCustomPath(path);
+        for (const QString& path : files)
+            launchers_.addDroppedPath(path);
         endItemDrag();
-        return bool(services_.addCustomPath);
+        return true;
     }
     const bool after = quicklyLaunchDropCue(x, width, targetID).startsWith(u"after:"_s);
     setDropCue(std::nullopt);
     const std::optional<QString> dragged = std::exchange(draggedItemID_, std::nullopt);
     if (!mime.hasText()) {
-        if (dragged && *dragged != targetID && services_.place)
-            services_.place({ *dragged }, targetID, after);
+        if (dragged && *dragged != targetID)
+            launchers_.placeItems({ *dragged }, targetID, after);
         return true;
     }
-    const QString id = mime.text();
-    if (services_.hasStartFavorite && services_.moveFavoriteToQuicklyLaunch
-        && services_.hasStartFavorite(id)) {
-        services_.moveFavoriteToQuicklyLaunch(id, targetID, after);
-    } else if (id != targetID && services_.item && services_.item(id) && services_.place) {
-        services_.place({ id }, targetID, after);
-    }
+    if (const QString id = mime.text(); id != targetID && launchers_.rowItem(id))
+        launchers_.placeItems({ id }, targetID, after);
     return true;
 }
 
@@ -677,18 +665,13 @@ bool QuicklyLaunchView::dropOnRow(const QMimeData& mime)
 {
     if (const QList<QString> files = droppedFiles(mime); !files.isEmpty()) {
         heldFiles_.clear();
-        if (!services_.addCustomPath)
-            return false;
         for (const QString& path : files)
-            services_.addCustomPath(path);
+            launchers_.addDroppedPath(path);
         return true;
     }
-    if (!mime.hasText())
-        return false;
-    const QString id = mime.text();
-    if (services_.hasStartFavorite && services_.moveFavoriteToQuicklyLaunch && services_.hasStartFavorite(id))
-        services_.moveFavoriteToQuicklyLaunch(id, std::nullopt, true);
-    return true;
+    // Text is taken and changes nothing: a dragged item stays where it is, and moving a Start Menu
+    // favorite into the row is not offered yet.
+    return mime.hasText();
 }
 
 void QuicklyLaunchView::dragEnterEvent(QDragEnterEvent* event)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "appearance/TemplateImages.h"
 #include "model/LauncherRecords.h"
 #include "taskbar/taskrow/ExternalTaskHoverCoordinator.h"
-#include "taskbar/taskrow/QuicklyLaunchRowServices.h"
 #include "taskbar/status/views/StatusPaintNote.h"
 #include "taskbar/taskrow/TaskbarOriginalIcon.h"
 #include "taskbar/taskrow/TemplateIcon.h"
@@ -18,6 +18,13 @@
 
 class QMenu;
 class QMimeData;
+
+namespace deze::launchers {
+class QuicklyLaunchRow;
+}
+namespace deze::shell {
+class Requests;
+}
 
 namespace deze {
 
@@ -93,19 +100,21 @@ private:
 
 // The pinned launchers beside the start button: one square button per visible item in one line
 // (mirrored right to left), "Drop Apps Here" while empty. Items can be dragged to a new place,
-// files and Start Menu favorites dropped on it become items, and a file held over an item can
-// open it (or show the desktop) after the hover delay.
+// files dropped on it become items, and a file held over an item can open it (or show the
+// desktop) after the hover delay. The switcher's item asks the program to open the switcher.
 class QuicklyLaunchView final : public QWidget {
     Q_OBJECT
 public:
-    QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler,
-        const QuicklyLaunchRowServices& services, taskbar::TaskbarPalette ink, QWidget* parent = nullptr);
+    QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler, launchers::QuicklyLaunchRow& launchers,
+        shell::Requests& requests, taskbar::TaskbarPalette ink, QWidget* parent = nullptr);
     ~QuicklyLaunchView() override;
 
     AppModel& model() const { return model_; }
-    const QuicklyLaunchRowServices& services() const { return services_; }
+    launchers::QuicklyLaunchRow& launchers() const { return launchers_; }
     const taskbar::TaskbarPalette& ink() const { return ink_; }
     ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
+    // Which of the items' icons are shapes, for every item the row makes.
+    appearance::TemplateImages& templateImages() { return templateImages_; }
     QList<QuicklyLaunchItemButton*> itemButtons() const;
     // The items, now and after every rebuild, take part in the bar's magnification.
     void magnifyWith(TaskbarSwellCoordinator& swell);
@@ -132,7 +141,7 @@ public:
         const QString& targetID, const QMimeData& mime, double x, double width);
     void exitItem(const QString& targetID);
     bool dropOnItem(const QString& targetID, const QMimeData& mime, double x, double width);
-    // A drop beside the items: files are added, a favorite moves to the row's end.
+    // A drop beside the items: files are added; text is taken and changes nothing.
     bool dropOnRow(const QMimeData& mime);
     // The local files a drop carries, else those its drag carried over the row.
     QList<QString> droppedFiles(const QMimeData& mime) const;
@@ -156,9 +165,11 @@ private:
     QList<QString> localFiles(const QMimeData& mime) const;
 
     AppModel& model_;
-    QuicklyLaunchRowServices services_;
+    launchers::QuicklyLaunchRow& launchers_;
+    shell::Requests& requests_;
     taskbar::TaskbarPalette ink_;
     ExternalTaskHoverCoordinator hoverActions_;
+    appearance::TemplateImages templateImages_;
     QList<QuicklyLaunchItem> items_;
     QList<QPointer<QuicklyLaunchItemButton>> buttons_;
     int side_ = 22;

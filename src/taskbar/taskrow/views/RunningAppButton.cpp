@@ -177,7 +177,7 @@ void RunningAppButton::paintLabel(QPainter& painter, bool forZoom, double width)
             originalIcon_.paint(painter, iconBox, model.iconElementOpacity(), tiltFor(false));
         }
     } else {
-        paintWorkspaceAwareTaskIcon(painter, iconBox, config_.item.icon,
+        icons_.paintWorkspaceAwareTaskIcon(painter, iconBox, config_.item.icon,
             EntryId::kindOf(config_.item.id) == EntryId::Kind::Workspace, model.iconElementOpacity(),
             inkColor, tiltFor(forZoom));
     }

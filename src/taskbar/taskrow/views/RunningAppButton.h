@@ -4,6 +4,7 @@
 #include "model/TaskRecords.h"
 #include "taskbar/effects/StalePlaceholder.h"
 #include "taskbar/effects/TaskbarPalette.h"
+#include "taskbar/effects/views/TaskIconPainter.h"
 #include "taskbar/taskrow/RunningAppButtonRules.h"
 
 #include <QAbstractButton>
@@ -151,6 +152,7 @@ private:
     mutable TitleLayout title_;
     // The icon drawn as its bitmap is, converted once per image.
     mutable TaskbarOriginalIcon originalIcon_;
+    mutable TaskIconPainter icons_;
 };
 
 } // namespace deze

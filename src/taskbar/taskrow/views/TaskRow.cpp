@@ -35,7 +35,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 
 #include <cmath>
 
@@ -282,6 +281,11 @@ TaskRow::~TaskRow()
     // The lists' rows cancel their hover actions here as they go.
     for (const QPointer<GroupWindowListPopup>& list : std::as_const(lists_))
         delete list.data();
+}
+
+platform::Scheduler& TaskRow::scheduler() const
+{
+    return services_.platform.scheduler;
 }
 
 GroupWindowListPopup* TaskRow::windowList(const QString& groupID) const
@@ -719,16 +723,13 @@ void TaskRowView::setEntries(const QList<TaskbarEntry>& entries, const QList<dou
     // are shown.
     if (QApplication::activePopupWidget()) {
         pending_ = Pending { entries, widths, mainRowCount, common };
-        if (!pendingScheduled_) {
-            pendingScheduled_ = true;
-            QTimer::singleShot(100, this, [this] {
-                pendingScheduled_ = false;
+        if (!pendingTimer_.isActive())
+            pendingTimer_ = row_.scheduler().singleShot(platform::seconds(0.1), [this] {
                 if (pending_) {
                     const Pending p = *std::exchange(pending_, std::nullopt);
                     setEntries(p.entries, p.widths, p.mainRowCount, p.common);
                 }
             });
-        }
         return;
     }
     pending_.reset();

@@ -103,6 +103,7 @@ public:
     // The open window list of a group, when there is one.
     GroupWindowListPopup* windowList(const QString& groupID) const;
     AppModel& model() const { return services_.model; }
+    platform::Scheduler& scheduler() const;
     // The arm toggle of a slot's resize handle: arming one disarms any other.
     void toggleArmResize(const QString& id);
     // What the resize handle of slot `id` reports to: the refresh stands still from the press,
@@ -200,7 +201,7 @@ private:
     TaskRow& row_;
     QList<QPointer<QWidget>> slots_;
     std::optional<Pending> pending_;
-    bool pendingScheduled_ = false;
+    platform::ScopedTimer pendingTimer_;
 };
 
 } // namespace deze

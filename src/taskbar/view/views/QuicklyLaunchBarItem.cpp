@@ -19,7 +19,7 @@ QWidget* QuicklyLaunchBarItem::build(const BarItemContext& bar, QWidget* row)
         slot->setFixedSize(0, int(bar.height));
         return slot;
     }
-    auto* view = new QuicklyLaunchView(rows.model, rows.scheduler, *rows.quicklyLaunch,
+    auto* view = new QuicklyLaunchView(rows.model, rows.scheduler, *rows.quicklyLaunch, rows.requests,
         TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)), row);
     if (rows.swell)
         view->magnifyWith(*rows.swell);

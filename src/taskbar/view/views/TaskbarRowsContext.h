@@ -21,8 +21,10 @@ class QMenu;
 namespace deze {
 class AppModel;
 class TaskbarSwellCoordinator;
-struct QuicklyLaunchRowServices;
 } // namespace deze
+namespace deze::launchers {
+class QuicklyLaunchRow;
+}
 namespace deze::platform {
 class Clock;
 class EventMonitors;
@@ -126,7 +128,7 @@ struct TaskbarRowsContext {
     // The devices' readings for the status controls; none: their slots stay empty.
     StatusServices* status = nullptr;
     // What the Quickly Launch row asks of the launchers; none: its slot stays empty.
-    const QuicklyLaunchRowServices* quicklyLaunch = nullptr;
+    launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
     // The display hold that row 1's end cap switches; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
     // The widget of one task entry in a row; a plain face while none is installed or it answers

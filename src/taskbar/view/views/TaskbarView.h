@@ -23,7 +23,6 @@ class QGraphicsView;
 namespace deze {
 class AppModel;
 class TaskbarSwellCoordinator;
-struct QuicklyLaunchRowServices;
 } // namespace deze
 namespace deze::shell {
 class TaskbarInputProbeView;
@@ -35,6 +34,9 @@ namespace deze::shell {
 class Alerts;
 class Requests;
 } // namespace deze::shell
+namespace deze::launchers {
+class QuicklyLaunchRow;
+}
 
 namespace deze::taskbar {
 
@@ -61,7 +63,7 @@ struct TaskbarRowServices {
     // The magnifier of the bar's items; none: nothing is magnified.
     TaskbarSwellCoordinator* swell = nullptr;
     // What the Quickly Launch row asks of the launchers; none: its slot stays empty.
-    const QuicklyLaunchRowServices* quicklyLaunch = nullptr;
+    launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
     // The display hold of row 1's end cap; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
 };

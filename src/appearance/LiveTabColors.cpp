@@ -1,22 +1,14 @@
-#include "tracking/order/LiveTabColors.h"
+#include "appearance/LiveTabColors.h"
 
 #include "appearance/DefaultAppColors.h"
 #include "model/AppModel.h"
-#include "tracking/Tracking.h"
-#include "tracking/actions/RecentWindows.h"
-#include "tracking/grouping/CustomGroups.h"
-#include "tracking/grouping/PerApplicationLists.h"
-#include "tracking/grouping/TaskGroups.h"
-#include "tracking/icons/WorkspaceIcons.h"
-#include "tracking/refresh/TaskbarRefreshes.h"
-#include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QColor>
 #include <QRandomGenerator>
 
 #include <cmath>
 
-namespace deze::tracking {
+namespace deze::appearance {
 
 namespace {
 // Hue and saturation (0 to 1) of a "Custom:#RRGGBB" value; nothing for anything else.
@@ -42,10 +34,8 @@ double hueDistance(double a, double b)
 }
 } // namespace
 
-LiveTabColors::LiveTabColors(Tracking& tracking)
-    : tracking_(tracking),
-      model_(tracking.model()),
-      random_([](quint32 bound) { return QRandomGenerator::system()->bounded(bound); })
+LiveTabColors::LiveTabColors(AppModel& model)
+    : model_(model), random_([](quint32 bound) { return QRandomGenerator::system()->bounded(bound); })
 { }
 
 const QStringList& LiveTabColors::palette()
@@ -84,7 +74,7 @@ void LiveTabColors::setLiveTabColor(const std::optional<QString>& color, const Q
         model_.announceChange();
 }
 
-void LiveTabColors::refreshLiveTabColors()
+void LiveTabColors::refreshLiveTabColors(const QList<RunningAppGroup>& automaticGroups)
 {
     const auto manual = model_.manualLiveColorIDs();
     StringMap colors;
@@ -95,45 +85,20 @@ void LiveTabColors::refreshLiveTabColors()
     for (const auto& task : model_.runningApps()) {
         if (manual.contains(task.id) || !task.bundleIdentifier)
             continue;
-        if (const auto color = appearance::defaultAppColor(model_, *task.bundleIdentifier))
+        if (const auto color = defaultAppColor(model_, *task.bundleIdentifier))
             colors[task.id] = *color;
     }
-    for (const auto& group : tracking_.taskGroups().automaticGroups()) {
+    for (const auto& group : automaticGroups) {
         if (manual.contains(group.id) || group.windows.isEmpty() || !group.windows.front().bundleIdentifier)
             continue;
-        if (const auto color = appearance::defaultAppColor(model_, *group.windows.front().bundleIdentifier))
+        if (const auto color = defaultAppColor(model_, *group.windows.front().bundleIdentifier))
             colors[group.id] = *color;
     }
     model_.set(state::liveTabColors, colors);
 }
 
-void LiveTabColors::ungroupTaskGroup(const RunningAppGroup& group)
-{
-    auto members = model_.customGroupMembers();
-    auto forced = model_.forcedUngroupedWindows();
-    for (const auto& window : group.windows) {
-        members.remove(window.id);
-        forced.insert(window.id);
-    }
-    model_.set(setting::customGroupMembers, members);
-    model_.set(setting::forcedUngroupedWindows, forced);
-    tracking_.customGroups().pruneEmptyCustomGroups();
-    tracking_.saveCustomGroups();
-}
-
-void LiveTabColors::ungroupTaskGroupWithoutTitles(const RunningAppGroup& group)
-{
-    ungroupTaskGroup(group);
-    const auto colors = distinctLiveColors(group.windows);
-    for (int i = 0; i < group.windows.size(); ++i) {
-        const auto& id = group.windows[i].id;
-        model_.modify(
-            state::taskTitleVisibilityOverrides, [&](BoolMap& overrides) { overrides[id] = false; });
-        setLiveTabColor(colors[i], id);
-    }
-}
-
-QStringList LiveTabColors::distinctLiveColors(const TaskList& items)
+QStringList LiveTabColors::distinctLiveColors(
+    const TaskList& items, const std::function<QString(const RunningAppItem&)>& applicationKey)
 {
     QList<double> avoided;
     for (const auto& highlight : { model_.activeHighlightColor(), model_.inactiveHighlightColor() })
@@ -162,11 +127,11 @@ QStringList LiveTabColors::distinctLiveColors(const TaskList& items)
     QHash<QString, StringSet> usedByApp;
     for (const auto& task : model_.runningApps())
         if (live.contains(task.id))
-            usedByApp[RecentWindows::applicationKey(task)].insert(live.value(task.id));
+            usedByApp[applicationKey(task)].insert(live.value(task.id));
 
     QStringList result;
     for (const auto& item : items) {
-        auto& mine = usedByApp[RecentWindows::applicationKey(item)];
+        auto& mine = usedByApp[applicationKey(item)];
         std::optional<QString> pick;
         for (const auto& c : candidates)
             if (!used.contains(c) && !mine.contains(c)) {
@@ -188,4 +153,4 @@ QStringList LiveTabColors::distinctLiveColors(const TaskList& items)
     return result;
 }
 
-} // namespace deze::tracking
+} // namespace deze::appearance

@@ -1,37 +1,36 @@
 #pragma once
 
-#include "appearance/IconCacheFiles.h"
 #include "model/StateTypes.h"
 #include "platform/Scheduler.h"
+#include "tracking/accessibility/WindowCache.h"
 
-#include <QImage>
 #include <QMetaObject>
-#include <QString>
-
-#include <functional>
 
 namespace deze {
 class AppModel;
 }
 namespace deze::platform {
-struct Platform;
+class Workspace;
+}
+namespace deze::appearance {
+class IconCaches;
 }
 
 namespace deze::tracking {
 
-class Tracking;
+class AppIcons;
+class ApplicationObservers;
+class WorkspaceTaskItems;
 
-// The icon caches: the memory cache of rendered icons, the folder of the program's own 512-pixel
-// images on disk, and the re-rendering of the task icons after the icon settings change or an
+// What the icon caches mean to the task list: their start-up read into the application icons,
+// clearing every cache, and drawing the task icons again after the icon settings change or an
 // application shows another icon.
-class IconCaches {
+class IconReloads {
 public:
-    explicit IconCaches(Tracking& tracking);
-    ~IconCaches();
-
-    // The bitmap files of the icon cache folder.
-    const appearance::IconCacheFiles& cacheFiles() const { return files_; }
-    static QImage rasterizedIcon(const QImage& image, int pixelSize);
+    IconReloads(AppModel& model, platform::Workspace& workspace, platform::Scheduler& scheduler,
+        appearance::IconCaches& caches, AppIcons& icons, AXWindowCacheMap& windowCache,
+        ApplicationObservers& observers, WorkspaceTaskItems& workspaceItems);
+    ~IconReloads();
 
     // The start-up read of the bitmap files into the application icon cache.
     void preloadIconCache();
@@ -41,15 +40,18 @@ public:
     // The reload for one application whose icon changed: what is kept of its icon is dropped,
     // its tasks get the new one at once and its windows are scanned again.
     void reloadApplicationIcon(qint32 pid);
-    int defaultIconSizeForMainScreen() const;
 
 private:
     void reloadChangedIcons();
 
-    Tracking& tracking_;
     AppModel& model_;
-    platform::Platform& platform_;
-    appearance::IconCacheFiles files_;
+    platform::Workspace& workspace_;
+    platform::Scheduler& scheduler_;
+    appearance::IconCaches& caches_;
+    AppIcons& icons_;
+    AXWindowCacheMap& windowCache_;
+    ApplicationObservers& observers_;
+    WorkspaceTaskItems& workspaceItems_;
     // Announced changes wait for one turn of the loop, so a burst redraws once.
     PidSet changedIcons_;
     platform::ScopedTimer changedIconsReload_;

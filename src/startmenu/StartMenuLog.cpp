@@ -1,0 +1,3 @@
+#include "startmenu/StartMenuLog.h"
+
+Q_LOGGING_CATEGORY(lcStartMenu, "deze.startmenu")

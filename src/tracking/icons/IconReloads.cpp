@@ -1,0 +1,143 @@
+#include "tracking/icons/IconReloads.h"
+
+#include "appearance/IconCaches.h"
+#include "model/AppModel.h"
+#include "platform/Workspace.h"
+#include "tracking/accessibility/ApplicationObservers.h"
+#include "tracking/icons/AppIcons.h"
+#include "tracking/order/WorkspaceTaskItems.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace deze::tracking {
+
+IconReloads::IconReloads(AppModel& model, platform::Workspace& workspace, platform::Scheduler& scheduler,
+    appearance::IconCaches& caches, AppIcons& icons, AXWindowCacheMap& windowCache,
+    ApplicationObservers& observers, WorkspaceTaskItems& workspaceItems)
+    : model_(model),
+      workspace_(workspace),
+      scheduler_(scheduler),
+      caches_(caches),
+      icons_(icons),
+      windowCache_(windowCache),
+      observers_(observers),
+      workspaceItems_(workspaceItems)
+{
+    iconFollower_ = QObject::connect(&workspace_, &platform::Workspace::applicationIconChanged, &caches_,
+        [this](const platform::RunningApplication& app) {
+            if (app.pid <= 0)
+                return;
+            changedIcons_.insert(app.pid);
+            if (!changedIconsReload_.isActive())
+                changedIconsReload_ = scheduler_.singleShot({}, [this] { reloadChangedIcons(); });
+        });
+}
+
+IconReloads::~IconReloads()
+{
+    QObject::disconnect(iconFollower_);
+}
+
+void IconReloads::reloadChangedIcons()
+{
+    const auto changed = std::exchange(changedIcons_, {});
+    for (const auto pid : changed)
+        reloadApplicationIcon(pid);
+}
+
+void IconReloads::reloadApplicationIcon(qint32 pid)
+{
+    const auto app = workspace_.runningApplication(pid);
+    if (!app)
+        return;
+    icons_.forgetApplication(*app);
+    windowCache_.remove(pid);
+    observers_.markDirty({ pid });
+    const int n = icons_.iconPixelSize();
+    // Only the application's own tasks are drawn again; the others keep theirs.
+    const auto redrawn = [&](const TaskList& items) {
+        TaskList own;
+        for (const auto& item : items)
+            if (item.processIdentifier == pid)
+                own.append(item);
+        if (own.isEmpty())
+            return std::optional<TaskList>();
+        own = refreshedTaskIcons(own, n);
+        TaskList result = items;
+        qsizetype next = 0;
+        for (auto& item : result)
+            if (item.processIdentifier == pid)
+                item = own.at(next++);
+        return std::optional<TaskList>(std::move(result));
+    };
+    bool changed = false;
+    if (auto list = redrawn(model_.runningApps())) {
+        model_.replace(state::runningApps, std::move(*list));
+        workspaceItems_.refreshTabTimestamps();
+        changed = true;
+    }
+    if (const auto scanned = model_.scannedRunningApps())
+        if (auto list = redrawn(*scanned)) {
+            model_.replace(state::scannedRunningApps, std::move(*list));
+            changed = true;
+        }
+    if (auto list = redrawn(model_.lastGoodDesktopRunningApps())) {
+        model_.replace(state::lastGoodDesktopRunningApps, std::move(*list));
+        changed = true;
+    }
+    if (changed)
+        model_.announceChange();
+}
+
+void IconReloads::preloadIconCache()
+{
+    caches_.cacheFiles().loadIconCacheFiles(
+        [this](const QString& key, const QImage& image) { icons_.store(key, image); });
+}
+
+void IconReloads::clearApplicationIconCache()
+{
+    icons_.clear();
+    windowCache_.clear();
+    observers_.markDirty(observers_.observedPIDs());
+    caches_.clear();
+}
+
+void IconReloads::reloadApplicationIcons()
+{
+    clearApplicationIconCache();
+    const int n = icons_.iconPixelSize();
+    model_.replace(state::runningApps, refreshedTaskIcons(model_.runningApps(), n));
+    workspaceItems_.refreshTabTimestamps();
+    if (const auto scanned = model_.scannedRunningApps())
+        model_.replace(state::scannedRunningApps, refreshedTaskIcons(*scanned, n));
+    if (!model_.lastGoodDesktopRunningApps().isEmpty())
+        model_.replace(
+            state::lastGoodDesktopRunningApps, refreshedTaskIcons(model_.lastGoodDesktopRunningApps(), n));
+    model_.announceChange();
+}
+
+TaskList IconReloads::refreshedTaskIcons(const TaskList& items, int pixelSize)
+{
+    TaskList result;
+    result.reserve(items.size());
+    auto& icons = icons_;
+    for (auto item : items) {
+        if (const auto pack = icons.customIcons().customAppIconImage(item.appName, item.bundleIdentifier)) {
+            item.icon = AppIcons::renderImageBitmap(*pack, pixelSize);
+        } else if (const auto app = workspace_.runningApplication(item.processIdentifier)) {
+            // The backend's icon of the application is its bundle's here (a desktop entry's named
+            // icon, or the window's own where the entry names none); an application without a
+            // bundle is drawn from it as a running application is.
+            if (!app->bundlePath.isEmpty())
+                item.icon = icons.applicationIconForURL(app->bundlePath, item.bundleIdentifier, app->icon);
+            else
+                item.icon = icons.runningApplicationMetadata(*app).icon;
+        }
+        result.append(std::move(item));
+    }
+    return result;
+}
+
+} // namespace deze::tracking
