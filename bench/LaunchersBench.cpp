@@ -65,7 +65,7 @@ struct Row {
     std::unique_ptr<launchers::Launchers> make()
     {
         return std::make_unique<launchers::Launchers>(
-            *model, sim.platform(), *tracking, workspaces->windowOperations(), alerts);
+            *model, sim.platform(), *tracking, workspaces->windowOperations(), alerts, requests);
     }
 
     QTemporaryDir home;

@@ -1,5 +1,6 @@
 // Building the taskbar panels for two screens, and laying out the taskbar's main content.
 //   build/bench/deze_panels_bench
+#include "QuietServices.h"
 #include "model/AppModel.h"
 #include "panels/PanelGeometry.h"
 #include "panels/views/TaskbarPanelController.h"
@@ -21,6 +22,7 @@ struct Setup {
     QTemporaryDir home;
     sim::SimPlatform sim { home.path() };
     AppModel model { sim.platform() };
+    bench::QuietRequests requests;
 
     explicit Setup(const QString& location)
     {
@@ -39,7 +41,7 @@ struct Setup {
 void BuildPanelsForTwoScreens(benchmark::State& state, const char* location)
 {
     Setup setup { QString::fromLatin1(location) };
-    panels::TaskbarPanelController controller(setup.model, setup.sim.platform(), {});
+    panels::TaskbarPanelController controller(setup.model, setup.sim.platform(), setup.requests);
     for (auto _ : state) {
         controller.rebuildTaskbarPanels();
         benchmark::DoNotOptimize(controller.panels().size());
@@ -53,7 +55,7 @@ BENCHMARK_CAPTURE(BuildPanelsForTwoScreens, rightSide, "rightSide")->Unit(benchm
 void LayOutMainContent(benchmark::State& state, const char* location)
 {
     Setup setup { QString::fromLatin1(location) };
-    taskbar::TaskbarView view(setup.model, setup.sim.platform(), {});
+    taskbar::TaskbarView view(setup.model, setup.sim.platform(), setup.requests, {});
     view.show();
     const bool side = QString::fromLatin1(location).endsWith(u"Side"_s);
     int i = 0;
@@ -73,7 +75,7 @@ void AutoHideTickTwoScreens(benchmark::State& state, bool pointerOnBar)
 {
     Setup setup { u"bottomL"_s };
     setup.model.set(setting::autoHideEnabled, true);
-    panels::TaskbarPanelController controller(setup.model, setup.sim.platform(), {});
+    panels::TaskbarPanelController controller(setup.model, setup.sim.platform(), setup.requests);
     controller.rebuildTaskbarPanels();
     setup.sim.clock.runDue();
     setup.sim.desktop.pointer = pointerOnBar ? QPointF(900, 1070) : QPointF(900, 500);

@@ -1,3 +1,4 @@
+#include "QuietServices.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
 #include "startmenu/views/StartMenuView.h"
@@ -24,11 +25,14 @@ struct Menu {
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
     QImage background = backgroundImage();
+    bench::QuietRequests requests;
     startmenu::StartMenuView view;
 
     explicit Menu(bool compositing, bool image)
         : view(model,
-            { .scheduler = sim.platform().scheduler, .clock = sim.platform().clock,
+            { .scheduler = sim.platform().scheduler,
+                .clock = sim.platform().clock,
+                .requests = requests,
                 .versionText = u"1.0 (1)"_s,
                 .compositing = compositing,
                 .themeImage = [this, image](const QString&) -> std::optional<QImage> {
@@ -98,10 +102,15 @@ void BuildAndFirstPaint(benchmark::State& state)
     QTemporaryDir dir;
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
+    bench::QuietRequests requests;
     QImage target(390, 524, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        startmenu::StartMenuView view(
-            model, { .scheduler = sim.platform().scheduler, .clock = sim.platform().clock, .versionText = u"1.0"_s }, {});
+        startmenu::StartMenuView view(model,
+            { .scheduler = sim.platform().scheduler,
+                .clock = sim.platform().clock,
+                .requests = requests,
+                .versionText = u"1.0"_s },
+            {});
         view.resize(view.sizeHint());
         target.fill(Qt::transparent);
         view.render(&target);

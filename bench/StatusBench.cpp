@@ -1,6 +1,7 @@
 // One processor-load sample of the CPU meter: on this machine's /proc, and on a fake tree of
 // 1,000 processes; and one painting of the bar's status area (battery, attention column, clock).
 //   build/bench/deze_status_bench
+#include "QuietServices.h"
 #include "model/AppModel.h"
 #include "platform/linux/ProcCpuStatistics.h"
 #include "platform/sim/SimPlatform.h"
@@ -85,10 +86,12 @@ void BM_PaintStatusArea(benchmark::State& state)
         apps.append(item);
     }
     setup.model.set(state::attentionApps, apps);
-    taskbar::StatusServices services(setup.model, setup.sim.platform());
+    taskbar::StatusServices services(setup.model, setup.sim.platform(), [] {});
     taskbar::TaskbarView::RowServices rows;
     rows.status = &services;
-    taskbar::TaskbarView view(setup.model, setup.sim.platform(), taskbar::TaskbarView::Actions {}, rows);
+    bench::QuietRequests requests;
+    taskbar::TaskbarView view(
+        setup.model, setup.sim.platform(), requests, taskbar::TaskbarView::Actions {}, rows);
     view.resize(1440, 39);
     view.show();
     setup.sim.clock.advanceSeconds(0.1);

@@ -1,5 +1,6 @@
 // The cost of one drag move over the task row: the zone of the pointer's position becomes the
 // row's cue, and every slot's cue overlay is told to repaint when it changed.
+#include "QuietServices.h"
 #include "RecordingTaskCommands.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
@@ -35,10 +36,11 @@ void ZoneCuePerDragMove(benchmark::State& state)
     sim::SimPlatform sim { dir.path() };
     AppModel model { sim.platform() };
     test::RecordingTaskCommands commands;
+    bench::QuietRequests requests;
     RevealPulse pulse(model, sim.platform().clock);
     WorkspacePopupPanelController popup;
     appearance::TabSystemColorPicker colorPicker;
-    TaskRow row({ model, sim.platform(), commands, pulse, popup, colorPicker });
+    TaskRow row({ model, sim.platform(), commands, requests, pulse, popup, colorPicker });
     TaskRowView view(row);
     QList<TaskbarEntry> entries;
     QList<double> widths;

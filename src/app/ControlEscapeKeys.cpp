@@ -119,13 +119,18 @@ void ControlEscapeKeys::performControlEscapeAction()
 
 void ControlEscapeKeys::openSystemMonitor()
 {
-    const QStringList commands = model_.systemMonitorCommands();
+    app::openSystemMonitor(model_, platform_, alerts_);
+}
+
+void openSystemMonitor(const AppModel& model, platform::Platform& platform, shell::Alerts& alerts)
+{
+    const QStringList commands = model.systemMonitorCommands();
     for (const QString& command : commands) {
         QStringList parts = splitCommandLine(command);
         if (parts.isEmpty())
             continue;
         const QString program = parts.takeFirst();
-        if (platform_.processes.startDetached(program, parts))
+        if (platform.processes.startDetached(program, parts))
             return;
         qCDebug(lcApp).noquote() << "system monitor" << program << "did not start";
     }
@@ -136,7 +141,7 @@ void ControlEscapeKeys::openSystemMonitor()
         ? u"No system monitor is set."_s
         : u"None of these programs could be started: "_s + commands.join(u", "_s) + u'.';
     alert.buttons = { u"OK"_s };
-    alerts_.presentTaskbarAlert(alert, 0.5);
+    alerts.presentTaskbarAlert(alert, 0.5);
 }
 
 } // namespace deze::app

@@ -62,6 +62,10 @@ private:
     QMetaObject::Connection switchWatch_;
 };
 
+// The first system monitor of `systemMonitorCommands` that starts; an alert when none does. The
+// CPU indicator's click and Control+Shift+Escape.
+void openSystemMonitor(const AppModel& model, platform::Platform& platform, shell::Alerts& alerts);
+
 // A command line of the system monitor setting as a program and its arguments: split at blanks,
 // double quotes keep blanks together. No shell is involved.
 QStringList splitCommandLine(const QString& command);

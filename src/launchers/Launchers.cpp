@@ -22,7 +22,7 @@
 namespace deze::launchers {
 
 Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-    workspaces::WindowOperations& windows, shell::Alerts& alerts, std::function<void()> openPivo)
+    workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests)
     : tracking_(tracking),
       windows_(windows),
       items_(std::make_unique<QuicklyLaunchItems>(model, platform, tracking)),
@@ -37,8 +37,8 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
       methods_(std::make_unique<NewWindowMethods>(model, platform, tracking, windows, *mechanics_)),
       custom_(std::make_unique<CustomLaunchers>(
           model, platform, tracking, *items_, *methods_, *mechanics_, alerts)),
-      runner_(std::make_unique<QuicklyLaunchRunner>(model, platform, tracking, windows, *items_, *methods_, *custom_,
-          QuicklyLaunchRunner::Services { .openPivo = std::move(openPivo) })),
+      runner_(std::make_unique<QuicklyLaunchRunner>(
+          model, platform, tracking, windows, *items_, *methods_, *custom_, requests)),
       paths_(std::make_unique<QuicklyLaunchPaths>(model, platform, tracking, *items_, *custom_))
 {
     iconCachesCleared_

@@ -15,7 +15,8 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
-}
+class Requests;
+} // namespace deze::shell
 namespace deze::tracking {
 class Tracking;
 }
@@ -43,9 +44,9 @@ class StartFavorites;
 // tracking's icon caches drops the built Quickly Launch lists too.
 class Launchers final : public QuicklyLaunchRow {
 public:
-    // `openPivo` opens the switcher (none: the switcher item does nothing).
+    // `requests` opens the switcher (the switcher item).
     Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-        workspaces::WindowOperations& windows, shell::Alerts& alerts, std::function<void()> openPivo = {});
+        workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests);
     ~Launchers() override;
     Launchers(const Launchers&) = delete;
     Launchers& operator=(const Launchers&) = delete;

@@ -5,6 +5,7 @@
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/Requests.h"
 #include "tracking/Tracking.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
@@ -21,9 +22,9 @@ const QString safari = u"com.apple.Safari"_s;
 const QString customNewWindowPrefix = u"customNewWindow:"_s;
 } // namespace
 
-QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-    workspaces::WindowOperations& windows, QuicklyLaunchItems& items, NewWindowMethods& methods,
-    CustomLaunchers& custom, Services services)
+QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& platform,
+    tracking::Tracking& tracking, workspaces::WindowOperations& windows, QuicklyLaunchItems& items,
+    NewWindowMethods& methods, CustomLaunchers& custom, shell::Requests& requests)
     : model_(model),
       platform_(platform),
       tracking_(tracking),
@@ -31,7 +32,7 @@ QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& pl
       items_(items),
       methods_(methods),
       custom_(custom),
-      services_(std::move(services))
+      requests_(requests)
 { }
 
 bool QuicklyLaunchRunner::isLocalScript(const QString& path)
@@ -77,8 +78,7 @@ void QuicklyLaunchRunner::runQuicklyLaunchItem(const QuicklyLaunchItem& item)
         periphery.opening.openApplicationWithBundleIdentifier(u"com.apple.screenshot.launcher"_s);
         return;
     case Kind::piVo:
-        if (services_.openPivo)
-            services_.openPivo();
+        requests_.openSwitcher();
         return;
     case Kind::desktop:
         windows_.performOnDesktopSpace();

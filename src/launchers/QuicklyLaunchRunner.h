@@ -11,6 +11,9 @@ class AppModel;
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::shell {
+class Requests;
+}
 namespace deze::tracking {
 class Tracking;
 }
@@ -29,14 +32,10 @@ class QuicklyLaunchItems;
 // way set for it, run a launcher, show the desktop or open the switcher. Failures are silent.
 class QuicklyLaunchRunner final : public tracking::LauncherServices {
 public:
-    struct Services {
-        // Opens the switcher; none does nothing.
-        std::function<void()> openPivo;
-    };
-
+    // `requests` opens the switcher (the switcher item).
     QuicklyLaunchRunner(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
         workspaces::WindowOperations& windows, QuicklyLaunchItems& items, NewWindowMethods& methods,
-        CustomLaunchers& custom, Services services);
+        CustomLaunchers& custom, shell::Requests& requests);
 
     void runQuicklyLaunchItem(const QuicklyLaunchItem& item) override;
     void openStartFavorite(const StartFavorite& favorite);
@@ -55,7 +54,7 @@ private:
     QuicklyLaunchItems& items_;
     NewWindowMethods& methods_;
     CustomLaunchers& custom_;
-    Services services_;
+    shell::Requests& requests_;
 };
 
 } // namespace deze::launchers

@@ -106,7 +106,10 @@ public:
 
     // Counts every change of a setting or a state member: a reader that derives something from
     // the model may skip deriving it again while the count stands still.
-    quint64 revision() const { return revision_; }
+    quint64 revision() const
+    {
+        return revision_;
+    }
 
     // The settings store.
     void saveAllSettings();
@@ -185,7 +188,6 @@ public:
     static QVariantMap resolveGlassSettings(const QVariantMap& preset);
 
     // Hooks that controllers install.
-    std::function<void()> settingsCloseHandler;
     std::function<void(bool)> taskResizePauseHandler;
     std::function<void()> settingsImageHoldHandler;
 

@@ -5,7 +5,6 @@
 #include "platform/Platform.h"
 #include "platform/Scripting.h"
 #include "startmenu/StartMenuColors.h"
-#include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/utilities/Periphery.h"
 
@@ -13,8 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace deze::startmenu {
 
-ApplicationSearch::ApplicationSearch(platform::Platform& platform, TrackingAccess tracking)
-    : platform_(platform), tracking_(std::move(tracking)), catalogue_(platform.installedApplications)
+ApplicationSearch::ApplicationSearch(
+    platform::Platform& platform, tracking::AppIcons& icons, tracking::Periphery& periphery)
+    : platform_(platform), icons_(icons), periphery_(periphery), catalogue_(platform.installedApplications)
 { }
 
 QString ApplicationSearch::emptyText(const QString& text)
@@ -32,16 +32,12 @@ QColor ApplicationSearch::fieldColor(const QString& interfaceMode, const QColor&
 
 QImage ApplicationSearch::iconOf(const SearchableApplication& application) const
 {
-    tracking::Tracking* tracking = tracking_();
-    if (!tracking)
-        return {};
-    return tracking->appIcons().applicationIconForURL(application.path, std::nullopt, std::nullopt);
+    return icons_.applicationIconForURL(application.path, std::nullopt, std::nullopt);
 }
 
 void ApplicationSearch::openApplication(const SearchableApplication& application)
 {
-    if (tracking::Tracking* tracking = tracking_())
-        tracking->periphery().opening.openApplicationAtURL(application.path, std::nullopt);
+    periphery_.opening.openApplicationAtURL(application.path, std::nullopt);
 }
 
 void ApplicationSearch::revealApplicationInFinder(const SearchableApplication& application)
@@ -51,8 +47,7 @@ void ApplicationSearch::revealApplicationInFinder(const SearchableApplication& a
 
 void ApplicationSearch::searchFilesAndFolders(const QString& text)
 {
-    if (tracking::Tracking* tracking = tracking_())
-        tracking->periphery().scripts.searchInFinder(text);
+    periphery_.scripts.searchInFinder(text);
 }
 
 } // namespace deze::startmenu

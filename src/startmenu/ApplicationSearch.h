@@ -1,7 +1,6 @@
 #pragma once
 
 #include "startmenu/ApplicationCatalogue.h"
-#include "startmenu/TrackingAccess.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,6 +8,10 @@
 namespace deze::platform {
 struct Platform;
 }
+namespace deze::tracking {
+class AppIcons;
+struct Periphery;
+} // namespace deze::tracking
 
 namespace deze::startmenu {
 
@@ -16,7 +19,9 @@ namespace deze::startmenu {
 // where it lies, and handing the typed text to the system's file search (where there is one).
 class ApplicationSearch {
 public:
-    ApplicationSearch(platform::Platform& platform, TrackingAccess tracking);
+    // `icons` draws the results; `periphery` opens them and hands text to the file search.
+    ApplicationSearch(
+        platform::Platform& platform, tracking::AppIcons& icons, tracking::Periphery& periphery);
 
     ApplicationCatalogue& catalogue() { return catalogue_; }
     QList<SearchableApplication> results(const QString& text) const
@@ -37,7 +42,8 @@ public:
 
 private:
     platform::Platform& platform_;
-    TrackingAccess tracking_;
+    tracking::AppIcons& icons_;
+    tracking::Periphery& periphery_;
     ApplicationCatalogue catalogue_;
 };
 

@@ -5,7 +5,6 @@
 #include "platform/Platform.h"
 #include "platform/Scripting.h"
 #include "platform/SystemInfo.h"
-#include "tracking/Tracking.h"
 #include "tracking/utilities/Periphery.h"
 
 #include <QDir>
@@ -16,20 +15,12 @@ using namespace Qt::StringLiterals;
 namespace deze::startmenu {
 
 PlacesActions::PlacesActions(
-    AppModel& model, platform::Platform& platform, shell::Alerts& alerts, TrackingAccess tracking)
+    AppModel& model, platform::Platform& platform, shell::Alerts& alerts, tracking::Periphery& periphery)
     : model_(model),
       platform_(platform),
       power_(model, platform.sessionActions, alerts),
-      tracking_(std::move(tracking))
+      periphery_(periphery)
 { }
-
-namespace {
-tracking::Periphery* peripheryOf(const TrackingAccess& access)
-{
-    tracking::Tracking* tracking = access();
-    return tracking ? &tracking->periphery() : nullptr;
-}
-} // namespace
 
 QString PlacesActions::fullUserName() const
 {
@@ -57,43 +48,35 @@ QString PlacesActions::finderWindowScript(const QString& path)
 
 void PlacesActions::openFolderInFinder(const QString& path)
 {
-    auto* periphery = peripheryOf(tracking_);
-    if (!periphery)
-        return;
     // The folder travels beside the script as its one value.
     platform_.scripting.run({ .target = {}, .text = finderWindowScript(path), .values = { path } });
-    periphery->opening.activateFinderSoon();
+    periphery_.opening.activateFinderSoon();
 }
 
 void PlacesActions::openAirDrop()
 {
-    auto* periphery = peripheryOf(tracking_);
-    if (periphery && QFileInfo::exists(airDropPath))
-        periphery->opening.openApplicationAtURL(airDropPath, std::nullopt);
+    if (QFileInfo::exists(airDropPath))
+        periphery_.opening.openApplicationAtURL(airDropPath, std::nullopt);
 }
 
 void PlacesActions::openApplication(const QString& bundleIdentifier)
 {
-    if (auto* periphery = peripheryOf(tracking_))
-        periphery->opening.openApplicationWithBundleIdentifier(bundleIdentifier);
+    periphery_.opening.openApplicationWithBundleIdentifier(bundleIdentifier);
 }
 
 void PlacesActions::openTrashFolder()
 {
-    if (auto* periphery = peripheryOf(tracking_))
-        periphery->scripts.openTrashFolder();
+    periphery_.scripts.openTrashFolder();
 }
 
 void PlacesActions::showTrashInfoWindow()
 {
-    if (auto* periphery = peripheryOf(tracking_))
-        periphery->scripts.showTrashInfoWindow();
+    periphery_.scripts.showTrashInfoWindow();
 }
 
 void PlacesActions::confirmAndEmptyTrash()
 {
-    if (auto* periphery = peripheryOf(tracking_))
-        periphery->scripts.confirmAndEmptyTrash();
+    periphery_.scripts.confirmAndEmptyTrash();
 }
 
 void PlacesActions::clearSettingsHighlight()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "startmenu/PowerOptions.h"
-#include "startmenu/TrackingAccess.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +10,10 @@ class AppModel;
 }
 namespace deze::platform {
 struct Platform;
+}
+
+namespace deze::tracking {
+struct Periphery;
 }
 
 namespace deze::startmenu {
@@ -35,7 +38,7 @@ public:
         = QStringLiteral("/System/Library/CoreServices/Finder.app/Contents/Applications/AirDrop.app");
 
     PlacesActions(
-        AppModel& model, platform::Platform& platform, shell::Alerts& alerts, TrackingAccess tracking);
+        AppModel& model, platform::Platform& platform, shell::Alerts& alerts, tracking::Periphery& periphery);
 
     QString fullUserName() const;
     // Computer, Home Folder, Documents, Downloads, Desktop and iCloud, with their folders now.
@@ -59,7 +62,7 @@ private:
     AppModel& model_;
     platform::Platform& platform_;
     PowerOptions power_;
-    TrackingAccess tracking_;
+    tracking::Periphery& periphery_;
 };
 
 } // namespace deze::startmenu

@@ -760,6 +760,11 @@ void PivoSwitcherController::openPrivacySettings()
     tracking_.permissions().openScreenCapturePrivacySettings();
 }
 
+bool PivoSwitcherController::permissionResetAvailable() const
+{
+    return tracking_.permissions().permissionResetAvailable();
+}
+
 void PivoSwitcherController::hideApplicationsWithWindows()
 {
     workspaces_.windowOperations().hideAllApplications();

@@ -128,6 +128,7 @@ public:
     void resetPermissionAccess() override;
     void permissionReset() override;
     void openPrivacySettings() override;
+    bool permissionResetAvailable() const override;
     void hideApplicationsWithWindows() override;
     void showDesktop() override;
     bool isPreviousTaskEntry(const RunningAppItem& window) const override;

@@ -49,6 +49,8 @@ public:
     // That reset alone, and the screen-capture privacy settings.
     virtual void permissionReset() = 0;
     virtual void openPrivacySettings() = 0;
+    // Whether that reset can run in this launch: the permission window's own reset needs the window.
+    virtual bool permissionResetAvailable() const = 0;
     // The hide-all menu's entries that act on the desktop directly.
     virtual void hideApplicationsWithWindows() = 0;
     virtual void showDesktop() = 0;

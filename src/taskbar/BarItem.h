@@ -1,5 +1,20 @@
 #pragma once
 
+// How to add a bar item (the pattern the Settings window's cards, the Start Menu's sections and
+// the switcher's modes follow: one file each, one registry, one line to add):
+//  1. Write one class deriving from `BarItem` in its own file pair beside the subsystem it shows
+//     (`taskbar/status/views/ClockItem.h` is a small one): `build` makes its widget as a child of
+//     the row and names it, `placement` says how wide it is and how it is spaced, `shown` leaves it
+//     out while a setting hides it, `placed` hears its frame.
+//  2. Add one line to `barItems()` (taskbar/view/views/BarItems.cpp), at its place in row order.
+//  3. Take what it uses from `BarItemContext::rows` (`TaskbarRowsContext`): the model and the
+//     view's settings, the scheduler, clock, event monitors and input, `shell::Requests` for
+//     Settings, the Start Menu and the switcher, the task commands and the other subsystems'
+//     collaborators, and `host` for what the bar view does for its rows. An item never gets the
+//     whole platform; what it needs and is not there yet is added to the context by reference.
+//     Reading a setting goes through the model's typed accessors; the row is built again whenever
+//     the taskbar's plan changes, so an item reads them when it is asked.
+
 #include <QRectF>
 
 #include <memory>

@@ -174,7 +174,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             && model_.heavyLoadSkipAnimationsEnabled())
             model_.notificationCenter().post(QStringLiteral("dezeHeavyLoadDotsDrawn"));
     });
-    setUpIconsPermissionsAndActions();
+    setUpIconsPermissionsAndActions(options.permissionController);
     permissions_->setLegacyPermissionReset(options.legacyPermissionReset);
     attentionRequests_ = std::make_unique<AttentionRequests>(
         model_, platform_.workspace, platform_.clock, platform_.scheduler, this, *this);
@@ -263,14 +263,14 @@ void Tracking::reconcileWorkspaceTaskState(const WorkspaceList& workspaces)
 
 // --- icon caches, permissions, window actions, strips, colours, suspension and resets ---
 
-void Tracking::setUpIconsPermissionsAndActions()
+void Tracking::setUpIconsPermissionsAndActions(PermissionController* permissionController)
 {
     iconCaches_
         = std::make_unique<appearance::IconCaches>(platform_.paths.applicationSupport(), platform_.screens);
     iconReloads_ = std::make_unique<IconReloads>(model_, platform_.workspace, platform_.scheduler,
         *iconCaches_, *icons_, windowCache_, *observers_, *workspaceItems_);
     workspaceIcons_ = std::make_unique<WorkspaceIcons>(model_, platform_.workspace, *icons_, *iconCaches_);
-    permissions_ = std::make_unique<Permissions>(model_, platform_,
+    permissions_ = std::make_unique<Permissions>(model_, platform_, requests_, permissionController,
         Permissions::Hooks { [this] { return &alerts_; }, [this] { requests_.quit(); },
             [this](const QString& message) { recordIssue_({ .message = message }); } });
     windowActions_ = std::make_unique<WindowActions>(model_, platform_, *this, refreshCycle_, *access_,
@@ -283,10 +283,6 @@ void Tracking::setUpIconsPermissionsAndActions()
     iconReloads_->preloadIconCache();
 }
 
-void Tracking::setPermissionController(PermissionController* controller)
-{
-    permissions_->setController(controller);
-}
 void Tracking::checkAccessibilityTrust()
 {
     permissions_->checkAccessibilityTrust();

@@ -74,6 +74,8 @@ struct Periphery;
 struct TrackingOptions {
     // "--deze-legacy-permission-reset" was on the command line.
     bool legacyPermissionReset = false;
+    // The permission window; none until it is built, and what needs it is not offered.
+    PermissionController* permissionController = nullptr;
 };
 
 // Window tracking: turns the running applications and their windows into the model's task list
@@ -155,7 +157,6 @@ public:
 
     // Asks, then quits the ordinary way.
     void confirmQuit();
-    void setPermissionController(PermissionController* controller);
 
     // The operations the workspaces ask for, virtual so that their tests can record what is
     // asked; each is its inner object's.
@@ -216,7 +217,7 @@ private:
     std::unique_ptr<SpaceWindows> spaceWindows_;
     std::unique_ptr<DuplicateTabs> duplicateTabs_;
     // Icon caches, permissions, window actions, strips, colours, suspension and resets.
-    void setUpIconsPermissionsAndActions();
+    void setUpIconsPermissionsAndActions(PermissionController* permissionController);
     std::unique_ptr<appearance::IconCaches> iconCaches_;
     std::unique_ptr<IconReloads> iconReloads_;
     std::unique_ptr<WorkspaceIcons> workspaceIcons_;

@@ -2,15 +2,16 @@
 #include "app/ControlEscapeKeys.h"
 #include "app/HeavyLoadProcess.h"
 #include "app/RuntimeIssues.h"
+#include "app/views/CompositionParts.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "panels/views/StartMenuPanelController.h"
+#include "panels/views/TaskbarPanelController.h"
+#include "platform/InputEvents.h"
 #include "startmenu/views/FindAnythingField.h"
 #include "startmenu/views/SearchResultsList.h"
 #include "startmenu/views/StartMenuRowButton.h"
-#include "panels/views/TaskbarPanelController.h"
-#include "platform/InputEvents.h"
 #include "support/Printers.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
@@ -25,10 +26,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QTest>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -87,12 +88,8 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
         "seedAppearanceDefaults",
         "saveAllSettings",
         "registerNotificationObservers",
-        "createSettingsPanel",
-        "createStartMenuPanel",
-        "createComponents",
+        "build",
         "loadCustomIcons",
-        "createSwitcher",
-        "createTaskbarController",
         "rebuildTaskbarPanels",
         "startModelObservers",
         "startSwitcher",
@@ -104,10 +101,8 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
     // What the steps leave behind.
     ASSERT_NE(composition->model(), nullptr);
     EXPECT_NE(composition->delegate(), nullptr);
-    EXPECT_NE(composition->tracking(), nullptr);
-    EXPECT_NE(composition->workspaces(), nullptr);
-    ASSERT_NE(composition->taskbar(), nullptr);
-    EXPECT_FALSE(composition->taskbar()->panels().empty()) << "a panel on every screen";
+    ASSERT_NE(composition->parts(), nullptr);
+    EXPECT_FALSE(composition->parts()->taskbar.panels().empty()) << "a panel on every screen";
     EXPECT_TRUE(sim.hotKeys.isRegistered(controlEscape));
     EXPECT_TRUE(sim.hotKeys.isRegistered(controlShiftEscape));
     EXPECT_TRUE(sim.hotKeys.isRegistered({ Qt::Key_Tab, Qt::ControlModifier }))
@@ -124,9 +119,9 @@ TEST_F(CompositionTest, OpeningTheStartMenuReadsWhetherTheTrashHoldsAnything)
     sim.scripting.answer(
         tracking::ScriptActions::trashCountScript, { .succeeded = true, .output = u"3"_s, .error = {} });
     start();
-    ASSERT_NE(composition->startMenu(), nullptr);
+    ASSERT_NE(composition->parts(), nullptr);
     EXPECT_FALSE(model().trashHasContents());
-    composition->startMenu()->showStartMenu(QRect(0, 766, 40, 34));
+    composition->parts()->startMenu.showStartMenu(QRect(0, 766, 40, 34));
     // The script runs on a queue of its own thread.
     for (int i = 0; i < 2000 && !model().trashHasContents(); ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -144,8 +139,8 @@ TEST_F(CompositionTest, TheStartMenuFindsAnInstalledApplicationAsTheUserTypes)
     sim.desktop.installApplication(
         u"/apps/xterm.desktop"_s, sim::SimApplication { .bundleIdentifier = u"xterm"_s, .name = u"XTerm"_s });
     start();
-    ASSERT_NE(composition->startMenu(), nullptr);
-    composition->startMenu()->showStartMenu(QRect(0, 766, 40, 34));
+    ASSERT_NE(composition->parts(), nullptr);
+    composition->parts()->startMenu.showStartMenu(QRect(0, 766, 40, 34));
     startmenu::FindAnythingField* field = nullptr;
     startmenu::SearchResultsList* results = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -170,8 +165,8 @@ TEST_F(CompositionTest, TheStartMenuFindsAnInstalledApplicationAsTheUserTypes)
 TEST_F(CompositionTest, ALightModeChangeDropsThePreparedImagesAndRedrawsTheIconsOnceSettled)
 {
     start();
-    auto& items = composition->launchers()->items();
-    auto& icons = composition->tracking()->appIcons();
+    auto& items = composition->parts()->launchers.items();
+    auto& icons = composition->parts()->tracking.appIcons();
     QImage grey(16, 16, QImage::Format_ARGB32);
     grey.fill(QColor(150, 150, 155));
     ASSERT_TRUE(icons.customIcons().glyphTint().entry(grey).mask) << "a glyph was tinted once";
@@ -224,9 +219,7 @@ TEST_F(CompositionTest, QuitTearsDownInReverseAndFlushesPendingWrites)
         domain().stringValue(QStringLiteral("controlEscapeActions")), QStringLiteral("Deze Taskbar Only"));
     EXPECT_TRUE(sim.hotKeys.registered().empty());
     EXPECT_FALSE(platform().instanceChannel.isPrimary());
-    EXPECT_EQ(composition->taskbar(), nullptr);
-    EXPECT_EQ(composition->workspaces(), nullptr);
-    EXPECT_EQ(composition->tracking(), nullptr);
+    EXPECT_EQ(composition->parts(), nullptr) << "every component and view is gone";
     EXPECT_NE(composition->model(), nullptr) << "the model outlives what works on it";
     EXPECT_EQ(ended, 1);
 
@@ -241,8 +234,8 @@ TEST_F(CompositionTest, QuittingEndsTheDisplayHold)
 {
     start();
     sim.clock.runDue();
-    ASSERT_NE(composition->displayAwake(), nullptr);
-    composition->displayAwake()->begin(std::nullopt);
+    ASSERT_NE(composition->parts(), nullptr);
+    composition->parts()->displayAwake.begin(std::nullopt);
     ASSERT_TRUE(sim.displayAwake.held.size() == 1);
     composition->quit();
     EXPECT_TRUE(sim.displayAwake.held.isEmpty());
@@ -266,22 +259,22 @@ TEST_F(CompositionTest, TheMagnifierFollowsTheMethodAndTheTrackingAsksItForUpdat
     start();
     model().set(setting::taskbarMagnificationMode, u"Swell"_s);
     sim.clock.runDue();
-    TaskbarSwellCoordinator* swell = composition->swellCoordinator();
-    ASSERT_NE(swell, nullptr);
+    ASSERT_NE(composition->parts(), nullptr);
+    TaskbarSwellCoordinator* swell = &composition->parts()->swell;
     EXPECT_TRUE(swell->magnificationEnabled());
     model().set(setting::taskbarMagnificationMode, u"None"_s);
     EXPECT_FALSE(swell->magnificationEnabled());
     EXPECT_FALSE(swell->isMonitoring());
     // Tracking's requests for an update reach the coordinator (the connection is there to undo).
-    EXPECT_TRUE(QObject::disconnect(composition->tracking(), &tracking::Tracking::swellUpdateRequested, swell,
-        &TaskbarSwellCoordinator::scheduleUpdate));
+    EXPECT_TRUE(QObject::disconnect(&composition->parts()->tracking,
+        &tracking::Tracking::swellUpdateRequested, swell, &TaskbarSwellCoordinator::scheduleUpdate));
 }
 
 TEST_F(CompositionTest, QuitRequestsFromTheComponentsAndOtherInstancesTakeTheSamePath)
 {
     start();
     alerts.answer(shell::alertFirstButton);
-    composition->tracking()->confirmQuit();
+    composition->parts()->tracking.confirmQuit();
     EXPECT_EQ(ended, 1) << "tracking's quit question";
     EXPECT_EQ(trace().mid(trace().size() - quitSteps.size()), quitSteps);
 
@@ -304,8 +297,7 @@ TEST_F(CompositionTest, PackagesHandedToARunningInstanceEndTheStartUpBeforeTheCo
     start(commandLine);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(trace().mid(trace().indexOf("packageHandOver") + 1), quitSteps);
-    EXPECT_EQ(composition->tracking(), nullptr);
-    EXPECT_EQ(composition->taskbar(), nullptr);
+    EXPECT_EQ(composition->parts(), nullptr) << "nothing was built";
     EXPECT_TRUE(sim.hotKeys.registered().empty());
 
     composition->finish();
@@ -322,7 +314,7 @@ TEST_F(CompositionTest, ASecondInstanceThatIsCancelledQuitsBeforeItsPanelsAndHot
     EXPECT_EQ(alerts.shown[0].alert.messageText, QStringLiteral("🏃 Deze is already running."));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(trace().mid(trace().indexOf("ensureSingleInstance") + 1), quitSteps);
-    EXPECT_EQ(composition->taskbar(), nullptr);
+    EXPECT_EQ(composition->parts(), nullptr);
     EXPECT_TRUE(sim.hotKeys.registered().empty()) << "the running instance keeps its keys";
     EXPECT_TRUE(running.isPrimary());
 }
@@ -339,10 +331,10 @@ TEST_F(CompositionTest, ASecondInstanceThatReplacesTheRunningOneStartsOnceItIsGo
     alerts.answer(shell::alertFirstButton);
     start();
     EXPECT_EQ(trace().last(), "ensureSingleInstance") << "waits for the running one to go";
-    EXPECT_EQ(composition->taskbar(), nullptr);
+    EXPECT_EQ(composition->parts(), nullptr);
     advance(0.1);
     EXPECT_EQ(trace().last(), "reportPendingRuntimeIssue");
-    EXPECT_NE(composition->taskbar(), nullptr);
+    EXPECT_NE(composition->parts(), nullptr);
     EXPECT_TRUE(sim.hotKeys.isRegistered(controlEscape));
     EXPECT_TRUE(platform().instanceChannel.isPrimary());
     EXPECT_EQ(ended, 0);
@@ -383,7 +375,7 @@ TEST_F(CompositionTest, AnUnwritablePreferencesFileIsRepairedBeforeTheModelReads
 TEST_F(CompositionTest, ControlEscapeShowsTheTaskbarAndHoldsItOpen)
 {
     start();
-    composition->taskbar()->hideTaskbarPanels();
+    composition->parts()->taskbar.hideTaskbarPanels();
     ASSERT_TRUE(model().taskbarIsHidden());
     ASSERT_TRUE(sim.hotKeys.press(controlEscape));
     sim.clock.runDue();
@@ -396,11 +388,11 @@ TEST_F(CompositionTest, ControlEscapeClosesAShownSwitcherAndDoesNothingElse)
     sim.hotKeys.setModifierFlags(platform::keys::ControlFlag);
     ASSERT_TRUE(sim.hotKeys.press({ Qt::Key_Tab, Qt::ControlModifier }));
     sim.clock.runDue();
-    ASSERT_TRUE(composition->switcher()->isVisible());
-    composition->taskbar()->hideTaskbarPanels();
+    ASSERT_TRUE(composition->parts()->switcher.isVisible());
+    composition->parts()->taskbar.hideTaskbarPanels();
     ASSERT_TRUE(sim.hotKeys.press(controlEscape));
     sim.clock.runDue();
-    EXPECT_FALSE(composition->switcher()->isVisible());
+    EXPECT_FALSE(composition->parts()->switcher.isVisible());
     EXPECT_TRUE(model().taskbarIsHidden()) << "the taskbar stays as it was";
 }
 

@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
     deze::RevealPulse pulse(model, platform.clock);
     deze::WorkspacePopupPanelController workspacePopup;
     deze::appearance::TabSystemColorPicker colorPicker;
-    deze::TaskRow row({ model, platform, actions, pulse, workspacePopup, colorPicker });
+    deze::TaskRow row({ model, platform, actions, requests, pulse, workspacePopup, colorPicker });
 
     QWidget bar;
     bar.setWindowTitle(QStringLiteral("Deze task row"));

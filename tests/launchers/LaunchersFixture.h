@@ -72,9 +72,10 @@ private:
         model_ = std::make_unique<AppModel>(platform());
         tracking_ = std::make_unique<tracking::Tracking>(
             *model_, platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
-        workspaces_ = std::make_unique<workspaces::Workspaces>(*model_, platform(), *tracking_, alerts, presenter_);
+        workspaces_
+            = std::make_unique<workspaces::Workspaces>(*model_, platform(), *tracking_, alerts, presenter_);
         launchers_ = std::make_unique<launchers::Launchers>(
-            *model_, platform(), *tracking_, workspaces_->windowOperations(), alerts);
+            *model_, platform(), *tracking_, workspaces_->windowOperations(), alerts, requests);
     }
 
     class SilentPresenter final : public workspaces::CloseResultsPresenter {

@@ -129,18 +129,12 @@ TEST_F(QuicklyLaunchRunnerTest, NewWindowLaunchersStartThenRunTheirCommandWithIt
 
 TEST_F(QuicklyLaunchRunnerTest, TheSwitcherAndShowDesktopItems)
 {
-    int opened = 0;
-    launchers::QuicklyLaunchRunner own(model(), platform(), tracking(), workspaces().windowOperations(),
-        items(), launchers().newWindowMethods(), launchers().customLaunchers(),
-        { .openPivo = [&] { ++opened; } });
-    own.runQuicklyLaunchItem(item(Kind::piVo));
-    EXPECT_EQ(opened, 1);
+    runner().runQuicklyLaunchItem(item(Kind::piVo));
+    EXPECT_EQ(requests.switcherOpened, 1);
     sim.desktop.takePostedEvents();
-    own.runQuicklyLaunchItem(item(Kind::desktop));
+    runner().runQuicklyLaunchItem(item(Kind::desktop));
     advance(0.5);
     EXPECT_FALSE(sim.desktop.postedEvents().empty());
-    // Without a switcher the item does nothing.
-    runner().runQuicklyLaunchItem(item(Kind::piVo));
 }
 
 TEST_F(QuicklyLaunchRunnerTest, FavoritesOpenByKindAndAClosedWindowFallsBackToItsApplication)

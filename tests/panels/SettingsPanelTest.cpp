@@ -88,10 +88,9 @@ TEST_F(SettingsPanel, OneWindowIsBuiltOnDemandAndTornDownTheTurnAfterItCloses)
     EXPECT_EQ(settings->panel(), first);
     EXPECT_EQ(content.built, 1);
 
-    // Through the model's close handler, as the taskbar's settings tab closes it.
+    // Hidden, as the taskbar's settings tab closes it.
     first->resize(1300, 760);
-    ASSERT_TRUE(model.settingsCloseHandler);
-    model.settingsCloseHandler();
+    settings->hideSettingsPanel();
     EXPECT_NE(settings->panel(), nullptr) << "still there until the next turn";
     turn();
     EXPECT_EQ(settings->panel(), nullptr);
@@ -111,6 +110,26 @@ TEST_F(SettingsPanel, OneWindowIsBuiltOnDemandAndTornDownTheTurnAfterItCloses)
     EXPECT_FALSE(model.settingsWindowVisible());
     turn();
     EXPECT_EQ(settings->panel(), nullptr);
+}
+
+TEST_F(SettingsPanel, OpeningAtAKeyClosesAShownWindowAndOpensItHighlightedOnTheNextTurn)
+{
+    settings->openSettingsAt(u"search.badge"_s);
+    EXPECT_FALSE(model.settingsWindowVisible()) << "opens on the next turn";
+    turn();
+    ASSERT_TRUE(model.settingsWindowVisible());
+    EXPECT_EQ(content.settingsTab, 1);
+    EXPECT_EQ(model.settingsContextHighlightTarget(), u"search.badge"_s);
+    EXPECT_EQ(model.settingsContextHighlightRequestID(), 1);
+
+    settings->openSettingsAt(u"search.autoHide"_s);
+    EXPECT_FALSE(model.settingsWindowVisible()) << "the shown window closes first";
+    EXPECT_EQ(model.settingsContextHighlightRequestID(), 1);
+    turn();
+    EXPECT_TRUE(model.settingsWindowVisible());
+    EXPECT_EQ(content.settingsTab, 2);
+    EXPECT_EQ(model.settingsContextHighlightTarget(), u"search.autoHide"_s);
+    EXPECT_EQ(model.settingsContextHighlightRequestID(), 2);
 }
 
 TEST_F(SettingsPanel, DeveloperOptionsGrowDownwardsInsideTheScreenAndRememberTheirHeight)

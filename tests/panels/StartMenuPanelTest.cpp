@@ -60,7 +60,6 @@ TEST(StartMenuPlacement, BesideTheStartButtonForEachLocation)
 class StartMenu : public test::SimFixture {
 protected:
     AppModel model { platform() };
-    int settingsShown = 0;
     int trashChecks = 0;
     std::unique_ptr<StartMenuPanelController> menu;
     // The bottom-left start button; its menu stands at (0, 345) 390 x 522.
@@ -71,7 +70,6 @@ protected:
     {
         model.set(setting::taskbarLocation, u"bottomL"_s);
         StartMenuPanelController::Services services;
-        services.showSettings = [this] { ++settingsShown; };
         services.checkTrashContents = [this] { ++trashChecks; };
         menu = std::make_unique<StartMenuPanelController>(model, platform(), std::move(services));
     }
@@ -228,7 +226,6 @@ TEST_F(StartMenu, TheContentsActionsAndTheWindowKind)
     QWidget* content = nullptr;
     StartMenuContentActions given;
     StartMenuPanelController::Services services;
-    services.showSettings = [this] { ++settingsShown; };
     services.content = [&](AppModel&, const StartMenuContentActions& actions, QWidget* parent) {
         given = actions;
         ++builds;
@@ -252,9 +249,8 @@ TEST_F(StartMenu, TheContentsActionsAndTheWindowKind)
     ASSERT_FALSE(sim.panelWindows.activated.empty()) << "takes the focus through the window manager";
     EXPECT_EQ(sim.panelWindows.activated.back(), menu->panel().windowHandle());
     EXPECT_EQ(menu->level(), 25);
-    given.showSettings();
-    EXPECT_FALSE(menu->isVisible());
-    EXPECT_EQ(settingsShown, 1);
+    given.dismiss();
+    EXPECT_FALSE(menu->isVisible()) << "put away at once";
     model.set(state::managedWorkspaceTasks,
         QList<ManagedWorkspaceTask> { ManagedWorkspaceTask { .id = u"fs"_s, .isCurrent = true } });
     menu->showStartMenu(button);

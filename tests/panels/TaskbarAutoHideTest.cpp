@@ -7,6 +7,7 @@
 #include "platform/sim/SimScreens.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ using namespace Qt::StringLiterals;
 // The sim's one screen is 1440 x 900; window coordinates, origin top left.
 class AutoHide : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     TaskbarPanelController::Actions actions;
     std::unique_ptr<TaskbarPanelController> controller;
@@ -49,7 +51,7 @@ protected:
         pointAt(700, 400);
         // Qt's own pointer too, away from the corner squares its enter events would reach.
         QCursor::setPos(700, 400);
-        controller = std::make_unique<TaskbarPanelController>(model, platform(), actions);
+        controller = std::make_unique<TaskbarPanelController>(model, platform(), requests, actions);
         controller->rebuildTaskbarPanels();
         turn();
     }

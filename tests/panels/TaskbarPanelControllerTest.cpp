@@ -10,6 +10,7 @@
 #include "platform/sim/SimScreens.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/views/TaskbarView.h"
 
@@ -33,6 +34,7 @@ using namespace Qt::StringLiterals;
 
 class PanelController : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     TaskbarPanelController::Actions actions;
     std::unique_ptr<TaskbarPanelController> controller;
@@ -46,7 +48,7 @@ protected:
     }
     void build()
     {
-        controller = std::make_unique<TaskbarPanelController>(model, platform(), actions);
+        controller = std::make_unique<TaskbarPanelController>(model, platform(), requests, actions);
         controller->rebuildTaskbarPanels();
         turn();
     }
@@ -71,7 +73,10 @@ protected:
     }
     QRectF bottomLeft(const QWidget& w) const { return controller->toBottomLeftRect(w.geometry()); }
     // A panel on its way to a new frame: what shows of it.
-    QRectF bottomLeft(const shell::TaskbarInputPanel& p) const { return controller->toBottomLeftRect(p.visibleFrame()); }
+    QRectF bottomLeft(const shell::TaskbarInputPanel& p) const
+    {
+        return controller->toBottomLeftRect(p.visibleFrame());
+    }
 };
 
 TEST_F(PanelController, PanelsAndStripsPerScreenForEveryLocation)
@@ -359,15 +364,15 @@ TEST_F(PanelController, EdgeStripTakesOnlyFilesLinksTextAndImages)
 TEST_F(PanelController, StartButtonAnchors)
 {
     QRect received;
-    actions.onStart = [&received](QRect r) { received = r; };
+    const auto receive = [&received](QRect r) { received = r; };
     model.set(setting::taskbarLocation, u"rightSide"_s);
     build();
-    controller->startButtonAnchor(controller->panels()[0].get(), QRect(3, 3, 40, 28), actions.onStart);
+    controller->startButtonAnchor(controller->panels()[0].get(), QRect(3, 3, 40, 28), receive);
     // The 34 x 50 rectangle at the panel's bottom-left corner.
     EXPECT_EQ(controller->toBottomLeftRect(received), QRectF(1406, 0, 34, 50));
     model.set(setting::taskbarLocation, u"bottomL"_s);
     turn();
-    controller->startButtonAnchor(controller->panels()[0].get(), QRect(5, 3, 40, 28), actions.onStart);
+    controller->startButtonAnchor(controller->panels()[0].get(), QRect(5, 3, 40, 28), receive);
     EXPECT_EQ(received, QRect(5, 869, 40, 28));
 }
 
@@ -534,7 +539,8 @@ TEST(PanelControllerLifetime, AControllerThatOutlivesTheModelLetsItGo)
     sim::SimPlatform sim { home.path() };
     const auto timersBefore = sim.clock.pendingTimers();
     auto model = std::make_unique<AppModel>(sim.platform());
-    auto controller = std::make_unique<TaskbarPanelController>(*model, sim.platform());
+    test::CountedRequests requests;
+    auto controller = std::make_unique<TaskbarPanelController>(*model, sim.platform(), requests);
     controller->rebuildTaskbarPanels();
     controller->taskbarView(0)->setDraggedTaskID(u"w1"_s);
     ASSERT_FALSE(sim.panelWindows.marked.empty());

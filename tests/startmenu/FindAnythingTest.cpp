@@ -5,6 +5,7 @@
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
 #include "tracking/TrackingFixture.h"
+#include "tracking/utilities/Periphery.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,16 +33,18 @@ protected:
             { u"/apps/xterm.desktop"_s, u"XTerm"_s } };
         desktop().installApplication(u"/apps/xterm.desktop"_s,
             sim::SimApplication { .bundleIdentifier = u"xterm"_s, .name = u"XTerm"_s });
-        search = std::make_unique<ApplicationSearch>(platform(), [this] { return &tracking(); });
+        search
+            = std::make_unique<ApplicationSearch>(platform(), tracking().appIcons(), tracking().periphery());
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
             .clock = platform().clock,
+            .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
             .themeImage = {},
             .search = search.get(),
             .placesColumn = {} };
         view = std::make_unique<StartMenuView>(model(), std::move(services),
-            startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; }, .showSettings = {} });
+            startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
         field = new FindAnythingField(model(), *view, *search, &view->listColumn());
         list = new SearchResultsList(model(), *view, *search, &view->listColumn());
         files = new SearchFilesRow(model(), *view, *search, &view->listColumn());

@@ -7,6 +7,7 @@
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuView.h"
+#include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
 #include <QCoreApplication>
@@ -29,20 +30,21 @@ using Kind = AppButtonBehavior::Kind;
 
 class StartMenuApplicationButtonsTest : public SimModelFixture {
 protected:
+    test::CountedRequests settingsRequests;
     void make()
     {
         view.reset();
         behaviors = std::make_unique<AppButtonBehavior>(model(), platform());
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
             .clock = platform().clock,
+            .requests = settingsRequests,
             .versionText = u"1.0"_s,
             .compositing = false,
             .themeImage = {},
             .search = nullptr,
             .placesColumn = {} };
         view = std::make_unique<StartMenuView>(model(), std::move(services),
-            startmenu::StartMenuViewActions {
-                .dismiss = [this] { ++dismissed; }, .showSettings = [this] { ++settingsShown; } });
+            startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
         buttons = new StartMenuApplicationButtons(model(), *view, *behaviors,
             { .openApplication = [this](const QString& path) { openedApps.append(path); },
                 .openMacOSLauncher = [this] { ++launchers; },
@@ -76,7 +78,6 @@ protected:
     StartMenuApplicationButtons* buttons = nullptr;
     QStringList openedApps;
     int dismissed = 0;
-    int settingsShown = 0;
     int launchers = 0;
 };
 
@@ -230,7 +231,6 @@ TEST_F(StartMenuApplicationButtonsTest, ConfigureClosesTheMenuOpensSettingsAndAs
     int requests = 0;
     model().notificationCenter().observe(
         u"dezeConfigureAppButtons"_s, &model(), [&](const QVariantMap&) { ++requests; });
-    const int highlight = model().settingsContextHighlightRequestID();
     std::unique_ptr<QMenu> menu(buttons->contextMenu(Kind::folder, nullptr));
     QStringList titles;
     for (auto* action : menu->actions())
@@ -242,9 +242,7 @@ TEST_F(StartMenuApplicationButtonsTest, ConfigureClosesTheMenuOpensSettingsAndAs
     ASSERT_EQ(arrowMenu->actions().size(), 1);
     arrowMenu->actions().front()->trigger();
     EXPECT_EQ(dismissed, 1);
-    EXPECT_EQ(settingsShown, 1);
-    EXPECT_EQ(model().settingsContextHighlightTarget(), u"search.startLock"_s);
-    EXPECT_EQ(model().settingsContextHighlightRequestID(), highlight + 1);
+    EXPECT_EQ(settingsRequests.settingsKeys, QStringList { u"search.startLock"_s });
     EXPECT_EQ(requests, 0);
     advance(0.5);
     EXPECT_EQ(requests, 1);

@@ -6,6 +6,7 @@
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuListTabButton.h"
 #include "startmenu/views/StartMenuView.h"
+#include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
 #include <QApplication>
@@ -119,24 +120,25 @@ TEST(RunningApplicationTicks, EveryRefreshTicksAllAndAnEmptyListIsNotAllTicked)
 
 class StartMenuListColumnTest : public SimModelFixture {
 protected:
+    test::CountedRequests requests;
     void make()
     {
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
             .clock = platform().clock,
+            .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
             .themeImage = {},
-            .fillListColumn =
-                [this](startmenu::StartMenuView& menu, QWidget& area) {
-                    column = &StartMenuListColumn::install(model(), menu, area,
-                        { .runningApplications =
-                                [this] {
-                                    ++refreshes;
-                                    return apps;
-                                },
-                            .clearRecents = [this] { ++clears; },
-                            .favoritesTree = {} });
-                } };
+            .fillListColumn = [this](startmenu::StartMenuView& menu, QWidget& area) {
+                column = &StartMenuListColumn::install(model(), menu, area,
+                    { .runningApplications =
+                            [this] {
+                                ++refreshes;
+                                return apps;
+                            },
+                        .clearRecents = [this] { ++clears; },
+                        .favoritesTree = {} });
+            } };
         view = std::make_unique<startmenu::StartMenuView>(
             model(), std::move(services), startmenu::StartMenuViewActions {});
         view->resize(view->sizeHint());

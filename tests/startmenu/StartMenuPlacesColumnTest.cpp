@@ -5,6 +5,7 @@
 #include "startmenu/views/StartMenuSeparator.h"
 #include "startmenu/views/StartMenuView.h"
 #include "tracking/TrackingFixture.h"
+#include "tracking/utilities/Periphery.h"
 #include "tracking/utilities/ScriptActions.h"
 
 #include <QBoxLayout>
@@ -26,7 +27,7 @@ class StartMenuPlacesColumnTest : public TrackingFixture {
 protected:
     StartMenuPlacesColumnTest()
     {
-        places = std::make_unique<PlacesActions>(model(), platform(), alerts, [this] { return &tracking(); });
+        places = std::make_unique<PlacesActions>(model(), platform(), alerts, tracking().periphery());
         makeView();
     }
     void makeView()
@@ -35,6 +36,7 @@ protected:
         view.reset();
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
             .clock = platform().clock,
+            .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
             .themeImage = {},
@@ -44,8 +46,7 @@ protected:
                 return column;
             } };
         view = std::make_unique<StartMenuView>(model(), std::move(services),
-            startmenu::StartMenuViewActions {
-                .dismiss = [this] { ++dismissed; }, .showSettings = [this] { ++settingsShown; } });
+            startmenu::StartMenuViewActions { .dismiss = [this] { ++dismissed; } });
         view->resize(view->sizeHint());
     }
     StartMenuRowButton* button(const QString& name) { return column->findChild<StartMenuRowButton*>(name); }
@@ -88,7 +89,6 @@ protected:
     std::unique_ptr<StartMenuView> view;
     StartMenuPlacesColumn* column = nullptr;
     int dismissed = 0;
-    int settingsShown = 0;
 };
 
 // Away from the taskbar: a top or left one turns the order round; the start button at the right
@@ -173,7 +173,8 @@ TEST_F(StartMenuPlacesColumnTest, EachEntryDoesItsActionAndClosesTheMenuOnlyWhen
     const int request = model().settingsContextHighlightRequestID();
     dismissed = 0;
     button(u"placesSettings"_s)->click();
-    EXPECT_EQ(settingsShown, 1);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(requests.settingsShown, 1);
     EXPECT_EQ(model().settingsContextHighlightTarget(), QString());
     EXPECT_EQ(model().settingsContextHighlightRequestID(), request + 1);
 }

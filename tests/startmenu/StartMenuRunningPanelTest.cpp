@@ -39,6 +39,7 @@ protected:
         actions = std::make_unique<StartMenuRunningApplications>(model(), platform(), trackingOf(), ws());
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
             .clock = platform().clock,
+            .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = false,
             .themeImage = {},

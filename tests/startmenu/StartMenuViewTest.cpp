@@ -6,6 +6,7 @@
 #include "startmenu/StartMenuColors.h"
 #include "startmenu/StartMenuShapes.h"
 #include "startmenu/views/StartMenuRowButton.h"
+#include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
 #include <QApplication>
@@ -25,10 +26,12 @@ using startmenu::StartMenuView;
 
 class StartMenuViewTest : public SimModelFixture {
 protected:
+    test::CountedRequests requests;
     std::unique_ptr<StartMenuView> makeView(bool compositing = false)
     {
         startmenu::StartMenuViewServices services { .scheduler = platform().scheduler,
             .clock = platform().clock,
+            .requests = requests,
             .versionText = u"1.0"_s,
             .compositing = compositing,
             .themeImage = [this](const QString& key) -> std::optional<QImage> {

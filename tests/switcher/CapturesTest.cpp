@@ -1,7 +1,14 @@
 #include "SwitcherFixture.h"
 
+#include "appearance/views/TabSystemColorPicker.h"
 #include "switcher/ShareableWindowMatch.h"
+#include "switcher/views/PivoSwitcherView.h"
+#include "switcher/views/PivoViewControls.h"
+#include "tracking/actions/PermissionController.h"
 #include "tracking/actions/Permissions.h"
+
+#include <QAction>
+#include <QMenu>
 
 using namespace deze;
 using namespace deze::switcher;
@@ -256,7 +263,91 @@ TEST_F(Captures, TheSelectedPreviewWaitsForTheSelectionToRestAndKeepsItsGenerati
 
 namespace {
 
-class PermissionReset : public test::SwitcherFixture { };
+class PermissionReset : public test::SwitcherFixture {
+protected:
+    // The switcher's own view over the actions its controller hands it, as the panel builds it.
+    std::unique_ptr<PivoSwitcherView> makeView()
+    {
+        return std::make_unique<PivoSwitcherView>(PivoSwitcherView::Inputs {
+            model(), state(), colorPicker, controller(), {}, {}, {}, true, &platform().scheduler });
+    }
+    appearance::TabSystemColorPicker colorPicker;
+    static QAction* resetEntry(PivoSwitcherView& view)
+    {
+        auto* controls = view.findChild<PivoViewControls*>();
+        if (!controls)
+            return nullptr;
+        for (QAction* action : controls->menu()->actions())
+            if (action->text() == u"Reset Permission Access"_s)
+                return action;
+        return nullptr;
+    }
+};
+
+// The permission window as the onboarding side drives it, counting what it is asked.
+class CountedPermissionWindow final : public tracking::PermissionController {
+public:
+    bool hasWindow() const override { return window; }
+    bool isResetting() const override { return false; }
+    void bringWindowToFront() override { ++fronts; }
+    void present() override { ++presented; }
+    void confirmReset() override { ++resetsConfirmed; }
+
+    bool window = false;
+    int fronts = 0;
+    int presented = 0;
+    int resetsConfirmed = 0;
+};
+
+class PermissionResetWithWindow : public PermissionReset {
+protected:
+    PermissionResetWithWindow() { trackingOptions.permissionController = &window; }
+    CountedPermissionWindow window;
+};
+
+// The reset of the new onboarding runs in the permission window: with none built the entry is
+// disabled; the older flow of the legacy flag needs none.
+TEST_F(PermissionReset, TheHeadersResetIsDisabledWhileThePermissionWindowItNeedsIsNotThere)
+{
+    model().set(setting::dezeUseNewPermissionOnboarding, true);
+    showHeld();
+    auto view = makeView();
+    QAction* reset = resetEntry(*view);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_FALSE(reset->isEnabled());
+
+    tracking_->permissions().setLegacyPermissionReset(true);
+    reset = resetEntry(*view);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->isEnabled());
+}
+
+TEST_F(PermissionResetWithWindow, TheHeadersResetReachesThePermissionWindowHandedIn)
+{
+    model().set(setting::dezeUseNewPermissionOnboarding, true);
+    model().set(state::permissionStartupReady, true);
+    showHeld();
+    auto view = makeView();
+    QAction* reset = resetEntry(*view);
+    ASSERT_NE(reset, nullptr);
+    ASSERT_TRUE(reset->isEnabled());
+    reset->trigger();
+    EXPECT_FALSE(controller().isVisible());
+    EXPECT_EQ(window.presented, 0) << "not before the dismissal is complete";
+    runDue();
+    EXPECT_EQ(window.presented, 1);
+    EXPECT_TRUE(window.resetOnPresentation);
+    EXPECT_EQ(requests.settingsClosed, 1) << "Settings goes out of the way first";
+
+    // An open window asks its own reset question.
+    window.window = true;
+    showHeld();
+    resetEntry(*view)->trigger();
+    runDue();
+    EXPECT_EQ(window.fronts, 1);
+    EXPECT_EQ(window.resetsConfirmed, 1);
+    EXPECT_TRUE(alerts.shown.empty()) << "never the older flow's question";
+}
 
 TEST_F(PermissionReset, TheHeadersResetClosesTheSwitcherFirstAndTakesTheOlderFlowWithTheLegacyFlag)
 {

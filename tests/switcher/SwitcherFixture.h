@@ -53,7 +53,7 @@ protected:
         model().set(state::initialWindowListReady, true);
         model().set(setting::piVoPreviewMode, u"No Preview"_s);
         tracking_ = std::make_unique<tracking::Tracking>(
-            model(), platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
+            model(), platform(), alerts, requests, [](const tracking::RuntimeIssue&) {}, trackingOptions);
         tracking_->backgroundAsk().setExecutor([](std::function<void()> job) { job(); });
         workspaces_
             = std::make_unique<workspaces::Workspaces>(model(), platform(), *tracking_, alerts, presenter);
@@ -121,6 +121,8 @@ protected:
     ScriptedAlerts alerts;
     CountedRequests requests;
     SilentPresenter presenter;
+    // How tracking is started; a fixture sets them before SetUp.
+    tracking::TrackingOptions trackingOptions;
     std::unique_ptr<tracking::Tracking> tracking_;
     std::unique_ptr<workspaces::Workspaces> workspaces_;
     std::unique_ptr<switcher::PivoSwitcherController> controller_;

@@ -128,6 +128,7 @@ public:
     void resetPermissionAccess() override { calls.append(u"resetAccess"_s); }
     void permissionReset() override { calls.append(u"reset"_s); }
     void openPrivacySettings() override { calls.append(u"privacy"_s); }
+    bool permissionResetAvailable() const override { return true; }
     void hideApplicationsWithWindows() override { calls.append(u"hideApps"_s); }
     void showDesktop() override { calls.append(u"desktop"_s); }
 

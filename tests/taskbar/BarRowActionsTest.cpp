@@ -1,6 +1,7 @@
 #include "RecordingTaskCommands.h"
 #include "appearance/PanelAppearance.h"
 #include "model/AppModel.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
@@ -21,10 +22,10 @@ protected:
     AppModel model { platform() };
     OverflowRowHover hover { model, platform() };
     test::RecordingTaskCommands actions;
+    test::CountedRequests requests;
     QStringList calls;
-    StartButtonActions start { model, platform().scheduler, hover, &actions,
-        { [this](QRect r) { calls << u"start %1"_s.arg(r.width()); }, [this] { calls << u"settings"_s; },
-            [this] { calls << u"hide"_s; } } };
+    StartButtonActions start { model, hover, &actions, requests,
+        { [this](QRect r) { calls << u"start %1"_s.arg(r.width()); }, [this] { calls << u"hide"_s; } } };
 };
 
 TEST_F(StartButtonActionsTest, PressingUnlocksALockedStartMenuBeforeOpeningIt)
@@ -41,11 +42,9 @@ TEST_F(StartButtonActionsTest, HideWithAutoHideOffOpensSettingsInstead)
 {
     model.set(setting::autoHideEnabled, false);
     start.hideTaskbarFromStartButton();
-    sim.clock.runDue();
-    EXPECT_EQ(calls, QStringList { u"settings"_s });
-    EXPECT_EQ(model.settingsContextHighlightTarget(), u"search.autoHide"_s);
+    EXPECT_EQ(requests.settingsKeys, QStringList { u"search.autoHide"_s });
+    EXPECT_TRUE(calls.isEmpty());
 
-    calls.clear();
     model.set(setting::autoHideEnabled, true);
     int popups = 0;
     model.notificationCenter().observe(notification::hideTaskbarPopupsRequested, &model, [&] { ++popups; });

@@ -2,6 +2,7 @@
 #include "RecordingTaskCommands.h"
 #include "ShownMenuText.h"
 #include "model/AppModel.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/EndCapView.h"
@@ -9,6 +10,8 @@
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "taskbar/view/views/TaskbarView.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
 
@@ -22,6 +25,7 @@ using namespace Qt::StringLiterals;
 // The menus the real bar gives its end cap's two buttons.
 class BulkControlMenus : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     test::RecordingTaskCommands commands;
     std::unique_ptr<TaskbarView> view;
@@ -30,7 +34,7 @@ protected:
     {
         TaskbarView::RowServices rows;
         rows.commands = given;
-        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, rows);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, rows);
         view->resize(1440, 39);
         view->show();
         advance(0.1);
@@ -39,11 +43,8 @@ protected:
 
 TEST_F(BulkControlMenus, TheMinimizeAllMenuMinimizesHidesAllOrShowsTheDesktopAndCancelDoesNothing)
 {
-    make(&commands);
-    const auto& fill = view->rowsContext().fillHideAllMenu;
-    ASSERT_TRUE(fill);
     QMenu menu;
-    fill(menu);
+    fillMinimizeAllMenu(menu, commands);
     EXPECT_EQ(test::shownTitles(menu),
         (QStringList { u"Minimize"_s, u"Hide All"_s, u"Desktop"_s, u"—"_s, u"Cancel"_s }));
     for (const QAction* action : menu.actions()) {
@@ -58,11 +59,8 @@ TEST_F(BulkControlMenus, TheMinimizeAllMenuMinimizesHidesAllOrShowsTheDesktopAnd
 
 TEST_F(BulkControlMenus, TheCloseEverythingMenuIsTheTaskbarsBulkCloseMenu)
 {
-    make(&commands);
-    const auto& fill = view->rowsContext().fillBulkCloseMenu;
-    ASSERT_TRUE(fill);
     QMenu menu;
-    fill(menu);
+    fillCloseEverythingMenu(menu, commands);
     const QStringList titles = test::shownTitles(menu);
     EXPECT_TRUE(titles.contains(u"Close Everything"_s)) << titles.join(u", "_s).toStdString();
     EXPECT_TRUE(titles.contains(u"—"_s)) << "the taskbar's form has its divider";
@@ -71,10 +69,16 @@ TEST_F(BulkControlMenus, TheCloseEverythingMenuIsTheTaskbarsBulkCloseMenu)
     EXPECT_EQ(commands.bulkCloses.front().first, workspaces::BulkCloseScope::Everything);
     EXPECT_FALSE(commands.bulkCloses.front().second.has_value()) << "every application, none named";
 
-    // A bar without commands offers no menu.
+    // A bar without commands offers no menu: the end cap passes the right-click on.
     make(nullptr);
-    EXPECT_FALSE(view->rowsContext().fillHideAllMenu);
-    EXPECT_FALSE(view->rowsContext().fillBulkCloseMenu);
+    auto* cap = view->findChild<EndCapView*>();
+    ASSERT_NE(cap, nullptr);
+    for (HoverZoomButton* button : { cap->hideAllButton(), cap->closeAllButton() }) {
+        const QPoint at = button->geometry().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, cap->mapToGlobal(at));
+        QCoreApplication::sendEvent(cap, &event);
+        EXPECT_FALSE(event.isAccepted());
+    }
 }
 
 TEST_F(BulkControlMenus, TheCloseEverythingMarkIsRedWhateverTheInkAndTheArrowIsNot)

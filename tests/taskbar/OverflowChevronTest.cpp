@@ -1,6 +1,7 @@
 #include "taskbar/taskrow/OverflowChevron.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/status/views/AttentionSlotView.h"
 #include "taskbar/view/OverflowRowHover.h"
@@ -49,6 +50,7 @@ TEST(OverflowChevron, SelfHidingRowsCountAsOpenByTheLatchAloneOthersByTheExpande
 // The real bar's attention column.
 class ChevronBar : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     std::unique_ptr<TaskbarView> view;
 
@@ -57,7 +59,7 @@ protected:
         view.reset();
         model.set(setting::taskbarLocation, location);
         view = std::make_unique<TaskbarView>(
-            model, platform(), TaskbarView::Actions {}, TaskbarView::RowServices {});
+            model, platform(), requests, TaskbarView::Actions {}, TaskbarView::RowServices {});
         view->resize(1440, 39);
         view->show();
         advance(0.1);

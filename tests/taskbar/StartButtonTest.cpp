@@ -3,6 +3,7 @@
 #include "ShownMenuText.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
@@ -58,6 +59,7 @@ TEST(StartButtonRules, FootprintPerMethod)
 
 class StartButtonFixture : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     QList<QRect> clicks, hovers;
     QStringList calls;
 
@@ -66,7 +68,6 @@ protected:
         StartButton::Actions actions;
         actions.action = [this](QRect r) { clicks << r; };
         actions.hoverAction = [this](QRect r) { hovers << r; };
-        actions.showSettings = [this] { calls << u"settings"_s; };
         actions.lockToTaskbar = [this] {
             // Runs after the click's own steps.
             calls << u"lock after %1 clicks"_s.arg(clicks.size());
@@ -77,7 +78,7 @@ protected:
         actions.openHelp = [this](const QString& topic) { calls << u"help "_s + topic; };
         actions.requestRestart = [this] { calls << u"restart"_s; };
         return std::make_unique<StartButton>(
-            platform().scheduler, StartButton::Look {}, std::move(actions), hoverEnabled);
+            platform().scheduler, requests, StartButton::Look {}, std::move(actions), hoverEnabled);
     }
 };
 
@@ -154,8 +155,9 @@ TEST_F(StartButtonFixture, MenuEntriesInOrderAndTheirTargets)
     advance(0.01);
     EXPECT_EQ(clicks.size(), 1);
     EXPECT_EQ(calls,
-        (QStringList { u"settings"_s, u"updates"_s, u"help Basic Use"_s, u"hide"_s, u"restart"_s, u"quit"_s,
+        (QStringList { u"updates"_s, u"help Basic Use"_s, u"hide"_s, u"restart"_s, u"quit"_s,
             u"lock after 1 clicks"_s }));
+    EXPECT_EQ(requests.settingsKeys, QStringList { u"search.startIcon"_s });
 }
 
 TEST_F(StartButtonFixture, ItsIconIsMagnifiedAndHidesBehindItsSwellCopy)
@@ -179,7 +181,7 @@ TEST_F(StartButtonFixture, ItsIconIsMagnifiedAndHidesBehindItsSwellCopy)
         look.iconSize = 24;
         look.method = QString::fromLatin1(c.method);
         look.profile = { c.amount, 85, 30, 100 };
-        StartButton button(platform().scheduler, look, {}, false, 1.2, &bar);
+        StartButton button(platform().scheduler, requests, look, {}, false, 1.2, &bar);
         button.move(5, 6);
         button.magnifyWith(swell);
         bar.show();
@@ -210,6 +212,7 @@ TEST_F(StartButtonFixture, ItsIconIsMagnifiedAndHidesBehindItsSwellCopy)
 
 class StartButtonInBarFixture : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
 };
 
@@ -239,7 +242,7 @@ TEST_F(StartButtonInBarFixture, BarRowShowsItAndItsClickUnlocksBeforeOpening)
     TaskbarView::RowServices services;
     services.commands = &rowActions;
     services.swell = &swell;
-    TaskbarView view(model, platform(), std::move(actions), services);
+    TaskbarView view(model, platform(), requests, std::move(actions), services);
     view.resize(1440, 39);
     view.show();
     QCoreApplication::processEvents();

@@ -35,6 +35,17 @@ constexpr qint32 examplePid = 40;
 
 // The program's own commands on the simulated desktop: the buttons' wiring over window
 // tracking and the workspaces as the composition builds them.
+// The permission window, resetting or not.
+class ResettingController final : public tracking::PermissionController {
+public:
+    bool hasWindow() const override { return true; }
+    bool isResetting() const override { return resetting; }
+    void bringWindowToFront() override { }
+    void present() override { }
+    void confirmReset() override { }
+    bool resetting = false;
+};
+
 class TaskCommandsTest : public test::TaskbarFixture {
 protected:
     class NoCloseResults final : public workspaces::CloseResultsPresenter {
@@ -45,8 +56,9 @@ protected:
     test::ScriptedAlerts alerts;
     test::CountedRequests requests;
     NoCloseResults closeResults;
-    tracking::Tracking tracking { model(), platform(), alerts, requests,
-        [](const tracking::RuntimeIssue&) {} };
+    ResettingController permissionWindow;
+    tracking::Tracking tracking { model(), platform(), alerts, requests, [](const tracking::RuntimeIssue&) {},
+        { .permissionController = &permissionWindow } };
     workspaces::Workspaces workspaces { model(), platform(), tracking, alerts, closeResults };
     app::TrackingAppColorsHost colorsHost { tracking, workspaces };
     appearance::AppColors colors { model(), tracking.appIcons().customIcons(), colorsHost };
@@ -72,7 +84,7 @@ protected:
 
     RunningAppButton::Config button(const RunningAppItem& t)
     {
-        const WindowTaskRowContext row { model(), platform(), commands, colorPicker, false, {} };
+        const WindowTaskRowContext row { model(), platform(), commands, colorPicker, requests, false, {} };
         return windowTaskButtonConfig(row, { t, 120, false, false, { TaskbarEntry { t.id, t } }, 1 });
     }
     RunningAppButton::Config button(const QString& id) { return button(task(id)); }
@@ -272,33 +284,20 @@ const CommandRow rows[] = {
         } },
 };
 
-// The permission window, resetting or not.
-class ResettingController final : public tracking::PermissionController {
-public:
-    bool hasWindow() const override { return true; }
-    bool isResetting() const override { return resetting; }
-    void bringWindowToFront() override { }
-    void present() override { }
-    void confirmReset() override { }
-    bool resetting = true;
-};
-
 TEST_F(TaskCommandsTest, CloseEverythingAsksOnlyWithRegularApplicationsAndNoPermissionReset)
 {
     commands.run(taskbar::TaskbarCommand::CloseEverything);
     EXPECT_TRUE(alerts.shown.empty()) << "nothing runs";
 
     sim.desktop.addApplication(u"org.example.app"_s, u"Example"_s);
-    ResettingController controller;
-    tracking.setPermissionController(&controller);
+    permissionWindow.resetting = true;
     commands.run(taskbar::TaskbarCommand::CloseEverything);
     EXPECT_TRUE(alerts.shown.empty()) << "the grants are being reset";
 
-    controller.resetting = false;
+    permissionWindow.resetting = false;
     commands.run(taskbar::TaskbarCommand::CloseEverything);
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_EQ(alerts.shown.front().alert.messageText, u"Close Everything?"_s);
-    tracking.setPermissionController(nullptr);
 }
 
 TEST_P(TaskCommandReaches, ItsOwner)

@@ -2,6 +2,7 @@
 #include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "support/CountedRequests.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
@@ -69,6 +70,7 @@ void mouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons h
 
 class TaskResizeTest : public test::TaskbarFixture {
 protected:
+    test::CountedRequests requests;
     test::RecordingTaskCommands actions;
     appearance::TabSystemColorPicker colorPicker;
     WorkspacePopupPanelController workspacePopup;
@@ -77,7 +79,7 @@ protected:
 TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
     QList<bool> pauses;
     model().taskResizePauseHandler = [&](bool paused) { pauses << paused; };
 
@@ -107,7 +109,7 @@ TEST_F(TaskResizeTest, ResizeSuspendsTheRefreshStoresTheWidthAndResumes)
 TEST_F(TaskResizeTest, StaleRescanRunsOnlyWithTheSecondMethodOnAShownTaskbar)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
     setDefault(u"expertHeavyLoadMethodTwo"_s, false);
     row.rescanStale({ 7 });
     EXPECT_TRUE(actions.calls.isEmpty());
@@ -127,7 +129,7 @@ TEST_F(TaskResizeTest, StaleRescanRunsOnlyWithTheSecondMethodOnAShownTaskbar)
 TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
     QWidget window;
     window.resize(400, 40);
     auto* tab = new QWidget(&window);
@@ -172,7 +174,7 @@ TEST_F(TaskResizeTest, HandleShowsWhileArmedAndDraggingItSetsTheWidth)
 TEST_F(TaskResizeTest, WindowAndWorkspacesSlotsCarryAHandleTheStylesTaskDoesNot)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
     QWidget window;
     window.resize(600, 40);
     RunningAppItem styles;
@@ -208,7 +210,7 @@ TEST_F(TaskResizeTest, WindowAndWorkspacesSlotsCarryAHandleTheStylesTaskDoesNot)
 TEST_F(TaskResizeTest, AGroupTabsMenuArmsItsOwnHandleAndAllWindowsHasNone)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
     QWidget window;
     window.resize(600, 40);
     RunningAppItem one = test::RecordingTaskCommands::window(u"w1"_s, u"one"_s, 5);

@@ -3,6 +3,7 @@
 #include "ShownMenuText.h"
 #include "TaskbarFixture.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "support/CountedRequests.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/TaskOrderActions.h"
@@ -65,7 +66,8 @@ QAction* action(const QMenu& menu, const QString& title)
 
 class TaskRowTest : public test::TaskbarFixture {
 protected:
-    WindowTaskRowContext row() { return { model(), platform(), actions, colorPicker, false, {} }; }
+    test::CountedRequests requests;
+    WindowTaskRowContext row() { return { model(), platform(), actions, colorPicker, requests, false, {} }; }
     RunningAppButton::Config config(const RunningAppItem& t, int count = 3, int mainRow = 3)
     {
         QList<TaskbarEntry> list = entries(count);
@@ -390,7 +392,7 @@ TEST_F(TaskRowTest, WindowWiringReachesTheModel)
 TEST_F(TaskRowTest, EveryDragEndClearsItsStateAndLetsTheRefreshRun)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
     row.beginDrag(u"x"_s, { u"x"_s });
     row.setDropCue(u"before:y"_s);
     EXPECT_TRUE(model().taskbarDragInProgress());
@@ -411,7 +413,7 @@ TEST_F(TaskRowTest, EveryDragEndClearsItsStateAndLetsTheRefreshRun)
 TEST_F(TaskRowTest, RowBuildsOneButtonPerWindowAndNothingForALoneWorkspace)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
     TaskRowView view(row);
     QList<TaskbarEntry> list = entries(3);
     list.append(TaskbarEntry { u"ws"_s, ManagedWorkspaceTask {}, std::nullopt });
@@ -423,7 +425,7 @@ TEST_F(TaskRowTest, RowBuildsOneButtonPerWindowAndNothingForALoneWorkspace)
 TEST_F(TaskRowTest, WhileAMenuIsOpenTheSlotsStayAndTheNewestEntriesShowOnceItHasClosed)
 {
     RevealPulse pulse(model(), platform().clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker });
     TaskRowView view(row);
     view.setEntries(entries(2), { 100, 100 }, 2, {});
     QMenu menu;

@@ -1,5 +1,6 @@
 #include "RecordingTaskCommands.h"
 #include "model/AppModel.h"
+#include "support/CountedRequests.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "taskbar/view/OverflowRowHover.h"
@@ -81,6 +82,21 @@ private:
     TaskbarContentPlan plan_;
 };
 
+// The bar view's part for the rows, counting what they ask of it.
+class CountingHost final : public TaskbarRowsHost {
+public:
+    void requestLayoutCapture() override { ++captureRequests; }
+    void snapshotAcknowledged() override { ++acknowledged; }
+    void overflowDragRevealed() override { ++revealed; }
+    void overflowArrowHoverChanged(bool) override { }
+    void dragStateChanged() override { }
+    void placeCenterArrows(QWidget&, const TaskRowPlacement&) override { }
+
+    int captureRequests = 0;
+    int acknowledged = 0;
+    int revealed = 0;
+};
+
 class TaskbarRowsRenderTest : public test::SimFixture {
 protected:
     AppModel model { platform() };
@@ -91,9 +107,11 @@ protected:
     TaskbarContentPlanner planner { model, &source, measurer };
     test::RecordingTaskCommands actions;
     test::ScriptedAlerts alerts;
-    TaskbarRowsContext context { model, platform(), hover };
+    test::CountedRequests requests;
+    CountingHost host;
+    TaskbarRowsContext context { model, platform().scheduler, platform().clock, platform().eventMonitors,
+        platform().inputEvents, requests, host, hover };
     TaskbarPlanInputs inputs;
-    int captureRequests = 0;
 
     void SetUp() override
     {
@@ -103,7 +121,6 @@ protected:
         model.set(state::taskRowsExpanded, true);
         context.commands = &actions;
         context.alerts = &alerts;
-        context.requestLayoutCapture = [this] { ++captureRequests; };
         inputs.geometryWidth = 1280;
     }
 
@@ -375,8 +392,6 @@ TEST_F(TaskbarRowsRenderTest, SnapshotNoticeIsAcknowledgedAndCanBeSuppressed)
     inputs.suppressSnapshotModeInfo = context.settings.suppressSnapshotModeInfo;
     auto plan = planner.planTaskbarContent(inputs);
     ASSERT_FALSE(plan.snapshotNoticeHidden);
-    int acknowledged = 0;
-    context.snapshotAcknowledged = [&] { ++acknowledged; };
 
     EndCapView cap(context, false, plan.snapshotNoticeHidden);
     alerts.answer(shell::AlertAnswer { shell::alertFirstButton, { false }, {} });
@@ -385,7 +400,7 @@ TEST_F(TaskbarRowsRenderTest, SnapshotNoticeIsAcknowledgedAndCanBeSuppressed)
     EXPECT_EQ(alerts.shown[0].alert.messageText, u"Snapshot Mode"_s);
     EXPECT_EQ(alerts.shown[0].alert.checkBoxes.at(0).title, u"Don't show this again"_s);
     EXPECT_DOUBLE_EQ(alerts.shown[0].positionFraction, 0.5);
-    EXPECT_EQ(acknowledged, 1);
+    EXPECT_EQ(host.acknowledged, 1);
     EXPECT_TRUE(context.snapshotBulkControlsAcknowledged);
     EXPECT_FALSE(context.settings.suppressSnapshotModeInfo);
     inputs.snapshotBulkControlsAcknowledged = context.snapshotBulkControlsAcknowledged;
@@ -404,7 +419,7 @@ TEST_F(TaskbarRowsRenderTest, FirstRowControlsRefreshAndLock)
     auto column = render(u"placeholder"_s);
     auto* row = column->rows.front();
     row->refreshButton()->click();
-    EXPECT_EQ(captureRequests, 1);
+    EXPECT_EQ(host.captureRequests, 1);
     EXPECT_EQ(actions.calls, QStringList { u"reapply"_s });
     row->lockButton()->click();
     EXPECT_TRUE(model.taskbarOverflowReturnLocked());
@@ -500,8 +515,6 @@ TEST_F(TaskbarRowsRenderTest, DragOverACollapsedRowOpensTheRows)
     model.set(setting::autoHideOverflow, true);
     addTasks(40);
     context.drag.draggedTaskID = u"w1"_s;
-    int revealed = 0;
-    context.overflowDragRevealed = [&] { ++revealed; };
     auto column = build();
     auto* row = column->rows.front();
     QMimeData text;
@@ -510,7 +523,7 @@ TEST_F(TaskbarRowsRenderTest, DragOverACollapsedRowOpensTheRows)
         QPoint(int(row->bodyRect().left()) + 30, 3), Qt::MoveAction, &text, Qt::LeftButton, {});
     QCoreApplication::sendEvent(row, &enter);
     EXPECT_TRUE(enter.isAccepted());
-    EXPECT_EQ(revealed, 1);
+    EXPECT_EQ(host.revealed, 1);
     EXPECT_EQ(
         row->dropZoneAt(QPointF(row->bodyRect().left() + 30, 3)), OverflowRowView::DropZone::RevealCover);
     // A drop on a collapsed row with tabs while unlocked ends the drag without moving anything.

@@ -136,22 +136,6 @@ TEST_F(ViewRoutines, MainRowLockFollowsTheEntries)
     EXPECT_EQ(entryIdentifierSet(TaskbarEntry { u"workspace:ws1"_s, ws }), StringSet({ u"workspace:ws1"_s }));
 }
 
-TEST_F(ViewRoutines, OpenSettingsAtClosesAShownWindowAndOpensOnTheNextTurn)
-{
-    int closes = 0;
-    int shows = 0;
-    model.settingsCloseHandler = [&closes] { ++closes; };
-    model.set(state::settingsWindowVisible, true);
-    openSettingsAt(
-        model, platform().scheduler, [&shows] { ++shows; }, u"search.autoHide"_s);
-    EXPECT_EQ(closes, 1);
-    EXPECT_EQ(shows, 0);
-    sim.clock.runDue();
-    EXPECT_EQ(shows, 1);
-    EXPECT_EQ(model.settingsContextHighlightTarget(), u"search.autoHide"_s);
-    EXPECT_EQ(model.settingsContextHighlightRequestID(), 1);
-}
-
 TEST_F(ViewRoutines, OverflowArrowHoverDebounce)
 {
     OverflowArrowHover hover(platform().scheduler);

@@ -9,6 +9,7 @@
 #include "panels/views/TopTaskbarHost.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputProbeView.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/groups/views/RunningAppGroupButton.h"
@@ -49,13 +50,14 @@ using namespace Qt::StringLiterals;
 
 class TaskbarViewFixture : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     std::unique_ptr<TaskbarView> view;
 
     void make(const QString& location, QSize size = { 1440, 39 })
     {
         model.set(setting::taskbarLocation, location);
-        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {});
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {});
         view->resize(size);
         view->show();
         QCoreApplication::processEvents();
@@ -68,7 +70,7 @@ protected:
         services.taskEntryWidget = [&buttons](const TaskEntrySlot& slot, QWidget* parent) {
             return buttons.taskEntryWidget(slot, parent);
         };
-        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);
@@ -203,7 +205,7 @@ TEST_F(TaskbarViewFixture, TheThemesBackgroundImageIsDrawnBehindTheBar)
         source.background = std::move(background);
         TaskbarView::RowServices services;
         services.commands = &source;
-        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);
@@ -231,7 +233,7 @@ TEST_F(TaskbarViewFixture, TheRowsFollowTheEntriesTheModelPublishes)
         label->setFixedWidth(int(slot.width));
         return label;
     };
-    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+    view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
     view->resize(1440, 39);
     view->show();
     advance(0.1);
@@ -282,7 +284,7 @@ TEST_F(TaskbarViewFixture, WindowEntriesGetWindowTaskButtons)
     source.workspaceEntries.append(TaskbarEntry { alone.id, alone });
     model.set(setting::groupingMode, u"never"_s);
     model.set(setting::taskbarLocation, u"bottomL"_s);
-    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
+    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
     showWithButtons(source, buttons);
     ASSERT_NE(view->barRow(), nullptr);
     const auto* area = view->barRow()->taskArea();
@@ -310,7 +312,7 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsAGroupItsKeptTab)
     };
     source.workspaceEntries = { groupOf(u"auto:1"_s, 2), groupOf(u"auto:2"_s, 2) };
     model.set(setting::groupingMode, u"never"_s);
-    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
+    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
     showWithButtons(source, buttons);
     const auto tab = [this](const QString& id) {
         return QPointer(view->findChild<RunningAppGroupButton*>(u"groupButton:"_s + id));
@@ -343,7 +345,7 @@ TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
     test::RecordingTaskCommands source;
     source.addWindows(2);
     model.set(setting::groupingMode, u"never"_s);
-    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
+    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
     showWithButtons(source, buttons);
     QPointer<RunningAppButton> first
         = view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w1"_s);
@@ -394,7 +396,7 @@ protected:
             face->setFixedSize(int(slot.width), 28);
             return face;
         };
-        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
         view->resize(size);
         view->show();
         settle();
@@ -531,7 +533,7 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsTheKeptButtonsTheirEntries)
     test::RecordingTaskCommands source;
     source.addWindows(3);
     model.set(setting::groupingMode, u"never"_s);
-    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
+    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
     showWithButtons(source, buttons);
     const auto button = [this](const QString& id) {
         return QPointer(view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:"_s + id));
@@ -581,7 +583,7 @@ TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)
     // none hides them.
     for (const Case c : { Case { 0, false }, Case { 7, true } }) {
         model.set(setting::tuckAwayOverflowPixels, c.tuckAway);
-        WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
+        WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
         showWithButtons(source, buttons);
         ASSERT_FALSE(view->overflowRowViews().isEmpty()) << c.tuckAway;
         ASSERT_TRUE(view->overflowRowViews().first()->collapsed());
@@ -605,7 +607,7 @@ TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)
 TEST_F(TaskbarViewFixture, TheOverflowRowsAreKeptAndShowANewPlanInPlace)
 {
     test::RecordingTaskCommands source;
-    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
+    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
     showWithOverflowRows(source, buttons);
     const auto button = [this](const QString& id) {
         return QPointer(view->findChild<RunningAppButton*>(u"taskButton:"_s + id));
@@ -670,7 +672,7 @@ TEST_F(TaskbarViewFixture, EachOverflowRowsRegionHoldsItsWholeEndCap)
         SCOPED_TRACE(location.toStdString());
         model.set(setting::taskbarLocation, location);
         test::RecordingTaskCommands source;
-        auto buttons = std::make_unique<WindowTaskButtons>(model, platform(), taskActions, colorPicker);
+        auto buttons = std::make_unique<WindowTaskButtons>(model, platform(), taskActions, requests, colorPicker);
         showWithOverflowRows(source, *buttons);
         ASSERT_GE(view->overflowRowViews().size(), 2);
         for (const OverflowRowView* row : view->overflowRowViews()) {
@@ -693,7 +695,7 @@ TEST_F(TaskbarViewFixture, EachOverflowRowsRegionHoldsItsWholeEndCap)
 TEST_F(TaskbarViewFixture, ADragBegunOnABuiltBarOpensTheRowsDropPlacesUntilItEnds)
 {
     test::RecordingTaskCommands source;
-    WindowTaskButtons buttons(model, platform(), taskActions, colorPicker);
+    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
     showWithOverflowRows(source, buttons);
     ASSERT_GE(view->overflowRowViews().size(), 2);
     const auto places = [this] {
@@ -729,7 +731,7 @@ TEST_F(TaskbarViewFixture, ADragBegunOnABuiltBarOpensTheRowsDropPlacesUntilItEnd
 TEST_F(TaskbarViewFixture, SideHostTurnsTheBar)
 {
     model.set(setting::taskbarLocation, u"leftSide"_s);
-    auto* content = new TaskbarView(model, platform(), {});
+    auto* content = new TaskbarView(model, platform(), requests, {});
     panels::SideTaskbarHost host(content, 90);
     host.resize(60, 900);
     host.show();
@@ -941,7 +943,7 @@ TEST_F(TaskbarViewFixture, CentredTabsGetArrowsBehindTheTaskAreaThatKeepTheirRun
         model.set(setting::taskbarCenterAutoShift, c.autoShift);
         TaskbarView::RowServices services;
         services.commands = &source;
-        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);
@@ -1021,7 +1023,7 @@ TEST_F(TaskbarViewFixture, StretchedTabWidthsThatChangeAskTheMagnifierToLookAgai
     model.set(setting::taskbarStretchToFit, true);
     TaskbarView::RowServices services;
     services.commands = &source;
-    view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, services);
+    view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
     int asked = 0;
     view->rowsContext().magnificationUpdate = [&asked] { ++asked; };
     view->resize(1440, 39);

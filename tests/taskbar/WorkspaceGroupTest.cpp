@@ -4,6 +4,7 @@
 #include "appearance/ColorValues.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "platform/sim/SimScreens.h"
+#include "support/CountedRequests.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/effects/TaskbarRoutines.h"
@@ -132,6 +133,7 @@ QMenu* sub(const QMenu& menu, const QString& title)
 
 class WorkspaceGroupTest : public test::TaskbarFixture {
 protected:
+    test::CountedRequests requests;
     void SetUp() override
     {
         actions.model = &model();
@@ -222,7 +224,7 @@ TEST_F(WorkspaceGroupTest, TabColourFollowsTheTemporaryColourElseTheStoredDefaul
 TEST_F(WorkspaceGroupTest, KeepsItsFrameWhateverTheRowsWidth)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker, nullptr });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     for (const double width : { 0.0, 20.0, 48.0, 120.0, 400.0 }) {
         TaskSlotInputs inputs;
@@ -242,7 +244,7 @@ TEST_F(WorkspaceGroupTest, KeepsItsFrameWhateverTheRowsWidth)
 TEST_F(WorkspaceGroupTest, ANewPlanKeepsTheSlotMadeForTheSameWorkspacesAndPlace)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker, nullptr });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     TaskSlotInputs inputs;
     inputs.width = 48;
@@ -287,13 +289,13 @@ TEST_F(WorkspaceGroupTest, TheBarShowsTheGroupsButtonInItsSlot)
     test::RecordingTaskCommands source;
     source.addWindows(1);
     source.workspaceGroup = { TaskbarEntry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) } } };
-    taskbar::WindowTaskButtons buttons(model(), platform(), actions, colorPicker);
+    taskbar::WindowTaskButtons buttons(model(), platform(), actions, requests, colorPicker);
     taskbar::TaskbarView::RowServices services;
     services.commands = &source;
     services.taskEntryWidget = [&buttons](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
         return buttons.taskEntryWidget(slot, parent);
     };
-    taskbar::TaskbarView view(model(), platform(), {}, services);
+    taskbar::TaskbarView view(model(), platform(), requests, {}, services);
     view.resize(1440, 39);
     view.show();
     advance(0.1);
@@ -479,7 +481,7 @@ TEST_F(WorkspaceGroupTest, DesktopViewSwitchesToTheFirstDesktopWorkspaceIfAny)
 TEST_F(WorkspaceGroupTest, RefreshAllListsAsksForALayoutCaptureThenReapplies)
 {
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker, nullptr });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker, nullptr });
     const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
     std::unique_ptr<QWidget> slot(row.taskEntryView(0, entry, {}, nullptr));
     auto* button = slot->findChild<WorkspaceGroupTaskButton*>();
@@ -497,7 +499,7 @@ TEST_F(WorkspaceGroupTest, HoveringFilesOverTheSlotOpensTheFirstWorkspaceAfterTh
 {
     model().set(setting::dragHoverActivationSeconds, 0.5);
     RevealPulse pulse(model(), sim.clock);
-    TaskRow row({ model(), platform(), actions, pulse, workspacePopup, colorPicker, nullptr });
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker, nullptr });
     for (const bool empty : { false, true }) {
         actions.calls.clear();
         const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(empty ? 0 : 2) },

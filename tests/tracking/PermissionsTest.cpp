@@ -27,7 +27,7 @@ class PermissionsTest : public TrackingFixture {
 protected:
     PermissionsTest()
     {
-        tracking().setPermissionController(&controller);
+        makeTracking({ .permissionController = &controller });
         model().set(state::permissionStartupReady, true);
     }
     QStringList tccRuns() const
@@ -62,8 +62,7 @@ TEST_F(PermissionsTest, ScreenCaptureRequestsTakeTheWindowOrTheDirectPath)
     EXPECT_EQ(desktop().screenCaptureRequests, 0);
 
     // A start with the legacy reset asks directly, without the window.
-    makeTracking({ .legacyPermissionReset = true });
-    tracking().setPermissionController(&controller);
+    makeTracking({ .legacyPermissionReset = true, .permissionController = &controller });
     tracking().permissions().requestScreenCaptureAccess();
     tracking().permissions().requestScreenCaptureAccess();
     EXPECT_EQ(desktop().screenCaptureRequests, 1) << "asked directly once a run";

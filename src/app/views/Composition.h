@@ -12,69 +12,27 @@
 
 namespace deze {
 class AppModel;
-class SwellEngineSwitch;
-class TaskbarSwellCoordinator;
-} // namespace deze
+}
 namespace deze::platform {
 struct Platform;
 }
-namespace deze::appearance {
-class AppColors;
-class PreparedImages;
-class TabSystemColorPicker;
-} // namespace deze::appearance
 namespace deze::shell {
 class Alerts;
 }
-namespace deze::tracking {
-class Tracking;
-}
-namespace deze::workspaces {
-class CloseResultsPanel;
-class Workspaces;
-} // namespace deze::workspaces
-namespace deze::startmenu {
-class StartMenuRunningApplications;
-struct FavoritesTreeServices;
-} // namespace deze::startmenu
-namespace deze::launchers {
-class Launchers;
-}
-namespace deze::taskbar {
-class DisplayAwakeSession;
-class StatusServices;
-class WindowTaskButtons;
-} // namespace deze::taskbar
-namespace deze::switcher {
-class PivoSwitcherController;
-}
-namespace deze::startmenu {
-class AppButtonBehavior;
-class ApplicationSearch;
-class PlacesActions;
-class StartMenuListColumn;
-class StartMenuView;
-} // namespace deze::startmenu
-namespace deze::panels {
-class SettingsPanelController;
-class StartMenuPanelController;
-class TaskbarPanelController;
-} // namespace deze::panels
 
 namespace deze::app {
 
 class AppDelegate;
-class ComponentTaskCommands;
 class ControlEscapeKeys;
 class Restarter;
 class RuntimeIssues;
 class SingleInstance;
-class TrackingAppColorsHost;
+struct CompositionParts;
 
-// The program, assembled once: at start it builds the model, then window tracking and the
-// workspaces, then the task buttons and the taskbar's panels, each with what it uses, in the
-// launch order; at quit it takes them down in reverse. Carries out the requests that cross
-// subsystems. Main thread only.
+// The program: at start it runs the launch steps in their order. It builds the model, and once
+// the single-instance check lets the start-up go on it builds every component and view in one
+// step (`CompositionParts`, bottom-up), then starts them; at quit it takes them down in reverse.
+// Carries out the requests that cross subsystems. Main thread only.
 class Composition final : public shell::Requests {
 public:
     struct Options {
@@ -116,34 +74,19 @@ public:
     RuntimeIssues& runtimeIssues() { return *runtimeIssues_; }
     HeavyLoadProcess& heavyLoadProcess() { return heavyLoad_; }
     AppDelegate* delegate() const { return delegate_.get(); }
-    tracking::Tracking* tracking() const { return tracking_.get(); }
-    workspaces::Workspaces* workspaces() const { return workspaces_.get(); }
-    launchers::Launchers* launchers() const { return launchers_.get(); }
-    panels::TaskbarPanelController* taskbar() const { return taskbar_.get(); }
-    panels::SettingsPanelController* settingsPanel() const { return settingsPanel_.get(); }
-    panels::StartMenuPanelController* startMenu() const { return startMenu_.get(); }
-    appearance::AppColors* appColors() const { return appColors_.get(); }
     ControlEscapeKeys* controlEscapeKeys() const { return controlEscapeKeys_.get(); }
-    switcher::PivoSwitcherController* switcher() const { return switcher_.get(); }
-    TaskbarSwellCoordinator* swellCoordinator() const { return swell_.get(); }
-    taskbar::DisplayAwakeSession* displayAwake() const { return displayAwake_.get(); }
+    // Every component and view: none before the build and none after the teardown.
+    CompositionParts* parts() const { return parts_.get(); }
 
 private:
     void note(const char* step);
     void unregisterLoginItemAndEnd();
     void continueStartUp();
-    void createComponents();
-    void createSwellCoordinator();
-    void createSettingsPanel();
-    void createStartMenuPanel();
-    void createSwitcher();
-    void createTaskbarController();
-    startmenu::FavoritesTreeServices favoritesTreeServices(std::function<void()> dismiss);
-    void hostApplicationSearch(startmenu::StartMenuView& menu, startmenu::StartMenuListColumn& list);
+    void build();
+    // Before a restart: the settings and the workspaces' backup, as far as the start-up got.
+    void saveStateForRestart();
     void revealTaskbar();
-    void closeWorkspacePopup();
     void stop();
-    void stopComponents();
 
     platform::Platform& platform_;
     shell::Alerts& alerts_;
@@ -155,42 +98,14 @@ private:
     std::unique_ptr<RuntimeIssues> runtimeIssues_;
     std::unique_ptr<SingleInstance> singleInstance_;
 
-    // Built in this order by `start`, gone in reverse.
+    // Made by the launch steps in this order, gone in reverse.
     std::unique_ptr<AppModel> model_;
     std::unique_ptr<AppDelegate> delegate_;
-    std::unique_ptr<workspaces::CloseResultsPanel> closeResults_;
-    std::unique_ptr<tracking::Tracking> tracking_;
-    // The devices' readings and the processor meter that the refresh tick samples.
-    std::unique_ptr<taskbar::StatusServices> statusServices_;
-    // The user's display hold; ended at quit.
-    std::unique_ptr<taskbar::DisplayAwakeSession> displayAwake_;
-    std::unique_ptr<workspaces::Workspaces> workspaces_;
-    std::unique_ptr<TrackingAppColorsHost> appColorsHost_;
-    std::unique_ptr<appearance::AppColors> appColors_;
-    std::unique_ptr<launchers::Launchers> launchers_;
-    std::unique_ptr<appearance::PreparedImages> preparedImages_;
-    // What the taskbar's rows and buttons command.
-    std::unique_ptr<ComponentTaskCommands> taskCommands_;
-    // The one magnifier of every bar's items, switched as the model says.
-    std::unique_ptr<TaskbarSwellCoordinator> swell_;
-    std::unique_ptr<SwellEngineSwitch> swellSwitch_;
-    std::unique_ptr<startmenu::StartMenuRunningApplications> startMenuRunning_;
-    // The one panel behind every "Color Picker…" entry, of the bar's menus and of the switcher.
-    std::unique_ptr<appearance::TabSystemColorPicker> colorPicker_;
-    std::unique_ptr<taskbar::WindowTaskButtons> taskButtons_;
-    std::unique_ptr<panels::SettingsPanelController> settingsPanel_;
-    // What the Start Menu's columns act through; they outlive the menu.
-    std::unique_ptr<startmenu::PlacesActions> startMenuPlaces_;
-    std::unique_ptr<startmenu::ApplicationSearch> applicationSearch_;
-    std::unique_ptr<startmenu::AppButtonBehavior> appButtons_;
-    std::unique_ptr<panels::StartMenuPanelController> startMenu_;
-    std::unique_ptr<switcher::PivoSwitcherController> switcher_;
-    std::unique_ptr<panels::TaskbarPanelController> taskbar_;
+    std::unique_ptr<CompositionParts> parts_;
+    // The two hot keys, registered for as long as they live.
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
     platform::ScopedTimer startUpHeapRelease_;
 
-    // Until the model's observers run, hiding the taskbar only records it.
-    bool modelStarted_ = false;
     bool unregisterLoginMode_ = false;
     bool terminating_ = false;
     bool tornDown_ = false;

@@ -63,16 +63,9 @@ SettingsPanelController::SettingsPanelController(
                 c->updateSettingsFocus(QGuiApplication::focusWindow());
         });
     });
-    model_.settingsCloseHandler = [self] {
-        if (SettingsPanelController* controller = self.data())
-            controller->hideSettingsPanel();
-    };
 }
 
-SettingsPanelController::~SettingsPanelController()
-{
-    model_.settingsCloseHandler = nullptr;
-}
+SettingsPanelController::~SettingsPanelController() = default;
 
 SettingsPanelController* SettingsPanelController::current()
 {
@@ -194,6 +187,22 @@ void SettingsPanelController::openSettingsTab()
     if (services_.content)
         services_.content->selectSettingsTab();
     openSettingsPanel();
+}
+
+void SettingsPanelController::openSettingsAt(const QString& key)
+{
+    if (model_.settingsWindowVisible())
+        hideSettingsPanel();
+    QPointer<SettingsPanelController> self(this);
+    platform_.scheduler.singleShot(platform::Duration::zero(), [self, key] {
+        SettingsPanelController* c = self.data();
+        if (!c)
+            return;
+        c->openSettingsTab();
+        c->model_.set(state::settingsContextHighlightTarget, key);
+        c->model_.set(
+            state::settingsContextHighlightRequestID, c->model_.settingsContextHighlightRequestID() + 1);
+    });
 }
 
 bool SettingsPanelController::belongsToPanel(const QWindow& window) const

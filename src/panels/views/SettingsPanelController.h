@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     void reopenSettingsPanel();
     // On the Settings tab.
     void openSettingsTab();
+    // On the Settings tab with one setting highlighted (a search key such as "search.autoHide"): a
+    // shown window closes first and opens again on the next turn, so the highlight starts anew.
+    void openSettingsAt(const QString& key);
     // The taskbar's settings tab was clicked; answers whether the settings stay shown.
     bool toggleSettingsPanelFromTaskbar();
     void setDeveloperOptionsExpanded(bool expanded);

@@ -10,13 +10,11 @@ class AppModel;
 
 namespace deze::panels {
 
-// The one door to the Start Menu's own content. The panel hands it the model and two actions
-// and hosts the widget it builds; with no builder the panel hosts an empty content area.
+// The one door to the Start Menu's own content. The panel hands it the model and its action and
+// hosts the widget it builds; with no builder the panel hosts an empty content area.
 struct StartMenuContentActions {
     // Closes the menu at once.
     std::function<void()> dismiss;
-    // Closes the menu and opens the settings window.
-    std::function<void()> showSettings;
 };
 using StartMenuContentBuilder
     = std::function<QWidget*(AppModel& model, const StartMenuContentActions& actions, QWidget* parent)>;

@@ -82,14 +82,6 @@ void StartMenuPanelController::ensureContent()
         if (StartMenuPanelController* controller = self.data())
             controller->orderOut();
     };
-    actions.showSettings = [self] {
-        StartMenuPanelController* controller = self.data();
-        if (!controller)
-            return;
-        controller->orderOut();
-        if (controller->services_.showSettings)
-            controller->services_.showSettings();
-    };
     QWidget* content = services_.content ? services_.content(model_, actions, panel_.get()) : nullptr;
     if (!content) {
         // Until the menu's own content exists the panel holds an empty area of the window colour.

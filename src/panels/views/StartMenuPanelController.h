@@ -31,8 +31,6 @@ class StartMenuPanelController final : public QObject {
     Q_OBJECT
 public:
     struct Services {
-        // Opens the settings window.
-        std::function<void()> showSettings;
         // Looks whether the trash holds anything, for the menu to show.
         std::function<void()> checkTrashContents;
         // Builds the menu's content; unset, the panel holds an empty content area.

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
 #include "platform/Workspace.h"
+#include "shell/Requests.h"
 #include "shell/TaskbarLocation.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/TopMenuBar.h"
@@ -29,11 +30,12 @@ namespace deze::panels {
 
 using namespace Qt::StringLiterals;
 
-TaskbarPanelController::TaskbarPanelController(AppModel& model, platform::Platform& platform, Actions actions,
-    taskbar::TaskbarView::RowServices rowServices)
+TaskbarPanelController::TaskbarPanelController(AppModel& model, platform::Platform& platform,
+    shell::Requests& requests, Actions actions, taskbar::TaskbarView::RowServices rowServices)
     : model_(model),
       modelAlive_(&model),
       platform_(platform),
+      requests_(requests),
       actions_(std::move(actions)),
       rowServices_(std::move(rowServices))
 {
@@ -315,8 +317,8 @@ void TaskbarPanelController::layoutTaskbarPanel(
     // takes the larger frame for the whole move and shows a growing or shrinking part of it. Each
     // new window size is a new window image drawn whole; a new part draws only what comes into
     // sight.
-    const bool reveals = isTopTaskbarLocation() && start.topLeft() == target.topLeft()
-        && start.width() == target.width();
+    const bool reveals
+        = isTopTaskbarLocation() && start.topLeft() == target.topLeft() && start.width() == target.width();
     if (reveals) {
         const QRect frame = start.united(target);
         if (panel.geometry() != frame)
@@ -440,18 +442,18 @@ void TaskbarPanelController::installContent(shell::TaskbarInputPanel& panel, con
     taskbar::TaskbarView::Actions actions;
     actions.onStart = [self, panelRef](QRect button) {
         if (TaskbarPanelController* controller = self.data())
-            controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStart);
+            controller->startButtonAnchor(panelRef.data(), button,
+                [controller](QRect anchor) { controller->requests_.toggleStartMenu(anchor); });
     };
     actions.onStartHover = [self, panelRef](QRect button) {
         if (TaskbarPanelController* controller = self.data())
             controller->startButtonAnchor(panelRef.data(), button, controller->actions_.onStartHover);
     };
-    actions.showSettings = actions_.showSettings;
-    actions.openPivo = actions_.openPivo;
     actions.hideTaskbar = hide;
     actions.closeWorkspacePopup = actions_.closeWorkspacePopup;
     // Inside the panel from the start, so the views it builds see the panel's appearance.
-    auto* view = new taskbar::TaskbarView(model_, platform_, std::move(actions), rowServices_, &panel);
+    auto* view
+        = new taskbar::TaskbarView(model_, platform_, requests_, std::move(actions), rowServices_, &panel);
     views_.push_back(view);
 
     QWidget* content = view;

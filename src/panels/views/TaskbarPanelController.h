@@ -31,8 +31,9 @@ class TaskbarView;
 }
 
 namespace deze::shell {
+class Requests;
 class TaskbarInputPanel;
-}
+} // namespace deze::shell
 
 namespace deze::panels {
 
@@ -50,8 +51,6 @@ class TaskbarPanelController : public QObject {
 public:
     // What the panels ask of the rest of the program; each may be unset.
     struct Actions {
-        // The start button was clicked; the Start Menu's anchor beside it, in window coordinates.
-        std::function<void(QRect)> onStart;
         // Closes the shared workspace pop-up; the views call it when the full workspace menu is
         // switched off.
         std::function<void()> closeWorkspacePopup;
@@ -64,10 +63,6 @@ public:
         // The Start Menu holds the pointer; its opacity follows the taskbar's.
         std::function<bool()> startMenuContainsMouse;
         std::function<void(double)> setStartMenuOpacity;
-        // Opens the settings window (the start button's "Deze Settings").
-        std::function<void()> showSettings;
-        // Opens the switcher (its Quickly Launch entry).
-        std::function<void()> openPivo;
         // Closes the pop-ups that belong to a shown taskbar, once per hide.
         std::function<void()> dismissOpenPopups;
         // The workspace list is shown and its menu is tracked or it holds the pointer.
@@ -76,9 +71,11 @@ public:
         std::function<void()> cancelMagnifiedRocks;
     };
 
-    // `rowServices`: what every taskbar view's rows take from the other subsystems.
-    TaskbarPanelController(AppModel& model, platform::Platform& platform, Actions actions = {},
-        taskbar::TaskbarView::RowServices rowServices = {});
+    // `requests`: the start button's Start Menu toggle (its anchor beside the button, in window
+    // coordinates), Settings and the switcher; `rowServices`: what every taskbar view's rows take
+    // from the other subsystems.
+    TaskbarPanelController(AppModel& model, platform::Platform& platform, shell::Requests& requests,
+        Actions actions = {}, taskbar::TaskbarView::RowServices rowServices = {});
     ~TaskbarPanelController() override;
 
     void rebuildTaskbarPanels();
@@ -240,6 +237,7 @@ private:
     // Cleared when the model goes; a controller that outlives it touches it no more.
     QPointer<AppModel> modelAlive_;
     platform::Platform& platform_;
+    shell::Requests& requests_;
     Actions actions_;
     taskbar::TaskbarView::RowServices rowServices_;
     std::vector<std::unique_ptr<shell::TaskbarInputPanel>> panels_;

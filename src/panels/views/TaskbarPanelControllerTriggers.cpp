@@ -14,6 +14,7 @@
 #include "platform/PanelWindows.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "shell/Requests.h"
 #include "shell/TaskbarLocation.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputPanel.h"
@@ -114,8 +115,8 @@ void TaskbarPanelController::autoHideTick()
                 revealPanel(panel);
             }
             setStartMenuOpacity(1);
-            if (!visible && model_.lockApplicationsContainerToTaskbar() && actions_.onStart)
-                actions_.onStart(panel.visibleFrame());
+            if (!visible && model_.lockApplicationsContainerToTaskbar())
+                requests_.toggleStartMenu(panel.visibleFrame());
             allHidden = false;
             continue;
         }

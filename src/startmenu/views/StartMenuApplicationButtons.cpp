@@ -7,7 +7,7 @@
 #include "model/AppModel.h"
 #include "model/AppearanceRecords.h"
 #include "model/NotificationCenter.h"
-#include "shell/SettingsHighlight.h"
+#include "shell/Requests.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuRowButton.h"
@@ -331,7 +331,7 @@ QMenu* StartMenuApplicationButtons::contextMenu(Kind kind, QWidget* parent)
 void StartMenuApplicationButtons::configureApplicationButtons()
 {
     view_.actions().dismiss();
-    shell::showSettingsHighlighting(model_, view_.actions().showSettings, u"search.startLock"_s);
+    view_.requests().showSettingsAt(u"search.startLock"_s);
     behaviors_.requestConfiguration();
 }
 

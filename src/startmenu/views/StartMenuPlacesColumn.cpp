@@ -4,6 +4,7 @@
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "shell/Requests.h"
 #include "startmenu/PlacesActions.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/views/StartMenuRowButton.h"
@@ -148,7 +149,8 @@ StartMenuPlacesColumn::StartMenuPlacesColumn(
     auto* settings = addSquare(rows_[0], u"placesSettings"_s);
     connect(settings, &QAbstractButton::clicked, this, [this] {
         actions_.clearSettingsHighlight();
-        view_.actions().showSettings();
+        view_.actions().dismiss();
+        view_.requests().showSettings();
     });
     auto* activity = addSquare(rows_[0], u"placesActivityMonitor"_s);
     connect(activity, &QAbstractButton::clicked, this, [this] {

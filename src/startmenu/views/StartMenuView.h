@@ -15,6 +15,9 @@
 namespace deze {
 class AppModel;
 }
+namespace deze::shell {
+class Requests;
+}
 
 namespace deze::startmenu {
 
@@ -25,6 +28,8 @@ struct StartMenuViewServices {
     platform::Scheduler& scheduler;
     // The time the columns' own animations run on.
     platform::Clock& clock;
+    // Settings, as the places column's button and the application buttons' "Configure" ask.
+    shell::Requests& requests;
     // The program's version as the header's second line shows it.
     QString versionText;
     // A compositor blends translucent windows; without one the frame is opaque and the window is
@@ -41,8 +46,8 @@ struct StartMenuViewServices {
 };
 
 struct StartMenuViewActions {
+    // Closes the menu at once.
     std::function<void()> dismiss;
-    std::function<void()> showSettings;
 };
 
 // The Start Menu's content: the frame drawn for the taskbar's location (outline with the notch
@@ -59,6 +64,7 @@ public:
     StartMenuState& state() { return state_; }
     platform::Scheduler& scheduler() const { return services_.scheduler; }
     platform::Clock& clock() const { return services_.clock; }
+    shell::Requests& requests() const { return services_.requests; }
     const StartMenuViewActions& actions() const { return actions_; }
     ApplicationSearch* applicationSearch() const { return services_.search; }
     const StartMenuLook& look() const { return look_; }

@@ -109,7 +109,9 @@ void PivoViewControls::rebuildMenu()
         }
         menu_->addSeparator();
     }
-    menu_->addAction(u"Reset Permission Access"_s, this, [this] { fields_.actions.resetPermissionAccess(); });
+    QAction* reset = menu_->addAction(
+        u"Reset Permission Access"_s, this, [this] { fields_.actions.resetPermissionAccess(); });
+    reset->setEnabled(fields_.actions.permissionResetAvailable());
     QAction* status
         = menu_->addAction(glyph(u"display"_s, ink), model.screenCaptureTrusted() ? u"\u2705"_s : u"\u274C"_s,
             this, [this] { QTimer::singleShot(0, this, [this] { fields_.actions.openPrivacySettings(); }); });

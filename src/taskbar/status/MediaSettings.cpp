@@ -1,22 +1,22 @@
 #include "taskbar/status/MediaSettings.h"
 
 #include "model/AppModel.h"
+#include "shell/Requests.h"
 
 #include <QPointer>
 
 namespace deze::taskbar {
 
-void openMediaSettings(AppModel& model, platform::Scheduler& scheduler, std::function<void()> showSettings)
+void openMediaSettings(AppModel& model, platform::Scheduler& scheduler, shell::Requests& requests)
 {
-    if (model.settingsWindowVisible() && model.settingsCloseHandler)
-        model.settingsCloseHandler();
+    if (model.settingsWindowVisible())
+        requests.closeSettings();
     QPointer<AppModel> guard(&model);
-    scheduler.singleShot(platform::Duration::zero(), [guard, showSettings = std::move(showSettings)] {
+    scheduler.singleShot(platform::Duration::zero(), [guard, &requests] {
         AppModel* alive = guard.data();
         if (!alive)
             return;
-        if (showSettings)
-            showSettings();
+        requests.showSettings();
         alive->set(state::mediaSettingsHighlightRequestID, alive->mediaSettingsHighlightRequestID() + 1);
     });
 }

@@ -11,8 +11,10 @@
 
 namespace deze::taskbar {
 
-StatusServices::StatusServices(const AppModel& model, platform::Platform& platform)
+StatusServices::StatusServices(
+    const AppModel& model, platform::Platform& platform, std::function<void()> openSystemMonitor)
     : platform_(platform),
+      openSystemMonitor_(std::move(openSystemMonitor)),
       battery_(std::make_unique<BatteryStatusMonitor>(platform.power)),
       cpu_(std::make_unique<CpuMeter>(model, platform.cpuStatistics)),
       brightness_(std::make_unique<DisplayBrightness>(platform.brightness)),

@@ -28,7 +28,9 @@ enum class ClockApplication { Clock, Calendar };
 // once for the program.
 class StatusServices {
 public:
-    StatusServices(const AppModel& model, platform::Platform& platform);
+    // `openSystemMonitor` opens the user's system monitor (the CPU indicator's click).
+    StatusServices(
+        const AppModel& model, platform::Platform& platform, std::function<void()> openSystemMonitor);
     ~StatusServices();
     StatusServices(const StatusServices&) = delete;
     StatusServices& operator=(const StatusServices&) = delete;
@@ -43,13 +45,13 @@ public:
     bool hasSettingsPane(SettingsPane pane) const;
     // Opens the first installed clock or calendar application; false when none is installed.
     bool openClockApplication(ClockApplication application);
-    // Opens the user's system monitor (the CPU indicator's click); unset: the click does nothing.
-    std::function<void()> openSystemMonitor;
+    void openSystemMonitor() { openSystemMonitor_(); }
 
 private:
     bool openFirstInstalled(const QStringList& desktopIds);
 
     platform::Platform& platform_;
+    std::function<void()> openSystemMonitor_;
     std::unique_ptr<BatteryStatusMonitor> battery_;
     std::unique_ptr<CpuMeter> cpu_;
     std::unique_ptr<MediaLevel> brightness_;

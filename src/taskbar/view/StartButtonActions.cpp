@@ -1,15 +1,15 @@
 #include "taskbar/view/StartButtonActions.h"
 
 #include "model/AppModel.h"
+#include "shell/Requests.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/view/OverflowRowHover.h"
-#include "taskbar/view/TaskbarViewRoutines.h"
 
 namespace deze::taskbar {
 
-StartButtonActions::StartButtonActions(AppModel& model, platform::Scheduler& scheduler,
-    OverflowRowHover& hover, TaskCommands* commands, Hooks hooks)
-    : model_(model), scheduler_(scheduler), hover_(hover), commands_(commands), hooks_(std::move(hooks))
+StartButtonActions::StartButtonActions(
+    AppModel& model, OverflowRowHover& hover, TaskCommands* commands, shell::Requests& requests, Hooks hooks)
+    : model_(model), hover_(hover), commands_(commands), requests_(requests), hooks_(std::move(hooks))
 { }
 
 void StartButtonActions::lockApplicationsContainer()
@@ -23,7 +23,7 @@ void StartButtonActions::lockApplicationsContainer()
 void StartButtonActions::hideTaskbarFromStartButton()
 {
     if (!model_.speedOverriddenBool(u"autoHide", model_.autoHideEnabled())) {
-        openSettingsAt(model_, scheduler_, hooks_.showSettings, QStringLiteral("search.autoHide"));
+        requests_.showSettingsAt(QStringLiteral("search.autoHide"));
         return;
     }
     model_.set(state::settingsImageHoldOpen, false);
@@ -45,11 +45,6 @@ void StartButtonActions::startButtonPressed(QRect frame)
     }
     if (hooks_.onStart)
         hooks_.onStart(frame);
-}
-
-void StartButtonActions::showSettingsAtStartIcon()
-{
-    openSettingsAt(model_, scheduler_, hooks_.showSettings, QStringLiteral("search.startIcon"));
 }
 
 void StartButtonActions::quitFromStartButton()

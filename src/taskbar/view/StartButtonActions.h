@@ -7,8 +7,8 @@
 namespace deze {
 class AppModel;
 }
-namespace deze::platform {
-class Scheduler;
+namespace deze::shell {
+class Requests;
 }
 
 namespace deze::taskbar {
@@ -21,12 +21,11 @@ class StartButtonActions {
 public:
     struct Hooks {
         std::function<void(QRect)> onStart;
-        std::function<void()> showSettings;
         std::function<void()> hideTaskbar;
     };
 
-    StartButtonActions(AppModel& model, platform::Scheduler& scheduler, OverflowRowHover& hover,
-        TaskCommands* commands, Hooks hooks);
+    StartButtonActions(AppModel& model, OverflowRowHover& hover, TaskCommands* commands,
+        shell::Requests& requests, Hooks hooks);
 
     // Keeps the Start Menu open against the taskbar, saves, re-applies the taskbar.
     void lockApplicationsContainer();
@@ -34,15 +33,14 @@ public:
     void hideTaskbarFromStartButton();
     // Clears the overflow latch (auto-hidden rows), releases a locked Start Menu, then opens it.
     void startButtonPressed(QRect frame);
-    void showSettingsAtStartIcon();
     // "Quit Deze": asks, then ends the program.
     void quitFromStartButton();
 
 private:
     AppModel& model_;
-    platform::Scheduler& scheduler_;
     OverflowRowHover& hover_;
     TaskCommands* commands_;
+    shell::Requests& requests_;
     Hooks hooks_;
 };
 

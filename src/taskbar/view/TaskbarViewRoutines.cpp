@@ -3,9 +3,6 @@
 #include "appearance/TaskbarPalette.h"
 #include "model/AppModel.h"
 #include "model/EntryId.h"
-#include "shell/SettingsHighlight.h"
-
-#include <QPointer>
 
 namespace deze::taskbar {
 
@@ -149,18 +146,6 @@ void unlockOverflowingEntries(AppModel& model, std::span<const TaskbarEntry> ent
         return;
     const StringSet leaving = taskIdentifierSet(entries.subspan(static_cast<std::size_t>(fitCount)));
     model.modify(state::taskbarLockedMainWindowIDs, [&leaving](StringSet& ids) { ids.subtract(leaving); });
-}
-
-void openSettingsAt(AppModel& model, platform::Scheduler& scheduler, std::function<void()> showSettings,
-    const QString& target)
-{
-    if (model.settingsWindowVisible() && model.settingsCloseHandler)
-        model.settingsCloseHandler();
-    QPointer<AppModel> guard(&model);
-    scheduler.singleShot(platform::Duration::zero(), [guard, showSettings = std::move(showSettings), target] {
-        if (guard)
-            shell::showSettingsHighlighting(*guard, showSettings, target);
-    });
 }
 
 void OverflowArrowHover::setHover(bool hovering)

@@ -45,11 +45,6 @@ void pruneLockedMainWindowIDs(AppModel& model, std::span<const TaskbarEntry> liv
 void lockGroupEntryIdentifiers(AppModel& model, std::span<const TaskbarEntry> entries);
 void unlockOverflowingEntries(AppModel& model, std::span<const TaskbarEntry> entries, int fitCount);
 
-// Opens the settings window at one entry ("search.autoHide"): a shown window is closed first,
-// and it opens on the next turn.
-void openSettingsAt(AppModel& model, platform::Scheduler& scheduler, std::function<void()> showSettings,
-    const QString& target);
-
 // The overflow arrow's hover: on after 0.6 s of hovering, off at once; a newer change makes an
 // older pending one do nothing.
 class OverflowArrowHover {

@@ -1,12 +1,13 @@
 #include "tracking/actions/Permissions.h"
 
 #include "BuildConfig.h"
-#include "shell/Alerts.h"
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "platform/Processes.h"
 #include "platform/Workspace.h"
+#include "shell/Alerts.h"
+#include "shell/Requests.h"
 #include "tracking/actions/PermissionController.h"
 
 #include <QUrl>
@@ -15,8 +16,13 @@
 
 namespace deze::tracking {
 
-Permissions::Permissions(AppModel& model, platform::Platform& platform, Hooks hooks)
-    : model_(model), platform_(platform), hooks_(std::move(hooks))
+Permissions::Permissions(AppModel& model, platform::Platform& platform, shell::Requests& requests,
+    PermissionController* controller, Hooks hooks)
+    : model_(model),
+      platform_(platform),
+      requests_(requests),
+      hooks_(std::move(hooks)),
+      controller_(controller)
 { }
 
 Permissions::~Permissions() = default;
@@ -24,6 +30,11 @@ Permissions::~Permissions() = default;
 bool Permissions::usesNewPermissionOnboarding() const
 {
     return model_.dezeUseNewPermissionOnboarding();
+}
+
+bool Permissions::permissionResetAvailable() const
+{
+    return controller_ || legacyReset_ || !usesNewPermissionOnboarding();
 }
 
 QString Permissions::runningBundleIdentifier()
@@ -72,8 +83,8 @@ void Permissions::requestScreenCaptureAccessDirectly()
 
 void Permissions::showPermissionSetup(bool reset)
 {
-    if (reset && model_.settingsCloseHandler)
-        model_.settingsCloseHandler();
+    if (reset)
+        requests_.closeSettings();
     if (!model_.permissionStartupReady()) {
         model_.set(state::permissionSetupWaitingForStartup, true);
         model_.set(

@@ -16,7 +16,8 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
-}
+class Requests;
+} // namespace deze::shell
 
 namespace deze::tracking {
 
@@ -32,11 +33,16 @@ public:
         std::function<void(const QString&)> recordIssue;
     };
 
-    Permissions(AppModel& model, platform::Platform& platform, Hooks hooks);
+    // `requests` closes Settings before a reset's window shows; `controller` is the permission
+    // window, none while it is not built.
+    Permissions(AppModel& model, platform::Platform& platform, shell::Requests& requests,
+        PermissionController* controller, Hooks hooks);
     ~Permissions();
 
-    void setController(PermissionController* controller) { controller_ = controller; }
     PermissionController* controller() const { return controller_; }
+    // Whether the reset of the grants can run in this launch: the permission window's own reset
+    // needs the window.
+    bool permissionResetAvailable() const;
     // "--deze-legacy-permission-reset" was on the command line.
     void setLegacyPermissionReset(bool on) { legacyReset_ = on; }
     bool legacyPermissionReset() const { return legacyReset_; }
@@ -65,8 +71,9 @@ private:
 
     AppModel& model_;
     platform::Platform& platform_;
+    shell::Requests& requests_;
     Hooks hooks_;
-    PermissionController* controller_ = nullptr;
+    PermissionController* controller_;
     bool legacyReset_ = false;
     bool firstTrustCheckDone_ = false;
     bool screenCaptureRequested_ = false;

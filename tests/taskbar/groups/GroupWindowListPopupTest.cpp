@@ -3,6 +3,7 @@
 #include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
 #include "shell/views/GroupPopupCheckbox.h"
+#include "support/CountedRequests.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "taskbar/groups/GroupIcon.h"
@@ -39,6 +40,7 @@ using taskbar::PopupArrowEdge;
 // The real bar on the simulated desktop with one group tab, as tracking would publish it.
 class WindowList : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     test::RecordingTaskCommands source;
     test::ScriptedAlerts alerts;
@@ -60,15 +62,14 @@ protected:
             source.windows.append(w);
         model.set(setting::groupingMode, u"always"_s);
         model.set(setting::taskbarLocation, u"bottomL"_s);
-        buttons
-            = std::make_unique<taskbar::WindowTaskButtons>(model, platform(), source, colorPicker, &alerts);
+        buttons = std::make_unique<taskbar::WindowTaskButtons>(model, platform(), source, requests, colorPicker, &alerts);
         taskbar::TaskbarView::RowServices services;
         services.commands = &source;
         services.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
             return buttons->taskEntryWidget(slot, parent);
         };
         view = std::make_unique<taskbar::TaskbarView>(
-            model, platform(), taskbar::TaskbarView::Actions {}, services);
+            model, platform(), requests, taskbar::TaskbarView::Actions {}, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

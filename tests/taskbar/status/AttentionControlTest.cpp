@@ -1,6 +1,7 @@
 #include "../RecordingTaskCommands.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/status/AttentionControlRules.h"
 #include "taskbar/status/AttentionListState.h"
@@ -150,10 +151,10 @@ TEST_F(AttentionListStateTest, AShownListClosesWithItsControl)
 // The real bar with two applications asking for attention.
 class AttentionControlBar : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     test::RecordingTaskCommands commands;
     std::unique_ptr<TaskbarView> view;
-    int settingsShown = 0;
 
     static AttentionAppItem app(const QString& id, const QString& name)
     {
@@ -169,9 +170,7 @@ protected:
         model.set(state::attentionApps, apps);
         TaskbarView::RowServices services;
         services.commands = &commands;
-        TaskbarView::Actions actions;
-        actions.showSettings = [this] { ++settingsShown; };
-        view = std::make_unique<TaskbarView>(model, platform(), actions, services);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, services);
         view->resize(1440, 39);
         view->show();
         advance(0.1);
@@ -205,8 +204,8 @@ TEST_F(AttentionControlBar, ARowClosesTheListAndBringsItsApplicationForward)
     rows[1]->click();
     EXPECT_EQ(control()->popover(), nullptr);
     EXPECT_EQ(commands.calls,
-        (QStringList {
-            u"list open deze-attention-list"_s, u"list closed deze-attention-list"_s, u"activate application chat"_s }));
+        (QStringList { u"list open deze-attention-list"_s, u"list closed deze-attention-list"_s,
+            u"activate application chat"_s }));
 }
 
 TEST_F(AttentionControlBar, AnOutsidePressDismissesTheListAndThePressOnTheControlDoesNot)
@@ -229,8 +228,7 @@ TEST_F(AttentionControlBar, TheFreeStyleClickOpensTheBadgeSettingsYetRestingStil
     make({ app(u"mail"_s, u"Mail"_s) });
     control()->click();
     advance(0.1);
-    EXPECT_EQ(settingsShown, 1);
-    EXPECT_EQ(model.settingsContextHighlightTarget(), u"search.badge"_s);
+    EXPECT_EQ(requests.settingsKeys, QStringList { u"search.badge"_s });
     EXPECT_FALSE(control()->listState().showing());
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(control(), &enter);

@@ -2,6 +2,7 @@
 #include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/status/BatteryPopupState.h"
 #include "taskbar/status/BatteryRules.h"

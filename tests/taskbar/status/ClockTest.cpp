@@ -1,4 +1,5 @@
 #include "model/AppModel.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/status/ClockTexts.h"
 #include "taskbar/status/StatusServices.h"
@@ -85,6 +86,7 @@ TEST(ClockTexts, TheClockGrowsBySixtyPercentOfTheZoom)
 // The bar with the clock on, on the manual clock at 12:00:59 UTC.
 class ClockBar : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     ClockBar() : SimFixture() { qputenv("TZ", "UTC"); }
     AppModel model { platform() };
     std::unique_ptr<StatusServices> services;
@@ -95,10 +97,10 @@ protected:
         view.reset();
         model.set(setting::showTimeAndDate, true);
         model.set(setting::taskbarLocation, location);
-        services = std::make_unique<StatusServices>(model, platform());
+        services = std::make_unique<StatusServices>(model, platform(), [] {});
         TaskbarView::RowServices rows;
         rows.status = services.get();
-        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, rows);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, rows);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

@@ -1,6 +1,7 @@
 #include "StatusBarFixture.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/status/DisplayBrightness.h"
 #include "taskbar/status/MediaControlRules.h"
@@ -289,16 +290,14 @@ TEST_F(OutputVolumeTest, AScrollAtFullWritesFullAgainAndRestartsTheDismissal)
 TEST_F(OutputVolumeTest, TheMediaSettingsCloseAShownWindowAndOpenItOnTheNextTurn)
 {
     AppModel model { platform() };
-    int closed = 0;
-    int shown = 0;
+    test::CountedRequests requests;
     model.set(state::settingsWindowVisible, true);
-    model.settingsCloseHandler = [&] { ++closed; };
-    openMediaSettings(model, sim.clock, [&] { ++shown; });
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(shown, 0);
+    openMediaSettings(model, sim.clock, requests);
+    EXPECT_EQ(requests.settingsClosed, 1);
+    EXPECT_EQ(requests.settingsShown, 0);
     EXPECT_EQ(model.mediaSettingsHighlightRequestID(), 0);
     advance(0);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(requests.settingsShown, 1);
     EXPECT_EQ(model.mediaSettingsHighlightRequestID(), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "../RecordingTaskCommands.h"
 #include "model/AppModel.h"
+#include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/view/views/TaskbarView.h"
@@ -14,6 +15,7 @@ namespace deze::taskbar {
 // the simulated desktop it reads.
 class StatusBarFixture : public test::SimFixture {
 protected:
+    test::CountedRequests requests;
     AppModel model { platform() };
     test::RecordingTaskCommands commands;
     std::unique_ptr<StatusServices> services;
@@ -22,11 +24,11 @@ protected:
     void make()
     {
         model.set(setting::mediaSliderDisplay, QStringLiteral("Taskbar"));
-        services = std::make_unique<StatusServices>(model, platform());
+        services = std::make_unique<StatusServices>(model, platform(), [] {});
         TaskbarView::RowServices rows;
         rows.commands = &commands;
         rows.status = services.get();
-        view = std::make_unique<TaskbarView>(model, platform(), TaskbarView::Actions {}, rows);
+        view = std::make_unique<TaskbarView>(model, platform(), requests, TaskbarView::Actions {}, rows);
         view->resize(1440, 39);
         view->show();
         advance(0.1);

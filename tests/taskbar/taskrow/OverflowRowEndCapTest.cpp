@@ -130,7 +130,8 @@ TEST_F(EndCap, TheGlyphsZoomEasesInAndOutOverTheDurationAndBack)
         look.zoomEnabled = c.zoom;
         look.zoomScale = 1.5;
         look.zoomDuration = c.duration;
-        OverflowRowEndCap cap(&session, look, nullptr, &platform());
+        OverflowRowEndCap cap(
+            &session, look, nullptr, OverflowRowEndCap::Motion { platform().clock, platform().scheduler });
         EXPECT_DOUBLE_EQ(cap.glyphScale(), 1.0) << c.what;
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(&cap, &enter);
@@ -154,7 +155,8 @@ TEST_F(EndCap, LeavingMidwayShrinksFromWhereTheGlyphIs)
     look.zoomEnabled = true;
     look.zoomScale = 1.5;
     look.zoomDuration = 0.2;
-    OverflowRowEndCap cap(&session, look, nullptr, &platform());
+    OverflowRowEndCap cap(
+        &session, look, nullptr, OverflowRowEndCap::Motion { platform().clock, platform().scheduler });
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(&cap, &enter);
     advance(0.1);

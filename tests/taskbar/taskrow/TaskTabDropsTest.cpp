@@ -2,6 +2,7 @@
 #include "../RecordingTaskCommands.h"
 #include "../TaskbarFixture.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "support/CountedRequests.h"
 #include "taskbar/effects/RevealPulse.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -108,8 +109,9 @@ TEST(TabDropOutcomes, EndsReorderByTheRowsDirectionAndTheMiddleGroups)
 
 class TaskRowDrops : public test::TaskbarFixture {
 protected:
+    test::CountedRequests requests;
     TaskRowDrops()
-        : pulse(model(), platform().clock), row({ model(), platform(), actions, pulse, popup, colorPicker })
+        : pulse(model(), platform().clock), row({ model(), platform(), actions, requests, pulse, popup, colorPicker })
     { }
 
     void drag(const QString& key)

@@ -5,7 +5,9 @@
 #include "appearance/views/NotificationBadgePainter.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
-#include "platform/Platform.h"
+#include "platform/EventMonitors.h"
+#include "platform/Scheduler.h"
+#include "shell/Requests.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/status/AttentionControlRules.h"
 #include "taskbar/status/views/AttentionRowButton.h"
@@ -36,7 +38,7 @@ AttentionControlView::AttentionControlView(TaskbarRowsContext& context, bool com
       context_(context),
       compact_(compact),
       palette_(appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(parent))),
-      list_(context.platform.scheduler, [this](bool shown) { listShownChanged(shown); })
+      list_(context.scheduler, [this](bool shown) { listShownChanged(shown); })
 {
     setObjectName(u"attentionControl"_s);
     setFixedSize(18, compact ? 14 : 28);
@@ -66,8 +68,7 @@ QString AttentionControlView::badgeStyle() const
 void AttentionControlView::click()
 {
     if (attentionClick(badgeStyle()) == AttentionClick::OpenBadgeSettings) {
-        if (context_.openSettingsAt)
-            context_.openSettingsAt(u"search.badge"_s);
+        context_.requests.showSettingsAt(u"search.badge"_s);
         return;
     }
     list_.toggle();
@@ -106,7 +107,7 @@ void AttentionControlView::listShownChanged(bool shown)
 void AttentionControlView::buildPopover()
 {
     delete popover_;
-    popover_ = new StatusPopover(context_.platform.eventMonitors, context_.platform.scheduler, this);
+    popover_ = new StatusPopover(context_.eventMonitors, context_.scheduler, this);
     popover_->dismissed = [this] { list_.close(); };
     const QColor ink = palette_.color();
     auto* content = popover_->content();

@@ -5,7 +5,8 @@
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
-#include "platform/Platform.h"
+#include "platform/EventMonitors.h"
+#include "platform/Scheduler.h"
 #include "taskbar/status/BatteryStatusMonitor.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/status/views/BatteryGlyph.h"
@@ -36,7 +37,7 @@ BatteryIndicatorView::BatteryIndicatorView(
       services_(services),
       monitor_(services.battery()),
       showOverflowIndicator_(showOverflowIndicator),
-      popup_(context.platform.scheduler, [this](bool shown) { shownChanged(shown); })
+      popup_(context.scheduler, [this](bool shown) { shownChanged(shown); })
 {
     setObjectName(u"battery"_s);
     setAttribute(Qt::WA_Hover);
@@ -124,7 +125,7 @@ void BatteryIndicatorView::shownChanged(bool shown)
 void BatteryIndicatorView::buildPopover()
 {
     delete popover_;
-    popover_ = new StatusPopover(context_.platform.eventMonitors, context_.platform.scheduler, this);
+    popover_ = new StatusPopover(context_.eventMonitors, context_.scheduler, this);
     popover_->showWithoutTakingFocus();
     popover_->dismissed = [this] { popup_.close(); };
     const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();

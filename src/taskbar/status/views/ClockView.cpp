@@ -3,7 +3,8 @@
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
-#include "platform/Platform.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "taskbar/status/ClockTexts.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/status/views/ClockLineButton.h"
@@ -82,12 +83,12 @@ void ClockView::applyStyle()
 
 void ClockView::tick()
 {
-    const QDateTime now = context_.platform.clock.wallNow();
+    const QDateTime now = context_.clock.wallNow();
     shown_ = now;
     drawLines();
     if (paused_)
         return;
-    next_ = context_.platform.scheduler.singleShot(
+    next_ = context_.scheduler.singleShot(
         std::chrono::milliseconds(msUntilNextClockMinute(now)), [this] { tick(); });
 }
 

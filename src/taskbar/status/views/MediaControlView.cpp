@@ -5,7 +5,8 @@
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
-#include "platform/Platform.h"
+#include "platform/EventMonitors.h"
+#include "platform/Scheduler.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/status/BatteryStatusMonitor.h"
 #include "taskbar/status/MediaLevel.h"
@@ -56,7 +57,7 @@ MediaControlView::MediaControlView(
       kind_(kind),
       context_(context),
       services_(services),
-      state_(context.platform.scheduler, levelOf(kind, services), kind == Kind::Brightness ? 0.5 : 0.0,
+      state_(context.scheduler, levelOf(kind, services), kind == Kind::Brightness ? 0.5 : 0.0,
           [this] { stateChanged(); })
 {
     setObjectName(kind == Kind::Brightness ? u"brightness"_s : u"volume"_s);
@@ -191,7 +192,7 @@ void MediaControlView::showMenu(const QPoint& globalPos)
     shell::execBarMenu(*this, globalPos, [this, brightness, pane](QMenu& menu) {
         menu.addAction(u"\u2699\uFE0E  Deze Media Settings"_s, this, [this] {
             state_.close();
-            openMediaSettings(context_.model, context_.platform.scheduler, context_.showSettings);
+            openMediaSettings(context_.model, context_.scheduler, context_.requests);
         });
         menu.addSeparator();
         const QColor ink = menu.palette().color(QPalette::WindowText);
@@ -226,7 +227,7 @@ QImage MediaControlView::popupGlyph() const
 void MediaControlView::buildPopover()
 {
     delete popover_;
-    popover_ = new StatusPopover(context_.platform.eventMonitors, context_.platform.scheduler, this);
+    popover_ = new StatusPopover(context_.eventMonitors, context_.scheduler, this);
     popover_->dismissed = [this] { state_.close(); };
     const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
     auto* content = popover_->content();

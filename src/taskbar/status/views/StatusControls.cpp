@@ -1,7 +1,7 @@
 #include "taskbar/status/views/StatusControls.h"
 
 #include "model/AppModel.h"
-#include "platform/Platform.h"
+#include "platform/Scheduler.h"
 #include "taskbar/groups/views/CpuIndicatorView.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/status/views/BatteryIndicatorView.h"
@@ -16,11 +16,8 @@ QWidget* makeStatusControl(const QString& name, TaskbarRowsContext& context, QWi
         return nullptr;
     if (name == u"cpu") {
         StatusServices* status = context.status;
-        return new CpuIndicatorView(context.model, status->cpu(), context.platform.scheduler,
-            [status] {
-                if (status->openSystemMonitor)
-                    status->openSystemMonitor();
-            },
+        return new CpuIndicatorView(
+            context.model, status->cpu(), context.scheduler, [status] { status->openSystemMonitor(); },
             parent);
     }
     if (name == u"battery")

@@ -94,7 +94,8 @@ HoverZoomButton* makeOverflowChevronButton(TaskbarRowsContext& context, bool top
     QObject::connect(&context.hover, &OverflowRowHover::stateChanged, chevron, follow);
     QObject::connect(chevron, &QAbstractButton::clicked, chevron,
         [&context] { OverflowChevron::toggle(context.model, context.hover); });
-    new ChevronDragHover(*chevron, context.overflowArrowHoverChanged);
+    new ChevronDragHover(
+        *chevron, [&host = context.host](bool entered) { host.overflowArrowHoverChanged(entered); });
     return chevron;
 }
 

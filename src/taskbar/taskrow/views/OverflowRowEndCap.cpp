@@ -1,7 +1,8 @@
 #include "taskbar/taskrow/views/OverflowRowEndCap.h"
 
 #include "appearance/Glyphs.h"
-#include "platform/Platform.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/status/DisplayAwakeSession.h"
@@ -31,8 +32,8 @@ const OverflowRowEndCap::HoldTime OverflowRowEndCap::holdTimes[12] = {
 };
 
 OverflowRowEndCap::OverflowRowEndCap(
-    taskbar::DisplayAwakeSession* session, Look look, QWidget* parent, platform::Platform* platform)
-    : QAbstractButton(parent), session_(session), look_(look), platform_(platform)
+    taskbar::DisplayAwakeSession* session, Look look, QWidget* parent, std::optional<Motion> motion)
+    : QAbstractButton(parent), session_(session), look_(look), motion_(motion)
 {
     setObjectName(u"rowEndCap"_s);
     setFixedSize(int(width), int(height));
@@ -120,23 +121,23 @@ void OverflowRowEndCap::paintEvent(QPaintEvent*)
 
 double OverflowRowEndCap::glyphScale() const
 {
-    if (!platform_)
+    if (!motion_)
         return zoomed() ? look_.zoomScale : 1.0;
-    return scale_.value(platform_->clock.monotonicNow());
+    return scale_.value(motion_->clock.monotonicNow());
 }
 
 void OverflowRowEndCap::zoomTo(double scale)
 {
-    if (!platform_) {
+    if (!motion_) {
         update();
         return;
     }
     if (scale_.target() == scale)
         return;
-    platform::Clock& clock = platform_->clock;
+    platform::Clock& clock = motion_->clock;
     scale_.animate(scale, clock.monotonicNow(), look_.zoomDuration, shell::AnimatedValue::Curve::easeInOut);
     repaint_.keepTicking(
-        platform_->scheduler, [this] { update(); },
+        motion_->scheduler, [this] { update(); },
         [this, &clock] { return scale_.isAnimating(clock.monotonicNow()); });
 }
 

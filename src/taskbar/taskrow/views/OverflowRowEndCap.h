@@ -7,14 +7,17 @@
 #include <QAbstractButton>
 #include <QColor>
 
+#include <optional>
+
 class QMenu;
 
 namespace deze::taskbar {
 class DisplayAwakeSession;
 }
 namespace deze::platform {
-struct Platform;
-}
+class Clock;
+class Scheduler;
+} // namespace deze::platform
 
 namespace deze {
 
@@ -37,10 +40,16 @@ public:
     static constexpr double width = 18;
     static constexpr double height = 28;
 
-    // Without a session the cell only keeps its place. The glyph's zoom runs on the platform's
-    // clock; without one it changes at once.
+    // The time the glyph's zoom runs on.
+    struct Motion {
+        platform::Clock& clock;
+        platform::Scheduler& scheduler;
+    };
+
+    // Without a session the cell only keeps its place. Without a motion the glyph's zoom changes at
+    // once.
     OverflowRowEndCap(taskbar::DisplayAwakeSession* session, Look look, QWidget* parent = nullptr,
-        platform::Platform* platform = nullptr);
+        std::optional<Motion> motion = std::nullopt);
 
     // The hold times of the menu, in its order: title and minutes.
     struct HoldTime {
@@ -72,7 +81,7 @@ private:
     Look look_;
     bool hovering_ = false;
     shell::StatusPaintNote paintNote_ { lcTaskbar() };
-    platform::Platform* platform_;
+    std::optional<Motion> motion_;
     shell::AnimatedValue scale_ { 1.0 };
     shell::FrameTicker repaint_;
 };

@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/StartButtonGlyph.h"
 #include "model/AppModel.h"
+#include "shell/Requests.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/magnification/MagnificationOptions.h"
@@ -23,10 +24,11 @@
 
 namespace deze::taskbar {
 
-StartButton::StartButton(platform::Scheduler& scheduler, Look look, Actions actions, bool hoverEnabled,
-    double hoverDelaySeconds, QWidget* parent)
+StartButton::StartButton(platform::Scheduler& scheduler, shell::Requests& requests, Look look,
+    Actions actions, bool hoverEnabled, double hoverDelaySeconds, QWidget* parent)
     : QWidget(parent),
       scheduler_(scheduler),
+      requests_(requests),
       look_(std::move(look)),
       actions_(std::move(actions)),
       hoverEnabled_(hoverEnabled),
@@ -159,7 +161,7 @@ void StartButton::runCommand(StartButtonCommand command)
 {
     switch (command) {
     case StartButtonCommand::Settings:
-        run(actions_.showSettings);
+        requests_.showSettingsAt(QStringLiteral("search.startIcon"));
         break;
     case StartButtonCommand::CheckUpdates:
         run(actions_.checkForUpdates);
@@ -273,9 +275,10 @@ bool StartButton::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, StartButtonActions& handlers,
-    std::function<void(QRect)> onStartHover, const MagnificationOptions& magnificationOptions,
-    bool highlightsEnabled, QWidget* parent, TaskbarSwellCoordinator* swell)
+StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, shell::Requests& requests,
+    StartButtonActions& handlers, std::function<void(QRect)> onStartHover,
+    const MagnificationOptions& magnificationOptions, bool highlightsEnabled, QWidget* parent,
+    TaskbarSwellCoordinator* swell)
 {
     StartButton::Look look;
     look.icon = appearance::startButtonGlyph(model.startIconChoice(), model.customStartIcon());
@@ -295,7 +298,6 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, St
     StartButton::Actions actions;
     actions.action = [&handlers](QRect frame) { handlers.startButtonPressed(frame); };
     actions.hoverAction = std::move(onStartHover);
-    actions.showSettings = [&handlers] { handlers.showSettingsAtStartIcon(); };
     actions.lockToTaskbar = [&handlers] { handlers.lockApplicationsContainer(); };
     actions.hideTaskbar = [&handlers] { handlers.hideTaskbarFromStartButton(); };
     actions.quit = [&handlers] { handlers.quitFromStartButton(); };
@@ -304,8 +306,8 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, St
         if (alive)
             alive->notificationCenter().post(notification::manualRestartRequested);
     };
-    auto* button = new StartButton(
-        scheduler, std::move(look), std::move(actions), model.hoverOpensApplicationContainer(), 1.2, parent);
+    auto* button = new StartButton(scheduler, requests, std::move(look), std::move(actions),
+        model.hoverOpensApplicationContainer(), 1.2, parent);
     if (swell)
         button->magnifyWith(*swell);
     return button;

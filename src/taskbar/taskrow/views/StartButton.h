@@ -16,8 +16,11 @@ namespace deze {
 class AppModel;
 class SwellProbe;
 class TaskbarSwellCoordinator;
-}
+} // namespace deze
 
+namespace deze::shell {
+class Requests;
+}
 namespace deze::taskbar {
 
 class StartButtonActions;
@@ -47,7 +50,6 @@ public:
         // Both get the button's frame in its window's coordinates.
         std::function<void(QRect)> action;
         std::function<void(QRect)> hoverAction;
-        std::function<void()> showSettings;
         std::function<void()> lockToTaskbar;
         std::function<void()> hideTaskbar;
         std::function<void()> quit;
@@ -56,8 +58,9 @@ public:
         std::function<void()> requestRestart;
     };
 
-    StartButton(platform::Scheduler& scheduler, Look look, Actions actions, bool hoverEnabled,
-        double hoverDelaySeconds = 1.2, QWidget* parent = nullptr);
+    // `requests` opens Settings at the start icon's setting (the menu's "Deze Settings").
+    StartButton(platform::Scheduler& scheduler, shell::Requests& requests, Look look, Actions actions,
+        bool hoverEnabled, double hoverDelaySeconds = 1.2, QWidget* parent = nullptr);
     ~StartButton() override;
 
     const Look& look() const { return look_; }
@@ -93,6 +96,7 @@ private:
     void runCommand(StartButtonCommand command);
 
     platform::Scheduler& scheduler_;
+    shell::Requests& requests_;
     Look look_;
     Actions actions_;
     bool hoverEnabled_;
@@ -111,8 +115,9 @@ private:
 // ("taskbarMagnificationOptions"), its clicks going to `handlers` and its hover opening to
 // `onStartHover`. The menu's restart entry posts the restart request on the model's centre.
 // With `swell`, the button takes part in the bar's magnification.
-StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, StartButtonActions& handlers,
-    std::function<void(QRect)> onStartHover, const MagnificationOptions& magnificationOptions,
-    bool highlightsEnabled, QWidget* parent, TaskbarSwellCoordinator* swell = nullptr);
+StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, shell::Requests& requests,
+    StartButtonActions& handlers, std::function<void(QRect)> onStartHover,
+    const MagnificationOptions& magnificationOptions, bool highlightsEnabled, QWidget* parent,
+    TaskbarSwellCoordinator* swell = nullptr);
 
 } // namespace deze::taskbar

@@ -306,6 +306,7 @@ QWidget* TaskRow::taskEntryView(
         return nullptr;
     AppModel& model = services_.model;
     WindowTaskRowContext context { model, services_.platform, services_.commands, services_.colorPicker,
+        services_.requests,
         services_.zoomTaskbarTexts, [this](const QString& id) { toggleArmResize(id); } };
     WindowTaskSlotInputs slot { *item, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks,
         inputs.entries, inputs.mainRowCount };
@@ -414,7 +415,7 @@ TabRowActions TaskRow::groupMenuActions(const RunningAppGroup& group, const Task
         if (!task.bundleIdentifier && !group.windows.isEmpty())
             task.bundleIdentifier = group.windows.front().bundleIdentifier;
         const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.colorPicker, services_.zoomTaskbarTexts, {} };
+            services_.colorPicker, services_.requests, services_.zoomTaskbarTexts, {} };
         RunningAppButton::Config colours = windowTaskButtonConfig(context,
             { task, inputs.width, inputs.blueStripAtTop, inputs.setLastUnlocks, inputs.entries,
                 inputs.mainRowCount });
@@ -462,7 +463,7 @@ void TaskRow::presentWindowList(RunningAppGroupButton& button, const TaskSlotInp
     };
     popup.rowActions = [this, inputs](const RunningAppGroup& group, const RunningAppItem& task) {
         const WindowTaskRowContext context { services_.model, services_.platform, services_.commands,
-            services_.colorPicker, services_.zoomTaskbarTexts,
+            services_.colorPicker, services_.requests, services_.zoomTaskbarTexts,
             [this](const QString& id) { toggleArmResize(id); } };
         const auto configFor = [&](const RunningAppItem& t) {
             return windowTaskButtonConfig(context,

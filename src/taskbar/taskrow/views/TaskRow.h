@@ -26,7 +26,8 @@ class TabSystemColorPicker;
 }
 namespace shell {
 class Alerts;
-}
+class Requests;
+} // namespace shell
 class AppModel;
 class GroupWindowListPopup;
 class RevealPulse;
@@ -79,6 +80,7 @@ public:
         AppModel& model;
         platform::Platform& platform;
         taskbar::TaskCommands& commands;
+        shell::Requests& requests;
         RevealPulse& pulse;
         // The one workspace list, which the workspaces group's button opens.
         WorkspacePopupPanelController& workspacePopup;

@@ -1,5 +1,7 @@
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 
+#include "shell/Requests.h"
+
 #include "appearance/AppColors.h"
 #include "appearance/ColorValues.h"
 #include "model/AppModel.h"
@@ -62,8 +64,7 @@ void pseudoTaskClose(const WindowTaskRowContext& row, const QString& id)
     if (id == u"deze-styles"_s)
         row.model.set(state::stylesTabClosed, true);
     else if (id == u"deze-settings"_s) {
-        if (row.model.settingsCloseHandler)
-            row.model.settingsCloseHandler();
+        row.requests.closeSettings();
     }
 }
 

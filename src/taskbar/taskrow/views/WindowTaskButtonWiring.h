@@ -10,6 +10,9 @@ struct Platform;
 namespace deze::appearance {
 class TabSystemColorPicker;
 }
+namespace deze::shell {
+class Requests;
+}
 
 namespace deze {
 
@@ -25,6 +28,8 @@ struct WindowTaskRowContext {
     taskbar::TaskCommands& commands;
     // What the menus' "Color Picker…" entries open.
     appearance::TabSystemColorPicker& colorPicker;
+    // The Settings window's own task closes the window through it.
+    shell::Requests& requests;
     bool zoomTaskbarTexts = false; // the view's setting
     // The arm toggle of the slot's resize handle.
     std::function<void(const QString&)> toggleArmResize;

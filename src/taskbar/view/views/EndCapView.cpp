@@ -4,6 +4,7 @@
 #include "shell/Alerts.h"
 #include "shell/views/BarMenu.h"
 #include "taskbar/TaskCommands.h"
+#include "taskbar/taskrow/views/BulkControlMenus.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarSurfaces.h"
 #include "taskbar/view/views/HoverZoomButton.h"
@@ -92,17 +93,22 @@ void EndCapView::showSnapshotModeInfo()
     context_.settings.suppressSnapshotModeInfo = suppress;
     context_.model.set(setting::suppressSnapshotModeInfo, suppress);
     context_.snapshotBulkControlsAcknowledged = true;
-    if (context_.snapshotAcknowledged)
-        context_.snapshotAcknowledged();
+    context_.host.snapshotAcknowledged();
 }
 
 void EndCapView::contextMenuEvent(QContextMenuEvent* event)
 {
-    const bool onHideAll = hideAll_->geometry().contains(event->pos());
-    const auto& fill = onHideAll ? context_.fillHideAllMenu : context_.fillBulkCloseMenu;
-    if (!fill)
+    // The menus act through the task commands; a bar that only lays out has none.
+    TaskCommands* commands = context_.commands;
+    if (!commands)
         return QWidget::contextMenuEvent(event);
-    shell::execBarMenu(*this, event->globalPos(), fill);
+    const bool onHideAll = hideAll_->geometry().contains(event->pos());
+    shell::execBarMenu(*this, event->globalPos(), [commands, onHideAll](QMenu& menu) {
+        if (onHideAll)
+            fillMinimizeAllMenu(menu, *commands);
+        else
+            fillCloseEverythingMenu(menu, *commands);
+    });
 }
 
 void EndCapView::paintEvent(QPaintEvent*)

@@ -3,8 +3,9 @@
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "platform/Clock.h"
 #include "platform/InputEvents.h"
-#include "platform/Platform.h"
+#include "platform/Scheduler.h"
 #include "shell/views/BarMenu.h"
 #include "shell/views/TaskbarInputProbeView.h"
 #include "taskbar/TaskCommands.h"
@@ -285,8 +286,7 @@ bool OverflowRowView::dropAt(QPointF point)
         accepted = drops.dropOnPopulatedBuffer();
         break;
     }
-    if (context_.dragStateChanged)
-        context_.dragStateChanged();
+    context_.host.dragStateChanged();
     return accepted;
 }
 
@@ -295,8 +295,8 @@ void OverflowRowView::hoverDrag(QPointF point)
     TaskDrops drops(context_.model, context_.commands, context_.drag);
     const auto zone = dropZoneAt(point);
     lastDragZone_ = zone;
-    if (zone == DropZone::RevealCover && context_.overflowDragRevealed)
-        context_.overflowDragRevealed();
+    if (zone == DropZone::RevealCover)
+        context_.host.overflowDragRevealed();
     for (const bool a : { true, false }) {
         const bool over = zone == (a ? DropZone::EdgeA : DropZone::EdgeB);
         if (over)
@@ -328,10 +328,8 @@ void OverflowRowView::dragLeaveEvent(QDragLeaveEvent*)
     drops.leaveEdge(edgeCue(false));
     // Released over the blank buffer: the drag is over, though no drop came.
     const bool fromBuffer = std::exchange(lastDragZone_, DropZone::None) == DropZone::PopulatedBuffer;
-    if (fromBuffer
-        && drops.leavePopulatedBuffer((context_.platform.inputEvents.pressedMouseButtons() & 1u) != 0)
-        && context_.dragStateChanged)
-        context_.dragStateChanged();
+    if (fromBuffer && drops.leavePopulatedBuffer((context_.input.pressedMouseButtons() & 1u) != 0))
+        context_.host.dragStateChanged();
     update();
 }
 
@@ -437,7 +435,8 @@ void OverflowRowView::buildBufferArea()
     look.zoomDuration = context_.zoomDuration;
     look.showsScreenHold = row_.id == 1;
     look.lockIndicator = row_.id == 1 && model.taskbarOverflowReturnLocked();
-    auto* cap = new OverflowRowEndCap(context_.displayAwake, look, this, &context_.platform);
+    auto* cap = new OverflowRowEndCap(
+        context_.displayAwake, look, this, OverflowRowEndCap::Motion { context_.clock, context_.scheduler });
     parts_.append(cap);
     place(cap, QRectF(bufferX + row_.bufferWidth, y, endCapWidth, tabHeight), screenWidth_, rightToLeft_);
 }
@@ -471,8 +470,7 @@ void OverflowRowView::placeInputRegion()
 
 void OverflowRowView::refreshTaskbarLayout()
 {
-    if (context_.requestLayoutCapture)
-        context_.requestLayoutCapture();
+    context_.host.requestLayoutCapture();
     if (context_.commands)
         context_.commands->run(TaskbarCommand::Reapply);
 }

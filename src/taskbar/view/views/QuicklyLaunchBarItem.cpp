@@ -1,7 +1,7 @@
 #include "taskbar/view/views/QuicklyLaunchBarItem.h"
 
 #include "appearance/views/AppearanceScope.h"
-#include "platform/Platform.h"
+#include "platform/Scheduler.h"
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
@@ -13,14 +13,14 @@ namespace deze::taskbar {
 QWidget* QuicklyLaunchBarItem::build(const BarItemContext& bar, QWidget* row)
 {
     TaskbarRowsContext& rows = bar.rows;
-    if (!rows.quicklyLaunch || !rows.requests) {
+    if (!rows.quicklyLaunch) {
         auto* slot = new QWidget(row);
         slot->setObjectName(QStringLiteral("quicklyLaunch"));
         slot->setFixedSize(0, int(bar.height));
         return slot;
     }
-    auto* view = new QuicklyLaunchView(rows.model, rows.platform.scheduler, *rows.quicklyLaunch,
-        *rows.requests, appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)), row);
+    auto* view = new QuicklyLaunchView(rows.model, rows.scheduler, *rows.quicklyLaunch, rows.requests,
+        appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)), row);
     if (rows.swell)
         view->magnifyWith(*rows.swell);
     QPointer<BarRowView> barRow = qobject_cast<BarRowView*>(row);

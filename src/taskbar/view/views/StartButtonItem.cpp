@@ -1,6 +1,5 @@
 #include "taskbar/view/views/StartButtonItem.h"
 
-#include "platform/Platform.h"
 #include "taskbar/taskrow/views/StartButton.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 
@@ -13,7 +12,7 @@ QWidget* StartButtonItem::build(const BarItemContext& bar, QWidget* row)
     slot->setObjectName(QStringLiteral("startButton"));
     QWidget* button = nullptr;
     if (rows.startButtonActions)
-        button = makeStartButton(rows.model, rows.platform.scheduler, *rows.startButtonActions,
+        button = makeStartButton(rows.model, rows.scheduler, rows.requests, *rows.startButtonActions,
             rows.onStartHover, rows.magnificationOptions, rows.settings.hoverHighlights, slot, rows.swell);
     slot->setFixedSize(button ? button->width() : 0, int(bar.height));
     return slot;

@@ -67,8 +67,7 @@ bool StatusAreaView::dropTask()
     TaskDrops drops(context_.model, context_.commands, context_.drag);
     const bool accepted = drops.dropOnEdge(*last, true,
         [this](const QString&) { releaseDraggedWindows(context_.model, context_.draggedWindowIDs); });
-    if (context_.dragStateChanged)
-        context_.dragStateChanged();
+    context_.host.dragStateChanged();
     return accepted;
 }
 

@@ -60,7 +60,7 @@ QWidget* makeTaskEntryWidget(TaskbarRowsContext& context, const TaskbarEntry& en
     QWidget* widget = nullptr;
     if (context.taskEntryWidget) {
         const TaskEntrySlot slot { entry, width, titled, isOverflow, context.displayEntries,
-            context.mainRowCount, context.requestLayoutCapture, reuse, index };
+            context.mainRowCount, [&host = context.host] { host.requestLayoutCapture(); }, reuse, index };
         widget = context.taskEntryWidget(slot, parent);
     }
     if (!widget) {

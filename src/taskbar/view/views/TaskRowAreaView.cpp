@@ -1,7 +1,7 @@
 #include "taskbar/view/views/TaskRowAreaView.h"
 
 #include "model/AppModel.h"
-#include "platform/Platform.h"
+#include "platform/Scheduler.h"
 #include "taskbar/view/DropAnchors.h"
 #include "taskbar/view/MainRowLock.h"
 #include "taskbar/view/TaskDrops.h"
@@ -58,8 +58,8 @@ void TaskRowAreaView::buildFaces()
     faces_.clear();
     for (const auto& entry : std::as_const(entries_)) {
         const bool titled = widths_.value(faces_.size()) > 48;
-        faces_.append(
-            makeTaskEntryWidget(context_, entry, faces_.size(), widths_.value(faces_.size()), titled, false, this));
+        faces_.append(makeTaskEntryWidget(
+            context_, entry, faces_.size(), widths_.value(faces_.size()), titled, false, this));
     }
 }
 
@@ -84,14 +84,13 @@ void TaskRowAreaView::layoutTabs(const QRectF& barFrame, const QRectF& areaFrame
     in.tabShiftDuringResize = context_.tabShiftDuringResize;
     in.stretch = context_.stretch;
     placement_ = placeTaskRow(in);
-    if (context_.placeCenterArrows)
-        context_.placeCenterArrows(*this, placement_);
+    context_.host.placeCenterArrows(*this, placement_);
     // Stretched tabs moved under the pointer: the magnifier looks again on the next turn.
     const QList<double> stretched = placement_.stretched ? placement_.widths : QList<double>();
     if (stretched != context_.stretchedWidths) {
         context_.stretchedWidths = stretched;
         if (const auto& update = context_.magnificationUpdate)
-            context_.platform.scheduler.post(update);
+            context_.scheduler.post(update);
     }
 
     double x = placement_.shift;
@@ -127,8 +126,7 @@ bool TaskRowAreaView::dropAt(QPointF point)
         accepted = drops.dropOnTaskRow(
             firstDraggableEntryID(displayEntries_, 0, fitCount_, rightToLeft_), rightToLeft_, release);
     }
-    if (context_.dragStateChanged)
-        context_.dragStateChanged();
+    context_.host.dragStateChanged();
     return accepted;
 }
 

@@ -21,17 +21,20 @@ class QMenu;
 namespace deze {
 class AppModel;
 class TaskbarSwellCoordinator;
-}
+} // namespace deze
 namespace deze::launchers {
 class QuicklyLaunchRow;
 }
 namespace deze::platform {
-struct Platform;
-}
+class Clock;
+class EventMonitors;
+class InputEvents;
+class Scheduler;
+} // namespace deze::platform
 namespace deze::shell {
 class Alerts;
 class Requests;
-}
+} // namespace deze::shell
 
 namespace deze::taskbar {
 
@@ -60,12 +63,40 @@ struct TaskEntrySlot {
     qsizetype index = -1;
 };
 
+// What the rows ask of the taskbar view that hosts them; the view implements it.
+class TaskbarRowsHost {
+public:
+    virtual ~TaskbarRowsHost() = default;
+
+    // refreshTaskbarLayout's request for a new capture (pending, generation + 1).
+    virtual void requestLayoutCapture() = 0;
+    // The snapshot notice was acknowledged (the host redraws).
+    virtual void snapshotAcknowledged() = 0;
+    // A drag reached a collapsed row: the rows open for it.
+    virtual void overflowDragRevealed() = 0;
+    // A drag entered (true) or left (false) the overflow chevron.
+    virtual void overflowArrowHoverChanged(bool entered) = 0;
+    // A drop changed the drag state or the cue (the host redraws).
+    virtual void dragStateChanged() = 0;
+    // Lays the centre arrows behind the task area `area` of the bar row for its placement.
+    virtual void placeCenterArrows(QWidget& area, const TaskRowPlacement& placement) = 0;
+};
+
 // What the row views share with the taskbar view that hosts them: the model, the view's settings
-// and state, and the commands to window tracking and the workspaces (none for a bar that only
-// lays out). The host owns it and outlives the rows.
+// and state, the time and input they run on, the program's requests, and the commands to window
+// tracking and the workspaces (none for a bar that only lays out). The host owns it and outlives
+// the rows.
 struct TaskbarRowsContext {
     AppModel& model;
-    platform::Platform& platform;
+    platform::Scheduler& scheduler;
+    platform::Clock& clock;
+    // The popovers' watch for presses elsewhere.
+    platform::EventMonitors& eventMonitors;
+    // The pointer's buttons during a drag.
+    platform::InputEvents& input;
+    // Settings (at a key too), the Start Menu and the switcher.
+    shell::Requests& requests;
+    TaskbarRowsHost& host;
     OverflowRowHover& hover;
     RowViewSettings settings;
     TaskCommands* commands = nullptr;
@@ -86,21 +117,6 @@ struct TaskbarRowsContext {
     // magnification options; zoom itself is on while the taskbar's magnification is active.
     double zoomScale = 1;
     double zoomDuration = 0;
-    // The menus of the end cap's buttons, filled by the task buttons' subsystem; no menu while
-    // none is installed.
-    std::function<void(QMenu&)> fillHideAllMenu;
-    std::function<void(QMenu&)> fillBulkCloseMenu;
-
-    // refreshTaskbarLayout's request for a new capture (pending, generation + 1).
-    std::function<void()> requestLayoutCapture;
-    // The snapshot notice was acknowledged (the host redraws).
-    std::function<void()> snapshotAcknowledged;
-    // A drag reached a collapsed row: the rows open for it.
-    std::function<void()> overflowDragRevealed;
-    // A drag entered (true) or left (false) the overflow chevron.
-    std::function<void(bool entered)> overflowArrowHoverChanged;
-    // A drop changed the drag state or the cue (the host redraws).
-    std::function<void()> dragStateChanged;
     // The bar's entries in display order and how many of them the main row holds (the order
     // actions of a task's menu need its neighbours).
     QList<TaskbarEntry> displayEntries;
@@ -111,16 +127,10 @@ struct TaskbarRowsContext {
     std::function<void(QRect)> onStartHover;
     // The devices' readings for the status controls; none: their slots stay empty.
     StatusServices* status = nullptr;
-    // What the Quickly Launch row asks of the launchers, and the requests its switcher item makes;
-    // without both its slot stays empty.
+    // What the Quickly Launch row asks of the launchers; none: its slot stays empty.
     launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
-    shell::Requests* requests = nullptr;
     // The display hold that row 1's end cap switches; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
-    // Opens the Settings window at one entry ("search.badge"); nothing while unset.
-    std::function<void(const QString& target)> openSettingsAt;
-    // Opens the Settings window; nothing while unset.
-    std::function<void()> showSettings;
     // The widget of one task entry in a row; a plain face while none is installed or it answers
     // nullptr.
     std::function<QWidget*(const TaskEntrySlot& slot, QWidget* parent)> taskEntryWidget;
@@ -129,12 +139,10 @@ struct TaskbarRowsContext {
     // The magnifier the bar's items hand their copies to; none: nothing is magnified.
     TaskbarSwellCoordinator* swell = nullptr;
     // The main row's stretched tab widths at its last layout (empty while nothing stretches):
-    // when they change, the magnifier is asked for a pass on the next turn; unset: nothing asked.
+    // when they change, the magnifier is asked for a pass on the next turn; a bar without one
+    // asks nothing.
     QList<double> stretchedWidths;
     std::function<void()> magnificationUpdate;
-    // Lays the centre arrows behind the task area `area` of the bar row for its placement; unset:
-    // no arrows.
-    std::function<void(QWidget& area, const TaskRowPlacement& placement)> placeCenterArrows;
 };
 
 // The widget of one task entry: the installed one, else the plain face.

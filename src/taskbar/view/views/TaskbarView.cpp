@@ -48,8 +48,8 @@ constexpr double rowHeight = 34;
 constexpr double bumpStrip = 3;
 } // namespace
 
-TaskbarView::TaskbarView(
-    AppModel& model, platform::Platform& platform, Actions actions, RowServices services, QWidget* parent)
+TaskbarView::TaskbarView(AppModel& model, platform::Platform& platform, shell::Requests& requests,
+    Actions actions, RowServices services, QWidget* parent)
     : QWidget(parent),
       model_(model),
       modelAlive_(&model),
@@ -62,39 +62,19 @@ TaskbarView::TaskbarView(
     setAttribute(Qt::WA_TranslucentBackground);
     planner_ = std::make_unique<TaskbarContentPlanner>(model_, services_.commands, measurer_);
     hover_ = new OverflowRowHover(model_, platform_, this);
-    context_ = std::make_unique<TaskbarRowsContext>(TaskbarRowsContext { model_, platform_, *hover_ });
+    context_ = std::make_unique<TaskbarRowsContext>(TaskbarRowsContext { model_, scheduler_, platform_.clock,
+        platform_.eventMonitors, platform_.inputEvents, requests, *this, *hover_ });
     context_->commands = services_.commands;
-    if (TaskCommands* commands = services_.commands) {
-        context_->fillHideAllMenu = [commands](QMenu& menu) { fillMinimizeAllMenu(menu, *commands); };
-        context_->fillBulkCloseMenu = [commands](QMenu& menu) { fillCloseEverythingMenu(menu, *commands); };
-    }
     context_->alerts = services_.alerts;
     context_->taskEntryWidget = services_.taskEntryWidget;
     context_->status = services_.status;
     context_->quicklyLaunch = services_.quicklyLaunch;
-    context_->requests = services_.requests;
     context_->displayAwake = services_.displayAwake;
-    startButtonActions_
-        = std::make_unique<StartButtonActions>(model_, scheduler_, *hover_, services_.commands,
-            StartButtonActions::Hooks { actions_.onStart, actions_.showSettings, actions_.hideTaskbar });
+    startButtonActions_ = std::make_unique<StartButtonActions>(model_, *hover_, services_.commands, requests,
+        StartButtonActions::Hooks { actions_.onStart, actions_.hideTaskbar });
     context_->startButtonActions = startButtonActions_.get();
     context_->onStartHover = actions_.onStartHover;
-    context_->openSettingsAt = [this](const QString& target) {
-        openSettingsAt(model_, scheduler_, actions_.showSettings, target);
-    };
-    context_->showSettings = actions_.showSettings;
-    context_->requestLayoutCapture = [this] { requestLayoutCapture(); };
-    context_->snapshotAcknowledged = [this] { scheduleReplan(); };
-    context_->overflowDragRevealed = [this] {
-        overflowDragReveal = true;
-        scheduleReplan();
-    };
     arrowHover_.onChange = [this] { scheduleReplan(); };
-    context_->overflowArrowHoverChanged = [this](bool entered) { arrowHover_.setHover(entered); };
-    context_->dragStateChanged = [this] {
-        setDraggedTaskID(context_->drag.draggedTaskID);
-        scheduleReplan();
-    };
     readSettings();
     lastNonDesktop_ = tracking::isCurrentWorkspaceNonDesktop(model_);
     lastAutoHideOverflow_ = model_.autoHideOverflow();
@@ -129,26 +109,50 @@ TaskbarView::TaskbarView(
         };
     context_->stretch = stretchedTaskWidths;
     centerArrows_ = new CenterArrowsView(model_, platform_, barRowSlot_);
-    context_->placeCenterArrows = [this](QWidget& area, const TaskRowPlacement& p) {
-        QWidget* row = area.parentWidget();
-        if (!p.showsCenterArrows || !row) {
-            centerArrows_->place(false, {});
-            return;
-        }
-        // Behind the row's tabs, across the task area or, moved by the placement, the whole bar.
-        if (centerArrows_->parentWidget() != row)
-            centerArrows_->setParent(row);
-        const QRect a = area.geometry();
-        const double w = p.centerArrowsWidth;
-        const double x = plan_.rightVariant ? a.x() + a.width() - w - p.centerArrowsOffset
-                                            : a.x() + p.centerArrowsOffset;
-        centerArrows_->place(true, QRectF(x, a.y() + (a.height() - 28) / 2.0, w, 28));
-        centerArrows_->stackUnder(&area);
-    };
     connect(hover_, &OverflowRowHover::stateChanged, this, [this] { scheduleReplan(); });
     rebuildPlan();
     rebuildRows();
     observeModel();
+}
+
+void TaskbarView::snapshotAcknowledged()
+{
+    scheduleReplan();
+}
+
+void TaskbarView::overflowDragRevealed()
+{
+    overflowDragReveal = true;
+    scheduleReplan();
+}
+
+void TaskbarView::overflowArrowHoverChanged(bool entered)
+{
+    arrowHover_.setHover(entered);
+}
+
+void TaskbarView::dragStateChanged()
+{
+    setDraggedTaskID(context_->drag.draggedTaskID);
+    scheduleReplan();
+}
+
+void TaskbarView::placeCenterArrows(QWidget& area, const TaskRowPlacement& p)
+{
+    QWidget* row = area.parentWidget();
+    if (!p.showsCenterArrows || !row) {
+        centerArrows_->place(false, {});
+        return;
+    }
+    // Behind the row's tabs, across the task area or, moved by the placement, the whole bar.
+    if (centerArrows_->parentWidget() != row)
+        centerArrows_->setParent(row);
+    const QRect a = area.geometry();
+    const double w = p.centerArrowsWidth;
+    const double x
+        = plan_.rightVariant ? a.x() + a.width() - w - p.centerArrowsOffset : a.x() + p.centerArrowsOffset;
+    centerArrows_->place(true, QRectF(x, a.y() + (a.height() - 28) / 2.0, w, 28));
+    centerArrows_->stackUnder(&area);
 }
 
 TaskbarView::~TaskbarView()

@@ -5,6 +5,7 @@
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
+#include "taskbar/view/views/TaskbarRowsContext.h"
 
 #include <QPointer>
 #include <QRect>
@@ -32,7 +33,7 @@ struct Platform;
 namespace deze::shell {
 class Alerts;
 class Requests;
-}
+} // namespace deze::shell
 namespace deze::launchers {
 class QuicklyLaunchRow;
 }
@@ -50,7 +51,6 @@ class StartButtonActions;
 class StatusServices;
 class TaskCommands;
 class TaskEntryWidgets;
-struct TaskbarRowsContext;
 
 // What the rows take from the other subsystems; none of it is needed to lay out the bar.
 struct TaskbarRowServices {
@@ -62,10 +62,8 @@ struct TaskbarRowServices {
     StatusServices* status = nullptr;
     // The magnifier of the bar's items; none: nothing is magnified.
     TaskbarSwellCoordinator* swell = nullptr;
-    // What the Quickly Launch row asks of the launchers, and the requests its switcher item makes;
-    // without both its slot stays empty.
+    // What the Quickly Launch row asks of the launchers; none: its slot stays empty.
     launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
-    shell::Requests* requests = nullptr;
     // The display hold of row 1's end cap; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
 };
@@ -75,22 +73,20 @@ struct TaskbarRowServices {
 // the right-hand locations, and keeps the taskbar's view state. The side hosts turn it a quarter
 // turn; it then lays out as a horizontal bar in its own "bar" coordinates and draws through the
 // turn. The bar row (start button, Quickly Launch, task row, status area) lives in `barRowSlot()`.
-class TaskbarView final : public QWidget {
+class TaskbarView final : public QWidget, private TaskbarRowsHost {
     Q_OBJECT
 public:
     struct Actions {
         std::function<void(QRect)> onStart; // the start button's frame in this view's window
         std::function<void(QRect)> onStartHover;
-        std::function<void()> showSettings;
-        std::function<void()> openPivo;
         std::function<void()> hideTaskbar;
         std::function<void()> closeWorkspacePopup;
     };
 
     using RowServices = TaskbarRowServices;
 
-    TaskbarView(AppModel& model, platform::Platform& platform, Actions actions, RowServices services = {},
-        QWidget* parent = nullptr);
+    TaskbarView(AppModel& model, platform::Platform& platform, shell::Requests& requests, Actions actions,
+        RowServices services = {}, QWidget* parent = nullptr);
     ~TaskbarView() override;
 
     // 0 for a horizontal panel; +90 or -90 in a side host.
@@ -133,7 +129,7 @@ public:
     void setDraggedTaskID(std::optional<QString> id);
     // The tab whose resize handle is armed: the row stops stretching its tabs meanwhile.
     void setArmedResizeID(std::optional<QString> id);
-    void requestLayoutCapture();
+    void requestLayoutCapture() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -162,6 +158,12 @@ private:
     void hidePopupsRequested();
     QTransform barTransform() const;
     QRectF mirrored(const QRectF& r) const;
+    // What the rows ask of their host.
+    void snapshotAcknowledged() override;
+    void overflowDragRevealed() override;
+    void overflowArrowHoverChanged(bool entered) override;
+    void dragStateChanged() override;
+    void placeCenterArrows(QWidget& area, const TaskRowPlacement& placement) override;
 
     AppModel& model_;
     QPointer<AppModel> modelAlive_;

@@ -12,7 +12,8 @@
 namespace deze::taskbar {
 
 WindowTaskButtons::WindowTaskButtons(AppModel& model, platform::Platform& platform,
-    taskbar::TaskCommands& commands, appearance::TabSystemColorPicker& colorPicker, shell::Alerts* alerts,
+    taskbar::TaskCommands& commands, shell::Requests& requests, appearance::TabSystemColorPicker& colorPicker,
+    shell::Alerts* alerts,
     TaskbarSwellCoordinator* swell)
     : model_(model),
       pulse_(std::make_unique<RevealPulse>(model, platform.clock)),
@@ -20,8 +21,8 @@ WindowTaskButtons::WindowTaskButtons(AppModel& model, platform::Platform& platfo
       hover_(std::make_unique<TaskbarHighlightCoordinator>(model, platform.eventMonitors))
 {
     const bool zoomTexts = model.zoomTaskbarTexts();
-    row_ = std::make_unique<TaskRow>(TaskRow::Services { model, platform, commands, *pulse_, *workspacePopup_,
-        colorPicker, swell, zoomTexts, alerts, hover_.get() });
+    row_ = std::make_unique<TaskRow>(TaskRow::Services { model, platform, commands, requests, *pulse_,
+        *workspacePopup_, colorPicker, swell, zoomTexts, alerts, hover_.get() });
 }
 
 WindowTaskButtons::~WindowTaskButtons() = default;

@@ -25,7 +25,8 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
-}
+class Requests;
+} // namespace deze::shell
 
 namespace deze::taskbar {
 
@@ -39,8 +40,8 @@ public:
     // `colorPicker`: what the menus' "Color Picker…" entries open. `swell`: the magnifier the
     // buttons hand their copies to; none: never magnified.
     WindowTaskButtons(AppModel& model, platform::Platform& platform, taskbar::TaskCommands& commands,
-        appearance::TabSystemColorPicker& colorPicker, shell::Alerts* alerts = nullptr,
-        TaskbarSwellCoordinator* swell = nullptr);
+        shell::Requests& requests, appearance::TabSystemColorPicker& colorPicker,
+        shell::Alerts* alerts = nullptr, TaskbarSwellCoordinator* swell = nullptr);
     ~WindowTaskButtons();
 
     // The one factory of a task entry's widget (TaskbarRowsContext::taskEntryWidget).

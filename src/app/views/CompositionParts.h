@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/ComponentTaskCommands.h"
+#include "app/TrackingAppColorsHost.h"
+#include "appearance/AppColors.h"
+#include "appearance/PreparedImages.h"
+#include "appearance/views/TabSystemColorPicker.h"
+#include "launchers/Launchers.h"
+#include "panels/views/SettingsPanelController.h"
+#include "panels/views/StartMenuPanelController.h"
+#include "panels/views/TaskbarPanelController.h"
+#include "startmenu/StartMenuRunningApplications.h"
+#include "startmenu/views/StartMenuAssembly.h"
+#include "switcher/PivoSwitcherController.h"
+#include "taskbar/magnification/views/SwellEngineSwitch.h"
+#include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
+#include "taskbar/status/DisplayAwakeSession.h"
+#include "taskbar/status/StatusServices.h"
+#include "taskbar/view/views/WindowTaskButtons.h"
+#include "tracking/Tracking.h"
+#include "workspaces/Workspaces.h"
+#include "workspaces/views/CloseResultsPanel.h"
+
+#include <functional>
+
+namespace deze::shell {
+class Alerts;
+class Requests;
+} // namespace deze::shell
+
+namespace deze::app {
+
+class RuntimeIssues;
+struct CommandLine;
+
+// Every component and view of the running program, each built by its constructor from what it
+// uses, bottom-up in the order of the members; they go in reverse. The few steps a teardown needs
+// between two of them (the switcher stopped, the refresh torn down, …) stand as members of their
+// own at their place. Built once the start-up may go on, by `Composition`. Main thread only.
+struct CompositionParts {
+    CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
+        shell::Requests& requests, RuntimeIssues& runtimeIssues, const CommandLine& commandLine);
+    CompositionParts(const CompositionParts&) = delete;
+    CompositionParts& operator=(const CompositionParts&) = delete;
+
+    // Runs `step` when it goes: a teardown step at its place among the members.
+    struct OnTeardown {
+        std::function<void()> step;
+        ~OnTeardown() { step(); }
+    };
+
+    AppModel& model;
+    workspaces::CloseResultsPanel closeResults;
+    tracking::Tracking tracking;
+    // The devices' readings and the processor meter that the refresh tick samples.
+    taskbar::StatusServices status;
+    // The user's display hold; ended at quit.
+    taskbar::DisplayAwakeSession displayAwake;
+    workspaces::Workspaces workspaces;
+    launchers::Launchers launchers;
+    appearance::PreparedImages preparedImages;
+    // Stops the workspaces' timers, the delayed refresh and the observers, in that order, once
+    // what works through the workspaces is gone.
+    OnTeardown refreshTeardown;
+    TrackingAppColorsHost colorsHost;
+    appearance::AppColors appColors;
+    // What the taskbar's rows and buttons command.
+    ComponentTaskCommands taskCommands;
+    startmenu::StartMenuRunningApplications startMenuRunning;
+    // The one magnifier of every bar's items, switched as the model says.
+    TaskbarSwellCoordinator swell;
+    SwellEngineSwitch swellSwitch;
+    // The one panel behind every "Color Picker…" entry, of the bar's menus and of the switcher.
+    appearance::TabSystemColorPicker colorPicker;
+    taskbar::WindowTaskButtons taskButtons;
+    // An open workspace list acts through the task commands.
+    OnTeardown workspacePopupClose;
+    panels::SettingsPanelController settingsPanel;
+    startmenu::StartMenuAssembly startMenuContent;
+    panels::StartMenuPanelController startMenu;
+    switcher::PivoSwitcherController switcher;
+    // Before the tracking and workspaces it acts through.
+    OnTeardown switcherStop;
+    panels::TaskbarPanelController taskbar;
+
+    // Once the model's observers run, the refresh cycle hears of a hidden taskbar; before, only
+    // the model's flag changes.
+    bool modelObserversStarted = false;
+
+private:
+    // What the taskbar's panels ask of the Start Menu, the task buttons and the magnifier.
+    panels::TaskbarPanelController::Actions taskbarActions(platform::Platform& platform);
+};
+
+} // namespace deze::app

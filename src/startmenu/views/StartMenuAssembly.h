@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/StateTypes.h"
+#include "startmenu/AppButtonBehavior.h"
+#include "startmenu/ApplicationSearch.h"
+#include "startmenu/PlacesActions.h"
+
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+namespace deze {
+class AppModel;
+}
+namespace deze::launchers {
+class Launchers;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::shell {
+class Alerts;
+class Requests;
+} // namespace deze::shell
+namespace deze::tracking {
+class Tracking;
+}
+namespace deze::workspaces {
+class Workspaces;
+}
+
+namespace deze::startmenu {
+
+class StartMenuListColumn;
+class StartMenuRunningApplications;
+class StartMenuView;
+struct FavoritesTreeServices;
+
+// Puts the Start Menu's content together from what the program hands it: the frame and header,
+// the list column with its favorites, running applications, recent rows and Find Anything, and
+// the places column. Owns what the columns act through, which outlives every menu it builds.
+// Main thread only.
+class StartMenuAssembly {
+public:
+    struct Inputs {
+        AppModel& model;
+        platform::Platform& platform;
+        shell::Alerts& alerts;
+        shell::Requests& requests;
+        tracking::Tracking& tracking;
+        workspaces::Workspaces& workspaces;
+        launchers::Launchers& launchers;
+        StartMenuRunningApplications& running;
+        // The program's version as the header's second line shows it.
+        QString versionText;
+        // The running panel's "Close" menu for the ticked processes (the bar's bulk-close entries).
+        std::function<void(QMenu& menu, const PidSet& processes)> fillBulkCloseMenu;
+    };
+
+    explicit StartMenuAssembly(Inputs inputs);
+    StartMenuAssembly(const StartMenuAssembly&) = delete;
+    StartMenuAssembly& operator=(const StartMenuAssembly&) = delete;
+
+    // A new menu content, a child of `parent`; `dismiss` closes the menu at once.
+    QWidget* build(std::function<void()> dismiss, QWidget* parent);
+
+    PlacesActions& places() { return places_; }
+    ApplicationSearch& search() { return search_; }
+    AppButtonBehavior& appButtons() { return appButtons_; }
+
+private:
+    void fillListColumn(StartMenuView& menu, QWidget& column);
+    void hostApplicationSearch(StartMenuView& menu, StartMenuListColumn& list);
+    FavoritesTreeServices favoritesTreeServices(std::function<void()> dismiss);
+    bool openFolder(const QString& path);
+
+    Inputs in_;
+    PlacesActions places_;
+    ApplicationSearch search_;
+    AppButtonBehavior appButtons_;
+};
+
+} // namespace deze::startmenu
