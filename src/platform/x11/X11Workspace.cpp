@@ -1,12 +1,13 @@
 #include "platform/x11/X11Workspace.h"
 
+#include "platform/linux/DetachedProcess.h"
 #include "platform/linux/ProcFs.h"
 #include "platform/linux/ProcessMaps.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <csignal>
@@ -444,13 +445,13 @@ void X11Workspace::openApplication(
         finish(std::nullopt);
         return;
     }
-    qint64 pid = 0;
     const QString program = command.takeFirst();
-    if (!QProcess::startDetached(program, command, QString(), &pid)) {
+    const auto started = native::DetachedProcess::start(program, command);
+    if (!started) {
         finish(std::nullopt);
         return;
     }
-    finish(static_cast<std::int32_t>(pid));
+    finish(*started);
 }
 
 bool X11Workspace::openUrl(const QUrl& url)
