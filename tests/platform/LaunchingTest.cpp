@@ -1,4 +1,6 @@
-// Starting applications from their desktop entries: what a start leaves the program.
+// Starting applications from their desktop entries: the argument lists their Exec lines give, and
+// what a start leaves the program.
+#include "platform/linux/DesktopEntries.h"
 #include "platform/linux/IconThemes.h"
 #include "platform/linux/QtScheduler.h"
 #include "platform/linux/XdgIconFiles.h"
@@ -26,6 +28,52 @@ using namespace deze::platform;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+TEST(DesktopEntriesLaunchCommand, ExecLinesGiveTheirArgumentLists)
+{
+    const QStringList files { u"/tmp/a b.txt"_s, u"/tmp/c"_s };
+    struct Case {
+        const char* exec;
+        bool terminal;
+        QStringList arguments;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        { "editor --new %F", false, files, { u"editor"_s, u"--new"_s, files[0], files[1] } },
+        { "viewer %u", false, files, { u"viewer"_s, files[0] } },
+        { "viewer %u", false, {}, { u"viewer"_s } },
+        // Codes with nothing to give vanish; quotes keep a path with spaces whole.
+        { "\"/opt/My App/run\" %i %c --x=100%%", false, {}, { u"/opt/My App/run"_s, u"--x=100%"_s } },
+        // "%%f" is the text "%f", not a place for files.
+        { "printf %%f", false, files, { u"printf"_s, u"%f"_s, files[0], files[1] } },
+        // Without a code for them the arguments follow the command.
+        { "player --queue", false, files, { u"player"_s, u"--queue"_s, files[0], files[1] } },
+        { "top -d 2", true, {}, { u"x-terminal-emulator"_s, u"-e"_s, u"top"_s, u"-d"_s, u"2"_s } },
+        { "vi %F", true, files, { u"x-terminal-emulator"_s, u"-e"_s, u"vi"_s, files[0], files[1] } },
+        // No program: nothing to start, in a terminal or not.
+        { "", false, files, {} },
+        { "", true, {}, {} },
+        { "%f", false, {}, {} },
+    };
+    for (const Case& c : cases) {
+        native::DesktopEntry entry;
+        entry.exec = QString::fromUtf8(c.exec);
+        entry.terminal = c.terminal;
+        EXPECT_EQ(native::DesktopEntries::launchCommand(entry, c.arguments), c.expected)
+            << c.exec << (c.terminal ? " in a terminal" : "");
+    }
+}
+
+TEST(DesktopEntriesLaunchCommand, TheTerminalKeyIsRead)
+{
+    test::TempHome home;
+    const QString yes
+        = home.writeFile(u"a/top.desktop"_s, "[Desktop Entry]\nType=Application\nExec=top\nTerminal=true\n");
+    const QString no
+        = home.writeFile(u"a/x.desktop"_s, "[Desktop Entry]\nType=Application\nExec=x\nTerminal=false\n");
+    EXPECT_TRUE(native::DesktopEntries::parse(yes, u"top"_s)->terminal);
+    EXPECT_FALSE(native::DesktopEntries::parse(no, u"x"_s)->terminal);
+}
 
 // The workspace of the X11 backend opens applications without a display too.
 class X11WorkspaceOpening : public ::testing::Test {

@@ -434,13 +434,7 @@ void X11Workspace::openApplication(
                 return;
             }
     }
-    static const QStringList fileCodes { QStringLiteral("%f"), QStringLiteral("%F"), QStringLiteral("%u"),
-        QStringLiteral("%U") };
-    QStringList command = native::DesktopEntries::commandLine(entry->exec, configuration.arguments);
-    const bool takesFiles = std::any_of(
-        fileCodes.begin(), fileCodes.end(), [&](const QString& code) { return entry->exec.contains(code); });
-    if (!takesFiles)
-        command.append(configuration.arguments);
+    QStringList command = native::DesktopEntries::launchCommand(*entry, configuration.arguments);
     if (command.isEmpty()) {
         finish(std::nullopt);
         return;
