@@ -44,7 +44,8 @@ TEST(DesktopEntriesLaunchCommand, ExecLinesGiveTheirArgumentLists)
         { "viewer %u", false, {}, { u"viewer"_s } },
         // Codes with nothing to give vanish; quotes keep a path with spaces whole.
         { "\"/opt/My App/run\" %i %c --x=100%%", false, {}, { u"/opt/My App/run"_s, u"--x=100%"_s } },
-        // "%%f" is the text "%f", not a place for files.
+        // A lone "%%" is a "%", and "%%f" the text "%f", not a place for files.
+        { "printf %% %%f", false, {}, { u"printf"_s, u"%"_s, u"%f"_s } },
         { "printf %%f", false, files, { u"printf"_s, u"%f"_s, files[0], files[1] } },
         // Without a code for them the arguments follow the command.
         { "player --queue", false, files, { u"player"_s, u"--queue"_s, files[0], files[1] } },

@@ -159,7 +159,7 @@ QStringList expandExec(const QString& exec, const QStringList& arguments, bool& 
             result.append(arguments);
             continue;
         }
-        if (part.size() == 2 && part.startsWith(u'%'))
+        if (part.size() == 2 && part.startsWith(u'%') && part != QStringLiteral("%%"))
             continue; // %i, %c, %k and the deprecated codes
         QString cleaned = part;
         cleaned.replace(QStringLiteral("%%"), QStringLiteral("%"));

@@ -42,7 +42,7 @@ public:
         const QString& wmInstance, const QString& executable);
 
     // The program and arguments of an entry's Exec line; field codes are dropped, %f/%F/%u/%U take
-    // `arguments`.
+    // `arguments`, "%%" is a "%".
     static QStringList commandLine(const QString& exec, const QStringList& arguments);
     // What starts the entry with `arguments` (files or addresses): its Exec line, the arguments
     // after it when it has no field code for them, inside the desktop's terminal when the entry
