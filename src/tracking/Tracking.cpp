@@ -13,6 +13,7 @@
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "shell/Alerts.h"
 #include "shell/Requests.h"
 #include "tracking/RefreshCycle.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
@@ -22,6 +23,7 @@
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/accessibility/WindowServerLists.h"
 #include "tracking/actions/ActionRefresh.h"
+#include "tracking/actions/ApplicationOpening.h"
 #include "tracking/actions/RecentWindows.h"
 #include "tracking/actions/TaskActivation.h"
 #include "tracking/grouping/CustomGroups.h"
@@ -50,6 +52,11 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
       requests_(requests),
       recordIssue_(std::move(recordIssue))
 {
+    // However an open was asked for, its failure is told, as the system would tell it.
+    connect(&platform_.workspace, &platform::Workspace::applicationOpenFailed, this,
+        [this](const platform::OpenFailure& failure) {
+            alerts_.presentTaskbarAlert(openFailureAlert(failure));
+        });
     defaultStages_ = std::make_unique<TrackingRefreshStages>(*this);
     alternate_ = std::make_unique<AlternateIdentifiers>(model_, platform_.workspace);
     access_ = std::make_unique<AccessibilityAccess>(model_, platform_.accessibility, platform_.windowServer,

@@ -1,5 +1,5 @@
 // Starting applications from their desktop entries: the argument lists their Exec lines give, and
-// what a start leaves the program.
+// what a start leaves the program and tells when it fails.
 #include "platform/linux/DesktopEntries.h"
 #include "platform/linux/IconThemes.h"
 #include "platform/linux/QtScheduler.h"
@@ -81,6 +81,7 @@ class X11WorkspaceOpening : public ::testing::Test {
 protected:
     struct Opened {
         std::optional<std::int32_t> pid;
+        std::vector<OpenFailure> failures;
     };
 
     test::TempHome home;
@@ -98,11 +99,13 @@ protected:
             "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + '\n' + keys);
     }
 
-    // Opens the entry and waits for the answer.
+    // Opens the entry and waits for the answer; a failure is told before it.
     Opened open(const QString& path)
     {
         Opened opened;
         QEventLoop loop;
+        const auto told = QObject::connect(&workspace, &Workspace::applicationOpenFailed,
+            [&](const OpenFailure& failure) { opened.failures.push_back(failure); });
         bool answered = false;
         workspace.openApplication(path, OpenConfiguration {}, [&](std::optional<std::int32_t> pid) {
             opened.pid = pid;
@@ -112,6 +115,7 @@ protected:
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         loop.exec();
         EXPECT_TRUE(answered);
+        QObject::disconnect(told);
         return opened;
     }
 };
@@ -124,6 +128,7 @@ TEST_F(X11WorkspaceOpening, ALaunchedProgramHoldsNoneOfOurDescriptors)
     const Opened opened = open(entry(u"Sleeper"_s, "Exec=/bin/sleep 30\n"));
     ::close(leak);
     ASSERT_TRUE(opened.pid.has_value());
+    EXPECT_TRUE(opened.failures.empty());
     const QString fds = u"/proc/%1/fd"_s.arg(*opened.pid);
     QStringList held
         = QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -133,6 +138,48 @@ TEST_F(X11WorkspaceOpening, ALaunchedProgramHoldsNoneOfOurDescriptors)
         EXPECT_FALSE(QFile::symLinkTarget(fds + u'/' + fd).contains(u"deze-launch-leak"_s))
             << fd.toStdString();
     ::kill(*opened.pid, SIGKILL);
+}
+
+TEST_F(X11WorkspaceOpening, AFailedOpenIsToldWithItsReason)
+{
+    const QString plain = home.writeFile(u"plain.txt"_s, "not a program\n");
+    const QString emptyPath = home.path() + u"/empty-path"_s;
+    ASSERT_TRUE(QDir().mkpath(emptyPath));
+    struct Case {
+        const char* what;
+        QString path;
+        OpenError error;
+        QString program;
+        QByteArray searchPath = qgetenv("PATH");
+    };
+    const Case cases[] = {
+        { "a missing program", entry(u"Missing"_s, "Exec=deze-no-such-program --flag\n"),
+            OpenError::ProgramNotFound, u"deze-no-such-program"_s },
+        { "an empty Exec", entry(u"Empty"_s, "Exec=\n"), OpenError::NoCommand, {} },
+        { "an entry without Exec", entry(u"None"_s, "Icon=none\n"), OpenError::NoCommand, {} },
+        { "a file that is not a program", entry(u"Plain"_s, "Exec=" + plain.toUtf8() + '\n'),
+            OpenError::ProgramNotExecutable, plain },
+        { "no entry at the path", home.path() + u"/applications/gone.desktop"_s,
+            OpenError::ApplicationNotFound, {} },
+        { "a missing program in a terminal",
+            entry(u"TermMissing"_s, "Exec=deze-no-such-program\nTerminal=true\n"), OpenError::ProgramNotFound,
+            u"deze-no-such-program"_s },
+        { "a desktop without a terminal", entry(u"NoTerm"_s, "Exec=/bin/sleep 30\nTerminal=true\n"),
+            OpenError::TerminalNotFound, u"x-terminal-emulator"_s, emptyPath.toUtf8() },
+    };
+    const QByteArray searchPath = qgetenv("PATH");
+    for (const Case& c : cases) {
+        qputenv("PATH", c.searchPath);
+        const Opened opened = open(c.path);
+        qputenv("PATH", searchPath);
+        EXPECT_FALSE(opened.pid.has_value()) << c.what;
+        ASSERT_EQ(opened.failures.size(), 1u) << c.what;
+        const OpenFailure& failure = opened.failures.front();
+        EXPECT_EQ(failure.error, c.error) << c.what;
+        EXPECT_EQ(failure.program, c.program) << c.what;
+        EXPECT_EQ(failure.bundlePath, c.path) << c.what;
+        EXPECT_FALSE(failure.name.isEmpty()) << c.what;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/linux/DetachedProcess.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -94,6 +95,14 @@ void DetachedProcess::closeInheritedDescriptorsOnExec() noexcept
         top = std::min<rlim_t>(limit.rlim_cur, rlim_t { 1 } << 20);
     for (int fd = 3; fd < static_cast<int>(top); ++fd)
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+QString DetachedProcess::findProgram(const QString& program)
+{
+    if (!program.contains(u'/'))
+        return QStandardPaths::findExecutable(program);
+    const QFileInfo file(program);
+    return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
 }
 
 std::expected<std::int32_t, DetachedProcess::Failure> DetachedProcess::start(

@@ -24,6 +24,9 @@ public:
     static std::expected<std::int32_t, Failure> start(
         const QString& program, const QStringList& arguments, const QString& workingDirectory = {});
 
+    // The file that starting `program` would run; empty when there is none that can be run.
+    static QString findProgram(const QString& program);
+
     // Marks every descriptor from 3 up close-on-exec; for a child between fork and exec, so it
     // calls async-signal-safe functions only.
     static void closeInheritedDescriptorsOnExec() noexcept;
