@@ -2,7 +2,29 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace deze::platform {
+
+QString describe(const OpenFailure& failure)
+{
+    const QString program = u"“"_s + failure.program + u"”"_s;
+    switch (failure.error) {
+    case OpenError::ApplicationNotFound:
+        return u"There is no application at “"_s + failure.bundlePath + u"”."_s;
+    case OpenError::NoCommand:
+        return u"Its desktop entry names no program to run."_s;
+    case OpenError::ProgramNotFound:
+        return u"The program "_s + program + u" was not found."_s;
+    case OpenError::ProgramNotExecutable:
+        return u"The program "_s + program + u" is not executable."_s;
+    case OpenError::TerminalNotFound:
+        return u"It runs in a terminal, and the terminal program "_s + program + u" was not found."_s;
+    case OpenError::StartFailed:
+        break;
+    }
+    return u"The program "_s + program + u" could not be started."_s;
+}
 
 QList<RunningApplication> Workspace::runningApplications(const QString& bundleIdentifier)
 {

@@ -55,6 +55,26 @@ struct OpenConfiguration {
     QStringList arguments;
 };
 
+// Why an application could not be opened.
+enum class OpenError {
+    ApplicationNotFound, // nothing at the path is an application
+    NoCommand, // its entry names no program to run
+    ProgramNotFound,
+    ProgramNotExecutable,
+    TerminalNotFound, // it runs in a terminal, and the desktop has none
+    StartFailed,
+};
+
+struct OpenFailure {
+    QString bundlePath;
+    QString name; // the application's, or its file's when it has none
+    QString program; // the program that could not be started; empty when there was none
+    OpenError error = OpenError::StartFailed;
+};
+
+// One sentence on the failure for the user, naming the program.
+QString describe(const OpenFailure& failure);
+
 // Running applications and what the system does with them. Actions answer whether the request
 // was made; their effect shows later in the notifications. Notifications arrive on the main thread
 // on a later turn of the event loop.
@@ -110,6 +130,9 @@ public:
     virtual bool openFiles(const QStringList& paths, const QString& withApplication = {}) = 0;
 
 Q_SIGNALS:
+    // An open of openApplication (whoever asked for it) could not be carried out. The system tells
+    // the user of it, as the other platform's open does with its own alert.
+    void applicationOpenFailed(const deze::platform::OpenFailure& failure);
     void applicationLaunched(const deze::platform::RunningApplication& application);
     // The snapshot of the application as it was; isTerminated set.
     void applicationTerminated(const deze::platform::RunningApplication& application);

@@ -14,6 +14,7 @@
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "shell/Alerts.h"
 #include "shell/Requests.h"
 #include "tracking/RefreshCycle.h"
 #include "tracking/accessibility/AccessibilityAccess.h"
@@ -23,6 +24,7 @@
 #include "tracking/accessibility/WindowScanner.h"
 #include "tracking/accessibility/WindowServerLists.h"
 #include "tracking/actions/ActionRefresh.h"
+#include "tracking/actions/ApplicationOpening.h"
 #include "tracking/actions/RecentWindows.h"
 #include "tracking/actions/TaskActivation.h"
 #include "tracking/grouping/CustomGroups.h"
@@ -94,6 +96,11 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     // Whoever replaces the task list, the tab times follow it.
     tabTimesFollower_
         = model_.onChange(state::runningApps, this, [this] { workspaceItems_->refreshTabTimestamps(); });
+    // However an open was asked for, its failure is told, as the system would tell it.
+    connect(&platform_.workspace, &platform::Workspace::applicationOpenFailed, this,
+        [this](const platform::OpenFailure& failure) {
+            alerts_.presentTaskbarAlert(openFailureAlert(failure));
+        });
     alternate_ = std::make_unique<AlternateIdentifiers>(model_, platform_.workspace);
     access_ = std::make_unique<AccessibilityAccess>(model_, platform_.accessibility, platform_.windowServer,
         platform_.clock, [this](const std::optional<QString>& bundle) {

@@ -137,6 +137,16 @@ TEST(Startup, HelpAndVersionPrintAndExitWithoutADisplay)
     }
 }
 
+// A test that ends a program which already ended by itself gets its exit code; no signal goes
+// anywhere else (a stray one to pid 0 would end this test and the run around it).
+TEST(Startup, TerminatingAProgramThatHasEndedAnswersItsExitCode)
+{
+    DezeProcess deze({ QStringLiteral("--version") });
+    ASSERT_EQ(deze.waitForExit(10s), std::optional<int>(0)) << deze.output().toStdString();
+    EXPECT_EQ(deze.terminate(1s), std::optional<int>(0));
+    EXPECT_FALSE(deze.isRunning());
+}
+
 TEST(Startup, RunsWithoutANormalWindowAndEndsCleanlyOnSigterm)
 {
     ASSERT_TRUE(windowTitled(QStringLiteral("alpha"))) << "the virtual desktop has its xterm windows";

@@ -276,9 +276,14 @@ std::optional<int> DezeProcess::waitForExit(std::chrono::milliseconds limit)
 
 std::optional<int> DezeProcess::terminate(std::chrono::milliseconds limit)
 {
-    ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
-    if (!process_.waitForFinished(static_cast<int>(limit.count())))
-        return std::nullopt;
+    // Once the program has ended and been reaped its pid reads 0, and kill(0) would signal this
+    // test's whole process group, ctest with it. Until it is reaped the pid is still its own.
+    if (process_.state() != QProcess::NotRunning) {
+        if (const qint64 pid = process_.processId(); pid > 0)
+            ::kill(static_cast<pid_t>(pid), SIGTERM);
+        if (!process_.waitForFinished(static_cast<int>(limit.count())))
+            return std::nullopt;
+    }
     output_ += process_.readAll();
     if (process_.exitStatus() != QProcess::NormalExit)
         return std::nullopt;

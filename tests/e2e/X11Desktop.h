@@ -80,7 +80,8 @@ public:
     bool waitForOutput(const QByteArray& text, std::chrono::milliseconds limit);
     qint64 pid() const { return process_.processId(); }
     bool isRunning() const { return process_.state() == QProcess::Running; }
-    // SIGTERM, then waits; the exit code, or nothing when it did not end in time.
+    // SIGTERM, then waits; the exit code, or nothing when it did not end in time. A program that
+    // has already ended gets no signal and answers its exit code.
     std::optional<int> terminate(std::chrono::milliseconds limit);
     // Waits for the program to end by itself; the exit code, or nothing when it did not in time.
     std::optional<int> waitForExit(std::chrono::milliseconds limit);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -92,6 +93,22 @@ protected:
         return condition();
     }
 };
+
+// The memfd of libpulse's shared-memory pool, there with or without a server, is not handed to
+// the programs we start.
+TEST_F(PulseAudioTest, TheSharedMemoryPoolIsClosedOnExec)
+{
+    PulseAudio audio;
+    int pools = 0;
+    const QDir fds(u"/proc/self/fd"_s);
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!QFile::symLinkTarget(fds.filePath(fd)).startsWith(u"/memfd:pulseaudio"_s))
+            continue;
+        ++pools;
+        EXPECT_TRUE(::fcntl(fd.toInt(), F_GETFD) & FD_CLOEXEC) << "descriptor " << fd.toStdString();
+    }
+    EXPECT_GT(pools, 0) << "libpulse keeps its pool elsewhere now: this test no longer looks at it";
+}
 
 TEST_F(PulseAudioTest, ReadsAndWritesTheDefaultSinkByElementAndFollowsTheServer)
 {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 using namespace deze;
 using platform::ProcessRequest;
 using platform::ProcessResult;
@@ -77,6 +80,22 @@ TEST(QtProcesses, MissingProgramFailsToStart)
         EXPECT_EQ(result.status, Status::FailedToStart);
         EXPECT_FALSE(result.succeeded());
     }
+}
+
+// A descriptor a library opened without close-on-exec (libpulse's memfd) stays ours.
+TEST(QtProcesses, ToolsHoldNoneOfOurDescriptors)
+{
+    const int leak = ::memfd_create("deze-tool-leak", 0);
+    ASSERT_GE(leak, 0);
+    native::QtProcesses processes;
+    ProcessRequest request { .program = QStringLiteral("/bin/ls"),
+        .arguments = { QStringLiteral("-l"), QStringLiteral("/proc/self/fd/") } };
+    for (const auto& result : { processes.run(request), startAndWait(processes, request) }) {
+        EXPECT_TRUE(result.succeeded());
+        EXPECT_TRUE(result.standardOutput.contains(" 0 -> ")) << result.standardOutput.toStdString();
+        EXPECT_FALSE(result.standardOutput.contains("deze-tool-leak")) << result.standardOutput.toStdString();
+    }
+    ::close(leak);
 }
 
 TEST(QtProcesses, TerminateEndsARun)

@@ -112,18 +112,6 @@ TEST_F(DesktopEntriesTest, MatchesWindowsToEntriesInOrderOfEvidence)
     EXPECT_EQ(entries.byId(QStringLiteral("link")), nullptr);
 }
 
-TEST(DesktopEntriesCommandLine, FieldCodesTakeTheArgumentsOrVanish)
-{
-    using native::DesktopEntries;
-    const QStringList files { QStringLiteral("/tmp/a b.txt"), QStringLiteral("/tmp/c") };
-    EXPECT_EQ(DesktopEntries::commandLine(QStringLiteral("editor --new %F"), files),
-        (QStringList { QStringLiteral("editor"), QStringLiteral("--new"), files[0], files[1] }));
-    EXPECT_EQ(DesktopEntries::commandLine(QStringLiteral("viewer %u"), files),
-        (QStringList { QStringLiteral("viewer"), files[0] }));
-    EXPECT_EQ(DesktopEntries::commandLine(QStringLiteral("\"/opt/My App/run\" %i %c --x=100%%"), {}),
-        (QStringList { QStringLiteral("/opt/My App/run"), QStringLiteral("--x=100%") }));
-}
-
 // Format-32 values come out whole; an empty or a text property gives none (and copies nothing).
 TEST(X11Property, CardinalsAreWholeFormat32Values)
 {

@@ -59,6 +59,28 @@ TEST_F(OpeningTest, ABundleWithoutIdentifierIsOpenedButNotActivatedLater)
     EXPECT_TRUE(actionsMatching(u"activate"_s).isEmpty());
 }
 
+// However an open is asked for (the Start Menu, a launcher, a status button), its failure is told
+// once, with what went wrong.
+TEST_F(OpeningTest, AnOpenThatFailsIsToldWithItsReason)
+{
+    desktop().workspace().failingOpens[u"/apps/broken.desktop"_s] = platform::OpenError::ProgramNotFound;
+    tracking().openApplicationAtURL(u"/apps/broken.desktop"_s, u"broken"_s);
+    platform().workspace.openApplication(u"/apps/broken.desktop"_s, {});
+    EXPECT_TRUE(alerts.shown.empty()) << "told on a later turn, not inside the call";
+    advance(0.2);
+    ASSERT_EQ(alerts.shown.size(), 2u);
+    const shell::Alert& alert = alerts.shown.front().alert;
+    EXPECT_EQ(alert.messageText, u"Unable to Open “broken”"_s);
+    EXPECT_EQ(alert.informativeText, u"The program “broken” was not found."_s);
+    EXPECT_EQ(alert.style, shell::AlertStyle::Warning);
+
+    desktop().installApplication(u"/apps/fine.desktop"_s,
+        sim::SimApplication { .bundleIdentifier = u"org.example.fine"_s, .name = u"Fine"_s });
+    tracking().openApplicationAtURL(u"/apps/fine.desktop"_s, std::nullopt);
+    advance(0.2);
+    EXPECT_EQ(alerts.shown.size(), 2u) << "an open that works tells nothing";
+}
+
 TEST_F(OpeningTest, RaisingTheFocusedWindowNeedsOne)
 {
     auto& empty = app(u"Empty"_s);

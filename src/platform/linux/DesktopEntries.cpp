@@ -48,8 +48,7 @@ std::optional<DesktopEntry> DesktopEntries::parse(
                 nameRank = rank;
                 entry.name = value;
             }
-        }
-        else if (key == QStringLiteral("Icon"))
+        } else if (key == QStringLiteral("Icon"))
             entry.icon = value;
         else if (key == QStringLiteral("Exec"))
             entry.exec = value;
@@ -63,6 +62,8 @@ std::optional<DesktopEntry> DesktopEntries::parse(
             entry.noDisplay = value == QStringLiteral("true");
         else if (key == QStringLiteral("Hidden"))
             hidden = value == QStringLiteral("true");
+        else if (key == QStringLiteral("Terminal"))
+            entry.terminal = value == QStringLiteral("true");
     }
     if (!application || hidden)
         return std::nullopt;
@@ -138,26 +139,54 @@ const DesktopEntry* DesktopEntries::match(const QString& gtkApplicationId, const
     return nullptr;
 }
 
-QStringList DesktopEntries::commandLine(const QString& exec, const QStringList& arguments)
+namespace {
+
+// The Exec line's words with the field codes expanded; `tookArguments` tells whether a code for
+// files or addresses was among them.
+QStringList expandExec(const QString& exec, const QStringList& arguments, bool& tookArguments)
 {
+    tookArguments = false;
     QStringList result;
     for (const auto& part : QProcess::splitCommand(exec)) {
         if (part == QStringLiteral("%f") || part == QStringLiteral("%u")) {
+            tookArguments = true;
             if (!arguments.isEmpty())
                 result.append(arguments.first());
             continue;
         }
         if (part == QStringLiteral("%F") || part == QStringLiteral("%U")) {
+            tookArguments = true;
             result.append(arguments);
             continue;
         }
-        if (part.size() == 2 && part.startsWith(u'%'))
+        if (part.size() == 2 && part.startsWith(u'%') && part != QStringLiteral("%%"))
             continue; // %i, %c, %k and the deprecated codes
         QString cleaned = part;
         cleaned.replace(QStringLiteral("%%"), QStringLiteral("%"));
         result.append(cleaned);
     }
     return result;
+}
+
+} // namespace
+
+QStringList DesktopEntries::commandLine(const QString& exec, const QStringList& arguments)
+{
+    bool tookArguments = false;
+    return expandExec(exec, arguments, tookArguments);
+}
+
+QStringList DesktopEntries::launchCommand(const DesktopEntry& entry, const QStringList& arguments)
+{
+    bool tookArguments = false;
+    QStringList command = expandExec(entry.exec, arguments, tookArguments);
+    if (command.isEmpty())
+        return {};
+    if (!tookArguments)
+        command.append(arguments);
+    if (entry.terminal)
+        command = QStringList { terminalProgram, QStringLiteral("-e") } + command;
+    return command;
 }
 
 } // namespace deze::native

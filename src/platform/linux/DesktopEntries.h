@@ -20,6 +20,7 @@ struct DesktopEntry {
     QStringList categories;
     QStringList mimeTypes;
     bool noDisplay = false;
+    bool terminal = false; // runs in a terminal window
 };
 
 // The application entries of a list of folders, most important folder first (an id found in an
@@ -41,8 +42,14 @@ public:
         const QString& wmInstance, const QString& executable);
 
     // The program and arguments of an entry's Exec line; field codes are dropped, %f/%F/%u/%U take
-    // `arguments`.
+    // `arguments`, "%%" is a "%".
     static QStringList commandLine(const QString& exec, const QStringList& arguments);
+    // What starts the entry with `arguments` (files or addresses): its Exec line, the arguments
+    // after it when it has no field code for them, inside the desktop's terminal when the entry
+    // asks for one. Empty when the entry names no program.
+    static QStringList launchCommand(const DesktopEntry& entry, const QStringList& arguments);
+    // Debian's name for the desktop's terminal; each one runs the command after -e.
+    static inline const QString terminalProgram = QStringLiteral("x-terminal-emulator");
     static std::optional<DesktopEntry> parse(
         const QString& path, const QString& id, const QStringList& nameLocales = {});
 

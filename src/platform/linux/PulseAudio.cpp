@@ -9,12 +9,16 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
+#include <string_view>
 
 namespace deze::native {
 
@@ -25,6 +29,27 @@ constexpr auto writeTimeout = std::chrono::milliseconds(250);
 // many times, before the usual waits.
 constexpr auto firstQuickRetry = std::chrono::milliseconds(50);
 constexpr int quickRetries = 7;
+
+// libpulse opens a context's shared-memory pool as a memfd without close-on-exec; no program we
+// start has any use for it.
+void markPoolsCloseOnExec()
+{
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds)
+        return;
+    const int self = ::dirfd(fds);
+    while (const dirent* entry = ::readdir(fds)) {
+        char target[64] {};
+        if (::readlinkat(self, entry->d_name, target, sizeof target - 1) <= 0)
+            continue;
+        if (std::string_view(target).starts_with("/memfd:pulseaudio")) {
+            const int fd = std::atoi(entry->d_name);
+            if (const int flags = ::fcntl(fd, F_GETFD); flags >= 0 && !(flags & FD_CLOEXEC))
+                ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+        }
+    }
+    ::closedir(fds);
+}
 
 struct Sink {
     uint32_t index = PA_INVALID_INDEX;
@@ -100,6 +125,7 @@ struct PulseAudio::Loop {
         context = pa_context_new(pa_threaded_mainloop_get_api(mainloop), "Deze");
         if (!context)
             return;
+        markPoolsCloseOnExec();
         pa_context_set_state_callback(context, &Loop::stateChanged, this);
         pa_context_set_subscribe_callback(context, &Loop::event, this);
         if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)

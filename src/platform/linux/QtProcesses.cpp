@@ -1,5 +1,6 @@
 #include "platform/linux/QtProcesses.h"
 
+#include "platform/linux/DetachedProcess.h"
 #include "platform/linux/ProcFs.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ void configure(QProcess& process, const ProcessRequest& request)
 {
     process.setProgram(request.program);
     process.setArguments(request.arguments);
+    // Our descriptors (a library's memfd, sockets) are not the tool's.
+    process.setChildProcessModifier(&DetachedProcess::closeInheritedDescriptorsOnExec);
     if (!request.workingDirectory.isEmpty())
         process.setWorkingDirectory(request.workingDirectory);
     if (!request.environmentOverrides.isEmpty()) {
@@ -211,7 +214,7 @@ ProcessResult QtProcesses::run(const ProcessRequest& request)
 bool QtProcesses::startDetached(
     const QString& program, const QStringList& arguments, const QString& workingDirectory)
 {
-    return QProcess::startDetached(program, arguments, workingDirectory);
+    return DetachedProcess::start(program, arguments, workingDirectory).has_value();
 }
 
 QString QtProcesses::ownExecutable() const

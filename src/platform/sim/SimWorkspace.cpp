@@ -149,7 +149,13 @@ void SimWorkspace::openApplication(
         line += QStringLiteral(" -- ") + configuration.arguments.join(u' ');
     desktop_.record(line);
     std::optional<std::int32_t> pid;
-    if (auto it = desktop_.installed_.find(bundlePath); it != desktop_.installed_.end()) {
+    if (const auto failing = failingOpens.find(bundlePath); failing != failingOpens.end()) {
+        const platform::OpenFailure failure { .bundlePath = bundlePath,
+            .name = QFileInfo(bundlePath).completeBaseName(),
+            .program = QFileInfo(bundlePath).completeBaseName(),
+            .error = failing->second };
+        desktop_.clock().post([this, failure] { Q_EMIT applicationOpenFailed(failure); });
+    } else if (auto it = desktop_.installed_.find(bundlePath); it != desktop_.installed_.end()) {
         // A running instance is reused unless a new one is asked for.
         if (!configuration.createsNewApplicationInstance)
             for (auto p : desktop_.launchOrder_)

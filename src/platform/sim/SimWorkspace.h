@@ -2,6 +2,8 @@
 
 #include "platform/Workspace.h"
 
+#include <map>
+
 namespace deze::sim {
 
 class SimDesktop;
@@ -38,6 +40,8 @@ public:
     bool openFiles(const QStringList& paths, const QString& withApplication) override;
 
     bool openUrlSucceeds = true;
+    // Bundle paths whose open fails, and why: the open is recorded and told as failed.
+    std::map<QString, platform::OpenError> failingOpens;
     int runningApplicationsReads = 0; // calls of runningApplications(), for tests of idle work
 
 private:

@@ -1,14 +1,17 @@
 #include "platform/x11/X11Workspace.h"
 
+#include "platform/linux/DetachedProcess.h"
 #include "platform/linux/ProcFs.h"
 #include "platform/linux/ProcessMaps.h"
+#include "platform/x11/X11Log.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 
 namespace deze::x11 {
@@ -418,12 +421,18 @@ void X11Workspace::openApplication(
         if (done)
             post([done = std::move(done), pid] { done(pid); });
     };
+    const auto fail = [&](OpenFailure failure) {
+        qCWarning(lcX11).noquote() << "not opened:" << failure.bundlePath << describe(failure);
+        post([this, failure] { Q_EMIT applicationOpenFailed(failure); });
+        finish(std::nullopt);
+    };
     QString id = QFileInfo(bundlePath).completeBaseName();
     const auto entry = native::DesktopEntries::parse(bundlePath, id);
-    if (!entry || entry->exec.isEmpty()) {
-        finish(std::nullopt);
+    if (!entry) {
+        fail({ .bundlePath = bundlePath, .name = id, .error = OpenError::ApplicationNotFound });
         return;
     }
+    const QString name = entry->name.isEmpty() ? id : entry->name;
     if (!configuration.createsNewApplicationInstance) {
         for (const auto& [pid, app] : apps_)
             if (app.bundlePath == bundlePath) {
@@ -433,24 +442,35 @@ void X11Workspace::openApplication(
                 return;
             }
     }
-    static const QStringList fileCodes { QStringLiteral("%f"), QStringLiteral("%F"), QStringLiteral("%u"),
-        QStringLiteral("%U") };
-    QStringList command = native::DesktopEntries::commandLine(entry->exec, configuration.arguments);
-    const bool takesFiles = std::any_of(
-        fileCodes.begin(), fileCodes.end(), [&](const QString& code) { return entry->exec.contains(code); });
-    if (!takesFiles)
-        command.append(configuration.arguments);
+    QStringList command = native::DesktopEntries::launchCommand(*entry, configuration.arguments);
     if (command.isEmpty()) {
-        finish(std::nullopt);
+        fail({ .bundlePath = bundlePath, .name = name, .error = OpenError::NoCommand });
         return;
     }
-    qint64 pid = 0;
+    // A terminal would only flash its own error for a program that is not there.
+    if (entry->terminal) {
+        const QString own = native::DesktopEntries::commandLine(entry->exec, {}).value(0);
+        if (native::DetachedProcess::findProgram(own).isEmpty()) {
+            fail({ .bundlePath = bundlePath,
+                .name = name,
+                .program = own,
+                .error = OpenError::ProgramNotFound });
+            return;
+        }
+    }
     const QString program = command.takeFirst();
-    if (!QProcess::startDetached(program, command, QString(), &pid)) {
-        finish(std::nullopt);
+    const auto started = native::DetachedProcess::start(program, command);
+    if (!started) {
+        const int error = started.error().error;
+        OpenError reason = OpenError::StartFailed;
+        if (error == ENOENT)
+            reason = entry->terminal ? OpenError::TerminalNotFound : OpenError::ProgramNotFound;
+        else if (error == EACCES || error == ENOEXEC)
+            reason = OpenError::ProgramNotExecutable;
+        fail({ .bundlePath = bundlePath, .name = name, .program = program, .error = reason });
         return;
     }
-    finish(static_cast<std::int32_t>(pid));
+    finish(*started);
 }
 
 bool X11Workspace::openUrl(const QUrl& url)

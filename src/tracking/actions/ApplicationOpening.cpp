@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "shell/Alerts.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -25,6 +26,16 @@ bool isPlainFileName(const QString& name)
 }
 
 } // namespace
+
+shell::Alert openFailureAlert(const platform::OpenFailure& failure)
+{
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
+    alert.messageText = u"Unable to Open “"_s + failure.name + u"”"_s;
+    alert.informativeText = platform::describe(failure);
+    alert.buttons = { u"OK"_s };
+    return alert;
+}
 
 ApplicationOpening::ApplicationOpening(AppModel& model, platform::Platform& platform)
     : model_(model), platform_(platform), later_(platform.scheduler)

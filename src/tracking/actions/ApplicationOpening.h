@@ -15,7 +15,11 @@ namespace deze {
 class AppModel;
 }
 namespace deze::platform {
+struct OpenFailure;
 struct Platform;
+} // namespace deze::platform
+namespace deze::shell {
+struct Alert;
 }
 
 namespace deze::tracking {
@@ -23,6 +27,9 @@ namespace deze::tracking {
 // Opening applications so that they surely come forward, bringing Finder or one application's
 // focused window forward, two tests on window elements, and the small launcher services that
 // several menus share (local Quickly Launch icons, favorites).
+// What the user is told when an application could not be opened.
+shell::Alert openFailureAlert(const platform::OpenFailure& failure);
+
 class ApplicationOpening {
 public:
     static inline const QString finderBundleIdentifier = QStringLiteral("com.apple.finder");

@@ -4,9 +4,12 @@
 #include "appearance/views/TabSystemColorPicker.h"
 #include "support/CountedRequests.h"
 #include "taskbar/effects/RevealPulse.h"
+#include "taskbar/groups/views/RunningAppGroupButton.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/TaskDrops.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -234,6 +237,48 @@ TEST_F(TaskRowDrops, GroupTabsJoinOrPlaceBesideTheirFirstWindowOnMirroredAndReve
     drag(u"group::app:x"_s);
     EXPECT_TRUE(row.dropOnGroupTab(g, 50, { .width = 100 }));
     EXPECT_EQ(actions.calls, QStringList { u"timers"_s }) << "dropped on itself";
+}
+
+// Records the events a widget gets once it is no longer a group tab (past the tab's destructor).
+class AfterTheTab final : public QObject {
+public:
+    QList<QEvent::Type> seen;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!qobject_cast<RunningAppGroupButton*>(watched))
+            seen << event->type();
+        return false;
+    }
+};
+
+// A rebuilt row deletes the tab under the pointer: its QWidget destructor still sends it a leave,
+// which passes the tab's drag-and-drop filter. That filter must not take the widget for a group
+// tab then (the sanitizers stop the test at a call into the half-destroyed tab).
+TEST_F(TaskRowDrops, AGroupTabDeletedUnderThePointerIsLeftAlone)
+{
+    QWidget window;
+    window.resize(300, 40);
+    const RunningAppGroup g = group(u"app:x"_s, { u"w1"_s, u"w2"_s });
+    const TaskbarEntry entry { g.id, g, std::nullopt };
+    TaskSlotInputs inputs;
+    inputs.width = 100;
+    inputs.entries = { entry };
+    inputs.mainRowCount = 1;
+    QWidget* tab = row.taskEntryView(0, entry, inputs, &window);
+    ASSERT_TRUE(qobject_cast<RunningAppGroupButton*>(tab));
+    tab->setGeometry(0, 0, 100, 40);
+    window.show();
+    AfterTheTab after;
+    tab->installEventFilter(&after);
+    drag(u"w9"_s);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The pointer comes over the tab the way the window system brings it.
+    QTest::mouseMove(tab, QPoint(50, 20));
+    ASSERT_TRUE(tab->underMouse());
+
+    delete tab;
+    EXPECT_TRUE(after.seen.contains(QEvent::Leave)) << "the case this test is about did not come about";
+    EXPECT_FALSE(row.state().taskDropCue);
 }
 
 TEST_F(TaskRowDrops, LeavingTheBlankBufferEndsTheDragOnlyWithTheButtonUp)

@@ -49,7 +49,9 @@ double GroupTabDragAndDrop::leadingX(QPointF position) const
 
 bool GroupTabDragAndDrop::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &tab_)
+    // Past its own destructor the tab is only a widget, and still gets events: a child under the
+    // pointer, deleted with it, hands the pointer back to it with a leave.
+    if (watched != &tab_ || !qobject_cast<RunningAppGroupButton*>(watched))
         return false;
     const QString& id = tab_.group().id;
     switch (event->type()) {
