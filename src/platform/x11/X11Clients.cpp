@@ -372,6 +372,13 @@ void X11Clients::setShowingDesktop(bool on) const
         connection_.root(), connection_.atom(Atom::NetShowingDesktop), { on ? 1u : 0u, 0, 0, 0, 0 });
 }
 
+bool X11Clients::supports(Atom hint) const
+{
+    const auto listed
+        = connection_.property(connection_.root(), connection_.atom(Atom::NetSupported), 4096).cardinals();
+    return std::ranges::find(listed, connection_.atom(hint)) != listed.end();
+}
+
 std::vector<ClientInfo> X11Clients::taskWindowsOf(std::int32_t pid)
 {
     std::vector<ClientInfo> windows;

@@ -77,6 +77,8 @@ public:
         const ClientInfo& client, std::optional<QPointF> topLeft, std::optional<QSizeF> size) const;
     void switchDesktop(std::uint32_t index) const;
     void setShowingDesktop(bool on) const;
+    // The window manager lists the hint in _NET_SUPPORTED, read now (a new one may list others).
+    bool supports(Atom hint) const;
 
     // X11 has no application hiding: we iconify the process's windows and keep a flag, so every area
     // of the backend sees it. Unhiding restores only the windows the hiding iconified.
