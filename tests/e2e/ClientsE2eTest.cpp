@@ -146,6 +146,43 @@ TEST_F(ClientsOnX11, WindowsWithoutAPidAreTasksOfTheirProcess)
         << "named after its WM_CLASS";
 }
 
+// Classic X clients name only a WM_HINTS icon bitmap: xlogo cuts its logo out with a mask (the
+// bitmap itself), xclock shows its bitmap whole, black on white.
+TEST_F(ClientsOnX11, ClientsWithOnlyAWmHintsBitmapShowIt)
+{
+    start(u"xlogo"_s, {});
+    start(u"xclock"_s, {});
+    struct Look {
+        int black = 0, white = 0, clear = 0;
+    };
+    const auto look = [](const QImage& image) {
+        Look l;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                l.clear += c.alpha() < 10 ? 1 : 0;
+                l.black += c.alpha() > 200 && c.value() < 60 ? 1 : 0;
+                l.white += c.alpha() > 200 && c.value() > 200 && c.saturation() < 30 ? 1 : 0;
+            }
+        return l;
+    };
+    ASSERT_TRUE(wait([&] {
+        refresh();
+        return findTask(u"xlogo"_s) && findTask(u"xclock"_s);
+    })) << titles().join(u", "_s).toStdString();
+    const QImage logo = taskIcon(u"xlogo"_s), clock = taskIcon(u"xclock"_s);
+    QDir().mkpath(QStringLiteral(DEZE_ARTIFACTS));
+    logo.save(QStringLiteral(DEZE_ARTIFACTS) + u"/clients-xlogo-icon.png"_s);
+    clock.save(QStringLiteral(DEZE_ARTIFACTS) + u"/clients-xclock-icon.png"_s);
+    const int area = logo.width() * logo.height();
+    const Look l = look(logo), c = look(clock);
+    EXPECT_GT(l.black, area / 10) << "the logo";
+    EXPECT_GT(l.clear, area / 4) << "cut out by its mask";
+    EXPECT_EQ(l.white, 0);
+    EXPECT_GT(c.black, clock.width() * 2) << "the clock's face";
+    EXPECT_GT(c.white, clock.width() * clock.height() / 4) << "on its white ground";
+}
+
 TEST_F(ClientsOnX11, UrgencyAndDemandsAttentionMarkTheApplication)
 {
     auto& asker = startAsker(u"asker"_s);

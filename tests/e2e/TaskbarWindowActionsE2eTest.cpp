@@ -95,6 +95,18 @@ protected:
         const auto v = rootCardinals(u"_NET_CURRENT_DESKTOP"_s);
         return v.isEmpty() ? std::nullopt : std::optional(v.front());
     }
+    static bool showingDesktop() { return rootCardinals(u"_NET_SHOWING_DESKTOP"_s) == QList<quint32> { 1 }; }
+    // The titles of the windows the window manager shows now, of those asked about.
+    static QStringList viewable(const QStringList& titles)
+    {
+        QStringList shown;
+        for (const auto& title : titles) {
+            const auto w = windowTitled(title);
+            if (w && tool(u"xwininfo"_s, { u"-id"_s, QString::number(w->id) }).contains(u"IsViewable"_s))
+                shown.append(title);
+        }
+        return shown;
+    }
     static QStringList states(const QString& title)
     {
         const auto w = windowTitled(title);
@@ -213,6 +225,61 @@ TEST_F(TaskbarWindowActions, MaximizeFillsTheWorkAreaAndUnMaximizeGivesTheFrameB
         << ", was " << original.width() << "x" << original.height();
     EXPECT_FALSE(states(u"gamma"_s).contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"_s));
     screenshot(u"window-actions-unmaximized"_s);
+}
+
+// Show Desktop (the Quickly Launch item) clears the screen and a second press brings it all back:
+// through the window manager's showing-desktop mode where it has one, and, where it lists none,
+// by minimizing the windows and restoring exactly those, not one the user had minimized.
+TEST_F(TaskbarWindowActions, ShowDesktopComesBackWithOrWithoutTheWindowManagersMode)
+{
+    start();
+    const QString item = u"[quicklyLaunchItem:desktop]"_s;
+    ASSERT_TRUE(waitUntil([&] { return buttons().contains(item); }, 10s));
+    const QStringList all { u"alpha"_s, u"beta"_s, u"gamma"_s };
+    ASSERT_EQ(viewable(all), all);
+
+    clickAt(buttons()[item].center(), 1);
+    EXPECT_TRUE(waitUntil([] { return showingDesktop(); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return viewable(all).isEmpty(); }, 5s))
+        << viewable(all).join(u' ').toStdString();
+    clickAt(buttons()[item].center(), 1);
+    EXPECT_TRUE(waitUntil([] { return !showingDesktop(); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return viewable(all) == all; }, 5s))
+        << viewable(all).join(u' ').toStdString();
+
+    // The window manager no longer lists the mode; gamma the user minimized himself.
+    QStringList supported = tool(u"xprop"_s, { u"-root"_s, u"_NET_SUPPORTED"_s })
+                                .section(u'=', 1)
+                                .split(u',', Qt::SkipEmptyParts);
+    for (auto& atom : supported)
+        atom = atom.trimmed();
+    ASSERT_TRUE(supported.removeAll(u"_NET_SHOWING_DESKTOP"_s) == 1);
+    tool(u"xprop"_s,
+        { u"-root"_s, u"-f"_s, u"_NET_SUPPORTED"_s, u"32a"_s, u"-set"_s, u"_NET_SUPPORTED"_s,
+            supported.join(u',') });
+    ASSERT_FALSE(tool(u"xprop"_s, { u"-root"_s, u"_NET_SUPPORTED"_s }).contains(u"_NET_SHOWING_DESKTOP"_s));
+    tool(u"xdotool"_s, { u"windowminimize"_s, QString::number(windowTitled(u"gamma"_s)->id) });
+    ASSERT_TRUE(waitUntil([&] { return viewable(all) == QStringList { u"alpha"_s, u"beta"_s }; }, 5s));
+    pause(1500ms); // the bar takes in gamma's new state
+
+    clickAt(buttons()[item].center(), 1);
+    EXPECT_TRUE(waitUntil([&] { return viewable(all).isEmpty(); }, 5s))
+        << viewable(all).join(u' ').toStdString();
+    EXPECT_TRUE(states(u"alpha"_s).contains(u"_NET_WM_STATE_HIDDEN"_s)) << "minimized";
+    EXPECT_FALSE(showingDesktop());
+    pause(1s);
+    screenshot(u"show-desktop-minimized"_s);
+    clickAt(buttons()[item].center(), 1);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return viewable(all) == QStringList { u"alpha"_s, u"beta"_s };
+        },
+        5s))
+        << viewable(all).join(u' ').toStdString();
+    pause(1s);
+    EXPECT_EQ(viewable(all), (QStringList { u"alpha"_s, u"beta"_s })) << "gamma stays minimized";
+    EXPECT_FALSE(showingDesktop());
+    screenshot(u"show-desktop-restored"_s);
 }
 
 } // namespace

@@ -89,9 +89,11 @@ TEST_F(SysfsBacklightTest, ChoosesFirmwareThenPlatformThenRawAndReadsTheRatio)
     SysfsBacklight backlight(sys.path(), bus);
     EXPECT_EQ(backlight.brightness(), std::nullopt) << "no backlight folder at all";
     EXPECT_FALSE(backlight.setBrightness(0.5));
+    EXPECT_FALSE(backlight.hasControllableDisplay());
 
     device(u"intel_backlight"_s, "raw\n", 750, 1500);
     EXPECT_EQ(backlight.device(), u"intel_backlight"_s);
+    EXPECT_TRUE(backlight.hasControllableDisplay());
     EXPECT_DOUBLE_EQ(*backlight.brightness(), 0.5);
     device(u"pwm-backlight"_s, "platform\n", 10, 40);
     EXPECT_EQ(backlight.device(), u"pwm-backlight"_s);

@@ -582,6 +582,46 @@ TEST_F(WindowOperations, WithoutStrictTargetingTheExitedWindowItselfIsClosed)
     EXPECT_FALSE(completed);
 }
 
+// Show Desktop on a desktop without a mode of its own for it: the key minimizes the windows on
+// screen, and the next press gives back exactly those, never a window the user minimized himself.
+TEST_F(WindowOperations, ShowDesktopWithoutTheDesktopsOwnModeRestoresExactlyWhatItMinimized)
+{
+    desktop().showsDesktopItself = false;
+    const auto pid = desktop().addApplication(u"org.example.editor"_s, u"Editor"_s).pid;
+    const auto one = desktop().addWindow(pid, u"one"_s).number;
+    const auto two = desktop().addWindow(pid, u"two"_s).number;
+    const auto mine = desktop().addWindow(pid, u"mine"_s).number;
+    desktop().setMinimized(mine, true);
+    const auto minimized = [&] {
+        QStringList titles;
+        for (const auto number : { one, two, mine })
+            if (desktop().window(number)->minimized)
+                titles.append(desktop().window(number)->title);
+        return titles.join(u' ');
+    };
+    const auto press = [&] {
+        ops().performOnDesktopSpace();
+        return minimized();
+    };
+    EXPECT_EQ(press(), u"one two mine"_s);
+    EXPECT_EQ(press(), u"mine"_s);
+    EXPECT_EQ(desktop().stacking().front().number, two) << "the stacking comes back as it was";
+
+    // A window brought back meanwhile goes with the rest, and they all come back together.
+    EXPECT_EQ(press(), u"one two mine"_s);
+    desktop().focusWindow(one);
+    EXPECT_EQ(minimized(), u"two mine"_s);
+    EXPECT_EQ(press(), u"one two mine"_s);
+    EXPECT_EQ(press(), u"mine"_s);
+
+    // Where the desktop has its own mode, the key only switches it.
+    desktop().showsDesktopItself = true;
+    EXPECT_EQ(press(), u"mine"_s);
+    EXPECT_TRUE(desktop().showingDesktop());
+    EXPECT_EQ(press(), u"mine"_s);
+    EXPECT_FALSE(desktop().showingDesktop());
+}
+
 TEST_F(WindowOperations, DesktopActionsDetourThroughTheDesktopWorkspace)
 {
     auto& a = desktop().addApplication(u"org.example.player"_s, u"Player"_s);

@@ -73,6 +73,11 @@ std::optional<SysfsBacklight::Reading> SysfsBacklight::read(const QString& devic
     return Reading { std::min(*value, *maximum), *maximum };
 }
 
+bool SysfsBacklight::hasControllableDisplay()
+{
+    return !device().isEmpty();
+}
+
 std::optional<double> SysfsBacklight::brightness()
 {
     const QString name = device();

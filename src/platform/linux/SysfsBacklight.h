@@ -16,6 +16,8 @@ class SysfsBacklight final : public platform::Brightness {
 public:
     SysfsBacklight(QString sysRoot, QDBusConnection systemBus);
 
+    // A backlight device is there (see device()).
+    bool hasControllableDisplay() override;
     std::optional<double> brightness() override;
     bool setBrightness(double value) override;
 

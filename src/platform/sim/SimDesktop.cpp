@@ -367,6 +367,7 @@ void SimDesktop::raiseToFront(std::uint32_t number)
     auto found = byNumber_.find(number);
     if (found == byNumber_.end())
         return;
+    showingDesktop_ = false; // a window brought forward ends Show Desktop
     windows_.splice(windows_.begin(), windows_, found->second);
     moveToFrontOfItsApplication(*found->second);
     // Sheets stay in front of their window.
@@ -482,6 +483,27 @@ void SimDesktop::stepSpace(bool forward)
         return;
     const auto id = spaces_[static_cast<std::size_t>(target)].id;
     clock_.singleShot(platform::seconds(spaceSwitchDelaySeconds), [this, id] { switchToSpace(id); });
+}
+
+void SimDesktop::pressShowDesktopKey()
+{
+    if (showsDesktopItself) {
+        showingDesktop_ = !showingDesktop_;
+        return;
+    }
+    std::vector<platform::ShowDesktopToggle::Window> windows;
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) { // bottom to top
+        const auto* app = application(it->pid);
+        if (!app || app->activationPolicy != platform::ActivationPolicy::Regular || it->layer != 0
+            || it->sheetOf != 0 || (it->space != 0 && it->space != currentSpace_))
+            continue;
+        windows.push_back({ it->number, it->minimized || app->hidden });
+    }
+    const auto press = showDesktop_.press(windows);
+    for (const auto number : press.minimize)
+        setMinimized(number, true);
+    for (const auto number : press.restore)
+        setMinimized(number, false);
 }
 
 // --- Dock --------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "platform/Accessibility.h"
 #include "platform/InputEvents.h"
 #include "platform/Screens.h"
+#include "platform/ShowDesktopToggle.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 #include "platform/sim/SimAccessibility.h"
@@ -186,6 +187,14 @@ public:
     bool windowListFails = false;
     bool windowNamesVisible = true; // false: names are missing, as without screen recording
 
+    // The Show Desktop key (F11 without modifiers). With `showsDesktopItself` the system moves
+    // every window aside until the key comes again or a window is brought forward, as EWMH window
+    // managers do with _NET_SHOWING_DESKTOP; without it the key minimizes the windows on screen and
+    // the next one restores exactly those (platform::ShowDesktopToggle), as the X11 backend does
+    // for a window manager without that hint.
+    bool showsDesktopItself = true;
+    bool showingDesktop() const { return showingDesktop_; }
+
     // Input behaviour.
     bool eventSourceFails = false;
     bool eventCreationFails = false;
@@ -226,6 +235,7 @@ private:
     void raiseToFront(std::uint32_t window);
     void setActivePid(std::int32_t pid);
     void stepSpace(bool forward);
+    void pressShowDesktopKey();
     void postWorkspaceSignal(std::function<void(platform::Workspace&)> emitter);
     platform::RunningApplication snapshot(const SimApplication& app) const;
     platform::AXElement windowElement(const SimWindow& window) const;
@@ -243,6 +253,8 @@ private:
     std::vector<SimSpace> spaces_;
     std::uint64_t currentSpace_ = 0;
     std::uint64_t lastDesktopSpace_ = 0;
+    bool showingDesktop_ = false;
+    platform::ShowDesktopToggle showDesktop_;
     std::uint64_t nextSpaceId_ = 1;
     std::vector<SimDockItem> dock_;
     std::int32_t dockPid_ = 0;

@@ -67,6 +67,11 @@ void SimInputEvents::post(const SyntheticEvent& event, EventTap tap)
         desktop_.stepSpace(event.keyCode == keys::RightArrow);
         return;
     }
+    if (event.type == SyntheticEvent::Type::KeyDown && event.keyCode == keys::F11
+        && (event.flags & (keys::CommandFlag | keys::ControlFlag | keys::OptionFlag)) == 0) {
+        desktop_.pressShowDesktopKey();
+        return;
+    }
     // The end of a Dock swipe (phase 4 of a Dock-control gesture) moves one Space. The legacy
     // gesture gives a positive field 129 for forward; the rebuilt one (with a payload) a negative
     // one, taken here with natural scrolling on.

@@ -22,8 +22,9 @@ std::optional<QList<WindowInfo>> SimWindowServer::copyWindowList(
         if (isRelative)
             seenRelative = true;
         const auto* app = desktop_.application(w.pid);
-        const bool onScreen
-            = !w.minimized && app && !app->hidden && (w.space == 0 || w.space == desktop_.currentSpace_);
+        const bool onScreen = !w.minimized && app && !app->hidden
+            && (w.space == 0 || w.space == desktop_.currentSpace_)
+            && !(desktop_.showingDesktop_ && w.layer == 0);
         if (relative) {
             const bool wanted = (isRelative && including) || (above && !seenRelative && !isRelative)
                 || (below && seenRelative && !isRelative);

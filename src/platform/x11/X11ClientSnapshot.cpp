@@ -261,6 +261,7 @@ void X11ClientSnapshot::decode(const X11Connection& connection)
         std::memcpy(&flags, p[Hints].value.constData(), 4);
         info.urgent = (flags & (1u << 8)) != 0;
     }
+    info.hintsIcon = X11HintsIcon::pixmaps(p[Hints]);
     info.demandsAttention = info.hasState(connection.atom(Atom::StateDemandsAttention));
     info_ = std::move(info);
 }

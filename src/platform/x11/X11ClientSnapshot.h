@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11HintsIcon.h"
 
 #include <QRectF>
 #include <QString>
@@ -32,6 +33,7 @@ struct ClientInfo {
     std::optional<double> opacity;
     bool iconic = false; // WM_STATE Iconic
     bool urgent = false; // the WM_HINTS urgency hint
+    X11HintsIcon::Pixmaps hintsIcon; // the WM_HINTS icon pixmap and mask
     bool demandsAttention = false; // _NET_WM_STATE_DEMANDS_ATTENTION
 
     bool hasState(xcb_atom_t a) const;

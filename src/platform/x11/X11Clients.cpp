@@ -276,6 +276,9 @@ QImage X11Clients::readIcon(xcb_window_t window) const
         }
         i += 2 + count;
     }
+    // Older clients name a pixmap in WM_HINTS instead.
+    if (best.isNull())
+        return X11HintsIcon::read(connection_, connection_.property(window, XCB_ATOM_WM_HINTS));
     return best;
 }
 
@@ -367,6 +370,13 @@ void X11Clients::setShowingDesktop(bool on) const
 {
     connection_.sendClientMessage(
         connection_.root(), connection_.atom(Atom::NetShowingDesktop), { on ? 1u : 0u, 0, 0, 0, 0 });
+}
+
+bool X11Clients::supports(Atom hint) const
+{
+    const auto listed
+        = connection_.property(connection_.root(), connection_.atom(Atom::NetSupported), 4096).cardinals();
+    return std::ranges::find(listed, connection_.atom(hint)) != listed.end();
 }
 
 std::vector<ClientInfo> X11Clients::taskWindowsOf(std::int32_t pid)
@@ -550,11 +560,16 @@ void X11Clients::applyClientProperty(const xcb_property_notify_event_t& e)
     if (X11ClientSnapshot::holds(*events_, e.atom)) {
         if (auto snapshot = snapshots_.find(window); snapshot != snapshots_.end()) {
             const bool asked = snapshot->second.info().requestsAttention();
+            const auto hintsIcon = snapshot->second.info().hintsIcon;
             snapshot->second.setProperty(*events_, e.atom,
                 e.state == XCB_PROPERTY_DELETE ? Property {} : events_->property(window, e.atom));
             // WM_HINTS changes for other reasons too: only a real change is news.
             if (snapshot->second.info().requestsAttention() != asked)
                 queueSignal([this, window, pid] { Q_EMIT attentionChanged(window, pid); });
+            if (snapshot->second.info().hintsIcon != hintsIcon) {
+                icons_.erase(window);
+                queueSignal([this, window, pid] { Q_EMIT iconChanged(window, pid); });
+            }
         }
     } else if (e.atom == events_->atom(Atom::NetWmIcon)) {
         icons_.erase(window);

@@ -53,7 +53,8 @@ public:
     // A window that is no managed client is read from the X server.
     std::optional<ClientInfo> read(xcb_window_t window);
     DesktopState desktopState();
-    // The _NET_WM_ICON of a window, largest size first; null when it has none.
+    // The _NET_WM_ICON of a window, its largest size; else its WM_HINTS icon pixmap (X11HintsIcon);
+    // null when it has neither.
     QImage icon(xcb_window_t window);
 
     // What a taskbar lists: not a dock, desktop or skip-taskbar window, and not our own.
@@ -76,6 +77,8 @@ public:
         const ClientInfo& client, std::optional<QPointF> topLeft, std::optional<QSizeF> size) const;
     void switchDesktop(std::uint32_t index) const;
     void setShowingDesktop(bool on) const;
+    // The window manager lists the hint in _NET_SUPPORTED, read now (a new one may list others).
+    bool supports(Atom hint) const;
 
     // X11 has no application hiding: we iconify the process's windows and keep a flag, so every area
     // of the backend sees it. Unhiding restores only the windows the hiding iconified.
@@ -103,7 +106,7 @@ Q_SIGNALS:
     void stateChanged(quint32 window, qint32 pid);
     // The window started or stopped asking for attention (ClientInfo::requestsAttention).
     void attentionChanged(quint32 window, qint32 pid);
-    // The window's _NET_WM_ICON changed; icon() reads it anew.
+    // The window's _NET_WM_ICON, or the icon pixmap its WM_HINTS name, changed; icon() reads it anew.
     void iconChanged(quint32 window, qint32 pid);
     void currentDesktopChanged();
     void showingDesktopChanged();

@@ -167,6 +167,33 @@ void X11InputEvents::stepDesktop(bool forward)
         clients_.switchDesktop(state.current - 1);
 }
 
+void X11InputEvents::toggleShowDesktop()
+{
+    if (clients_.supports(Atom::NetShowingDesktop)) {
+        // The window manager hides the windows and gives back what it hid.
+        clients_.setShowingDesktop(!clients_.desktopState().showingDesktop);
+        return;
+    }
+    const auto all = clients_.readAll();
+    if (!all)
+        return;
+    constexpr std::uint32_t everyDesktop = 0xFFFFFFFF;
+    const auto current = clients_.desktopState().current;
+    const auto hidden = clients_.connection().atom(Atom::StateHidden);
+    std::vector<ShowDesktopToggle::Window> windows;
+    for (const auto& c : *all) {
+        const bool here = !c.desktop || *c.desktop == everyDesktop || *c.desktop == current;
+        if (here && clients_.isTaskWindow(c) && !clients_.isSheet(c))
+            windows.push_back({ c.window, c.iconic || c.hasState(hidden) });
+    }
+    const auto press = showDesktop_.press(windows);
+    for (const auto window : press.minimize)
+        clients_.iconify(window);
+    // Bottom to top, so the stacking comes back as it was.
+    for (const auto window : press.restore)
+        clients_.activate(window);
+}
+
 bool X11InputEvents::handledAsShortcut(const SyntheticEvent& e)
 {
     if (e.type == SyntheticEvent::Type::Null) {
@@ -186,7 +213,7 @@ bool X11InputEvents::handledAsShortcut(const SyntheticEvent& e)
     if (e.keyCode == keys::F11
         && (e.flags & (keys::CommandFlag | keys::ControlFlag | keys::OptionFlag)) == 0) {
         if (down)
-            clients_.setShowingDesktop(!clients_.desktopState().showingDesktop);
+            toggleShowDesktop();
         return true;
     }
     if (e.keyCode == keys::Function)

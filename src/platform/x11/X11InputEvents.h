@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/InputEvents.h"
+#include "platform/ShowDesktopToggle.h"
 #include "platform/x11/X11Clients.h"
 
 #include <xcb/xcb_keysyms.h>
@@ -9,8 +10,10 @@ namespace deze::x11 {
 
 // Synthetic input on X11. What the system shortcuts do on the other platform is done here with
 // EWMH, since no X11 window manager knows those keys: Control+Left/Right and a finished Dock swipe
-// switch the desktop one step, F11 toggles Show Desktop, fn+F toggles full screen of the active
-// window. Every other key is typed with XTest (Command and Control as Control, Option as Alt).
+// switch the desktop one step, F11 toggles Show Desktop (_NET_SHOWING_DESKTOP, or where the window
+// manager has none, minimizing and restoring the windows itself), fn+F toggles full screen of the
+// active window. Every other key is typed with XTest (Command and Control as Control, Option as
+// Alt).
 class X11InputEvents final : public platform::InputEvents {
 public:
     explicit X11InputEvents(X11Clients& clients);
@@ -35,12 +38,14 @@ public:
 private:
     bool handledAsShortcut(const platform::SyntheticEvent& event);
     void stepDesktop(bool forward);
+    void toggleShowDesktop();
     void typeKey(const platform::SyntheticEvent& event);
     void fake(std::uint8_t type, std::uint32_t keysym);
 
     X11Clients& clients_;
     xcb_key_symbols_t* symbols_ = nullptr;
     bool xtest_ = false;
+    platform::ShowDesktopToggle showDesktop_;
 };
 
 } // namespace deze::x11

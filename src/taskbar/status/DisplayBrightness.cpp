@@ -7,6 +7,11 @@
 
 namespace deze::taskbar {
 
+bool DisplayBrightness::available()
+{
+    return brightness_.hasControllableDisplay();
+}
+
 std::optional<double> DisplayBrightness::read()
 {
     const auto value = brightness_.brightness();

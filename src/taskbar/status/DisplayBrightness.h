@@ -14,6 +14,7 @@ class DisplayBrightness final : public MediaLevel {
 public:
     explicit DisplayBrightness(platform::Brightness& brightness) : brightness_(brightness) { }
 
+    bool available() override;
     std::optional<double> read() override;
     bool write(double value) override;
 

@@ -10,20 +10,30 @@ MediaControlState::MediaControlState(
     platform::Scheduler& scheduler, MediaLevel& level, double unreadable, std::function<void()> changed)
     : scheduler_(scheduler), level_(level), changed_(std::move(changed)), value_(unreadable)
 {
-    if (const auto v = level_.read())
+    enabled_ = level_.available();
+    if (const auto v = enabled_ ? level_.read() : std::nullopt)
         value_ = *v;
 }
 
 void MediaControlState::refresh()
 {
-    if (const auto v = level_.read())
+    const bool enabled = level_.available();
+    if (enabled != enabled_) {
+        enabled_ = enabled;
+        if (!enabled)
+            close();
+        if (changed_)
+            changed_();
+    }
+    if (const auto v = enabled ? level_.read() : std::nullopt)
         setValue(*v);
 }
 
 void MediaControlState::click()
 {
     refresh();
-    setShowing(!showing_);
+    if (enabled_)
+        setShowing(!showing_);
 }
 
 void MediaControlState::hoverChanged(bool inside, bool smoothScroll)
@@ -42,6 +52,11 @@ bool MediaControlState::scroll(MediaScrollInput input, const MediaScrollSettings
     const MediaScrollStep step = mediaScrollStep(input, settings);
     if (step.kind == MediaScrollStep::Kind::PassOn)
         return false;
+    if (!enabled_) {
+        refresh();
+        if (!enabled_)
+            return false;
+    }
     if (step.kind == MediaScrollStep::Kind::Swallow)
         return true;
     double base = value_;
@@ -58,6 +73,8 @@ bool MediaControlState::scroll(MediaScrollInput input, const MediaScrollSettings
 
 void MediaControlState::sliderMoved(double value)
 {
+    if (!enabled_)
+        return;
     const double next = std::clamp(value, 0.0, 1.0);
     if (level_.write(next)) {
         setValue(next);

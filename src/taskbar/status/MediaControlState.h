@@ -13,7 +13,8 @@ class MediaLevel;
 // open. The shown value is always one the device read or took: a write that fails (from the
 // slider or the wheel) leaves it as it was. The pop-up opens by a click or a scroll step and
 // closes 1.5 s after the last scroll step, by a second click, the close glyph, a hide request
-// or the media-settings entry.
+// or the media-settings entry. Where the machine has no such device at all the control is
+// disabled: no pop-up, and the wheel goes on to its target, until a read finds the device.
 class MediaControlState {
 public:
     static constexpr double dismissSeconds = 1.5;
@@ -23,10 +24,12 @@ public:
         platform::Scheduler& scheduler, MediaLevel& level, double unreadable, std::function<void()> changed);
 
     double value() const { return value_; }
+    bool enabled() const { return enabled_; }
     bool showingSlider() const { return showing_; }
     bool hovering() const { return hovering_; }
 
     // Reads the device; an unreadable one keeps the value (on coming on screen, a device change).
+    // It also tells whether the device is there at all.
     void refresh();
     void click();
     // Entering reads the device again when smooth scrolling is on.
@@ -45,6 +48,7 @@ private:
     MediaLevel& level_;
     std::function<void()> changed_;
     double value_;
+    bool enabled_ = true;
     bool showing_ = false;
     bool hovering_ = false;
     platform::ScopedTimer dismissal_;

@@ -12,6 +12,8 @@ class MediaLevel : public QObject {
 public:
     using QObject::QObject;
 
+    // False where the machine has no such device to control at all (no backlight).
+    virtual bool available() = 0;
     // Nothing when it cannot be read.
     virtual std::optional<double> read() = 0;
     // Clamped to 0...1; false when nothing was written.

@@ -15,6 +15,8 @@ class OutputVolume final : public MediaLevel {
 public:
     explicit OutputVolume(platform::Audio& audio);
 
+    // The control stands for the output whether or not a device is there now.
+    bool available() override { return true; }
     std::optional<double> read() override;
     // True when the main element, or at least one channel, took the value.
     bool write(double value) override;

@@ -333,6 +333,49 @@ TEST_F(MediaBar, TheSunShowsOnlyWithABatteryAndTheSpeakerAlways)
     EXPECT_FALSE(control(u"brightness"_s)->drawn());
 }
 
+// A battery but no backlight: the sun keeps its place, drawn dimmed, and neither a click nor the
+// wheel pretends to set a brightness; once a backlight shows up the control works.
+TEST_F(MediaBar, WithoutABacklightTheSunIsDisabledInItsPlace)
+{
+    sim.power.setSources({ { 45.0, 100.0, false, platform::acPowerState } });
+    sim.brightness.controllable = false;
+    sim.brightness.value = 0.8;
+    make();
+    auto* sun = control(u"brightness"_s);
+    ASSERT_NE(sun, nullptr);
+    const auto inked = [&] {
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(40, 60, 90));
+        view->render(&image);
+        const QRect place(sun->mapTo(view.get(), QPoint(0, 0)), sun->size());
+        int n = 0;
+        for (int x = place.left(); x <= place.right(); ++x)
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                n += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+        return n;
+    };
+    const auto click = [&] {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(sun, &release);
+    };
+    EXPECT_TRUE(sun->drawn());
+    EXPECT_EQ(sun->width(), 21) << "it keeps its place between battery and volume";
+    EXPECT_FALSE(sun->state().enabled());
+    EXPECT_EQ(inked(), 0) << "drawn dimmed";
+    click();
+    EXPECT_EQ(sun->popover(), nullptr) << "no pop-up with a made-up 50%";
+    EXPECT_FALSE(wheel(sun, QPoint(0, 120))) << "the wheel goes on to the bar";
+    EXPECT_TRUE(sim.brightness.writes.isEmpty());
+
+    sim.brightness.controllable = true;
+    click();
+    EXPECT_TRUE(sun->state().enabled());
+    ASSERT_NE(sun->popover(), nullptr);
+    EXPECT_EQ(sun->popover()->findChild<QLabel*>(u"mediaPercent"_s)->text(), u"80%"_s);
+    EXPECT_GT(inked(), 10);
+}
+
 TEST_F(MediaBar, AWheelNotchOverTheSpeakerStepsTheVolumeAndShowsItForOneAndAHalfSeconds)
 {
     sim.audio.setDevices({ { 3, SimAudio::Device { { { 0, 0.5 } }, {} } } }, 3);

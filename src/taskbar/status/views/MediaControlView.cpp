@@ -273,7 +273,10 @@ void MediaControlView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const AppModel& model = context_.model;
-    const QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
+    // Dimmed as the bar's other disabled buttons are: nothing to control here.
+    if (!state_.enabled())
+        ink.setAlphaF(ink.alphaF() * 0.3f);
     const bool brightness = kind_ == Kind::Brightness;
     const QRectF frame(leadingShift(kind_), 0, glyphWidth, controlHeight);
     const QPointF c = frame.center();

@@ -19,7 +19,8 @@ struct TaskbarRowsContext;
 // The brightness (sun) or volume (speaker) control of the status area: a click opens a pop-up
 // with a slider and the percentage; the wheel over it steps the level and shows the pop-up for
 // 1.5 s; a right-click offers the media settings and the desktop's settings pane. The
-// brightness control takes no space while the machine reports no battery.
+// brightness control takes no space while the machine reports no battery, and is drawn disabled
+// (no pop-up, the wheel goes on) while it has no backlight.
 class MediaControlView final : public QWidget {
     Q_OBJECT
 public:
