@@ -4,6 +4,7 @@
 //   row <n>                                   after every rebuild
 //   button <x>,<y>,<w>,<h> <title>            one line per button of that rebuild (screen pixels)
 //   painted <epoch ms> <title>                a button's first paint
+#include "support/QuietRequests.h"
 #include "app/ComponentTaskCommands.h"
 #include "app/TrackingAppColorsHost.h"
 #include "appearance/AppColors.h"
@@ -12,7 +13,6 @@
 #include "platform/Platform.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
-#include "shell/Requests.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/WidgetAlerts.h"
 #include "taskbar/effects/RevealPulse.h"
@@ -56,17 +56,6 @@ private:
 };
 
 // A quit that a question led to ends the loop, as the program's does.
-// The showcase has no other window: the rest of the requests do nothing.
-class QuitRequests final : public deze::shell::Requests {
-public:
-    void showSettings() override { }
-    void showSettingsAt(const QString&) override { }
-    void closeSettings() override { }
-    void toggleStartMenu(QRect) override { }
-    void hideStartMenu() override { }
-    void openSwitcher() override { }
-    void quit() override { QApplication::quit(); }
-};
 
 } // namespace
 
@@ -82,7 +71,7 @@ int main(int argc, char* argv[])
 
     deze::shell::ContentModals modals(platform.scheduler, &platform.panelWindows);
     deze::shell::WidgetAlerts alerts(platform.scheduler, modals, {}, &platform.panelWindows);
-    QuitRequests requests;
+    deze::test::QuietRequests requests;
     deze::tracking::Tracking tracking(
         model, platform, alerts, requests, [](const deze::tracking::RuntimeIssue& issue) {
             QTextStream(stderr) << "issue " << issue.title << '\n' << issue.message << Qt::endl;

@@ -4,13 +4,13 @@
 // The panels are held open as at a first start until a press anywhere; --keep-shown: auto-hide
 // off; --auto-hide: the hold ends at the first click, key or scroll and the bar then hides by
 // itself, and the edge strips' windows are reported too.
+#include "support/QuietRequests.h"
 #include "model/AppModel.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "panels/views/TaskbarTriggerPanel.h"
 #include "platform/Platform.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
-#include "shell/Requests.h"
 #include "shell/views/TaskbarInputPanel.h"
 
 #include <QApplication>
@@ -18,22 +18,6 @@
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-// The showcase has the taskbar alone: what it asks of the other windows does nothing.
-class QuietRequests final : public deze::shell::Requests {
-public:
-    void showSettings() override { }
-    void showSettingsAt(const QString&) override { }
-    void closeSettings() override { }
-    void toggleStartMenu(QRect) override { }
-    void hideStartMenu() override { }
-    void openSwitcher() override { }
-    void quit() override { QApplication::quit(); }
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -54,7 +38,7 @@ int main(int argc, char* argv[])
         model.set(deze::setting::animationDurationMS, args.at(fade + 1).toInt());
 
     const bool autoHide = args.contains(QStringLiteral("--auto-hide"));
-    QuietRequests requests;
+    deze::test::QuietRequests requests;
     deze::panels::TaskbarPanelController controller(model, platform, requests);
     controller.rebuildTaskbarPanels();
     // Held open until the user acts; the tests that look at the panels never press anything.

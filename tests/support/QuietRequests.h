@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/Requests.h"
+
+#include <QCoreApplication>
+
+namespace deze::test {
+
+// The requests of a program that shows the taskbar alone: what it asks of the other windows does
+// nothing, and a quit (a question's answer) ends the event loop as the program's does.
+class QuietRequests final : public shell::Requests {
+public:
+    void showSettings() override { }
+    void showSettingsAt(const QString&) override { }
+    void closeSettings() override { }
+    void toggleStartMenu(QRect) override { }
+    void hideStartMenu() override { }
+    void openSwitcher() override { }
+    void quit() override { QCoreApplication::quit(); }
+};
+
+} // namespace deze::test
