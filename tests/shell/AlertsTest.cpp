@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <array>
@@ -209,6 +211,34 @@ TEST_F(WidgetAlertsTest, ContentModalsCloseOnceAndLeaveTheRegister)
     sim.clock.runDue();
     EXPECT_EQ(modals.panel(id), nullptr);
     close(); // after the modal is gone: nothing
+}
+
+// A window larger than the screen's work area shrinks to it and its content scrolls: an alert's
+// long informative text, a content modal's view.
+TEST_F(WidgetAlertsTest, AlertsAndContentModalsFitTheWorkAreaAndTheirContentScrolls)
+{
+    shell::Alert notice;
+    notice.messageText = QStringLiteral("Deze Runtime Issue");
+    notice.informativeText = QStringLiteral("A line of what went wrong.\n").repeated(200);
+    shell::AlertDialog tall(notice);
+    tall.limitHeight(400);
+    EXPECT_LE(tall.height(), 400);
+    auto* scroll = tall.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr) << "the text scrolls";
+    EXPECT_EQ(scroll->widget(), tall.findChild<QLabel*>(QStringLiteral("informativeText")));
+    shell::AlertDialog plain(threeButtons());
+    const QSize natural = (plain.adjustSize(), plain.size());
+    plain.limitHeight(400);
+    EXPECT_EQ(plain.size(), natural) << "an alert that fits stays as it is";
+    EXPECT_EQ(plain.findChild<QScrollArea*>(), nullptr);
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QUuid id = modals.present(QStringLiteral("Tilt Icons"), new QWidget, area.size() + QSize(400, 400));
+    QWidget* panel = modals.panel(id);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(area.contains(panel->frameGeometry()));
+    EXPECT_NE(panel->findChild<QScrollArea*>(), nullptr);
+    modals.close(id);
 }
 
 TEST(ScriptedAlerts, AnswersInOrderThenTheDefaultAndRecordsEverything)

@@ -8,7 +8,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QPushButton;
 
 namespace deze::shell {
@@ -28,6 +30,8 @@ public:
     // The answer once the dialog ended: 1000 + the button's index, or the "Cancel" button's
     // response (else alertClosed) when closed another way.
     AlertAnswer answer() const;
+    // Keeps the dialog at most `height` high: an informative text too long for it scrolls.
+    void limitHeight(int height);
 
     void reject() override;
 
@@ -37,6 +41,8 @@ private:
     std::vector<QCheckBox*> checkBoxes_;
     std::vector<QWidget*> accessoryFields_;
     QLineEdit* textField_ = nullptr;
+    QLabel* informative_ = nullptr;
+    QVBoxLayout* column_ = nullptr; // the texts, fields and boxes beside the icon
     int response_ = alertClosed;
 };
 

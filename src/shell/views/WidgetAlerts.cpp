@@ -1,10 +1,12 @@
 #include "shell/views/WidgetAlerts.h"
 
+#include "platform/Scheduler.h"
 #include "shell/views/AlertDialog.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/PanelWindow.h"
-#include "platform/Scheduler.h"
+#include "shell/views/WorkAreaFit.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +14,11 @@
 #include <QScreen>
 
 namespace deze::shell {
+
+namespace {
+// Room for the window manager's title bar and borders, known only once the dialog is framed.
+constexpr int frameAllowance = 32;
+} // namespace
 
 WidgetAlerts::WidgetAlerts(platform::Scheduler& scheduler, ContentModals& modals,
     TaskbarFrameProvider taskbar, platform::PanelWindows* panels)
@@ -23,11 +30,14 @@ AlertAnswer WidgetAlerts::presentTaskbarAlert(const Alert& alert, double positio
     AlertDialog dialog(alert);
     if (panels_)
         makePanelWindow(dialog, platform::PanelKind::Utility, *panels_);
-    dialog.adjustSize();
     const auto taskbar = taskbar_ ? taskbar_() : std::nullopt;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    // The taskbar's screen, else the pointer's: its work area holds the whole alert.
+    QRect area = workAreaAt(taskbar ? taskbar->frame.center() : QCursor::pos());
+    if (area.isEmpty())
+        area = QRect(0, 0, 1280, 800);
+    dialog.limitHeight(area.height() - frameAllowance);
     dialog.move(taskbarAlertOrigin(dialog.size(), taskbar, area, positionFraction));
+    keepInsideWorkArea(dialog, [area] { return area; });
     keepOnTop(&dialog);
     dialog.exec();
     return dialog.answer();
