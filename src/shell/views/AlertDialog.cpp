@@ -16,6 +16,9 @@
 namespace deze::shell {
 
 namespace {
+// What a window manager's title bar takes beside the title: its icon, its close button, their room.
+constexpr int titleBarRoom = 96;
+
 QStyle::StandardPixmap iconOf(AlertStyle style)
 {
     switch (style) {
@@ -170,10 +173,21 @@ void AlertDialog::reject()
     QDialog::reject();
 }
 
-void AlertDialog::limitHeight(int height)
+void AlertDialog::fitInto(QSize room)
 {
+    // The title is the message: the window manager draws it in a bold face beside its own icon
+    // and close button, and cuts it short when it does not fit.
+    QFont bold = font();
+    bold.setBold(true);
+    const int titleWidth
+        = std::min(room.width(), QFontMetrics(bold).horizontalAdvance(windowTitle()) + titleBarRoom);
+    if (titleWidth > layout()->totalMinimumSize().width())
+        setMinimumWidth(titleWidth);
     adjustSize();
-    const int excess = this->height() - height;
+    // Wider than it asked to be, its wrapped texts need fewer lines.
+    if (layout()->hasHeightForWidth())
+        resize(width(), layout()->totalHeightForWidth(width()));
+    const int excess = this->height() - room.height();
     if (excess <= 0 || !informative_ || informative_->parentWidget() != this)
         return;
     auto* scroll = new QScrollArea(this);
@@ -188,6 +202,8 @@ void AlertDialog::limitHeight(int height)
     scroll->setMinimumWidth(shown.width() + scroll->verticalScrollBar()->sizeHint().width());
     scroll->setFixedHeight(std::max(shown.height() - excess, 4 * fontMetrics().lineSpacing()));
     adjustSize();
+    if (layout()->hasHeightForWidth())
+        resize(width(), layout()->totalHeightForWidth(width()));
 }
 
 AlertAnswer AlertDialog::answer() const

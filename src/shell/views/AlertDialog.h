@@ -30,8 +30,10 @@ public:
     // The answer once the dialog ended: 1000 + the button's index, or the "Cancel" button's
     // response (else alertClosed) when closed another way.
     AlertAnswer answer() const;
-    // Keeps the dialog at most `height` high: an informative text too long for it scrolls.
-    void limitHeight(int height);
+    // Lays the dialog out for `room` (its content's, inside the window manager's frame): wide
+    // enough for the window manager to show its title whole where the room allows, and at most as
+    // high, an informative text too long for that scrolling.
+    void fitInto(QSize room);
 
     void reject() override;
 
