@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLoggingCategory>
 
 #include <cstdio>
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromLatin1(deze::build::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(deze::build::version));
     QApplication::setOrganizationDomain(QStringLiteral("dezesoftware.com"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/deze/deze.svg")));
     // All of the program's windows are panels; closing one never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 

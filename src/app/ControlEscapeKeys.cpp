@@ -93,7 +93,7 @@ void ControlEscapeKeys::unregisterGlobalHotKeys()
 void ControlEscapeKeys::perform(ControlEscapeKey key)
 {
     if (key == ControlEscapeKey::ControlShiftEscape) {
-        qCInfo(lcApp) << "Control+Shift+Escape: system monitor";
+        qCDebug(lcApp) << "Control+Shift+Escape: system monitor";
         openSystemMonitor();
         return;
     }
@@ -103,11 +103,11 @@ void ControlEscapeKeys::perform(ControlEscapeKey key)
 void ControlEscapeKeys::performControlEscapeAction()
 {
     if (dismissVisibleSwitcher_ && dismissVisibleSwitcher_()) {
-        qCInfo(lcApp) << "Control+Escape: switcher closed";
+        qCDebug(lcApp) << "Control+Escape: switcher closed";
         return;
     }
     const QString actions = model_.controlEscapeActions();
-    qCInfo(lcApp).noquote() << "Control+Escape:" << actions;
+    qCDebug(lcApp).noquote() << "Control+Escape:" << actions;
     const bool dockOnly = actions == "MacOS Dock Only"_L1;
     const bool dock
         = dockOnly || actions == "Taskbar + Menu + Dock"_L1 || actions == "Taskbar + Dock Only"_L1;

@@ -15,7 +15,8 @@ enum class ScreenEdge { Top, Bottom, Left, Right };
 // What kind of floating panel a window is. None of them gets a taskbar or pager entry.
 enum class PanelKind {
     Dock, // taskbars and strips along a screen edge
-    Utility, // alerts, content modals, the settings window
+    Utility, // content modals, the settings window
+    Dialog, // alerts: a question or notice of the program, with only a close button
     Notification, // banners
 };
 
@@ -27,6 +28,9 @@ public:
     // Marks the native window; call it each time before the window is shown (window managers
     // drop the states of a window that was hidden).
     virtual void markAsPanel(QWindow& window, PanelKind kind) = 0;
+    // Makes `window` a dialog of `owner`: the window manager keeps it with that window and above
+    // it; with none, a dialog of the program as a whole. Call it before the window is shown.
+    virtual void setTransientOwner(QWindow& window, QWindow* owner) = 0;
     // A compositing manager runs, so translucent top-level windows blend with what lies below.
     virtual bool compositingAvailable() = 0;
 

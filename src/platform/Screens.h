@@ -17,6 +17,9 @@ struct ScreenInfo {
     QRectF visibleFrame; // without panels and docks that reserve space
     double scale = 1.0; // device pixels per logical pixel
     QSize pixelSize; // the frame in device pixels
+    // What the window manager leaves to ordinary windows: the visible frame less the strips our
+    // own panels reserve as well (_NET_WORKAREA on X11). The windows the program opens fit into it.
+    QRectF workArea;
 
     friend bool operator==(const ScreenInfo&, const ScreenInfo&) = default;
 };
@@ -40,7 +43,8 @@ public:
     std::optional<ScreenInfo> mainScreen();
 
 Q_SIGNALS:
-    // A screen came, went, or changed its frame, visible frame or scale.
+    // A screen came, went, or changed its frame, visible frame or scale (the work area alone
+    // follows our own strips and is read when needed).
     void screensChanged();
 };
 

@@ -499,7 +499,7 @@ void PivoSwitcherController::openWindow(const QString& windowID)
     const auto window = findSwitcherWindow(windowID);
     dismissSwitcher();
     if (window) {
-        qCInfo(lcSwitcher).noquote() << "opening window" << window->id;
+        qCDebug(lcSwitcher).noquote() << "opening window" << window->id;
         tracking_.taskActivation().raiseTaskWindow(*window);
     }
 }

@@ -13,11 +13,14 @@
 #include "startmenu/views/SearchResultsList.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "support/Printers.h"
+#include "support/RecordedLog.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 #include "switcher/PivoSwitcherController.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "taskbar/status/DisplayAwakeSession.h"
+#include "taskbar/status/views/BatteryIndicatorView.h"
+#include "taskbar/status/views/StatusPopover.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/refresh/HeapRelease.h"
@@ -27,6 +30,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -179,6 +183,40 @@ TEST_F(CompositionTest, ALightModeChangeDropsThePreparedImagesAndRedrawsTheIcons
     EXPECT_TRUE(icons.cached(u"marker"_s)) << "not yet";
     advance(0.1);
     EXPECT_FALSE(icons.cached(u"marker"_s)) << "the application icons were drawn again";
+}
+
+// What the program logs at its default level is for a user and a bug report: the windows' titles
+// the bar shows are the user's own and stay out of it, and a status pop-up that opens on hover
+// (it takes no focus) is not asked to take the focus, which Qt would refuse with a warning.
+TEST_F(CompositionTest, TheDefaultLogNamesNoWindowAndAHoverPopUpWarnsOfNothing)
+{
+    test::RecordedLog log;
+    sim.power.setSources({ { 45.0, 100.0, false, platform::acPowerState } });
+    start();
+    model().set(setting::mediaSliderDisplay, u"Taskbar"_s);
+    sim.desktop.addWindow(
+        sim.desktop.addApplication(u"org.example.mail"_s, u"Mail"_s).pid, u"Inbox of Ada Lovelace"_s);
+    sim.desktop.addWindow(
+        sim.desktop.addApplication(u"org.example.editor"_s, u"Editor"_s).pid, u"Re: the engine's notes"_s);
+    advance(5);
+    QCoreApplication::processEvents();
+
+    taskbar::BatteryIndicatorView* battery = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!battery && top->isVisible())
+            battery = top->findChild<taskbar::BatteryIndicatorView*>();
+    ASSERT_NE(battery, nullptr);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(battery, &enter);
+    advance(1);
+    QCoreApplication::processEvents();
+    ASSERT_NE(battery->popover(), nullptr);
+    EXPECT_TRUE(battery->popover()->isVisible());
+
+    for (const QString& title : { u"Inbox of Ada Lovelace"_s, u"the engine's notes"_s })
+        EXPECT_EQ(log.linesWith(title), QStringList {}) << title.toStdString();
+    EXPECT_EQ(log.linesWith(u"requestActivate"_s), QStringList {});
+    EXPECT_EQ(model().runningApps().size(), 2) << "the bar had both windows to show";
 }
 
 TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnythingElse)

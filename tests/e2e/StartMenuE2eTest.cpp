@@ -53,6 +53,18 @@ std::optional<QRect> frameOf(const QString& id)
         mx.captured(1).toInt(), my.captured(1).toInt(), mw.captured(1).toInt(), mh.captured(1).toInt());
 }
 
+// Numbers of a CARDINAL property ("NAME(CARDINAL) = 0, 0, 1280, 761"), of the root without `id`.
+QList<int> cardinals(const QString& property, const QString& id = {})
+{
+    QStringList args = id.isEmpty() ? QStringList { u"-root"_s } : QStringList { u"-id"_s, id };
+    args << property;
+    const QString text = tool(u"xprop"_s, args);
+    QList<int> numbers;
+    for (const QString& part : text.section(u'=', 1).split(u',', Qt::SkipEmptyParts))
+        numbers << part.trimmed().toInt();
+    return numbers;
+}
+
 struct Location {
     const char* name;
     QPoint startButton; // on the 1280 x 800 test screen
@@ -243,6 +255,21 @@ TEST(SettingsWindowOnX11, DezeSettingsOpensOneWindowAndClosingTearsItDown)
     ASSERT_TRUE(frame);
     EXPECT_GE(frame->width(), 1080);
     EXPECT_GE(frame->height(), 720);
+    // The bar reserves the screen's bottom: the window with its title and borders stays above it.
+    const QList<int> workArea = cardinals(u"_NET_WORKAREA"_s);
+    ASSERT_GE(workArea.size(), 4);
+    const QRect area(workArea[0], workArea[1], workArea[2], workArea[3]);
+    EXPECT_LT(area.height(), 800) << "the bar reserves its strip";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QList<int> extents = cardinals(u"_NET_FRAME_EXTENTS"_s, window); // left, right, top, bottom
+            const auto now = frameOf(window);
+            return extents.size() == 4 && now
+                && area.contains(now->adjusted(-extents[0], -extents[2], extents[1], extents[3]));
+        },
+        3s))
+        << "inside the work area " << area.height() << ": " << frameOf(window).value_or(QRect()).y() << " "
+        << frameOf(window).value_or(QRect()).height();
     screenshot(u"settings-window"_s);
     tool(u"wmctrl"_s, { u"-c"_s, u"Deze Settings"_s });
     EXPECT_TRUE(waitUntil([&] { return windowsNamed(pid, u"Deze Settings"_s, false).isEmpty(); }, 5s))

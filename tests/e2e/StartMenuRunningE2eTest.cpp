@@ -138,6 +138,16 @@ TEST_F(StartMenuRunning, TheTickedApplicationsAreActivatedListedAndQuitTogether)
         waitUntil([] { return windowTitled(u"Quit selected Running Applications?"_s).has_value(); }, 5s));
     pause(600ms);
     screenshot(u"startmenu-running-quit"_s);
+    // A dialog of the program, with its icon, that the window manager offers no maximize for.
+    const auto question = windowTitled(u"Quit selected Running Applications?"_s);
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(question->types.contains(u"_NET_WM_WINDOW_TYPE_DIALOG"_s))
+        << question->types.join(u' ').toStdString();
+    const QString id = QString::number(question->id);
+    EXPECT_TRUE(tool(u"xprop"_s, { u"-id"_s, id, u"WM_TRANSIENT_FOR"_s }).contains(u"window id"_s));
+    EXPECT_FALSE(tool(u"xprop"_s, { u"-id"_s, id, u"_NET_WM_ALLOWED_ACTIONS"_s }).contains(u"MAXIMIZE"_s));
+    EXPECT_TRUE(tool(u"xprop"_s, { u"-id"_s, id, u"_NET_WM_ICON"_s }).contains(u"Icon (128 x 128)"_s))
+        << "the program's icon, drawn at every size";
     key(u"Return"_s);
     EXPECT_TRUE(waitUntil([] { return !windowTitled(u"beta"_s) && !windowTitled(u"gamma"_s); }, 15s));
     EXPECT_TRUE(endsWithin(gamma, 5s));

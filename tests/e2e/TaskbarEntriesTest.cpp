@@ -49,7 +49,8 @@ TEST(TaskbarEntries, TheTaskAreaShowsOneEntryPerXtermWindow)
     ASSERT_TRUE(windowTitled(QStringLiteral("beta")));
 
     keepTaskbarShown();
-    DezeProcess deze;
+    // The bar names what it shows in a debug log only.
+    DezeProcess deze({}, { QStringLiteral("QT_LOGGING_RULES=deze.taskbar.debug=true") });
     ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
     // The window scan publishes the tasks a moment after start; the bar follows each publication.
     const bool both = waitUntil(

@@ -8,7 +8,8 @@ endif()
 
 set(binary ${PREFIX}/bin/deze)
 set(entry ${PREFIX}/share/applications/${BUNDLE_IDENTIFIER}.desktop)
-foreach(path ${binary} ${entry})
+set(icon ${PREFIX}/share/icons/hicolor/scalable/apps/${BUNDLE_IDENTIFIER}.svg)
+foreach(path ${binary} ${entry} ${icon})
   if(NOT EXISTS ${path})
     message(FATAL_ERROR "not installed: ${path}\n${log}")
   endif()
@@ -23,7 +24,7 @@ endif()
 # A desktop entry a session can start: an application whose Exec is found on the PATH of the
 # prefix.
 file(STRINGS ${entry} lines)
-foreach(required "[Desktop Entry]" "Type=Application" "Name=Deze" "Exec=deze")
+foreach(required "[Desktop Entry]" "Type=Application" "Name=Deze" "Exec=deze" "Icon=${BUNDLE_IDENTIFIER}")
   list(FIND lines "${required}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${entry} lacks \"${required}\":\n${lines}")

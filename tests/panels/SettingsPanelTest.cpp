@@ -4,11 +4,13 @@
 #include "panels/views/SettingsContent.h"
 #include "panels/views/SettingsPanelController.h"
 #include "platform/sim/SimPanelWindows.h"
+#include "platform/sim/SimScreens.h"
 #include "shell/PanelNotifications.h"
 #include "support/SimFixture.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QScrollArea>
 #include <QWidget>
 #include <QWindow>
 
@@ -145,7 +147,8 @@ TEST_F(SettingsPanel, DeveloperOptionsGrowDownwardsInsideTheScreenAndRememberThe
     EXPECT_EQ(settings->expandedContentHeight(), 860);
     EXPECT_EQ(panel->geometry(), QRect(100, 60, 1180, 810)) << "the top edge stays";
     settings->setDeveloperOptionsExpanded(true);
-    EXPECT_EQ(panel->geometry(), QRect(100, 40, 1180, 860));
+    // Moved up until its frame (2 pixels on the offscreen platform) ends where the area does.
+    EXPECT_EQ(panel->geometry(), QRect(100, 38, 1180, 860));
     ASSERT_TRUE(content.actions.resizeForDeveloperOptions);
     content.actions.resizeForDeveloperOptions(false);
     EXPECT_FALSE(settings->developerOptionsAreExpanded());
@@ -164,6 +167,47 @@ TEST_F(SettingsPanel, DeveloperOptionsGrowDownwardsInsideTheScreenAndRememberThe
     settings->openSettingsPanel();
     EXPECT_FALSE(settings->developerOptionsAreExpanded());
     EXPECT_EQ(settings->panel()->height(), 810);
+}
+
+// On a 1280 x 800 screen whose bar reserves the bottom 39 pixels the 810-pixel window would pass
+// the work area: it opens shrunk to it, centred across, its content scrolling; the developer
+// options grow it no further.
+TEST_F(SettingsPanel, TheWindowFitsTheWorkAreaOfASmallScreen)
+{
+    static_cast<sim::SimScreens&>(sim.desktop.screens())
+        .setScreens({ platform::ScreenInfo { .identifier = u"small"_s,
+            .frame = QRectF(0, 0, 1280, 800),
+            .visibleFrame = QRectF(0, 0, 1280, 800),
+            .scale = 1.0,
+            .pixelSize = QSize(1280, 800),
+            .workArea = QRectF(0, 0, 1280, 761) } });
+    settings->openSettingsPanel();
+    QWidget* panel = settings->panel();
+    ASSERT_NE(panel, nullptr);
+    // The offscreen platform frames windows with 2 pixels all round.
+    const QRect area(0, 0, 1280, 761);
+    EXPECT_EQ(panel->frameGeometry(), QRect(48, 0, 1184, 761));
+    EXPECT_EQ(panel->minimumSize(), QSize(1080, 720)) << "the smallest size still fits";
+    auto* scroll = panel->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->widget(), settings->content());
+
+    panel->resize(1180, 700);
+    settings->setDeveloperOptionsExpanded(true);
+    EXPECT_TRUE(area.contains(panel->frameGeometry())) << "grown only to the work area";
+    EXPECT_EQ(panel->frameGeometry().height(), 761);
+
+    // A screen smaller than the smallest size: the minimum gives way.
+    settings->hideSettingsPanel();
+    turn();
+    static_cast<sim::SimScreens&>(sim.desktop.screens())
+        .setScreens({ platform::ScreenInfo { .identifier = u"tiny"_s,
+            .frame = QRectF(0, 0, 1024, 600),
+            .visibleFrame = QRectF(0, 0, 1024, 600),
+            .workArea = QRectF(0, 0, 1024, 570) } });
+    settings->openSettingsPanel();
+    EXPECT_EQ(settings->panel()->frameGeometry(), QRect(0, 0, 1024, 570));
+    EXPECT_EQ(settings->panel()->minimumSize(), QSize(1020, 566));
 }
 
 TEST_F(SettingsPanel, ChildWindowsAreLiftedAboveItAndGoWithIt)

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxScripting.h"
 #include "platform/sim/ManualClock.h"
 #include "platform/sim/ScriptedProcesses.h"
+#include "support/RecordedLog.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -59,7 +60,9 @@ TEST(LinuxScriptingApplications, NewWindowsGoThroughTheEntrysActionWithTheAddres
         scripting.run({ .target = u"org.example.Browser"_s, .text = window, .values = {} }).succeeded);
     EXPECT_EQ(processes.detached().back().arguments, QStringList { u"--new-window"_s });
 
-    // Anything else fails as an unrunnable script would.
+    // Anything else fails as an unrunnable script would: the log names the application, and the
+    // script only at the debug level.
+    RecordedLog log;
     const QString other = u"tell application id \"org.example.Browser\"\n    quit\nend tell"_s;
     EXPECT_FALSE(
         scripting.run({ .target = u"org.example.Browser"_s, .text = other, .values = {} }).succeeded);
@@ -68,6 +71,8 @@ TEST(LinuxScriptingApplications, NewWindowsGoThroughTheEntrysActionWithTheAddres
     EXPECT_FALSE(
         scripting.run({ .target = u"org.example.Missing"_s, .text = window, .values = {} }).succeeded);
     EXPECT_EQ(processes.detached().size(), 2u);
+    EXPECT_EQ(log.linesWith(u"org.example.Missing"_s).size(), 1);
+    EXPECT_EQ(log.linesWith(u"tell application"_s), QStringList {});
     EXPECT_FALSE(scripting.sendDockNotification(u"com.apple.expose.awake"_s));
 }
 

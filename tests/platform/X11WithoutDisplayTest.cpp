@@ -67,6 +67,8 @@ TEST(QtScreens, ListsTheOffscreenScreenPrimaryFirst)
     ASSERT_FALSE(list.isEmpty());
     EXPECT_FALSE(list.first().frame.isEmpty());
     EXPECT_TRUE(list.first().frame.contains(list.first().visibleFrame));
+    EXPECT_TRUE(list.first().visibleFrame.contains(list.first().workArea));
+    EXPECT_FALSE(list.first().workArea.isEmpty());
     EXPECT_GT(list.first().scale, 0);
 }
 

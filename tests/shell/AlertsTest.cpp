@@ -1,4 +1,5 @@
 #include "shell/Alerts.h"
+#include "platform/sim/SimPanelWindows.h"
 #include "shell/views/AlertDialog.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/WidgetAlerts.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <array>
@@ -209,6 +212,77 @@ TEST_F(WidgetAlertsTest, ContentModalsCloseOnceAndLeaveTheRegister)
     sim.clock.runDue();
     EXPECT_EQ(modals.panel(id), nullptr);
     close(); // after the modal is gone: nothing
+}
+
+// A window larger than the screen's work area shrinks to it and its content scrolls: an alert's
+// long informative text, a content modal's view.
+TEST_F(WidgetAlertsTest, AlertsAndContentModalsFitTheWorkAreaAndTheirContentScrolls)
+{
+    shell::Alert notice;
+    notice.messageText = QStringLiteral("Deze Runtime Issue");
+    notice.informativeText = QStringLiteral("A line of what went wrong.\n").repeated(200);
+    shell::AlertDialog tall(notice);
+    tall.fitInto(QSize(1000, 400));
+    EXPECT_LE(tall.height(), 400);
+    auto* scroll = tall.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr) << "the text scrolls";
+    EXPECT_EQ(scroll->widget(), tall.findChild<QLabel*>(QStringLiteral("informativeText")));
+    shell::AlertDialog plain(threeButtons());
+    const QSize natural = (plain.adjustSize(), plain.size());
+    plain.fitInto(QSize(1000, 400));
+    EXPECT_EQ(plain.size(), natural) << "an alert that fits stays as it is";
+    EXPECT_EQ(plain.findChild<QScrollArea*>(), nullptr);
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QUuid id = modals.present(QStringLiteral("Tilt Icons"), new QWidget, area.size() + QSize(400, 400));
+    QWidget* panel = modals.panel(id);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(area.contains(panel->frameGeometry()));
+    EXPECT_NE(panel->findChild<QScrollArea*>(), nullptr);
+    modals.close(id);
+}
+
+// An alert is a dialog of the window the user works in (of the program as a whole when none is
+// active), and wide enough for the window manager to show its title whole.
+TEST_F(WidgetAlertsTest, AnAlertIsADialogOfTheActiveWindowWithItsTitleWhole)
+{
+    shell::WidgetAlerts dialogs { sim.clock, modals, {}, &sim.panelWindows };
+    QWidget settings;
+    settings.setWindowTitle(QStringLiteral("Deze Settings"));
+    settings.show();
+    settings.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &settings);
+
+    shell::Alert quit;
+    quit.messageText = QStringLiteral("Quit selected Running Applications?");
+    quit.informativeText = QStringLiteral("Checked applications will be quit and their windows closed.");
+    quit.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
+    QSize shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* dialog = qobject_cast<shell::AlertDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->size();
+        dialog->buttons()[1]->click();
+    });
+    EXPECT_EQ(dialogs.presentTaskbarAlert(quit).response, shell::alertSecondButton);
+    ASSERT_FALSE(sim.panelWindows.marked.empty());
+    EXPECT_EQ(sim.panelWindows.marked.back().kind, platform::PanelKind::Dialog);
+    ASSERT_EQ(sim.panelWindows.owners.size(), 1u);
+    EXPECT_EQ(sim.panelWindows.owners.begin()->second, settings.windowHandle());
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(shown.width(), QFontMetrics(bold).horizontalAdvance(quit.messageText) + 60)
+        << "room for the title beside the window manager's buttons";
+
+    // Nothing active: a dialog of the program.
+    settings.hide();
+    QApplication::processEvents();
+    sim.panelWindows.owners.clear();
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    dialogs.presentTaskbarAlert(quit);
+    ASSERT_EQ(sim.panelWindows.owners.size(), 1u);
+    EXPECT_EQ(sim.panelWindows.owners.begin()->second, nullptr);
 }
 
 TEST(ScriptedAlerts, AnswersInOrderThenTheDefaultAndRecordsEverything)

@@ -8,11 +8,13 @@
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "shell/PanelNotifications.h"
+#include "shell/views/WorkAreaFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -81,6 +83,8 @@ QWidget& SettingsPanelController::makeSettingsPanel()
         panel->setWindowTitle(tr("Deze Settings"));
         panel->setMinimumSize(sw::minimumSize);
         panel->resize(lastContentSize_.width(), sw::collapsedHeight);
+        // Never larger than the work area of its screen: the content scrolls where it needs more.
+        shell::keepInsideWorkArea(*panel, [this] { return workArea(); });
         panel->installEventFilter(this);
         panel_.reset(panel);
     }
@@ -113,7 +117,12 @@ void SettingsPanelController::installSettingsContent()
         layout = new QVBoxLayout(&panel);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    layout->addWidget(content);
+    auto* scroll = new QScrollArea(&panel);
+    scroll->setObjectName(u"settingsScrollArea"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    layout->addWidget(scroll);
     content_ = content;
 }
 
@@ -137,12 +146,11 @@ void SettingsPanelController::openSettingsPanel()
     installSettingsContent();
     if (!panel_)
         return;
-    if (!panel_->isVisible()) {
-        if (const auto screen = platform_.screens.mainScreen()) {
-            QRect frame = panel_->geometry();
-            frame.moveCenter(screen->visibleFrame.center().toPoint());
-            panel_->move(frame.topLeft());
-        }
+    if (const QRect area = workArea(); !panel_->isVisible() && !area.isEmpty()) {
+        QRect frame = panel_->geometry();
+        frame.moveCenter(area.center());
+        panel_->move(frame.topLeft());
+        shell::fitIntoWorkArea(*panel_, area);
     }
     if (!model_.settingsWindowVisible())
         model_.set(state::settingsTabAnchorIDs, std::nullopt);
@@ -278,14 +286,22 @@ void SettingsPanelController::setDeveloperOptionsExpanded(bool expanded)
         expandedContentHeight_ = std::max(panel_->height(), sw::collapsedHeight);
     developerOptionsAreExpanded_ = expanded;
     panel_->setMinimumSize(sw::minimumSize);
-    std::optional<QRect> visible;
+    std::optional<QRect> area;
     for (const platform::ScreenInfo& screen : platform_.screens.screens())
         if (screen.frame.intersects(QRectF(panel_->geometry()))) {
-            visible = screen.visibleFrame.toAlignedRect();
+            area = screen.workArea.toAlignedRect();
             break;
         }
     panel_->setGeometry(sw::resizedKeepingTop(
-        panel_->geometry(), expanded ? expandedContentHeight_ : sw::collapsedHeight, expanded, visible));
+        panel_->geometry(), expanded ? expandedContentHeight_ : sw::collapsedHeight, expanded, area));
+    if (area)
+        shell::fitIntoWorkArea(*panel_, *area);
+}
+
+QRect SettingsPanelController::workArea() const
+{
+    const auto screen = platform_.screens.mainScreen();
+    return screen ? screen->workArea.toAlignedRect() : QRect();
 }
 
 bool SettingsPanelController::toggleSettingsPanelFromTaskbar()

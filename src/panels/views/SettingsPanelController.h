@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -79,6 +80,8 @@ private:
     void bringFront();
     bool belongsToPanel(const QWindow& window) const;
     void closePackageEditor();
+    // The main screen's work area, which the window keeps inside; empty without screens.
+    QRect workArea() const;
 
     AppModel& model_;
     platform::Platform& platform_;

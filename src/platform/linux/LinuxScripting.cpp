@@ -52,9 +52,13 @@ platform::ScriptResult LinuxScripting::run(const platform::Script& script)
         result = finderScript(script.text, script.values);
     else
         result = applicationScript(script);
-    if (!result.succeeded)
-        qCInfo(lcLinux, "Script not available on this desktop (%s): %s", qUtf8Printable(result.error),
-            qUtf8Printable(script.text.left(200)));
+    if (!result.succeeded) {
+        // The script itself only in a debug log: it means nothing to a user of this desktop.
+        qCInfo(lcLinux, "Script for %s not available on this desktop: %s",
+            qUtf8Printable(script.target.isEmpty() ? u"Finder"_s : script.target),
+            qUtf8Printable(result.error));
+        qCDebug(lcLinux, "the script: %s", qUtf8Printable(script.text.left(200)));
+    }
     return result;
 }
 

@@ -7,6 +7,16 @@
 
 namespace deze::native {
 
+namespace {
+// What a change is announced for: everything but the work area.
+QList<platform::ScreenInfo> announceable(QList<platform::ScreenInfo> screens)
+{
+    for (platform::ScreenInfo& screen : screens)
+        screen.workArea = {};
+    return screens;
+}
+} // namespace
+
 QtScreens::QtScreens(const ReservedEdges* ownStrips, QObject* parent) : Screens(parent), ownStrips_(ownStrips)
 {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -20,7 +30,7 @@ QtScreens::QtScreens(const ReservedEdges* ownStrips, QObject* parent) : Screens(
     connect(app, &QGuiApplication::primaryScreenChanged, this, &QtScreens::reconsider);
     for (auto* s : QGuiApplication::screens())
         watch(s);
-    announced_ = screens();
+    announced_ = announceable(screens());
 }
 
 void QtScreens::watch(QScreen* screen)
@@ -33,7 +43,7 @@ void QtScreens::watch(QScreen* screen)
 void QtScreens::reconsider()
 {
     // The work area follows our own struts too: that alone is no change of the screens.
-    auto now = screens();
+    auto now = announceable(screens());
     if (now == announced_)
         return;
     announced_ = std::move(now);
@@ -59,7 +69,8 @@ QList<platform::ScreenInfo> QtScreens::screens()
                 ? ownStrips_->withoutOwnStrips(QRectF(s->geometry()), QRectF(s->availableGeometry()))
                 : QRectF(s->availableGeometry()),
             .scale = dpr,
-            .pixelSize = (QSizeF(s->geometry().size()) * dpr).toSize() });
+            .pixelSize = (QSizeF(s->geometry().size()) * dpr).toSize(),
+            .workArea = QRectF(s->availableGeometry()) });
     }
     return list;
 }

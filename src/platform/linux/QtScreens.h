@@ -9,8 +9,8 @@ namespace deze::native {
 class ReservedEdges;
 
 // The screens as Qt knows them (RandR outputs on X11), primary first. Their visible frames leave
-// out the strips our own panels reserve (ReservedEdges); a change is announced only when the list
-// differs from the one announced last.
+// out the strips our own panels reserve (ReservedEdges), their work areas do not; a change is
+// announced only when the list, work areas aside, differs from the one announced last.
 class QtScreens final : public platform::Screens {
     Q_OBJECT
 public:

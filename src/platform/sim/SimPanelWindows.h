@@ -24,6 +24,8 @@ public:
         marked.push_back({ &window, kind });
     }
 
+    void setTransientOwner(QWindow& window, QWindow* owner) override { owners[&window] = owner; }
+
     bool compositingAvailable() override { return compositing; }
 
     void setInputRegion(QWindow& window, const std::optional<QList<QRect>>& region) override
@@ -58,6 +60,8 @@ public:
     }
 
     std::vector<Marked> marked;
+    // The owner each window was last made a dialog of (none: of the program).
+    std::map<const QWindow*, QPointer<QWindow>> owners;
     std::vector<QPointer<QWindow>> activated;
     // The strip each window keeps free now.
     struct Reservation {

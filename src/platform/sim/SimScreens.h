@@ -13,7 +13,8 @@ public:
     explicit SimScreens(ManualClock& clock);
 
     QList<platform::ScreenInfo> screens() override { return screens_; }
-    // Replaces the screens; screensChanged follows on the clock's next turn.
+    // Replaces the screens; screensChanged follows on the clock's next turn. A screen given no work
+    // area has its visible frame as one.
     void setScreens(QList<platform::ScreenInfo> screens);
 
 private:

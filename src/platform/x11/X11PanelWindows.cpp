@@ -94,6 +94,9 @@ void X11PanelWindows::markAsPanel(QWindow& window, platform::PanelKind kind)
         break;
     case platform::PanelKind::Utility:
         break;
+    case platform::PanelKind::Dialog:
+        typeName = "_NET_WM_WINDOW_TYPE_DIALOG";
+        break;
     case platform::PanelKind::Notification:
         typeName = "_NET_WM_WINDOW_TYPE_NOTIFICATION";
         break;
@@ -112,6 +115,12 @@ void X11PanelWindows::markAsPanel(QWindow& window, platform::PanelKind kind)
     }
     setAtoms(id, stateProperty, states);
     xcb_flush(connection_);
+}
+
+void X11PanelWindows::setTransientOwner(QWindow& window, QWindow* owner)
+{
+    // Written by Qt on every map, so set through it: a property of ours would be overwritten.
+    window.setTransientParent(owner);
 }
 
 void X11PanelWindows::setOpacity(QWindow& window, double opacity)

@@ -25,6 +25,9 @@ public:
     explicit X11PanelWindows(native::ReservedEdges* ownStrips = nullptr);
 
     void markAsPanel(QWindow& window, platform::PanelKind kind) override;
+    // WM_TRANSIENT_FOR, which Qt writes from the transient parent each time it maps the window
+    // (the client leader, standing for the whole program, when there is none).
+    void setTransientOwner(QWindow& window, QWindow* owner) override;
     // The _NET_WM_CM_Sn selection of the default screen has an owner.
     bool compositingAvailable() override;
     // An X Shape input region (SK_INPUT); the X server's implicit grab keeps a press going.

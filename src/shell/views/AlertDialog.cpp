@@ -8,12 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace deze::shell {
 
 namespace {
+// What a window manager's title bar takes beside the title: its icon, its close button, their room.
+constexpr int titleBarRoom = 96;
+
 QStyle::StandardPixmap iconOf(AlertStyle style)
 {
     switch (style) {
@@ -53,6 +58,7 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
     outer->addWidget(icon);
 
     auto* column = new QVBoxLayout;
+    column_ = column;
     outer->addLayout(column, 1);
     auto* message = new QLabel(alert.messageText, this);
     QFont bold = message->font();
@@ -62,10 +68,10 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
     message->setObjectName(QStringLiteral("messageText"));
     column->addWidget(message);
     if (!alert.informativeText.isEmpty()) {
-        auto* informative = new QLabel(alert.informativeText, this);
-        informative->setWordWrap(true);
-        informative->setObjectName(QStringLiteral("informativeText"));
-        column->addWidget(informative);
+        informative_ = new QLabel(alert.informativeText, this);
+        informative_->setWordWrap(true);
+        informative_->setObjectName(QStringLiteral("informativeText"));
+        column->addWidget(informative_);
     }
     if (alert.textField) {
         textField_ = new QLineEdit(alert.textField->text, this);
@@ -165,6 +171,39 @@ void AlertDialog::reject()
             response_ = alertFirstButton + static_cast<int>(i);
     }
     QDialog::reject();
+}
+
+void AlertDialog::fitInto(QSize room)
+{
+    // The title is the message: the window manager draws it in a bold face beside its own icon
+    // and close button, and cuts it short when it does not fit.
+    QFont bold = font();
+    bold.setBold(true);
+    const int titleWidth
+        = std::min(room.width(), QFontMetrics(bold).horizontalAdvance(windowTitle()) + titleBarRoom);
+    if (titleWidth > layout()->totalMinimumSize().width())
+        setMinimumWidth(titleWidth);
+    adjustSize();
+    // Wider than it asked to be, its wrapped texts need fewer lines.
+    if (layout()->hasHeightForWidth())
+        resize(width(), layout()->totalHeightForWidth(width()));
+    const int excess = this->height() - room.height();
+    if (excess <= 0 || !informative_ || informative_->parentWidget() != this)
+        return;
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("informativeScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QSize shown = informative_->size();
+    column_->replaceWidget(informative_, scroll);
+    scroll->setWidget(informative_);
+    // As wide as the text was, with room for the scroll bar; a few lines at the least.
+    scroll->setMinimumWidth(shown.width() + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setFixedHeight(std::max(shown.height() - excess, 4 * fontMetrics().lineSpacing()));
+    adjustSize();
+    if (layout()->hasHeightForWidth())
+        resize(width(), layout()->totalHeightForWidth(width()));
 }
 
 AlertAnswer AlertDialog::answer() const

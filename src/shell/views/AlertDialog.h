@@ -8,7 +8,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QPushButton;
 
 namespace deze::shell {
@@ -28,6 +30,10 @@ public:
     // The answer once the dialog ended: 1000 + the button's index, or the "Cancel" button's
     // response (else alertClosed) when closed another way.
     AlertAnswer answer() const;
+    // Lays the dialog out for `room` (its content's, inside the window manager's frame): wide
+    // enough for the window manager to show its title whole where the room allows, and at most as
+    // high, an informative text too long for that scrolling.
+    void fitInto(QSize room);
 
     void reject() override;
 
@@ -37,6 +43,8 @@ private:
     std::vector<QCheckBox*> checkBoxes_;
     std::vector<QWidget*> accessoryFields_;
     QLineEdit* textField_ = nullptr;
+    QLabel* informative_ = nullptr;
+    QVBoxLayout* column_ = nullptr; // the texts, fields and boxes beside the icon
     int response_ = alertClosed;
 };
 

@@ -1,13 +1,15 @@
 #include "shell/views/ContentModals.h"
 
+#include "platform/Scheduler.h"
 #include "shell/views/AlertDialog.h"
 #include "shell/views/PanelWindow.h"
-#include "platform/Scheduler.h"
+#include "shell/views/WorkAreaFit.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -29,6 +31,7 @@ void presentModalWindow(QWidget* window, QSize contentSize)
     if (screen) {
         const QRect area = screen->availableGeometry();
         window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+        fitIntoWorkArea(*window, area);
     }
     window->show();
     window->raise();
@@ -64,8 +67,14 @@ QUuid ContentModals::present(const QString& title, QWidget* content, QSize size)
         makePanelWindow(*panel, platform::PanelKind::Utility, *panels_);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    content->setParent(panel);
-    layout->addWidget(content);
+    // Never larger than the work area of its screen: the content scrolls where it needs more.
+    auto* scroll = new QScrollArea(panel);
+    scroll->setObjectName(QStringLiteral("contentModalScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    layout->addWidget(scroll);
+    keepInsideWorkArea(*panel, [panel] { return workAreaAt(panel->frameGeometry().center()); });
     targets_.insert(id, Target { panel, false });
     // Closing the panel itself ends the modal too.
     QObject::connect(panel, &QDialog::finished, panel, [this, id] { close(id); });

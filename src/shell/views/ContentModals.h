@@ -55,7 +55,7 @@ private:
 };
 
 // Sizes the window, places it on the screen of the active window (else the one under the pointer,
-// else the primary screen), shows it and makes it the active window.
+// else the primary screen), inside that screen's work area, shows it and makes it the active window.
 void presentModalWindow(QWidget* window, QSize contentSize);
 
 // When `settings` is visible and not `window` itself, keeps `window` above it (as its transient

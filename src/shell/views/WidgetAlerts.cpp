@@ -1,17 +1,26 @@
 #include "shell/views/WidgetAlerts.h"
 
+#include "platform/Scheduler.h"
 #include "shell/views/AlertDialog.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/PanelWindow.h"
-#include "platform/Scheduler.h"
+#include "shell/views/WorkAreaFit.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 namespace deze::shell {
+
+namespace {
+// Room for the window manager's title bar and borders, known only once the dialog is framed.
+constexpr int frameAllowance = 32;
+} // namespace
 
 WidgetAlerts::WidgetAlerts(platform::Scheduler& scheduler, ContentModals& modals,
     TaskbarFrameProvider taskbar, platform::PanelWindows* panels)
@@ -21,13 +30,24 @@ WidgetAlerts::WidgetAlerts(platform::Scheduler& scheduler, ContentModals& modals
 AlertAnswer WidgetAlerts::presentTaskbarAlert(const Alert& alert, double positionFraction)
 {
     AlertDialog dialog(alert);
-    if (panels_)
-        makePanelWindow(dialog, platform::PanelKind::Utility, *panels_);
-    dialog.adjustSize();
+    if (panels_) {
+        makePanelWindow(dialog, platform::PanelKind::Dialog, *panels_);
+        // A dialog of the window the user works in; with none, of the program as a whole.
+        QWidget* owner = QApplication::activeWindow();
+        QWindow* ownerWindow = owner && owner->isVisible() ? owner->windowHandle() : nullptr;
+        if (QWindow* handle = dialog.windowHandle())
+            panels_->setTransientOwner(*handle, ownerWindow);
+    }
     const auto taskbar = taskbar_ ? taskbar_() : std::nullopt;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    // The taskbar's screen, else the pointer's: its work area holds the whole alert.
+    QRect area = workAreaAt(taskbar ? taskbar->frame.center() : QCursor::pos());
+    if (area.isEmpty())
+        area = QRect(0, 0, 1280, 800);
+    dialog.fitInto(area.size() - QSize(0, frameAllowance));
+    // Of a fixed size, as its layout made it: a window manager offers no maximize button for it.
+    dialog.setFixedSize(dialog.size());
     dialog.move(taskbarAlertOrigin(dialog.size(), taskbar, area, positionFraction));
+    keepInsideWorkArea(dialog, [area] { return area; });
     keepOnTop(&dialog);
     dialog.exec();
     return dialog.answer();

@@ -22,7 +22,10 @@ void PopupActivationView::showEvent(QShowEvent* event)
             return;
         QWidget* window = view->window();
         window->raise();
-        window->activateWindow();
+        // A pop-up shown without taking the focus (one that opens on hover) is only raised: Qt
+        // refuses to activate a window that does not accept the focus, with a warning each time.
+        if (!window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            window->activateWindow();
     });
 }
 

@@ -374,14 +374,15 @@ void TaskbarView::rebuildRows(bool entriesOnly)
             retire(oldBarRow);
     }
     taskWidgets_->sweep();
-    // Said whenever the shown entries change, so that a look at the log tells what the bar shows.
+    // Said whenever the shown entries change, so that a debug log tells what the bar shows; the
+    // titles are the user's, so never at the default level.
     QStringList titles;
     for (const TaskbarEntry& entry : std::as_const(plan_.displayEntries))
         titles.append(entry.displayTitle());
     if (titles != loggedTitles_) {
         loggedTitles_ = titles;
-        qCInfo(lcTaskbar).noquote() << "taskbar entries:" << titles.size() << "shown," << plan_.fitCount
-                                    << "in the bar row:" << titles.join(u", "_s);
+        qCDebug(lcTaskbar).noquote() << "taskbar entries:" << titles.size() << "shown," << plan_.fitCount
+                                     << "in the bar row:" << titles.join(u", "_s);
     }
 }
 
