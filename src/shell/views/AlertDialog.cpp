@@ -196,7 +196,8 @@ void AlertDialog::fitInto(QSize room)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QSize shown = informative_->size();
-    column_->replaceWidget(informative_, scroll);
+    // The layout hands back the text's old item, which it no longer owns.
+    delete column_->replaceWidget(informative_, scroll);
     scroll->setWidget(informative_);
     // As wide as the text was, with room for the scroll bar; a few lines at the least.
     scroll->setMinimumWidth(shown.width() + scroll->verticalScrollBar()->sizeHint().width());
