@@ -7,35 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
-namespace {
-
-std::optional<QColor> sixHexDigits(QStringView hex)
-{
-    if (hex.size() != 6)
-        return std::nullopt;
-    for (QChar c : hex) {
-        if (!c.isDigit() && !(c >= u'a' && c <= u'f') && !(c >= u'A' && c <= u'F'))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const uint value = hex.toUInt(&ok, 16);
-    if (!ok)
-        return std::nullopt;
-    return QColor::fromRgb(QRgb(value | 0xFF000000u));
-}
-
-} // namespace
-
-QColor colorFromHex(const QString& text)
-{
-    QString hex = text.trimmed();
-    if (hex.startsWith(u'#'))
-        hex.remove(0, 1);
-    if (auto c = sixHexDigits(hex))
-        return *c;
-    return QColor::fromRgb(0xD3, 0xD3, 0xD3);
-}
-
 QList<QRectF> placeVerticalSubviews(
     const QRectF& bounds, const QList<double>& heights, bool topEdge, double spacing)
 {

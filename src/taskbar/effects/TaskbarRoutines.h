@@ -11,9 +11,6 @@
 
 namespace deze {
 
-// "#RRGGBB" as a colour; anything else light grey (#D3D3D3).
-QColor colorFromHex(const QString& text);
-
 // Places the side taskbar's items top-down inside `bounds`, in reverse order for a top edge.
 // `heights` are the items' fitting heights for the bounds' width; the result follows the items'
 // own order.
