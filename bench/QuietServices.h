@@ -23,6 +23,8 @@ public:
     void showSettings() override { }
     void showSettingsAt(const QString&) override { }
     void closeSettings() override { }
+    void showSettingsWindow() override { }
+    void openHelp(const std::optional<QString>&) override { }
     void toggleStartMenu(QRect) override { }
     void hideStartMenu() override { }
     void openSwitcher() override { }

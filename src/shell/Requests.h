@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 namespace deze::shell {
 
 // The window requests that cross subsystems: what a button, a menu entry or a component may ask of
@@ -21,6 +23,11 @@ public:
     // an open window closes first and opens again on the next turn, so the highlight starts anew.
     virtual void showSettingsAt(const QString& key) = 0;
     virtual void closeSettings() = 0;
+    // The Settings window at whatever tab its tab state has selected.
+    virtual void showSettingsWindow() = 0;
+    // The help at the section an anchor names (a section title, or a help button's anchor); none
+    // opens it where it was left.
+    virtual void openHelp(const std::optional<QString>& anchor) = 0;
 
     // The start button's click at `anchor` (its rectangle on screen): opens the Start Menu, or puts
     // it away when it is open (and an auto-hiding taskbar with it).

@@ -1,4 +1,5 @@
 #include "app/views/Composition.h"
+#include "shell/views/ContentModals.h"
 #include "app/ControlEscapeKeys.h"
 #include "app/HeavyLoadProcess.h"
 #include "app/RuntimeIssues.h"
@@ -53,6 +54,7 @@ const QStringList quitSteps { "removeObserversAndMonitors", "unregisterHotKeys",
 class CompositionTest : public test::SimFixture {
 protected:
     test::ScriptedAlerts alerts;
+    shell::ContentModals modals { platform().scheduler };
     int ended = 0;
     int contentPanelsClosed = 0;
     std::unique_ptr<app::Composition> composition;
@@ -63,7 +65,7 @@ protected:
         options.commandLine = std::move(commandLine);
         options.endApplication = [this] { ++ended; };
         options.closeContentPanels = [this] { ++contentPanelsClosed; };
-        composition = std::make_unique<app::Composition>(platform(), alerts, std::move(options));
+        composition = std::make_unique<app::Composition>(platform(), alerts, modals, std::move(options));
     }
     void start(app::CommandLine commandLine = {})
     {
@@ -93,6 +95,7 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
         "saveAllSettings",
         "registerNotificationObservers",
         "build",
+        "registerSettingsModel",
         "loadCustomIcons",
         "rebuildTaskbarPanels",
         "startModelObservers",

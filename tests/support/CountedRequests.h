@@ -14,6 +14,11 @@ public:
     void showSettings() override { ++settingsShown; }
     void showSettingsAt(const QString& key) override { settingsKeys.append(key); }
     void closeSettings() override { ++settingsClosed; }
+    void showSettingsWindow() override { ++settingsWindowShown; }
+    void openHelp(const std::optional<QString>& anchor) override
+    {
+        helpAnchors.append(anchor.value_or(QStringLiteral("<none>")));
+    }
     void toggleStartMenu(QRect anchor) override { startMenuToggles.append(anchor); }
     void hideStartMenu() override { ++startMenuHidden; }
     void openSwitcher() override { ++switcherOpened; }
@@ -22,6 +27,9 @@ public:
     int settingsShown = 0;
     QStringList settingsKeys;
     int settingsClosed = 0;
+    int settingsWindowShown = 0;
+    // "<none>" for a request without an anchor.
+    QStringList helpAnchors;
     QList<QRect> startMenuToggles;
     int startMenuHidden = 0;
     int switcherOpened = 0;

@@ -75,7 +75,6 @@ protected:
         actions.hideTaskbar = [this] { calls << u"hide"_s; };
         actions.quit = [this] { calls << u"quit"_s; };
         actions.checkForUpdates = [this] { calls << u"updates"_s; };
-        actions.openHelp = [this](const QString& topic) { calls << u"help "_s + topic; };
         actions.requestRestart = [this] { calls << u"restart"_s; };
         return std::make_unique<StartButton>(
             platform().scheduler, requests, StartButton::Look {}, std::move(actions), hoverEnabled);
@@ -155,9 +154,10 @@ TEST_F(StartButtonFixture, MenuEntriesInOrderAndTheirTargets)
     advance(0.01);
     EXPECT_EQ(clicks.size(), 1);
     EXPECT_EQ(calls,
-        (QStringList { u"updates"_s, u"help Basic Use"_s, u"hide"_s, u"restart"_s, u"quit"_s,
+        (QStringList { u"updates"_s, u"hide"_s, u"restart"_s, u"quit"_s,
             u"lock after 1 clicks"_s }));
     EXPECT_EQ(requests.settingsKeys, QStringList { u"search.startIcon"_s });
+    EXPECT_EQ(requests.helpAnchors, QStringList { u"Basic Use"_s });
 }
 
 TEST_F(StartButtonFixture, ItsIconIsMagnifiedAndHidesBehindItsSwellCopy)

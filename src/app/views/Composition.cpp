@@ -93,7 +93,8 @@ bool mainTaskbarCovers(const QWidget& window, const QRectF& rect)
 } // namespace
 
 CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
-    shell::Requests& requests, RuntimeIssues& runtimeIssues, const CommandLine& commandLine)
+    shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
+    const CommandLine& commandLine)
     : model(appModel),
       tracking(
           model, platform, alerts, requests,
@@ -129,7 +130,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       taskButtons(model, platform, taskCommands, requests, colorPicker, &alerts, &swell),
       workspacePopupClose { [this] { taskButtons.workspacePopup().closePanel(); } },
       // The custom launcher editor is not in this build: the settings content has nothing to open.
+      launchList(model, requests),
       settingsPanel(model, platform, panels::SettingsPanelController::Services {}),
+      help(launchList.state(), modals, requests, platform.scheduler),
       startMenuContent({ .model = model,
           .platform = platform,
           .alerts = alerts,
@@ -222,9 +225,11 @@ panels::TaskbarPanelController::Actions CompositionParts::taskbarActions(platfor
     return actions;
 }
 
-Composition::Composition(platform::Platform& platform, shell::Alerts& alerts, Options options)
+Composition::Composition(
+    platform::Platform& platform, shell::Alerts& alerts, shell::ContentModals& modals, Options options)
     : platform_(platform),
       alerts_(alerts),
+      modals_(modals),
       commandLine_(std::move(options.commandLine)),
       endApplication_(
           options.endApplication ? std::move(options.endApplication) : std::function<void()>(queueQuit)),
@@ -324,6 +329,9 @@ void Composition::continueStartUp()
     note("build");
     build();
     CompositionParts& parts = *parts_;
+    // From here on the help opens in the Settings window's Help tab, no longer in a panel.
+    note("registerSettingsModel");
+    parts.launchList.state().modelRegistered();
     // The custom icons live with the application icons they replace, so they load once those exist.
     note("loadCustomIcons");
     parts.tracking.appIcons().customIcons().loadCustomAppIcons();
@@ -355,7 +363,7 @@ void Composition::continueStartUp()
 void Composition::build()
 {
     parts_ = std::make_unique<CompositionParts>(
-        *model_, platform_, alerts_, *this, *runtimeIssues_, commandLine_);
+        *model_, platform_, alerts_, modals_, *this, *runtimeIssues_, commandLine_);
 }
 
 void Composition::unregisterLoginItemAndEnd()
@@ -386,13 +394,25 @@ void Composition::saveStateForRestart()
 void Composition::showSettings()
 {
     parts_->startMenu.hideStartMenu();
+    parts_->launchList.state().selectTab(settings::LaunchListTab::settings);
     parts_->settingsPanel.openSettingsTab();
 }
 
 void Composition::showSettingsAt(const QString& key)
 {
     parts_->startMenu.hideStartMenu();
+    parts_->launchList.state().selectTab(settings::LaunchListTab::settings);
     parts_->settingsPanel.openSettingsAt(key);
+}
+
+void Composition::showSettingsWindow()
+{
+    parts_->settingsPanel.openSettingsPanel();
+}
+
+void Composition::openHelp(const std::optional<QString>& anchor)
+{
+    parts_->help.openHelp(anchor);
 }
 
 void Composition::closeSettings()

@@ -18,7 +18,8 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
-}
+class ContentModals;
+} // namespace deze::shell
 
 namespace deze::app {
 
@@ -43,7 +44,8 @@ public:
         std::function<void()> closeContentPanels;
     };
 
-    Composition(platform::Platform& platform, shell::Alerts& alerts, Options options);
+    Composition(
+        platform::Platform& platform, shell::Alerts& alerts, shell::ContentModals& modals, Options options);
     ~Composition() override;
     Composition(const Composition&) = delete;
     Composition& operator=(const Composition&) = delete;
@@ -54,6 +56,8 @@ public:
     void showSettings() override;
     void showSettingsAt(const QString& key) override;
     void closeSettings() override;
+    void showSettingsWindow() override;
+    void openHelp(const std::optional<QString>& anchor) override;
     void toggleStartMenu(QRect anchor) override;
     void hideStartMenu() override;
     void openSwitcher() override;
@@ -90,6 +94,7 @@ private:
 
     platform::Platform& platform_;
     shell::Alerts& alerts_;
+    shell::ContentModals& modals_;
     CommandLine commandLine_;
     std::function<void()> endApplication_;
     std::function<void()> closeContentPanels_;

@@ -9,6 +9,8 @@
 #include "panels/views/SettingsPanelController.h"
 #include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
+#include "settings/LaunchListWindowController.h"
+#include "settings/views/help/HelpOpening.h"
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/views/StartMenuAssembly.h"
 #include "switcher/PivoSwitcherController.h"
@@ -39,7 +41,8 @@ struct CommandLine;
 // own at their place. Built once the start-up may go on, by `Composition`. Main thread only.
 struct CompositionParts {
     CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
-        shell::Requests& requests, RuntimeIssues& runtimeIssues, const CommandLine& commandLine);
+        shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
+        const CommandLine& commandLine);
     CompositionParts(const CompositionParts&) = delete;
     CompositionParts& operator=(const CompositionParts&) = delete;
 
@@ -75,7 +78,10 @@ struct CompositionParts {
     taskbar::WindowTaskButtons taskButtons;
     // An open workspace list acts through the task commands.
     OnTeardown workspacePopupClose;
+    // Which tab the Settings window shows; every opener of the window goes through it.
+    settings::LaunchListWindowController launchList;
     panels::SettingsPanelController settingsPanel;
+    settings::HelpOpening help;
     startmenu::StartMenuAssembly startMenuContent;
     panels::StartMenuPanelController startMenu;
     switcher::PivoSwitcherController switcher;

@@ -4,6 +4,7 @@
 #include "shell/views/ContentModals.h"
 #include "taskbar/groups/TiltIcons.h"
 #include "taskbar/groups/views/TiltIconsControl.h"
+#include "support/CountedRequests.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,6 +26,7 @@ namespace {
 
 class TiltOptions : public test::TaskbarFixture {
 protected:
+    test::CountedRequests requests;
     QAbstractButton* button(QWidget& in, const QString& text)
     {
         for (auto* b : in.findChildren<QAbstractButton*>())
@@ -67,7 +69,11 @@ TEST_F(TiltOptions, TheResetRemovesEveryTiltKeySoEachReadsItsDefault)
 
 TEST_F(TiltOptions, EveryControlIsBoundToItsSettingBothWays)
 {
-    TiltIconsOptions options(model(), {});
+    TiltIconsOptions options(model(), requests, {});
+    // Its help waits for the Settings window's Help tab, but names its section already.
+    auto* help = options.findChild<QAbstractButton*>(u"help"_s);
+    EXPECT_FALSE(help->isEnabled());
+    EXPECT_EQ(help->toolTip(), u"Help: Transparency, Icons & Colors"_s);
     options.enabledBox()->click();
     EXPECT_TRUE(model().tiltIconsEnabled());
 
@@ -121,7 +127,7 @@ TEST_F(TiltOptions, EveryControlIsBoundToItsSettingBothWays)
 TEST_F(TiltOptions, OptionsOpenInAWindowOfTheirOwnThatDoneCloses)
 {
     shell::ContentModals modals { sim.clock };
-    TiltIconsControl control(model(), modals);
+    TiltIconsControl control(model(), modals, requests);
     control.enabledBox()->click();
     EXPECT_TRUE(model().tiltIconsEnabled());
     EXPECT_EQ(control.optionsButton()->text(), u"Options…"_s);

@@ -13,10 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace deze {
 
-TiltIconsControl::TiltIconsControl(AppModel& model, shell::ContentModals& modals, QWidget* parent)
-    : QWidget(parent),
-      model_(model),
-      modals_(modals)
+TiltIconsControl::TiltIconsControl(
+    AppModel& model, shell::ContentModals& modals, shell::Requests& requests, QWidget* parent)
+    : QWidget(parent), model_(model), modals_(modals), requests_(requests)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -28,7 +27,8 @@ TiltIconsControl::TiltIconsControl(AppModel& model, shell::ContentModals& modals
     options_ = new QPushButton(tr("Options…"), this);
     options_->setAutoDefault(false);
     row->addWidget(options_);
-    connect(enabled_, &QCheckBox::toggled, this, [this](bool on) { model_.set(setting::tiltIconsEnabled, on); });
+    connect(
+        enabled_, &QCheckBox::toggled, this, [this](bool on) { model_.set(setting::tiltIconsEnabled, on); });
     model_.onChange(setting::tiltIconsEnabled, this, [this] {
         const QSignalBlocker block(enabled_);
         enabled_->setChecked(model_.tiltIconsEnabled());
@@ -38,7 +38,7 @@ TiltIconsControl::TiltIconsControl(AppModel& model, shell::ContentModals& modals
 
 void TiltIconsControl::openOptions()
 {
-    auto* options = new TiltIconsOptions(model_, {});
+    auto* options = new TiltIconsOptions(model_, requests_, {});
     window_ = modals_.present(tr("Tilt Icons"), options, QSize(560, 360));
     options->setCloseAction(modals_.closeAction(window_));
 }

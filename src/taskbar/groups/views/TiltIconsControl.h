@@ -11,13 +11,15 @@ namespace deze {
 class AppModel;
 namespace shell {
 class ContentModals;
-}
+class Requests;
+} // namespace shell
 
 // The compact row that switches the tilt on and opens its options in a window of their own.
 class TiltIconsControl final : public QWidget {
     Q_OBJECT
 public:
-    TiltIconsControl(AppModel& model, shell::ContentModals& modals, QWidget* parent = nullptr);
+    TiltIconsControl(
+        AppModel& model, shell::ContentModals& modals, shell::Requests& requests, QWidget* parent = nullptr);
 
     QCheckBox* enabledBox() const { return enabled_; }
     QPushButton* optionsButton() const { return options_; }
@@ -29,6 +31,7 @@ private:
 
     AppModel& model_;
     shell::ContentModals& modals_;
+    shell::Requests& requests_;
     QCheckBox* enabled_ = nullptr;
     QPushButton* options_ = nullptr;
     QUuid window_;

@@ -1,6 +1,7 @@
 #include "taskbar/groups/views/TiltIconsOptions.h"
 
 #include "appearance/IconTilt.h"
+#include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
 #include "taskbar/groups/TiltIcons.h"
 
@@ -45,7 +46,8 @@ QLabel* fixedLabel(const QString& text, int width, QWidget* parent)
 
 } // namespace
 
-TiltIconsOptions::TiltIconsOptions(AppModel& model, std::function<void()> close, QWidget* parent)
+TiltIconsOptions::TiltIconsOptions(
+    AppModel& model, shell::Requests& requests, std::function<void()> close, QWidget* parent)
     : QWidget(parent), model_(model), close_(std::move(close))
 {
     setFixedWidth(560);
@@ -54,9 +56,8 @@ TiltIconsOptions::TiltIconsOptions(AppModel& model, std::function<void()> close,
     column->setSpacing(14);
 
     auto* header = new QHBoxLayout;
-    // The help pages come with the Settings window's help; until then the button is shown off.
-    auto* help = new QToolButton(this);
-    help->setText(u"?"_s);
+    // Off until the Settings window has a tab to show the help in.
+    auto* help = new appearance::HelpButton(u"Transparency, Icons & Colors"_s, requests, this);
     help->setObjectName(u"help"_s);
     help->setEnabled(false);
     header->addWidget(help);

@@ -12,13 +12,17 @@ class QSlider;
 namespace deze {
 
 class AppModel;
+namespace shell {
+class Requests;
+}
 
 // The tilt's options: the switch, the direction, the angle and the areas that take part, each
 // bound to its setting both ways. "Done" calls `close`.
 class TiltIconsOptions final : public QWidget {
     Q_OBJECT
 public:
-    TiltIconsOptions(AppModel& model, std::function<void()> close, QWidget* parent = nullptr);
+    TiltIconsOptions(
+        AppModel& model, shell::Requests& requests, std::function<void()> close, QWidget* parent = nullptr);
 
     void setCloseAction(std::function<void()> close) { close_ = std::move(close); }
 

@@ -167,10 +167,7 @@ void StartButton::runCommand(StartButtonCommand command)
         run(actions_.checkForUpdates);
         break;
     case StartButtonCommand::Help:
-        run([this] {
-            if (actions_.openHelp)
-                actions_.openHelp(QStringLiteral("Basic Use"));
-        });
+        requests_.openHelp(QStringLiteral("Basic Use"));
         break;
     case StartButtonCommand::LockToTaskbar: {
         click();

@@ -54,7 +54,6 @@ public:
         std::function<void()> hideTaskbar;
         std::function<void()> quit;
         std::function<void()> checkForUpdates;
-        std::function<void(const QString& topic)> openHelp;
         std::function<void()> requestRestart;
     };
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QWidget>
+
+#include <optional>
+
+namespace deze::settings {
+
+// The page colour of the built-in look: a dark grey of 40/255 where the desktop's colours are
+// dark, else the window colour of the application palette.
+QColor builtInPageBackground();
+
+// A tab of the Settings window's tab row: a folder tab with rounded top corners whose selected
+// form joins the page below it.
+class FolderTabButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit FolderTabButton(const QString& text, QWidget* parent = nullptr);
+
+    void setSelected(bool selected);
+    bool isSelected() const { return selected_; }
+    QSize sizeHint() const override;
+    // The colour a selected tab is filled with.
+    static QColor tabColor(const QWidget* within);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    QPainterPath shape() const;
+    bool selected_ = false;
+};
+
+// The glyph of the combined Quickly Launch and Favorites tab: a bolt with a small star over its
+// top right corner.
+class CombinedListGlyph final : public QWidget {
+    Q_OBJECT
+public:
+    explicit CombinedListGlyph(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A line one pixel high in the palette's line colour.
+class ThinDivider final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ThinDivider(QWidget* parent = nullptr);
+    static QColor lineColor(const QWidget* within);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The band under a page's title, holding its controls.
+class HeaderBandFill final : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeaderBandFill(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The two-row header of a tab's page: the title row, a line, the band of controls, a line.
+class TabHeader final : public QWidget {
+    Q_OBJECT
+public:
+    // Takes both widgets over.
+    TabHeader(QWidget* title, QWidget* band, QWidget* parent = nullptr);
+};
+
+// The palette's text colour on a view's text; without one the text keeps its own colour.
+void applySettingsTextColor(QWidget& widget, const std::optional<QColor>& color);
+
+} // namespace deze::settings
