@@ -158,6 +158,18 @@ TEST_F(StartButtonFixture, MenuEntriesInOrderAndTheirTargets)
         (QStringList { u"updates"_s, u"help Basic Use"_s, u"hide"_s, u"restart"_s, u"quit"_s,
             u"lock after 1 clicks"_s }));
     EXPECT_EQ(requests.settingsKeys, QStringList { u"search.startIcon"_s });
+    for (QAction* a : menu.actions())
+        EXPECT_TRUE(a->isEnabled()) << test::shownText(a).toStdString();
+
+    // Without an update check or a help window their entries are shown disabled; the rest stay.
+    StartButton bare(platform().scheduler, requests, StartButton::Look {}, StartButton::Actions {}, false);
+    QMenu without;
+    bare.fillMenu(without);
+    QStringList disabled;
+    for (QAction* a : without.actions())
+        if (!a->isSeparator() && !a->isEnabled())
+            disabled << test::shownText(a);
+    EXPECT_EQ(disabled, (QStringList { u"Check Updates"_s, u"Help & About"_s }));
 }
 
 TEST_F(StartButtonFixture, ItsIconIsMagnifiedAndHidesBehindItsSwellCopy)
