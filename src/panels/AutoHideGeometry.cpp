@@ -18,6 +18,15 @@ bool contains(const QRectF& r, QPointF p)
 {
     return p.x() >= r.left() && p.x() < r.right() && p.y() >= r.top() && p.y() < r.bottom();
 }
+
+// A top panel's body: under a menu bar without its top `exclusion` points; without one whole,
+// with the screen's edge line above it (the pointer cannot pass the edge, it rests on it).
+bool insideTopPanel(const QRectF& P, QPointF p, double exclusion, TopEdge top)
+{
+    if (top == TopEdge::Free)
+        return contains(QRectF(P.x(), P.y(), P.width(), P.height() + edgeLine), p);
+    return contains(QRectF(P.x(), P.y(), P.width(), std::max(P.height() - exclusion, 0.0)), p);
+}
 } // namespace
 
 bool pointerAtRevealEdge(QStringView location, const QList<PanelPlace>& panels, QPointF p)
@@ -53,12 +62,13 @@ bool pointerAtScreenEdge(QStringView location, const QRectF& F, QPointF p)
     return within(p.x(), F.left(), F.right()) && within(p.y(), F.top(), F.top() + edgeLine);
 }
 
-bool pointerInsidePanel(QStringView location, const QRectF& P, QPointF p, const OverflowZone& overflow)
+bool pointerInsidePanel(
+    QStringView location, const QRectF& P, QPointF p, const OverflowZone& overflow, TopEdge top)
 {
     if (shell::isSideTaskbarLocation(location))
         return contains(P, p);
     if (shell::isTopTaskbarLocation(location))
-        return contains(QRectF(P.x(), P.y(), P.width(), std::max(P.height() - topExclusion, 0.0)), p);
+        return insideTopPanel(P, p, topExclusion, top);
     if (contains(QRectF(P.x(), P.y(), P.width(), mainRevealZone), p))
         return true;
     const double zone = overflow.rowCount >= 2 && overflow.rowsVisible ? 0.25 * P.height() : mainRevealZone;
@@ -69,9 +79,9 @@ bool pointerInsidePanel(QStringView location, const QRectF& P, QPointF p, const 
     return contains(zoneRect, p);
 }
 
-bool pointerOverTopTaskbarBody(const QRectF& P, QPointF p)
+bool pointerOverTopTaskbarBody(const QRectF& P, QPointF p, TopEdge top)
 {
-    return contains(QRectF(P.x(), P.y(), P.width(), std::max(P.height() - topRehideExclusion, 0.0)), p);
+    return insideTopPanel(P, p, topRehideExclusion, top);
 }
 
 } // namespace deze::panels::autohide

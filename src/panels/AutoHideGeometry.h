@@ -16,6 +16,12 @@ constexpr double topExclusion = 15;
 constexpr double topRehideExclusion = 34;
 constexpr double thicknessTolerance = 0.5;
 
+// What lies along the screen's top edge above a top panel.
+enum class TopEdge {
+    MenuBar, // the system menu bar: the top strip and the edge line lead to it through the bar
+    Free, // nothing: the top strip and the edge line are the bar's own
+};
+
 struct PanelPlace {
     QRectF frame;
     QRectF screen; // the frame of the panel's screen
@@ -32,11 +38,13 @@ struct OverflowZone {
     bool rowsVisible = false; // taskOverflowRowsVisible
     double leftEdge = 0; // primaryOverflowLeftEdge, 0 until the view reports it
 };
-// Counts as over the panel: side panels whole, top panels without their top 15 points, bottom
-// panels their lowest 40 points plus the open overflow beyond its left edge.
+// Counts as over the panel: side panels whole, top panels without their top 15 points below a
+// menu bar and whole up to the edge line without one, bottom panels their lowest 40 points plus
+// the open overflow beyond its left edge.
 bool pointerInsidePanel(
-    QStringView location, const QRectF& panel, QPointF pointer, const OverflowZone& overflow);
-// Over a visible top panel below its top 34 points.
-bool pointerOverTopTaskbarBody(const QRectF& panel, QPointF pointer);
+    QStringView location, const QRectF& panel, QPointF pointer, const OverflowZone& overflow, TopEdge top);
+// Over a visible top panel: below its top 34 points under a menu bar, anywhere up to the edge
+// line without one.
+bool pointerOverTopTaskbarBody(const QRectF& panel, QPointF pointer, TopEdge top);
 
 } // namespace deze::panels::autohide

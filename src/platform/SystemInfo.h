@@ -10,6 +10,7 @@ namespace deze::platform {
 enum class DesktopFeature {
     DockRestart, // restarting the Dock
     AppleMenu, // the Apple menu of the system menu bar
+    MenuBar, // the system menu bar along the top edge of the screen
     MissionControl,
     DockSwipe, // switching Spaces by the Dock's swipe gesture
 };

@@ -50,4 +50,13 @@ void ApplicationSearch::searchFilesAndFolders(const QString& text)
     periphery_.scripts.searchInFinder(text);
 }
 
+void ApplicationSearch::submit(const QString& text)
+{
+    if (periphery_.scripts.searchInFinder(text))
+        return;
+    const QList<SearchableApplication> found = results(text);
+    if (!found.isEmpty())
+        openApplication(found.front());
+}
+
 } // namespace deze::startmenu

@@ -39,6 +39,9 @@ public:
     // The file manager at the application's folder, the application selected.
     void revealApplicationInFinder(const SearchableApplication& application);
     void searchFilesAndFolders(const QString& text);
+    // Return in the field: the system's file search for the text; where the system has none, the
+    // first result opens instead (so Return is never a dead key).
+    void submit(const QString& text);
 
 private:
     platform::Platform& platform_;

@@ -36,31 +36,44 @@ void PowerOptions::showPowerOptions()
 void PowerOptions::perform(int response)
 {
     const bool hotkeys = model_.logoffSwitchUserCommandMode() == u"Hotkeys"_s;
+    struct Failure {
+        QString message;
+        QString text;
+    };
+    const auto request = [this](platform::SessionAction action, bool confirm, Failure failure) {
+        if (session_.request(action, confirm))
+            return;
+        // Nothing on this desktop took it: the dialog closed, so the user must hear why nothing
+        // happens.
+        shell::Alert alert;
+        alert.style = shell::AlertStyle::Warning;
+        alert.messageText = std::move(failure.message);
+        alert.informativeText = std::move(failure.text);
+        alert.buttons = { u"OK"_s };
+        alerts_.presentTaskbarAlert(alert);
+    };
     switch (response) {
     case sleepTag:
-        session_.request(platform::SessionAction::Sleep, false);
+        request(platform::SessionAction::Sleep, false,
+            { u"Unable to Sleep"_s, u"No service on this desktop puts the computer to sleep."_s });
         return;
     case restartTag:
-        session_.request(platform::SessionAction::Restart, false);
+        request(platform::SessionAction::Restart, false,
+            { u"Unable to Restart"_s, u"No service on this desktop restarts the computer."_s });
         return;
     case shutDownTag:
-        session_.request(platform::SessionAction::ShutDown, false);
+        request(platform::SessionAction::ShutDown, false,
+            { u"Unable to Shut Down"_s, u"No service on this desktop shuts the computer down."_s });
         return;
     case logOutTag:
         // The key combination brings the session's own question; the direct request does not.
-        session_.request(platform::SessionAction::LogOut, hotkeys);
+        request(platform::SessionAction::LogOut, hotkeys,
+            { u"Unable to Log Out"_s,
+                u"No session manager on this desktop takes the request to log out."_s });
         return;
     case switchUsersTag:
-        if (session_.request(platform::SessionAction::SwitchUser, false) || hotkeys)
-            return;
-        {
-            shell::Alert alert;
-            alert.style = shell::AlertStyle::Warning;
-            alert.messageText = u"Unable to Switch User"_s;
-            alert.informativeText = u"The system could not open the login screen."_s;
-            alert.buttons = { u"OK"_s };
-            alerts_.presentTaskbarAlert(alert);
-        }
+        request(platform::SessionAction::SwitchUser, false,
+            { u"Unable to Switch User"_s, u"The system could not open the login screen."_s });
         return;
     default:
         return;

@@ -13,7 +13,8 @@ namespace deze::startmenu {
 
 // The power dialog of the Start Menu: one alert with the five power buttons and "Cancel"; the
 // chosen button's tag is the answer, and the action goes to the system's session services.
-// Logging out asks the session's own confirmation in the "Hotkeys" mode and not otherwise.
+// Logging out asks the session's own confirmation in the "Hotkeys" mode and not otherwise. An
+// action that no service on the desktop takes is told in an alert.
 class PowerOptions {
 public:
     static constexpr int sleepTag = 1;

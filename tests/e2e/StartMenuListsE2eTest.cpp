@@ -250,4 +250,61 @@ TEST_F(StartMenuLists, TheFavoritesStartTheClientGiveItNewWindowsEachWayAndOpenA
     EXPECT_EQ(*status, 0);
 }
 
+// Opened, the menu takes the keys: what is typed goes to its Find Anything field and the Search
+// list shows only the matching application; Return starts it (this desktop has no file search to
+// hand the text to) and Escape closes the menu.
+TEST_F(StartMenuLists, TypingAfterOpeningFindsAnApplicationReturnStartsItAndEscapeCloses)
+{
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s;
+    QDir().mkpath(folder);
+    QFile entry(folder + u"/deze-mouse-settings.desktop"_s);
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    entry.write("[Desktop Entry]\nType=Application\nName=Mouse Settings\nExec=" DEZE_LAUNCH_CLIENT "\n");
+    entry.close();
+    keepTaskbarShown("<key>taskbarLocation</key><string>bottomL</string>");
+    DezeProcess deze(
+        {}, { u"QT_LOGGING_RULES=deze.startmenu.debug=true"_s, u"DEZE_LAUNCH_LOG="_s + launchLog() });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    waitUntil([] { return false; }, 1500ms);
+
+    // The first letter lists every name that holds it; the rest of the word leaves the one match.
+    // The rows are made anew for each text: those the log names after a point are the list now.
+    const auto searchRowsSince = [&deze](qsizetype from) {
+        QStringList names;
+        for (const QString& name : paintedButtons(QString::fromUtf8(deze.readOutput().mid(from))).keys())
+            if (name.startsWith(u"[search:"_s))
+                names << name;
+        return names;
+    };
+    ASSERT_TRUE(openMenu());
+    qsizetype from = deze.readOutput().size();
+    tool(u"xdotool"_s, { u"type"_s, u"m"_s });
+    EXPECT_TRUE(waitUntil([&] { return searchRowsSince(from).contains(u"[search:Mouse Settings]"_s); }, 5s))
+        << "typing reached the field; the active window is " << activeWindowName().toStdString();
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_GT(searchRowsSince(from).size(), 1) << searchRowsSince(from).join(u' ').toStdString();
+    from = deze.readOutput().size();
+    tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"60"_s, u"ouse"_s });
+    EXPECT_TRUE(waitUntil([&] { return searchRowsSince(from).contains(u"[search:Mouse Settings]"_s); }, 5s));
+    waitUntil([] { return false; }, 500ms);
+    EXPECT_EQ(searchRowsSince(from), QStringList { u"[search:Mouse Settings]"_s })
+        << "only the match is listed";
+    screenshot(u"startmenu-typed-mouse"_s);
+
+    tool(u"xdotool"_s, { u"key"_s, u"Escape"_s });
+    EXPECT_TRUE(waitUntil([] { return !windowTitled(u"Start Menu"_s).has_value(); }, 5s))
+        << "Escape closed it; the active window is " << activeWindowName().toStdString();
+
+    // Opened again it has the keys again, its text kept.
+    ASSERT_TRUE(openMenu());
+    tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
+    EXPECT_TRUE(waitUntil([] { return launchLines().contains(u"start"_s); }, 10s))
+        << "Return started it; the active window is " << activeWindowName().toStdString();
+    EXPECT_TRUE(waitUntil([] { return !windowTitled(u"Start Menu"_s).has_value(); }, 5s));
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
 } // namespace

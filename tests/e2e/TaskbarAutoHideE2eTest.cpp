@@ -163,9 +163,17 @@ TEST_P(TaskbarAutoHide, TheBarFadesAwayAndTheBottomLineBringsItBack)
     }
 }
 
-// A "topL" bar revealed from the top line goes again by itself 1.5 s later though the pointer rests
-// on that line, and the line does not bring it straight back; coming back to it later does.
-TEST(TaskbarAutoHideTop, TheTopLineRevealRehidesAndLocksOutTheRestingPointer)
+void pointerBy(int dx, int dy)
+{
+    // Relative motion moves the pointer as a hand does, with motion events on the way; the
+    // server stops it at the screen's edge.
+    tool(u"xdotool"_s, { u"mousemove_relative"_s, u"--"_s, QString::number(dx), QString::number(dy) });
+}
+
+// This desktop has no menu bar along its top edge: a "topL" bar revealed from the top line stays
+// while the pointer rests on that line or slides along it, goes once the pointer leaves, and the
+// same point brings it back.
+TEST(TaskbarAutoHideTop, TheTopLineHoldsTheBarAndBringsItBackWhereItWasLeft)
 {
     pointerTo(640, 400);
     QProcess process;
@@ -188,20 +196,28 @@ TEST(TaskbarAutoHideTop, TheTopLineRevealRehidesAndLocksOutTheRestingPointer)
     tool(u"xdotool"_s, { u"key"_s, u"shift"_s });
     ASSERT_TRUE(waitUntil([&] { return !viewable(panel); }, 5s)) << "hidden at first";
 
-    pointerTo(640, 0);
+    pointerBy(0, -600);
     ASSERT_TRUE(waitUntil([&] { return viewable(panel); }, 5s)) << "the top line revealed it";
-    const auto shownAt = std::chrono::steady_clock::now();
-    ASSERT_TRUE(waitUntil([&] { return !viewable(panel); }, 5s)) << "it went again by itself";
-    const auto gone = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - shownAt);
-    EXPECT_GE(gone.count(), 1400) << "after the 1.5 s rehide";
-    screenshot(u"autohide-top-rehidden"_s);
-    waitUntil([] { return false; }, 600ms);
-    EXPECT_FALSE(viewable(panel)) << "the pointer resting on the line does not bring it back";
+    // Resting on the line for ten seconds: looked at all along, never gone.
+    const auto restEnd = std::chrono::steady_clock::now() + 10s;
+    bool stayed = true;
+    while (stayed && std::chrono::steady_clock::now() < restEnd) {
+        pause(250ms);
+        stayed = viewable(panel);
+    }
+    EXPECT_TRUE(stayed) << "the bar went while the pointer rested on the top line";
+    screenshot(u"autohide-top-resting"_s);
+    pointerBy(300, 0);
+    pause(1500ms);
+    EXPECT_TRUE(viewable(panel)) << "sliding along the line keeps it";
+    pointerBy(-300, 0);
 
-    pointerTo(640, 300);
-    waitUntil([] { return false; }, 300ms);
-    pointerTo(660, 0);
-    EXPECT_TRUE(waitUntil([&] { return viewable(panel); }, 5s)) << "coming back to the line does";
+    pointerBy(0, 400);
+    ASSERT_TRUE(waitUntil([&] { return !viewable(panel); }, 5s)) << "leaving it lets it go";
+    pause(500ms);
+    pointerBy(0, -400);
+    EXPECT_TRUE(waitUntil([&] { return viewable(panel); }, 5s)) << "the point it was left at brings it back";
+    screenshot(u"autohide-top-back"_s);
 
     process.terminate();
     if (!process.waitForFinished(5000))
@@ -210,6 +226,8 @@ TEST(TaskbarAutoHideTop, TheTopLineRevealRehidesAndLocksOutTheRestingPointer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TaskbarAutoHide, ::testing::Values(false, true),
-    [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "withCompositor" : "withoutCompositor"; });
+    [](const ::testing::TestParamInfo<bool>& param) {
+        return param.param ? "withCompositor" : "withoutCompositor";
+    });
 
 } // namespace

@@ -201,25 +201,46 @@ TEST(AutoHideGeometry, EdgesAndInside)
     EXPECT_FALSE(pointerAtRevealEdge(u"bottomL", {}, { 10, 0 }));
 
     const OverflowZone none;
-    EXPECT_TRUE(pointerInsidePanel(u"bottomL", bottom, { 10, 20 }, none));
-    EXPECT_FALSE(pointerInsidePanel(u"bottomL", bottom, { 10, 100 }, none));
-    // The top 15 points of a top panel are the menu bar's.
-    EXPECT_TRUE(pointerInsidePanel(u"topL", top, { 10, 1046 + 18 }, none));
-    EXPECT_FALSE(pointerInsidePanel(u"topL", top, { 10, 1046 + 20 }, none));
-    EXPECT_TRUE(pointerInsidePanel(u"leftSide", QRectF(0, 0, 34, 1080), { 30, 1000 }, none));
+    const TopEdge bar = TopEdge::MenuBar;
+    EXPECT_TRUE(pointerInsidePanel(u"bottomL", bottom, { 10, 20 }, none, bar));
+    EXPECT_FALSE(pointerInsidePanel(u"bottomL", bottom, { 10, 100 }, none, bar));
+    EXPECT_TRUE(pointerInsidePanel(u"leftSide", QRectF(0, 0, 34, 1080), { 30, 1000 }, none, bar));
+    // The top of a top panel: below a menu bar its top 15 points lead to the bar; with no menu
+    // bar the whole panel and the edge line above it are the bar's, and nothing past the line.
+    const struct {
+        double y;
+        TopEdge edge;
+        bool inside;
+    } topCases[] = {
+        { 1046 + 18, bar, true },
+        { 1046 + 20, bar, false },
+        { 1080, bar, false },
+        { 1046 + 20, TopEdge::Free, true },
+        { 1079.5, TopEdge::Free, true },
+        { 1080, TopEdge::Free, true },
+        { 1081.5, TopEdge::Free, false },
+        { 1045, TopEdge::Free, false },
+    };
+    for (const auto& c : topCases)
+        EXPECT_EQ(pointerInsidePanel(u"topL", top, { 10, c.y }, none, c.edge), c.inside)
+            << c.y << (c.edge == bar ? " under a menu bar" : " with no menu bar");
 
     // Two rows and the auto-hiding overflow open on a 200-point bottom panel: the zone is 50.
     const QRectF tall(0, 0, 1920, 200);
     const OverflowZone open { 2, true, 600 };
-    EXPECT_TRUE(pointerInsidePanel(u"bottomL", tall, { 700, 45 }, open));
-    EXPECT_FALSE(pointerInsidePanel(u"bottomL", tall, { 500, 45 }, open))
+    EXPECT_TRUE(pointerInsidePanel(u"bottomL", tall, { 700, 45 }, open, bar));
+    EXPECT_FALSE(pointerInsidePanel(u"bottomL", tall, { 500, 45 }, open, bar))
         << "before the overflow's left edge";
-    EXPECT_FALSE(pointerInsidePanel(u"bottomL", tall, { 700, 55 }, open));
-    EXPECT_TRUE(pointerInsidePanel(u"bottomR", tall, { 100, 45 }, open)) << "mirrored";
-    EXPECT_FALSE(pointerInsidePanel(u"bottomL", tall, { 700, 45 }, { 2, false, 600 }));
+    EXPECT_FALSE(pointerInsidePanel(u"bottomL", tall, { 700, 55 }, open, bar));
+    EXPECT_TRUE(pointerInsidePanel(u"bottomR", tall, { 100, 45 }, open, bar)) << "mirrored";
+    EXPECT_FALSE(pointerInsidePanel(u"bottomL", tall, { 700, 45 }, { 2, false, 600 }, bar));
 
-    EXPECT_TRUE(pointerOverTopTaskbarBody(QRectF(0, 1018, 1920, 62), { 10, 1030 }));
-    EXPECT_FALSE(pointerOverTopTaskbarBody(QRectF(0, 1018, 1920, 62), { 10, 1050 }));
+    // A 62-point top panel with its buffer: the rehide's body.
+    const QRectF buffered(0, 1018, 1920, 62);
+    EXPECT_TRUE(pointerOverTopTaskbarBody(buffered, { 10, 1030 }, bar));
+    EXPECT_FALSE(pointerOverTopTaskbarBody(buffered, { 10, 1050 }, bar));
+    EXPECT_TRUE(pointerOverTopTaskbarBody(buffered, { 10, 1050 }, TopEdge::Free));
+    EXPECT_TRUE(pointerOverTopTaskbarBody(buffered, { 10, 1080 }, TopEdge::Free)) << "on the edge line";
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "support/SimFixture.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -190,6 +192,40 @@ TEST_F(StartMenu, PressesElsewhereCloseItButTheStartButtonsLeftClickIsItsOwn)
     press(platform::MonitoredInput::LeftDown, QPointF(900, 300));
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(sim.eventMonitors.installed(), 0);
+}
+
+// Escape wherever the keys are in the menu closes it, as a press elsewhere does; other keys
+// leave it, and a menu locked to the taskbar stays.
+TEST_F(StartMenu, EscapeClosesIt)
+{
+    QLineEdit* field = nullptr;
+    StartMenuPanelController::Services services;
+    services.content = [&](AppModel&, const StartMenuContentActions&, QWidget* parent) {
+        auto* content = new QWidget(parent);
+        field = new QLineEdit(content);
+        return content;
+    };
+    menu = std::make_unique<StartMenuPanelController>(model, platform(), std::move(services));
+    model.set(setting::animationStyle, u"Instant Hide"_s);
+    // As the window system hands a key to the focused widget: what it leaves goes up its parents.
+    const auto key = [](QWidget* to, int code, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+    };
+    menu->showStartMenu(button);
+    ASSERT_NE(field, nullptr);
+    key(field, Qt::Key_A, u"a"_s);
+    key(field, Qt::Key_Return);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(field->text(), u"a"_s);
+    key(field, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(sim.eventMonitors.installed(), 0);
+
+    model.set(setting::lockApplicationsContainerToTaskbar, true);
+    menu->showStartMenu(button);
+    key(&menu->panel(), Qt::Key_Escape);
+    EXPECT_TRUE(menu->isVisible()) << "locked to the taskbar";
 }
 
 TEST_F(StartMenu, TheSettingsHoldKeepsItAndTheTaskbarsFadeMovesIt)

@@ -5,6 +5,7 @@
 #include "platform/sim/SimEventMonitors.h"
 #include "platform/sim/SimPanelWindows.h"
 #include "platform/sim/SimScreens.h"
+#include "platform/sim/SimSystemInfo.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/views/TaskbarInputPanel.h"
 #include "support/CountedRequests.h"
@@ -432,6 +433,57 @@ TEST_F(AutoHide, TheTopEdgeCycle)
     controller->edgeTriggerEntered();
     wait(0.31);
     EXPECT_FALSE(model.taskbarIsHidden());
+
+    // Rehidden again with the pointer resting: once it has left the strip, coming back to the
+    // very same point reveals.
+    model.set(setting::topMacOSShowWaitMS, 0);
+    controller->hideTaskbarPanels();
+    pointAt(700, 0.5);
+    controller->edgeTriggerEntered();
+    wait(1.9);
+    ASSERT_TRUE(model.taskbarIsHidden());
+    wait(0.25);
+    controller->edgeTriggerEntered();
+    EXPECT_TRUE(model.taskbarIsHidden()) << "the resting pointer stays locked out";
+    pointAt(700, 300);
+    controller->edgeTriggerExited();
+    pointAt(700, 0.5);
+    controller->edgeTriggerEntered();
+    EXPECT_FALSE(model.taskbarIsHidden());
+}
+
+// Without a menu bar along the top edge, the edge line and the top strip are the bar's own: a
+// "topL" bar revealed there stays while the pointer rests on them or slides along the edge, and
+// goes by the ordinary delay once the pointer leaves; the same point brings it back.
+TEST_F(AutoHide, WithoutAMenuBarTheTopEdgeHoldsTheBar)
+{
+    sim.systemInfo.missing.insert(platform::DesktopFeature::MenuBar);
+    build("topL");
+    controller->hideTaskbarPanels();
+    pointAt(700, 0);
+    controller->edgeTriggerEntered();
+    ASSERT_FALSE(model.taskbarIsHidden());
+    wait(4.0);
+    EXPECT_DOUBLE_EQ(alpha(), 1.0) << "resting on the edge line";
+    EXPECT_FALSE(controller->topEdgeRehideActive());
+    for (const double x : { 20.0, 1420.0, 700.0 }) {
+        pointAt(x, 0);
+        wait(1.0);
+        EXPECT_DOUBLE_EQ(alpha(), 1.0) << "sliding along the edge, at " << x;
+    }
+    pointAt(700, 8);
+    wait(2.0);
+    EXPECT_DOUBLE_EQ(alpha(), 1.0) << "in the top strip";
+
+    pointAt(700, 400);
+    controller->pointerExitedPanel(&panel());
+    wait(0.8);
+    EXPECT_DOUBLE_EQ(alpha(), 0.0);
+    pointAt(700, 0);
+    controller->edgeTriggerEntered();
+    EXPECT_FALSE(model.taskbarIsHidden());
+    wait(3.0);
+    EXPECT_DOUBLE_EQ(alpha(), 1.0);
 }
 
 // The conserve-CPU hide. Minutes pass in whole seconds; the pointer rests on the bar, which holds it.

@@ -70,6 +70,19 @@ protected:
     int dismissed = 0;
 };
 
+// The field is the menu's default focus: each opening gives it the keys, whatever had them before.
+TEST_F(FindAnythingTest, EachOpeningGivesTheFieldTheKeys)
+{
+    auto* other = new QLineEdit(&view->listColumn());
+    view->show();
+    EXPECT_EQ(view->focusWidget(), &field->lineEdit());
+    other->setFocus();
+    ASSERT_EQ(view->focusWidget(), other);
+    view->hide();
+    view->show();
+    EXPECT_EQ(view->focusWidget(), &field->lineEdit());
+}
+
 TEST_F(FindAnythingTest, TypingListsTheMatchesAndTheEmptyTextsFollowTheText)
 {
     EXPECT_TRUE(shown().isEmpty());
@@ -134,6 +147,33 @@ TEST_F(FindAnythingTest, ReturnSearchesTheFilesAndClosesTheMenuWithoutOpeningARe
     files->returnButton().click();
     EXPECT_EQ(dismissed, 2);
     EXPECT_EQ(sim.scripting.requests().size(), 1) << "a blank text searches nothing";
+}
+
+// Where the system has no file search to hand the text to, Return opens the first result
+// instead; with no result it only closes the menu.
+TEST_F(FindAnythingTest, WithoutAFileSearchReturnOpensTheFirstResult)
+{
+    sim.scripting.hasFileSearch = false;
+    desktop().installApplication(u"/apps/org.example.safari.desktop"_s,
+        sim::SimApplication { .bundleIdentifier = u"org.example.safari"_s, .name = u"Safari"_s });
+    type(u"saf"_s);
+    ASSERT_EQ(shown(), (QStringList { u"Safari"_s, u"Unsafe Mode"_s }));
+    desktop().takeActions();
+    QTest::keyClick(&field->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(dismissed, 1);
+    QStringList opened;
+    for (const auto& action : desktop().takeActions())
+        if (action.startsWith(u"open-application"_s))
+            opened << action;
+    EXPECT_EQ(opened, QStringList { u"open-application /apps/org.example.safari.desktop"_s });
+
+    for (const QString& text : { u"nothing like it"_s, u"  "_s }) {
+        type(text);
+        QTest::keyClick(&field->lineEdit(), Qt::Key_Return);
+        for (const auto& action : desktop().takeActions())
+            EXPECT_FALSE(action.startsWith(u"open-application"_s)) << action.toStdString();
+    }
+    EXPECT_EQ(dismissed, 3);
 }
 
 } // namespace

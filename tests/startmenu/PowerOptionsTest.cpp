@@ -82,25 +82,41 @@ TEST_F(PowerOptionsTest, EachButtonAsksForItsActionInEachMode)
     EXPECT_TRUE(alerts.banners.empty());
 }
 
-// Without a display manager to switch: only outside "Hotkeys" does the user hear of it.
-TEST_F(PowerOptionsTest, ASwitchThatCannotBeMadeIsToldOutsideTheHotkeysMode)
+// Without a session manager, logind or a display manager to take it, each action tells the user
+// in a warning, in either mode; an action that is taken tells nothing.
+TEST_F(PowerOptionsTest, AnActionNothingTakesIsTold)
 {
-    sim.sessionActions.missing = { SessionAction::SwitchUser };
-    model().set(setting::logoffSwitchUserCommandMode, u"Hotkeys"_s);
-    power().perform(PowerOptions::switchUsersTag);
-    EXPECT_TRUE(alerts.shown.empty());
+    const struct {
+        SessionAction action;
+        int response;
+        const char* message;
+    } cases[] = {
+        { SessionAction::Sleep, PowerOptions::sleepTag, "Unable to Sleep" },
+        { SessionAction::Restart, PowerOptions::restartTag, "Unable to Restart" },
+        { SessionAction::ShutDown, PowerOptions::shutDownTag, "Unable to Shut Down" },
+        { SessionAction::LogOut, PowerOptions::logOutTag, "Unable to Log Out" },
+        { SessionAction::SwitchUser, PowerOptions::switchUsersTag, "Unable to Switch User" },
+    };
+    for (const QString& mode : { u"Hotkeys"_s, u"Direct"_s }) {
+        model().set(setting::logoffSwitchUserCommandMode, mode);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << mode.toStdString() << " " << c.message);
+            alerts.shown.clear();
+            sim.sessionActions.missing = { c.action };
+            power().perform(c.response);
+            ASSERT_EQ(alerts.shown.size(), 1u);
+            const auto& alert = alerts.shown.front().alert;
+            EXPECT_EQ(alert.style, shell::AlertStyle::Warning);
+            EXPECT_EQ(alert.messageText, QString::fromLatin1(c.message));
+            EXPECT_FALSE(alert.informativeText.isEmpty());
+            EXPECT_EQ(alert.buttons, QStringList { u"OK"_s });
 
-    model().set(setting::logoffSwitchUserCommandMode, u"Direct"_s);
-    power().perform(PowerOptions::switchUsersTag);
-    ASSERT_EQ(alerts.shown.size(), 1u);
-    const auto& alert = alerts.shown.front().alert;
-    EXPECT_EQ(alert.style, shell::AlertStyle::Warning);
-    EXPECT_EQ(alert.messageText, u"Unable to Switch User"_s);
-    EXPECT_EQ(alert.buttons, QStringList { u"OK"_s });
-
-    sim.sessionActions.missing = { SessionAction::ShutDown };
-    power().perform(PowerOptions::shutDownTag);
-    EXPECT_EQ(alerts.shown.size(), 1u) << "other failures are not reported";
+            alerts.shown.clear();
+            sim.sessionActions.missing = {};
+            power().perform(c.response);
+            EXPECT_TRUE(alerts.shown.empty()) << "taken: nothing to tell";
+        }
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QDragEnterEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -734,6 +735,13 @@ TEST_F(WorkspaceGroupTest, EveryWayOfClosingLeavesNoList)
         { "row", [](WorkspacePopupPanelContent& c, WorkspaceKeyPanel&) { c.rows().at(2)->click(); },
             { u"switch 3 open"_s } },
         { "window closed elsewhere", [](WorkspacePopupPanelContent&, WorkspaceKeyPanel& p) { p.close(); },
+            {} },
+        { "Escape",
+            [](WorkspacePopupPanelContent& c, WorkspaceKeyPanel&) {
+                // Where the keys are: the rows take no focus, so the content passes it up.
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&c, &press);
+            },
             {} },
     };
     for (const Case& c : cases) {

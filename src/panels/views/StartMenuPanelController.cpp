@@ -12,6 +12,7 @@
 #include "shell/TopMenuBar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -63,6 +64,8 @@ StartMenuPanelController::StartMenuPanelController(
     panel_->resize(390, 520);
     auto* layout = new QVBoxLayout(panel_.get());
     layout->setContentsMargins(0, 0, 0, 0);
+    // The keys the content leaves reach the panel.
+    panel_->installEventFilter(this);
 }
 
 StartMenuPanelController::~StartMenuPanelController()
@@ -347,6 +350,17 @@ void StartMenuPanelController::handlePress(platform::MonitoredInput kind, QPoint
     }
     if (!QRectF(panel_->geometry()).contains(location) && !model_.lockApplicationsContainerToTaskbar())
         hideStartMenu();
+}
+
+bool StartMenuPanelController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == panel_.get() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (!model_.lockApplicationsContainerToTaskbar())
+            hideStartMenu();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void StartMenuPanelController::animate(double duration, const QEasingCurve& curve, double toAlpha,

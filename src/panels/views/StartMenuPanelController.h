@@ -26,7 +26,7 @@ namespace deze::panels {
 // Owns the one Start Menu window, its content built on the first opening and reused: places it
 // beside the start button for the taskbar's location, opens and closes it in the chosen animation
 // style, follows the taskbar's fade, stays while the settings window holds it, and closes on a
-// press elsewhere. Frames are window coordinates (origin top left). Main thread.
+// press elsewhere or Escape. Frames are window coordinates (origin top left). Main thread.
 class StartMenuPanelController final : public QObject {
     Q_OBJECT
 public:
@@ -62,6 +62,10 @@ public:
     // The level it stands at: 1000 over a full-screen workspace, else 25.
     int level() const { return level_; }
     bool clickMonitorInstalled() const { return clickMonitor_ != 0; }
+
+protected:
+    // Escape in the menu closes it as a press elsewhere does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Animation;

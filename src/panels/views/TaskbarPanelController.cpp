@@ -249,6 +249,12 @@ bool TaskbarPanelController::menuBarHidden() const
     return shell::topMenuBarIsHidden(model_, std::nullopt);
 }
 
+autohide::TopEdge TaskbarPanelController::topEdge() const
+{
+    return platform_.systemInfo.hasFeature(platform::DesktopFeature::MenuBar) ? autohide::TopEdge::MenuBar
+                                                                              : autohide::TopEdge::Free;
+}
+
 bool TaskbarPanelController::isSideTaskbarLocation() const
 {
     return shell::isSideTaskbarLocation(model_.taskbarLocation());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/AutoHideGeometry.h"
 #include "panels/PanelGeometry.h"
 #include "platform/Clock.h"
 #include "platform/EventMonitors.h"
@@ -199,6 +200,8 @@ private:
     void installContent(shell::TaskbarInputPanel& panel, const platform::ScreenInfo& screen);
     void showPanel(QWidget& window, bool dock);
     bool menuBarHidden() const;
+    // Whether a top panel's top strip and edge line lead to the system menu bar.
+    autohide::TopEdge topEdge() const;
     bool fullScreenSpaceIsCurrent() const;
     ScreenFrames framesOf(const platform::ScreenInfo& screen) const;
     bool effectiveAutoHide() const;

@@ -100,7 +100,7 @@ void TaskbarPanelController::autoHideTick()
         }
         const QRectF frame = toBottomLeftRect(panel.visibleFrame());
         const bool atEdge = autohide::pointerAtScreenEdge(loc, framesOf(*screen).frame, p);
-        const bool inside = autohide::pointerInsidePanel(loc, frame, p, overflow);
+        const bool inside = autohide::pointerInsidePanel(loc, frame, p, overflow, topEdge());
         const bool visible = a > hide::hiddenAlpha;
         const bool keep = visible
             ? (inside || menuHolds || popupHolds || !model_.openGroupedLists().isEmpty())
@@ -286,6 +286,9 @@ void TaskbarPanelController::edgeTriggerExited()
 {
     if (shell::isTopStyleLocation(model_.taskbarLocation()))
         topEdgeShowWorkItem_.cancel();
+    // Once the pointer has left the strip, coming back is a new visit wherever it enters: the
+    // place of the rehide holds only a pointer that stayed.
+    topEdgeReshowLockoutMouse_.reset();
 }
 
 void TaskbarPanelController::cornerTriggerEntered(const platform::ScreenInfo& screen, bool leftCorner)
@@ -385,22 +388,24 @@ bool TaskbarPanelController::pointerOverVisibleTopTaskbar(QPointF p) const
         return true;
     return std::ranges::any_of(panels_, [&](const auto& panel) {
         return panelAlpha(*panel) > hide::hiddenAlpha
-            && autohide::pointerOverTopTaskbarBody(toBottomLeftRect(panel->visibleFrame()), p);
+            && autohide::pointerOverTopTaskbarBody(toBottomLeftRect(panel->visibleFrame()), p, topEdge());
     });
 }
 
 bool TaskbarPanelController::topEdgeReshowLocked()
 {
-    if (!topEdgeReshowLockoutStartedAt_ || !topEdgeReshowLockoutMouse_)
+    if (!topEdgeReshowLockoutStartedAt_)
         return false;
     const int wait = model_.topMacOSReshowWaitMS();
     if (wait >= 1
         && platform::toSeconds(platform_.clock.monotonicNow() - *topEdgeReshowLockoutStartedAt_)
             < wait / 1000.0)
         return true;
-    const QPointF d = pointer() - *topEdgeReshowLockoutMouse_;
-    if (std::hypot(d.x(), d.y()) < model_.topMacOSReshowMouseMovePixels())
-        return true;
+    if (topEdgeReshowLockoutMouse_) {
+        const QPointF d = pointer() - *topEdgeReshowLockoutMouse_;
+        if (std::hypot(d.x(), d.y()) < model_.topMacOSReshowMouseMovePixels())
+            return true;
+    }
     topEdgeReshowLockoutStartedAt_.reset();
     topEdgeReshowLockoutMouse_.reset();
     return false;

@@ -19,7 +19,7 @@ bool SimScripting::showSearchResults(const QString& query)
 {
     std::lock_guard lock(mutex_);
     requests_.append(QStringLiteral("search:") + query);
-    return true;
+    return hasFileSearch;
 }
 
 bool SimScripting::revealItem(const QString& path)

@@ -33,6 +33,8 @@ public:
     QStringList requests() const;
     int running() const;
     bool hasDock = true;
+    // Without, searches are refused (recorded all the same).
+    bool hasFileSearch = true;
 
 private:
     mutable std::mutex mutex_;

@@ -53,12 +53,19 @@ FindAnythingField::FindAnythingField(
             edit_->setText(view_.state().applicationSearch());
     });
     connect(edit_, &QLineEdit::returnPressed, this, [this] {
-        search_.searchFilesAndFolders(view_.state().applicationSearch());
+        search_.submit(view_.state().applicationSearch());
         if (view_.actions().dismiss)
             view_.actions().dismiss();
     });
     connect(&model_, &AppModel::changed, this, &FindAnythingField::refresh);
     refresh();
+}
+
+void FindAnythingField::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The menu's default focus: whatever took the focus last time, typing goes here on opening.
+    edit_->setFocus(Qt::OtherFocusReason);
 }
 
 QSize FindAnythingField::sizeHint() const

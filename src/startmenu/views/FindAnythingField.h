@@ -18,9 +18,9 @@ class ApplicationSearch;
 class StartMenuView;
 
 // The Find Anything field of the Start Menu: a magnifier and a frameless text field in a rounded
-// box, editing the Start Menu's search text as the user types. Return hands the text to the
-// system's file search and closes the Start Menu (where the system has no file search, it only
-// closes it); it never opens a result.
+// box, editing the Start Menu's search text as the user types. It takes the keys whenever the menu
+// opens. Return hands the text to the system's file search and closes the Start Menu; where the
+// system has no file search, it opens the first result instead.
 class FindAnythingField final : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +32,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refresh();

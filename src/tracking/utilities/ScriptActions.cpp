@@ -136,14 +136,16 @@ void ScriptActions::confirmAndEmptyTrash()
     checkTrashContents();
 }
 
-void ScriptActions::searchInFinder(const QString& query)
+bool ScriptActions::searchInFinder(const QString& query)
 {
     const QString trimmed = query.trimmed();
     if (trimmed.isEmpty())
-        return;
+        return false;
     // Where the system has no file search, no file manager is brought forward for it either.
-    if (platform_.scripting.showSearchResults(trimmed))
-        opening_.activateFinderSoon();
+    if (!platform_.scripting.showSearchResults(trimmed))
+        return false;
+    opening_.activateFinderSoon();
+    return true;
 }
 
 void ScriptActions::applyTrashCount(const platform::ScriptResult& result)

@@ -55,7 +55,8 @@ public:
     void openTrashFolder();
     void showTrashInfoWindow();
     void confirmAndEmptyTrash();
-    void searchInFinder(const QString& query);
+    // False when the text is blank or the system has no file search to show.
+    bool searchInFinder(const QString& query);
     // Refreshes trashHasContents; at most one check in flight.
     void checkTrashContents();
     bool trashCheckInFlight() const { return trashCheckInFlight_; }

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -62,7 +63,8 @@ protected:
             source.windows.append(w);
         model.set(setting::groupingMode, u"always"_s);
         model.set(setting::taskbarLocation, u"bottomL"_s);
-        buttons = std::make_unique<taskbar::WindowTaskButtons>(model, platform(), source, requests, colorPicker, &alerts);
+        buttons = std::make_unique<taskbar::WindowTaskButtons>(
+            model, platform(), source, requests, colorPicker, &alerts);
         taskbar::TaskbarView::RowServices services;
         services.commands = &source;
         services.taskEntryWidget = [this](const taskbar::TaskEntrySlot& slot, QWidget* parent) {
@@ -149,6 +151,13 @@ TEST_F(WindowList, EveryWayOutClosesTheListAndReleasesTheBar)
     reopen();
     model.set(state::taskbarIsHidden, true);
     EXPECT_EQ(source.calls, QStringList { u"list closed auto:xterm"_s });
+    reopen();
+    {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(list()->content(), &escape);
+    }
+    EXPECT_EQ(source.calls, QStringList { u"list closed auto:xterm"_s }) << "Escape";
+    EXPECT_FALSE(list()->isShown());
 }
 
 TEST_F(WindowList, ARebuiltRowKeepsTheOpenListWithItsSnapshot)

@@ -5,6 +5,7 @@
 #include "taskbar/view/views/HoverZoomButton.h"
 
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -102,6 +103,17 @@ void StatusPopover::hideEvent(QHideEvent* event)
     monitors_.removeMonitor(monitor_);
     monitor_ = 0;
     QWidget::hideEvent(event);
+}
+
+void StatusPopover::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    hide();
+    if (dismissed)
+        dismissed();
 }
 
 void StatusPopover::moveEvent(QMoveEvent* event)

@@ -23,7 +23,7 @@ namespace deze::taskbar {
 // The pop-over of a status control (and the group pop-ups): a frameless window beside its anchor,
 // transient for the anchor's panel, with its arrow on the given edge. It takes no pointer grab,
 // so the anchor still sees the pointer leave; a press anywhere outside it and the anchor, seen by
-// the desktop-wide monitor, dismisses it.
+// the desktop-wide monitor, dismisses it, and so does Escape while it has the keyboard.
 class StatusPopover final : public QWidget {
     Q_OBJECT
 public:
@@ -40,7 +40,7 @@ public:
     void showWithoutTakingFocus();
     // Hides it without a dismissal report.
     void close();
-    // A press outside dismissed it.
+    // A press outside or Escape dismissed it.
     std::function<void()> dismissed;
     // Another anchor (one that took the place of the last); the shown pop-over moves beside it.
     void setAnchor(QWidget* anchor);
@@ -53,6 +53,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

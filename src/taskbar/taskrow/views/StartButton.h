@@ -53,6 +53,7 @@ public:
         std::function<void()> lockToTaskbar;
         std::function<void()> hideTaskbar;
         std::function<void()> quit;
+        // Unset, their menu entries are disabled.
         std::function<void()> checkForUpdates;
         std::function<void()> requestRestart;
     };

@@ -22,6 +22,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -154,6 +155,16 @@ void WorkspaceKeyPanel::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (holder_)
         holder_->setGeometry(rect());
+}
+
+void WorkspaceKeyPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Its controller hears the close and lets the list go.
+    close();
 }
 
 void WorkspaceKeyPanel::paintEvent(QPaintEvent*)

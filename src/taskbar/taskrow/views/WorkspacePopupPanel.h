@@ -38,7 +38,7 @@ struct WorkspacePopupServices {
 };
 
 // The list's window: frameless, above other windows, on every desktop, and able to take the
-// keyboard. It paints the rounded background the content sits on.
+// keyboard: Escape closes it. It paints the rounded background the content sits on.
 class WorkspaceKeyPanel final : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +52,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool glass_;
