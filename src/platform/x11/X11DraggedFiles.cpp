@@ -105,9 +105,14 @@ bool X11DraggedFiles::nativeEventFilter(const QByteArray& eventType, void* messa
         files_.clear();
         giveUp_.cancel();
         positionTime_ = dropTime_ = askedTime_ = XCB_CURRENT_TIME;
+        refusals_ = 0;
     } else if (m->type == position_) {
         foreign_ = true;
         positionTime_ = m->data.data32[3];
+        // A source that refused an earlier time (Qt's answer only for the time of their latest
+        // message) is asked again with the new one, a few times at most.
+        if (state_ == State::Refused && refusals_ < maxRefusals)
+            request(positionTime_);
     } else if (m->type == leave_) {
         foreign_ = false;
     } else if (m->type == drop_) {
@@ -161,7 +166,7 @@ std::optional<QStringList> X11DraggedFiles::filesAtDrop(
         return files_;
     if (!own_ || !mime.hasUrls())
         return std::nullopt;
-    if (state_ == State::Failed || askedTime_ != dropTime_)
+    if (state_ != State::Waiting || askedTime_ != dropTime_)
         request(dropTime_);
     // A short wait on our own connection only: Qt's events stay where they are meanwhile.
     const QDeadlineTimer deadline(bound);
@@ -207,8 +212,9 @@ void X11DraggedFiles::answered(const xcb_selection_notify_event_t& notify)
     if (state_ != State::Waiting || (notify.time != askedTime_ && notify.time != XCB_CURRENT_TIME))
         return;
     if (notify.property == XCB_NONE) {
-        // Refused; the drop asks again with its own time.
-        state_ = State::Failed;
+        // Refused; the next position or the drop asks again with its own time.
+        ++refusals_;
+        state_ = State::Refused;
         return;
     }
     xcb_connection_t* c = own_->xcb();

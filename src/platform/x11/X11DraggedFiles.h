@@ -21,9 +21,10 @@ class X11Connection;
 // the drag is followed from the XDND messages Qt receives (enter, position, leave, drop), the
 // first ask sends one conversion of the XdndSelection to text/uri-list with the position's time,
 // and the answer is read when the X server hands it over. An answer that has not come within two
-// seconds counts as none. At the drop, when no answer came, the source is asked once more with the
-// drop's time (as the protocol has it; Qt's own drag sources answer only for the time of their
-// latest message) and waited for up to the bound the caller gives. A drag from within the
+// seconds counts as none; a source that refuses the time asked with (Qt's own drag sources answer
+// only for the time of their latest message) is asked again at the next position, three times at
+// most. At the drop, when no answer came, the source is asked once more with the drop's time (as
+// the protocol has it) and waited for up to the bound the caller gives. A drag from within the
 // program (Qt hands it over without XDND messages) and a drop on another platform plugin are read
 // from their data at once. Answers in several parts (INCR) are refused: a list of files that long
 // is no drop for the bar.
@@ -43,7 +44,8 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    enum class State { NotAsked, Waiting, Arrived, Failed };
+    enum class State { NotAsked, Waiting, Arrived, Refused, Failed };
+    static constexpr int maxRefusals = 3;
 
     void request(xcb_timestamp_t time);
     void readEvents();
@@ -62,6 +64,7 @@ private:
     xcb_timestamp_t dropTime_ = XCB_CURRENT_TIME;
     xcb_timestamp_t askedTime_ = XCB_CURRENT_TIME;
     State state_ = State::NotAsked;
+    int refusals_ = 0;
     QStringList files_;
     platform::ScopedTimer giveUp_;
     // The program's own drags and those on other platforms, read from their data.
