@@ -21,7 +21,9 @@ public:
     virtual std::optional<AudioDeviceId> defaultOutputDevice() = 0;
     virtual bool hasVolume(AudioDeviceId device, int element) = 0;
     virtual std::optional<double> volume(AudioDeviceId device, int element) = 0;
-    // False when the device refused it, is gone, or did not answer in time.
+    // False when there is no such device or element now. The sound server may take the value
+    // later: the read shows it at once, and a value the server refuses shows as an
+    // `outputChanged` with the volume it kept.
     virtual bool setVolume(AudioDeviceId device, int element, double value) = 0;
 
 Q_SIGNALS:

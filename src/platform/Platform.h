@@ -31,6 +31,7 @@ class Audio;
 class SessionActions;
 class InstalledApplications;
 class Capture;
+class DraggedFiles;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the implementations; this only points at them.
@@ -64,6 +65,7 @@ struct Platform {
     InstalledApplications& installedApplications;
     DisplayAwake& displayAwake;
     Capture& capture;
+    DraggedFiles& draggedFiles;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
@@ -71,7 +73,8 @@ struct Platform {
         return Platform { clock, scheduler, paths, other, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
-            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture };
+            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture,
+            draggedFiles };
     }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
@@ -79,7 +82,8 @@ struct Platform {
         return Platform { clock, other, paths, defaults, processes, hotKeys, systemInfo, instanceChannel,
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
-            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture };
+            cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture,
+            draggedFiles };
     }
 };
 

@@ -129,7 +129,8 @@ TEST(QuicklyLaunchRow, AnItemDraggedOntoAnotherMovesAndShowDesktopShowsTheDeskto
     auto p = items();
     ASSERT_LT(p.value(pivo).x(), p.value(desktop).x());
     dragFromTo(p.value(desktop).center(), QPoint(p.value(pivo).left() + 3, p.value(pivo).center().y()));
-    static const QRegularExpression first(u"quicklyLaunchOrder</key>\\s*<array>\\s*<string>desktop</string>"_s);
+    static const QRegularExpression first(
+        u"quicklyLaunchOrder</key>\\s*<array>\\s*<string>desktop</string>"_s);
     EXPECT_TRUE(waitUntil([&] { return first.match(storedDefaults()).hasMatch(); }, 5s))
         << storedDefaults().toStdString() << "\n"
         << deze.output().right(3000).toStdString();
@@ -144,13 +145,43 @@ TEST(QuicklyLaunchRow, AnItemDraggedOntoAnotherMovesAndShowDesktopShowsTheDeskto
 
     clickAt(items().value(desktop).center(), 1);
     EXPECT_TRUE(waitUntil(
-        [&] { return tool(u"xprop"_s, { u"-root"_s, u"_NET_SHOWING_DESKTOP"_s }).contains(u"= 1"_s); }, 5s))
+        [&] {
+            return tool(u"xprop"_s, { u"-root"_s, u"_NET_SHOWING_DESKTOP"_s }).contains(u"= 1"_s);
+        },
+        5s))
         << tool(u"xprop"_s, { u"-root"_s, u"_NET_SHOWING_DESKTOP"_s }).toStdString();
 }
 
 } // namespace
 
 namespace {
+
+// The drag source's file dragged from its window to `target` and dropped there; what the source
+// said when the drag ended.
+QString dragFromSource(const QStringList& arguments, QPoint target)
+{
+    QProcess source;
+    source.setProcessChannelMode(QProcess::MergedChannels);
+    source.start(QStringLiteral(DEZE_DRAG_SOURCE), arguments);
+    if (!source.waitForReadyRead(10000)
+        || !waitUntil([] { return windowTitled(u"Drag Source"_s).has_value(); }, 10s))
+        return u"no drag source"_s;
+    pause(500ms);
+    const QPoint start = middleOfWindow(u"Drag Source"_s);
+    tool(u"xdotool"_s, { u"mousemove"_s, QString::number(start.x()), QString::number(start.y()) });
+    pause(200ms);
+    tool(u"xdotool"_s, { u"mousedown"_s, u"1"_s });
+    pause(300ms);
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint p = start + (target - start) * step / 10;
+        tool(u"xdotool"_s, { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()) });
+        pause(40ms);
+    }
+    pause(200ms);
+    tool(u"xdotool"_s, { u"mouseup"_s, u"1"_s });
+    source.waitForFinished(30000);
+    return QString::fromUtf8(source.readAll());
+}
 
 // An application's desktop entry dragged from another program onto the row becomes an item of
 // its own, stored with the settings, and a click on that item starts the application.
@@ -181,27 +212,8 @@ TEST(QuicklyLaunchRow, ADroppedApplicationEntryBecomesAnItemThatOpensIt)
     pause(1500ms);
     ASSERT_FALSE(items().contains(dropped));
 
-    QProcess source;
-    source.setProcessChannelMode(QProcess::MergedChannels);
-    source.start(QStringLiteral(DEZE_DRAG_SOURCE), { entryPath });
-    ASSERT_TRUE(source.waitForReadyRead(10000));
-    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Drag Source"_s).has_value(); }, 10s));
-    pause(500ms);
-    const QPoint start = middleOfWindow(u"Drag Source"_s);
     const QPoint target = items().value(finder).center();
-    tool(u"xdotool"_s, { u"mousemove"_s, QString::number(start.x()), QString::number(start.y()) });
-    pause(200ms);
-    tool(u"xdotool"_s, { u"mousedown"_s, u"1"_s });
-    pause(300ms);
-    for (int step = 1; step <= 10; ++step) {
-        const QPoint p = start + (target - start) * step / 10;
-        tool(u"xdotool"_s, { u"mousemove"_s, QString::number(p.x()), QString::number(p.y()) });
-        pause(40ms);
-    }
-    pause(200ms);
-    tool(u"xdotool"_s, { u"mouseup"_s, u"1"_s });
-    ASSERT_TRUE(source.waitForFinished(10000));
-    const QString sourceSaid = QString::fromUtf8(source.readAll());
+    const QString sourceSaid = dragFromSource({ entryPath }, target);
 
     EXPECT_TRUE(waitUntil([&] { return storedDefaults().contains(entryPath); }, 5s))
         << sourceSaid.toStdString() << " dropped at " << target.x() << "," << target.y();
@@ -218,6 +230,38 @@ TEST(QuicklyLaunchRow, ADroppedApplicationEntryBecomesAnItemThatOpensIt)
     screenshot(u"quickly-launch-dropped-opened"_s);
     if (const auto w = windowTitled(u"Dropped Client"_s); w && w->pid > 0)
         tool(u"kill"_s, { QString::number(w->pid) });
+}
+
+// A source that keeps every request for its data waiting 3 s, as a stuck program does: the drop
+// is refused once its files had not come in time, and nothing is stored (Qt's drop data waited
+// for them and took them).
+TEST(QuicklyLaunchRow, ADropFromASourceThatDoesNotHandOverItsFilesInTimeIsRefused)
+{
+    writeUngroupedDefaults();
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/dropped"_s;
+    QDir().mkpath(folder);
+    const QString entryPath = QFileInfo(folder).canonicalFilePath() + u"/slow-client.desktop"_s;
+    {
+        QFile entry(entryPath);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write("[Desktop Entry]\nType=Application\nName=Slow Client\nExec=true\n");
+    }
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    QMap<QString, QRect> painted;
+    const QString finder = u"[quicklyLaunchItem:finder]"_s;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            painted.insert(paintedButtons(QString::fromUtf8(deze.readOutput())));
+            return painted.contains(finder);
+        },
+        30s));
+    pause(1500ms);
+
+    const QString sourceSaid
+        = dragFromSource({ u"--answer-after"_s, u"3000"_s, entryPath }, painted.value(finder).center());
+    pause(1s);
+    EXPECT_FALSE(storedDefaults().contains(entryPath));
+    EXPECT_TRUE(deze.terminate(10s).has_value()) << "still running and answering";
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -60,6 +62,7 @@ protected:
     {
         if (server.state() == QProcess::NotRunning)
             return;
+        ::kill(pid_t(server.processId()), SIGCONT);
         server.terminate();
         if (!server.waitForFinished(5000))
             server.kill();
@@ -128,11 +131,11 @@ TEST_F(PulseAudioTest, ReadsAndWritesTheDefaultSinkByElementAndFollowsTheServer)
     EXPECT_FALSE(audio.hasVolume(device + 1, 0));
 
     ASSERT_TRUE(audio.setVolume(device, 0, 0.4));
-    EXPECT_EQ(percents(), (QList<int> { 40, 40 }));
     EXPECT_NEAR(*audio.volume(device, 0), 0.4, 1e-4) << "read back at once";
+    EXPECT_TRUE(waitFor([&] { return percents() == QList<int> { 40, 40 }; }));
 
     ASSERT_TRUE(audio.setVolume(device, 1, 0.2));
-    EXPECT_EQ(percents(), (QList<int> { 20, 40 }));
+    EXPECT_TRUE(waitFor([&] { return percents() == QList<int> { 20, 40 }; }));
     EXPECT_NEAR(*audio.volume(device, 0), 0.3, 1e-3) << "all channels: their average";
     EXPECT_NEAR(*audio.volume(device, 1), 0.2, 1e-4);
     EXPECT_NEAR(*audio.volume(device, 2), 0.4, 1e-4);
@@ -152,6 +155,31 @@ TEST_F(PulseAudioTest, ReadsAndWritesTheDefaultSinkByElementAndFollowsTheServer)
     stopServer();
     ASSERT_TRUE(waitFor([&] { return !audio.defaultOutputDevice().has_value(); }));
     EXPECT_FALSE(audio.setVolume(device, 0, 0.5));
+}
+
+// A server that stops answering holds nothing up: each change is taken and shows at once, and
+// when the server answers again it ends at the last one.
+TEST_F(PulseAudioTest, VolumeChangesMadeWhileTheServerDoesNotAnswerAreAppliedWhenItAnswers)
+{
+    startServer();
+    PulseAudio audio;
+    ASSERT_TRUE(waitFor([&] { return audio.defaultOutputDevice().has_value(); }));
+    const auto device = *audio.defaultOutputDevice();
+    ASSERT_TRUE(audio.setVolume(device, 0, 0.5));
+    ASSERT_TRUE(waitFor([&] { return percents() == QList<int> { 50, 50 }; }));
+
+    ::kill(pid_t(server.processId()), SIGSTOP);
+    for (const double notch : { 0.55, 0.6, 0.65 })
+        EXPECT_TRUE(audio.setVolume(device, 0, notch)) << notch;
+    EXPECT_TRUE(audio.setVolume(device, 2, 0.3)) << "one channel, on top of the changes before it";
+    EXPECT_NEAR(*audio.volume(device, 1), 0.65, 1e-4);
+    EXPECT_NEAR(*audio.volume(device, 2), 0.3, 1e-4);
+    waitFor([] { return false; }, 300);
+    EXPECT_NEAR(*audio.volume(device, 1), 0.65, 1e-4) << "still shown while the server is stopped";
+
+    ::kill(pid_t(server.processId()), SIGCONT);
+    EXPECT_TRUE(waitFor([&] { return percents() == QList<int> { 65, 30 }; })) << percents().size();
+    EXPECT_NEAR(*audio.volume(device, 2), 0.3, 1e-4);
 }
 
 // With the next try an hour off, only the socket's appearing can bring the connection; the

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace deze::native {
 namespace {
 
@@ -35,6 +37,7 @@ protected:
     void TearDown() override
     {
         if (upower.state() != QProcess::NotRunning) {
+            ::kill(pid_t(upower.processId()), SIGCONT);
             upower.terminate();
             upower.waitForFinished(5000);
         }
@@ -97,7 +100,8 @@ TEST_F(UPowerPowerTest, ReadsTheBatteriesOnMainsAndFollowsTheirChanges)
 
     UPowerPower power(bus);
     const PowerSource onMains { 45.0, 100.0, false, platform::acPowerState };
-    EXPECT_EQ(power.powerSources(), (QList<PowerSource> { onMains })) << "the mains adapter is no battery";
+    EXPECT_TRUE(waitFor([&] { return power.powerSources() == QList<PowerSource> { onMains }; }))
+        << "the mains adapter is no battery";
 
     int changes = 0;
     QObject::connect(&power, &platform::Power::powerSourcesChanged, [&] { ++changes; });
@@ -113,6 +117,45 @@ TEST_F(UPowerPowerTest, ReadsTheBatteriesOnMainsAndFollowsTheirChanges)
     ASSERT_EQ(mock(u"RemoveDevice"_s, { QVariant::fromValue(QDBusObjectPath(battery)) }).type(),
         QDBusMessage::ReplyMessage);
     ASSERT_TRUE(waitFor([&] { return power.powerSources().isEmpty(); }));
+}
+
+// A daemon that does not answer holds nothing up: the reading comes when it answers. One that
+// leaves the bus takes its batteries with it, and one that comes onto it later brings them.
+TEST_F(UPowerPowerTest, AStoppedDaemonIsReadWhenItAnswersAndOneThatLeavesTakesItsBatteries)
+{
+    if (!start())
+        GTEST_SKIP() << "python3-dbusmock is not installed";
+    ASSERT_EQ(
+        mock(u"AddDischargingBattery"_s, { u"mock_BAT"_s, u"Mock Battery"_s, 45.0, qint64(3600) }).type(),
+        QDBusMessage::ReplyMessage);
+    const PowerSource battery { 45.0, 100.0, false, platform::acPowerState };
+
+    ::kill(pid_t(upower.processId()), SIGSTOP);
+    UPowerPower power(bus);
+    int changes = 0;
+    QObject::connect(&power, &platform::Power::powerSourcesChanged, [&] { ++changes; });
+    EXPECT_TRUE(power.powerSources().isEmpty()) << "nothing read yet, and nothing waited for";
+    QDeadlineTimer stopped(600);
+    while (!stopped.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(power.powerSources().isEmpty());
+    ::kill(pid_t(upower.processId()), SIGCONT);
+    ASSERT_TRUE(waitFor([&] { return power.powerSources() == QList<PowerSource> { battery }; }));
+
+    changes = 0;
+    upower.terminate();
+    ASSERT_TRUE(upower.waitForFinished(5000));
+    ASSERT_TRUE(waitFor([&] { return power.powerSources().isEmpty(); })) << "the battery went with UPower";
+    EXPECT_GE(changes, 1);
+
+    ASSERT_TRUE(start());
+    ASSERT_EQ(mock(u"AddChargingBattery"_s, { u"mock_BAT2"_s, u"Mock Battery"_s, 60.0, qint64(3600) }).type(),
+        QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(waitFor([&] {
+        const auto sources = power.powerSources();
+        return sources.size() == 1 && sources.front().currentCapacity == 60.0
+            && sources.front().isCharging == true;
+    })) << "UPower came back with a battery";
 }
 
 } // namespace

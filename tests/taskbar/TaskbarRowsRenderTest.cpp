@@ -110,7 +110,7 @@ protected:
     test::CountedRequests requests;
     CountingHost host;
     TaskbarRowsContext context { model, platform().scheduler, platform().clock, platform().eventMonitors,
-        platform().inputEvents, requests, host, hover };
+        platform().inputEvents, platform().draggedFiles, requests, host, hover };
     TaskbarPlanInputs inputs;
 
     void SetUp() override

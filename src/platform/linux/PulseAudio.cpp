@@ -15,15 +15,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <string_view>
 
 namespace deze::native {
 
 namespace {
-constexpr auto writeTimeout = std::chrono::milliseconds(250);
+// A volume change the server has not answered for this long is reported (it is still applied
+// when the server answers).
+constexpr auto slowWrite = std::chrono::milliseconds(2000);
 // A server makes its socket a moment before it listens on it, and nothing on the folder tells
 // when it does: after the socket appears, refused tries come again this soon, doubling, this
 // many times, before the usual waits.
@@ -52,6 +52,12 @@ void markPoolsCloseOnExec()
 }
 
 struct Sink {
+    uint32_t index = PA_INVALID_INDEX;
+    pa_cvolume volume {};
+};
+
+// A volume change on its way to the server.
+struct Write {
     uint32_t index = PA_INVALID_INDEX;
     pa_cvolume volume {};
 };
@@ -119,6 +125,12 @@ struct PulseAudio::Loop {
     int watchFd = -1;
     int parentWatch = -1;
     pa_io_event* watchEvent = nullptr;
+    // One volume change travels at a time; the latest one set meanwhile waits behind it, and
+    // replaces any other waiting there.
+    pa_operation* writing = nullptr;
+    Write sent;
+    std::optional<Write> queued;
+    pa_time_event* slowWriteTimer = nullptr;
 
     void connect()
     {
@@ -134,6 +146,7 @@ struct PulseAudio::Loop {
 
     void dropContext()
     {
+        dropWrites();
         if (!context)
             return;
         pa_context_set_state_callback(context, nullptr, nullptr);
@@ -250,6 +263,7 @@ struct PulseAudio::Loop {
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED: {
+            self->dropWrites();
             const bool had = self->sink.has_value();
             self->sink.reset();
             self->defaultSinkName.clear();
@@ -307,11 +321,88 @@ struct PulseAudio::Loop {
 
     void sinkRead(std::optional<Sink> read)
     {
+        // What was set here and is still on its way shows, not what the server had before it.
+        if (read) {
+            if (queued && queued->index == read->index)
+                read->volume = queued->volume;
+            else if (writing && sent.index == read->index)
+                read->volume = sent.volume;
+        }
         const bool same = read.has_value() == sink.has_value()
             && (!read || (read->index == sink->index && pa_cvolume_equal(&read->volume, &sink->volume)));
         sink = read;
         if (!same)
             publish();
+    }
+
+    void sendQueued()
+    {
+        if (writing || !queued || !context)
+            return;
+        sent = *std::exchange(queued, std::nullopt);
+        writing
+            = pa_context_set_sink_volume_by_index(context, sent.index, &sent.volume, &Loop::written, this);
+        if (!writing) {
+            qCWarning(lcLinux) << "the sound server did not take a volume change:"
+                               << pa_strerror(pa_context_errno(context));
+            readServer();
+            return;
+        }
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
+        timeval when {};
+        pa_timeval_add(pa_gettimeofday(&when), microseconds(slowWrite));
+        slowWriteTimer = api->time_new(api, &when, &Loop::writeIsSlow, this);
+    }
+
+    void stopSlowWriteTimer()
+    {
+        if (!slowWriteTimer)
+            return;
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
+        api->time_free(slowWriteTimer);
+        slowWriteTimer = nullptr;
+    }
+
+    // The connection goes, and with it what it had not delivered.
+    void dropWrites()
+    {
+        stopSlowWriteTimer();
+        const bool lost = writing || queued;
+        if (writing) {
+            pa_operation_cancel(writing);
+            pa_operation_unref(writing);
+            writing = nullptr;
+        }
+        queued.reset();
+        if (lost)
+            qCWarning(lcLinux) << "a volume change was lost with the connection to the sound server";
+    }
+
+    static void writeIsSlow(pa_mainloop_api* api, pa_time_event* e, const timeval*, void* data)
+    {
+        auto* self = static_cast<Loop*>(data);
+        api->time_free(e);
+        self->slowWriteTimer = nullptr;
+        qCWarning(lcLinux) << "the sound server has not answered a volume change for" << slowWrite.count()
+                           << "ms; it is set when the server answers";
+    }
+
+    static void written(pa_context* c, int success, void* data)
+    {
+        auto* self = static_cast<Loop*>(data);
+        self->stopSlowWriteTimer();
+        if (self->writing) {
+            pa_operation_unref(self->writing);
+            self->writing = nullptr;
+        }
+        if (!success) {
+            qCWarning(lcLinux) << "the sound server refused a volume change:"
+                               << pa_strerror(pa_context_errno(c));
+            // What the server has is shown again, unless a newer change is on its way.
+            if (!self->queued)
+                self->readServer();
+        }
+        self->sendQueued();
     }
 
     // The sink's volume after setting one element, or nothing when it has no such element.
@@ -332,28 +423,8 @@ struct PulseAudio::Loop {
     }
 };
 
-namespace {
-// A write's answer, handed from the loop's thread to the waiting main thread.
-struct Answer {
-    std::mutex mutex;
-    std::condition_variable arrived;
-    bool done = false;
-    bool success = false;
-};
-
-void answered(pa_context*, int success, void* data)
-{
-    auto* answer = static_cast<Answer*>(data);
-    {
-        std::lock_guard lock(answer->mutex);
-        answer->done = true;
-        answer->success = success != 0;
-    }
-    answer->arrived.notify_one();
-}
-} // namespace
-
-PulseAudio::PulseAudio() : PulseAudio(Retry {}) { }
+PulseAudio::PulseAudio() : PulseAudio(Retry {})
+{ }
 
 PulseAudio::PulseAudio(Retry retry) : loop_(std::make_unique<Loop>())
 {
@@ -436,40 +507,19 @@ bool PulseAudio::setVolume(platform::AudioDeviceId device, int element, double v
 {
     if (!loop_->mainloop)
         return false;
-    Answer answer;
-    pa_operation* op = nullptr;
-    pa_cvolume wanted {};
-    {
-        LoopLock lock(loop_->mainloop);
-        const auto& sink = loop_->sink;
-        if (!sink || sink->index + 1 != device || !loop_->context)
-            return false;
-        const auto v = loop_->withElement(element, value);
-        if (!v)
-            return false;
-        wanted = *v;
-        op = pa_context_set_sink_volume_by_index(loop_->context, sink->index, &wanted, &answered, &answer);
-        if (!op)
-            return false;
-    }
-    {
-        std::unique_lock lock(answer.mutex);
-        answer.arrived.wait_for(lock, writeTimeout, [&] { return answer.done; });
-    }
     LoopLock lock(loop_->mainloop);
-    // With the loop's lock held the answer either came or never will: it is cancelled here.
-    std::lock_guard answerLock(answer.mutex);
-    if (!answer.done)
-        pa_operation_cancel(op);
-    pa_operation_unref(op);
-    if (!answer.done) {
-        qCDebug(lcLinux) << "the sound server did not answer a volume change in time";
+    auto& sink = loop_->sink;
+    if (!sink || sink->index + 1 != device || !loop_->context
+        || pa_context_get_state(loop_->context) != PA_CONTEXT_READY)
         return false;
-    }
-    // Read at once as written; the server's change event confirms it.
-    if (answer.success && loop_->sink && loop_->sink->index + 1 == device)
-        loop_->sink->volume = wanted;
-    return answer.success;
+    const auto v = loop_->withElement(element, value);
+    if (!v)
+        return false;
+    // Shown at once as set; sent without waiting for the server's answer.
+    sink->volume = *v;
+    loop_->queued = Write { sink->index, *v };
+    loop_->sendQueued();
+    return true;
 }
 
 } // namespace deze::native

@@ -11,8 +11,11 @@ namespace deze::native {
 
 // The default sink of the PulseAudio server (pipewire-pulse serves it too), on a libpulse
 // threaded main loop of its own. The sink's volume is kept in a cache that the server's change
-// events refresh, so a read never waits; a write waits at most about 250 ms for the server's
-// answer. Element 0 is every channel (their average, or all set alike), elements 1 and 2 the
+// events refresh, so a read never waits; neither does a write: it shows in the cache at once and
+// goes to the server one at a time, the latest set meanwhile after it, so a server that stops
+// answering for a while takes the last value when it answers again (a write unanswered for 2 s
+// and one the server refuses are logged, and a refused one shows the server's volume again).
+// Element 0 is every channel (their average, or all set alike), elements 1 and 2 the
 // first two channels; values are volume over the server's normal volume, at most 1. It never
 // starts a server; one that comes later is connected to: at once when its local socket appears
 // (and again within moments while it refuses, as a server does before it listens), else by tries

@@ -29,6 +29,7 @@
 #include "platform/x11/X11Capture.h"
 #include "platform/x11/X11Clients.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11DraggedFiles.h"
 #include "platform/x11/X11EventMonitors.h"
 #include "platform/x11/X11HotKeys.h"
 #include "platform/x11/X11InputEvents.h"
@@ -86,19 +87,20 @@ struct NativePlatform::Backends {
         XdgInstalledApplications::messagesLocale(QProcessEnvironment::systemEnvironment()) };
     ScreenSaverDisplayAwake displayAwake { QDBusConnection::sessionBus(), QDBusConnection::systemBus() };
     x11::X11Capture capture { x11, clients };
+    x11::X11DraggedFiles draggedFiles { x11, scheduler };
 };
 
 NativePlatform::NativePlatform()
     : backends_(std::make_unique<Backends>()),
-      platform_(std::make_unique<platform::Platform>(
-          platform::Platform { backends_->clock, backends_->scheduler, backends_->paths, backends_->defaults,
-              backends_->processes, backends_->hotKeys, backends_->systemInfo, backends_->instanceChannel,
-              backends_->accessibility, backends_->windowServer, backends_->workspace, backends_->inputEvents,
-              backends_->screens, backends_->loginItems, backends_->panelWindows,
-              backends_->processScheduling, backends_->sessionEvents, backends_->dockBadges,
-              backends_->scripting, backends_->eventMonitors, backends_->power, backends_->iconFiles,
-              backends_->cpuStatistics, backends_->brightness, backends_->audio, backends_->sessionActions,
-              backends_->installedApplications, backends_->displayAwake, backends_->capture }))
+      platform_(std::make_unique<platform::Platform>(platform::Platform { backends_->clock,
+          backends_->scheduler, backends_->paths, backends_->defaults, backends_->processes,
+          backends_->hotKeys, backends_->systemInfo, backends_->instanceChannel, backends_->accessibility,
+          backends_->windowServer, backends_->workspace, backends_->inputEvents, backends_->screens,
+          backends_->loginItems, backends_->panelWindows, backends_->processScheduling,
+          backends_->sessionEvents, backends_->dockBadges, backends_->scripting, backends_->eventMonitors,
+          backends_->power, backends_->iconFiles, backends_->cpuStatistics, backends_->brightness,
+          backends_->audio, backends_->sessionActions, backends_->installedApplications,
+          backends_->displayAwake, backends_->capture, backends_->draggedFiles }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -10,6 +10,7 @@
 #include "platform/sim/SimCpuStatistics.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimDisplayAwake.h"
+#include "platform/sim/SimDraggedFiles.h"
 #include "platform/sim/SimEventMonitors.h"
 #include "platform/sim/SimHotKeys.h"
 #include "platform/sim/SimIconFiles.h"
@@ -63,6 +64,7 @@ public:
     SimInstalledApplications installedApplications;
     SimDisplayAwake displayAwake;
     SimCapture capture;
+    SimDraggedFiles draggedFiles;
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:

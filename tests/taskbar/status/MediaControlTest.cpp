@@ -333,6 +333,43 @@ TEST_F(MediaBar, TheSunShowsOnlyWithABatteryAndTheSpeakerAlways)
     EXPECT_FALSE(control(u"brightness"_s)->drawn());
 }
 
+// The status area follows the power sources as they come and go: a battery reported after the
+// bar was built takes its place before the sun and the speaker, and the bar lays its row out
+// again, the task area giving up the width; one that goes gives the space back.
+TEST_F(MediaBar, ABatteryThatComesOrGoesAfterStartMovesTheControlsAfterIt)
+{
+    make();
+    QWidget* row = view->barRow();
+    const auto x = [&](const QString& name) {
+        QWidget* w = row->findChild<QWidget*>(name);
+        return w && w->isVisible() && w->width() > 0 ? w->mapTo(row, QPoint(0, 0)).x() : -1;
+    };
+    const auto width = [&](const QString& name) { return row->findChild<QWidget*>(name)->width(); };
+    const int speakerAlone = x(u"volume"_s);
+    const int areaAlone = x(u"statusArea"_s);
+    const int tasksAlone = width(u"taskArea"_s);
+    ASSERT_GT(speakerAlone, 0);
+    EXPECT_EQ(x(u"battery"_s), -1);
+
+    sim.power.setSources({ { 45.0, 100.0, false, platform::acPowerState } });
+    ASSERT_GT(x(u"battery"_s), 0);
+    EXPECT_GE(x(u"brightness"_s), x(u"battery"_s) + width(u"battery"_s))
+        << "the sun is not under the battery";
+    EXPECT_GE(x(u"volume"_s), x(u"brightness"_s) + width(u"brightness"_s))
+        << "the speaker is not under the sun";
+    const int grown = width(u"battery"_s) + width(u"brightness"_s);
+    EXPECT_EQ(x(u"volume"_s), speakerAlone) << "the row's end stays where it is";
+    EXPECT_EQ(x(u"statusArea"_s), areaAlone - grown);
+    EXPECT_EQ(width(u"taskArea"_s), tasksAlone - grown) << "the bar laid its row out again";
+
+    sim.power.setSources({});
+    EXPECT_EQ(x(u"battery"_s), -1);
+    EXPECT_EQ(x(u"brightness"_s), -1);
+    EXPECT_EQ(x(u"volume"_s), speakerAlone);
+    EXPECT_EQ(x(u"statusArea"_s), areaAlone);
+    EXPECT_EQ(width(u"taskArea"_s), tasksAlone);
+}
+
 // A battery but no backlight: the sun keeps its place, drawn dimmed, and neither a click nor the
 // wheel pretends to set a brightness; once a backlight shows up the control works.
 TEST_F(MediaBar, WithoutABacklightTheSunIsDisabledInItsPlace)

@@ -1,6 +1,6 @@
+#include "launchers/QuicklyLaunchRow.h"
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
-#include "launchers/QuicklyLaunchRow.h"
 #include "support/CountedRequests.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
@@ -193,7 +193,8 @@ protected:
 
     std::unique_ptr<QuicklyLaunchView> makeRow(appearance::TaskbarPalette ink = {})
     {
-        return std::make_unique<QuicklyLaunchView>(model(), platform().scheduler, launchers, requests, ink);
+        return std::make_unique<QuicklyLaunchView>(
+            model(), platform().scheduler, launchers, requests, platform().draggedFiles, ink);
     }
 
     // The row on a bar along the screen's bottom, its items handed to the magnifier.
@@ -565,6 +566,73 @@ TEST_F(QuicklyLaunchRow, DropsOnAnItemPlaceMoveFavoritesAndAddFiles)
     EXPECT_TRUE(row->dropOnRow(*files({ u"/opt/z.desktop"_s })));
     EXPECT_TRUE(row->dropOnRow(*text(u"a"_s)));
     EXPECT_EQ(calls, QStringList { u"add /opt/z.desktop"_s });
+}
+
+// A drag from another program: its files are asked of its source once however often the drag
+// moves, taken when they come, and a drop before they came is refused, with nothing added. Its
+// text is never read, and links to elsewhere hold no item open once the source told.
+TEST_F(QuicklyLaunchRow, ADragFromAnotherProgramIsAskedOnceAndADropBeforeItsFilesCameIsRefused)
+{
+    using Source = sim::SimDraggedFiles::Source;
+    auto& dragged = sim.draggedFiles;
+    dragged.otherProgram = true;
+    model().set(setting::hoverQuicklyLaunchItemToOpen, true);
+    struct Case {
+        const char* name;
+        Source source;
+        bool answered;
+        std::optional<Qt::DropAction> action;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        { "answers at once", Source::AnswersAtOnce, false, Qt::CopyAction, { u"add /opt/x.desktop"_s } },
+        { "answers while the drag moves", Source::AnswersWhenTold, true, Qt::CopyAction,
+            { u"add /opt/x.desktop"_s } },
+        { "not answered by the drop", Source::AnswersWhenTold, false, std::nullopt, {} },
+        { "never answers", Source::NeverAnswers, true, std::nullopt, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        dragged.source = c.source;
+        dragged.asks = 0;
+        auto row = makeRow();
+        const auto data = files({ u"/opt/x.desktop"_s });
+        row->enterItem(u"b"_s, *data, 5, 22);
+        for (int step = 0; step < 3; ++step)
+            EXPECT_EQ(row->moveOverItem(u"b"_s, *data, 5 + step, 22), Qt::CopyAction);
+        if (c.answered)
+            dragged.answer();
+        EXPECT_EQ(row->dropOnItem(u"b"_s, *data, 8, 22), c.action);
+        EXPECT_EQ(dragged.asks, 1);
+        EXPECT_EQ(calls, c.calls);
+        calls.clear();
+        // Beside the items alike.
+        const auto more = files({ u"/opt/x.desktop"_s });
+        if (c.answered) {
+            dragged.ask(*more);
+            dragged.answer();
+        }
+        EXPECT_EQ(row->dropOnRow(*more), c.action);
+        EXPECT_EQ(calls, c.calls);
+    }
+
+    // Text from another program names none of the items.
+    calls.clear();
+    dragged.source = Source::AnswersAtOnce;
+    auto row = makeRow();
+    EXPECT_EQ(row->dropOnItem(u"b"_s, *text(u"a"_s), 15, 22), Qt::MoveAction);
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(u" | ").toStdString();
+
+    // A link to elsewhere: held over an item until the source says it is no file.
+    dragged.source = Source::AnswersWhenTold;
+    auto link = std::make_unique<QMimeData>();
+    link->setUrls({ QUrl(u"https://example.org/"_s) });
+    row->enterItem(u"a"_s, *link, 5, 22);
+    dragged.answer();
+    EXPECT_EQ(row->moveOverItem(u"a"_s, *link, 6, 22), Qt::MoveAction) << "text, no files";
+    advance(1.1);
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(u" | ").toStdString();
 }
 
 TEST_F(QuicklyLaunchRow, AFileHeldOverShowDesktopShowsItOnlyWhileItStillApplies)

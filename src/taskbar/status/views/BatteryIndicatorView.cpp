@@ -74,6 +74,7 @@ BatteryLevelColors BatteryIndicatorView::colors() const
 
 void BatteryIndicatorView::readingChanged()
 {
+    const int before = width();
     if (drawn()) {
         setFixedSize(controlWidth, controlHeight);
         show();
@@ -85,6 +86,8 @@ void BatteryIndicatorView::readingChanged()
         hide();
     }
     update();
+    if (width() != before)
+        emit widthChanged();
 }
 
 void BatteryIndicatorView::enterEvent(QEnterEvent*)

@@ -29,6 +29,10 @@ public:
     const BatteryPopupState& popupState() const { return popup_; }
     StatusPopover* popover() const;
 
+Q_SIGNALS:
+    // The control came or went (a battery was reported or is gone): the area lays out again.
+    void widthChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -104,6 +104,7 @@ int MediaControlView::layoutWidth() const
 
 void MediaControlView::visibilityChanged()
 {
+    const int before = width();
     if (drawn()) {
         const int extra = kind_ == Kind::Volume ? speakerTrailingHitArea : 0;
         setFixedSize(leadingShift(kind_) + glyphWidth + extra, controlHeight);
@@ -114,6 +115,8 @@ void MediaControlView::visibilityChanged()
         hide();
     }
     update();
+    if (width() != before)
+        emit widthChanged();
 }
 
 MediaScrollSettings MediaControlView::scrollSettings() const

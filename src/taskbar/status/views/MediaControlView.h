@@ -39,6 +39,10 @@ public:
     // The open pop-up, none while closed.
     StatusPopover* popover() const;
 
+Q_SIGNALS:
+    // The brightness control came or went with the battery: the area lays out again.
+    void widthChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -37,4 +37,12 @@ int statusControlLayoutWidth(const QWidget& control)
     return control.width();
 }
 
+void onStatusControlWidthChanged(QWidget& control, QObject* receiver, std::function<void()> relayout)
+{
+    if (auto* battery = qobject_cast<BatteryIndicatorView*>(&control))
+        QObject::connect(battery, &BatteryIndicatorView::widthChanged, receiver, relayout);
+    else if (auto* media = qobject_cast<MediaControlView*>(&control))
+        QObject::connect(media, &MediaControlView::widthChanged, receiver, relayout);
+}
+
 } // namespace deze::taskbar

@@ -7,6 +7,7 @@
 #include "appearance/views/NotificationBadgePainter.h"
 #include "launchers/QuicklyLaunchRow.h"
 #include "model/AppModel.h"
+#include "platform/DraggedFiles.h"
 #include "shell/Requests.h"
 #include "shell/views/BarMenu.h"
 #include "shell/views/DropShadow.h"
@@ -43,15 +44,6 @@ constexpr double rowHeight = 27;
 // Past this many points a press on an item becomes a drag.
 constexpr double dragDistance = 4;
 
-bool isFileDrag(const QMimeData& mime)
-{
-    if (!mime.hasUrls())
-        return false;
-    for (const QUrl& url : mime.urls())
-        if (url.isLocalFile())
-            return true;
-    return false;
-}
 } // namespace
 
 // --- one item ---
@@ -395,11 +387,9 @@ void QuicklyLaunchItemButton::dragLeaveEvent(QDragLeaveEvent*)
 
 void QuicklyLaunchItemButton::dropEvent(QDropEvent* event)
 {
-    const QString id = item_.id;
-    QuicklyLaunchView& row = row_;
-    const bool files = !row.droppedFiles(*event->mimeData()).isEmpty();
-    if (row.dropOnItem(id, *event->mimeData(), leadingX(*this, event->position()), side_)) {
-        event->setDropAction(files ? Qt::CopyAction : Qt::MoveAction);
+    if (const auto action
+        = row_.dropOnItem(item_.id, *event->mimeData(), leadingX(*this, event->position()), side_)) {
+        event->setDropAction(*action);
         event->accept();
     } else {
         event->ignore();
@@ -409,15 +399,17 @@ void QuicklyLaunchItemButton::dropEvent(QDropEvent* event)
 // --- the row ---
 
 QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler,
-    launchers::QuicklyLaunchRow& launchers, shell::Requests& requests, appearance::TaskbarPalette ink,
-    QWidget* parent)
+    launchers::QuicklyLaunchRow& launchers, shell::Requests& requests, platform::DraggedFiles& draggedFiles,
+    appearance::TaskbarPalette ink, QWidget* parent)
     : QWidget(parent),
       model_(model),
       launchers_(launchers),
       requests_(requests),
+      draggedFiles_(draggedFiles),
       ink_(ink),
       hoverActions_(scheduler)
 {
+    connect(&draggedFiles_, &platform::DraggedFiles::filesArrived, this, &QuicklyLaunchView::filesArrived);
     setObjectName(u"quicklyLaunch"_s);
     setAcceptDrops(true);
     auto* layout = new QHBoxLayout(this);
@@ -574,10 +566,27 @@ void QuicklyLaunchView::cancelHover(const QString& targetID)
         targetID == quicklyLaunchDesktopID ? quicklyLaunchShowDesktopKey : quicklyLaunchHoldKey(targetID));
 }
 
+bool QuicklyLaunchView::offersFiles(const QMimeData& mime) const
+{
+    if (!mime.hasUrls())
+        return false;
+    const auto files = draggedFiles_.files(mime);
+    return !files || !files->isEmpty();
+}
+
+void QuicklyLaunchView::filesArrived()
+{
+    // A drag of links to elsewhere holds nothing open.
+    if (heldMime_ && !offersFiles(*heldMime_))
+        cancelHover(heldTargetID_);
+}
+
 void QuicklyLaunchView::enterItem(const QString& targetID, const QMimeData& mime, double x, double width)
 {
-    if (isFileDrag(mime)) {
-        heldFiles_ = localFiles(mime);
+    if (offersFiles(mime)) {
+        draggedFiles_.ask(mime);
+        heldMime_ = &mime;
+        heldTargetID_ = targetID;
         const double delay = model_.dragHoverActivationSeconds();
         if (targetID != quicklyLaunchDesktopID) {
             if (!model_.hoverQuicklyLaunchItemToOpen())
@@ -606,8 +615,8 @@ void QuicklyLaunchView::enterItem(const QString& targetID, const QMimeData& mime
 std::optional<Qt::DropAction> QuicklyLaunchView::moveOverItem(
     const QString& targetID, const QMimeData& mime, double x, double width)
 {
-    if (isFileDrag(mime)) {
-        heldFiles_ = localFiles(mime);
+    if (offersFiles(mime)) {
+        draggedFiles_.ask(mime);
         return Qt::CopyAction;
     }
     if (!draggedItemID_ && !mime.hasText())
@@ -619,38 +628,32 @@ std::optional<Qt::DropAction> QuicklyLaunchView::moveOverItem(
 void QuicklyLaunchView::exitItem(const QString& targetID)
 {
     cancelHover(targetID);
+    heldMime_ = nullptr;
     if (isQuicklyLaunchCueOf(dropCue_, targetID))
         setDropCue(std::nullopt);
 }
 
-QList<QString> QuicklyLaunchView::droppedFiles(const QMimeData& mime) const
+std::optional<QStringList> QuicklyLaunchView::dropFiles(const QMimeData& mime)
 {
-    const QList<QString> files = localFiles(mime);
-    if (!files.isEmpty() || !mime.hasUrls())
-        return files;
-    // Some programs hand over the drag's data while it moves but not with the drop.
-    return heldFiles_;
+    heldMime_ = nullptr;
+    if (!mime.hasUrls())
+        return QStringList();
+    return draggedFiles_.filesAtDrop(mime, dropWait);
 }
 
-QList<QString> QuicklyLaunchView::localFiles(const QMimeData& mime) const
-{
-    QList<QString> files;
-    for (const QUrl& url : mime.urls())
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    return files;
-}
-
-bool QuicklyLaunchView::dropOnItem(const QString& targetID, const QMimeData& mime, double x, double width)
+std::optional<Qt::DropAction> QuicklyLaunchView::dropOnItem(
+    const QString& targetID, const QMimeData& mime, double x, double width)
 {
     cancelHover(targetID);
-    if (const QList<QString> files = droppedFiles(mime); !files.isEmpty()) {
-        heldFiles_.clear();
-        // The files land where the launchers append their paths; the target plays no part.
-        for (const QString& path : files)
-            launchers_.addDroppedPath(path);
+    const auto files = dropFiles(mime);
+    if (!files || !files->isEmpty()) {
         endItemDrag();
-        return true;
+        if (!files)
+            return std::nullopt;
+        // The files land where the launchers append their paths; the target plays no part.
+        for (const QString& path : *files)
+            launchers_.addDroppedPath(path);
+        return Qt::CopyAction;
     }
     const bool after = quicklyLaunchDropCue(x, width, targetID).startsWith(u"after:"_s);
     setDropCue(std::nullopt);
@@ -658,32 +661,40 @@ bool QuicklyLaunchView::dropOnItem(const QString& targetID, const QMimeData& mim
     if (!mime.hasText()) {
         if (dragged && *dragged != targetID)
             launchers_.placeItems({ *dragged }, targetID, after);
-        return true;
+        return Qt::MoveAction;
     }
+    // Another program's text names none of the items (and reading it would wait for it).
+    if (draggedFiles_.fromOtherProgram(mime))
+        return Qt::MoveAction;
     if (const QString id = mime.text(); id != targetID && launchers_.rowItem(id))
         launchers_.placeItems({ id }, targetID, after);
-    return true;
+    return Qt::MoveAction;
 }
 
-bool QuicklyLaunchView::dropOnRow(const QMimeData& mime)
+std::optional<Qt::DropAction> QuicklyLaunchView::dropOnRow(const QMimeData& mime)
 {
-    if (const QList<QString> files = droppedFiles(mime); !files.isEmpty()) {
-        heldFiles_.clear();
-        for (const QString& path : files)
+    const auto files = dropFiles(mime);
+    if (!files)
+        return std::nullopt;
+    if (!files->isEmpty()) {
+        for (const QString& path : *files)
             launchers_.addDroppedPath(path);
-        return true;
+        return Qt::CopyAction;
     }
     // Text is taken and changes nothing: a dragged item stays where it is, and moving a Start Menu
     // favorite into the row is not offered yet.
-    return mime.hasText();
+    if (mime.hasText())
+        return Qt::MoveAction;
+    return std::nullopt;
 }
 
 void QuicklyLaunchView::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData& mime = *event->mimeData();
-    if (!isFileDrag(mime) && !mime.hasText())
+    if (!offersFiles(mime) && !mime.hasText())
         return event->ignore();
-    heldFiles_ = localFiles(mime);
+    if (mime.hasUrls())
+        draggedFiles_.ask(mime);
     // Lit for drags from elsewhere; the row's own items show their insertion bars instead.
     dropTargeted_ = !mime.hasFormat(shell::ExternalHoverOnlyDropTarget::ownDragFormat);
     update();
@@ -705,10 +716,12 @@ void QuicklyLaunchView::dropEvent(QDropEvent* event)
 {
     dropTargeted_ = false;
     update();
-    if (dropOnRow(*event->mimeData()))
-        event->acceptProposedAction();
-    else
+    if (const auto action = dropOnRow(*event->mimeData())) {
+        event->setDropAction(*action);
+        event->accept();
+    } else {
         event->ignore();
+    }
 }
 
 } // namespace deze

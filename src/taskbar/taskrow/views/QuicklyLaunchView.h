@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <optional>
 
 class QMenu;
@@ -22,6 +23,9 @@ class QMimeData;
 
 namespace deze::launchers {
 class QuicklyLaunchRow;
+}
+namespace deze::platform {
+class DraggedFiles;
 }
 namespace deze::shell {
 class Requests;
@@ -103,11 +107,18 @@ private:
 // (mirrored right to left), "Drop Apps Here" while empty. Items can be dragged to a new place,
 // files dropped on it become items, and a file held over an item can open it (or show the
 // desktop) after the hover delay. The switcher's item asks the program to open the switcher.
+// A drag's files are asked of its source once, when it comes over the row, and taken when they
+// come; a drop whose files have not come within a moment is refused, so the bar never waits on
+// the program the drag comes from.
 class QuicklyLaunchView final : public QWidget {
     Q_OBJECT
 public:
+    // How long a drop waits for files its source has not handed over yet.
+    static constexpr std::chrono::milliseconds dropWait { 40 };
+
     QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler, launchers::QuicklyLaunchRow& launchers,
-        shell::Requests& requests, appearance::TaskbarPalette ink, QWidget* parent = nullptr);
+        shell::Requests& requests, platform::DraggedFiles& draggedFiles, appearance::TaskbarPalette ink,
+        QWidget* parent = nullptr);
     ~QuicklyLaunchView() override;
 
     AppModel& model() const { return model_; }
@@ -141,11 +152,12 @@ public:
     std::optional<Qt::DropAction> moveOverItem(
         const QString& targetID, const QMimeData& mime, double x, double width);
     void exitItem(const QString& targetID);
-    bool dropOnItem(const QString& targetID, const QMimeData& mime, double x, double width);
+    // The action a drop took (a copy for files, a move otherwise); none: refused, as a drop of
+    // files that did not come in time is.
+    std::optional<Qt::DropAction> dropOnItem(
+        const QString& targetID, const QMimeData& mime, double x, double width);
     // A drop beside the items: files are added; text is taken and changes nothing.
-    bool dropOnRow(const QMimeData& mime);
-    // The local files a drop carries, else those its drag carried over the row.
-    QList<QString> droppedFiles(const QMimeData& mime) const;
+    std::optional<Qt::DropAction> dropOnRow(const QMimeData& mime);
 
 signals:
     // The row's width changed with its items: the bar lays out again.
@@ -163,11 +175,16 @@ private:
     void setDropCue(std::optional<QString> cue);
     void cancelHover(const QString& targetID);
     void showDesktopVisibilityChanged();
-    QList<QString> localFiles(const QMimeData& mime) const;
+    // The drag offers files: its URLs, until its source said none of them is a local file.
+    bool offersFiles(const QMimeData& mime) const;
+    // The drop's files; none: they did not come (the drop is refused). Empty for a drop without.
+    std::optional<QStringList> dropFiles(const QMimeData& mime);
+    void filesArrived();
 
     AppModel& model_;
     launchers::QuicklyLaunchRow& launchers_;
     shell::Requests& requests_;
+    platform::DraggedFiles& draggedFiles_;
     appearance::TaskbarPalette ink_;
     shell::ExternalTaskHoverCoordinator hoverActions_;
     appearance::TemplateImages templateImages_;
@@ -180,7 +197,9 @@ private:
     bool dropTargeted_ = false;
     bool showDesktopVisible_ = false;
     QPointer<TaskbarSwellCoordinator> swell_;
-    QList<QString> heldFiles_; // of the file drag now over the row
+    // The data of the drag held over an item; only compared, never read (it goes with the drag).
+    const QMimeData* heldMime_ = nullptr;
+    QString heldTargetID_;
 };
 
 } // namespace deze

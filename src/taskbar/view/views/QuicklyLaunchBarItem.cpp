@@ -20,7 +20,8 @@ QWidget* QuicklyLaunchBarItem::build(const BarItemContext& bar, QWidget* row)
         return slot;
     }
     auto* view = new QuicklyLaunchView(rows.model, rows.scheduler, *rows.quicklyLaunch, rows.requests,
-        appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)), row);
+        rows.draggedFiles, appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)),
+        row);
     if (rows.swell)
         view->magnifyWith(*rows.swell);
     QPointer<BarRowView> barRow = qobject_cast<BarRowView*>(row);

@@ -1,8 +1,11 @@
 #include "taskbar/view/views/StatusAreaItem.h"
 
 #include "model/AppModel.h"
+#include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/StatusAreaView.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
+
+#include <QPointer>
 
 namespace deze::taskbar {
 
@@ -15,7 +18,13 @@ bool StatusAreaItem::shown(const BarItemContext& bar) const
 
 QWidget* StatusAreaItem::build(const BarItemContext& bar, QWidget* row)
 {
-    return new StatusAreaView(bar.rows, bar.plan, row);
+    auto* view = new StatusAreaView(bar.rows, bar.plan, row);
+    QPointer<BarRowView> barRow = qobject_cast<BarRowView*>(row);
+    QObject::connect(view, &StatusAreaView::widthChanged, row, [barRow] {
+        if (barRow)
+            barRow->relayout();
+    });
+    return view;
 }
 
 BarItemPlacement StatusAreaItem::placement(const BarItemContext&, const QWidget& widget) const

@@ -34,8 +34,6 @@ StatusAreaView::StatusAreaView(TaskbarRowsContext& context, const TaskbarContent
         if (context.settings.mediaShowSound)
             items_ << QStringLiteral("volume");
     }
-    int x = int(dropGap);
-    int end = x;
     for (const auto& item : std::as_const(items_)) {
         QWidget* control = makeStatusControl(item, context, this);
         if (!control) {
@@ -43,6 +41,23 @@ StatusAreaView::StatusAreaView(TaskbarRowsContext& context, const TaskbarContent
             control->setObjectName(item);
             control->setFixedSize(0, controlHeight);
         }
+        controls_.append(control);
+        onStatusControlWidthChanged(*control, this, [this] {
+            const int before = layoutWidth_;
+            layoutControls();
+            if (layoutWidth_ != before)
+                emit widthChanged();
+        });
+    }
+    layoutControls();
+    setAcceptDrops(context.drag.draggedTaskID.has_value());
+}
+
+void StatusAreaView::layoutControls()
+{
+    int x = int(dropGap);
+    int end = x;
+    for (QWidget* control : std::as_const(controls_)) {
         control->move(x, 0);
         end = std::max(end, x + control->width());
         x += statusControlLayoutWidth(*control);
@@ -50,7 +65,6 @@ StatusAreaView::StatusAreaView(TaskbarRowsContext& context, const TaskbarContent
     layoutWidth_ = x;
     // Wider than its place in the row when the last control's click area reaches past it.
     setFixedSize(std::max(x, end), controlHeight);
-    setAcceptDrops(context.drag.draggedTaskID.has_value());
 }
 
 void StatusAreaView::setEntries(const TaskbarContentPlan& plan)

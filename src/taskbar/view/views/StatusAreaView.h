@@ -29,14 +29,21 @@ public:
     // The entries of a newer plan, for where a dropped task goes.
     void setEntries(const TaskbarContentPlan& plan);
 
+Q_SIGNALS:
+    // A control came or went after the build: the row lays out again.
+    void widthChanged();
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void layoutControls();
+
     TaskbarRowsContext& context_;
     QStringList items_;
+    QList<QWidget*> controls_;
     QList<TaskbarEntry> displayEntries_;
     int fitCount_ = 0;
     int layoutWidth_ = 0;

@@ -27,6 +27,7 @@ class QuicklyLaunchRow;
 }
 namespace deze::platform {
 class Clock;
+class DraggedFiles;
 class EventMonitors;
 class InputEvents;
 class Scheduler;
@@ -94,6 +95,8 @@ struct TaskbarRowsContext {
     platform::EventMonitors& eventMonitors;
     // The pointer's buttons during a drag.
     platform::InputEvents& input;
+    // The files of a drag from another program, read without waiting for it.
+    platform::DraggedFiles& draggedFiles;
     // Settings (at a key too), the Start Menu and the switcher.
     shell::Requests& requests;
     TaskbarRowsHost& host;

@@ -63,7 +63,7 @@ TaskbarView::TaskbarView(AppModel& model, platform::Platform& platform, shell::R
     planner_ = std::make_unique<TaskbarContentPlanner>(model_, services_.commands, measurer_);
     hover_ = new OverflowRowHover(model_, platform_, this);
     context_ = std::make_unique<TaskbarRowsContext>(TaskbarRowsContext { model_, scheduler_, platform_.clock,
-        platform_.eventMonitors, platform_.inputEvents, requests, *this, *hover_ });
+        platform_.eventMonitors, platform_.inputEvents, platform_.draggedFiles, requests, *this, *hover_ });
     context_->commands = services_.commands;
     context_->alerts = services_.alerts;
     context_->taskEntryWidget = services_.taskEntryWidget;
