@@ -157,10 +157,16 @@ std::optional<CustomIcons::ImageTable> CustomIcons::loadIconPackImages(
     const QString reference = referenceFolder(manifest.folder);
     const int side = iconSide();
     ImageTable images;
+    // Records that name one file share its image, looked for once.
+    QHash<QString, std::optional<QImage>> byFile;
     for (auto it = manifest.applications.cbegin(); it != manifest.applications.cend(); ++it) {
         std::optional<QImage> image;
-        if (!it.key().isEmpty() && it.key() == it->appName)
-            image = imageDirectlyIn(reference, it->iconName, side);
+        if (!it.key().isEmpty() && it.key() == it->appName) {
+            auto known = byFile.find(it->iconName);
+            if (known == byFile.end())
+                known = byFile.insert(it->iconName, imageDirectlyIn(reference, it->iconName, side));
+            image = *known;
+        }
         if (!image) {
             if (strict)
                 return std::nullopt;

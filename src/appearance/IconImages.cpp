@@ -54,13 +54,21 @@ std::expected<QImage, ImageDecodeError> decodeIconImage(const QByteArray& bytes,
     if (size.width() > largestIconImageSide || size.height() > largestIconImageSide
         || qint64(size.width()) * size.height() > mostIconImagePixels)
         return std::unexpected(ImageDecodeError::tooManyPixels);
-    if (std::max(size.width(), size.height()) > side) {
-        const QSize scaled = size.scaled(side, side, Qt::KeepAspectRatio);
-        reader.setScaledSize(QSize(std::max(scaled.width(), 1), std::max(scaled.height(), 1)));
-    }
+    const bool larger = std::max(size.width(), size.height()) > side;
+    const QSize scaled = size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    // A reader that scales while it decodes (JPEG) is asked to; the others decode whole, and the
+    // picture is scaled here in 8 bits a channel, which Qt scales fast (16-bit PNGs are common).
+    if (larger && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(scaled);
     QImage image = reader.read();
     if (image.isNull())
         return std::unexpected(ImageDecodeError::notAnImage);
+    if (image.size() != scaled && larger) {
+        if (image.depth() != 32)
+            image.convertTo(
+                image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return image;
 }
 
