@@ -4,10 +4,12 @@
 #include "appearance/CustomIcons.h"
 #include "appearance/GlyphTint.h"
 #include "appearance/IconCacheFiles.h"
+#include "appearance/IconImages.h"
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/sim/SimPlatform.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -112,6 +114,64 @@ void IconCacheLoad(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(IconCacheLoad)->Unit(benchmark::kMillisecond);
+
+// A 2048-pixel opaque picture with a smooth gradient and some detail, as large icons are.
+QByteArray largePng()
+{
+    QImage image(2048, 2048, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgba(x / 8, y / 8, (x ^ y) & 0xff, 255);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    (void)buffer.open(QIODevice::WriteOnly);
+    (void)image.save(&buffer, "PNG");
+    return png;
+}
+
+// The large picture decoded as a pack icon is: scaled to the icon quality while read.
+void LargePngDecode(benchmark::State& state)
+{
+    const QByteArray png = largePng();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(appearance::decodeIconImage(png, 128));
+    state.counters["kB"] = double(png.size()) / 1024;
+}
+BENCHMARK(LargePngDecode)->Unit(benchmark::kMillisecond);
+
+// A manifest of 512 records that all name that picture, loaded from nothing kept.
+void PackOfOneLargeImage(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    sim::SimPlatform sim(dir.path());
+    AppModel model(sim.platform());
+    bench::ClosedAlerts alerts;
+    const QString support = sim.platform().paths.applicationSupport();
+    QDir().mkpath(support + u"/IconCache/pack"_s);
+    QFile png(support + u"/IconCache/pack/big.png"_s);
+    (void)png.open(QIODevice::WriteOnly);
+    png.write(largePng());
+    png.close();
+    appearance::CustomAppIconManifest manifest;
+    manifest.folder = u"pack"_s;
+    for (int i = 0; i < 512; ++i) {
+        const QString name = u"App %1"_s.arg(i);
+        manifest.applications.insert(name, { name, u"big.png"_s, {}, {} });
+    }
+    QFile file(support + u"/custom_app_icons.json"_s);
+    (void)file.open(QIODevice::WriteOnly);
+    file.write(appearance::encodeCustomAppIconManifest(manifest));
+    file.close();
+    appearance::CustomIcons icons({ model, alerts, support, {} });
+    for (auto _ : state) {
+        icons.imageFiles().clear();
+        icons.loadCustomAppIcons();
+    }
+    state.counters["keptMB"] = double(icons.imageFiles().keptBytes()) / (1 << 20);
+}
+BENCHMARK(PackOfOneLargeImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

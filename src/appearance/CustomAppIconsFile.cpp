@@ -1,5 +1,7 @@
 #include "appearance/CustomAppIconsFile.h"
 
+#include "platform/OutsideFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -57,10 +59,24 @@ std::expected<void, QString> CustomAppIconsFile::write(const CustomAppIconManife
 
 std::optional<CustomAppIconManifest> CustomAppIconsFile::read() const
 {
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly))
+    auto manifest = readWithReason();
+    if (!manifest)
         return std::nullopt;
-    return decodeCustomAppIconManifest(file.readAll());
+    return std::move(*manifest);
+}
+
+std::expected<CustomAppIconManifest, std::optional<QString>> CustomAppIconsFile::readWithReason() const
+{
+    const auto contents = platform::readOutsideFile(path(), platform::OutsideFileKind::iconManifest);
+    if (!contents) {
+        if (contents.error() == platform::OutsideFileError::missing)
+            return std::unexpected(std::nullopt);
+        return std::unexpected(platform::message(contents.error()));
+    }
+    auto manifest = decodeCustomAppIconManifest(contents->bytes);
+    if (!manifest)
+        return std::unexpected(QStringLiteral("The file is not a custom-icon manifest."));
+    return std::move(*manifest);
 }
 
 bool CustomAppIconsFile::hasSavedCustomIcons(bool modelHasIcons) const

@@ -26,6 +26,8 @@ public:
     bool isReadOnly() const;
     // The manifest the file holds, by the reading rules; nothing when missing or undecodable.
     std::optional<CustomAppIconManifest> read() const;
+    // The same with the reason a file that is there is not taken (none for no file at all).
+    std::expected<CustomAppIconManifest, std::optional<QString>> readWithReason() const;
     // Whether the saved file holds an icon; `modelHasIcons` false answers without reading.
     bool hasSavedCustomIcons(bool modelHasIcons) const;
 

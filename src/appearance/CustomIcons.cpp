@@ -1,5 +1,6 @@
 #include "appearance/CustomIcons.h"
 
+#include "appearance/AppearanceLog.h"
 #include "appearance/ColorValues.h"
 #include "appearance/DefaultAppColors.h"
 #include "appearance/IconFileNames.h"
@@ -65,10 +66,18 @@ void CustomIcons::clearTables()
     setCustomThemeIconImages({});
 }
 
+int CustomIcons::iconSide() const
+{
+    return std::max(iconPixelSizeForQuality(services_.model.effectiveIconQuality()), 64);
+}
+
 void CustomIcons::loadCustomAppIcons()
 {
     clearTables();
-    const auto manifest = file_.read();
+    loadedIconSide_ = iconSide();
+    const auto manifest = file_.readWithReason();
+    if (!manifest && manifest.error())
+        qCWarning(lcAppearance).noquote() << file_.path() << "not read:" << *manifest.error();
     const auto images = manifest ? loadIconPackImages(*manifest, false) : std::nullopt;
     if (!manifest || !images) {
         customAppIcons_.clear();
@@ -120,7 +129,8 @@ QString CustomIcons::referenceFolder(const QString& folder) const
     return canonical;
 }
 
-std::optional<QImage> CustomIcons::imageDirectlyIn(const QString& reference, const QString& name) const
+std::optional<QImage> CustomIcons::imageDirectlyIn(
+    const QString& reference, const QString& name, int side) const
 {
     if (reference.isEmpty() || !isPortableIconFileName(name))
         return std::nullopt;
@@ -129,7 +139,13 @@ std::optional<QImage> CustomIcons::imageDirectlyIn(const QString& reference, con
     const QString resolved = info.canonicalFilePath();
     if (resolved.isEmpty() || QFileInfo(resolved).absolutePath() != reference)
         return std::nullopt;
-    return readIconImageFile(resolved);
+    // Resolved already: a link found when it is opened means the folder changed in between.
+    auto image = imageFiles_.read(resolved, side, platform::FileLinks::refuse);
+    if (!image) {
+        qCInfo(lcAppearance).noquote() << "icon" << resolved << "not read:" << message(image.error());
+        return std::nullopt;
+    }
+    return std::move(*image);
 }
 
 std::optional<CustomIcons::ImageTable> CustomIcons::loadIconPackImages(
@@ -139,11 +155,18 @@ std::optional<CustomIcons::ImageTable> CustomIcons::loadIconPackImages(
     if (!valid || *valid != manifest.folder || manifest.applications.size() > mostManifestEntries)
         return std::nullopt;
     const QString reference = referenceFolder(manifest.folder);
+    const int side = iconSide();
     ImageTable images;
+    // Records that name one file share its image, looked for once.
+    QHash<QString, std::optional<QImage>> byFile;
     for (auto it = manifest.applications.cbegin(); it != manifest.applications.cend(); ++it) {
         std::optional<QImage> image;
-        if (!it.key().isEmpty() && it.key() == it->appName)
-            image = imageDirectlyIn(reference, it->iconName);
+        if (!it.key().isEmpty() && it.key() == it->appName) {
+            auto known = byFile.find(it->iconName);
+            if (known == byFile.end())
+                known = byFile.insert(it->iconName, imageDirectlyIn(reference, it->iconName, side));
+            image = *known;
+        }
         if (!image) {
             if (strict)
                 return std::nullopt;
@@ -164,13 +187,15 @@ std::optional<CustomIcons::ImageTable> CustomIcons::loadThemeIconImages(
     const QString reference = referenceFolder(manifest.folder);
     ImageTable images;
     for (auto it = themes.cbegin(); it != themes.cend(); ++it) {
-        const auto image = imageDirectlyIn(reference, it.value());
+        const bool background = isBackgroundThemeSlot(it.key());
+        const auto image = imageDirectlyIn(
+            reference, it.value(), background ? largestBackgroundSide : largestThemeIconSide);
         if (!image) {
             if (strict)
                 return std::nullopt;
             continue;
         }
-        images.insert(it.key(), isBackgroundThemeSlot(it.key()) ? *image : normalizedPackIconImage(*image));
+        images.insert(it.key(), background ? *image : normalizedPackIconImage(*image));
     }
     return images;
 }

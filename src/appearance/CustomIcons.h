@@ -3,6 +3,7 @@
 #include "appearance/CustomAppIconManifest.h"
 #include "appearance/CustomAppIconsFile.h"
 #include "appearance/GlyphTint.h"
+#include "appearance/IconImageFiles.h"
 
 #include <QImage>
 #include <QList>
@@ -11,6 +12,7 @@
 
 #include <expected>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace deze {
@@ -55,7 +57,12 @@ public:
     void replaceRecordsAndWriteSilently(QMap<QString, CustomAppIconRecord> records);
 
     // --- loading ---
+    // Application icons are decoded at the pixel size icons are drawn at when they are loaded;
+    // `loadedIconSide` is that size (the largest int before any load).
     void loadCustomAppIcons();
+    int loadedIconSide() const { return loadedIconSide_; }
+    // Every icon file the program reads, decoded once per file and size.
+    IconImageFiles& imageFiles() { return imageFiles_; }
     using ImageTable = QMap<QString, QImage>;
     std::optional<ImageTable> loadIconPackImages(const CustomAppIconManifest& manifest, bool strict) const;
     std::optional<ImageTable> loadThemeIconImages(const CustomAppIconManifest& manifest, bool strict) const;
@@ -91,7 +98,8 @@ private:
     void showError(const QString& message) const;
     // Canonical path of IconCache/<folder>, or empty when the folder name is not a pack name.
     QString referenceFolder(const QString& folder) const;
-    std::optional<QImage> imageDirectlyIn(const QString& reference, const QString& name) const;
+    std::optional<QImage> imageDirectlyIn(const QString& reference, const QString& name, int side) const;
+    int iconSide() const;
     std::expected<QString, QString> writePng(const QImage& image, const QString& fileName);
     void clearTables();
 
@@ -109,6 +117,9 @@ private:
     ImageTable customThemeIconImages_;
     QImage badgeImage_;
     GlyphTint tint_;
+    // Reading fills it, also from the const loaders that packages use to check a pack.
+    mutable IconImageFiles imageFiles_;
+    int loadedIconSide_ = std::numeric_limits<int>::max();
 };
 
 } // namespace deze::appearance

@@ -27,10 +27,11 @@ std::optional<QImage> GlyphTint::cachedImage(const QString& path)
 {
     if (const auto it = imagesByPath_.constFind(path); it != imagesByPath_.cend())
         return *it;
-    auto image = readIconImageFile(path);
-    if (image)
-        imagesByPath_.insert(path, *image);
-    return image;
+    const auto image = readIconImageFile(path, largestIconPixelSize);
+    if (!image)
+        return std::nullopt;
+    imagesByPath_.insert(path, *image);
+    return *image;
 }
 
 std::unique_ptr<GlyphTint::Entry> GlyphTint::makeEntry(const QImage& image)

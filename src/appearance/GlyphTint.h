@@ -44,7 +44,8 @@ public:
 
     // The image in a file, read once per path and kept for the rest of the run (a file changed on
     // disk is not read again); none when it cannot be read, and then nothing is kept. Read as the
-    // icon images of manifests are, so an absurd size is refused.
+    // icon images of manifests are, so an absurd size is refused, and no larger than an icon is
+    // ever drawn.
     std::optional<QImage> cachedImage(const QString& path);
 
 private:

@@ -1,5 +1,6 @@
 #include "appearance/IconImages.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 
@@ -7,17 +8,89 @@
 
 namespace deze::appearance {
 
-std::optional<QImage> readIconImageFile(const QString& path)
+int iconPixelSizeForQuality(int quality)
 {
-    QImageReader reader(path);
+    switch (quality) {
+    case 64:
+    case 128:
+    case 256:
+    case 320:
+    case 512:
+    case 1024:
+        return quality;
+    default:
+        return 128;
+    }
+}
+
+QString message(const IconImageError& error)
+{
+    return std::visit([](auto reason) { return message(reason); }, error);
+}
+
+std::expected<QImage, ImageDecodeError> decodeIconImage(const QByteArray& bytes, int largestSide)
+{
+    const int side = std::max(largestSide, 1);
+    if (looksLikeSvg(bytes)) {
+        if (bytes.size() > platform::mostOutsideFileBytes(platform::OutsideFileKind::vectorImage))
+            return std::unexpected(ImageDecodeError::tooLarge);
+        return renderSvg(bytes, side);
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return std::unexpected(ImageDecodeError::notAnImage);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (format.isEmpty())
+        return std::unexpected(ImageDecodeError::notAnImage);
+    if (format.startsWith("svg"))
+        return renderSvg(bytes, side);
+    // The format is fixed from here on: no other reader (the SVG one least) gets the bytes.
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > largestIconImageSide || size.height() > largestIconImageSide
+    if (!size.isValid())
+        return std::unexpected(ImageDecodeError::notAnImage);
+    if (size.width() > largestIconImageSide || size.height() > largestIconImageSide
         || qint64(size.width()) * size.height() > mostIconImagePixels)
-        return std::nullopt;
+        return std::unexpected(ImageDecodeError::tooManyPixels);
+    const bool larger = std::max(size.width(), size.height()) > side;
+    const QSize scaled = size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    // A reader that scales while it decodes (JPEG) is asked to; the others decode whole, and the
+    // picture is scaled here in 8 bits a channel, which Qt scales fast (16-bit PNGs are common).
+    if (larger && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(scaled);
     QImage image = reader.read();
     if (image.isNull())
-        return std::nullopt;
+        return std::unexpected(ImageDecodeError::notAnImage);
+    if (image.size() != scaled && larger) {
+        if (image.depth() != 32)
+            image.convertTo(
+                image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return image;
+}
+
+std::expected<QImage, IconImageError> readIconImageFile(
+    const QString& path, int largestSide, platform::FileLinks links)
+{
+    const auto contents = platform::readOutsideFile(path, platform::OutsideFileKind::rasterImage, links);
+    if (!contents)
+        return std::unexpected(contents.error());
+    return decodeIconFile(contents->bytes, largestSide);
+}
+
+std::expected<QImage, IconImageError> decodeIconFile(const QByteArray& bytes, int largestSide)
+{
+    // Read with the larger limit of bitmaps; a vector file has a smaller one.
+    if (looksLikeSvg(bytes)
+        && bytes.size() > platform::mostOutsideFileBytes(platform::OutsideFileKind::vectorImage))
+        return std::unexpected(platform::OutsideFileError::tooLarge);
+    auto image = decodeIconImage(bytes, largestSide);
+    if (!image)
+        return std::unexpected(image.error());
+    return std::move(*image);
 }
 
 QImage normalizedPackIconImage(const QImage& image)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "appearance/VectorImages.h"
+#include "platform/OutsideFiles.h"
+
 #include <QImage>
 #include <QString>
 
-#include <optional>
+#include <expected>
+#include <variant>
 
 namespace deze::appearance {
 
@@ -11,9 +15,29 @@ namespace deze::appearance {
 // first and an absurd one is refused before any pixel is decoded (Qt's own allocation limit
 // stays on as well). Such an image counts as not readable.
 inline constexpr int largestIconImageSide = 8192;
-inline constexpr qint64 mostIconImagePixels = 40'000'000;
+inline constexpr qint64 mostIconImagePixels = 4096 * 4096;
+// The longest side an image is decoded at, after its use: no more is ever drawn. An application's
+// icon is read at the pixel size icons are drawn at.
+inline constexpr int largestThemeIconSide = 512;
+inline constexpr int largestBackgroundSide = 4096;
+// Files named by the user for the Quickly Launch row: no icon is drawn larger.
+inline constexpr int largestIconPixelSize = 1024;
+// The pixel size application icons are drawn at for an icon quality setting (128 for one that is
+// not offered).
+int iconPixelSizeForQuality(int quality);
 
-std::optional<QImage> readIconImageFile(const QString& path);
+using IconImageError = std::variant<platform::OutsideFileError, ImageDecodeError>;
+QString message(const IconImageError& error);
+
+// The image the bytes hold, scaled down while it is read to at most `largestSide` pixels along
+// its longer side (a vector image is drawn at that size). SVG text is only ever read as a
+// self-contained document, whatever the file's name.
+std::expected<QImage, ImageDecodeError> decodeIconImage(const QByteArray& bytes, int largestSide);
+// The same for the whole contents of a file, with the size limit of its kind.
+std::expected<QImage, IconImageError> decodeIconFile(const QByteArray& bytes, int largestSide);
+// The same for a file, read through the outside-file door.
+std::expected<QImage, IconImageError> readIconImageFile(
+    const QString& path, int largestSide, platform::FileLinks links = platform::FileLinks::follow);
 
 // A pack's theme icon redrawn so that its visible part (alpha above 127) spans 61 of 64 points
 // along its longer side, centred; the image itself where nothing is visible or a step fails.

@@ -13,11 +13,14 @@
 #include "launchers/QuicklyLaunchRunner.h"
 #include "launchers/RecentsList.h"
 #include "launchers/StartFavorites.h"
+#include "shell/Alerts.h"
 #include "tracking/Tracking.h"
 #include "tracking/actions/ApplicationOpening.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/WindowOperations.h"
+
+#include <QFileInfo>
 
 namespace deze::launchers {
 
@@ -25,6 +28,7 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
     workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests)
     : tracking_(tracking),
       windows_(windows),
+      alerts_(alerts),
       items_(std::make_unique<QuicklyLaunchItems>(model, platform, tracking)),
       folders_(std::make_unique<QuicklyLaunchFolders>(model, *items_)),
       localIcons_(
@@ -89,8 +93,17 @@ void Launchers::moveItemToEdge(const QString& id, bool first)
 
 void Launchers::addDroppedPath(const QString& path)
 {
-    // A dropped file of another kind than the row keeps is left out.
-    paths_->addCustomQuicklyLaunchPath(path, false);
+    // A dropped file of another kind than the row keeps is left out; one of its kind that cannot
+    // be read as one is refused with the reason.
+    const auto added = paths_->addCustomQuicklyLaunchPath(path, false);
+    if (added || !added.error().file)
+        return;
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
+    alert.messageText
+        = QStringLiteral("“%1” cannot be added to Quickly Launch.").arg(QFileInfo(path).fileName());
+    alert.informativeText = platform::message(*added.error().file);
+    (void)alerts_.presentTaskbarAlert(alert);
 }
 
 void Launchers::showDesktop()

@@ -77,6 +77,7 @@ public:
 private:
     tracking::Tracking& tracking_;
     workspaces::WindowOperations& windows_;
+    shell::Alerts& alerts_;
     std::unique_ptr<QuicklyLaunchItems> items_;
     std::unique_ptr<QuicklyLaunchFolders> folders_;
     std::unique_ptr<QuicklyLaunchLocalIcons> localIcons_;

@@ -51,7 +51,7 @@ QuicklyLaunchPaths::QuicklyLaunchPaths(AppModel& model, platform::Platform& plat
 
 QuicklyLaunchPaths::~QuicklyLaunchPaths() = default;
 
-std::optional<QString> QuicklyLaunchPaths::addCustomQuicklyLaunchPath(
+std::expected<QString, QuicklyLaunchPaths::Refusal> QuicklyLaunchPaths::addCustomQuicklyLaunchPath(
     const QString& path, bool allowAnyExistingFile)
 {
     const QFileInfo given(path);
@@ -64,7 +64,28 @@ std::optional<QString> QuicklyLaunchPaths::addCustomQuicklyLaunchPath(
     const bool accepted = (isWebLocationSuffix(suffix) && exists) || isApplicationSuffix(suffix)
         || (allowAnyExistingFile && exists);
     if (resolved.isEmpty() || !accepted)
-        return std::nullopt;
+        return std::unexpected(Refusal {});
+    if (!exists && given.isSymLink()) {
+        // A link that resolves to nothing: dangling (kept, it may come) or a loop (never).
+        if (const auto target
+            = platform::inspectOutsideFile(given.absoluteFilePath(), platform::OutsideFileKind::desktopEntry);
+            !target && target.error() == platform::OutsideFileError::linkLoop)
+            return std::unexpected(Refusal { target.error() });
+    }
+    if (exists) {
+        // An entry is read at every start: it must be one the reading door takes.
+        std::optional<platform::OutsideFileError> unreadable;
+        if (suffix.compare(u"desktop"_s, Qt::CaseInsensitive) == 0) {
+            if (const auto entry
+                = platform::inspectOutsideFile(resolved, platform::OutsideFileKind::desktopEntry);
+                !entry)
+                unreadable = entry.error();
+        } else if (!info.isFile() && !(allowAnyExistingFile && info.isDir())) {
+            unreadable = platform::OutsideFileError::notRegularFile;
+        }
+        if (unreadable)
+            return std::unexpected(Refusal { unreadable });
+    }
     auto paths = model_.customQuicklyLaunchPaths();
     if (!paths.contains(resolved)) {
         items_.dropItemCaches();

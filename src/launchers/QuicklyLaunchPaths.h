@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/LauncherRecords.h"
+#include "platform/OutsideFiles.h"
 
 #include <QList>
 #include <QString>
 
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,10 +41,18 @@ public:
     // Opens or shows the custom launcher window (set by the composition root).
     std::function<void()> openCustomLaunchersHandler;
 
+    // Why a file is not kept: `file` tells what is wrong with a file of a kind the row keeps (a
+    // named pipe called "x.desktop", an entry too large to read); none for a file of another kind,
+    // which is refused in silence.
+    struct Refusal {
+        std::optional<platform::OutsideFileError> file;
+    };
     // Keeps the file's real path (links followed) when it is an application entry, a web
-    // location file, or with `allowAnyExistingFile` any existing file; the entry id, also for a
-    // path kept before, or none when refused.
-    std::optional<QString> addCustomQuicklyLaunchPath(const QString& path, bool allowAnyExistingFile);
+    // location file, or with `allowAnyExistingFile` any existing file or folder; the entry id,
+    // also for a path kept before, or why not. Nothing but a regular file (or a folder, with
+    // leave) is kept: what is kept is read at every start.
+    std::expected<QString, Refusal> addCustomQuicklyLaunchPath(
+        const QString& path, bool allowAnyExistingFile);
     // The installed system applications as entries, sorted by name; scanned once and kept
     // until `dropBuiltInApps`.
     const QList<QuicklyLaunchItem>& builtInQuicklyLaunchApps();

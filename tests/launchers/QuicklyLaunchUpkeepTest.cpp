@@ -99,7 +99,8 @@ TEST_F(QuicklyLaunchUpkeepTest, AddedFilesAreKeptByTheirRealPathWhenTheirKindIsA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto id = paths().addCustomQuicklyLaunchPath(c.path, c.anyFile);
-        EXPECT_EQ(id, c.kept ? std::optional(u"custom:"_s + *c.kept) : std::nullopt);
+        EXPECT_EQ(id ? std::optional(*id) : std::nullopt,
+            c.kept ? std::optional(u"custom:"_s + *c.kept) : std::nullopt);
     }
     EXPECT_EQ(model().customQuicklyLaunchPaths(), (QStringList { editor, webloc, text, absent }));
     EXPECT_EQ(defaults().value(u"customQuickLaunchPaths"_s).value_or(QVariant()).toStringList(),

@@ -1,7 +1,9 @@
 #include "platform/linux/DesktopEntries.h"
 
+#include "platform/OutsideFiles.h"
+
+#include <QBuffer>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -11,7 +13,11 @@ namespace deze::native {
 std::optional<DesktopEntry> DesktopEntries::parse(
     const QString& path, const QString& id, const QStringList& nameLocales)
 {
-    QFile file(path);
+    // Entries come from anywhere (a drop, a folder others write to): read through the door.
+    auto contents = platform::readOutsideFile(path, platform::OutsideFileKind::desktopEntry);
+    if (!contents)
+        return std::nullopt;
+    QBuffer file(&contents->bytes);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
     DesktopEntry entry;

@@ -57,18 +57,7 @@ QString AppIcons::iconLook() const
 
 int AppIcons::iconPixelSize() const
 {
-    const int quality = model_.effectiveIconQuality();
-    switch (quality) {
-    case 64:
-    case 128:
-    case 256:
-    case 320:
-    case 512:
-    case 1024:
-        return quality;
-    default:
-        return 128;
-    }
+    return appearance::iconPixelSizeForQuality(model_.effectiveIconQuality());
 }
 
 std::optional<QImage> AppIcons::cached(const QString& key)
@@ -99,19 +88,10 @@ std::optional<QIcon> AppIcons::bundleIconFileImage(const QString& bundlePath, QS
     QStringList candidates;
     for (const QString& name : iconFiles_.bundleIconNames(bundlePath))
         appearance::bundleIconFileURL(iconFiles_, name, iconPixelSize(), seen, candidates);
+    // Every file is read as bytes and decoded here, an SVG as a self-contained document drawn at
+    // the size the bitmap asks for: Qt never opens an icon by its name.
     for (const QString& path : candidates) {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        // A vector icon is drawn at whatever size the bitmap asks for.
-        if (suffix == u"svg" || suffix == u"svgz") {
-            QIcon icon(path);
-            if (!icon.pixmap(QSize(pointSize, pointSize)).isNull()) {
-                if (chosenFile)
-                    *chosenFile = path;
-                return icon;
-            }
-            continue;
-        }
-        if (const auto image = appearance::readIconImageFile(path)) {
+        if (const auto image = custom_.imageFiles().read(path, iconPixelSize())) {
             if (chosenFile)
                 *chosenFile = path;
             return QIcon(QPixmap::fromImage(*image));
@@ -203,6 +183,13 @@ void AppIcons::forgetApplication(const platform::RunningApplication& app)
     }
 }
 
+void AppIcons::keepPackIconsSharp(int pixelSize)
+{
+    // The pack was decoded for smaller icons than are drawn now (the icon quality went up).
+    if (custom_.loadedIconSide() < std::max(pixelSize, pointSize))
+        custom_.loadCustomAppIcons();
+}
+
 QImage AppIcons::genericApplicationSymbol(int pixelSize)
 {
     return systemSymbol(QStringLiteral("app"), pixelSize);
@@ -242,6 +229,7 @@ QImage AppIcons::applicationIconForURL(const QString& bundlePath,
     const QString baseKey = bundleKey(bundlePath, bundleIdentifier);
 
     const QString displayName = QFileInfo(resolved).completeBaseName();
+    keepPackIconsSharp(pixels);
     if (const auto pack = custom_.customAppIconImage(displayName, identifier)) {
         const QString packKey = QStringLiteral("pack-override-v1:") + baseKey;
         if (auto image = cached(packKey))
@@ -276,6 +264,7 @@ AppMetadata AppIcons::runningApplicationMetadata(const platform::RunningApplicat
     const std::optional<QString> bundleIdentifier
         = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
     const int pixels = iconPixelSize();
+    keepPackIconsSharp(pixels);
     QImage icon;
     if (const auto pack = custom_.customAppIconImage(app.localizedName, bundleIdentifier)) {
         icon = renderImageBitmap(*pack, pixels);

@@ -61,6 +61,7 @@ public:
 
 private:
     QImage genericApplicationSymbol(int pixelSize);
+    void keepPackIconsSharp(int pixelSize);
     QString runningKey(const platform::RunningApplication& app) const;
     QString bundleKey(const QString& bundlePath, const std::optional<QString>& bundleIdentifier) const;
 

@@ -1,0 +1,165 @@
+#include "platform/OutsideFiles.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace deze::platform {
+
+namespace {
+
+OutsideFileError fromErrno(int error, FileLinks links)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return OutsideFileError::missing;
+    case EACCES:
+    case EPERM:
+        return OutsideFileError::notPermitted;
+    case ELOOP:
+        return links == FileLinks::refuse ? OutsideFileError::symbolicLink : OutsideFileError::linkLoop;
+    case ENXIO: // a socket or a pipe without writer, opened without blocking
+        return OutsideFileError::notRegularFile;
+    case EFBIG:
+    case EOVERFLOW:
+        return OutsideFileError::tooLarge;
+    default:
+        return OutsideFileError::readFailed;
+    }
+}
+
+std::expected<OutsideFileStamp, OutsideFileError> checked(const struct stat& info, OutsideFileKind kind)
+{
+    if (!S_ISREG(info.st_mode))
+        return std::unexpected(OutsideFileError::notRegularFile);
+    if (info.st_size > mostOutsideFileBytes(kind))
+        return std::unexpected(OutsideFileError::tooLarge);
+    return OutsideFileStamp { .size = qint64(info.st_size),
+        .modifiedNanoseconds = qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+        .inode = qint64(info.st_ino) };
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) { }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+QString message(OutsideFileError error)
+{
+    switch (error) {
+    case OutsideFileError::missing:
+        return QStringLiteral("The file does not exist.");
+    case OutsideFileError::notPermitted:
+        return QStringLiteral("The file may not be read.");
+    case OutsideFileError::linkLoop:
+        return QStringLiteral("The file's symbolic links lead in a circle.");
+    case OutsideFileError::symbolicLink:
+        return QStringLiteral("The file is a symbolic link where a file was expected.");
+    case OutsideFileError::notRegularFile:
+        return QStringLiteral("It is not a regular file (a folder, a named pipe or a device).");
+    case OutsideFileError::tooLarge:
+        return QStringLiteral("The file is too large.");
+    case OutsideFileError::readFailed:
+        return QStringLiteral("The file could not be read.");
+    }
+    return {};
+}
+
+qint64 mostOutsideFileBytes(OutsideFileKind kind)
+{
+    switch (kind) {
+    case OutsideFileKind::rasterImage:
+        return qint64(32) << 20;
+    case OutsideFileKind::vectorImage:
+        return qint64(8) << 20;
+    case OutsideFileKind::iconManifest:
+        return qint64(4) << 20;
+    case OutsideFileKind::desktopEntry:
+        return qint64(1) << 20;
+    }
+    return 0;
+}
+
+std::expected<OutsideFileStamp, OutsideFileError> inspectOutsideFile(
+    const QString& path, OutsideFileKind kind, FileLinks links)
+{
+    if (path.isEmpty())
+        return std::unexpected(OutsideFileError::missing);
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info { };
+    const int result
+        = links == FileLinks::refuse ? ::lstat(native.constData(), &info) : ::stat(native.constData(), &info);
+    if (result != 0)
+        return std::unexpected(fromErrno(errno, links));
+    if (S_ISLNK(info.st_mode))
+        return std::unexpected(OutsideFileError::symbolicLink);
+    return checked(info, kind);
+}
+
+std::expected<OutsideFileContents, OutsideFileError> readOutsideFile(
+    const QString& path, OutsideFileKind kind, FileLinks links)
+{
+    // A look first, so that no device is ever opened (opening some has effects of its own).
+    if (const auto looked = inspectOutsideFile(path, kind, links); !looked)
+        return std::unexpected(looked.error());
+    const QByteArray native = QFile::encodeName(path);
+    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (links == FileLinks::refuse)
+        flags |= O_NOFOLLOW;
+    const Descriptor file(::open(native.constData(), flags));
+    if (file.get() < 0)
+        return std::unexpected(fromErrno(errno, links));
+    // The path may name something else by now: what counts is what was opened.
+    struct stat info { };
+    if (::fstat(file.get(), &info) != 0)
+        return std::unexpected(OutsideFileError::readFailed);
+    const auto stamp = checked(info, kind);
+    if (!stamp)
+        return std::unexpected(stamp.error());
+    const qint64 most = mostOutsideFileBytes(kind);
+    QByteArray bytes;
+    // One byte past the limit tells a file that grew since fstat.
+    bytes.resize(qsizetype(std::min(stamp->size, most) + 1));
+    qint64 filled = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            if (filled > most)
+                return std::unexpected(OutsideFileError::tooLarge);
+            bytes.resize(qsizetype(std::min(most + 1, filled * 2 + 4096)));
+        }
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::unexpected(OutsideFileError::readFailed);
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > most)
+        return std::unexpected(OutsideFileError::tooLarge);
+    bytes.truncate(qsizetype(filled));
+    return OutsideFileContents { std::move(bytes), *stamp };
+}
+
+} // namespace deze::platform
