@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -130,9 +131,19 @@ TEST_F(X11WorkspaceOpening, ALaunchedProgramHoldsNoneOfOurDescriptors)
     ASSERT_TRUE(opened.pid.has_value());
     EXPECT_TRUE(opened.failures.empty());
     const QString fds = u"/proc/%1/fd"_s.arg(*opened.pid);
-    QStringList held
-        = QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    std::ranges::sort(held);
+    const auto heldNow = [&] {
+        QStringList held
+            = QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        std::ranges::sort(held);
+        return held;
+    };
+    // Right after its exec the program's loader still opens its libraries, each for a moment;
+    // what we left it would stay.
+    QStringList held = heldNow();
+    for (int i = 0; i < 200 && held != QStringList { u"0"_s, u"1"_s, u"2"_s }; ++i) {
+        QThread::msleep(10);
+        held = heldNow();
+    }
     EXPECT_EQ(held, (QStringList { u"0"_s, u"1"_s, u"2"_s }));
     for (const QString& fd : held)
         EXPECT_FALSE(QFile::symLinkTarget(fds + u'/' + fd).contains(u"deze-launch-leak"_s))
