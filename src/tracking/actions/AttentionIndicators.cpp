@@ -48,7 +48,7 @@ AttentionList visibleAttentionApps(const AppModel& model)
         return model.attentionApps();
     AttentionList shown;
     for (const auto& app : model.attentionApps())
-        if (passesUserList(model, app.name))
+        if (passesUserList(model, app.applicationName()))
             shown.append(app);
     return shown;
 }
