@@ -345,4 +345,32 @@ TEST_F(BadgesInTheBar, ARingingTerminalMarksItsOwnTabAndItsRowActivatesIt)
     e2e::screenshot(u"badges-attention-activated"_s);
 }
 
+// A count sent for the terminals' desktop entry: every tab draws it, a group tab as a window tab.
+TEST_F(BadgesInTheBar, ACountForTheDesktopEntryIsDrawnOnEveryTabGroupedOrNot)
+{
+    for (const auto* mode : { "always", "never" }) {
+        SCOPED_TRACE(mode);
+        ASSERT_NO_FATAL_FAILURE(start(QString::fromLatin1(mode)));
+        ASSERT_TRUE(e2e::waitUntil(
+            [&] {
+                e2e::publishXtermBadge(5);
+                return painted().contains(u"[attention]"_s);
+            },
+            30s))
+            << log_.toStdString();
+        e2e::pause(1s);
+        const auto tabs = painted();
+        const QImage screen(e2e::screenshot(u"badges-count-"_s + QString::fromLatin1(mode)));
+        ASSERT_FALSE(screen.isNull());
+        for (const auto& title : { u"alpha"_s, u"beta"_s, u"gamma"_s, u"delta"_s }) {
+            SCOPED_TRACE(title.toStdString());
+            const BadgeMark mark = badgeMark(screen, tabs[title]);
+            EXPECT_GT(mark.red, 40) << "the dot";
+            EXPECT_GE(mark.markColumns, 3) << "with \"5\", wider than \"!\"";
+        }
+        EXPECT_EQ(deze_->terminate(10s), std::optional<int>(0));
+        deze_.reset();
+    }
+}
+
 } // namespace

@@ -418,6 +418,37 @@ TEST_F(AttentionRulesTest, GroupShowsWhenAnyBadgedWindowPasses)
     EXPECT_FALSE(tracking::groupShowsAttentionIndicator(model(), RunningAppGroup {}));
 }
 
+// A group's badge says its applications' counts added up, each application's once (its windows
+// share it), "!" when the marked windows carry no count, nothing when none passes the rules.
+TEST_F(AttentionRulesTest, AGroupsBadgeAddsTheCountsOfItsApplications)
+{
+    const auto window = [](const QString& app, const QString& label) {
+        return RunningAppItem { .id = app + label,
+            .appName = app,
+            .hasNotificationBadge = label != u"-"_s,
+            .notificationBadgeLabel = label == u"-"_s ? QString() : label };
+    };
+    const struct {
+        const char* group;
+        QList<RunningAppItem> windows;
+        QString label;
+    } cases[] = {
+        { "none badged", { window(u"Term"_s, u"-"_s), window(u"Term"_s, u"-"_s) }, {} },
+        { "one window asks", { window(u"Term"_s, u"-"_s), window(u"Term"_s, u"!"_s) }, u"!"_s },
+        { "a count, on every window", { window(u"Term"_s, u"5"_s), window(u"Term"_s, u"5"_s) }, u"5"_s },
+        { "a count beside a request", { window(u"Term"_s, u"!"_s), window(u"Term"_s, u"5"_s) }, u"5"_s },
+        { "two applications", { window(u"Mail"_s, u"2"_s), window(u"Chat"_s, u"3"_s) }, u"5"_s },
+        { "a blocked one counts not", { window(u"Mail"_s, u"2"_s), window(u"Spam"_s, u"9"_s) }, u"2"_s },
+    };
+    tracking::setAttentionIndicatorApps(model(), u"blacklist"_s, { u"Spam"_s });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        RunningAppGroup group;
+        group.windows = c.windows;
+        EXPECT_EQ(tracking::groupAttentionLabel(model(), group), c.label);
+    }
+}
+
 TEST_F(AttentionRulesTest, VisibleListFiltersByNames)
 {
     model().set(state::attentionApps,
