@@ -64,18 +64,30 @@ struct ManagedWorkspaceTask {
     friend bool operator==(const ManagedWorkspaceTask&, const ManagedWorkspaceTask&) = default;
 };
 
-// An application that asks for attention or shows a badge.
+// An application that shows a badge, or one window that asks for attention.
 struct AttentionAppItem {
-    QString id;
+    // What a window's entry stands for: its task, and the name of its application.
+    struct Window {
+        QString taskID;
+        QString appName;
+        friend bool operator==(const Window&, const Window&) = default;
+    };
+
+    QString id; // a window's entry: its task's id
     qint32 processIdentifier = 0;
-    QString name;
+    QString name; // the application's name; a window's entry: the window's title
     QImage icon;
     std::optional<QString> bundleIdentifier;
+    std::optional<Window> window;
+
+    // The name the allow and block lists of the attention rules match.
+    const QString& applicationName() const { return window ? window->appName : name; }
 
     friend bool operator==(const AttentionAppItem& a, const AttentionAppItem& b)
     {
         return a.id == b.id && a.processIdentifier == b.processIdentifier && a.name == b.name
-            && a.icon.cacheKey() == b.icon.cacheKey() && a.bundleIdentifier == b.bundleIdentifier;
+            && a.icon.cacheKey() == b.icon.cacheKey() && a.bundleIdentifier == b.bundleIdentifier
+            && a.window == b.window;
     }
 };
 

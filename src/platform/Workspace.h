@@ -29,9 +29,13 @@ struct RunningApplication {
     QDateTime launchDate; // invalid when unknown
     QString executablePath;
     QString bundlePath; // the application's bundle (on Linux its desktop entry); empty when none
-    // One of its windows asks for the user's attention (on X11 the urgency hint of WM_HINTS or
-    // _NET_WM_STATE_DEMANDS_ATTENTION); the other platform's Dock bounce.
+    // It asks for the user's attention: one of its windows does, or (the other platform's Dock
+    // bounce) the application as a whole.
     bool requestsAttention = false;
+    // The windows that ask for it, by window number, in ascending order (on X11 the urgency hint
+    // of WM_HINTS or _NET_WM_STATE_DEMANDS_ATTENTION): the request is the window's, not that of
+    // every window of the application.
+    QList<std::uint32_t> attentionWindows;
 };
 
 // What an application's code is built on, as far as the naming of its windows cares: the web
@@ -139,7 +143,7 @@ Q_SIGNALS:
     void applicationActivated(const deze::platform::RunningApplication& application);
     void applicationHidden(const deze::platform::RunningApplication& application);
     void applicationUnhidden(const deze::platform::RunningApplication& application);
-    // requestsAttention changed.
+    // requestsAttention or attentionWindows changed.
     void applicationAttentionChanged(const deze::platform::RunningApplication& application);
     // The icon the application shows changed (on X11 a new _NET_WM_ICON of the window it came
     // from); the snapshot carries the new one.

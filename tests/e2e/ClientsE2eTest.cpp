@@ -183,7 +183,7 @@ TEST_F(ClientsOnX11, ClientsWithOnlyAWmHintsBitmapShowIt)
     EXPECT_GT(c.white, clock.width() * clock.height() / 4) << "on its white ground";
 }
 
-TEST_F(ClientsOnX11, UrgencyAndDemandsAttentionMarkTheApplication)
+TEST_F(ClientsOnX11, UrgencyAndDemandsAttentionMarkTheWindow)
 {
     auto& asker = startAsker(u"asker"_s);
     ASSERT_TRUE(wait([&] {
@@ -201,7 +201,7 @@ TEST_F(ClientsOnX11, UrgencyAndDemandsAttentionMarkTheApplication)
     focusAlpha();
 
     // The urgency hint, then the window manager's state: each is announced and, with no refresh of
-    // the test's, marks the tab and lists the application.
+    // the test's, marks the tab and lists the window.
     const struct {
         QByteArray on, off;
     } sources[] = { { "urgent 1", "urgent 0" }, { "demands 1", "demands 0" } };
@@ -211,6 +211,7 @@ TEST_F(ClientsOnX11, UrgencyAndDemandsAttentionMarkTheApplication)
         tell(asker, source.on);
         EXPECT_TRUE(wait([&] { return showsAttention(u"asker"_s); }));
         EXPECT_TRUE(bundle->workspace.runningApplication(pid)->requestsAttention);
+        EXPECT_EQ(bundle->workspace.runningApplication(pid)->attentionWindows.size(), 1);
         tell(asker, source.off);
         EXPECT_TRUE(wait([&] { return !showsAttention(u"asker"_s); }));
         EXPECT_FALSE(bundle->workspace.runningApplication(pid)->requestsAttention);

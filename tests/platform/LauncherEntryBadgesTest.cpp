@@ -143,40 +143,25 @@ TEST_F(LauncherEntryBadgesTest, KeepsOnlyRunningApplicationsAndWellFormedValues)
     EXPECT_EQ(badges->badges().count(u"org.example.Editor"_s), 0u) << "forgotten once it quit";
 }
 
-TEST_F(LauncherEntryBadgesTest, AWindowAskingForAttentionCountsAsUrgentAndACountWinsOverIt)
+// A badge is the desktop entry's: two processes of one entry make one item. A window that asks
+// for attention makes none: that request is the window's own, and tracking reads it there.
+TEST_F(LauncherEntryBadgesTest, ABadgeIsTheDesktopEntrysAndAWindowsRequestIsNoDockItem)
 {
+    const auto second = sim.desktop
+                            .addApplication({ .bundleIdentifier = u"org.example.Editor"_s,
+                                .name = u"Editor"_s,
+                                .bundlePath = u"/usr/share/applications/org.example.Editor.desktop"_s })
+                            .pid;
     const auto tool = sim.desktop.addApplication({ .name = u"Tool"_s }).pid; // no desktop entry
-    sim.desktop.setRequestsAttention(tool, true);
-    sim.desktop.setRequestsAttention(editorPid, true);
-    EXPECT_EQ(scanned(),
-        (QStringList { u"Editor=/usr/share/applications/org.example.Editor.desktop"_s, u"Tool=-"_s }));
-    // The status labels of the Dock's items, in order.
-    const auto labels = [&] {
-        QStringList out;
-        const auto tree = badges->dockTree();
-        if (!tree)
-            return out;
-        auto& ax = *tree->accessibility;
-        const auto children = [&](const platform::AXElement& element) {
-            const auto value = ax.copyAttributeValue(element, platform::ax::Children);
-            const auto* list = platform::axAs<platform::AXElementList>(value);
-            return list ? *list : platform::AXElementList {};
-        };
-        for (const auto& list : children(tree->dock))
-            for (const auto& item : children(list)) {
-                const auto label = ax.copyAttributeValue(item, platform::ax::StatusLabel);
-                const auto* text = platform::axAs<QString>(label);
-                out.append(text ? *text : QString());
-            }
-        return out;
-    };
-    EXPECT_EQ(labels(), (QStringList { u"!"_s, u"!"_s }));
+    sim.desktop.setWindowRequestsAttention(sim.desktop.addWindow(second, u"draft"_s).number, true);
+    sim.desktop.setWindowRequestsAttention(sim.desktop.addWindow(tool, u"tool"_s).number, true);
+    EXPECT_TRUE(scanned().isEmpty());
     send(u"application://org.example.Editor.desktop"_s,
         { { u"count"_s, qlonglong(7) }, { u"count-visible"_s, true } });
-    EXPECT_EQ(labels(), (QStringList { u"7"_s, u"!"_s }));
-    sim.desktop.setRequestsAttention(tool, false);
-    sim.desktop.setRequestsAttention(editorPid, false);
-    EXPECT_EQ(labels(), (QStringList { u"7"_s }));
+    EXPECT_EQ(scanned(), (QStringList { u"Editor=/usr/share/applications/org.example.Editor.desktop"_s }));
+    sim.desktop.quitApplication(editorPid);
+    EXPECT_EQ(scanned(), (QStringList { u"Editor=/usr/share/applications/org.example.Editor.desktop"_s }))
+        << "the entry's other process keeps its badge";
 }
 
 // The scan runs every few seconds: while nothing changed it reads no application, and whatever
@@ -204,13 +189,21 @@ TEST_F(LauncherEntryBadgesTest, AnUnchangedScanReadsNoApplicationAndAChangeShows
                     { { u"count"_s, qlonglong(3) }, { u"count-visible"_s, true } });
             },
             { editor } },
-        { "a program starts asking for attention",
+        { "a program starts",
             [&] {
-                tool = sim.desktop.addApplication({ .name = u"Tool"_s }).pid;
-                sim.desktop.setRequestsAttention(tool, true);
+                tool = sim.desktop.addApplication({ .bundleIdentifier = u"tool"_s, .name = u"Tool"_s }).pid;
+            },
+            { editor } },
+        { "its badge is heard",
+            [&] {
+                send(u"application://tool.desktop"_s, { { u"urgent"_s, true } });
             },
             { editor, u"Tool=-"_s } },
-        { "it stops asking", [&] { sim.desktop.setRequestsAttention(tool, false); }, { editor } },
+        { "its badge goes",
+            [&] {
+                send(u"application://tool.desktop"_s, { { u"urgent"_s, false } });
+            },
+            { editor } },
         { "the badged program quits", [&] { sim.desktop.quitApplication(editorPid); }, {} },
     };
     for (const auto& step : steps) {
@@ -263,18 +256,15 @@ TEST_F(LauncherEntryBadgesTest, MalformedAndOversizedUpdatesChangeNothing)
     EXPECT_EQ(label(u"chat"_s), u"4"_s) << "still hearing";
 }
 
-TEST(LauncherEntryWithoutBus, TheDockHoldsOnlyApplicationsAskingForAttention)
+TEST(LauncherEntryWithoutBus, TheDockStaysEmpty)
 {
     TempHome home;
     sim::SimPlatform sim { home.path() };
     LauncherEntryBadges badges(sim.desktop.workspace(), QDBusConnection(u"nothing"_s));
     EXPECT_FALSE(badges.isListening());
     const auto pid = sim.desktop.addApplication({ .bundleIdentifier = u"chat"_s, .name = u"Chat"_s }).pid;
+    sim.desktop.setWindowRequestsAttention(sim.desktop.addWindow(pid, u"chat"_s).number, true);
     EXPECT_TRUE(tracking::scanDockBadges(badges, false).isEmpty());
-    sim.desktop.setRequestsAttention(pid, true);
-    const auto found = tracking::scanDockBadges(badges, false);
-    ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(found.front().name, u"Chat"_s);
 }
 
 TEST(LauncherEntryUris, DesktopFileIds)

@@ -69,8 +69,8 @@ TEST_F(BadgeRefreshTest, ScanMarksTasksAndListsBadgedApplicationsByMode)
     EXPECT_TRUE(model().runningApps().front().notificationBadgeLabel.isEmpty());
 }
 
-// The Dock of this desktop badges an application that asks for attention, as Linux's does; the
-// badge interval would hold that back, the request itself does not.
+// A window that asks for attention (an X11 window's urgency) shows at once: the badge interval
+// would hold the next walk back, the request itself does not.
 TEST_F(BadgeRefreshTest, ARequestForAttentionScansTheBadgesAtOnceWhenTheCycleRuns)
 {
     model().set(setting::expertCacheNotificationBadges, true);
@@ -79,17 +79,15 @@ TEST_F(BadgeRefreshTest, ARequestForAttentionScansTheBadgesAtOnceWhenTheCycleRun
     fullRefresh();
     ASSERT_FALSE(badgeOn(u"Inbox"_s));
     ASSERT_EQ(attention(), (QStringList { u"org.example.chat"_s }));
+    const QString inbox = publishedTask(u"Inbox"_s).id;
 
-    const auto ask = [&](bool asks) {
-        desktop().setDockBadge(u"Mail"_s, asks ? u"!"_s : QString());
-        desktop().setRequestsAttention(mail->pid, asks);
-    };
+    const auto ask = [&](bool asks) { desktop().setWindowRequestsAttention(number(u"Inbox"_s), asks); };
     ask(true);
-    dirtyScan();
-    EXPECT_FALSE(badgeOn(u"Inbox"_s)) << "an ordinary scan waits for the interval";
+    EXPECT_FALSE(badgeOn(u"Inbox"_s));
     runDue();
     EXPECT_TRUE(badgeOn(u"Inbox"_s)) << "published without a refresh of ours";
-    EXPECT_EQ(attention(), (QStringList { u"org.example.mail"_s, u"org.example.chat"_s }));
+    EXPECT_EQ(publishedTask(u"Inbox"_s).notificationBadgeLabel, u"!"_s);
+    EXPECT_EQ(attention(), (QStringList { inbox, u"org.example.chat"_s }));
     ask(false);
     runDue();
     EXPECT_FALSE(badgeOn(u"Inbox"_s));
@@ -154,6 +152,79 @@ TEST_F(BadgeRefreshTest, AnIdleScanWalksTheApplicationsOnlyWhenTheBadgesOrTheAtt
         EXPECT_GT(workspace.runningApplicationsReads, reads);
         c.check();
         EXPECT_EQ(idleTicks(), 0) << "and the ticks after it are idle again";
+    }
+}
+
+// Many processes of one desktop entry (terminals, one per window) share its badge by name, while
+// a window's request for attention is its own: only its task is marked, and the attention list
+// names that window by its title. A window of a process with several is marked alone too.
+TEST_F(BadgeRefreshTest, AWindowsRequestMarksItsOwnTaskAndTheEntrysBadgeMarksEveryProcess)
+{
+    desktop().setDockBadge(u"Mail"_s, {});
+    desktop().setDockBadge(u"Chat"_s, {});
+    for (const auto& title : { u"alpha"_s, u"beta"_s, u"gamma"_s, u"delta"_s })
+        desktop().addWindow(desktop().addApplication(u"org.example.term"_s, u"Term"_s).pid, title);
+    desktop().addWindow(mail->pid, u"Draft"_s);
+    fullRefresh();
+    const auto marks = [&] {
+        fullRefresh();
+        QStringList out;
+        for (const auto& title : { u"alpha"_s, u"beta"_s, u"gamma"_s, u"delta"_s, u"Inbox"_s, u"Draft"_s }) {
+            const auto task = publishedTask(title);
+            out.append(task.hasNotificationBadge ? task.notificationBadgeLabel : u"-"_s);
+        }
+        return out;
+    };
+    const auto names = [&] {
+        QStringList out;
+        for (const auto& item : model().attentionApps())
+            out.append(item.name);
+        return out;
+    };
+    ASSERT_EQ(marks(), (QStringList { u"-"_s, u"-"_s, u"-"_s, u"-"_s, u"-"_s, u"-"_s }));
+
+    desktop().setWindowRequestsAttention(number(u"delta"_s), true);
+    desktop().setWindowRequestsAttention(number(u"Draft"_s), true);
+    EXPECT_EQ(marks(), (QStringList { u"-"_s, u"-"_s, u"-"_s, u"!"_s, u"-"_s, u"!"_s }));
+    EXPECT_EQ(names(), (QStringList { u"Draft"_s, u"delta"_s })) << "each window by its title";
+    const auto& delta = model().attentionApps()[1];
+    EXPECT_EQ(delta.id, publishedTask(u"delta"_s).id);
+    ASSERT_TRUE(delta.window);
+    EXPECT_EQ(delta.window->taskID, delta.id);
+    EXPECT_EQ(delta.applicationName(), u"Term"_s);
+
+    // The entry's count reaches every process of it, and wins over the window's "!"; the entry is
+    // listed once, its asking window beside it.
+    desktop().addDockItem({ u"Term"_s, {}, u"5"_s });
+    EXPECT_EQ(marks(), (QStringList { u"5"_s, u"5"_s, u"5"_s, u"5"_s, u"-"_s, u"!"_s }));
+    EXPECT_EQ(names(), (QStringList { u"Draft"_s, u"Term"_s, u"delta"_s }));
+    EXPECT_EQ(attention()[1], u"org.example.term"_s);
+
+    // Any other mode lists only what has no task to show its mark.
+    model().set(setting::attentionListMode, u"Without Windows"_s);
+    (void)marks();
+    EXPECT_TRUE(names().isEmpty());
+    model().set(setting::attentionListMode, u"Always"_s);
+
+    desktop().setWindowRequestsAttention(number(u"delta"_s), false);
+    desktop().closeWindow(number(u"Draft"_s));
+    EXPECT_EQ(marks(), (QStringList { u"5"_s, u"5"_s, u"5"_s, u"5"_s, u"-"_s, u"-"_s }));
+    EXPECT_EQ(names(), (QStringList { u"Term"_s }));
+}
+
+// A window that asks but has no task (the bar lists it not) has no tab to show it: its
+// application is listed, in any mode.
+TEST_F(BadgeRefreshTest, ARequestFromAWindowWithoutATaskListsItsApplication)
+{
+    desktop().setDockBadge(u"Chat"_s, {});
+    auto& hidden = desktop().addWindow(chat->pid, u"call"_s);
+    hidden.accessible = false;
+    desktop().setWindowRequestsAttention(hidden.number, true);
+    for (const auto* mode : { "Always", "Without Windows" }) {
+        SCOPED_TRACE(mode);
+        model().set(setting::attentionListMode, QString::fromLatin1(mode));
+        fullRefresh();
+        EXPECT_TRUE(attention().contains(u"org.example.chat"_s)) << attention().join(u',').toStdString();
     }
 }
 
@@ -271,13 +342,19 @@ TEST_F(BadgeRefreshTest, FullScreenWorkspaceInDesktopModeOnlyUpdatesBadgeFlags)
     desktop().setDockBadge(u"Mail"_s, {});
     // The refresh itself leaves the list alone on such a workspace; the flag update is the
     // stage the refresh runs when the workspace changes under it.
-    tracking().notificationBadges().refreshPublishedBadgeFlags({});
+    auto& badges = tracking().notificationBadges();
+    badges.refreshPublishedBadgeFlags({}, {});
     EXPECT_FALSE(badgeOn(u"Inbox"_s));
-    tracking().notificationBadges().refreshPublishedBadgeFlags({ u"Mail"_s });
+    badges.refreshPublishedBadgeFlags({ u"Mail"_s }, {});
     EXPECT_TRUE(badgeOn(u"Inbox"_s));
+    desktop().setWindowRequestsAttention(number(u"Inbox"_s), true);
+    badges.refreshPublishedBadgeFlags({}, { running(mail->pid) });
+    EXPECT_TRUE(badgeOn(u"Inbox"_s)) << "its window asks";
+    EXPECT_EQ(publishedTask(u"Inbox"_s).notificationBadgeLabel, u"!"_s);
+    desktop().setWindowRequestsAttention(number(u"Inbox"_s), false);
 
     model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
-    tracking().notificationBadges().refreshPublishedBadgeFlags({});
+    badges.refreshPublishedBadgeFlags({}, {});
     EXPECT_TRUE(badgeOn(u"Inbox"_s)) << "only in the artificial desktop mode";
 }
 
@@ -341,6 +418,37 @@ TEST_F(AttentionRulesTest, GroupShowsWhenAnyBadgedWindowPasses)
     EXPECT_FALSE(tracking::groupShowsAttentionIndicator(model(), RunningAppGroup {}));
 }
 
+// A group's badge says its applications' counts added up, each application's once (its windows
+// share it), "!" when the marked windows carry no count, nothing when none passes the rules.
+TEST_F(AttentionRulesTest, AGroupsBadgeAddsTheCountsOfItsApplications)
+{
+    const auto window = [](const QString& app, const QString& label) {
+        return RunningAppItem { .id = app + label,
+            .appName = app,
+            .hasNotificationBadge = label != u"-"_s,
+            .notificationBadgeLabel = label == u"-"_s ? QString() : label };
+    };
+    const struct {
+        const char* group;
+        QList<RunningAppItem> windows;
+        QString label;
+    } cases[] = {
+        { "none badged", { window(u"Term"_s, u"-"_s), window(u"Term"_s, u"-"_s) }, {} },
+        { "one window asks", { window(u"Term"_s, u"-"_s), window(u"Term"_s, u"!"_s) }, u"!"_s },
+        { "a count, on every window", { window(u"Term"_s, u"5"_s), window(u"Term"_s, u"5"_s) }, u"5"_s },
+        { "a count beside a request", { window(u"Term"_s, u"!"_s), window(u"Term"_s, u"5"_s) }, u"5"_s },
+        { "two applications", { window(u"Mail"_s, u"2"_s), window(u"Chat"_s, u"3"_s) }, u"5"_s },
+        { "a blocked one counts not", { window(u"Mail"_s, u"2"_s), window(u"Spam"_s, u"9"_s) }, u"2"_s },
+    };
+    tracking::setAttentionIndicatorApps(model(), u"blacklist"_s, { u"Spam"_s });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        RunningAppGroup group;
+        group.windows = c.windows;
+        EXPECT_EQ(tracking::groupAttentionLabel(model(), group), c.label);
+    }
+}
+
 TEST_F(AttentionRulesTest, VisibleListFiltersByNames)
 {
     model().set(state::attentionApps,
@@ -351,6 +459,11 @@ TEST_F(AttentionRulesTest, VisibleListFiltersByNames)
     EXPECT_EQ(attentionIDs(tracking::visibleAttentionApps(model())), (QStringList { u"c"_s }));
     tracking::setAttentionIndicatorApps(model(), u"blacklist"_s, { u"Chat"_s });
     EXPECT_EQ(attentionIDs(tracking::visibleAttentionApps(model())), (QStringList { u"m"_s }));
+    // A window's entry is named by its title and matched by its application's name.
+    model().set(state::attentionApps,
+        { AttentionAppItem {
+            .id = u"w"_s, .name = u"call"_s, .window = AttentionAppItem::Window { u"w"_s, u"Chat"_s } } });
+    EXPECT_TRUE(tracking::visibleAttentionApps(model()).isEmpty());
     model().set(setting::showAttentionApps, false);
     EXPECT_TRUE(tracking::visibleAttentionApps(model()).isEmpty());
 }

@@ -209,6 +209,31 @@ TEST_F(WindowOperations, ShowDesktopRunsAgainOnlyOnceWhenTheMoveDoesNotTake)
 
 // A restart brings back only the Finder it quit: an installed one that was not running is not
 // opened (on Linux the file manager stands for it and is never quit).
+// The attention entry of one window brings that window forward, as its tab does; once the window
+// has closed, its application stands in for it.
+TEST_F(WindowOperations, AWindowsAttentionEntryActivatesThatWindow)
+{
+    const auto pid = desktop()
+                         .addApplication({ .bundleIdentifier = u"org.example.term"_s,
+                             .name = u"Term"_s,
+                             .bundlePath = u"/usr/share/applications/org.example.term.desktop"_s })
+                         .pid;
+    desktop().addWindow(pid, u"alpha"_s);
+    const auto item = itemFor(desktop().addWindow(pid, u"delta"_s).number, u"Term"_s);
+    model().set(state::runningApps, { itemFor(desktop().windowTitled(u"alpha"_s)->number, u"Term"_s), item });
+    const AttentionAppItem entry { item.id, pid, item.name, {}, u"org.example.term"_s,
+        AttentionAppItem::Window { item.id, u"Term"_s } };
+    trackingOf().actions.clear();
+    ops().activateApplicationForTask(entry);
+    EXPECT_EQ(trackingOf().actions, (QStringList { u"activate "_s + item.id }));
+
+    model().set(state::runningApps, {});
+    trackingOf().actions.clear();
+    ops().activateApplicationForTask(entry);
+    EXPECT_EQ(
+        trackingOf().actions, (QStringList { u"open /usr/share/applications/org.example.term.desktop"_s }));
+}
+
 TEST_F(WindowOperations, AFinderRestartOpensNoFinderThatWasNotRunning)
 {
     desktop().installApplication(u"/apps/files.desktop"_s,

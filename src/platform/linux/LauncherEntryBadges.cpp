@@ -266,22 +266,16 @@ std::optional<platform::DockBadges::Tree> LauncherEntryBadges::dockTree()
     const auto revision = workspace_.applicationsRevision();
     if (!itemsStale_ && revision && revision == itemsRevision_)
         return Tree { items_.get(), Items::root() };
-    // Without a session bus no badges are heard, but windows still ask for attention.
     std::map<QString, Badge> kept;
     items_->items.clear();
     for (const auto& app : workspace_.runningApplications()) {
-        if (app.isTerminated)
+        if (app.isTerminated || app.bundleIdentifier.isEmpty())
             continue;
-        QString label;
-        if (!app.bundleIdentifier.isEmpty())
-            if (auto it = badges_.find(app.bundleIdentifier);
-                it != badges_.end() && !kept.contains(it->first)) {
-                kept.insert(*it);
-                label = it->second.label();
-            }
-        // A window that asks for attention counts as the urgent flag, a shown count wins over it.
-        if (label.isEmpty() && app.requestsAttention)
-            label = urgentLabel;
+        const auto it = badges_.find(app.bundleIdentifier);
+        if (it == badges_.end() || kept.contains(it->first))
+            continue;
+        kept.insert(*it);
+        const QString label = it->second.label();
         if (label.isEmpty())
             continue;
         items_->items.push_back({ app.localizedName,

@@ -20,8 +20,9 @@ namespace deze::native {
 // "com.canonical.Unity.LauncherEntry" (an application URI "application://<desktop-file id>" and
 // the changed properties "count", "count-visible" and "urgent"). What was heard is answered as a
 // Dock tree: one "AXApplicationDockItem" per running application with a badge, its status label
-// the visible count ("!" when it only asks for attention). A running application one of whose
-// windows asks for attention (RunningApplication::requestsAttention) shows "!" as well.
+// the visible count ("!" when it only asks for attention). A badge belongs to the desktop entry;
+// a window's own request for attention is the window's (RunningApplication::attentionWindows)
+// and is not a Dock item.
 //
 // Only the user's own session bus is listened to, so every sender is one of the user's processes.
 // Only applications that run when their signal arrives are remembered, and they are forgotten when
@@ -37,7 +38,7 @@ public:
     LauncherEntryBadges(platform::Workspace& workspace, QDBusConnection bus, QObject* parent = nullptr);
     ~LauncherEntryBadges() override;
 
-    // False without a session bus: the Dock then holds only the applications asking for attention.
+    // False without a session bus: the Dock then stays empty.
     bool isListening() const { return listening_; }
 
     std::optional<Tree> dockTree() override;

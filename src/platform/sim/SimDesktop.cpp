@@ -69,7 +69,8 @@ platform::RunningApplication SimDesktop::snapshot(const SimApplication& app) con
     r.launchDate = app.launchDate;
     r.executablePath = app.executablePath;
     r.bundlePath = app.bundlePath;
-    r.requestsAttention = app.requestsAttention;
+    r.requestsAttention = app.requestsAttention || !app.attentionWindows.isEmpty();
+    r.attentionWindows = app.attentionWindows;
     return r;
 }
 
@@ -144,6 +145,22 @@ void SimDesktop::setRequestsAttention(std::int32_t pid, bool requests)
     if (!app || app->requestsAttention == requests)
         return;
     app->requestsAttention = requests;
+    const auto snap = snapshot(*app);
+    postWorkspaceSignal([snap](platform::Workspace& w) { Q_EMIT w.applicationAttentionChanged(snap); });
+}
+
+void SimDesktop::setWindowRequestsAttention(std::uint32_t number, bool requests)
+{
+    const auto* asking = window(number);
+    auto* app = asking ? application(asking->pid) : nullptr;
+    if (!app || app->attentionWindows.contains(number) == requests)
+        return;
+    if (requests) {
+        app->attentionWindows.append(number);
+        std::ranges::sort(app->attentionWindows);
+    } else {
+        app->attentionWindows.removeOne(number);
+    }
     const auto snap = snapshot(*app);
     postWorkspaceSignal([snap](platform::Workspace& w) { Q_EMIT w.applicationAttentionChanged(snap); });
 }
@@ -340,6 +357,7 @@ void SimDesktop::closeWindow(std::uint32_t number)
             sheets.push_back(other.number);
     for (auto sheet : sheets)
         closeWindow(sheet);
+    setWindowRequestsAttention(number, false);
     w = window(number);
     const SimWindow gone = *w;
     if (gone.fullScreen)

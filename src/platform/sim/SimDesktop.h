@@ -60,7 +60,8 @@ struct SimApplication {
     std::uint32_t focusedWindow = 0;
     QList<SimMenuItem> menuBar;
     bool quitsWhenAsked = true; // terminate() ends it; forceTerminate() always does
-    bool requestsAttention = false;
+    bool requestsAttention = false; // the application as a whole (the Dock's bounce)
+    QList<std::uint32_t> attentionWindows; // its windows that ask for attention, ascending
 };
 
 struct SimWindow {
@@ -147,8 +148,10 @@ public:
     void focusWindow(std::uint32_t window);
     void activateApplication(std::int32_t pid, bool allWindows = false);
     void setHidden(std::int32_t pid, bool hidden);
-    // A window of the application starts or stops asking for attention; notifies the change.
+    // The application as a whole starts or stops asking for attention; notifies the change.
     void setRequestsAttention(std::int32_t pid, bool requests);
+    // One window starts or stops asking for attention (an X11 window's urgency); notifies the change.
+    void setWindowRequestsAttention(std::uint32_t window, bool requests);
     // The application shows another icon; notifies the change.
     void setApplicationIcon(std::int32_t pid, const QIcon& icon);
     void quitApplication(std::int32_t pid);

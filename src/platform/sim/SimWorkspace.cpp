@@ -29,7 +29,8 @@ std::optional<std::uint64_t> SimWorkspace::applicationsRevision() const
             continue;
         const auto& app = it->second;
         seed = qHashMulti(seed, app.pid, app.bundleIdentifier, app.name, app.bundlePath, app.executablePath,
-            app.hidden, app.requestsAttention, static_cast<int>(app.activationPolicy), app.icon.cacheKey());
+            app.hidden, app.requestsAttention, app.attentionWindows, static_cast<int>(app.activationPolicy),
+            app.icon.cacheKey());
     }
     return seed;
 }

@@ -148,8 +148,7 @@ void X11Workspace::removeClient(xcb_window_t window, std::int32_t pid)
     ++revision_;
     it->second.windows.remove(window);
     it->second.taskWindows.remove(window);
-    if (it->second.attentionWindows.remove(window) && it->second.attentionWindows.isEmpty()
-        && !it->second.windows.isEmpty()) {
+    if (it->second.attentionWindows.remove(window) && !it->second.windows.isEmpty()) {
         const auto snap = snapshot(it->second);
         post([this, snap] { Q_EMIT applicationAttentionChanged(snap); });
     }
@@ -202,17 +201,14 @@ void X11Workspace::onAttentionChanged(xcb_window_t window, std::int32_t pid)
     if (it == apps_.end() || !it->second.windows.contains(window))
         return;
     App& app = it->second;
-    ++revision_;
-    const bool before = !app.attentionWindows.isEmpty();
     const auto info = clients_.read(window);
-    if (info && info->requestsAttention())
-        app.attentionWindows.insert(window);
-    else
-        app.attentionWindows.remove(window);
-    if (app.attentionWindows.isEmpty() == before) {
-        const auto snap = snapshot(app);
-        post([this, snap] { Q_EMIT applicationAttentionChanged(snap); });
-    }
+    const bool asks = info && info->requestsAttention();
+    // Each window's request is its own: every change of the set is told, not only the first.
+    if (!(asks ? app.attentionWindows.insert(window) : app.attentionWindows.remove(window)))
+        return;
+    ++revision_;
+    const auto snap = snapshot(app);
+    post([this, snap] { Q_EMIT applicationAttentionChanged(snap); });
 }
 
 void X11Workspace::onIconChanged(xcb_window_t window, std::int32_t pid)
@@ -261,6 +257,7 @@ RunningApplication X11Workspace::snapshot(App& app)
     r.executablePath = app.executable;
     r.bundlePath = app.bundlePath;
     r.requestsAttention = !app.attentionWindows.isEmpty();
+    r.attentionWindows = { app.attentionWindows.sorted().cbegin(), app.attentionWindows.sorted().cend() };
     return r;
 }
 

@@ -65,6 +65,7 @@ private:
         bool contains(xcb_window_t window) const;
         bool isEmpty() const { return windows_.empty(); }
         xcb_window_t first() const { return windows_.front(); }
+        const std::vector<xcb_window_t>& sorted() const { return windows_; }
 
     private:
         std::vector<xcb_window_t> windows_;

@@ -204,6 +204,7 @@ GroupFace groupFace(const AppModel& model, const RunningAppGroup& group, const G
 
     face.badge = in.attention && !face.allWindows;
     face.badgeStyle = model.speedOverriddenString(u"badgeStyle", model.notificationBadgeStyle());
+    face.badgeText = appearance::notificationBadgeDotText(in.attentionLabel);
     face.badgeTurn = appearance::badgeTurn(face.badgeStyle, location);
     face.badgeAtBottom = top;
     return face;

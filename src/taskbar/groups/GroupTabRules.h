@@ -59,6 +59,7 @@ struct GroupFace {
         // The group's one window was the previously active task.
         bool lonePreviousTask = false;
         bool attention = false; // the group shows the attention indicator
+        QString attentionLabel; // what its badge says: a count, or "!"
         bool currentWorkspaceNonDesktop = false;
         bool rightToLeft = false;
         // The magnifier enlarges the title with the icon.
@@ -101,6 +102,7 @@ struct GroupFace {
 
     bool badge = false;
     QString badgeStyle;
+    QString badgeText; // the mark inside a dot: the count, or "!"
     appearance::BadgeTurn badgeTurn = appearance::BadgeTurn::none;
     bool badgeAtBottom = false;
 

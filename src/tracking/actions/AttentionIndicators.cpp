@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace deze::tracking {
 
@@ -40,6 +41,28 @@ bool groupShowsAttentionIndicator(const AppModel& model, const RunningAppGroup& 
     });
 }
 
+QString groupAttentionLabel(const AppModel& model, const RunningAppGroup& group)
+{
+    bool shows = false;
+    qint64 total = 0;
+    StringSet counted;
+    for (const auto& window : group.windows) {
+        if (!window.hasNotificationBadge || !showsAttentionIndicator(model, window.appName))
+            continue;
+        shows = true;
+        bool number = false;
+        const qint64 count = window.notificationBadgeLabel.trimmed().toLongLong(&number);
+        if (!number || count <= 0 || counted.contains(window.appName))
+            continue;
+        counted.insert(window.appName);
+        total = count > std::numeric_limits<qint64>::max() - total ? std::numeric_limits<qint64>::max()
+                                                                   : total + count;
+    }
+    if (!shows)
+        return {};
+    return total > 0 ? QString::number(total) : QStringLiteral("!");
+}
+
 AttentionList visibleAttentionApps(const AppModel& model)
 {
     if (!attentionListOn(model))
@@ -48,7 +71,7 @@ AttentionList visibleAttentionApps(const AppModel& model)
         return model.attentionApps();
     AttentionList shown;
     for (const auto& app : model.attentionApps())
-        if (passesUserList(model, app.name))
+        if (passesUserList(model, app.applicationName()))
             shown.append(app);
     return shown;
 }

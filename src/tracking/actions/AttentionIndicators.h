@@ -17,6 +17,10 @@ bool showsAttentionIndicator(const AppModel& model, const QString& appName);
 
 // True when any badged window of the group passes the rule.
 bool groupShowsAttentionIndicator(const AppModel& model, const RunningAppGroup& group);
+// What the badge of a group says, from its windows that show the indicator: the counts of their
+// applications added up, each application's once however many of its windows the group holds
+// (a count is its desktop entry's); "!" when none of them carries a count; empty when none shows.
+QString groupAttentionLabel(const AppModel& model, const RunningAppGroup& group);
 
 // The attention list as the views show it, filtered by the user's list.
 AttentionList visibleAttentionApps(const AppModel& model);

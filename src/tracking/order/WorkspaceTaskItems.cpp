@@ -67,9 +67,9 @@ RunningAppItem WorkspaceTaskItems::makeWorkspaceTaskItem(
             item.bundleIdentifier = task->bundleIdentifier;
         if (icons_.applicationIcon)
             item.icon = icons_.applicationIcon(*app);
-        item.hasNotificationBadge = badges_.badgedNames().contains(app->localizedName);
-        if (item.hasNotificationBadge)
-            item.notificationBadgeLabel = badges_.badgeLabel(app->localizedName);
+        // The workspace stands for its application as a whole.
+        item.notificationBadgeLabel = badges_.applicationBadgeLabel(*app);
+        item.hasNotificationBadge = !item.notificationBadgeLabel.isEmpty();
     } else if (task) {
         item.processIdentifier = task->processIdentifier;
         item.appName = task->appName;

@@ -1,6 +1,7 @@
 #include "tracking/refresh/NotificationBadges.h"
 
 #include "model/AppModel.h"
+#include "model/EntryId.h"
 #include "platform/Clock.h"
 #include "platform/DockBadges.h"
 #include "tracking/actions/DockBadgeScan.h"
@@ -12,6 +13,8 @@ namespace deze::tracking {
 namespace {
 
 constexpr double shortestBadgeInterval = 1.0;
+// What a window that asks for attention shows without a count.
+const QString attentionMark = QStringLiteral("!");
 
 bool sameIdentifiers(const AttentionList& a, const AttentionList& b)
 {
@@ -39,15 +42,65 @@ QString NotificationBadges::badgeLabel(const QString& name) const
     return {};
 }
 
-void NotificationBadges::labelBadgedTasks(
+QString NotificationBadges::applicationBadgeLabel(const platform::RunningApplication& app) const
+{
+    if (!shown_)
+        return {};
+    if (const QString name = badgeName(app); badgedNames_.contains(name))
+        return badgeLabel(name);
+    return app.attentionWindows.isEmpty() ? QString() : attentionMark;
+}
+
+bool NotificationBadges::windowAsksForAttention(
+    const RunningAppItem& task, const platform::RunningApplication& app) const
+{
+    if (!shown_ || app.attentionWindows.isEmpty() || task.processIdentifier != app.pid)
+        return false;
+    // A window only the window server lists carries its number in its id; any other task's
+    // number is the one its scan found.
+    const EntryId id = EntryId::fromText(task.id);
+    std::optional<std::uint32_t> number;
+    if (id.is(EntryId::Kind::ListedWindow)) {
+        bool ok = false;
+        const auto value = id.rest().mid(id.rest().lastIndexOf(u':') + 1).toUInt(&ok);
+        if (ok)
+            number = value;
+    } else if (const auto known = model_.knownWindowIDByTaskID().constFind(task.id);
+               known != model_.knownWindowIDByTaskID().cend()) {
+        number = *known;
+    }
+    return number && app.attentionWindows.contains(*number);
+}
+
+void NotificationBadges::markTask(RunningAppItem& task, const platform::RunningApplication* app) const
+{
+    // The application's badge (a count wins over the window's own "!"), else the window's request.
+    QString label;
+    bool badged = false;
+    if (app) {
+        const QString name = badgeName(*app);
+        badged = badgedNames_.contains(name);
+        if (badged)
+            label = badgeLabel(name);
+        if (windowAsksForAttention(task, *app)) {
+            badged = true;
+            if (label.isEmpty())
+                label = attentionMark;
+        }
+    }
+    task.hasNotificationBadge = badged;
+    task.notificationBadgeLabel = label;
+}
+
+void NotificationBadges::markBadgedTasks(
     TaskList& tasks, const QList<platform::RunningApplication>& apps) const
 {
-    QHash<qint32, QString> names;
+    QHash<qint32, const platform::RunningApplication*> byPid;
+    byPid.reserve(apps.size());
     for (const auto& app : apps)
-        names.insert(app.pid, badgeName(app));
+        byPid.insert(app.pid, &app);
     for (auto& task : tasks)
-        task.notificationBadgeLabel
-            = task.hasNotificationBadge ? badgeLabel(names.value(task.processIdentifier)) : QString();
+        markTask(task, byPid.value(task.processIdentifier));
 }
 
 bool NotificationBadges::attentionListShown() const
@@ -58,7 +111,8 @@ bool NotificationBadges::attentionListShown() const
 BadgePhase NotificationBadges::runBadgePhase(bool forceBadgeScan)
 {
     const auto style = model_.speedOverriddenString(u"badgeStyle", model_.notificationBadgeStyle());
-    if ((style == QLatin1String("none") && !attentionListShown()) || !model_.accessibilityTrusted()) {
+    shown_ = !((style == QLatin1String("none") && !attentionListShown()) || !model_.accessibilityTrusted());
+    if (!shown_) {
         badgedNames_.clear();
         badgedDockItems_.clear();
         lastAttention_.reset();
@@ -90,16 +144,50 @@ BadgePhase NotificationBadges::runBadgePhase(bool forceBadgeScan)
     return { .scanned = true, .changed = changed };
 }
 
-void NotificationBadges::addRunningAppAttentionEntry(
-    AttentionList& attention, const platform::RunningApplication& app, bool hasBadge, bool hasNoTasks)
+void NotificationBadges::addRunningAppAttentionEntries(AttentionList& attention,
+    const QList<platform::RunningApplication>& candidates, const TaskList& tasks,
+    const PidSet& withoutTasks) const
 {
-    if (!hasBadge || !(model_.attentionListMode() == QLatin1String("Always") || hasNoTasks))
-        return;
-    const auto metadata = sources_.metadata ? sources_.metadata(app) : AppMetadata { badgeName(app), {}, {} };
-    const auto identifier = metadata.bundleIdentifier && !metadata.bundleIdentifier->isEmpty()
-        ? *metadata.bundleIdentifier
-        : QStringLiteral("pid:") + QString::number(app.pid);
-    attention.append({ identifier, app.pid, metadata.name, metadata.icon, metadata.bundleIdentifier });
+    const bool always = model_.attentionListMode() == QLatin1String("Always");
+    // The tasks whose windows ask, by process, in task order.
+    QHash<qint32, QList<const RunningAppItem*>> asking;
+    QHash<qint32, const platform::RunningApplication*> byPid;
+    for (const auto& app : candidates)
+        if (!app.attentionWindows.isEmpty())
+            byPid.insert(app.pid, &app);
+    if (!byPid.isEmpty())
+        for (const auto& task : tasks)
+            if (const auto* app = byPid.value(task.processIdentifier);
+                app && windowAsksForAttention(task, *app))
+                asking[task.processIdentifier].append(&task);
+    StringSet known;
+    for (const auto& entry : attention)
+        known.insert(entry.id);
+    for (const auto& app : candidates) {
+        const auto windows = asking.value(app.pid);
+        // A request from windows without a task of their own has no tab to show it: the
+        // application stands for them.
+        const bool badged
+            = badgedNames_.contains(badgeName(app)) || (!app.attentionWindows.isEmpty() && windows.isEmpty());
+        if (badged && (always || withoutTasks.contains(app.pid))) {
+            const auto metadata
+                = sources_.metadata ? sources_.metadata(app) : AppMetadata { badgeName(app), {}, {} };
+            const auto identifier = metadata.bundleIdentifier && !metadata.bundleIdentifier->isEmpty()
+                ? *metadata.bundleIdentifier
+                : QStringLiteral("pid:") + QString::number(app.pid);
+            // The processes of one desktop entry share its badge: it is listed once.
+            if (!known.contains(identifier)) {
+                known.insert(identifier);
+                attention.append(
+                    { identifier, app.pid, metadata.name, metadata.icon, metadata.bundleIdentifier });
+            }
+        }
+        if (!always)
+            continue;
+        for (const auto* task : windows)
+            attention.append({ task->id, app.pid, task->name, task->icon, task->bundleIdentifier,
+                AttentionAppItem::Window { task->id, task->appName } });
+    }
 }
 
 void NotificationBadges::addDockOnlyAttentionEntries(
@@ -142,18 +230,31 @@ void NotificationBadges::publishAttentionList(const std::optional<AttentionList>
         model_.set(state::attentionApps, {});
 }
 
-bool NotificationBadges::refreshPublishedBadgeFlags(const StringSet& badgedNames)
+bool NotificationBadges::refreshPublishedBadgeFlags(
+    const StringSet& badgedNames, const QList<platform::RunningApplication>& apps)
 {
     if (model_.workspaceTaskbarBehavior() != QLatin1String("desktop") || model_.runningApps().isEmpty())
         return false;
+    QHash<qint32, const platform::RunningApplication*> byPid;
+    for (const auto& app : apps)
+        byPid.insert(app.pid, &app);
     auto tasks = model_.runningApps();
     bool changed = false;
     for (auto& task : tasks) {
+        const bool badgedBefore = task.hasNotificationBadge;
+        const QString labelBefore = task.notificationBadgeLabel;
+        // Matched by the task's application name, as the published task carries it.
+        const auto* app = byPid.value(task.processIdentifier);
         const bool badged = badgedNames.contains(task.appName);
-        const QString label = badged ? badgeLabel(task.appName) : QString();
-        changed = changed || task.hasNotificationBadge != badged || task.notificationBadgeLabel != label;
+        task.notificationBadgeLabel = badged ? badgeLabel(task.appName) : QString();
         task.hasNotificationBadge = badged;
-        task.notificationBadgeLabel = label;
+        if (app && windowAsksForAttention(task, *app)) {
+            task.hasNotificationBadge = true;
+            if (task.notificationBadgeLabel.isEmpty())
+                task.notificationBadgeLabel = attentionMark;
+        }
+        changed = changed || task.hasNotificationBadge != badgedBefore
+            || task.notificationBadgeLabel != labelBefore;
     }
     if (!changed)
         return false;

@@ -9,7 +9,7 @@
 //               of those gone, and ApplicationObservers observes the others.
 //   scan        WindowScanner lists each candidate's windows or answers from its cache,
 //               WindowServerLists where Accessibility cannot; default tab colours for new tasks;
-//               NotificationBadges builds the attention entries and labels the badged tasks.
+//               NotificationBadges marks the badged tasks and builds the attention entries.
 //   assemble    RefreshRunner: blacklisted tasks out (TaskListNormalisation), known tasks in
 //               their base places, new ones after them in scan order.
 //   publish     RecentWindows updates the window strips, NotificationBadges publishes the
@@ -250,16 +250,20 @@ void RefreshRunner::scan(Run& run)
         auto windowNumbers = parts_.scanner.batchWindowNumbers();
         for (const auto& app : std::as_const(run.candidates))
             scanApplication(run, app, colours);
+        // The window numbers are known from here on: a window's own request finds its task by them.
         windowNumbers.finish();
         if (colours.size() != coloursBefore)
             model.set(state::liveTabColors, colours);
         dropRevealMarksOfEndedProcesses(run);
-        if (run.attention)
-            parts_.badges.addDockOnlyAttentionEntries(*run.attention, run.candidates);
     } else {
         run.items = parts_.windowServerLists.windowServerTaskItemsForApplications(run.candidates, run.badged);
     }
-    parts_.badges.labelBadgedTasks(run.items, run.candidates);
+    parts_.badges.markBadgedTasks(run.items, run.candidates);
+    if (run.trusted && run.attention) {
+        parts_.badges.addRunningAppAttentionEntries(
+            *run.attention, run.candidates, run.items, run.withoutTasks);
+        parts_.badges.addDockOnlyAttentionEntries(*run.attention, run.candidates);
+    }
 }
 
 void RefreshRunner::scanApplication(Run& run, const platform::RunningApplication& app, StringMap& colours)
@@ -297,10 +301,11 @@ void RefreshRunner::scanApplication(Run& run, const platform::RunningApplication
         model.modify(state::backgroundPendingPIDs, [pid](PidSet& s) { s.remove(pid); });
     const std::optional<QString> bundle
         = app.bundleIdentifier.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleIdentifier);
-    if (appItems.isEmpty() && !wasPending && parts_.alternate.usesAlternateAXIdentifiers(bundle))
-        addWindowServerFallback(run, app, hasBadge);
-    if (run.attention && hasBadge)
-        parts_.badges.addRunningAppAttentionEntry(*run.attention, app, hasBadge, appItems.isEmpty());
+    if (appItems.isEmpty()) {
+        run.withoutTasks.insert(pid);
+        if (!wasPending && parts_.alternate.usesAlternateAXIdentifiers(bundle))
+            addWindowServerFallback(run, app, hasBadge);
+    }
 }
 
 void RefreshRunner::addWindowServerFallback(Run& run, const platform::RunningApplication& app, bool hasBadge)
@@ -395,7 +400,7 @@ void RefreshRunner::publish(Run& run)
     const bool publish = run.request.publish;
     const auto& lists = run.lists;
     if (isCurrentWorkspaceNonDesktop(model)) {
-        if (parts_.badges.refreshPublishedBadgeFlags(run.badged))
+        if (parts_.badges.refreshPublishedBadgeFlags(run.badged, run.candidates))
             parts_.workspaceItems.refreshTabTimestamps();
         parts_.badges.publishAttentionList(run.attention);
         model.set(state::scannedRunningApps, lists.ordered);

@@ -93,6 +93,7 @@ private:
         PidSet livePIDs;
         StringSet badged;
         std::optional<AttentionList> attention;
+        PidSet withoutTasks; // candidates whose scan gave no task
         bool trusted = false;
         TaskList items;
     };

@@ -10,6 +10,7 @@
 #include "workspaces/switching/SpaceSwitcher.h"
 #include "workspaces/switching/WorkspaceWindowActions.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace deze::workspaces {
@@ -127,6 +128,16 @@ void WindowAppActions::activateApplicationForTask(const AttentionAppItem& item)
     if (item.id == notificationCenterTaskID) {
         postKeys({ { N, true }, { N, false } }, { SecondaryFnFlag, SecondaryFnFlag }, true);
         return;
+    }
+    // A window's entry brings that window forward, as its tab does; once it has closed, its
+    // application stands in for it.
+    if (item.window) {
+        const auto& tasks = model_.runningApps();
+        if (const auto task = std::ranges::find(tasks, item.window->taskID, &RunningAppItem::id);
+            task != tasks.end()) {
+            tracking_.activateTask(*task, false);
+            return;
+        }
     }
     auto& workspace = workspace_;
     if (const auto app = workspace.runningApplication(item.processIdentifier)) {

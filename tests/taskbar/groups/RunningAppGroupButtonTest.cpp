@@ -541,6 +541,31 @@ TEST_F(GroupButton, ThemePicturesForTheBadgeAndTheCustomGroups)
     EXPECT_EQ(count(render(*plain), QColor(0, 0, 255)), 0);
 }
 
+// A group tab's dot shows what its windows' badge says, as a window's tab does: "5" for a count of
+// five, "!" for a bare request for attention.
+TEST_F(GroupButton, TheBadgeDotShowsTheGroupsCount)
+{
+    const auto draw = [&](const QString& label) {
+        RunningAppItem badged = window(u"w1"_s);
+        badged.appName = u"Terminal"_s;
+        badged.hasNotificationBadge = true;
+        badged.notificationBadgeLabel = label;
+        auto button = make(appGroup(u"app:t"_s, { badged, window(u"w2"_s) }));
+        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        button->render(&image);
+        return image;
+    };
+    const QImage five = draw(u"5"_s);
+    const QImage urgent = draw(u"!"_s);
+    EXPECT_NE(five, urgent) << "a count is not drawn as \"!\"";
+    EXPECT_NE(draw(u"7"_s), five) << "each count its own number";
+    EXPECT_EQ(draw(QString()), urgent) << "a badge without a count shows \"!\"";
+    const QString folder = QStringLiteral(DEZE_ARTIFACTS);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(five.scaled(five.size() * 4).save(folder + u"/group-badge-count-5.png"_s));
+}
+
 TEST_F(GroupButton, RendersGroupTabs)
 {
     model().set(setting::activeHighlightColor, u"Custom:#FF9500"_s);

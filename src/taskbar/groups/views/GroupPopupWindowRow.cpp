@@ -279,8 +279,9 @@ void GroupPopupWindowRow::paintEvent(QPaintEvent*)
     }
 
     if (f.badge) {
-        const auto layout = appearance::notificationBadgeLayout(
+        auto layout = appearance::notificationBadgeLayout(
             f.badgeStyle, 13, true, true, false, false, model.notificationBadgeImageOpacity());
+        layout.text = appearance::notificationBadgeDotText(config_.item.notificationBadgeLabel);
         if (!layout.drawsNothing()) {
             QRectF frame(QPointF(0, 0), layout.frame);
             frame.translate(layout.offset);

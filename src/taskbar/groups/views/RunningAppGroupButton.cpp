@@ -3,6 +3,7 @@
 #include "appearance/AppColors.h"
 #include "appearance/Glyphs.h"
 #include "appearance/IconTilt.h"
+#include "appearance/LiveTabColors.h"
 #include "appearance/TabColors.h"
 #include "appearance/views/AppearanceScope.h"
 #include "appearance/views/NotificationBadgePainter.h"
@@ -23,7 +24,6 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 #include "tracking/actions/AttentionIndicators.h"
-#include "appearance/LiveTabColors.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 
 #include <QContextMenuEvent>
@@ -288,7 +288,8 @@ GroupFace RunningAppGroupButton::face() const
     in.titleVisible = config_.titleVisible;
     in.lonePreviousTask = group.windows.size() == 1 && !model.includeSingleAppWindowsInPreviousStrips()
         && services_.commands.isPreviousTaskEntry(group.windows.front());
-    in.attention = tracking::groupShowsAttentionIndicator(model, group);
+    in.attentionLabel = tracking::groupAttentionLabel(model, group);
+    in.attention = !in.attentionLabel.isEmpty();
     in.currentWorkspaceNonDesktop = tracking::isCurrentWorkspaceNonDesktop(model);
     in.rightToLeft = layoutDirection() == Qt::RightToLeft;
     in.zoomTaskbarTexts = config_.zoomTaskbarTexts;
@@ -574,6 +575,7 @@ void RunningAppGroupButton::paintBadge(QPainter& painter, const GroupFace& face)
     const AppModel& model = services_.model;
     auto layout = appearance::notificationBadgeLayout(
         face.badgeStyle, 13, true, true, false, !badgeImage_.isNull(), model.notificationBadgeImageOpacity());
+    layout.text = face.badgeText;
     if (layout.drawsNothing())
         return;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
