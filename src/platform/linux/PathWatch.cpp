@@ -54,8 +54,15 @@ void PathWatch::clear()
     wanted_.clear();
     awaitedBy_.clear();
     pending_.clear();
-    if (const QStringList all = watcher_->files() + watcher_->directories(); !all.isEmpty())
-        watcher_->removePaths(all);
+    if (!watched_.isEmpty())
+        watcher_->removePaths(QStringList(watched_.cbegin(), watched_.cend()));
+    watched_.clear();
+}
+
+void PathWatch::unwatch(const QString& path)
+{
+    if (watched_.remove(path))
+        watcher_->removePath(path);
 }
 
 // Watches the path, or the folder nearest it that exists.
@@ -66,24 +73,24 @@ void PathWatch::arm(const QString& path)
         return;
     if (existing != path)
         awaitedBy_.insert(existing, path);
-    if (watcher_->files().contains(existing) || watcher_->directories().contains(existing))
+    if (watched_.contains(existing))
         return;
-    if (!watcher_->addPath(existing))
+    if (watcher_->addPath(existing))
+        watched_.insert(existing);
+    else
         qCDebug(lcLinux) << "cannot watch" << existing;
 }
 
 void PathWatch::heard(const QString& watchedPath)
 {
-    // A file replaced by a rename leaves the watch on the old file: bind it to the one there now.
-    if (watcher_->files().contains(watchedPath))
-        watcher_->removePath(watchedPath);
+    // A file replaced by a rename leaves the watch on the old file, and a folder removed takes
+    // its watch along: watch again what is there now.
+    const bool exists = QFileInfo::exists(watchedPath);
+    if (!exists || !QFileInfo(watchedPath).isDir())
+        unwatch(watchedPath);
     if (wanted_.contains(watchedPath)) {
         pending_.insert(watchedPath);
-        if (!QFileInfo::exists(watchedPath))
-            watcher_->removePath(watchedPath);
         arm(watchedPath);
-    } else if (!QFileInfo::exists(watchedPath)) {
-        watcher_->removePath(watchedPath);
     }
     // What waited here may exist now, or wait closer to it; an unrelated change here is no news.
     const QStringList awaiting = awaitedBy_.values(watchedPath);
@@ -94,7 +101,7 @@ void PathWatch::heard(const QString& watchedPath)
         arm(path);
     }
     if (!awaiting.isEmpty() && !wanted_.contains(watchedPath) && !awaitedBy_.contains(watchedPath))
-        watcher_->removePath(watchedPath);
+        unwatch(watchedPath);
     if (!pending_.isEmpty() && !flushQueued_) {
         flushQueued_ = true;
         QMetaObject::invokeMethod(this, &PathWatch::flush, Qt::QueuedConnection);

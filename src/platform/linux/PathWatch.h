@@ -32,11 +32,13 @@ signals:
 
 private:
     void arm(const QString& path);
+    void unwatch(const QString& path);
     void heard(const QString& watchedPath);
     void flush();
 
     QFileSystemWatcher* watcher_;
     QSet<QString> wanted_;
+    QSet<QString> watched_; // what the watcher holds
     // A wanted path that does not exist, by the existing folder that stands in for it.
     QMultiHash<QString, QString> awaitedBy_;
     QSet<QString> pending_;
