@@ -71,5 +71,3 @@ void LoadDomainOf600Keys(benchmark::State& state)
 BENCHMARK(LoadDomainOf600Keys)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

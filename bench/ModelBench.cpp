@@ -68,5 +68,3 @@ void SettingChangeWithoutSave(benchmark::State& state)
 BENCHMARK(SettingChangeWithoutSave);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -34,6 +34,7 @@ AppModel::AppModel(platform::Platform& platform, QObject* parent)
     speedOverrides_ = SpeedOverrideTable(domain_, machineSpeedLevel());
     for (const auto& issue : std::as_const(startupIssues_))
         qCWarning(lcModel).noquote() << issue;
+    connect(&domain_, &platform::DefaultsDomain::changedOutside, this, &AppModel::readOutsideChange);
     constructing_ = false;
 }
 
@@ -97,6 +98,8 @@ void AppModel::settingWasSet(SettingId id)
     keptStored_.erase(id);
     switch (settingInfo(id).writer) {
     case SettingWriter::SaveAll:
+        // In the domain at once, so an outside change of the file meanwhile is seen to meet it.
+        writeKey(id);
         scheduleSaveAll();
         break;
     case SettingWriter::OwnKey:

@@ -20,6 +20,7 @@
 namespace deze::platform {
 struct Platform;
 class DefaultsDomain;
+struct DefaultsOutsideChange;
 } // namespace deze::platform
 
 namespace deze {
@@ -245,6 +246,7 @@ private:
     void synchronize();
     void recordIssue(const QString& message);
     void rebuildSpeedOverrides();
+    void readOutsideChange(const platform::DefaultsOutsideChange& change);
 
     platform::Platform& platform_;
     platform::Scheduler& scheduler_;

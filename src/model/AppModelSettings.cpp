@@ -98,6 +98,37 @@ const std::array<AppModel::SettingOps, settingCount>& AppModel::settingOps()
     return ops;
 }
 
+// The stored settings were changed outside the program: the settings whose keys it changed take
+// their stored values, as at a start, and are announced; nothing is written back for them.
+void AppModel::readOutsideChange(const platform::DefaultsOutsideChange& change)
+{
+    for (const QString& key : change.changedKeys) {
+        const auto id = settingForKey(key);
+        if (!id)
+            continue; // read where it is used
+        const QVariant before = storedForm(*id);
+        (this->*settingOps()[static_cast<std::size_t>(*id)].load)();
+        if (storedForm(*id) == before)
+            continue;
+        emit revised();
+        if (*id == SettingId::machineSpeedLevel)
+            rebuildSpeedOverrides();
+        emit settingChanged(*id);
+        announceChange();
+    }
+    if (change.conflictingKeys.isEmpty())
+        return;
+    QString text
+        = u"The preferences file \"%1\" was changed outside Deze while Deze had changes of its own "
+          u"to save (%2). Deze keeps its own values for those settings."_s.arg(change.path,
+              change.conflictingKeys.size() <= 5 ? change.conflictingKeys.join(u", "_s)
+                                                 : u"%1 settings"_s.arg(change.conflictingKeys.size()));
+    text += change.keptAsidePath.isEmpty()
+        ? u" The outside version could not be kept."_s
+        : u" The outside version was kept as \"%1\"."_s.arg(change.keptAsidePath);
+    recordIssue(text);
+}
+
 void AppModel::loadAllSettings()
 {
     for (const auto& op : settingOps())

@@ -25,7 +25,55 @@ bool isScalar(int type)
     }
 }
 
+bool sameValue(const QVariant* a, const QVariant* b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->typeId() == b->typeId() && *a == *b;
+}
+
+const QVariant* find(const QVariantMap& map, const QString& key)
+{
+    const auto it = map.constFind(key);
+    return it == map.cend() ? nullptr : &*it;
+}
+
+QStringList keysOf(const QVariantMap& a, const QVariantMap& b)
+{
+    QStringList keys = a.keys();
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        if (!a.contains(it.key()))
+            keys.append(it.key());
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 } // namespace
+
+DefaultsMerge mergeOutsideChange(
+    const QVariantMap& values, const QVariantMap& stored, const QVariantMap& outside)
+{
+    DefaultsMerge merge { values, {}, {} };
+    for (const QString& key : keysOf(stored, outside)) {
+        const QVariant* before = find(stored, key);
+        const QVariant* after = find(outside, key);
+        if (sameValue(before, after))
+            continue; // not changed outside
+        const QVariant* own = find(values, key);
+        if (sameValue(own, after))
+            continue; // both sides agree
+        if (!sameValue(own, before)) {
+            merge.conflictingKeys.append(key);
+            continue;
+        }
+        if (after)
+            merge.values.insert(key, *after);
+        else
+            merge.values.remove(key);
+        merge.changedKeys.append(key);
+    }
+    return merge;
+}
 
 bool isPropertyListValue(const QVariant& value)
 {

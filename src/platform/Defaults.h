@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -38,10 +40,36 @@ struct DefaultsLoadIssue {
     QString reason;
 };
 
-// One domain of key/values. Writes land in memory at once and on disk at synchronize().
-class DefaultsDomain {
+// The stored domain was changed outside the program (a user's edit of the file, another tool).
+struct DefaultsOutsideChange {
+    QString path; // where the domain is stored
+    // Keys the outside version changed, whose values the domain now holds.
+    QStringList changedKeys;
+    // Keys changed outside and in the program alike since the last save: the program's values stay
+    // and reach the store at the next save.
+    QStringList conflictingKeys;
+    // The outside version kept whole for the user when keys conflicted; empty when none did, or
+    // when it could not be kept.
+    QString keptAsidePath;
+};
+
+// What a domain holds after its stored form changed outside: the outside version's changes laid
+// over the program's own unsaved ones. `stored` is the form the program last read or wrote.
+struct DefaultsMerge {
+    QVariantMap values;
+    QStringList changedKeys;
+    QStringList conflictingKeys;
+};
+DefaultsMerge mergeOutsideChange(
+    const QVariantMap& values, const QVariantMap& stored, const QVariantMap& outside);
+
+// One domain of key/values. Writes land in memory at once and on disk at synchronize(). An outside
+// change of the stored domain is read in as soon as it is heard, and at the latest before the
+// next write, so a write never loses it.
+class DefaultsDomain : public QObject {
+    Q_OBJECT
 public:
-    virtual ~DefaultsDomain() = default;
+    ~DefaultsDomain() override = default;
 
     virtual QString name() const = 0;
     virtual std::optional<QVariant> value(const QString& key) const = 0;
@@ -67,6 +95,9 @@ public:
     std::optional<QVariantList> arrayValue(const QString& key) const;
     std::optional<QVariantMap> dictionaryValue(const QString& key) const;
     std::optional<QStringList> stringArrayValue(const QString& key) const; // every element a string
+
+signals:
+    void changedOutside(const deze::platform::DefaultsOutsideChange& change);
 };
 
 // The user defaults: the program's own domain and any other it reads.

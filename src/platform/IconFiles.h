@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +11,12 @@ namespace deze::platform {
 // Where applications' icons lie as files: the icon names an application's bundle gives, and the
 // file an icon name stands for. On Linux the bundle is a desktop entry and its icon names are
 // looked up the freedesktop way (the icon theme, the themes it inherits, hicolor, then the folders
-// of unthemed icons). Main thread.
-class IconFiles {
+// of unthemed icons). What a name stands for is kept, and heard again when the folders change.
+// Main thread.
+class IconFiles : public QObject {
+    Q_OBJECT
 public:
-    virtual ~IconFiles() = default;
+    ~IconFiles() override = default;
 
     // The icon names the bundle at `bundlePath` gives, in its order (a desktop entry's Icon= key);
     // empty when it names none or cannot be read.
@@ -21,6 +24,11 @@ public:
     // The file of the icon `name` closest to `pixelSize` pixels: an absolute path is that file
     // when it exists; a bare name is looked up. None when no file has it.
     virtual std::optional<QString> iconFile(const QString& name, int pixelSize) = 0;
+
+signals:
+    // The files these icon names stand for changed (an icon installed or removed, a theme
+    // changed): whoever drew one of them draws it again.
+    void filesChanged(const QStringList& names);
 };
 
 } // namespace deze::platform

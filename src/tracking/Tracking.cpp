@@ -274,8 +274,8 @@ void Tracking::setUpIconsPermissionsAndActions(PermissionController* permissionC
 {
     iconCaches_
         = std::make_unique<appearance::IconCaches>(platform_.paths.applicationSupport(), platform_.screens);
-    iconReloads_ = std::make_unique<IconReloads>(model_, platform_.workspace, platform_.scheduler,
-        *iconCaches_, *icons_, windowCache_, *observers_, *workspaceItems_);
+    iconReloads_ = std::make_unique<IconReloads>(model_, platform_.workspace, platform_.iconFiles,
+        platform_.scheduler, *iconCaches_, *icons_, windowCache_, *observers_, *workspaceItems_);
     workspaceIcons_ = std::make_unique<WorkspaceIcons>(model_, platform_.workspace, *icons_, *iconCaches_);
     permissions_ = std::make_unique<Permissions>(model_, platform_, requests_, permissionController,
         Permissions::Hooks { [this] { return &alerts_; }, [this] { requests_.quit(); },

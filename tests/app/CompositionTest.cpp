@@ -249,15 +249,18 @@ TEST_F(CompositionTest, QuitTearsDownInReverseAndFlushesPendingWrites)
     start();
     sim.clock.runDue();
     const auto before = trace().size();
+    // What the store has written, not what it holds in memory.
+    const auto saved = [this] {
+        return sim.defaults.domain(QStringLiteral("com.dezesoftware.deze"))
+            .stored()
+            .value(QStringLiteral("controlEscapeActions"));
+    };
     ASSERT_TRUE(model().set(setting::controlEscapeActions, QStringLiteral("Deze Taskbar Only")));
-    ASSERT_NE(
-        domain().stringValue(QStringLiteral("controlEscapeActions")), QStringLiteral("Deze Taskbar Only"))
-        << "the save waits for the next turn";
+    ASSERT_NE(saved(), QStringLiteral("Deze Taskbar Only")) << "the save waits for the next turn";
 
     composition->quit();
     EXPECT_EQ(traceSince(before), quitSteps);
-    EXPECT_EQ(
-        domain().stringValue(QStringLiteral("controlEscapeActions")), QStringLiteral("Deze Taskbar Only"));
+    EXPECT_EQ(saved(), QStringLiteral("Deze Taskbar Only"));
     EXPECT_TRUE(sim.hotKeys.registered().empty());
     EXPECT_FALSE(platform().instanceChannel.isPrimary());
     EXPECT_EQ(composition->parts(), nullptr) << "every component and view is gone";

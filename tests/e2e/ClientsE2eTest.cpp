@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QProcess>
@@ -333,6 +334,47 @@ TEST_F(ClientsOnX11, TheTaskbarDrawsAttentionNewIconsAndFallbacks)
     tell(asker, "urgent 0");
     EXPECT_TRUE(e2e::waitUntil(
         [&] { return count(e2e::screenshot(u"deze-attention-cleared"_s), u"asker"_s, red) == 0; }, 10s));
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
+// An icon installed into the user's own hicolor theme while Deze runs reaches the tab of the
+// application whose entry names it, without a restart; the theme's folders do not exist before.
+TEST_F(ClientsOnX11, AnIconInstalledWhileDezeRunsReachesItsTab)
+{
+    writeDesktopEntry(u"DezeLate"_s, "Late", "deze-late-icon");
+    startAsker(u"late"_s, u"DezeLate"_s);
+    focusAlpha();
+    const QString icons = qEnvironmentVariable("XDG_DATA_HOME") + u"/icons"_s;
+    ASSERT_FALSE(QFileInfo::exists(icons));
+
+    e2e::keepTaskbarShown();
+    e2e::DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    const auto buttons = [&] { return e2e::paintedButtons(QString::fromUtf8(deze.readOutput())); };
+    ASSERT_TRUE(e2e::waitUntil([&] { return buttons().contains(u"late"_s); }, 30s))
+        << deze.readOutput().right(3000).toStdString();
+    const auto greenIn = [&](const QString& path) {
+        const QImage screen(path);
+        const QRect area = buttons().value(u"late"_s) & screen.rect();
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (const QColor c = screen.pixelColor(x, y);
+                    c.green() > 200 && c.red() < 60 && c.blue() < 60)
+                    ++n;
+        return n;
+    };
+    EXPECT_EQ(greenIn(e2e::screenshot(u"deze-icon-not-installed"_s)), 0);
+
+    const QString file = icons + u"/hicolor/48x48/apps/deze-late-icon.png"_s;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 255, 0));
+    ASSERT_TRUE(picture.save(file, "PNG"));
+    EXPECT_TRUE(e2e::waitUntil([&] { return greenIn(e2e::screenshot(u"deze-icon-installed"_s)) > 200; }, 15s))
+        << deze.readOutput().right(3000).toStdString();
 
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());

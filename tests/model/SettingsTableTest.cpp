@@ -1,5 +1,8 @@
 #include "ModelFixture.h"
 
+#include "platform/PropertyList.h"
+
+#include <QFile>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -160,6 +163,48 @@ TEST_F(SettingsTableTest, OwnKeyOnlySettingsStayOutOfSaveAllAndTheDictionary)
     EXPECT_EQ(opened.tiltIconsDegrees(), 10.0);
     opened.restoreDefaultSettings();
     EXPECT_TRUE(opened.tiltIconsEnabled());
+}
+
+// An edit of the preferences file while the program runs reaches the settings by the next save,
+// is announced, and stays; a setting changed in both places keeps the program's value, and the
+// user hears where the outside version was kept.
+TEST_F(SettingsTableTest, AnOutsideEditReachesTheSettingsAndAClashIsReported)
+{
+    AppModel& opened = open();
+    opened.saveAllSettings();
+    QStringList issues;
+    QObject::connect(&opened, &AppModel::runtimeIssue, [&](const QString& message) { issues << message; });
+    std::vector<SettingId> announced;
+    QObject::connect(&opened, &AppModel::settingChanged, [&](SettingId id) { announced.push_back(id); });
+
+    const QString file = defaults->fileFor(QString::fromLatin1(build::bundleIdentifier));
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QVariantMap outside = platform::PropertyList::parse(in.readAll())->toMap();
+    in.close();
+    outside.insert(u"activeHighlightOpacity"_s, 0.25);
+    outside.insert(u"tabColorOpacity"_s, 0.75);
+    QFile edited(file + u"~"_s);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write(*platform::PropertyList::serialize(outside, platform::PropertyList::Format::Xml));
+    edited.close();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::rename(edited.fileName(), file));
+
+    EXPECT_TRUE(opened.set(setting::tabColorOpacity, 0.9));
+    EXPECT_TRUE(opened.set(setting::inactiveHighlightOpacity, 0.05));
+    opened.flushPendingWrites();
+    EXPECT_EQ(opened.activeHighlightOpacity(), 0.25);
+    EXPECT_EQ(opened.tabColorOpacity(), 0.9);
+    EXPECT_NE(std::ranges::find(announced, SettingId::activeHighlightOpacity), announced.end());
+    ASSERT_EQ(issues.size(), 1);
+    EXPECT_TRUE(issues[0].contains(u"tabColorOpacity"_s)) << issues[0].toStdString();
+    EXPECT_TRUE(issues[0].contains(file + u".outside-"_s)) << issues[0].toStdString();
+
+    AppModel& again = reopen();
+    EXPECT_EQ(again.activeHighlightOpacity(), 0.25);
+    EXPECT_EQ(again.tabColorOpacity(), 0.9);
+    EXPECT_EQ(again.inactiveHighlightOpacity(), 0.05);
 }
 
 TEST_F(SettingsTableTest, KeysAreUniqueAndFindTheirSetting)

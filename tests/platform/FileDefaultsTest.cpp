@@ -4,13 +4,17 @@
 #include "support/TempHome.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPointF>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -29,6 +33,31 @@ protected:
     QString file = folder + QStringLiteral("/com.dezesoftware.deze.plist");
 
     QStringList filesInFolder() const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+    // An editor's save: the whole file written beside it, then renamed over it (or over the file
+    // a link points to).
+    static void edit(const QString& path, const QVariantMap& values)
+    {
+        const QString target = QFileInfo(path).isSymLink() ? QFileInfo(path).canonicalFilePath() : path;
+        QFile file(target + QStringLiteral("~"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*platform::PropertyList::serialize(values, platform::PropertyList::Format::Xml));
+        file.close();
+        ASSERT_EQ(std::rename(qPrintable(file.fileName()), qPrintable(target)), 0);
+    }
+    static QVariantMap stored(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return platform::PropertyList::parse(file.readAll()).value_or(QVariant()).toMap();
+    }
+    std::vector<platform::DefaultsOutsideChange> told;
+    void follow(platform::DefaultsDomain& domain)
+    {
+        QObject::connect(&domain, &platform::DefaultsDomain::changedOutside,
+            [this](const platform::DefaultsOutsideChange& change) { told.push_back(change); });
+    }
 };
 
 QVariantMap everyKind()
@@ -235,7 +264,7 @@ TEST_F(FileDefaultsTest, EveryFileOfASaveIsTheUsersAloneFromItsCreation)
             const ssize_t n = ::read(watch, buffer, sizeof buffer);
             for (ssize_t at = 0; at < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                struct stat info {};
+                struct stat info { };
                 const QByteArray path = QFile::encodeName(folder) + '/' + QByteArray(event->name);
                 if (event->len > 0 && ::stat(path.constData(), &info) == 0) {
                     ++seen;
@@ -260,6 +289,111 @@ TEST_F(FileDefaultsTest, EveryFileOfASaveIsTheUsersAloneFromItsCreation)
     EXPECT_GT(seen, 0);
     EXPECT_EQ(readableByOthers, 0);
     EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+// A save never loses an edit made to the file meanwhile: keys changed on one side each keep their
+// change; a key changed on both sides keeps the program's value, and the outside version is kept
+// whole beside the file, for this user alone; a version that is no property list is kept aside.
+TEST_F(FileDefaultsTest, AnOutsideEditIsReadInBeforeTheNextSave)
+{
+    FileDefaults defaults(folder);
+    auto& domain = defaults.domain(domainName);
+    follow(domain);
+    const auto key = [](const char* name) { return QString::fromLatin1(name); };
+    const QVariantMap start { { key("shared"), qlonglong(1) }, { key("mine"), key("a") },
+        { key("theirs"), key("a") } };
+    ASSERT_TRUE(domain.replaceDictionary(start));
+    ASSERT_TRUE(domain.synchronize());
+
+    edit(file,
+        { { key("shared"), qlonglong(1) }, { key("mine"), key("a") }, { key("theirs"), key("b") },
+            { key("added"), true } });
+    ASSERT_TRUE(domain.setValue(key("mine"), key("b")));
+    ASSERT_TRUE(domain.synchronize());
+    EXPECT_EQ(stored(file),
+        (QVariantMap { { key("shared"), qlonglong(1) }, { key("mine"), key("b") },
+            { key("theirs"), key("b") }, { key("added"), true } }));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].changedKeys, (QStringList { key("added"), key("theirs") }));
+    EXPECT_TRUE(told[0].conflictingKeys.isEmpty());
+    EXPECT_TRUE(told[0].keptAsidePath.isEmpty());
+    EXPECT_EQ(domain.stringValue(key("theirs")), key("b"));
+    EXPECT_EQ(filesInFolder(), QStringList { QStringLiteral("com.dezesoftware.deze.plist") })
+        << "nothing kept aside";
+
+    QVariantMap outside = stored(file);
+    outside.insert(key("shared"), qlonglong(2));
+    edit(file, outside);
+    ASSERT_TRUE(domain.setValue(key("shared"), 3));
+    ASSERT_TRUE(domain.synchronize());
+    EXPECT_EQ(stored(file).value(key("shared")), qlonglong(3));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].conflictingKeys, QStringList { key("shared") });
+    EXPECT_EQ(told[1].path, file);
+    EXPECT_TRUE(told[1].keptAsidePath.startsWith(file + QStringLiteral(".outside-")));
+    EXPECT_EQ(stored(told[1].keptAsidePath), outside);
+    EXPECT_EQ(QFileInfo(told[1].keptAsidePath).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+    home.writeFile(QStringLiteral(".config/deze/com.dezesoftware.deze.plist"), "<plist><dict><key>");
+    ASSERT_TRUE(domain.setValue(key("mine"), key("c")));
+    ASSERT_TRUE(domain.synchronize());
+    EXPECT_EQ(stored(file).value(key("mine")), key("c"));
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_TRUE(told[2].keptAsidePath.startsWith(file + QStringLiteral(".unreadable-")));
+    QFile unreadable(told[2].keptAsidePath);
+    ASSERT_TRUE(unreadable.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unreadable.readAll(), QByteArray("<plist><dict><key>"));
+}
+
+// With nothing waiting to be saved, an edit is read in as soon as the file is heard to change.
+TEST_F(FileDefaultsTest, AnOutsideEditIsHeardWhileNothingWaitsToBeSaved)
+{
+    FileDefaults defaults(folder);
+    auto& domain = defaults.domain(domainName);
+    follow(domain);
+    ASSERT_TRUE(domain.setValue(QStringLiteral("n"), 1));
+    ASSERT_TRUE(domain.synchronize());
+    edit(file, { { QStringLiteral("n"), qlonglong(2) } });
+    QElapsedTimer
+        waited; // the kernel's notice comes at once; the bound only keeps a broken watch from hanging
+    waited.start();
+    while (told.empty() && waited.elapsed() < 5000) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].changedKeys, QStringList { QStringLiteral("n") });
+    EXPECT_EQ(domain.intValue(QStringLiteral("n")), 2);
+}
+
+// A settings file linked from a folder of the user's own stays a link: the save replaces the file
+// it points to, atomically and readable by this user alone.
+TEST_F(FileDefaultsTest, ASaveWritesThroughALinkToItsTarget)
+{
+    const QString target = home.path() + QStringLiteral("/dotfiles/deze.plist");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    edit(target, { { QStringLiteral("a"), qlonglong(1) } });
+    ASSERT_TRUE(QFile::link(target, file));
+
+    FileDefaults defaults(folder);
+    auto& domain = defaults.domain(domainName);
+    EXPECT_EQ(domain.intValue(QStringLiteral("a")), 1);
+    ASSERT_TRUE(domain.setValue(QStringLiteral("b"), true));
+    ASSERT_TRUE(domain.synchronize());
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), target);
+    EXPECT_EQ(stored(target),
+        (QVariantMap { { QStringLiteral("a"), qlonglong(1) }, { QStringLiteral("b"), true } }));
+    EXPECT_EQ(QFileInfo(target).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_EQ(filesInFolder(), QStringList { QStringLiteral("com.dezesoftware.deze.plist") });
+
+    // An edit of the target is read in too.
+    edit(file, { { QStringLiteral("a"), qlonglong(5) }, { QStringLiteral("b"), true } });
+    ASSERT_TRUE(domain.setValue(QStringLiteral("c"), 1));
+    ASSERT_TRUE(domain.synchronize());
+    EXPECT_EQ(stored(target).value(QStringLiteral("a")), qlonglong(5));
 }
 
 } // namespace

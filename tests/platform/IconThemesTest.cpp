@@ -2,11 +2,15 @@
 #include "platform/linux/XdgIconFiles.h"
 #include "support/Printers.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +213,60 @@ TEST(XdgIconFiles, AnIndexIsReadAsTheRulesReadIt)
     EXPECT_EQ(theme->directories[1].path, u"d"_s);
     EXPECT_EQ(theme->directories[1].minSize, 64);
     EXPECT_FALSE(XdgIconFiles::parseIndex("[Other]\nDirectories=a\n[a]\nSize=1\n"));
+}
+
+// Runs the loop until the files tell of a change (the kernel's notice comes at once; the bound
+// only keeps a broken watch from hanging the test) and hands over the names told.
+QStringList nextChange(XdgIconFiles& files)
+{
+    QStringList told;
+    const auto connection = QObject::connect(
+        &files, &XdgIconFiles::filesChanged, [&](const QStringList& names) { told += names; });
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    } while (told.isEmpty() && waited.elapsed() < 5000);
+    QObject::disconnect(connection);
+    return told;
+}
+
+// Each answer is kept, a missing icon too, until the folders are heard to change; then only the
+// names whose file changed are told, and a theme cache rewritten tells nothing.
+TEST_F(IconThemesTest, AnIconInstalledWhileRunningIsToldAndFound)
+{
+    XdgIconFiles files { IconThemes::setupFor(environment, {}) };
+    EXPECT_EQ(files.iconFile(u"late"_s, 48), std::nullopt);
+    EXPECT_EQ(files.iconFile(u"only-adwaita"_s, 64), sys() + u"/icons/Adwaita/48x48/apps/only-adwaita.png"_s);
+    EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), sys() + u"/icons/hicolor/48x48/apps/only-hicolor.png"_s);
+    QCoreApplication::processEvents(); // the folders are watched from the next turn
+
+    // Into the user's own hicolor, whose folders do not exist yet.
+    const QString late = root.path() + u"/home/.local/share/icons/hicolor/48x48/apps/late.png"_s;
+    image(late, Qt::red);
+    EXPECT_EQ(files.iconFile(u"late"_s, 48), std::nullopt) << "the kept answer, until the change is heard";
+    EXPECT_EQ(nextChange(files), QStringList { u"late"_s });
+    EXPECT_EQ(files.iconFile(u"late"_s, 48), late);
+
+    QFile(sys() + u"/icons/Adwaita/icon-theme.cache"_s).open(QIODevice::WriteOnly);
+    image(sys() + u"/icons/hicolor/48x48/apps/never-asked.png"_s, Qt::red);
+    ASSERT_TRUE(QFile::remove(late));
+    EXPECT_EQ(nextChange(files), QStringList { u"late"_s })
+        << "removed; the cache and the unasked icon tell nothing";
+    EXPECT_EQ(files.iconFile(u"late"_s, 48), std::nullopt);
+
+    // A theme's index that names a new folder starts every answer afresh.
+    image(sys() + u"/icons/Adwaita/64x64/apps/only-adwaita.png"_s, Qt::green);
+    QFile index(sys() + u"/icons/Adwaita/index.theme"_s);
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Adwaita\nInherits=hicolor\nDirectories=48x48/apps,64x64/apps\n\n"
+                "[48x48/apps]\nSize=48\nType=Fixed\n[64x64/apps]\nSize=64\nType=Fixed\n");
+    index.close();
+    EXPECT_EQ(nextChange(files), QStringList { u"only-adwaita"_s });
+    EXPECT_EQ(files.iconFile(u"only-adwaita"_s, 64), sys() + u"/icons/Adwaita/64x64/apps/only-adwaita.png"_s);
+    EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), sys() + u"/icons/hicolor/48x48/apps/only-hicolor.png"_s);
 }
 
 // The real xterm entry on this machine: its Icon= name carries a dot that is no extension.

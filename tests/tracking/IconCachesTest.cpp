@@ -208,6 +208,33 @@ TEST_F(IconCachesTest, AnApplicationsNewIconReachesItsTasksAtOnceAndNoOthers)
     EXPECT_EQ(centre(publishedTask(QStringLiteral("Canvas"))), QColor(Qt::yellow));
 }
 
+// An icon file installed while the program runs (on Linux into an icon theme's folder) reaches the
+// tasks of the entries that name it, without a refresh.
+TEST_F(IconCachesTest, AnIconFileInstalledWhileRunningReachesTheTasksOfItsEntry)
+{
+    const auto solid = [](QColor colour) {
+        QImage image(48, 48, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image;
+    };
+    auto& editor = app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
+    editor.bundlePath = QStringLiteral("/apps/editor.desktop");
+    editor.icon = QIcon(QPixmap::fromImage(solid(Qt::green)));
+    sim.iconFiles.setBundleIconNames(editor.bundlePath, { QStringLiteral("editor") });
+    fullRefresh();
+    const auto centre = [this] {
+        const QImage icon = publishedTask(QStringLiteral("Notes")).icon;
+        return icon.pixelColor(icon.rect().center());
+    };
+    ASSERT_EQ(centre(), QColor(Qt::green)) << "no file yet: the icon the application shows";
+
+    const QString file = home.path() + QStringLiteral("/editor.png");
+    ASSERT_TRUE(solid(Qt::blue).save(file, "PNG"));
+    sim.iconFiles.installIconFile(QStringLiteral("editor"), file);
+    runDue();
+    EXPECT_EQ(centre(), QColor(Qt::blue));
+}
+
 TEST_F(IconCachesTest, AFullScreenWorkspaceBelongsToTheApplicationOfItsName)
 {
     auto& player = app(QStringLiteral("Player"));

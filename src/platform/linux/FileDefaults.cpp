@@ -2,6 +2,7 @@
 
 #include "platform/PropertyList.h"
 #include "platform/linux/LinuxLog.h"
+#include "platform/linux/PathWatch.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace deze::native {
@@ -58,6 +60,39 @@ std::expected<void, QString> writeWholeFile(const QString& path, const QByteArra
     return {};
 }
 
+// Which file is there: a write of ours or anyone's changes it.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    qint64 modified = 0; // nanoseconds
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+FileIdentity identityOf(const QString& path)
+{
+    struct stat status { };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return { status.st_dev, status.st_ino, status.st_size,
+        qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec };
+}
+
+QString timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+// `path` + `infix` + a time stamp, numbered where that name is taken.
+QString freeSiblingName(const QString& path, const QString& infix)
+{
+    const QString stem = path + infix + timeStamp();
+    QString name = stem;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = stem + u'-' + QString::number(n);
+    return name;
+}
+
 } // namespace
 
 class FileDefaults::Domain final : public platform::DefaultsDomain {
@@ -66,6 +101,10 @@ public:
         : name_(std::move(name)), path_(std::move(path))
     {
         load(issues);
+        if (path_.isEmpty())
+            return;
+        QObject::connect(&watch_, &PathWatch::changed, this, [this] { readOutsideChange(Moment::Heard); });
+        watch_.watch({ path_ });
     }
 
     QString name() const override { return name_; }
@@ -117,18 +156,29 @@ public:
             return std::unexpected(DefaultsError::FileProtected);
         if (path_.isEmpty())
             return std::unexpected(DefaultsError::WriteFailed);
+        // What was changed outside and not heard yet is read in first, so this write keeps it.
+        readOutsideChange(Moment::BeforeWrite);
+        if (!dirty_)
+            return {};
         auto bytes = platform::PropertyList::serialize(values_, platform::PropertyList::Format::Xml);
         if (!bytes)
             return std::unexpected(DefaultsError::NotAPropertyListValue);
-        const QString folder = QFileInfo(path_).absolutePath();
+        const auto target = writtenFile();
+        if (!target) {
+            qCWarning(lcLinux).noquote() << "preferences" << path_ << "not written:" << target.error();
+            return std::unexpected(DefaultsError::WriteFailed);
+        }
+        const QString folder = QFileInfo(*target).absolutePath();
         if (!QDir().mkpath(folder)) {
             qCWarning(lcLinux) << "cannot create" << folder;
             return std::unexpected(DefaultsError::WriteFailed);
         }
-        if (auto written = writeWholeFile(path_, *bytes); !written) {
-            qCWarning(lcLinux) << "cannot write" << path_ << written.error();
+        if (auto written = writeWholeFile(*target, *bytes); !written) {
+            qCWarning(lcLinux) << "cannot write" << *target << written.error();
             return std::unexpected(DefaultsError::WriteFailed);
         }
+        stored_ = values_;
+        identity_ = identityOf(path_);
         dirty_ = false;
         return {};
     }
@@ -136,15 +186,98 @@ public:
     std::expected<void, DefaultsError> removePersistentDomain() override
     {
         values_.clear();
+        stored_.clear();
         dirty_ = false;
         if (protected_)
             return std::unexpected(DefaultsError::FileProtected);
         if (!path_.isEmpty() && QFileInfo::exists(path_) && !QFile::remove(path_))
             return std::unexpected(DefaultsError::WriteFailed);
+        identity_ = identityOf(path_);
         return {};
     }
 
 private:
+    enum class Moment { Heard, BeforeWrite };
+
+    // The file a save replaces: the domain's own, or where it links to, so the link stays a link
+    // (a settings file kept in a folder of the user's own, linked into place). Only a file of
+    // this user is written through a link.
+    std::expected<QString, QString> writtenFile() const
+    {
+        const QFileInfo info(path_);
+        if (!info.isSymLink())
+            return path_;
+        QString target = info.canonicalFilePath();
+        if (target.isEmpty()) // links to nothing yet: the file it names is made
+            target = QDir::cleanPath(info.symLinkTarget());
+        const QFileInfo file(target);
+        if (target.isEmpty() || QFileInfo(file.absolutePath()).canonicalFilePath().isEmpty())
+            return std::unexpected(QStringLiteral("it links to a folder that does not exist"));
+        if (file.exists() && (!file.isFile() || file.ownerId() != ::getuid()))
+            return std::unexpected(QStringLiteral("it links to a file that is not this user's own"));
+        return target;
+    }
+
+    // Reads in a version of the file written by someone else since the domain last read or wrote
+    // it. Its changes join the values; a key that changed here too since the last save keeps the
+    // value set here, and the outside version is kept whole beside the file for the user to find.
+    // An unreadable version is taken for an editor's write in progress while it is only heard;
+    // just before a write it is kept aside instead, since the write replaces it.
+    void readOutsideChange(Moment moment)
+    {
+        if (path_.isEmpty() || protected_)
+            return;
+        const FileIdentity now = identityOf(path_);
+        // A file removed meanwhile takes nothing with it: the next save writes it again.
+        if (now == identity_ || now == FileIdentity {})
+            return;
+        platform::DefaultsOutsideChange change { path_, {}, {}, {} };
+        QByteArray bytes;
+        std::optional<QVariantMap> outside;
+        if (QFile file(path_); QFileInfo(path_).isFile() && file.open(QIODevice::ReadOnly)) {
+            bytes = file.read(largestFile + 1);
+            if (auto parsed = platform::PropertyList::parse(bytes);
+                bytes.size() <= largestFile && parsed && parsed->typeId() == QMetaType::QVariantMap)
+                outside = parsed->toMap();
+        }
+        if (!outside) {
+            if (moment == Moment::Heard)
+                return;
+            identity_ = now;
+            change.conflictingKeys = values_.keys();
+            change.keptAsidePath = keepCopyAside(bytes, QStringLiteral(".unreadable-"));
+            qCWarning(lcLinux).noquote()
+                << "preferences" << path_ << "was changed outside into something unreadable";
+            emit changedOutside(change);
+            return;
+        }
+        auto merge = platform::mergeOutsideChange(values_, stored_, *outside);
+        identity_ = now;
+        stored_ = std::move(*outside);
+        values_ = std::move(merge.values);
+        dirty_ = values_ != stored_;
+        change.changedKeys = std::move(merge.changedKeys);
+        change.conflictingKeys = std::move(merge.conflictingKeys);
+        if (change.changedKeys.isEmpty() && change.conflictingKeys.isEmpty())
+            return;
+        if (!change.conflictingKeys.isEmpty())
+            change.keptAsidePath = keepCopyAside(bytes, QStringLiteral(".outside-"));
+        qCInfo(lcLinux).noquote() << "preferences" << path_ << "changed outside:" << change.changedKeys.size()
+                                  << "keys read in," << change.conflictingKeys.size() << "kept as set here";
+        emit changedOutside(change);
+    }
+
+    // A copy of the bytes beside the file, readable by this user alone; its path, or empty.
+    QString keepCopyAside(const QByteArray& bytes, const QString& infix) const
+    {
+        const QString aside = freeSiblingName(path_, infix);
+        if (auto written = writeWholeFile(aside, bytes); !written) {
+            qCWarning(lcLinux) << "cannot keep" << aside << written.error();
+            return {};
+        }
+        return aside;
+    }
+
     void load(std::vector<platform::DefaultsLoadIssue>& issues)
     {
         if (path_.isEmpty())
@@ -167,6 +300,8 @@ private:
                 reason = QStringLiteral("its top level is not a dictionary");
             else {
                 values_ = parsed->toMap();
+                stored_ = values_;
+                identity_ = identityOf(path_);
                 return;
             }
         }
@@ -203,10 +338,7 @@ private:
 
     void keepAside(const QString& reason, std::vector<platform::DefaultsLoadIssue>& issues)
     {
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QString aside = path_ + QStringLiteral(".unreadable-") + stamp;
-        for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-            aside = path_ + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
+        const QString aside = freeSiblingName(path_, QStringLiteral(".unreadable-"));
         platform::DefaultsLoadIssue issue { name_, path_, {}, reason };
         if (QFile::rename(path_, aside)) {
             issue.keptAsidePath = aside;
@@ -220,11 +352,17 @@ private:
         issues.push_back(std::move(issue));
     }
 
+    // Far beyond any settings file; a larger one is no settings file.
+    static constexpr qint64 largestFile = 64 * 1024 * 1024;
+
     QString name_;
     QString path_;
     QVariantMap values_;
+    QVariantMap stored_; // what the file held when last read or written
+    FileIdentity identity_; // which file that was
     bool dirty_ = false;
     bool protected_ = false;
+    PathWatch watch_;
 };
 
 FileDefaults::FileDefaults(QString folder) : folder_(std::move(folder))

@@ -90,10 +90,14 @@ IconThemes::Setup IconThemes::setupFor(const QProcessEnvironment& environment, c
     Setup setup;
     const QString home = environment.value(QStringLiteral("HOME"));
     if (!home.isEmpty())
-        appendFolder(setup.themeSearchPaths, home + QStringLiteral("/.icons"));
+        setup.themeSearchCandidates.append(QDir::cleanPath(home + QStringLiteral("/.icons")));
     const QStringList data = dataFolders(environment);
     for (const auto& folder : data)
-        appendFolder(setup.themeSearchPaths, folder + QStringLiteral("/icons"));
+        if (const QString icons = QDir::cleanPath(folder + QStringLiteral("/icons"));
+            !setup.themeSearchCandidates.contains(icons))
+            setup.themeSearchCandidates.append(icons);
+    for (const auto& folder : setup.themeSearchCandidates)
+        appendFolder(setup.themeSearchPaths, folder);
     for (const auto& folder : data)
         appendFolder(setup.fallbackSearchPaths, folder + QStringLiteral("/pixmaps"));
     appendFolder(setup.fallbackSearchPaths, QStringLiteral("/usr/share/pixmaps"));

@@ -20,6 +20,8 @@ class IconThemes {
 public:
     struct Setup {
         QStringList themeSearchPaths; // folders holding theme folders, most important first
+        // The same with the folders that do not exist yet, which a theme installed later makes.
+        QStringList themeSearchCandidates;
         QString themeName;
         QString fallbackThemeName; // always hicolor
         QStringList fallbackSearchPaths; // folders of unthemed icons

@@ -1,6 +1,7 @@
 #include "platform/linux/XdgIconFiles.h"
 
 #include "platform/linux/DesktopEntries.h"
+#include "platform/linux/LinuxLog.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,6 +25,8 @@ const QStringList extensions = { QStringLiteral(".png"), QStringLiteral(".svg"),
 const QStringList strippedExtensions
     = { QStringLiteral(".png"), QStringLiteral(".svg"), QStringLiteral(".svgz"), QStringLiteral(".xpm") };
 constexpr qint64 largestIndex = 1024 * 1024;
+// Far more names than the applications installed give at the sizes drawn.
+constexpr qsizetype mostAnswers = 8192;
 
 QStringList listValue(const QString& value)
 {
@@ -37,6 +40,23 @@ QStringList listValue(const QString& value)
 bool isPlainThemeName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(u'/') && !name.startsWith(u'.');
+}
+
+QString withoutExtension(const QString& name)
+{
+    for (const auto& extension : strippedExtensions)
+        if (name.endsWith(extension, Qt::CaseInsensitive))
+            return name.chopped(extension.size());
+    return name;
+}
+
+QStringList existingFolders(const QStringList& folders)
+{
+    QStringList existing;
+    for (const auto& folder : folders)
+        if (QFileInfo(folder).isDir())
+            existing.append(folder);
+    return existing;
 }
 
 } // namespace
@@ -130,7 +150,17 @@ std::optional<XdgIconFiles::Theme> XdgIconFiles::parseIndex(const QByteArray& te
 }
 
 XdgIconFiles::XdgIconFiles(IconThemes::Setup setup) : setup_(std::move(setup))
-{ }
+{
+    if (setup_.themeSearchCandidates.isEmpty())
+        setup_.themeSearchCandidates = setup_.themeSearchPaths;
+    bases_ = existingFolders(setup_.themeSearchCandidates);
+    QObject::connect(&watch_, &PathWatch::changed, this, &XdgIconFiles::foldersChanged);
+    for (const auto& folder : setup_.fallbackSearchPaths) {
+        watched_.insert(folder, WatchedFolder {});
+        toWatch_.append(folder);
+    }
+    QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
+}
 
 XdgIconFiles::~XdgIconFiles() = default;
 
@@ -150,15 +180,18 @@ const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
     if (const auto it = themes_.constFind(name); it != themes_.cend())
         return it->get();
     std::shared_ptr<const Theme> found;
+    QStringList listed;
     if (isPlainThemeName(name))
-        for (const auto& base : setup_.themeSearchPaths) {
+        for (const auto& base : bases_) {
             QFile index(base + u'/' + name + QStringLiteral("/index.theme"));
             if (!index.open(QIODevice::ReadOnly))
                 continue;
             if (auto parsed = parseIndex(index.read(largestIndex))) {
+                for (const auto& directory : parsed->directories)
+                    listed.append(directory.path);
                 // Only the folders that exist in some base folder are ever looked in.
                 std::erase_if(parsed->directories, [&](const Directory& directory) {
-                    for (const auto& other : setup_.themeSearchPaths)
+                    for (const auto& other : bases_)
                         if (QFileInfo(other + u'/' + name + u'/' + directory.path).isDir())
                             return false;
                     return true;
@@ -168,6 +201,8 @@ const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
             break; // the first index wins
         }
     themes_.insert(name, found);
+    if (isPlainThemeName(name))
+        watchTheme(name, listed);
     return found.get();
 }
 
@@ -183,7 +218,7 @@ std::optional<QString> XdgIconFiles::lookupIn(const QString& name, int pixelSize
     for (const auto& directory : index->directories) {
         if (!directory.matchesSize(pixelSize))
             continue;
-        for (const auto& base : setup_.themeSearchPaths)
+        for (const auto& base : bases_)
             for (const auto& extension : extensions)
                 if (auto path = fileIn(directory, base, extension))
                     return path;
@@ -194,7 +229,7 @@ std::optional<QString> XdgIconFiles::lookupIn(const QString& name, int pixelSize
         const int distance = directory.sizeDistance(pixelSize);
         if (distance >= smallest)
             continue;
-        for (const auto& base : setup_.themeSearchPaths)
+        for (const auto& base : bases_)
             for (const auto& extension : extensions)
                 if (auto path = fileIn(directory, base, extension); path && distance < smallest) {
                     closest = path;
@@ -244,13 +279,20 @@ std::optional<QString> XdgIconFiles::iconFile(const QString& name, int pixelSize
     }
     if (trimmed.contains(u'/') || trimmed.startsWith(u'.'))
         return std::nullopt;
-    QString bare = trimmed;
-    for (const auto& extension : strippedExtensions)
-        if (bare.endsWith(extension, Qt::CaseInsensitive)) {
-            bare.chop(extension.size());
-            break;
-        }
     const int pixels = std::max(pixelSize, 1);
+    const QString key = setup_.themeName + u'\n' + QString::number(pixels) + u'\n' + trimmed;
+    if (const auto kept = answers_.constFind(key); kept != answers_.cend())
+        return kept->file;
+    if (answers_.size() >= mostAnswers)
+        answers_.clear();
+    auto file = lookup(trimmed, pixels);
+    answers_.insert(key, Answer { trimmed, pixels, file });
+    return file;
+}
+
+std::optional<QString> XdgIconFiles::lookup(const QString& trimmed, int pixels)
+{
+    const QString bare = withoutExtension(trimmed);
     const QString fallbackTheme = setup_.fallbackThemeName.isEmpty() ? hicolor : setup_.fallbackThemeName;
     for (const QString& candidate :
         bare == trimmed ? QStringList { trimmed } : QStringList { trimmed, bare }) {
@@ -266,6 +308,120 @@ std::optional<QString> XdgIconFiles::iconFile(const QString& name, int pixelSize
             if (const QString path = folder + u'/' + trimmed; QFileInfo(path).isFile())
                 return path;
     return lookupUnthemed(bare);
+}
+
+void XdgIconFiles::watchTheme(const QString& name, const QStringList& directories)
+{
+    for (const auto& base : setup_.themeSearchCandidates) {
+        const QString folder = base + u'/' + name;
+        if (!watched_.contains(folder)) {
+            watched_.insert(folder, WatchedFolder { WatchedFolder::Kind::Theme, name, {} });
+            themeSignatures_.insert(folder, themeFolderSignature(folder));
+            toWatch_.append(folder);
+        }
+        // A theme that is not here yet is heard as a whole when it comes.
+        if (!QFileInfo(folder).isDir())
+            continue;
+        for (const auto& directory : directories) {
+            const QString path = folder + u'/' + directory;
+            if (watched_.contains(path))
+                continue;
+            watched_.insert(path, WatchedFolder { WatchedFolder::Kind::Icons, name, directory });
+            toWatch_.append(path);
+        }
+    }
+    if (!toWatch_.isEmpty())
+        QMetaObject::invokeMethod(this, &XdgIconFiles::watchQueued, Qt::QueuedConnection);
+}
+
+void XdgIconFiles::watchQueued()
+{
+    if (!toWatch_.isEmpty())
+        watch_.watch(std::exchange(toWatch_, {}));
+}
+
+// What decides a theme's folders: its index and the folders at its top. Another file written
+// there (a cache of the theme) changes nothing.
+QString XdgIconFiles::themeFolderSignature(const QString& path) const
+{
+    const QFileInfo index(path + QStringLiteral("/index.theme"));
+    if (!QFileInfo(path).isDir())
+        return {};
+    QString signature = QString::number(index.size()) + u' '
+        + QString::number(index.lastModified().toMSecsSinceEpoch()) + u'\n';
+    signature += QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name).join(u'\n');
+    return signature;
+}
+
+void XdgIconFiles::foldersChanged(const QStringList& paths)
+{
+    bool afresh = false;
+    QStringList folders;
+    QSet<QString> names; // the files of the changed folders, with and without extensions
+    for (const auto& path : paths) {
+        const auto folder = watched_.constFind(path);
+        if (folder == watched_.cend())
+            continue;
+        if (folder->kind == WatchedFolder::Kind::Theme) {
+            if (QString signature = themeFolderSignature(path); signature != themeSignatures_.value(path)) {
+                themeSignatures_.insert(path, std::move(signature));
+                afresh = true;
+            }
+            continue;
+        }
+        if (!folder->themeName.isEmpty()) {
+            // A folder the index lists that no base folder had when it was read is looked in from now.
+            const Theme* index = themes_.value(folder->themeName).get();
+            if (!index || std::ranges::none_of(index->directories, [&](const Directory& directory) {
+                    return directory.path == folder->directory;
+                })) {
+                afresh = afresh || QFileInfo(path).isDir();
+                continue;
+            }
+        }
+        folders.append(path + u'/');
+        for (const QString& file : QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            names.insert(file);
+            names.insert(withoutExtension(file));
+        }
+    }
+    std::vector<Answer> again;
+    if (afresh) {
+        // The themes are read again and their new folders watched before anything is looked up,
+        // so an icon that lands in a new folder meanwhile is either found or heard.
+        const QStringList loaded = themes_.keys();
+        themes_.clear();
+        bases_ = existingFolders(setup_.themeSearchCandidates);
+        for (const auto& name : loaded)
+            (void)theme(name);
+        watchQueued();
+        for (const auto& answer : std::as_const(answers_))
+            again.push_back(answer);
+        answers_.clear();
+    } else {
+        for (auto it = answers_.begin(); it != answers_.end();) {
+            const bool named = names.contains(it->name) || names.contains(withoutExtension(it->name));
+            const bool inFolder = it->file && std::ranges::any_of(folders, [&](const QString& folder) {
+                return it->file->startsWith(folder);
+            });
+            if (named || inFolder) {
+                again.push_back(*it);
+                it = answers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    QSet<QString> changed;
+    for (const auto& answer : again)
+        if (iconFile(answer.name, answer.pixels) != answer.file)
+            changed.insert(answer.name);
+    if (changed.isEmpty())
+        return;
+    QStringList list(changed.cbegin(), changed.cend());
+    std::sort(list.begin(), list.end());
+    qCInfo(lcLinux) << "icon files changed for" << list;
+    emit filesChanged(list);
 }
 
 } // namespace deze::native

@@ -2,6 +2,7 @@
 
 #include "platform/IconFiles.h"
 #include "platform/linux/IconThemes.h"
+#include "platform/linux/PathWatch.h"
 
 #include <QHash>
 #include <QString>
@@ -15,7 +16,13 @@ namespace deze::native {
 // Icon files by the freedesktop Icon Theme rules: a name is looked for in the theme, the themes it
 // inherits (each once), then hicolor, each in the folder whose size matches or else the closest
 // one, as .png, .svg or .xpm; then the folders of unthemed icons hold the file itself. Which theme
-// and folders come from the icon theme set-up. Theme indexes are read once.
+// and folders come from the icon theme set-up.
+//
+// Each answer is kept (a name no file has too), so a name costs its walk through the folders once:
+// theme indexes are read once, and the folders are watched. A change in a folder of icons looks
+// again only at the names of the files it holds and the answers that lay in it; a theme's index
+// or its folders changing, or a theme appearing, starts every answer afresh. Names whose file
+// changed are told by `filesChanged`.
 class XdgIconFiles final : public platform::IconFiles {
 public:
     explicit XdgIconFiles(IconThemes::Setup setup);
@@ -45,13 +52,35 @@ public:
     static std::optional<Theme> parseIndex(const QByteArray& text);
 
 private:
+    struct Answer {
+        QString name;
+        int pixels = 0;
+        std::optional<QString> file;
+    };
+    struct WatchedFolder {
+        enum class Kind { Theme, Icons } kind = Kind::Icons;
+        QString themeName;
+        QString directory; // an icon folder's path in its theme; empty for a theme's own folder
+    };
+
+    std::optional<QString> lookup(const QString& name, int pixelSize);
     const Theme* theme(const QString& name);
+    void watchTheme(const QString& name, const QStringList& directories);
+    void watchQueued();
+    void foldersChanged(const QStringList& paths);
+    QString themeFolderSignature(const QString& path) const;
     std::optional<QString> lookupInChain(const QString& name, int pixelSize, const QString& themeName);
     std::optional<QString> lookupIn(const QString& name, int pixelSize, const QString& themeName);
     std::optional<QString> lookupUnthemed(const QString& name) const;
 
     IconThemes::Setup setup_;
+    QStringList bases_; // the theme search folders that exist
     QHash<QString, std::shared_ptr<const Theme>> themes_; // null: not installed
+    QHash<QString, Answer> answers_; // by theme, size and name
+    PathWatch watch_;
+    QHash<QString, WatchedFolder> watched_; // by path
+    QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
+    QStringList toWatch_; // armed on the next turn, off the path of the first lookups
 };
 
 } // namespace deze::native

@@ -16,6 +16,12 @@ public:
         names_.insert(bundlePath, names);
     }
     void setIconFile(const QString& name, const QString& path) { files_.insert(name, path); }
+    // An icon installed while the program runs: the name stands for the file from now on.
+    void installIconFile(const QString& name, const QString& path)
+    {
+        setIconFile(name, path);
+        emit filesChanged({ name });
+    }
 
     QStringList bundleIconNames(const QString& bundlePath) override { return names_.value(bundlePath); }
     std::optional<QString> iconFile(const QString& name, int) override

@@ -54,6 +54,7 @@ X11Workspace::X11Workspace(X11Clients& clients, Paths& paths, Scheduler& schedul
     });
     connect(&clients_, &X11Clients::attentionChanged, this, &X11Workspace::onAttentionChanged);
     connect(&clients_, &X11Clients::iconChanged, this, &X11Workspace::onIconChanged);
+    connect(&iconFiles_, &IconFiles::filesChanged, this, &X11Workspace::onIconFilesChanged);
 
     const auto desktop = clients_.desktopState();
     currentDesktop_ = desktop.current;
@@ -224,6 +225,19 @@ void X11Workspace::onIconChanged(xcb_window_t window, std::int32_t pid)
     ++revision_;
     const auto snap = snapshot(app);
     post([this, snap] { Q_EMIT applicationIconChanged(snap); });
+}
+
+void X11Workspace::onIconFilesChanged(const QStringList& names)
+{
+    // An icon installed or removed while the application runs: its named icon is read again.
+    for (auto& [pid, app] : apps_) {
+        if (app.iconName.isEmpty() || !names.contains(app.iconName.trimmed()))
+            continue;
+        app.iconLoaded = false;
+        ++revision_;
+        const auto snap = snapshot(app);
+        post([this, snap] { Q_EMIT applicationIconChanged(snap); });
+    }
 }
 
 RunningApplication X11Workspace::snapshot(App& app)

@@ -97,6 +97,7 @@ private:
     void onActiveWindowChanged(quint32 current);
     void onAttentionChanged(xcb_window_t window, std::int32_t pid);
     void onIconChanged(xcb_window_t window, std::int32_t pid);
+    void onIconFilesChanged(const QStringList& names);
     platform::RunningApplication snapshot(App& app);
     QPixmap windowIconPixmap(const QImage& image);
     void post(std::function<void()> emitter);

@@ -2,6 +2,7 @@
 
 #include "appearance/IconCaches.h"
 #include "model/AppModel.h"
+#include "platform/IconFiles.h"
 #include "platform/Workspace.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
@@ -12,9 +13,9 @@
 
 namespace deze::tracking {
 
-IconReloads::IconReloads(AppModel& model, platform::Workspace& workspace, platform::Scheduler& scheduler,
-    appearance::IconCaches& caches, AppIcons& icons, AXWindowCacheMap& windowCache,
-    ApplicationObservers& observers, WorkspaceTaskItems& workspaceItems)
+IconReloads::IconReloads(AppModel& model, platform::Workspace& workspace, platform::IconFiles& iconFiles,
+    platform::Scheduler& scheduler, appearance::IconCaches& caches, AppIcons& icons,
+    AXWindowCacheMap& windowCache, ApplicationObservers& observers, WorkspaceTaskItems& workspaceItems)
     : model_(model),
       workspace_(workspace),
       scheduler_(scheduler),
@@ -32,11 +33,18 @@ IconReloads::IconReloads(AppModel& model, platform::Workspace& workspace, platfo
             if (!changedIconsReload_.isActive())
                 changedIconsReload_ = scheduler_.singleShot({}, [this] { reloadChangedIcons(); });
         });
+    // Any drawn icon may come from the files that changed (a task's, a launcher's, a search
+    // result's): every kept icon goes, once for a burst of changes.
+    filesFollower_ = QObject::connect(&iconFiles, &platform::IconFiles::filesChanged, &caches_, [this] {
+        if (!changedFilesReload_.isActive())
+            changedFilesReload_ = scheduler_.singleShot({}, [this] { reloadApplicationIcons(); });
+    });
 }
 
 IconReloads::~IconReloads()
 {
     QObject::disconnect(iconFollower_);
+    QObject::disconnect(filesFollower_);
 }
 
 void IconReloads::reloadChangedIcons()

@@ -10,8 +10,9 @@ namespace deze {
 class AppModel;
 }
 namespace deze::platform {
+class IconFiles;
 class Workspace;
-}
+} // namespace deze::platform
 namespace deze::appearance {
 class IconCaches;
 }
@@ -23,13 +24,13 @@ class ApplicationObservers;
 class WorkspaceTaskItems;
 
 // What the icon caches mean to the task list: their start-up read into the application icons,
-// clearing every cache, and drawing the task icons again after the icon settings change or an
-// application shows another icon.
+// clearing every cache, and drawing the task icons again after the icon settings change, an
+// application shows another icon, or the icon files that names stand for change.
 class IconReloads {
 public:
-    IconReloads(AppModel& model, platform::Workspace& workspace, platform::Scheduler& scheduler,
-        appearance::IconCaches& caches, AppIcons& icons, AXWindowCacheMap& windowCache,
-        ApplicationObservers& observers, WorkspaceTaskItems& workspaceItems);
+    IconReloads(AppModel& model, platform::Workspace& workspace, platform::IconFiles& iconFiles,
+        platform::Scheduler& scheduler, appearance::IconCaches& caches, AppIcons& icons,
+        AXWindowCacheMap& windowCache, ApplicationObservers& observers, WorkspaceTaskItems& workspaceItems);
     ~IconReloads();
 
     // The start-up read of the bitmap files into the application icon cache.
@@ -55,7 +56,9 @@ private:
     // Announced changes wait for one turn of the loop, so a burst redraws once.
     PidSet changedIcons_;
     platform::ScopedTimer changedIconsReload_;
+    platform::ScopedTimer changedFilesReload_;
     QMetaObject::Connection iconFollower_;
+    QMetaObject::Connection filesFollower_;
 };
 
 } // namespace deze::tracking

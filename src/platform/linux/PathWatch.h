@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QFileSystemWatcher;
+
+namespace deze::native {
+
+// Hears changes at a set of paths through the kernel's file notifications (inotify): a file
+// written, replaced, removed or created, an entry added to or taken from a folder. A path that
+// does not exist yet is heard from its nearest existing folder, so its creation is heard too, and
+// a path that goes away is awaited the same way. The changes of one turn of the event loop come
+// as one `changed` after it. Main thread.
+class PathWatch final : public QObject {
+    Q_OBJECT
+public:
+    explicit PathWatch(QObject* parent = nullptr);
+    ~PathWatch() override;
+
+    // Adds paths to what is watched (absolute; a path already watched stays as it is).
+    void watch(const QStringList& paths);
+    void clear();
+    const QSet<QString>& paths() const { return wanted_; }
+
+signals:
+    // The watched paths at which something changed, each once; a folder stands for its entries.
+    void changed(const QStringList& paths);
+
+private:
+    void arm(const QString& path);
+    void unwatch(const QString& path);
+    void heard(const QString& watchedPath);
+    void flush();
+
+    QFileSystemWatcher* watcher_;
+    QSet<QString> wanted_;
+    QSet<QString> watched_; // what the watcher holds
+    // A wanted path that does not exist, by the existing folder that stands in for it.
+    QMultiHash<QString, QString> awaitedBy_;
+    QSet<QString> pending_;
+    bool flushQueued_ = false;
+};
+
+} // namespace deze::native
