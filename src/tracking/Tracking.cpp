@@ -128,6 +128,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     ApplicationObservers::Hooks hooks;
     hooks.scheduleSwellUpdate = [this] { platform_.scheduler.post([this] { emit swellUpdateRequested(); }); };
     hooks.forgotten = [this](qint32 pid) { backgroundAsk_->forget(pid); };
+    hooks.windowsChanged = [this](qint32 pid) { backgroundAsk_->outdate(pid); };
     observers_ = std::make_unique<ApplicationObservers>(
         model_, platform_.accessibility, windowCache_, *this, std::move(hooks));
     scanner_ = std::make_unique<WindowScanner>(

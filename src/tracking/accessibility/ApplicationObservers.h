@@ -26,6 +26,8 @@ public:
     struct Hooks {
         std::function<void()> scheduleSwellUpdate; // one magnification update, queued
         std::function<void(qint32 pid)> forgotten; // a process left: drop what others keep of it
+        // Its windows or its focus changed: a window list read before is out of date.
+        std::function<void(qint32 pid)> windowsChanged;
     };
 
     ApplicationObservers(AppModel& model, platform::Accessibility& ax, AXWindowCacheMap& windowCache,

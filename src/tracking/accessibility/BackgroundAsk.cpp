@@ -19,9 +19,12 @@ struct BackgroundAsk::Shared {
     struct Entry {
         Answer answer;
         platform::MonotonicTime at;
+        quint32 change = 0; // the process's change count when its read started
     };
     std::mutex lock;
     QHash<qint32, Entry> answers;
+    // Counts each process's changes: an answer read before the latest one is not reused.
+    QHash<qint32, quint32> changes;
     PidSet asking;
     // Stored since the last delivery: only these are reported, so a process is dirtied once per
     // answer, not at every later delivery.
@@ -52,10 +55,12 @@ BackgroundAsk::~BackgroundAsk()
 BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
 {
     const auto now = clock_.monotonicNow();
+    quint32 change = 0;
     {
         std::lock_guard guard(shared_->lock);
-        if (const auto it = shared_->answers.constFind(pid);
-            it != shared_->answers.cend() && now - it->at < platform::seconds(answerReuseSeconds))
+        change = shared_->changes.value(pid);
+        if (const auto it = shared_->answers.constFind(pid); it != shared_->answers.cend()
+            && now - it->at < platform::seconds(answerReuseSeconds) && it->change == change)
             return it->answer;
         if (shared_->asking.contains(pid))
             return Pending {};
@@ -66,13 +71,13 @@ BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
     auto& ax = ax_;
     const auto& clock = clock_;
     QThread* mainThread = mainThread_;
-    executor_([shared, &ax, &clock, mainThread, pid, busyLimitMS] {
+    executor_([shared, &ax, &clock, mainThread, pid, busyLimitMS, change] {
         Answer answer = readWindowsSnapshot(ax, pid, busyLimitMS);
         bool wasScheduled = false;
         {
             std::lock_guard guard(shared->lock);
             shared->asking.remove(pid);
-            shared->answers.insert(pid, { std::move(answer), clock.monotonicNow() });
+            shared->answers.insert(pid, { std::move(answer), clock.monotonicNow(), change });
             shared->fresh.insert(pid);
             wasScheduled = std::exchange(shared->notifyScheduled, true);
         }
@@ -115,10 +120,17 @@ BackgroundAsk::Answer BackgroundAsk::readWindowsSnapshot(
     return snapshot;
 }
 
+void BackgroundAsk::outdate(qint32 pid)
+{
+    std::lock_guard guard(shared_->lock);
+    ++shared_->changes[pid];
+}
+
 void BackgroundAsk::forget(qint32 pid)
 {
     std::lock_guard guard(shared_->lock);
     shared_->answers.remove(pid);
+    shared_->changes.remove(pid);
     shared_->fresh.remove(pid);
 }
 
@@ -133,6 +145,7 @@ void BackgroundAsk::retainOnly(const PidSet& livePIDs)
             it = shared_->answers.erase(it);
         }
     }
+    shared_->changes.removeIf([&](const auto& entry) { return !livePIDs.contains(entry.key()); });
 }
 
 bool BackgroundAsk::hasAnswerFor(qint32 pid) const
@@ -159,8 +172,10 @@ void BackgroundAsk::deliverAnswers()
             gone.insert(pid);
     {
         std::lock_guard guard(shared_->lock);
-        for (const qint32 pid : gone)
+        for (const qint32 pid : gone) {
             shared_->answers.remove(pid);
+            shared_->changes.remove(pid);
+        }
         for (const qint32 pid : fresh) {
             if (gone.contains(pid))
                 continue;
