@@ -129,6 +129,7 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     hooks.scheduleSwellUpdate = [this] { platform_.scheduler.post([this] { emit swellUpdateRequested(); }); };
     hooks.forgotten = [this](qint32 pid) { backgroundAsk_->forget(pid); };
     hooks.windowsChanged = [this](qint32 pid) { backgroundAsk_->outdate(pid); };
+    hooks.marked = [this] { emit refreshCycle_.applicationsMarked(); };
     observers_ = std::make_unique<ApplicationObservers>(
         model_, platform_.accessibility, windowCache_, *this, std::move(hooks));
     scanner_ = std::make_unique<WindowScanner>(

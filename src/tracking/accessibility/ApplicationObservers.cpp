@@ -127,6 +127,8 @@ void ApplicationObservers::observerCallback(qint32 pid, const AXElement& element
     if (notification != ax::TitleChanged && hooks_.windowsChanged)
         hooks_.windowsChanged(pid);
     dirty_.insert(pid);
+    if (hooks_.marked)
+        hooks_.marked();
 }
 
 AXElementList ApplicationObservers::mergeObservedWindows(const AXElementList& fresh, qint32 pid)

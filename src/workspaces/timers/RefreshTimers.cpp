@@ -11,6 +11,11 @@ namespace deze::workspaces {
 
 using platform::seconds;
 
+namespace {
+// As long as the background answers wait to be batched.
+constexpr double markedRefreshDelaySeconds = 0.05;
+} // namespace
+
 RefreshTimers::RefreshTimers(AppModel& model, platform::Scheduler& scheduler, const platform::Clock& clock,
     RefreshTrigger& trigger, TaskbarHooks* taskbar)
     : model_(model),
@@ -128,6 +133,25 @@ void RefreshTimers::wakeRefreshTimer()
     refresh_.wake(interval - past);
 }
 
+void RefreshTimers::scheduleMarkedRefresh()
+{
+    if (markedRefresh_.isActive() || model_.taskbarIsHidden())
+        return;
+    markedRefresh_ = deferred_.after(markedRefreshDelaySeconds, [this] { runMarkedRefresh(); });
+}
+
+void RefreshTimers::runMarkedRefresh()
+{
+    // Whatever holds the window-scan tick back holds this one too; the tick comes as before.
+    if (pausedForInactivity() || model_.taskbarIsHidden() || model_.taskbarDragInProgress()
+        || !model_.initialWindowListReady() || heldForReveal()
+        || clock_.monotonicNow() < model_.actionRefreshScanBlockedUntil()
+        || tracking::isCurrentWorkspaceNonDesktop(model_))
+        return;
+    trigger_.refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
+    trigger_.desktopScanDidRefresh();
+}
+
 void RefreshTimers::backgroundRefreshTick()
 {
     if (!model_.taskbarIsHidden() || model_.taskbarDragInProgress())
@@ -239,6 +263,7 @@ void RefreshTimers::invalidate(bool includingBackground)
 {
     windowScan_.stop();
     refresh_.stop();
+    markedRefresh_.cancel();
     if (includingBackground)
         background_.stop();
 }
@@ -249,6 +274,7 @@ void RefreshTimers::stop()
     refresh_.stop();
     background_.stop();
     titleResolve_.stop();
+    markedRefresh_.cancel();
 }
 
 } // namespace deze::workspaces
