@@ -1,6 +1,9 @@
 #include "tracking/accessibility/BackgroundAsk.h"
 
+#include "tracking/TrackingLog.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QThread>
 
 #include <algorithm>
@@ -190,6 +193,8 @@ void BackgroundAsk::deliverAnswers()
     }
     if (answered.isEmpty() && stale.isEmpty())
         return;
+    // Where the batch ends and the program's own work begins, for the latency benchmarks.
+    qCDebug(lcTrackingTiming).noquote() << "batch" << QDateTime::currentMSecsSinceEpoch() << "answers";
     if (answersArrived)
         answersArrived(answered, stale);
 }

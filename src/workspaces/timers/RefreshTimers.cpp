@@ -1,9 +1,12 @@
 #include "workspaces/timers/RefreshTimers.h"
 
 #include "model/AppModel.h"
+#include "tracking/TrackingLog.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/timers/RefreshTrigger.h"
 #include "workspaces/timers/TaskbarHooks.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 
@@ -148,6 +151,7 @@ void RefreshTimers::runMarkedRefresh()
         || clock_.monotonicNow() < model_.actionRefreshScanBlockedUntil()
         || tracking::isCurrentWorkspaceNonDesktop(model_))
         return;
+    qCDebug(lcTrackingTiming).noquote() << "batch" << QDateTime::currentMSecsSinceEpoch() << "marks";
     trigger_.refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
     trigger_.desktopScanDidRefresh();
 }
