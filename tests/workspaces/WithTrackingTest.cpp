@@ -229,6 +229,23 @@ TEST_F(WithTracking, AMarkedChangeIsPublishedAfterTheShortBatchAndABurstOnce)
     EXPECT_FALSE(ws().refreshTimers().markedRefreshPending());
 }
 
+// Under the background reads the batch finds the application's answer there: a change is drawn
+// in the one batch even when the answer there was is too old to be used.
+TEST_F(WithTracking, UnderBackgroundReadsAMarkedChangeIsDrawnInOneBatch)
+{
+    model().set(setting::expertHeavyLoadMethodTwo, true);
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    ws().rescheduleRefreshTimers();
+    advance(5);
+    ASSERT_EQ(publishedTitles(), (QStringList { u"Two"_s, u"One"_s }));
+
+    desktop().setTitle(desktop().windowTitled(u"One"_s)->number, u"Uno"_s);
+    runDue();
+    advance(0.05);
+    EXPECT_EQ(publishedTitles(), (QStringList { u"Two"_s, u"Uno"_s }));
+}
+
 TEST_F(WithTracking, ComingBackToAWorkspaceRestoresItsSavedArrangement)
 {
     model().set(setting::workspaceTaskbarBehavior, u"separate"_s);

@@ -128,7 +128,7 @@ void ApplicationObservers::observerCallback(qint32 pid, const AXElement& element
         hooks_.windowsChanged(pid);
     dirty_.insert(pid);
     if (hooks_.marked)
-        hooks_.marked();
+        hooks_.marked(pid);
 }
 
 AXElementList ApplicationObservers::mergeObservedWindows(const AXElementList& fresh, qint32 pid)

@@ -29,7 +29,7 @@ public:
         // Its windows or its focus changed: a window list read before is out of date.
         std::function<void(qint32 pid)> windowsChanged;
         // A notification marked a process dirty: its rescan is due soon.
-        std::function<void()> marked;
+        std::function<void(qint32 pid)> marked;
     };
 
     ApplicationObservers(AppModel& model, platform::Accessibility& ax, AXWindowCacheMap& windowCache,
