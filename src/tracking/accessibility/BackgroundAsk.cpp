@@ -58,12 +58,11 @@ BackgroundAsk::~BackgroundAsk()
 BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
 {
     const auto now = clock_.monotonicNow();
-    quint32 change = 0;
     {
         std::lock_guard guard(shared_->lock);
-        change = shared_->changes.value(pid);
         if (const auto it = shared_->answers.constFind(pid); it != shared_->answers.cend()
-            && now - it->at < platform::seconds(answerReuseSeconds) && it->change == change)
+            && now - it->at < platform::seconds(answerReuseSeconds)
+            && it->change == shared_->changes.value(pid))
             return it->answer;
         if (shared_->asking.contains(pid))
             return Pending {};
@@ -74,7 +73,13 @@ BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
     auto& ax = ax_;
     const auto& clock = clock_;
     QThread* mainThread = mainThread_;
-    executor_([shared, &ax, &clock, mainThread, pid, busyLimitMS, change] {
+    executor_([shared, &ax, &clock, mainThread, pid, busyLimitMS] {
+        // The read sees every change counted before it starts; one counted later may be missed.
+        quint32 change = 0;
+        {
+            std::lock_guard guard(shared->lock);
+            change = shared->changes.value(pid);
+        }
         Answer answer = readWindowsSnapshot(ax, pid, busyLimitMS);
         bool wasScheduled = false;
         {
