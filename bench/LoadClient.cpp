@@ -12,6 +12,9 @@
 //   deze_load_client mapped TITLE             opens one window titled TITLE and prints "mapped", the
 //                                             wall-clock time in milliseconds once it is mapped and
 //                                             the window's number
+//   deze_load_client retitled TITLE           opens one window titled TITLE; each line on its standard
+//                                             input retitles it "TITLE take K" and prints
+//                                             "retitled", the wall-clock time in milliseconds and K
 //
 // Prints "ready" once its windows are listed (for churn: once the last one is gone again) and runs
 // until it is killed. Its windows answer _NET_WM_PING.
@@ -165,7 +168,9 @@ std::string longTitle(int bytes, int take)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s marks|long|windows|open|churn COUNT [PERIOD_MS] | mapped TITLE\n", argv[0]);
+        std::fprintf(stderr,
+            "usage: %s marks|long|windows|open|churn COUNT [PERIOD_MS] | mapped TITLE | retitled TITLE\n",
+            argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
@@ -232,6 +237,30 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         while (true)
             serve(1000);
+    }
+    if (mode == "retitled") {
+        const std::string title = argv[2];
+        const xcb_window_t w = openWindow(0, title);
+        awaitListed({ w }, true);
+        std::puts("ready");
+        std::fflush(stdout);
+        for (int take = 1;; ++take) {
+            for (;;) {
+                pollfd in { STDIN_FILENO, POLLIN, 0 };
+                if (::poll(&in, 1, 0) > 0)
+                    break;
+                serve(20);
+            }
+            char line[256];
+            if (!std::fgets(line, sizeof line, stdin))
+                return 0;
+            setTitle(w, title + " take " + std::to_string(take));
+            xcb_flush(c);
+            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch());
+            std::printf("retitled %lld %d\n", static_cast<long long>(now.count()), take);
+            std::fflush(stdout);
+        }
     }
     if (mode == "mapped") {
         const xcb_window_t w = openWindow(0, argv[2], XCB_EVENT_MASK_STRUCTURE_NOTIFY);

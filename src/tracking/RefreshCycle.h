@@ -29,6 +29,9 @@ signals:
     // The publishing pass of the taskbar-refresh tick ran: a desktop scan cycle under way ends.
     void desktopScanPublished();
 
+    // A notification marked an application dirty: its changes are drawn after a short batch.
+    void applicationsMarked();
+
     // Stores the current workspace's arrangement into its per-workspace state record.
     void saveCurrentWorkspaceTaskbarState();
     // Reads the Spaces into the workspace list again.

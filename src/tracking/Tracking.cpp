@@ -43,6 +43,8 @@
 #include "tracking/utilities/Periphery.h"
 #include "tracking/utilities/SmallRoutines.h"
 
+#include <algorithm>
+
 namespace deze::tracking {
 
 namespace {
@@ -128,6 +130,13 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
     ApplicationObservers::Hooks hooks;
     hooks.scheduleSwellUpdate = [this] { platform_.scheduler.post([this] { emit swellUpdateRequested(); }); };
     hooks.forgotten = [this](qint32 pid) { backgroundAsk_->forget(pid); };
+    hooks.windowsChanged = [this](qint32 pid) { backgroundAsk_->outdate(pid); };
+    hooks.marked = [this](qint32 pid) {
+        // Under the background reads its answer is asked for now, to be there when the batch scans.
+        if (model_.heavyLoadMethodTwoEnabled() && !model_.taskbarIsHidden())
+            backgroundAsk_->ask(pid, std::max(model_.axBusyLimitMS(), 0));
+        emit refreshCycle_.applicationsMarked();
+    };
     observers_ = std::make_unique<ApplicationObservers>(
         model_, platform_.accessibility, windowCache_, *this, std::move(hooks));
     scanner_ = std::make_unique<WindowScanner>(

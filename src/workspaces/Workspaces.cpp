@@ -99,6 +99,7 @@ void Workspaces::answerRefreshCycle()
         cycle, &RefreshCycle::refreshManagedWorkspaceTasks, this, &Workspaces::refreshManagedWorkspaceTasks);
     connect(cycle, &RefreshCycle::switchToManagedWorkspace, this, &Workspaces::switchToManagedWorkspace);
     connect(cycle, &RefreshCycle::rescheduleRefreshTimers, this, &Workspaces::rescheduleRefreshTimers);
+    connect(cycle, &RefreshCycle::applicationsMarked, this, [this] { timers_->scheduleMarkedRefresh(); });
     connect(cycle, &RefreshCycle::invalidateRefreshTimers, this, &Workspaces::invalidateRefreshTimers);
     connect(
         cycle, &RefreshCycle::clearForcedUngroupedWindows, this, &Workspaces::clearForcedUngroupedWindows);

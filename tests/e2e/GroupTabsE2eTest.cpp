@@ -144,4 +144,35 @@ TEST_F(GroupTabsE2e, ThreeWindowsOfOneProcessShowAsOneTabThatClosesThemAllAfterT
     EXPECT_TRUE(windowTitled(u"beta"_s).has_value());
 }
 
+// A client that maps three windows in one turn while the bar already shows (as a browser that
+// restores its windows does): each window gets its tab, ungrouped, without a click first.
+TEST_F(GroupTabsE2e, ThreeWindowsMappedTogetherAfterTheStartAllJoinTheBar)
+{
+    ASSERT_TRUE(writeSettings({
+        { u"autoHideEnabled"_s, u"<false/>"_s },
+        { u"groupingMode"_s, u"<string>never</string>"_s },
+    }));
+    deze_ = std::make_unique<DezeProcess>(
+        QStringList {}, QStringList { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto t = tabs();
+            return t.contains(u"alpha"_s) && t.contains(u"beta"_s);
+        },
+        30s))
+        << deze_->output().toStdString();
+    pause(1500ms); // the bar at rest, its answers of the xterms older than the client
+    client_.setProcessChannelMode(QProcess::MergedChannels);
+    client_.start(QStringLiteral(DEZE_GROUP_CLIENT), { u"one"_s, u"two"_s, u"three"_s });
+    ASSERT_TRUE(client_.waitForReadyRead(10000));
+    const bool all = waitUntil(
+        [&] {
+            const auto t = tabs();
+            return t.contains(u"one"_s) && t.contains(u"two"_s) && t.contains(u"three"_s);
+        },
+        10s);
+    screenshot(u"group-tabs-e2e-mapped-together"_s);
+    EXPECT_TRUE(all) << log_.toStdString();
+}
+
 } // namespace

@@ -240,6 +240,33 @@ TEST_F(X11WindowLayer, EachChangeRefreshesTheSnapshotOfItsOwnWindowAlone)
     EXPECT_TRUE(waitFor([&] { return !byTitle(QStringLiteral("delta")) && !clients.read(delta); }, 10));
 }
 
+// A client that retitles its window faster than anyone can draw: the changes that came between
+// two reads are read once and told once, at the latest title, instead of one read and one
+// notice queued for each.
+TEST_F(X11WindowLayer, AFloodOfTitlesIsReadAndToldOnceAtItsLatest)
+{
+    ASSERT_TRUE(waitFor([&] { return clients.readAll() && !clients.readAll()->empty(); }, 10));
+    const auto window = clients.readAll()->front().window;
+    int told = 0;
+    QObject counting;
+    QObject::connect(&clients, &x11::X11Clients::titleChanged, &counting,
+        [&](quint32 retitled, qint32) { told += retitled == window; });
+    const auto requests = clients.requestsSent();
+    const auto atom = connection.atom(x11::Atom::NetWmName);
+    for (int take = 1; take <= 500; ++take) {
+        const QByteArray title = "flood " + QByteArray::number(take);
+        xcb_change_property(connection.xcb(), XCB_PROP_MODE_REPLACE, window, atom,
+            connection.atom(x11::Atom::Utf8String), 8, static_cast<std::uint32_t>(title.size()),
+            title.constData());
+    }
+    std::free(xcb_get_input_focus_reply(connection.xcb(), xcb_get_input_focus(connection.xcb()), nullptr));
+    EXPECT_EQ(clients.read(window)->title, QStringLiteral("flood 500"));
+    EXPECT_LE(clients.requestsSent(), requests + 10) << "one read per batch of changes, not per change";
+    QCoreApplication::processEvents();
+    EXPECT_GE(told, 1);
+    EXPECT_LE(told, 10);
+}
+
 // The window manager rewrites both client lists for each window it maps or unmaps: the two
 // changes coming together are read together, once.
 TEST_F(X11WindowLayer, BothClientListsChangedTogetherAreReadOnce)

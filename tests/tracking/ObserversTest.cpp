@@ -139,6 +139,40 @@ TEST_F(ObserversTest, BackgroundAnswersDirtyAndRefreshOnlyUnderMethodTwoWithTheT
     (void)a;
 }
 
+// Under the background reads, an answer is reused for a few seconds: a window made or focused
+// meanwhile must not be answered from the list read before it, or the scan takes that list, the
+// mark is spent, and the new windows stay unseen until something else marks the process.
+TEST_F(ObserversTest, WindowsMadeOrFocusedRightAfterAnAnswerAreReadAgainUnderBackgroundReads)
+{
+    model().set(setting::expertHeavyLoadMethodTwo, true);
+    auto& a = app(QStringLiteral("A"), { QStringLiteral("One") });
+    const auto answered = [&] {
+        runJobs();
+        advance(0.05);
+    };
+    fullRefresh();
+    answered();
+    ASSERT_EQ(scanned(), QStringList { QStringLiteral("One") });
+
+    desktop().addWindow(a.pid, QStringLiteral("Two"));
+    desktop().addWindow(a.pid, QStringLiteral("Three"));
+    runDue();
+    dirtyScan();
+    answered();
+    QStringList all = scanned();
+    all.sort();
+    EXPECT_EQ(all, (QStringList { QStringLiteral("One"), QStringLiteral("Three"), QStringLiteral("Two") }));
+
+    desktop().focusWindow(number(QStringLiteral("One")));
+    runDue();
+    dirtyScan();
+    answered();
+    const auto tasks = model().scannedRunningApps().value_or(TaskList {});
+    const auto active = std::ranges::find_if(tasks, [](const RunningAppItem& t) { return t.isActive; });
+    ASSERT_NE(active, tasks.end());
+    EXPECT_EQ(active->name, QStringLiteral("One"));
+}
+
 TEST_F(ObserversTest, MergedWindowsKeepTheRecordedOrderAndDropDeadWindowsOfPolledProcesses)
 {
     auto& a = app(QStringLiteral("A"), { QStringLiteral("One"), QStringLiteral("Two") });

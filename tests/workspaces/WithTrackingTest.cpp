@@ -196,6 +196,56 @@ TEST_F(WithTracking, AnIdleScanTickDoesNothingAndAChangedOneSaves)
     EXPECT_EQ(saved().taskOrder.size(), 3) << "the new window is saved in the order";
 }
 
+// A change a notification marks is drawn 0.05 s later, not at the next ticks: a burst of changes
+// within that time is one publishing, the latest title of each window in it, and a desktop that
+// stands still schedules nothing; nor does a hidden taskbar, whose notices wait.
+TEST_F(WithTracking, AMarkedChangeIsPublishedAfterTheShortBatchAndABurstOnce)
+{
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    ws().rescheduleRefreshTimers();
+    advance(5);
+    ASSERT_EQ(publishedTitles(), (QStringList { u"Two"_s, u"One"_s }));
+    EXPECT_FALSE(ws().refreshTimers().markedRefreshPending()) << "nothing changed";
+    int publishings = 0;
+    QObject counting;
+    model().onChange(state::runningApps, &counting, [&] { ++publishings; });
+
+    const auto one = desktop().windowTitled(u"One"_s)->number;
+    for (const auto& title : { u"1"_s, u"12"_s, u"123"_s })
+        desktop().setTitle(one, title);
+    desktop().setTitle(desktop().windowTitled(u"Two"_s)->number, u"2"_s);
+    runDue();
+    EXPECT_TRUE(ws().refreshTimers().markedRefreshPending());
+    advance(0.04);
+    EXPECT_EQ(publishedTitles(), (QStringList { u"Two"_s, u"One"_s }));
+    advance(0.01);
+    EXPECT_EQ(publishedTitles(), (QStringList { u"2"_s, u"123"_s }));
+    EXPECT_EQ(publishings, 1);
+
+    model().set(state::taskbarIsHidden, true);
+    desktop().setTitle(one, u"hidden"_s);
+    runDue();
+    EXPECT_FALSE(ws().refreshTimers().markedRefreshPending());
+}
+
+// Under the background reads the batch finds the application's answer there: a change is drawn
+// in the one batch even when the answer there was is too old to be used.
+TEST_F(WithTracking, UnderBackgroundReadsAMarkedChangeIsDrawnInOneBatch)
+{
+    model().set(setting::expertHeavyLoadMethodTwo, true);
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    ws().rescheduleRefreshTimers();
+    advance(5);
+    ASSERT_EQ(publishedTitles(), (QStringList { u"Two"_s, u"One"_s }));
+
+    desktop().setTitle(desktop().windowTitled(u"One"_s)->number, u"Uno"_s);
+    runDue();
+    advance(0.05);
+    EXPECT_EQ(publishedTitles(), (QStringList { u"Two"_s, u"Uno"_s }));
+}
+
 TEST_F(WithTracking, ComingBackToAWorkspaceRestoresItsSavedArrangement)
 {
     model().set(setting::workspaceTaskbarBehavior, u"separate"_s);

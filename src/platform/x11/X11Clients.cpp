@@ -72,10 +72,13 @@ bool X11Clients::applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*))
     bool took = false;
     for (;;) {
         xcb_generic_event_t* event = poll(events_->xcb());
-        if (!event && !clientListChanged_)
+        if (!event && !clientListChanged_ && changedProperties_.empty())
             return took;
         if (!event) {
-            flushClientList();
+            if (clientListChanged_)
+                flushClientList();
+            else
+                readChangedProperties();
             continue;
         }
         apply(*event);
@@ -552,34 +555,59 @@ void X11Clients::applyRootProperty(xcb_atom_t atom)
 
 void X11Clients::applyClientProperty(const xcb_property_notify_event_t& e)
 {
-    auto it = known_.find(e.window);
-    if (it == known_.end())
+    if (!known_.contains(e.window))
         return;
-    const auto window = e.window;
-    const auto pid = it->second;
     if (X11ClientSnapshot::holds(*events_, e.atom)) {
-        if (auto snapshot = snapshots_.find(window); snapshot != snapshots_.end()) {
-            const bool asked = snapshot->second.info().requestsAttention();
-            const auto hintsIcon = snapshot->second.info().hintsIcon;
-            snapshot->second.setProperty(*events_, e.atom,
-                e.state == XCB_PROPERTY_DELETE ? Property {} : events_->property(window, e.atom));
-            // WM_HINTS changes for other reasons too: only a real change is news.
-            if (snapshot->second.info().requestsAttention() != asked)
-                queueSignal([this, window, pid] { Q_EMIT attentionChanged(window, pid); });
-            if (snapshot->second.info().hintsIcon != hintsIcon) {
-                icons_.erase(window);
-                queueSignal([this, window, pid] { Q_EMIT iconChanged(window, pid); });
-            }
+        // Read once the events that came are applied: only the latest value counts.
+        if (!changedPropertyKeys_.contains((quint64(e.window) << 32) | e.atom)) {
+            changedPropertyKeys_.insert((quint64(e.window) << 32) | e.atom);
+            changedProperties_.emplace_back(e.window, e.atom);
         }
-    } else if (e.atom == events_->atom(Atom::NetWmIcon)) {
+        return;
+    }
+    if (e.atom == events_->atom(Atom::NetWmIcon)) {
+        const auto window = e.window;
+        const auto pid = known_[window];
         icons_.erase(window);
         queueSignal([this, window, pid] { Q_EMIT iconChanged(window, pid); });
     }
-    if (e.atom == events_->atom(Atom::NetWmName) || e.atom == XCB_ATOM_WM_NAME)
-        queueSignal([this, window, pid] { Q_EMIT titleChanged(window, pid); });
-    else if (e.atom == events_->atom(Atom::NetWmState) || e.atom == events_->atom(Atom::WmState)
-        || e.atom == events_->atom(Atom::NetWmDesktop))
-        queueSignal([this, window, pid] { Q_EMIT stateChanged(window, pid); });
+}
+
+void X11Clients::readChangedProperties()
+{
+    const auto changed = std::exchange(changedProperties_, {});
+    changedPropertyKeys_.clear();
+    const auto values = events_->properties(changed, 1024);
+    QSet<xcb_window_t> retitled, restated;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        const auto [window, atom] = changed[i];
+        const auto known = known_.find(window);
+        const auto snapshot = snapshots_.find(window);
+        if (known == known_.end() || snapshot == snapshots_.end())
+            continue;
+        const auto pid = known->second;
+        const bool asked = snapshot->second.info().requestsAttention();
+        const auto hintsIcon = snapshot->second.info().hintsIcon;
+        snapshot->second.setProperty(*events_, atom, values[i]);
+        // WM_HINTS changes for other reasons too: only a real change is news.
+        if (snapshot->second.info().requestsAttention() != asked)
+            queueSignal([this, window, pid] { Q_EMIT attentionChanged(window, pid); });
+        if (snapshot->second.info().hintsIcon != hintsIcon) {
+            icons_.erase(window);
+            queueSignal([this, window, pid] { Q_EMIT iconChanged(window, pid); });
+        }
+        if (atom == events_->atom(Atom::NetWmName) || atom == XCB_ATOM_WM_NAME) {
+            if (!retitled.contains(window)) {
+                retitled.insert(window);
+                queueSignal([this, window, pid] { Q_EMIT titleChanged(window, pid); });
+            }
+        } else if ((atom == events_->atom(Atom::NetWmState) || atom == events_->atom(Atom::WmState)
+                       || atom == events_->atom(Atom::NetWmDesktop))
+            && !restated.contains(window)) {
+            restated.insert(window);
+            queueSignal([this, window, pid] { Q_EMIT stateChanged(window, pid); });
+        }
+    }
 }
 
 void X11Clients::apply(const xcb_generic_event_t& event)
@@ -591,8 +619,9 @@ void X11Clients::apply(const xcb_generic_event_t& event)
         if (known_.contains(window))
             refreshPlace(window);
     };
-    const auto* property
-        = type == XCB_PROPERTY_NOTIFY ? reinterpret_cast<const xcb_property_notify_event_t*>(&event) : nullptr;
+    const auto* property = type == XCB_PROPERTY_NOTIFY
+        ? reinterpret_cast<const xcb_property_notify_event_t*>(&event)
+        : nullptr;
     const bool listChange = property && property->window == events_->root()
         && (property->atom == events_->atom(Atom::NetClientList)
             || property->atom == events_->atom(Atom::NetClientListStacking));

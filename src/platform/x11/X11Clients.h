@@ -120,6 +120,9 @@ private:
     void apply(const xcb_generic_event_t& event);
     void applyRootProperty(xcb_atom_t atom);
     void applyClientProperty(const xcb_property_notify_event_t& event);
+    // Reads the properties that changed since the last read, each once, and tells of them: a
+    // window retitled a thousand times between two reads is read and told once, at its latest.
+    void readChangedProperties();
     void syncClientList();
     // A change of the client lists read now, unless the next event changes them again (the
     // window manager rewrites both lists for every window it maps or unmaps).
@@ -154,6 +157,8 @@ private:
     std::vector<std::function<void()>> queuedSignals_;
     bool emissionScheduled_ = false;
     bool clientListChanged_ = false;
+    std::vector<std::pair<xcb_window_t, xcb_atom_t>> changedProperties_; // in the order first changed
+    QSet<quint64> changedPropertyKeys_;
     std::uint64_t countingRequests_ = 0; // the no-operations requestsSent() sent to count
 
     mutable std::mutex mutex_;

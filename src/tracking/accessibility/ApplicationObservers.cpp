@@ -122,7 +122,13 @@ void ApplicationObservers::observerCallback(qint32 pid, const AXElement& element
                 ax_.removeNotification(*observer, element, ax::TitleChanged);
         }
     }
+    // A title is read from its window at the scan; the list of windows and the focus come from
+    // the application's answer, which must then be read again.
+    if (notification != ax::TitleChanged && hooks_.windowsChanged)
+        hooks_.windowsChanged(pid);
     dirty_.insert(pid);
+    if (hooks_.marked)
+        hooks_.marked(pid);
 }
 
 AXElementList ApplicationObservers::mergeObservedWindows(const AXElementList& fresh, qint32 pid)

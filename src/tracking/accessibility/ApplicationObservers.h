@@ -26,6 +26,10 @@ public:
     struct Hooks {
         std::function<void()> scheduleSwellUpdate; // one magnification update, queued
         std::function<void(qint32 pid)> forgotten; // a process left: drop what others keep of it
+        // Its windows or its focus changed: a window list read before is out of date.
+        std::function<void(qint32 pid)> windowsChanged;
+        // A notification marked a process dirty: its rescan is due soon.
+        std::function<void(qint32 pid)> marked;
     };
 
     ApplicationObservers(AppModel& model, platform::Accessibility& ax, AXWindowCacheMap& windowCache,

@@ -1,6 +1,9 @@
 #include "tracking/accessibility/BackgroundAsk.h"
 
+#include "tracking/TrackingLog.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QThread>
 
 #include <algorithm>
@@ -19,9 +22,12 @@ struct BackgroundAsk::Shared {
     struct Entry {
         Answer answer;
         platform::MonotonicTime at;
+        quint32 change = 0; // the process's change count when its read started
     };
     std::mutex lock;
     QHash<qint32, Entry> answers;
+    // Counts each process's changes: an answer read before the latest one is not reused.
+    QHash<qint32, quint32> changes;
     PidSet asking;
     // Stored since the last delivery: only these are reported, so a process is dirtied once per
     // answer, not at every later delivery.
@@ -54,8 +60,9 @@ BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
     const auto now = clock_.monotonicNow();
     {
         std::lock_guard guard(shared_->lock);
-        if (const auto it = shared_->answers.constFind(pid);
-            it != shared_->answers.cend() && now - it->at < platform::seconds(answerReuseSeconds))
+        if (const auto it = shared_->answers.constFind(pid); it != shared_->answers.cend()
+            && now - it->at < platform::seconds(answerReuseSeconds)
+            && it->change == shared_->changes.value(pid))
             return it->answer;
         if (shared_->asking.contains(pid))
             return Pending {};
@@ -67,12 +74,18 @@ BackgroundAsk::Answer BackgroundAsk::ask(qint32 pid, int busyLimitMS)
     const auto& clock = clock_;
     QThread* mainThread = mainThread_;
     executor_([shared, &ax, &clock, mainThread, pid, busyLimitMS] {
+        // The read sees every change counted before it starts; one counted later may be missed.
+        quint32 change = 0;
+        {
+            std::lock_guard guard(shared->lock);
+            change = shared->changes.value(pid);
+        }
         Answer answer = readWindowsSnapshot(ax, pid, busyLimitMS);
         bool wasScheduled = false;
         {
             std::lock_guard guard(shared->lock);
             shared->asking.remove(pid);
-            shared->answers.insert(pid, { std::move(answer), clock.monotonicNow() });
+            shared->answers.insert(pid, { std::move(answer), clock.monotonicNow(), change });
             shared->fresh.insert(pid);
             wasScheduled = std::exchange(shared->notifyScheduled, true);
         }
@@ -115,10 +128,17 @@ BackgroundAsk::Answer BackgroundAsk::readWindowsSnapshot(
     return snapshot;
 }
 
+void BackgroundAsk::outdate(qint32 pid)
+{
+    std::lock_guard guard(shared_->lock);
+    ++shared_->changes[pid];
+}
+
 void BackgroundAsk::forget(qint32 pid)
 {
     std::lock_guard guard(shared_->lock);
     shared_->answers.remove(pid);
+    shared_->changes.remove(pid);
     shared_->fresh.remove(pid);
 }
 
@@ -133,6 +153,7 @@ void BackgroundAsk::retainOnly(const PidSet& livePIDs)
             it = shared_->answers.erase(it);
         }
     }
+    shared_->changes.removeIf([&](const auto& entry) { return !livePIDs.contains(entry.key()); });
 }
 
 bool BackgroundAsk::hasAnswerFor(qint32 pid) const
@@ -159,8 +180,10 @@ void BackgroundAsk::deliverAnswers()
             gone.insert(pid);
     {
         std::lock_guard guard(shared_->lock);
-        for (const qint32 pid : gone)
+        for (const qint32 pid : gone) {
             shared_->answers.remove(pid);
+            shared_->changes.remove(pid);
+        }
         for (const qint32 pid : fresh) {
             if (gone.contains(pid))
                 continue;
@@ -175,6 +198,8 @@ void BackgroundAsk::deliverAnswers()
     }
     if (answered.isEmpty() && stale.isEmpty())
         return;
+    // Where the batch ends and the program's own work begins, for the latency benchmarks.
+    qCDebug(lcTrackingTiming).noquote() << "batch" << QDateTime::currentMSecsSinceEpoch() << "answers";
     if (answersArrived)
         answersArrived(answered, stale);
 }

@@ -52,6 +52,9 @@ public:
     // A timed-out answer counts as stale only in a delivery before this time.
     void setHeavyLoadRevealDeadline(platform::MonotonicTime deadline) { revealDeadline_ = deadline; }
     platform::MonotonicTime heavyLoadRevealDeadline() const { return revealDeadline_; }
+    // The process's windows or focus changed since its stored answer: the next ask reads anew
+    // (the old answer stays until the new one replaces it).
+    void outdate(qint32 pid);
     // Drops what is known of a process (it quit; its number may come back for another one).
     void forget(qint32 pid);
     // Drops what is known of every process not in the set.

@@ -1,15 +1,23 @@
 #include "workspaces/timers/RefreshTimers.h"
 
 #include "model/AppModel.h"
+#include "tracking/TrackingLog.h"
 #include "tracking/spaces/CurrentWorkspace.h"
 #include "workspaces/timers/RefreshTrigger.h"
 #include "workspaces/timers/TaskbarHooks.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 
 namespace deze::workspaces {
 
 using platform::seconds;
+
+namespace {
+// As long as the background answers wait to be batched.
+constexpr double markedRefreshDelaySeconds = 0.05;
+} // namespace
 
 RefreshTimers::RefreshTimers(AppModel& model, platform::Scheduler& scheduler, const platform::Clock& clock,
     RefreshTrigger& trigger, TaskbarHooks* taskbar)
@@ -128,6 +136,26 @@ void RefreshTimers::wakeRefreshTimer()
     refresh_.wake(interval - past);
 }
 
+void RefreshTimers::scheduleMarkedRefresh()
+{
+    if (markedRefresh_.isActive() || model_.taskbarIsHidden())
+        return;
+    markedRefresh_ = deferred_.after(markedRefreshDelaySeconds, [this] { runMarkedRefresh(); });
+}
+
+void RefreshTimers::runMarkedRefresh()
+{
+    // Whatever holds the window-scan tick back holds this one too; the tick comes as before.
+    if (pausedForInactivity() || model_.taskbarIsHidden() || model_.taskbarDragInProgress()
+        || !model_.initialWindowListReady() || heldForReveal()
+        || clock_.monotonicNow() < model_.actionRefreshScanBlockedUntil()
+        || tracking::isCurrentWorkspaceNonDesktop(model_))
+        return;
+    qCDebug(lcTrackingTiming).noquote() << "batch" << QDateTime::currentMSecsSinceEpoch() << "marks";
+    trigger_.refreshRunningApps({ .allowSkipUnchanged = true, .dirtyOnly = true });
+    trigger_.desktopScanDidRefresh();
+}
+
 void RefreshTimers::backgroundRefreshTick()
 {
     if (!model_.taskbarIsHidden() || model_.taskbarDragInProgress())
@@ -239,6 +267,7 @@ void RefreshTimers::invalidate(bool includingBackground)
 {
     windowScan_.stop();
     refresh_.stop();
+    markedRefresh_.cancel();
     if (includingBackground)
         background_.stop();
 }
@@ -249,6 +278,7 @@ void RefreshTimers::stop()
     refresh_.stop();
     background_.stop();
     titleResolve_.stop();
+    markedRefresh_.cancel();
 }
 
 } // namespace deze::workspaces

@@ -39,6 +39,11 @@ public:
     // Something the refresh tick publishes may have changed: a resting refresh timer ticks again
     // at the next point of its schedule.
     void wakeRefreshTimer();
+    // A notification marked an application dirty: the dirty-only scan and its publishing pass
+    // run once, 0.05 s after the first mark, so that a burst of changes is one refresh and a
+    // change is drawn without waiting for the next tick.
+    void scheduleMarkedRefresh();
+    bool markedRefreshPending() const { return markedRefresh_.isActive(); }
 
     const TickTimer& windowScanTimer() const { return windowScan_; }
     const TickTimer& refreshTimer() const { return refresh_; }
@@ -59,6 +64,7 @@ private:
     void backgroundRefreshTick();
     void workspaceTitleResolveTick();
     void runDelayedActionRefresh();
+    void runMarkedRefresh();
     bool titleResolveWanted() const;
     bool pausedForInactivity() const;
     bool heldForReveal() const;
@@ -76,6 +82,7 @@ private:
     TickTimer refresh_;
     TickTimer background_;
     TickTimer titleResolve_;
+    platform::ScopedTimer markedRefresh_;
 };
 
 } // namespace deze::workspaces
