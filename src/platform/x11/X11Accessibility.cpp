@@ -142,7 +142,7 @@ AXResult<X11Accessibility::Context> X11Accessibility::context(
 {
     if (!clients_.isValid())
         return std::unexpected(AXError::APIDisabled);
-    if (element.isNull() || element.pid() <= 0)
+    if (element.isNull() || element.pid() == 0)
         return std::unexpected(AXError::IllegalArgument);
     Context c;
     const auto pid = element.pid();
