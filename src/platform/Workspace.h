@@ -18,6 +18,9 @@ enum class ActivationPolicy { Regular, Accessory, Prohibited };
 
 // A snapshot of one running application.
 struct RunningApplication {
+    // The process. An application whose process the system cannot name (on X11 a remote client
+    // without _NET_WM_PID) is one window alone, keyed by a negative number of that window's own:
+    // no process calls reach it.
     std::int32_t pid = 0;
     QString bundleIdentifier; // empty when it has none
     QString localizedName;

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QRegularExpression>
 
@@ -145,6 +146,51 @@ TEST_F(ClientsOnX11, WindowsWithoutAPidAreTasksOfTheirProcess)
         bundle->workspace.runningApplication(static_cast<std::int32_t>(logo.processId()))->localizedName,
         u"XLogo"_s)
         << "named after its WM_CLASS";
+}
+
+// A client that reaches the X server over TCP: the server names the process of local
+// connections only, and xlogo sets no _NET_WM_PID, so nothing says which process it is. Each such
+// window is an application of its own, keyed by the window, and ends with it.
+TEST_F(ClientsOnX11, AClientWithoutAProcessIsAnApplicationOfItsWindow)
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, u"127.0.0.1"_s + display.mid(display.indexOf(u':')));
+    const auto startRemote = [&](const QString& title) -> QProcess& {
+        auto& p = *clients.emplace_back(std::make_unique<QProcess>());
+        p.setProcessEnvironment(environment);
+        p.start(u"xlogo"_s, { u"-title"_s, title });
+        EXPECT_TRUE(p.waitForStarted(5000));
+        return p;
+    };
+    auto& first = startRemote(u"remote one"_s);
+    startRemote(u"remote two"_s);
+    ASSERT_TRUE(e2e::waitUntil(
+        [] { return e2e::windowTitled(u"remote one"_s) && e2e::windowTitled(u"remote two"_s); }, 15s))
+        << "the session's X server takes TCP clients";
+
+    ASSERT_TRUE(wait([&] {
+        refresh();
+        return findTask(u"remote one"_s) && findTask(u"remote two"_s);
+    })) << titles().join(u", "_s).toStdString();
+    for (const QString& title : { u"remote one"_s, u"remote two"_s }) {
+        SCOPED_TRACE(title.toStdString());
+        const auto window = e2e::windowTitled(title);
+        ASSERT_TRUE(window);
+        const std::int32_t key = task(title).processIdentifier;
+        EXPECT_EQ(key, -static_cast<std::int32_t>(window->id)) << "keyed by its window";
+        const auto app = bundle->workspace.runningApplication(key);
+        ASSERT_TRUE(app);
+        EXPECT_EQ(app->localizedName, u"XLogo"_s);
+        EXPECT_EQ(app->activationPolicy, platform::ActivationPolicy::Regular);
+    }
+
+    first.kill();
+    ASSERT_TRUE(wait([&] {
+        refresh();
+        return !findTask(u"remote one"_s);
+    })) << titles().join(u", "_s).toStdString();
+    EXPECT_TRUE(findTask(u"remote two"_s)) << "the other window is an application of its own";
 }
 
 // Classic X clients name only a WM_HINTS icon bitmap: xlogo cuts its logo out with a mask (the

@@ -3,6 +3,7 @@
 #include "support/CountedRequests.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
+#include "taskbar/status/StatusServices.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskDrops.h"
@@ -424,6 +425,80 @@ TEST_F(TaskbarRowsRenderTest, FirstRowControlsRefreshAndLock)
     row->lockButton()->click();
     EXPECT_TRUE(model.taskbarOverflowReturnLocked());
     EXPECT_EQ(model.taskbarLockedMainWindowIDs(), (StringSet { u"w1"_s, u"w2"_s, u"w3"_s }));
+}
+
+// Where the battery, brightness and volume controls sit for each value of the setting: the
+// first overflow row (even the placeholder row when nothing overflows), the bar's status area,
+// or nowhere. Row 1 keeps its refresh and lock buttons in every case.
+TEST_F(TaskbarRowsRenderTest, TheMediaControlsSitInTheRowTheSettingNames)
+{
+    sim.power.setSources({ { 45.0, 100.0, false, platform::acPowerState } });
+    StatusServices services(model, platform(), [] {});
+    context.status = &services;
+    const QStringList all { u"battery"_s, u"brightness"_s, u"volume"_s };
+    struct Case {
+        QString display;
+        int tasks;
+        QStringList row1, row2, bar;
+    };
+    const Case cases[] = {
+        { u"Overflow"_s, 40, all, {}, {} },
+        { u"Overflow"_s, 3, all, {}, {} },
+        { u"Taskbar"_s, 40, {}, {}, all },
+        { u"overflow"_s, 40, {}, {}, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display.toStdString() + " with " + std::to_string(c.tasks) + " tasks");
+        model.set(setting::mediaSliderDisplay, c.display);
+        source.windows.clear();
+        addTasks(c.tasks);
+        auto column = render(u"media-%1-%2"_s.arg(c.display).arg(c.tasks));
+        const auto names = [](const QList<QWidget*>& controls) {
+            QStringList list;
+            for (const QWidget* control : controls)
+                list << control->objectName();
+            return list;
+        };
+        OverflowRowView* first = column->rows.front();
+        EXPECT_EQ(names(first->mediaControls()), c.row1);
+        EXPECT_EQ(
+            names(column->rows.size() > 1 ? column->rows.at(1)->mediaControls() : QList<QWidget*>()), c.row2);
+        const StatusAreaView* status = column->bar->statusArea();
+        EXPECT_EQ(status ? status->items() : QStringList(), c.bar);
+        ASSERT_NE(first->refreshButton(), nullptr);
+        ASSERT_NE(first->lockButton(), nullptr);
+        // Drawn in row order inside the body, before the refresh button.
+        double x = first->bodyRect().left();
+        for (const QWidget* control : first->mediaControls()) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(control->isVisible());
+            EXPECT_GT(control->width(), 0);
+            EXPECT_GT(control->x(), x);
+            x = control->x();
+            EXPECT_LE(control->geometry().right(), first->refreshButton()->x() + 1);
+        }
+    }
+}
+
+// The battery and the sun come with a battery and take no room without one; the row lays its
+// controls out again as they come, the speaker staying before the refresh button.
+TEST_F(TaskbarRowsRenderTest, TheOverflowMediaControlsMakeRoomForABatteryThatComesLater)
+{
+    StatusServices services(model, platform(), [] {});
+    context.status = &services;
+    addTasks(40);
+    auto column = build();
+    OverflowRowView* first = column->rows.front();
+    ASSERT_EQ(first->mediaControls().size(), 3);
+    QWidget* battery = first->mediaControls().at(0);
+    QWidget* volume = first->mediaControls().at(2);
+    EXPECT_EQ(battery->width(), 0);
+    const int speakerAt = volume->x();
+    sim.power.setSources({ { 45.0, 100.0, false, platform::acPowerState } });
+    EXPECT_GT(battery->width(), 0);
+    EXPECT_TRUE(battery->isVisible());
+    EXPECT_EQ(volume->x(), speakerAt) << "the speaker stays next to the refresh button";
+    EXPECT_LT(battery->geometry().right(), first->mediaControls().at(1)->x() + 2);
 }
 
 TEST_F(TaskbarRowsRenderTest, DropsOnTheTabsMoveTheTaskAndRestartTheTimers)

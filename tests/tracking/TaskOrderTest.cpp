@@ -165,7 +165,7 @@ TEST_F(TaskOrderTest, NewWindowsGoFirstOrLast)
     desktop().addWindow(alpha, u"a4"_s);
     fullRefresh();
     EXPECT_EQ(published().last(), u"a4"_s);
-    EXPECT_TRUE(model().taskOrder().isEmpty()); // not written unless new windows go first
+    EXPECT_EQ(storedOrder(), published()) << "the row as it stands";
     EXPECT_EQ(model().recentWindowIDs().first(), id(u"a4"_s));
 
     model().set(setting::newWindowsGo, u"first"_s);
@@ -176,6 +176,38 @@ TEST_F(TaskOrderTest, NewWindowsGoFirstOrLast)
     EXPECT_EQ(published().mid(0, 2), (QStringList { u"a5"_s, u"g2"_s }));
     EXPECT_EQ(storedOrder().mid(0, 2), (QStringList { u"a5"_s, u"g2"_s }));
     EXPECT_EQ(storedOrder().size(), 8);
+}
+
+// Windows that came after the start stand at the end of the row, behind applications whose
+// names sort after theirs; a new start shows the row as it was, though nobody moved a tab. A
+// window scanned late keeps its place; the places of processes that ended are dropped.
+TEST_F(TaskOrderTest, TheRowComesBackInItsOrderAfterARestart)
+{
+    const auto aardvark = app(u"Aardvark"_s, { u"z1"_s }).pid;
+    fullRefresh();
+    const QStringList row { u"a1"_s, u"a2"_s, u"a3"_s, u"b1"_s, u"g1"_s, u"z1"_s };
+    ASSERT_EQ(published(), row);
+
+    restart();
+    fullRefresh();
+    EXPECT_EQ(published(), row);
+
+    // Gamma's scan fails at the next start; a window that comes meanwhile takes no place of it.
+    restart();
+    desktop().application(gamma)->ax.windowsError = platform::AXError::CannotComplete;
+    fullRefresh();
+    app(u"Aaron"_s, { u"n1"_s });
+    fullRefresh();
+    desktop().application(gamma)->ax.windowsError = platform::AXError::Success;
+    fullRefresh();
+    EXPECT_EQ(published(), (QStringList { u"a1"_s, u"a2"_s, u"a3"_s, u"b1"_s, u"g1"_s, u"z1"_s, u"n1"_s }));
+
+    // Gone from the row first, then from the stored order as the next window comes.
+    desktop().quitApplication(aardvark);
+    fullRefresh();
+    app(u"Abel"_s, { u"m1"_s });
+    fullRefresh();
+    EXPECT_FALSE(defaults().stringArrayValue(u"taskOrder"_s)->join(u' ').contains(u":%1:"_s.arg(aardvark)));
 }
 
 TEST_F(TaskOrderTest, TheFirstRefreshCountsNoWindowAsNew)

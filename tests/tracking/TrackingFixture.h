@@ -40,6 +40,17 @@ protected:
             [this](std::function<void()> job) { jobs.push_back(std::move(job)); });
     }
 
+    // The program started again over the settings the last one stored, on the same desktop.
+    void restart()
+    {
+        tracking_.reset();
+        model_.reset();
+        model_ = std::make_unique<AppModel>(platform());
+        makeTracking({});
+        model().set(state::accessibilityTrusted, true);
+        model().set(state::initialWindowListReady, true);
+    }
+
     AppModel& model() { return *model_; }
     tracking::Tracking& tracking() { return *tracking_; }
     sim::SimDesktop& desktop() { return sim.desktop; }

@@ -2,6 +2,7 @@
 
 #include "tracking/Tracking.h"
 #include "tracking/accessibility/BackgroundAsk.h"
+#include "tracking/grouping/TaskGroups.h"
 #include "tracking/order/ArrangementReset.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "workspaces/state/WorkspaceStateTables.h"
@@ -101,6 +102,52 @@ TEST_F(WithTracking, ALaunchedApplicationIsScannedWithoutWaitingForATimer)
     for (const auto& item : *model().scannedRunningApps())
         scanned.append(item.name);
     EXPECT_TRUE(scanned.contains(u"Picture"_s)) << scanned.join(u", "_s).toStdString();
+}
+
+// A client whose process the system cannot name (a remote X client) comes keyed by its window:
+// each such window is an application of its own, with a tab of its own as soon as it launches,
+// never in one group with another, and gone with its window.
+TEST_F(WithTracking, AWindowWithoutAProcessIsAnApplicationOfItsOwn)
+{
+    ws().startModelObservers();
+    advance(5);
+    runDue();
+    ASSERT_TRUE(model().initialWindowListReady());
+    const auto processless = [this](std::int32_t key, const QString& title) {
+        sim::SimApplication app;
+        app.pid = key;
+        app.name = u"XLogo"_s;
+        desktop().addApplication(std::move(app));
+        desktop().addWindow(key, title);
+    };
+    processless(-0x0400001, u"xlogo"_s);
+    processless(-0x0600001, u"xlogo"_s);
+    runDue(); // the launches' own turns, no timer
+    const auto remote = [this] {
+        QList<std::int32_t> keys;
+        for (const auto& item : *model().scannedRunningApps())
+            if (item.processIdentifier < 0)
+                keys.append(item.processIdentifier);
+        return keys;
+    };
+    EXPECT_EQ(remote(), (QList<std::int32_t> { -0x0400001, -0x0600001 }));
+    realTracking->refreshRunningApps({ .publish = true });
+    int remoteEntries = 0;
+    for (const auto& entry : realTracking->taskGroups().taskbarGroups(true, false)) {
+        if (const auto* group = std::get_if<RunningAppGroup>(&entry.content)) {
+            if (group->windows.first().processIdentifier < 0) {
+                ++remoteEntries;
+                EXPECT_EQ(group->windows.size(), 1);
+            }
+        } else if (std::get<RunningAppItem>(entry.content).processIdentifier < 0) {
+            ++remoteEntries;
+        }
+    }
+    EXPECT_EQ(remoteEntries, 2) << "grouping everything still leaves them apart";
+
+    desktop().quitApplication(-0x0400001);
+    runDue();
+    EXPECT_EQ(remote(), QList<std::int32_t> { -0x0600001 });
 }
 
 TEST_F(WithTracking, ADragOrAResizeStopsTheRunningRefreshTimers)

@@ -521,7 +521,7 @@ void TaskbarPanelController::rearmRevealIfMouseMoved()
 
 void TaskbarPanelController::handleApplicationActivation(std::int64_t pid)
 {
-    if (startupInteractionHoldOpen_ || !effectiveAutoHide() || pid <= 0
+    if (startupInteractionHoldOpen_ || !effectiveAutoHide() || pid == 0
         || pid == platform_.workspace.ownPid())
         return;
     hideTaskbarPanels();

@@ -26,7 +26,8 @@ SimDesktop::~SimDesktop() = default;
 
 SimApplication& SimDesktop::addApplication(SimApplication application)
 {
-    if (application.pid <= 0 || apps_.contains(application.pid))
+    // A negative pid stands for a client without a process, as the real desktop keys one.
+    if (application.pid == 0 || apps_.contains(application.pid))
         application.pid = nextPid_++;
     nextPid_ = std::max(nextPid_, application.pid + 1);
     if (!application.launchDate.isValid())

@@ -124,7 +124,8 @@ public:
     platform::DockBadges& dockBadges() { return dockBadges_; }
 
     // --- scripting -----------------------------------------------------------------------------
-    // Launches an application (pid given or picked); notifies "launched".
+    // Launches an application (pid given or picked; a negative one is a client without a process,
+    // keyed by its window); notifies "launched".
     SimApplication& addApplication(SimApplication application);
     SimApplication& addApplication(const QString& bundleIdentifier, const QString& name);
     // Opens a window at the front of its application on the current Space; notifies observers.

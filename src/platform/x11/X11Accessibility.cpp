@@ -63,7 +63,7 @@ X11Accessibility::X11Accessibility(
             if (window == XCB_NONE)
                 continue;
             const auto client = clients_.read(window);
-            if (!client || client->pid <= 0 || client->pid == notified || !clients_.isTaskWindow(*client))
+            if (!client || client->pid == 0 || client->pid == notified || !clients_.isTaskWindow(*client))
                 continue;
             notified = client->pid;
             deliver(client->pid, applicationElement(client->pid), ax::FocusedWindowChanged,
@@ -142,7 +142,7 @@ AXResult<X11Accessibility::Context> X11Accessibility::context(
 {
     if (!clients_.isValid())
         return std::unexpected(AXError::APIDisabled);
-    if (element.isNull() || element.pid() <= 0)
+    if (element.isNull() || element.pid() == 0)
         return std::unexpected(AXError::IllegalArgument);
     Context c;
     const auto pid = element.pid();
@@ -158,7 +158,7 @@ AXResult<X11Accessibility::Context> X11Accessibility::context(
             (clients_.isSheet(*it) ? c.sheets : c.windows).push_back(*it);
         }
         if (element.kind() == AXElement::Kind::Application && c.windows.empty()
-            && !native::procfs::exists(pid))
+            && (isProcessless(pid) || !native::procfs::exists(pid)))
             return std::unexpected(AXError::InvalidElement);
     } else {
         c.self = clients_.read(static_cast<xcb_window_t>(element.object()));
@@ -187,8 +187,11 @@ AXResult<AXValue> X11Accessibility::read(const AXElement& element, const Context
     if (element.kind() == AXElement::Kind::Application) {
         if (attribute == ax::Role)
             return ax::ApplicationRole;
-        if (attribute == ax::Title)
+        if (attribute == ax::Title) {
+            if (isProcessless(pid))
+                return c.windows.empty() ? QString() : c.windows.front().wmClass;
             return native::procfs::name(pid);
+        }
         if (attribute == ax::Windows || attribute == ax::Children) {
             platform::AXElementList list;
             for (const auto& w : c.windows)
@@ -394,7 +397,10 @@ AXResult<platform::AXObserverId> X11Accessibility::createObserver(
 {
     if (!clients_.isValid())
         return std::unexpected(AXError::APIDisabled);
-    if (!native::procfs::exists(pid))
+    // A client without a process lives as long as its window.
+    const bool alive
+        = isProcessless(pid) ? !clients_.taskWindowsOf(pid).empty() : native::procfs::exists(pid);
+    if (!alive)
         return std::unexpected(AXError::IllegalArgument);
     const auto id = nextObserver_++;
     observers_[id] = Observer { .pid = pid, .callback = std::move(callback) };

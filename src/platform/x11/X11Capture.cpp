@@ -122,7 +122,7 @@ void X11Capture::fetchShareableContent(ContentDone done)
             content.emplace();
             for (const ClientInfo& client : *clients) {
                 platform::ShareableWindow window;
-                if (client.pid > 0)
+                if (client.pid != 0)
                     window.processIdentifier = client.pid;
                 window.windowNumber = client.window;
                 window.title = client.title;

@@ -225,6 +225,8 @@ void X11ClientSnapshot::decode(const X11Connection& connection)
     ClientInfo info;
     info.window = info_.window;
     info.pid = p[Pid].cardinal() ? static_cast<std::int32_t>(*p[Pid].cardinal()) : clientProcess_;
+    if (info.pid <= 0)
+        info.pid = processlessPid(info.window);
     info.title = X11Title::bounded(p[NetName].exists ? p[NetName].text() : p[Name].text());
     if (const auto cls = p[Class].texts(); !cls.isEmpty()) {
         info.wmInstance = cls.value(0);

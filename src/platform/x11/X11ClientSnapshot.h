@@ -14,10 +14,22 @@
 
 namespace deze::x11 {
 
+// A client without a known process is an application of its own, keyed by its window: the
+// negated window id (X resource ids stay below 2^29), never a process id.
+constexpr std::int32_t processlessPid(xcb_window_t window)
+{
+    return -static_cast<std::int32_t>(window & 0x7FFFFFFFu);
+}
+constexpr bool isProcessless(std::int32_t pid)
+{
+    return pid < 0;
+}
+
 // One managed client window as the backend knows it.
 struct ClientInfo {
     xcb_window_t window = XCB_NONE;
-    // _NET_WM_PID, else the process the X server knows for a local client; 0 for a remote one
+    // _NET_WM_PID, else the process the X server knows for a local client; for a client whose
+    // process neither names (a remote one) the window's own key, processlessPid(window)
     std::int32_t pid = 0;
     QString title; // _NET_WM_NAME, else WM_NAME, in its bounded form (X11Title)
     QString wmInstance, wmClass; // WM_CLASS

@@ -385,7 +385,7 @@ bool X11Clients::supports(Atom hint) const
 std::vector<ClientInfo> X11Clients::taskWindowsOf(std::int32_t pid)
 {
     std::vector<ClientInfo> windows;
-    auto all = pid > 0 ? clientsOf(pid) : std::nullopt;
+    auto all = pid != 0 ? clientsOf(pid) : std::nullopt;
     if (!all)
         return windows;
     for (auto it = all->rbegin(); it != all->rend(); ++it)

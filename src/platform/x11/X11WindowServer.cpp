@@ -49,7 +49,10 @@ std::optional<QList<WindowInfo>> X11WindowServer::copyWindowList(
             continue;
         WindowInfo info;
         info.number = c.window;
-        if (c.pid > 0) {
+        if (isProcessless(c.pid)) {
+            info.ownerPid = c.pid;
+            info.ownerName = c.wmClass;
+        } else if (c.pid > 0) {
             info.ownerPid = c.pid;
             auto name = names.find(c.pid);
             if (name == names.end())

@@ -106,7 +106,7 @@ bool X11Workspace::WindowList::contains(xcb_window_t window) const
 
 void X11Workspace::addClient(xcb_window_t window, std::int32_t pid, bool announce)
 {
-    if (pid <= 0)
+    if (pid == 0)
         return;
     const auto info = clients_.read(window);
     if (!info)
@@ -162,7 +162,7 @@ void X11Workspace::checkEnded(std::int32_t pid, bool ended)
     auto it = apps_.find(pid);
     if (it == apps_.end() || !it->second.windows.isEmpty())
         return;
-    if (!ended && native::procfs::exists(pid)) {
+    if (!ended && !isProcessless(pid) && native::procfs::exists(pid)) {
         // One watch however often the process comes to have no windows; its next window ends it.
         if (!it->second.exitWatch)
             it->second.exitWatch = std::make_unique<native::ProcessExitWatch>(
@@ -376,6 +376,13 @@ bool X11Workspace::unhide(std::int32_t pid)
 
 bool X11Workspace::terminate(std::int32_t pid)
 {
+    // A client without a process is asked to close its window; there is nothing to signal.
+    if (isProcessless(pid)) {
+        const auto windows = apps_.contains(pid) ? clients_.taskWindowsOf(pid) : std::vector<ClientInfo> {};
+        for (const auto& window : windows)
+            clients_.close(window.window);
+        return !windows.empty();
+    }
     // Only running applications of this user, never ourselves.
     if (!apps_.contains(pid) || pid == clients_.ownPid() || !native::procfs::ownedByCurrentUser(pid))
         return false;

@@ -27,7 +27,7 @@ IconReloads::IconReloads(AppModel& model, platform::Workspace& workspace, platfo
 {
     iconFollower_ = QObject::connect(&workspace_, &platform::Workspace::applicationIconChanged, &caches_,
         [this](const platform::RunningApplication& app) {
-            if (app.pid <= 0)
+            if (app.pid == 0)
                 return;
             changedIcons_.insert(app.pid);
             if (!changedIconsReload_.isActive())

@@ -453,7 +453,7 @@ void TaskOrder::updateRecentWindowsAndTaskOrder(const RefreshLists& lists)
     writeRecentWindows(model_, recent.mid(0, 8));
 
     if (model_.newWindowsGo() != QStringLiteral("first"))
-        return;
+        return storeShownOrder(lists, newSet);
     StringSet forced;
     for (const auto& id : model_.forcedDesktopWorkspaceIDs())
         forced.insert(EntryId::workspace(id).text());
@@ -472,6 +472,49 @@ void TaskOrder::updateRecentWindowsAndTaskOrder(const RefreshLists& lists)
             tail.append(id);
     std::sort(tail.begin(), tail.end());
     store(newIDs + kept + rest + tail, false);
+}
+
+void TaskOrder::storeShownOrder(const RefreshLists& lists, const StringSet& newIDs)
+{
+    // New windows join the end of the row: the stored order takes the row as it stands, so the
+    // next start shows it the same. Stored places stay for every task of a process that runs
+    // (a window scanned late keeps its place); those of processes that are gone are dropped.
+    PidSet running = lists.livePIDs;
+    for (const auto& task : lists.ordered)
+        running.insert(task.processIdentifier);
+    const auto stays = [&](const QString& id) {
+        if (lists.basePositions.contains(id) || newIDs.contains(id))
+            return true;
+        const EntryId entry = EntryId::fromText(id);
+        if (!entry.is(EntryId::Kind::Window) && !entry.is(EntryId::Kind::ListedWindow))
+            return true;
+        bool number = false;
+        const QStringView rest = entry.rest();
+        const qint32 pid = rest.left(rest.indexOf(u':')).toInt(&number);
+        return number && running.contains(pid);
+    };
+    QStringList order;
+    StringSet placed;
+    for (const auto& id : model_.taskOrder())
+        if (!placed.contains(id) && stays(id)) {
+            order.append(id);
+            placed.insert(id);
+        }
+    for (const auto& task : lists.base)
+        if (!placed.contains(task.id) && !newIDs.contains(task.id)) {
+            order.append(task.id);
+            placed.insert(task.id);
+        }
+    TaskList fresh;
+    for (const auto& task : lists.ordered)
+        if (!placed.contains(task.id)) {
+            fresh.append(task);
+            placed.insert(task.id);
+        }
+    for (const auto& task : sortedByTaskOrder(fresh, {}))
+        order.append(task.id);
+    if (order != model_.taskOrder())
+        store(order, false);
 }
 
 namespace {

@@ -53,6 +53,8 @@ private:
     std::optional<QString> groupAnchor(const RunningAppItem& first, bool automaticFromAllItems) const;
     void takeOutOfGroups(const TaskList& items);
     void store(const QStringList& order, bool refresh);
+    // With new windows going last: the row's order as shown, stored.
+    void storeShownOrder(const RefreshLists& lists, const StringSet& newIDs);
 
     AppModel& model_;
     const TaskGroups& groups_;

@@ -12,6 +12,7 @@ struct RefreshLists {
     TaskList base; // the normalised list the refresh started from
     QHash<QString, qsizetype> basePositions; // base's identifiers, each with its place in base
     TaskList ordered; // the merged new list, base order first, then new windows in scan order
+    PidSet livePIDs; // the running applications the refresh looked at, scanned or not
 };
 
 } // namespace deze::tracking

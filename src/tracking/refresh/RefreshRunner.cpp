@@ -226,6 +226,7 @@ void RefreshRunner::listCandidates(Run& run)
         run.livePIDs.insert(app.pid);
     }
     pruneToLiveProcesses(run.livePIDs);
+    run.lists.livePIDs = run.livePIDs;
     // A mark on a process that is never scanned would keep every later dirty-only tick from its
     // early return: the program's own (its first window announces it as launched) and one that
     // has ended go. A running process that is not listed yet keeps its mark until its windows

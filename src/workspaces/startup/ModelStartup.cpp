@@ -122,14 +122,14 @@ void ModelStartup::registerObservers()
         &workspace, &Workspace::applicationLaunched, [this](const RunningApplication& app) {
             const qint32 pid = app.pid;
             deferred_.later([this, pid] {
-                if (pid > 0)
+                if (pid != 0)
                     tracking_.applicationObservers().markDirty({ pid });
                 handleWorkspaceApplicationNotification(false, std::nullopt);
             });
         }));
     observers_.push_back(QObject::connect(
         &workspace, &Workspace::applicationTerminated, [this](const RunningApplication& app) {
-            const std::optional<qint32> pid = app.pid > 0 ? std::optional<qint32>(app.pid) : std::nullopt;
+            const std::optional<qint32> pid = app.pid != 0 ? std::optional<qint32>(app.pid) : std::nullopt;
             deferred_.later([this, pid] { handleWorkspaceApplicationNotification(false, pid); });
         }));
     observers_.push_back(QObject::connect(&workspace, &Workspace::applicationActivated, plain(true)));

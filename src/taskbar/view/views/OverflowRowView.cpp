@@ -11,6 +11,7 @@
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
 #include "taskbar/effects/views/MenuTitle.h"
+#include "taskbar/status/views/StatusControls.h"
 #include "taskbar/taskrow/views/OverflowRowEndCap.h"
 #include "taskbar/view/DropAnchors.h"
 #include "taskbar/view/MainRowLock.h"
@@ -35,6 +36,8 @@
 
 namespace deze::taskbar {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double tabHeight = 28;
@@ -43,6 +46,8 @@ constexpr double stripTrailingPadding = 12;
 constexpr double endCapWidth = 18;
 constexpr double controlWidth = 18;
 constexpr double bufferTrailingPadding = 10;
+// The sun's and the speaker's place in the row; each draws its glyph a little further along.
+constexpr double mediaGlyphWidth = 18;
 
 bool showsTitleInRow(const AppModel& model, const TaskbarEntry& entry)
 {
@@ -171,6 +176,7 @@ void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow&
         qDeleteAll(std::exchange(parts_, {}));
         refresh_ = nullptr;
         lock_ = nullptr;
+        media_.clear();
         revealStrip_ = nullptr;
     }
     buildTabs();
@@ -180,8 +186,10 @@ void OverflowRowView::setPlan(const TaskbarContentPlan& plan, const OverflowRow&
     }
     placeInputRegion();
     // A row built in place is shown already: what it built now shows by itself.
+    // The media controls show and hide themselves with the devices they control.
     for (QWidget* part : std::as_const(parts_))
-        part->show();
+        if (!media_.contains(part))
+            part->show();
     for (QWidget* tab : std::as_const(tabs_))
         if (tab)
             tab->show();
@@ -389,8 +397,8 @@ void OverflowRowView::buildBufferArea()
     const double bufferX = bufferRect().x();
     const double y = bufferRect().y();
     if (row_.id == 1) {
-        // The battery, brightness and volume controls belong here while the media sliders sit in
-        // the overflow rows; they come with the status controls.
+        if (model.mediaSliderDisplay() == u"Overflow")
+            buildMediaControls();
         const QPointF offset = overflowControlOffset(model);
         const bool locked = model.taskbarOverflowReturnLocked();
         const double end = bufferX + row_.bufferWidth - bufferTrailingPadding;
@@ -439,6 +447,57 @@ void OverflowRowView::buildBufferArea()
         context_.displayAwake, look, this, OverflowRowEndCap::Motion { context_.clock, context_.scheduler });
     parts_.append(cap);
     place(cap, QRectF(bufferX + row_.bufferWidth, y, endCapWidth, tabHeight), screenWidth_, rightToLeft_);
+}
+
+void OverflowRowView::buildMediaControls()
+{
+    const RowViewSettings& settings = context_.settings;
+    for (const auto& [name, shown] : { std::pair(u"battery"_s, settings.mediaShowBattery),
+             std::pair(u"brightness"_s, settings.mediaShowScreen),
+             std::pair(u"volume"_s, settings.mediaShowSound) }) {
+        if (!shown)
+            continue;
+        QWidget* control = makeStatusControl(name, context_, this);
+        if (!control)
+            continue;
+        parts_.append(control);
+        media_.append(control);
+        // The battery and the sun take no room while there is no battery; they come with it.
+        control->installEventFilter(this);
+    }
+    placeMediaControls();
+}
+
+// Right-aligned before the refresh and lock buttons, each moved a little along the row: the
+// battery by 1 point, the sun by 4 less its location's nudge, the speaker by 4.
+void OverflowRowView::placeMediaControls()
+{
+    const QString& location = context_.model.taskbarLocation();
+    const double sunNudge = (location == u"topL" || location == u"topOnTop" || location == u"bottomL") ? -2
+        : (location == u"topR" || location == u"topOnTopR" || location == u"bottomR")                  ? -4
+                                                                                                       : -3;
+    const auto slot = [](const QWidget* control) {
+        if (control->width() == 0)
+            return 0.0;
+        return control->objectName() == u"battery" ? double(control->width()) : mediaGlyphWidth;
+    };
+    double x = bufferRect().x() + row_.bufferWidth - bufferTrailingPadding - 2 * controlWidth;
+    for (const QWidget* control : std::as_const(media_))
+        x -= slot(control);
+    const double y = bufferRect().y();
+    for (QWidget* control : std::as_const(media_)) {
+        const QString& name = control->objectName();
+        const double shift = name == u"battery" ? 1 : name == u"brightness" ? 4 + sunNudge : 4;
+        place(control, QRectF(QPointF(x + shift, y), control->size()), screenWidth_, rightToLeft_);
+        x += slot(control);
+    }
+}
+
+bool OverflowRowView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && media_.contains(watched))
+        placeMediaControls();
+    return QWidget::eventFilter(watched, event);
 }
 
 void OverflowRowView::buildRevealStrip()

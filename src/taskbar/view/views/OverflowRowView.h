@@ -36,6 +36,9 @@ public:
     QRectF bodyRect() const;
     HoverZoomButton* refreshButton() const { return refresh_; }
     HoverZoomButton* lockButton() const { return lock_; }
+    // The battery, brightness and volume controls the row holds, in row order (row 1 only, while
+    // the media controls sit in the overflow rows).
+    const QList<QWidget*>& mediaControls() const { return media_; }
     QWidget* revealStrip() const { return revealStrip_; }
 
     // The refresh button and "Refresh Tasks": measure the bar again and re-apply the taskbar.
@@ -52,6 +55,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
@@ -60,6 +64,8 @@ protected:
 private:
     void buildTabs();
     void buildBufferArea();
+    void buildMediaControls();
+    void placeMediaControls();
     void buildRevealStrip();
     void placeInputRegion();
     double tabsWidth() const;
@@ -98,6 +104,7 @@ private:
     double bodyTop_ = 0;
     HoverZoomButton* refresh_ = nullptr;
     HoverZoomButton* lock_ = nullptr;
+    QList<QWidget*> media_;
     QWidget* revealStrip_ = nullptr;
     QWidget* region_ = nullptr;
     // What the build made besides the tabs: the buffer area, the end cap, the reveal strip.
