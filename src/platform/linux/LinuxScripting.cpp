@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -35,8 +34,8 @@ const QString finderWindowAt = u"tell application \"Finder\" to make new Finder 
 
 } // namespace
 
-LinuxScripting::LinuxScripting(QString dataHome, QStringList applicationFolders, platform::Processes& processes,
-    QStringList mimeAppsListFiles)
+LinuxScripting::LinuxScripting(QString dataHome, QStringList applicationFolders,
+    platform::Processes& processes, QStringList mimeAppsListFiles)
     : trashRoot_(std::move(dataHome) + u"/Trash"_s),
       applicationFolders_(std::move(applicationFolders)),
       processes_(processes),
@@ -150,22 +149,8 @@ QString LinuxScripting::tellBody(const QString& text)
 
 QString LinuxScripting::newWindowExec(const QString& desktopFilePath, const QString& action)
 {
-    const QString header = u"[Desktop Action "_s + action + u']';
-    QFile file(desktopFilePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream in(&file);
-    bool inAction = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(u'[')) {
-            inAction = line == header;
-            continue;
-        }
-        if (inAction && line.startsWith(u"Exec="_s))
-            return line.mid(5);
-    }
-    return {};
+    const auto entry = DesktopEntries::parse(desktopFilePath, QFileInfo(desktopFilePath).completeBaseName());
+    return entry ? entry->actionExecs.value(action) : QString();
 }
 
 int LinuxScripting::trashItemCount(const QString& trashRoot)
