@@ -1,8 +1,12 @@
 #include "platform/linux/DesktopEntries.h"
+#include "platform/linux/XdgInstalledApplications.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,18 @@ using namespace Qt::StringLiterals;
 
 namespace deze::native {
 namespace {
+
+// Runs the event loop until the condition holds or `milliseconds` have passed.
+bool pumpUntil(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return condition();
+}
 
 class DesktopEntryFiles : public ::testing::Test {
 protected:
@@ -101,6 +117,34 @@ TEST_F(DesktopEntryFiles, AChangeIsReadAsideAndTakenWhole)
     entries.waitForRefresh();
     EXPECT_NE(entries.byId(u"vendor-third"_s), nullptr);
     EXPECT_FALSE(entries.refreshing());
+}
+
+// The applications folders are watched once asked: a burst of changes, in the folder, in a
+// subfolder made after the watch began, or making a folder that was missing, is told once each.
+TEST_F(DesktopEntryFiles, TheInstalledApplicationsTellWhenTheFoldersChange)
+{
+    write(u"first.desktop"_s, entry("First"));
+    const QString later = root.path() + u"/user-applications"_s;
+    native::XdgInstalledApplications installed({ later, folder() }, {});
+    int told = 0;
+    installed.watch([&] { ++told; });
+    EXPECT_EQ(installed.scan().size(), 1);
+
+    write(u"second.desktop"_s, entry("Second"));
+    write(u"third.desktop"_s, entry("Third"));
+    ASSERT_TRUE(pumpUntil([&] { return told == 1; }, 5000));
+    pumpUntil([] { return false; }, 2 * native::XdgInstalledApplications::settleMilliseconds);
+    EXPECT_EQ(told, 1) << "one word for the burst";
+    EXPECT_EQ(installed.scan().size(), 3);
+
+    QDir().mkpath(folder() + u"/vendor"_s);
+    ASSERT_TRUE(pumpUntil([&] { return told == 2; }, 5000));
+    write(u"vendor/fourth.desktop"_s, entry("Fourth"));
+    ASSERT_TRUE(pumpUntil([&] { return told == 3; }, 5000));
+
+    QDir().mkpath(later);
+    ASSERT_TRUE(pumpUntil([&] { return told == 4; }, 5000));
+    EXPECT_EQ(installed.scan().size(), 4);
 }
 
 TEST_F(DesktopEntryFiles, ActionsKeepTheirExecLines)
