@@ -98,6 +98,11 @@ void Launchers::showDesktop()
     windows_.performOnDesktopSpace();
 }
 
+QString Launchers::unavailableReason(const QString& id)
+{
+    return items_->unavailableReason(id);
+}
+
 QImage Launchers::customBadgeImage()
 {
     return tracking_.appIcons().customIcons().notificationBadgeImage();
