@@ -261,7 +261,7 @@ TEST_F(StartMenuLists, TheDefaultFavoritesStandForThisDesktopsApplications)
     ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
     list.write("[Default Applications]\nx-scheme-handler/mailto=" + clientID.toUtf8() + ".desktop;\n");
     list.close();
-    keepTaskbarShown();
+    keepTaskbarShown("<key>taskbarLocation</key><string>bottomL</string>");
     DezeProcess deze({},
         { u"QT_LOGGING_RULES=deze.taskbar.debug=true;deze.startmenu.debug=true"_s,
             u"DEZE_LAUNCH_LOG="_s + launchLog() });
