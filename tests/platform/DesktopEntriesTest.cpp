@@ -42,6 +42,12 @@ protected:
         out.write(text);
         return out.fileName();
     }
+    static void laterTime(const QString& path, int seconds)
+    {
+        const timespec times[2] = { { .tv_sec = 0, .tv_nsec = UTIME_OMIT },
+            { .tv_sec = QDateTime::currentSecsSinceEpoch() + seconds, .tv_nsec = 0 } };
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
     static QByteArray entry(const QByteArray& name)
     {
         return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=app\n";
@@ -103,17 +109,22 @@ TEST_F(DesktopEntryFiles, AChangeIsReadAsideAndTakenWhole)
     QDir().mkpath(folder() + u"/vendor"_s);
     write(u"vendor/second.desktop"_s, entry("Second"));
     QFile::remove(folder() + u"/first.desktop"_s);
+    // The folder's time set apart from the first read's: the kernel's file times move in ticks
+    // of a few milliseconds.
+    laterTime(folder(), 5);
+
+    // Asked by id before the read has ended, a new entry is read from its own file.
+    write(u"fifth.desktop"_s, entry("Fifth"));
+    ASSERT_NE(entries.byId(u"fifth"_s), nullptr);
+    EXPECT_EQ(entries.byId(u"fifth"_s)->name, u"Fifth"_s);
 
     entries.waitForRefresh();
     EXPECT_EQ(entries.byId(u"first"_s), nullptr);
     ASSERT_NE(entries.byId(u"vendor-second"_s), nullptr);
 
-    // A file added in a subfolder read before is seen too. The folder's time is set apart from
-    // the last read's: the kernel's file times move in ticks of a few milliseconds.
+    // A file added in a subfolder read before is seen too.
     write(u"vendor/third.desktop"_s, entry("Third"));
-    const timespec later[2] = { { .tv_sec = 0, .tv_nsec = UTIME_OMIT },
-        { .tv_sec = QDateTime::currentSecsSinceEpoch() + 5, .tv_nsec = 0 } };
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder() + u"/vendor"_s).constData(), later, 0), 0);
+    laterTime(folder() + u"/vendor"_s, 10);
     entries.waitForRefresh();
     EXPECT_NE(entries.byId(u"vendor-third"_s), nullptr);
     EXPECT_FALSE(entries.refreshing());

@@ -252,8 +252,25 @@ void DesktopEntries::waitForRefresh()
 const DesktopEntry* DesktopEntries::byId(const QString& id)
 {
     refreshIfChanged();
-    const auto it = set_->byId.constFind(id);
-    return it == set_->byId.cend() ? nullptr : &set_->entries[*it];
+    if (const auto it = set_->byId.constFind(id); it != set_->byId.cend())
+        return &set_->entries[*it];
+    if (!pending_.isValid() || id.isEmpty() || id.contains(u'/'))
+        return nullptr;
+    if (pending_.isFinished()) {
+        set_ = pending_.result();
+        pending_ = {};
+        const auto it = set_->byId.constFind(id);
+        return it == set_->byId.cend() ? nullptr : &set_->entries[*it];
+    }
+    for (const auto& folder : folders_) {
+        const QString path = folder + u'/' + id + QStringLiteral(".desktop");
+        if (!QFileInfo::exists(path))
+            continue;
+        // The first folder's file decides, a hidden one too.
+        lookedUp_ = parse(path, id, nameLocales_);
+        return lookedUp_ ? &*lookedUp_ : nullptr;
+    }
+    return nullptr;
 }
 
 const std::vector<DesktopEntry>& DesktopEntries::all()

@@ -48,6 +48,8 @@ public:
         : folders_(std::move(folders)), nameLocales_(std::move(nameLocales))
     { }
 
+    // An id the entries read before lack, asked while a read after a change runs, is looked for
+    // as its own file in the folders: an application installed a moment ago is found at once.
     const DesktopEntry* byId(const QString& id);
     // Every entry, those of earlier folders first.
     const std::vector<DesktopEntry>& all();
@@ -95,6 +97,7 @@ private:
     QStringList folders_;
     QStringList nameLocales_;
     std::shared_ptr<const Set> set_;
+    std::optional<DesktopEntry> lookedUp_; // the last entry byId read from its own file
     QFuture<std::shared_ptr<const Set>> pending_;
 };
 
