@@ -301,6 +301,13 @@ const DesktopEntry* DesktopEntries::match(const QString& gtkApplicationId, const
         if (!command.isEmpty() && !exeName.isEmpty() && QFileInfo(command.first()).fileName() == exeName)
             return &e;
     }
+    // While the folders are read again after a change, an entry new since the last read is
+    // found by its own file under the window's class.
+    if (pending_.isValid())
+        for (const QString& id : { wmClass, wmInstance, wmClass.toLower(), wmInstance.toLower() })
+            if (!id.isEmpty())
+                if (const auto* e = byId(id))
+                    return e;
     return nullptr;
 }
 
