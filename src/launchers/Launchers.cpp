@@ -111,6 +111,11 @@ void Launchers::showDesktop()
     windows_.performOnDesktopSpace();
 }
 
+QString Launchers::unavailableReason(const QString& id)
+{
+    return items_->unavailableReason(id);
+}
+
 QImage Launchers::customBadgeImage()
 {
     return tracking_.appIcons().customIcons().notificationBadgeImage();

@@ -73,6 +73,7 @@ public:
     void addDroppedPath(const QString& path) override;
     void showDesktop() override;
     QImage customBadgeImage() override;
+    QString unavailableReason(const QString& id) override;
 
 private:
     tracking::Tracking& tracking_;

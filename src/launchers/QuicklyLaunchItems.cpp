@@ -2,6 +2,7 @@
 
 #include "appearance/IconCaches.h"
 #include "appearance/IconFileNames.h"
+#include "launchers/RoleApplications.h"
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
@@ -150,6 +151,22 @@ bool QuicklyLaunchItems::isBuiltInEnabled(Kind kind) const
     return false;
 }
 
+QString QuicklyLaunchItems::unavailableReason(const QString& id)
+{
+    const auto kind = QuicklyLaunchItem::kindFromRawValue(id);
+    if (!kind)
+        return {};
+    if (const auto app = applicationEntry(*kind))
+        return RoleApplication::resolve(
+            platform_.workspace, app->bundleIdentifier.toString(), app->name.toString())
+            .unavailable;
+    if (*kind == Kind::screenshot)
+        return RoleApplication::resolve(
+            platform_.workspace, u"com.apple.screenshot.launcher"_s, u"Screenshot"_s)
+            .unavailable;
+    return {};
+}
+
 void QuicklyLaunchItems::setBuiltInQuicklyLaunchItemEnabled(Kind kind, bool enabled)
 {
     switch (kind) {
@@ -211,8 +228,11 @@ QList<QuicklyLaunchItem> QuicklyLaunchItems::quicklyLaunchItems(bool includeDisa
         item.kind = kind;
         item.id = QuicklyLaunchItem::rawValue(kind);
         if (const auto app = applicationEntry(kind)) {
-            item.name = app->name.toString();
-            item.icon = applicationEntryIcon(item.name, app->bundleIdentifier.toString());
+            // Icon packs know the item by its stored name; the row shows this desktop's.
+            const auto role = RoleApplication::resolve(
+                platform_.workspace, app->bundleIdentifier.toString(), app->name.toString());
+            item.icon = applicationEntryIcon(app->name.toString(), app->bundleIdentifier.toString());
+            item.name = role.name;
         } else if (kind == Kind::piVo) {
             item.name = u"Pivo Switcher"_s;
             item.icon = pivoSwitcherIconImage();

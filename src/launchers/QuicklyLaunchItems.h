@@ -50,6 +50,9 @@ public:
     void setBuiltInQuicklyLaunchItemEnabled(Kind kind, bool enabled);
     // Whether a built-in entry is switched on; false for the other kinds.
     bool isBuiltInEnabled(Kind kind) const;
+    // Why nothing on this desktop runs the item of this id (a built-in whose part no application
+    // plays, asked now); empty when something does, and for every other item.
+    QString unavailableReason(const QString& id);
 
     QImage pivoSwitcherIconImage();
     QImage showDesktopIconImage();

@@ -34,6 +34,13 @@ public:
     virtual void showDesktop() = 0;
     // The program-wide custom badge image; null: the badge styles that need it draw nothing.
     virtual QImage customBadgeImage() = 0;
+    // Why nothing on this desktop runs the item (a built-in whose part no application plays): it
+    // is shown faded with this as its reason and runs nothing. Empty when something runs it.
+    virtual QString unavailableReason(const QString& id)
+    {
+        Q_UNUSED(id);
+        return {};
+    }
 };
 
 } // namespace deze::launchers

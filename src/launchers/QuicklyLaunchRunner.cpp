@@ -43,6 +43,9 @@ bool QuicklyLaunchRunner::isLocalScript(const QString& path)
 void QuicklyLaunchRunner::runQuicklyLaunchItem(const QuicklyLaunchItem& item)
 {
     using Kind = QuicklyLaunchItem::Kind;
+    // Shown disabled: nothing here plays its part.
+    if (QuicklyLaunchItem::isBuiltIn(item.kind) && !items_.unavailableReason(item.id).isEmpty())
+        return;
     auto& periphery = tracking_.periphery();
     auto& newWindows = periphery.newWindows;
     switch (item.kind) {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace deze::platform {
 
 // One application the user can start: where it is installed (on Linux its desktop entry) and
@@ -21,6 +23,10 @@ public:
     // Walks the folders now, in their order; each application once. Unreadable items and
     // missing folders are passed over. Safe to call from any thread.
     virtual QList<InstalledApplication> scan() = 0;
+    // From now on `changed` is called on the main thread, once for a burst, when an application
+    // may have been added, removed or changed in the folders. One watcher; a later call replaces
+    // it, an empty one ends the watching.
+    virtual void watch(std::function<void()> changed) = 0;
 };
 
 } // namespace deze::platform

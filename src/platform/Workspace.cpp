@@ -63,6 +63,11 @@ void Workspace::launchApplication(
     openApplication(*path, configuration, std::move(done));
 }
 
+QString Workspace::applicationNameAt(const QString& bundlePath)
+{
+    return QFileInfo(bundlePath).completeBaseName();
+}
+
 std::optional<QString> Workspace::bundleIdentifierAt(const QString& bundlePath)
 {
     const QFileInfo info(bundlePath);

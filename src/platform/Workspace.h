@@ -120,6 +120,9 @@ public:
     // The bundle identifier of the application at a bundle path (on Linux the desktop-file id of
     // an entry); nothing when the path holds no application or it has no identifier.
     virtual std::optional<QString> bundleIdentifierAt(const QString& bundlePath);
+    // The name the application at a bundle path goes by (on Linux its desktop entry's Name);
+    // the file's own name when it tells none.
+    virtual QString applicationNameAt(const QString& bundlePath);
     // Stored settings name the other platform's applications ("com.apple.Safari"): the identifier
     // of the installed application that plays such a one's role here. Nothing for an identifier
     // an application has itself, or whose role no application plays.

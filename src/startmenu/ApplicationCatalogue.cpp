@@ -3,6 +3,7 @@
 #include "platform/InstalledApplications.h"
 
 #include <QCollator>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <utility>
@@ -11,20 +12,61 @@
 namespace deze::startmenu {
 
 ApplicationCatalogue::ApplicationCatalogue(platform::InstalledApplications& installed) : installed_(installed)
-{ }
-
-const QList<SearchableApplication>& ApplicationCatalogue::searchableApplications() const
 {
-    std::call_once(once_, [this] {
-        applications_ = scanSearchableApplications(installed_);
-        scanned_ = true;
+    connect(&reading_, &QFutureWatcher<QList<SearchableApplication>>::finished, this, [this] {
+        if (std::exchange(pending_, false))
+            take(reading_.result());
     });
-    return applications_;
 }
 
-bool ApplicationCatalogue::scanned() const
+ApplicationCatalogue::~ApplicationCatalogue()
 {
-    return scanned_;
+    if (requested_)
+        installed_.watch({});
+    reading_.waitForFinished();
+}
+
+void ApplicationCatalogue::prepare()
+{
+    if (requested_)
+        return;
+    requested_ = true;
+    // Watched from the first read on: before it nothing is shown that could be out of date.
+    installed_.watch([this] { onFoldersChanged(); });
+    startRead();
+}
+
+void ApplicationCatalogue::startRead()
+{
+    readAgain_ = false;
+    pending_ = true;
+    reading_.setFuture(
+        QtConcurrent::run([&installed = installed_] { return scanSearchableApplications(installed); }));
+}
+
+void ApplicationCatalogue::take(QList<SearchableApplication> applications)
+{
+    applications_ = std::move(applications);
+    scanned_ = true;
+    if (readAgain_)
+        startRead();
+    Q_EMIT indexChanged();
+}
+
+void ApplicationCatalogue::onFoldersChanged()
+{
+    if (reading_.isRunning())
+        readAgain_ = true;
+    else
+        startRead();
+}
+
+void ApplicationCatalogue::waitForIndex()
+{
+    if (!std::exchange(pending_, false))
+        return;
+    reading_.waitForFinished();
+    take(reading_.result());
 }
 
 QList<SearchableApplication> ApplicationCatalogue::scanSearchableApplications(
@@ -73,11 +115,12 @@ QList<SearchableApplication> ApplicationCatalogue::matching(
     return results;
 }
 
-QList<SearchableApplication> ApplicationCatalogue::applicationSearchResults(const QString& text) const
+QList<SearchableApplication> ApplicationCatalogue::applicationSearchResults(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return {};
-    return matching(searchableApplications(), text);
+    prepare();
+    return matching(applications_, text);
 }
 
 } // namespace deze::startmenu

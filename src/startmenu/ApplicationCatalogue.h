@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QList>
+#include <QObject>
 #include <QString>
-
-#include <atomic>
-#include <mutex>
 
 namespace deze::platform {
 class InstalledApplications;
@@ -20,35 +19,57 @@ struct SearchableApplication {
     friend bool operator==(const SearchableApplication&, const SearchableApplication&) = default;
 };
 
-// Every application of the application folders, sorted by name, scanned once per run at its
-// first read (the first search waits for it) and never again: later installs are seen after a
-// restart. The first read may come from any thread; concurrent first reads wait for one scan.
-class ApplicationCatalogue {
+// Every application of the application folders, sorted by name: an index read on a worker thread
+// at the first search of the run and handed to the main thread whole, then read again the same
+// way when the folders change; searches answer from the index there is meanwhile. Main thread.
+class ApplicationCatalogue final : public QObject {
+    Q_OBJECT
 public:
     static constexpr qsizetype resultLimit = 30;
 
     explicit ApplicationCatalogue(platform::InstalledApplications& installed);
+    // Waits for a read under way: it reads the installed applications given.
+    ~ApplicationCatalogue() override;
 
-    const QList<SearchableApplication>& searchableApplications() const;
-    bool scanned() const;
+    // The index: empty until the first read has ended. Does not start one.
+    const QList<SearchableApplication>& searchableApplications() const { return applications_; }
+    // The first read has ended.
+    bool scanned() const { return scanned_; }
+    // The first read is asked for (it starts at the first search with a text).
+    bool requested() const { return requested_; }
+    // Starts the first read; nothing once it has started.
+    void prepare();
+    // Waits for the read under way and takes its index (tests, benchmarks).
+    void waitForIndex();
 
     // A fresh scan, sorted: ascending by name, ignoring case, in the user's collation; equal
-    // names keep the order of the folders.
+    // names keep the order of the folders. Any thread.
     static QList<SearchableApplication> scanSearchableApplications(
         platform::InstalledApplications& installed);
     static void sortByName(QList<SearchableApplication>& applications);
 
     // The applications whose name holds the text (trimmed, case ignored, accents counted), in
-    // the catalogue's order, at most the first 30. A blank text finds nothing and scans nothing.
-    QList<SearchableApplication> applicationSearchResults(const QString& text) const;
+    // the catalogue's order, at most the first 30. A blank text finds nothing and starts no read.
+    QList<SearchableApplication> applicationSearchResults(const QString& text);
     static QList<SearchableApplication> matching(
         const QList<SearchableApplication>& catalogue, const QString& text);
 
+Q_SIGNALS:
+    // A new index came in.
+    void indexChanged();
+
 private:
+    void startRead();
+    void take(QList<SearchableApplication> applications);
+    void onFoldersChanged();
+
     platform::InstalledApplications& installed_;
-    mutable std::once_flag once_;
-    mutable QList<SearchableApplication> applications_;
-    mutable std::atomic<bool> scanned_ = false;
+    QList<SearchableApplication> applications_;
+    QFutureWatcher<QList<SearchableApplication>> reading_;
+    bool requested_ = false;
+    bool scanned_ = false;
+    bool readAgain_ = false; // the folders changed while a read was under way
+    bool pending_ = false; // a read was started and its index is not taken yet
 };
 
 } // namespace deze::startmenu

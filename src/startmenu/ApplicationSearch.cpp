@@ -15,7 +15,10 @@ namespace deze::startmenu {
 ApplicationSearch::ApplicationSearch(
     platform::Platform& platform, tracking::AppIcons& icons, tracking::Periphery& periphery)
     : platform_(platform), icons_(icons), periphery_(periphery), catalogue_(platform.installedApplications)
-{ }
+{
+    QObject::connect(
+        &catalogue_, &ApplicationCatalogue::indexChanged, &catalogue_, [this] { rowIcons_.clear(); });
+}
 
 QString ApplicationSearch::emptyText(const QString& text)
 {
@@ -30,9 +33,26 @@ QColor ApplicationSearch::fieldColor(const QString& interfaceMode, const QColor&
     return StartMenuColors::startMenuTextBoxColor(interfaceMode, stored, controlBackground);
 }
 
-QImage ApplicationSearch::iconOf(const SearchableApplication& application) const
+QImage ApplicationSearch::iconOf(const SearchableApplication& application)
 {
-    return icons_.applicationIconForURL(application.path, std::nullopt, std::nullopt);
+    const QString key = icons_.iconLook() + QString::number(icons_.iconPixelSize());
+    if (key != rowIconsKey_) {
+        rowIcons_.clear();
+        rowIconsKey_ = key;
+    }
+    if (const auto it = rowIcons_.constFind(application.path); it != rowIcons_.cend())
+        return *it;
+    // Kept at the size of one point per pixel (a row shows it at 27 points): the drawn bitmap of
+    // the icon cache is several times larger.
+    QImage icon = icons_.applicationIconForURL(application.path, std::nullopt, std::nullopt);
+    if (icon.width() > rowIconPixels) {
+        icon = icon.scaled(rowIconPixels, rowIconPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        icon.setDevicePixelRatio(static_cast<double>(icon.width()) / rowIconPixels);
+    }
+    if (rowIcons_.size() >= rowIconLimit)
+        rowIcons_.clear();
+    rowIcons_.insert(application.path, icon);
+    return icon;
 }
 
 void ApplicationSearch::openApplication(const SearchableApplication& application)

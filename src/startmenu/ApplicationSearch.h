@@ -3,6 +3,7 @@
 #include "startmenu/ApplicationCatalogue.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 
 namespace deze::platform {
@@ -24,7 +25,7 @@ public:
         platform::Platform& platform, tracking::AppIcons& icons, tracking::Periphery& periphery);
 
     ApplicationCatalogue& catalogue() { return catalogue_; }
-    QList<SearchableApplication> results(const QString& text) const
+    QList<SearchableApplication> results(const QString& text)
     {
         return catalogue_.applicationSearchResults(text);
     }
@@ -34,7 +35,13 @@ public:
     // The field's fill when glass is off: the text-box colour of the interface colour mode, or
     // the user's stored one, else `controlBackground`.
     QColor fieldColor(const QString& interfaceMode, const QColor& controlBackground) const;
-    QImage iconOf(const SearchableApplication& application) const;
+    // Drawn once for each entry of the index and kept with it, until a new index comes in, the
+    // icons' look or size changes, or dropRowIcons.
+    QImage iconOf(const SearchableApplication& application);
+    // The icon caches were emptied (an icon pack came or went).
+    void dropRowIcons() { rowIcons_.clear(); }
+    static constexpr int rowIconPixels = 64;
+    static constexpr qsizetype rowIconLimit = 256;
     void openApplication(const SearchableApplication& application);
     // The file manager at the application's folder, the application selected.
     void revealApplicationInFinder(const SearchableApplication& application);
@@ -48,6 +55,8 @@ private:
     tracking::AppIcons& icons_;
     tracking::Periphery& periphery_;
     ApplicationCatalogue catalogue_;
+    QHash<QString, QImage> rowIcons_; // by path
+    QString rowIconsKey_; // the look and size they were drawn for
 };
 
 } // namespace deze::startmenu

@@ -160,7 +160,8 @@ TEST_F(CompositionTest, TheStartMenuFindsAnInstalledApplicationAsTheUserTypes)
     ASSERT_NE(results, nullptr);
 
     QTest::keyClicks(&field->lineEdit(), u"xterm"_s);
-    ASSERT_EQ(results->rows().size(), 1u);
+    // The catalogue is read aside at the first search; its rows follow when it is in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results->rows().size() == 1u; }));
     EXPECT_TRUE(results->isVisibleTo(results->window()));
     sim.desktop.takeActions();
     results->rows().front()->click();

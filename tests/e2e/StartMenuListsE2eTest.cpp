@@ -307,4 +307,50 @@ TEST_F(StartMenuLists, TypingAfterOpeningFindsAnApplicationReturnStartsItAndEsca
     EXPECT_EQ(*status, 0);
 }
 
+// The default favorites on this desktop: Mail is the session's mail handler and starts it; Notes,
+// with no note keeper installed, stays in its place, faded, says why when the pointer rests on it,
+// and a click leaves the menu open.
+TEST_F(StartMenuLists, TheDefaultFavoritesStandForThisDesktopsApplications)
+{
+    const QString entry = writeClientEntry();
+    ASSERT_FALSE(entry.isEmpty());
+    QFile list(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/mimeapps.list"_s);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    list.write("[Default Applications]\nx-scheme-handler/mailto=" + clientID.toUtf8() + ".desktop;\n");
+    list.close();
+    keepTaskbarShown("<key>taskbarLocation</key><string>bottomL</string>");
+    DezeProcess deze({},
+        { u"QT_LOGGING_RULES=deze.taskbar.debug=true;deze.startmenu.debug=true"_s,
+            u"DEZE_LAUNCH_LOG="_s + launchLog() });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    waitUntil([] { return false; }, 1500ms);
+
+    ASSERT_TRUE(openMenu());
+    QRect notes;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            notes = place(deze, u"favorite:app:com.apple.Notes"_s);
+            return !notes.isEmpty();
+        },
+        5s))
+        << deze.readOutput().right(2000).toStdString();
+    movePointerTo(notes.center());
+    waitUntil([] { return false; }, 1500ms); // the tooltip shows
+    screenshot(u"startmenu-default-favorites"_s);
+    clickAt(notes.center(), 1);
+    waitUntil([] { return false; }, 600ms);
+    EXPECT_TRUE(windowTitled(u"Start Menu"_s).has_value()) << "a favorite with nothing to run leaves it open";
+    EXPECT_TRUE(launchLines().isEmpty());
+
+    const QRect mail = place(deze, u"favorite:app:com.apple.mail"_s);
+    ASSERT_FALSE(mail.isEmpty());
+    clickAt(mail.center(), 1);
+    EXPECT_TRUE(waitUntil([] { return launchLines() == QStringList { u"start"_s }; }, 10s))
+        << launchLines().join(u"; "_s).toStdString();
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}
+
 } // namespace

@@ -46,6 +46,43 @@ TEST_F(QuicklyLaunchItemsTest, TheDefaultRowHoldsTheSwitchedOnEntriesInTheSavedO
     EXPECT_FALSE(items().quicklyLaunchItem(u"Chrome"_s));
 }
 
+// Each built-in keeps its place and goes by the application that plays its part here; one whose
+// part nothing plays keeps its name and says what is missing.
+TEST_F(QuicklyLaunchItemsTest, EachBuiltInGoesByThisDesktopsApplicationOrSaysWhatIsMissing)
+{
+    sim.desktop.installApplication(u"/apps/firefox.desktop"_s,
+        sim::SimApplication { .bundleIdentifier = u"firefox"_s, .name = u"Firefox"_s });
+    sim.desktop.installApplication(u"/apps/nautilus.desktop"_s,
+        sim::SimApplication { .bundleIdentifier = u"org.gnome.Nautilus"_s, .name = u"Files"_s });
+    sim.desktop.roles
+        = { { u"com.apple.Safari"_s, u"firefox"_s }, { u"com.apple.finder"_s, u"org.gnome.Nautilus"_s } };
+    EXPECT_EQ(ids(items().allQuicklyLaunchItems()),
+        (QStringList { u"piVo"_s, u"safari"_s, u"chrome"_s, u"finder"_s, u"textEdit"_s, u"screenshot"_s,
+            u"desktop"_s, u"photos"_s, u"terminal"_s }));
+    struct Case {
+        const char* id;
+        QString name;
+        QString unavailable;
+    };
+    const Case cases[] = {
+        { "safari", u"Firefox"_s, {} },
+        { "finder", u"Files"_s, {} },
+        { "chrome", u"Google Chrome"_s, u"Neither Google Chrome nor Chromium is installed."_s },
+        { "textEdit", u"TextEdit"_s, u"No text editor is installed or chosen for text files."_s },
+        { "photos", u"Photos"_s, u"No image viewer is installed or chosen for JPEG images."_s },
+        { "terminal", u"Terminal"_s, u"No terminal is installed."_s },
+        { "screenshot", u"Screenshot"_s, u"No screenshot tool is installed."_s },
+        { "piVo", u"Pivo Switcher"_s, {} },
+        { "desktop", u"Show Desktop"_s, {} },
+    };
+    for (const auto& c : cases) {
+        const auto item = items().quicklyLaunchItem(QString::fromLatin1(c.id));
+        ASSERT_TRUE(item) << c.id;
+        EXPECT_EQ(item->name, c.name) << c.id;
+        EXPECT_EQ(items().unavailableReason(item->id), c.unavailable) << c.id;
+    }
+}
+
 TEST_F(QuicklyLaunchItemsTest, AnOrderWithoutScreenshotPutsItBeforeShowDesktopOrAfterEveryNamedEntry)
 {
     struct Case {

@@ -2,6 +2,7 @@
 #include "launchers/QuicklyLaunchRunner.h"
 
 #include "LaunchersFixture.h"
+#include "tracking/utilities/Periphery.h"
 
 #include <QFile>
 #include <QSet>
@@ -135,6 +136,27 @@ TEST_F(QuicklyLaunchRunnerTest, TheSwitcherAndShowDesktopItems)
     runner().runQuicklyLaunchItem(item(Kind::desktop));
     advance(0.5);
     EXPECT_FALSE(sim.desktop.postedEvents().empty());
+}
+
+// An item nothing runs here does nothing; a new window that cannot be asked for is told to the
+// user, with the application's name and the reason, never only in the log.
+TEST_F(QuicklyLaunchRunnerTest, AnUnavailableItemRunsNothingAndAFailedNewWindowIsTold)
+{
+    // No text editor here.
+    runner().runQuicklyLaunchItem(item(Kind::textEdit));
+    advance(1);
+    EXPECT_TRUE(actions().isEmpty());
+    EXPECT_TRUE(scripts().isEmpty());
+
+    sim.scripting.answer(u"tell application id \"org.example.editor\"\n    make new window\nend tell"_s,
+        { .succeeded = false, .output = {}, .error = u"its desktop entry offers no new-window action"_s });
+    tracking().periphery().scripts.runQuicklyLaunchAppleScript({ .target = u"org.example.editor"_s,
+        .text = u"tell application id \"org.example.editor\"\n    make new window\nend tell"_s,
+        .values = {} });
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, u"Unable to Open a New Window"_s);
+    EXPECT_EQ(alerts.shown[0].alert.informativeText,
+        u"“org.example.editor” could not be asked for a new window here: its desktop entry offers no new-window action."_s);
 }
 
 TEST_F(QuicklyLaunchRunnerTest, FavoritesOpenByKindAndAClosedWindowFallsBackToItsApplication)

@@ -1,5 +1,6 @@
 #include "LaunchersFixture.h"
 
+#include "launchers/RoleApplications.h"
 #include "platform/sim/SimDesktop.h"
 
 #include <QFile>
@@ -316,6 +317,39 @@ TEST_F(StartFavoritesTest, AStoredListWithRepeatedIdsAndAParentCycleIsEditedWith
     favorites().removeStartFavorites({ f2 });
     for (const auto& f : model().startFavorites())
         EXPECT_TRUE(!f.parentID || (*f.parentID != f1 && *f.parentID != f2)) << f.id.toStdString();
+}
+
+// The ten favorites a new user starts with stay as stored and in their order; each stands for the
+// application that plays its part here, by that application's name, or says what is missing.
+TEST_F(StartFavoritesTest, TheDefaultFavoritesResolveToThisDesktopsApplicationsInTheirOrder)
+{
+    for (const auto& [path, id, name] :
+        { std::tuple { u"/apps/thunderbird.desktop"_s, u"thunderbird"_s, u"Thunderbird Mail"_s },
+            std::tuple { u"/apps/galculator.desktop"_s, u"galculator"_s, u"Galculator"_s },
+            std::tuple { u"/apps/org.gnome.Nautilus.desktop"_s, u"org.gnome.Nautilus"_s, u"Files"_s } })
+        sim.desktop.installApplication(path, sim::SimApplication { .bundleIdentifier = id, .name = name });
+    sim.desktop.roles = { { u"com.apple.mail"_s, u"thunderbird"_s },
+        { u"com.apple.calculator"_s, u"galculator"_s }, { u"com.apple.finder"_s, u"org.gnome.Nautilus"_s } };
+    QStringList shown;
+    QStringList missing;
+    for (const auto& f : StartFavorite::defaultFavorites()) {
+        const auto role
+            = launchers::RoleApplication::resolve(platform().workspace, *f.bundleIdentifier, f.name);
+        shown.append(role.name);
+        EXPECT_EQ(role.path.has_value(), role.unavailable.isEmpty()) << f.name.toStdString();
+        if (!role.unavailable.isEmpty())
+            missing.append(role.unavailable);
+    }
+    EXPECT_EQ(shown,
+        (QStringList { u"Thunderbird Mail"_s, u"Calendar"_s, u"Notes"_s, u"FaceTime"_s, u"Messages"_s,
+            u"Photos"_s, u"Files"_s, u"Safari"_s, u"Galculator"_s, u"Shortcuts"_s }));
+    EXPECT_EQ(missing,
+        (QStringList { u"No calendar is installed or chosen for calendar files."_s,
+            u"No notes application is installed."_s, u"No video call application is installed."_s,
+            u"No messaging application is installed."_s,
+            u"No image viewer is installed or chosen for JPEG images."_s,
+            u"No web browser is installed or chosen for web links."_s,
+            u"Shortcuts has no counterpart on this desktop."_s }));
 }
 
 } // namespace

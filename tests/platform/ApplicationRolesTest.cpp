@@ -132,7 +132,9 @@ TEST_F(XdgTree, EachIdentifierOfTheOtherPlatformStandsForTheEntryThatPlaysItsRol
     entry(u"htop"_s, "Categories=ConsoleOnly;System;Monitor;\n");
     entry(u"xfce-settings-manager"_s, "Categories=XFCE;GTK;Settings;DesktopSettings;\n");
     entry(u"xfce4-appearance-settings"_s, "Categories=XFCE;Settings;\n");
-    entry(u"galculator"_s, "Categories=Utility;Calculator;\n");
+    entry(u"galculator"_s, "Categories=GTK;Utility;Calculator;\n");
+    entry(u"org.gnome.Polari"_s, "Categories=GNOME;GTK;Network;Chat;InstantMessaging;\n");
+    entry(u"jami"_s, "Categories=Network;Telephony;VideoConference;\n");
     entry(u"chromium"_s);
     entry(u"xfce4-screenshooter"_s);
     entry(u"org.flameshot.Flameshot"_s);
@@ -154,7 +156,9 @@ TEST_F(XdgTree, EachIdentifierOfTheOtherPlatformStandsForTheEntryThatPlaysItsRol
         { "com.apple.systempreferences", u"xfce-settings-manager"_s },
         { "com.apple.calculator", u"galculator"_s }, { "com.google.Chrome", u"chromium"_s },
         { "com.apple.screenshot.launcher", u"xfce4-screenshooter"_s }, // Xfce's before Flameshot
-        { "com.apple.Notes", std::nullopt }, { "com.apple.FaceTime", std::nullopt },
+        { "com.apple.Notes", std::nullopt }, // none of the known note keepers
+        { "com.apple.MobileSMS", u"org.gnome.Polari"_s }, { "com.apple.FaceTime", u"jami"_s },
+        { "com.apple.shortcuts", std::nullopt }, // no part this desktop plays
         { "com.apple.safari", std::nullopt }, // names are exact
     };
     for (const auto& [identifier, id] : cases)
@@ -163,10 +167,12 @@ TEST_F(XdgTree, EachIdentifierOfTheOtherPlatformStandsForTheEntryThatPlaysItsRol
     // The first installed of the known entries.
     entry(u"google-chrome"_s);
     entry(u"org.gnome.Screenshot"_s);
+    entry(u"xpad"_s);
     DesktopEntries more(applicationFolders());
     ApplicationRoles again(more, handlers);
     EXPECT_EQ(again.desktopId(u"com.google.Chrome"_s), u"google-chrome"_s);
     EXPECT_EQ(again.desktopId(u"com.apple.screenshot.launcher"_s), u"org.gnome.Screenshot"_s);
+    EXPECT_EQ(again.desktopId(u"com.apple.Notes"_s), u"xpad"_s);
 }
 
 } // namespace

@@ -109,6 +109,40 @@ TEST(LinuxScriptingApplications, ANewDocumentTakesTheEntrysNewDocumentActionElse
     EXPECT_EQ(processes.detached().size(), 2u);
 }
 
+// A menu item's new window, asked for without the accessibility it needs, takes the entry's
+// new-window action under the names entries give it; an entry without one fails with the reason.
+TEST(LinuxScriptingApplications, ANewWindowWithoutAScriptTakesTheEntrysActionElseSaysWhyNot)
+{
+    TempHome home;
+    const QString apps = home.path() + u"/applications"_s;
+    QDir().mkpath(apps);
+    const auto write = [&](const QString& id, const QByteArray& text) {
+        QFile file(apps + u'/' + id + u".desktop"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[Desktop Entry]\nType=Application\nName=" + id.toUtf8() + "\nExec=" + id.toUtf8() + "\n" + text);
+    };
+    write(u"mousepad"_s, "Actions=window;\n\n[Desktop Action window]\nExec=mousepad --new-window\n");
+    write(u"plain"_s, {});
+    sim::ManualClock clock;
+    sim::ScriptedProcesses processes(clock);
+    native::LinuxScripting scripting(home.path(), { apps }, processes);
+    auto run = [&](const QString& target, const QString& body) {
+        return scripting.run({ .target = target,
+            .text = u"tell application id \""_s + target + u"\"\n    "_s + body + u"\nend tell"_s,
+            .values = {} });
+    };
+    EXPECT_TRUE(run(u"mousepad"_s, QString()).succeeded);
+    ASSERT_EQ(processes.detached().size(), 1u);
+    EXPECT_EQ(processes.detached()[0].arguments, QStringList { u"--new-window"_s });
+    const auto none = run(u"plain"_s, u"make new window"_s);
+    EXPECT_FALSE(none.succeeded);
+    EXPECT_EQ(none.error, u"its desktop entry offers no new-window action"_s);
+    EXPECT_EQ(run(u"org.example.Missing"_s, u"make new window"_s).error,
+        u"no installed application plays its part"_s);
+    EXPECT_EQ(processes.detached().size(), 1u);
+}
+
 // Scripts to the other platform's browser reach the user's default browser; the default chosen
 // after the scripting began counts, an installed entry of that name would win, and a role that no
 // entry plays fails.

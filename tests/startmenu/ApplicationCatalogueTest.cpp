@@ -2,7 +2,7 @@
 
 #include "platform/sim/SimInstalledApplications.h"
 
-#include <QThread>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,40 +44,49 @@ TEST(ApplicationCatalogue, SortsByNameIgnoringCaseAndKeepsTheFoldersOrderForEqua
     EXPECT_EQ(sorted.at(3).path, u"/home/b.desktop"_s);
 }
 
-// The catalogue is read once per run, at the first search that has a text, never before.
-TEST(ApplicationCatalogue, ScansOnceAtTheFirstSearchWithTextAndNeverAgain)
+// Nothing is read before the first search with a text; that search starts a read on a worker
+// thread and answers from the index there is (none yet); the index comes in whole, on the main
+// thread, and is read again when the folders change.
+TEST(ApplicationCatalogue, ReadsAsideAtTheFirstSearchAndAgainWhenTheFoldersChange)
 {
     sim::SimInstalledApplications installed;
     installed.applications = { { u"/a/Safari.desktop"_s, u"Safari"_s } };
     ApplicationCatalogue catalogue(installed);
+    int changes = 0;
+    QObject::connect(&catalogue, &ApplicationCatalogue::indexChanged, [&] { ++changes; });
     EXPECT_TRUE(catalogue.applicationSearchResults(u"   \t\n"_s).isEmpty());
-    EXPECT_FALSE(catalogue.scanned());
+    EXPECT_FALSE(catalogue.requested());
+    EXPECT_FALSE(installed.watched());
     EXPECT_EQ(installed.scans, 0);
 
+    EXPECT_TRUE(catalogue.applicationSearchResults(u"saf"_s).isEmpty()) << "the index is not in yet";
+    EXPECT_TRUE(installed.watched());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue.scanned(); }));
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(namesOf(catalogue.applicationSearchResults(u"saf"_s)), QStringList { u"Safari"_s });
-    installed.applications.append({ u"/a/Safe.desktop"_s, u"Safe"_s });
-    EXPECT_EQ(namesOf(catalogue.applicationSearchResults(u"saf"_s)), QStringList { u"Safari"_s })
-        << "installed later: seen after a restart";
-    EXPECT_EQ(installed.scans, 1);
+    EXPECT_EQ(installed.scans, 1) << "searches read the index, not the folders";
+
+    installed.change({ { u"/a/Safari.desktop"_s, u"Safari"_s }, { u"/a/Safe.desktop"_s, u"Safe"_s } });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes == 2; }));
+    EXPECT_EQ(
+        namesOf(catalogue.applicationSearchResults(u"saf"_s)), (QStringList { u"Safari"_s, u"Safe"_s }));
+    EXPECT_EQ(installed.scans, 2);
 }
 
-TEST(ApplicationCatalogue, ConcurrentFirstReadsWaitForOneScan)
+// A change while a read runs is read after it: the index ends with what the folders hold.
+TEST(ApplicationCatalogue, AChangeDuringAReadIsReadAfterIt)
 {
     sim::SimInstalledApplications installed;
     for (int i = 0; i < 500; ++i)
         installed.applications.append({ u"/a/%1.desktop"_s.arg(i), u"App %1"_s.arg(i) });
     ApplicationCatalogue catalogue(installed);
-    std::vector<std::unique_ptr<QThread>> threads;
-    std::atomic<int> sizes = 0;
-    for (int i = 0; i < 4; ++i)
-        threads.emplace_back(
-            QThread::create([&] { sizes += int(catalogue.searchableApplications().size()); }));
-    for (auto& t : threads)
-        t->start();
-    for (auto& t : threads)
-        t->wait();
-    EXPECT_EQ(installed.scans, 1);
-    EXPECT_EQ(sizes, 2000);
+    catalogue.prepare();
+    installed.change({ { u"/a/only.desktop"_s, u"Only"_s } });
+    catalogue.waitForIndex();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue.searchableApplications().size() == 1; }));
+    EXPECT_EQ(catalogue.searchableApplications().front().name, u"Only"_s);
+    QTest::qWait(20);
+    EXPECT_EQ(catalogue.searchableApplications().size(), 1);
 }
 
 // Anywhere in the name, any case, accents counted, the text trimmed; the first 30 in catalogue

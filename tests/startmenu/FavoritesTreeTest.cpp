@@ -163,7 +163,8 @@ TEST(FavoritesTree, TheActiveStripAndTheIconFallbacks)
 
 class FavoritesTreeViewTest : public SimModelFixture {
 protected:
-    void make(QList<StartFavorite> list)
+    void make(QList<StartFavorite> list,
+        std::function<std::optional<std::pair<QString, QString>>(const StartFavorite&)> application = {})
     {
         model().set(setting::startFavorites, list);
         startmenu::FavoritesTreeServices services;
@@ -177,6 +178,7 @@ protected:
         services.moveBefore = [this](const QString& d, const QString& t) { calls.append(u"before "_s + d + u' ' + t); };
         services.moveInto = [this](const QString& d, const QString& t) { calls.append(u"into "_s + d + u' ' + t); };
         services.dismiss = [this] { calls.append(u"dismiss"_s); };
+        services.application = std::move(application);
         tree = std::make_unique<startmenu::FavoritesTreeView>(model(), std::move(services));
     }
     QStringList rowIDs() const
@@ -250,6 +252,32 @@ TEST_F(FavoritesTreeViewTest, TheRowMenuShowsItsEntriesDisabledUntilTheirOwnersE
     };
     EXPECT_EQ(entries(u"a"_s), (QStringList { u"Remove"_s, u"Copy to Quickly Launch"_s, u"Edit List"_s }));
     EXPECT_EQ(entries(u"w"_s), (QStringList { u"Remove"_s, u"Edit List"_s }));
+}
+
+// A built-in favorite goes by this desktop's application; one that nothing runs here keeps its
+// place and name, is faded, says why in its tooltip and opens nothing when clicked.
+TEST_F(FavoritesTreeViewTest, AFavoriteWithNothingToRunStaysFadedAndSaysWhy)
+{
+    make({ fav(u"mail"_s, std::nullopt, 1, u"app"_s, u"Mail"_s),
+             fav(u"notes"_s, std::nullopt, 2, u"app"_s, u"Notes"_s) },
+        [](const StartFavorite& f) -> std::optional<std::pair<QString, QString>> {
+            if (f.id == u"mail")
+                return std::pair(u"Thunderbird"_s, QString());
+            return std::pair(f.name, u"No notes application is installed."_s);
+        });
+    EXPECT_EQ(rowIDs(), (QStringList { u"mail"_s, u"notes"_s }));
+    auto* mail = tree->row(u"mail"_s);
+    auto* notes = tree->row(u"notes"_s);
+    EXPECT_EQ(mail->text(), u"Thunderbird"_s);
+    EXPECT_TRUE(mail->available());
+    EXPECT_TRUE(mail->toolTip().isEmpty());
+    EXPECT_EQ(notes->text(), u"Notes"_s);
+    EXPECT_FALSE(notes->available());
+    EXPECT_EQ(notes->toolTip(), u"No notes application is installed."_s);
+    notes->click();
+    EXPECT_TRUE(calls.isEmpty()) << "nothing opens and the menu stays";
+    mail->click();
+    EXPECT_EQ(calls, (QStringList { u"open mail"_s, u"dismiss"_s }));
 }
 
 } // namespace

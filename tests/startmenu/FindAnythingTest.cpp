@@ -60,6 +60,9 @@ protected:
     {
         field->lineEdit().selectAll();
         QTest::keyClicks(&field->lineEdit(), text);
+        // The first search reads the catalogue aside; its results show when it is in.
+        auto& catalogue = search->catalogue();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue.scanned() || !catalogue.requested(); }));
     }
 
     std::unique_ptr<ApplicationSearch> search;

@@ -45,6 +45,15 @@ std::optional<QString> ApplicationRoles::desktopId(const QString& bundleIdentifi
         return firstInCategories({ u"Settings", u"DesktopSettings" });
     if (bundleIdentifier == u"com.apple.calculator")
         return firstInCategories({ u"Calculator" });
+    // The desktop's categories for talking to people: chat for messages, video calls for calls.
+    if (bundleIdentifier == u"com.apple.MobileSMS")
+        return firstInCategories({ u"InstantMessaging" });
+    if (bundleIdentifier == u"com.apple.FaceTime")
+        return firstInCategories({ u"VideoConference" });
+    // Notes have no category of their own: the known note keepers.
+    if (bundleIdentifier == u"com.apple.Notes")
+        return firstInstalled({ u"org.gnome.Notes", u"org.gnome.Gnote", u"gnote", u"org.kde.knotes", u"xpad",
+            u"tomboy", u"com.github.qownnotes.QOwnNotes" });
     if (bundleIdentifier == u"com.google.Chrome")
         return firstInstalled({ u"google-chrome", u"chromium" });
     if (bundleIdentifier == u"com.apple.screenshot.launcher")

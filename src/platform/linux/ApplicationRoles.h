@@ -15,7 +15,8 @@ class DesktopEntries;
 // Stored settings name the other platform's applications by bundle identifier ("com.apple.Safari",
 // "com.apple.Terminal", …). Here each stands for the application that plays its role: the user's
 // default for a kind of file or link, the first entry of a category, or one of a few known
-// entries. An identifier with no role here, or whose role nothing installed plays, has none.
+// entries. An identifier with no role here (Shortcuts), or whose role nothing installed plays,
+// has none.
 class ApplicationRoles {
 public:
     ApplicationRoles(DesktopEntries& entries, platform::DefaultHandlers& handlers)

@@ -2,47 +2,134 @@
 
 #include "platform/OutsideFiles.h"
 
-#include <QBuffer>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <QTextBoundaryFinder>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+
 
 namespace deze::native {
+
+namespace {
+
+// At most `length` code units of `text` from `start`, never half a surrogate pair.
+qsizetype codePointsWithin(const QString& text, qsizetype start, qsizetype length)
+{
+    qsizetype end = std::min(start + length, text.size());
+    if (end > start && end < text.size() && text.at(end - 1).isHighSurrogate())
+        --end;
+    return end - start;
+}
+
+// The folder and its subfolders, each with the time its list of files last changed.
+void addStamps(const QString& folder, std::vector<std::pair<QString, QDateTime>>& stamps)
+{
+    stamps.emplace_back(folder, QFileInfo(folder).lastModified());
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString sub = it.next();
+        stamps.emplace_back(sub, QFileInfo(sub).lastModified());
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> DesktopEntries::readEntryFile(const QString& path)
+{
+    // Entries come from anywhere (a drop, a folder others write to): read through the door, so a
+    // pipe or a device under the name never blocks and an oversized file is refused unread.
+    auto contents = platform::readOutsideFile(path, platform::OutsideFileKind::desktopEntry);
+    if (!contents)
+        return std::nullopt;
+    return std::move(contents->bytes);
+}
+
+QString DesktopEntries::boundedName(const QString& name)
+{
+    if (name.size() <= maxNameClusterLength)
+        return name;
+    // The boundaries are found in a window the result can come from, so a huge name costs no
+    // more than a long one.
+    const QString text = name.left(codePointsWithin(name, 0, 4 * maxNameLength));
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    QString kept;
+    bool cut = text.size() < name.size();
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = clusters.toNextBoundary();
+        if (end < 0)
+            end = text.size();
+        const qsizetype length = end - start > maxNameClusterLength
+            ? codePointsWithin(text, start, maxNameClusterLength)
+            : end - start;
+        if (kept.size() + length > maxNameLength) {
+            cut = true;
+            break;
+        }
+        kept.append(QStringView(text).mid(start, length));
+        start = end;
+    }
+    if (cut) {
+        while (!kept.isEmpty() && kept.back().isSpace())
+            kept.chop(1);
+        kept.append(QChar(u'\u2026'));
+    }
+    return kept;
+}
 
 std::optional<DesktopEntry> DesktopEntries::parse(
     const QString& path, const QString& id, const QStringList& nameLocales)
 {
-    // Entries come from anywhere (a drop, a folder others write to): read through the door.
-    auto contents = platform::readOutsideFile(path, platform::OutsideFileKind::desktopEntry);
-    if (!contents)
+    const auto text = readEntryFile(path);
+    if (!text)
         return std::nullopt;
-    QBuffer file(&contents->bytes);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return std::nullopt;
+    return parseText(*text, path, id, nameLocales);
+}
+
+std::optional<DesktopEntry> DesktopEntries::parseText(
+    const QByteArray& text, const QString& path, const QString& id, const QStringList& nameLocales)
+{
     DesktopEntry entry;
     entry.id = id;
     entry.path = path;
     bool inMain = false;
+    QString action; // the id of the action group being read
     bool application = false;
     bool hidden = false;
     // The rank of the localised name taken so far; the plain Name ranks below every locale.
     qsizetype nameRank = nameLocales.size();
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        const QString line = QString::fromUtf8(QByteArrayView(text).sliced(at, end - at)).trimmed();
+        at = end + 1;
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[')) {
             inMain = line == QStringLiteral("[Desktop Entry]");
+            static const QString actionHeader = QStringLiteral("[Desktop Action ");
+            action = line.startsWith(actionHeader) && line.endsWith(u']')
+                ? line.mid(actionHeader.size(), line.size() - actionHeader.size() - 1)
+                : QString();
             continue;
         }
-        if (!inMain)
-            continue;
         const auto eq = line.indexOf(u'=');
         if (eq <= 0)
             continue;
         const QString key = line.left(eq).trimmed();
         const QString value = line.mid(eq + 1).trimmed();
+        if (!action.isEmpty()) {
+            if (key == QStringLiteral("Exec") && !entry.actionExecs.contains(action))
+                entry.actionExecs.insert(action, value);
+            continue;
+        }
+        if (!inMain)
+            continue;
         if (key == QStringLiteral("Type"))
             application = value == QStringLiteral("Application");
         else if (key == QStringLiteral("Name")) {
@@ -73,21 +160,19 @@ std::optional<DesktopEntry> DesktopEntries::parse(
     }
     if (!application || hidden)
         return std::nullopt;
+    entry.name = boundedName(entry.name);
     return entry;
 }
 
-void DesktopEntries::refreshIfChanged()
+std::shared_ptr<const DesktopEntries::Set> DesktopEntries::read(
+    const QStringList& folders, const QStringList& nameLocales)
 {
-    std::vector<QDateTime> stamps;
-    for (const auto& folder : folders_)
-        stamps.push_back(QFileInfo(folder).lastModified());
-    if (loaded_ && stamps == stamps_)
-        return;
-    loaded_ = true;
-    stamps_ = stamps;
-    entries_.clear();
+    auto set = std::make_shared<Set>();
+    // Stamped before the walk: a change during it reads the folders again.
+    for (const auto& folder : folders)
+        addStamps(folder, set->stamps);
     QSet<QString> seen;
-    for (const auto& folder : folders_) {
+    for (const auto& folder : folders) {
         const QString base = QFileInfo(folder).absoluteFilePath() + u'/';
         QDirIterator it(folder, { QStringLiteral("*.desktop") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -99,25 +184,79 @@ void DesktopEntries::refreshIfChanged()
             if (seen.contains(id))
                 continue;
             seen.insert(id);
-            if (auto entry = parse(path, id, nameLocales_))
-                entries_.push_back(std::move(*entry));
+            if (auto entry = parse(path, id, nameLocales)) {
+                set->byId.insert(entry->id, set->entries.size());
+                set->entries.push_back(std::move(*entry));
+            }
         }
+    }
+    return set;
+}
+
+bool DesktopEntries::changed(const Set& set)
+{
+    for (const auto& [folder, stamp] : set.stamps)
+        if (QFileInfo(folder).lastModified() != stamp)
+            return true;
+    return false;
+}
+
+void DesktopEntries::refreshIfChanged()
+{
+    if (!set_) {
+        set_ = read(folders_, nameLocales_);
+        return;
+    }
+    if (pending_.isValid()) {
+        if (!pending_.isFinished())
+            return;
+        set_ = pending_.result();
+        pending_ = {};
+    }
+    // A folder added inside a watched one changes the watched one's time, so the stamps of the
+    // folders read before tell every change of the list of files.
+    if (changed(*set_))
+        pending_ = QtConcurrent::run(
+            [folders = folders_, locales = nameLocales_] { return read(folders, locales); });
+}
+
+void DesktopEntries::waitForRefresh()
+{
+    refreshIfChanged();
+    if (pending_.isValid()) {
+        set_ = pending_.result();
+        pending_ = {};
     }
 }
 
 const DesktopEntry* DesktopEntries::byId(const QString& id)
 {
     refreshIfChanged();
-    for (const auto& e : entries_)
-        if (e.id == id)
-            return &e;
+    if (const auto it = set_->byId.constFind(id); it != set_->byId.cend())
+        return &set_->entries[*it];
+    if (!pending_.isValid() || id.isEmpty() || id.contains(u'/'))
+        return nullptr;
+    if (pending_.isFinished()) {
+        set_ = pending_.result();
+        pending_ = {};
+        const auto it = set_->byId.constFind(id);
+        return it == set_->byId.cend() ? nullptr : &set_->entries[*it];
+    }
+    for (const auto& folder : folders_) {
+        const QString path = folder + u'/' + id + QStringLiteral(".desktop");
+        if (!QFileInfo::exists(path))
+            continue;
+        // The first folder's file decides, a hidden one too.
+        lookedUp_ = parse(path, id, nameLocales_);
+        return lookedUp_ ? &*lookedUp_ : nullptr;
+    }
     return nullptr;
 }
 
 const std::vector<DesktopEntry>& DesktopEntries::all()
 {
     refreshIfChanged();
-    return entries_;
+    return set_->entries;
 }
 
 const DesktopEntry* DesktopEntries::match(const QString& gtkApplicationId, const QString& wmClass,
@@ -130,18 +269,25 @@ const DesktopEntry* DesktopEntries::match(const QString& gtkApplicationId, const
     const auto same = [](const QString& a, const QString& b) {
         return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
     };
-    for (const auto& e : entries_)
+    for (const auto& e : set_->entries)
         if (same(e.startupWmClass, wmClass) || (!wmInstance.isEmpty() && same(e.startupWmClass, wmInstance)))
             return &e;
-    for (const auto& e : entries_)
+    for (const auto& e : set_->entries)
         if (same(e.id, wmClass) || same(e.id, wmInstance))
             return &e;
     const QString exeName = QFileInfo(executable).fileName();
-    for (const auto& e : entries_) {
+    for (const auto& e : set_->entries) {
         const auto command = commandLine(e.exec, {});
         if (!command.isEmpty() && !exeName.isEmpty() && QFileInfo(command.first()).fileName() == exeName)
             return &e;
     }
+    // While the folders are read again after a change, an entry new since the last read is
+    // found by its own file under the window's class.
+    if (pending_.isValid())
+        for (const QString& id : { wmClass, wmInstance, wmClass.toLower(), wmInstance.toLower() })
+            if (!id.isEmpty())
+                if (const auto* e = byId(id))
+                    return e;
     return nullptr;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QFuture>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,18 +25,31 @@ struct DesktopEntry {
     QStringList mimeTypes;
     bool noDisplay = false;
     bool terminal = false; // runs in a terminal window
+    // The ids of its [Desktop Action …] groups with their Exec lines ("new-window", …).
+    QHash<QString, QString> actionExecs;
 };
 
 // The application entries of a list of folders, most important folder first (an id found in an
-// earlier folder hides the same id later). Read on first use and again when a folder changed.
+// earlier folder hides the same id later). Read on first use; when a folder changed later, read
+// anew on a worker thread while the entries read before still answer, and taken whole at the
+// first question after that read has ended. One object is asked from one thread at a time.
 class DesktopEntries {
 public:
+    // More than any entry of a real application, its translations included: a larger file is
+    // refused unread.
+    static constexpr qint64 largestEntryBytes = 1024 * 1024;
+    // UTF-16 code units kept of a name, in whole grapheme clusters, and of one cluster.
+    static constexpr qsizetype maxNameLength = 256;
+    static constexpr qsizetype maxNameClusterLength = 32;
+
     // With `nameLocales` (best first, as "de_AT", "de"), an entry's name is its Name in the first
     // of them it has.
     explicit DesktopEntries(QStringList folders, QStringList nameLocales = {})
         : folders_(std::move(folders)), nameLocales_(std::move(nameLocales))
     { }
 
+    // An id the entries read before lack, asked while a read after a change runs, is looked for
+    // as its own file in the folders: an application installed a moment ago is found at once.
     const DesktopEntry* byId(const QString& id);
     // Every entry, those of earlier folders first.
     const std::vector<DesktopEntry>& all();
@@ -52,15 +69,37 @@ public:
     static inline const QString terminalProgram = QStringLiteral("x-terminal-emulator");
     static std::optional<DesktopEntry> parse(
         const QString& path, const QString& id, const QStringList& nameLocales = {});
+    static std::optional<DesktopEntry> parseText(
+        const QByteArray& text, const QString& path, const QString& id, const QStringList& nameLocales = {});
+    // The one read of an entry's file, through the outside-file door: a regular file of at most
+    // largestEntryBytes, opened so that a pipe or a device in its place never blocks; nothing
+    // otherwise.
+    static std::optional<QByteArray> readEntryFile(const QString& path);
+    // A name as long as a window title may be.
+    static QString boundedName(const QString& name);
+
+    // The entries of the folders, read now. Safe on any thread.
+    struct Set {
+        std::vector<DesktopEntry> entries;
+        QHash<QString, std::size_t> byId;
+        // The folders and their subfolders with the times they changed, when read.
+        std::vector<std::pair<QString, QDateTime>> stamps;
+    };
+    static std::shared_ptr<const Set> read(const QStringList& folders, const QStringList& nameLocales);
+    // Whether a read after a change is still under way.
+    bool refreshing() const { return pending_.isValid() && !pending_.isFinished(); }
+    // Waits for that read and takes its entries (tests, and a caller that must see a change).
+    void waitForRefresh();
 
 private:
     void refreshIfChanged();
+    static bool changed(const Set& set);
 
     QStringList folders_;
     QStringList nameLocales_;
-    std::vector<DesktopEntry> entries_;
-    std::vector<QDateTime> stamps_;
-    bool loaded_ = false;
+    std::shared_ptr<const Set> set_;
+    std::optional<DesktopEntry> lookedUp_; // the last entry byId read from its own file
+    QFuture<std::shared_ptr<const Set>> pending_;
 };
 
 } // namespace deze::native

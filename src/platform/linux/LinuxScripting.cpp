@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -35,8 +34,8 @@ const QString finderWindowAt = u"tell application \"Finder\" to make new Finder 
 
 } // namespace
 
-LinuxScripting::LinuxScripting(QString dataHome, QStringList applicationFolders, platform::Processes& processes,
-    QStringList mimeAppsListFiles)
+LinuxScripting::LinuxScripting(QString dataHome, QStringList applicationFolders,
+    platform::Processes& processes, QStringList mimeAppsListFiles)
     : trashRoot_(std::move(dataHome) + u"/Trash"_s),
       applicationFolders_(std::move(applicationFolders)),
       processes_(processes),
@@ -87,8 +86,10 @@ platform::ScriptResult LinuxScripting::applicationScript(const platform::Script&
 {
     const QString body = tellBody(script.text);
     const QString path = entryPath(script.target);
-    if (body.isEmpty() || path.isEmpty())
-        return failed(u"not available"_s);
+    if (!script.text.startsWith(u"tell application id \""_s) || !script.text.endsWith(u"end tell"_s))
+        return failed(u"this desktop runs no scripts"_s);
+    if (path.isEmpty())
+        return failed(u"no installed application plays its part"_s);
     QStringList arguments;
     QString exec;
     if (body.startsWith(u"make new document with properties {URL:"_s)) {
@@ -98,16 +99,19 @@ platform::ScriptResult LinuxScripting::applicationScript(const platform::Script&
     } else if (body == u"make new document"_s || body == u"make new document\nactivate"_s) {
         // A browser's or an editor's new document: its own action where the entry has one.
         exec = newWindowExec(path, u"new-document"_s);
-    } else if (body != u"make new window"_s) {
-        return failed(u"not available"_s);
+    } else if (body != u"make new window"_s && !body.isEmpty()) {
+        return failed(u"this desktop cannot run that script"_s);
     }
+    // An empty one is a menu item's new window asked for without the accessibility the menu
+    // needs: the entry's new-window action is the way to ask here, under the names entries use.
+    for (const QString& action : { u"new-window"_s, u"NewWindow"_s, u"window"_s })
+        if (exec.isEmpty())
+            exec = newWindowExec(path, action);
     if (exec.isEmpty())
-        exec = newWindowExec(path);
-    if (exec.isEmpty())
-        return failed(u"the application has no new-window action"_s);
+        return failed(u"its desktop entry offers no new-window action"_s);
     QStringList command = DesktopEntries::commandLine(exec, arguments);
     if (command.isEmpty())
-        return failed(u"not available"_s);
+        return failed(u"its new-window action names no program"_s);
     // An address for an entry whose action takes no file or address goes last.
     if (!arguments.isEmpty() && !exec.contains(u"%u"_s, Qt::CaseInsensitive)
         && !exec.contains(u"%f"_s, Qt::CaseInsensitive))
@@ -150,22 +154,8 @@ QString LinuxScripting::tellBody(const QString& text)
 
 QString LinuxScripting::newWindowExec(const QString& desktopFilePath, const QString& action)
 {
-    const QString header = u"[Desktop Action "_s + action + u']';
-    QFile file(desktopFilePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream in(&file);
-    bool inAction = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(u'[')) {
-            inAction = line == header;
-            continue;
-        }
-        if (inAction && line.startsWith(u"Exec="_s))
-            return line.mid(5);
-    }
-    return {};
+    const auto entry = DesktopEntries::parse(desktopFilePath, QFileInfo(desktopFilePath).completeBaseName());
+    return entry ? entry->actionExecs.value(action) : QString();
 }
 
 int LinuxScripting::trashItemCount(const QString& trashRoot)

@@ -37,7 +37,6 @@ public:
     // The command lines inside a "tell application id" block, the first line unindented; empty
     // when the text is not such a block.
     static QString tellBody(const QString& text);
-    // The Exec line of an entry's "new-window" action; empty when it has none.
     // The Exec line of the entry's action ("new-window", "new-document"); empty without one.
     static QString newWindowExec(
         const QString& desktopFilePath, const QString& action = QStringLiteral("new-window"));

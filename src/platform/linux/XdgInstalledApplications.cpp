@@ -2,6 +2,11 @@
 
 #include "platform/linux/DesktopEntries.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
 using namespace Qt::StringLiterals;
 
 namespace deze::native {
@@ -9,6 +14,58 @@ namespace deze::native {
 XdgInstalledApplications::XdgInstalledApplications(QStringList folders, QString messagesLocale)
     : folders_(std::move(folders)), localeKeys_(localeKeys(messagesLocale))
 { }
+
+XdgInstalledApplications::~XdgInstalledApplications() = default;
+
+void XdgInstalledApplications::watch(std::function<void()> changed)
+{
+    changed_ = std::move(changed);
+    if (watcher_)
+        return;
+    watcher_ = std::make_unique<QFileSystemWatcher>();
+    settle_ = std::make_unique<QTimer>();
+    settle_->setSingleShot(true);
+    settle_->setInterval(settleMilliseconds);
+    QObject::connect(settle_.get(), &QTimer::timeout, settle_.get(), [this] {
+        // Folders made or removed meanwhile are watched or let go.
+        watchFolders();
+        if (changed_)
+            changed_();
+    });
+    QObject::connect(
+        watcher_.get(), &QFileSystemWatcher::directoryChanged, settle_.get(), [this] { settle_->start(); });
+    watchFolders();
+}
+
+void XdgInstalledApplications::watchFolders()
+{
+    QStringList wanted;
+    for (const QString& folder : folders_) {
+        if (!QFileInfo(folder).isDir()) {
+            // Made later, it shows in the folder above.
+            if (const QString above = QFileInfo(folder).path(); QFileInfo(above).isDir())
+                wanted.append(above);
+            continue;
+        }
+        wanted.append(folder);
+        QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            wanted.append(it.next());
+    }
+    const QStringList watched = watcher_->directories();
+    QStringList gone;
+    for (const QString& folder : watched)
+        if (!wanted.contains(folder))
+            gone.append(folder);
+    if (!gone.isEmpty())
+        watcher_->removePaths(gone);
+    QStringList added;
+    for (const QString& folder : wanted)
+        if (!watched.contains(folder) && !added.contains(folder))
+            added.append(folder);
+    if (!added.isEmpty())
+        watcher_->addPaths(added);
+}
 
 QList<platform::InstalledApplication> XdgInstalledApplications::scan()
 {

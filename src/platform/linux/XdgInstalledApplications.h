@@ -5,6 +5,11 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <memory>
+
+class QFileSystemWatcher;
+class QTimer;
+
 namespace deze::native {
 
 // The desktop entries of type Application in the XDG application folders, most important folder
@@ -14,8 +19,13 @@ class XdgInstalledApplications final : public platform::InstalledApplications {
 public:
     // `messagesLocale` as LC_MESSAGES spells it ("de_AT.UTF-8@euro"); empty for the plain names.
     XdgInstalledApplications(QStringList folders, QString messagesLocale);
+    ~XdgInstalledApplications() override;
 
     QList<platform::InstalledApplication> scan() override;
+    // Each folder and its subfolders (a missing folder by the folder above it), told a moment
+    // after the last change of a burst, as a package manager writes many files.
+    void watch(std::function<void()> changed) override;
+    static constexpr int settleMilliseconds = 250;
 
     // The locale of messages: LC_ALL, else LC_MESSAGES, else LANG.
     static QString messagesLocale(const QProcessEnvironment& environment);
@@ -24,8 +34,13 @@ public:
     static QStringList localeKeys(const QString& messagesLocale);
 
 private:
+    void watchFolders();
+
     QStringList folders_;
     QStringList localeKeys_;
+    std::function<void()> changed_;
+    std::unique_ptr<QFileSystemWatcher> watcher_;
+    std::unique_ptr<QTimer> settle_;
 };
 
 } // namespace deze::native

@@ -176,6 +176,9 @@ public:
 
     // Applications the workspace can launch, by bundle path.
     void installApplication(const QString& bundlePath, SimApplication application);
+    // The installed application (by its identifier) that plays the part of the other platform's
+    // identifier here, as the desktop's default handlers and categories say on Linux.
+    std::map<QString, QString> roles;
 
     // The permission.
     void setTrusted(bool trusted) { trusted_ = trusted; }

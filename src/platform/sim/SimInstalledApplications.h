@@ -2,21 +2,41 @@
 
 #include "platform/InstalledApplications.h"
 
+#include <QMutex>
+
 #include <atomic>
 
 namespace deze::sim {
 
-// The applications a test installs; each scan is counted.
+// The applications a test installs; each scan is counted. A scan may run on a worker thread.
 class SimInstalledApplications final : public platform::InstalledApplications {
 public:
     QList<platform::InstalledApplication> scan() override
     {
         ++scans;
+        const QMutexLocker lock(&mutex_);
         return applications;
     }
+    void watch(std::function<void()> changed) override { changed_ = std::move(changed); }
+
+    // What the folders hold from now on; the watcher is told as the folders' watch would tell it.
+    void change(QList<platform::InstalledApplication> now)
+    {
+        {
+            const QMutexLocker lock(&mutex_);
+            applications = std::move(now);
+        }
+        if (changed_)
+            changed_();
+    }
+    bool watched() const { return bool(changed_); }
 
     QList<platform::InstalledApplication> applications;
     std::atomic<int> scans = 0;
+
+private:
+    QMutex mutex_;
+    std::function<void()> changed_;
 };
 
 } // namespace deze::sim

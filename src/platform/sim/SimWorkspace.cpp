@@ -124,10 +124,33 @@ std::optional<ApplicationRuntimes> SimWorkspace::applicationRuntimes(const Runni
 
 std::optional<QString> SimWorkspace::urlForApplication(const QString& bundleIdentifier)
 {
+    const auto role = roleApplication(bundleIdentifier);
     for (const auto& [path, app] : desktop_.installed_)
         if (app.bundleIdentifier == bundleIdentifier)
             return path;
+    for (const auto& [path, app] : desktop_.installed_)
+        if (role && app.bundleIdentifier == *role)
+            return path;
     return std::nullopt;
+}
+
+std::optional<QString> SimWorkspace::roleApplication(const QString& bundleIdentifier)
+{
+    const auto it = desktop_.roles.find(bundleIdentifier);
+    if (it == desktop_.roles.end())
+        return std::nullopt;
+    for (const auto& [path, app] : desktop_.installed_)
+        if (app.bundleIdentifier == bundleIdentifier)
+            return std::nullopt; // it has an application of its own
+    return it->second;
+}
+
+QString SimWorkspace::applicationNameAt(const QString& bundlePath)
+{
+    auto it = desktop_.installed_.find(bundlePath);
+    if (it == desktop_.installed_.end() || it->second.name.isEmpty())
+        return Workspace::applicationNameAt(bundlePath);
+    return it->second.name;
 }
 
 std::optional<QString> SimWorkspace::bundleIdentifierAt(const QString& bundlePath)

@@ -33,7 +33,9 @@ public:
     std::optional<platform::ApplicationRuntimes> applicationRuntimes(
         const platform::RunningApplication& application) override;
     std::optional<QString> urlForApplication(const QString& bundleIdentifier) override;
+    std::optional<QString> roleApplication(const QString& bundleIdentifier) override;
     std::optional<QString> bundleIdentifierAt(const QString& bundlePath) override;
+    QString applicationNameAt(const QString& bundlePath) override;
     void openApplication(const QString& bundlePath, const platform::OpenConfiguration& configuration,
         OpenCompletion done) override;
     bool openUrl(const QUrl& url) override;

@@ -432,6 +432,16 @@ std::optional<QString> X11Workspace::roleApplication(const QString& bundleIdenti
     return roles_.desktopId(bundleIdentifier);
 }
 
+QString X11Workspace::applicationNameAt(const QString& bundlePath)
+{
+    const QString id = QFileInfo(bundlePath).completeBaseName();
+    if (const auto* entry = entries_.byId(id); entry && entry->path == bundlePath && !entry->name.isEmpty())
+        return entry->name;
+    if (const auto entry = native::DesktopEntries::parse(bundlePath, id); entry && !entry->name.isEmpty())
+        return entry->name;
+    return Workspace::applicationNameAt(bundlePath);
+}
+
 void X11Workspace::openApplication(
     const QString& bundlePath, const OpenConfiguration& configuration, OpenCompletion done)
 {

@@ -38,8 +38,7 @@ FavoriteRow::FavoriteRow(AppModel& model, StartFavoriteVisibleNode node, Look lo
       paintNote_(lcStartMenu(), u"favorite:"_s + node_.favorite.id)
 {
     setObjectName(u"favoriteRow:"_s + node_.favorite.id);
-    setAccessibleName(node_.favorite.name);
-    setText(node_.favorite.name);
+    showName();
     setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
 }
@@ -47,7 +46,16 @@ FavoriteRow::FavoriteRow(AppModel& model, StartFavoriteVisibleNode node, Look lo
 void FavoriteRow::setLook(Look look)
 {
     look_ = std::move(look);
+    showName();
     update();
+}
+
+void FavoriteRow::showName()
+{
+    const QString name = look_.name.isEmpty() ? node_.favorite.name : look_.name;
+    setAccessibleName(name);
+    setText(name);
+    setToolTip(look_.unavailable);
 }
 
 bool FavoriteRow::hasChevronSlot() const
@@ -144,7 +152,7 @@ void FavoriteRow::paintEvent(QPaintEvent*)
     const QRectF iconRect(x, (bounds.height() - iconSide) / 2, iconSide, iconSide);
     const StartMenuZoom zoom = StartMenuView::zoomFor(this).value_or(StartMenuZoom {});
     painter.save();
-    painter.setOpacity(model_.iconElementOpacity());
+    painter.setOpacity(model_.iconElementOpacity() * (available() ? 1.0 : unavailableOpacity));
     if (!zoom.zoomTexts) {
         const double k = StartMenuRowStyles::iconScale(
             StartMenuRowStyles::passesHoverToIcon(StartMenuRowStyles::Style::menuRow, state, zoom), zoom);
@@ -155,7 +163,10 @@ void FavoriteRow::paintEvent(QPaintEvent*)
     painter.drawImage(iconRect, look_.icon);
     painter.restore();
     const double textLeft = iconRect.right() + spacing;
-    painter.setPen(ink);
+    QColor textInk = ink;
+    if (!available())
+        textInk.setAlphaF(textInk.alphaF() * unavailableOpacity);
+    painter.setPen(textInk);
     painter.drawText(QRectF(textLeft, 0, bounds.width() - textLeft - margin, bounds.height()),
         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
         fontMetrics().elidedText(

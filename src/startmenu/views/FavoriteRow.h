@@ -24,13 +24,20 @@ public:
         bool active = false;
         bool badged = false;
         QImage icon;
+        // The name shown: this desktop's application for a built-in one; the stored name when empty.
+        QString name;
+        // Why nothing runs the favorite here: the row is faded, says so in its tooltip and opens
+        // nothing. Empty when something runs it.
+        QString unavailable;
     };
+    static constexpr double unavailableOpacity = 0.4;
 
     FavoriteRow(AppModel& model, StartFavoriteVisibleNode node, Look look, QWidget* parent = nullptr);
 
     const StartFavoriteVisibleNode& node() const { return node_; }
     const Look& look() const { return look_; }
     void setLook(Look look);
+    bool available() const { return look_.unavailable.isEmpty(); }
     // A chevron for a folder, a spacer for a nested favorite, nothing at the top level.
     bool hasChevronSlot() const;
     bool drawsStrip() const;
@@ -51,6 +58,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void showName();
+
     AppModel& model_;
     StartFavoriteVisibleNode node_;
     Look look_;

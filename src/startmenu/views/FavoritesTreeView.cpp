@@ -45,10 +45,13 @@ void FavoritesTreeView::rebuild()
     for (const auto& node : nodes) {
         const StartFavorite& f = node.favorite;
         const bool folder = FavoritesTree::isFolder(f);
+        const auto application = services_.application && !folder ? services_.application(f) : std::nullopt;
         looks.append({ .expanded = expanded_.contains(f.id),
             .active = !folder && FavoritesTree::favoriteIsActive(f, running),
             .badged = folder ? badgedFolders.contains(f.id) : services_.badged(f),
-            .icon = FavoritesTree::favoriteIcon(f, running, services_.icons) });
+            .icon = FavoritesTree::favoriteIcon(f, running, services_.icons),
+            .name = application ? application->first : QString(),
+            .unavailable = application ? application->second : QString() });
     }
     // The same rows: only their looks change, so a row under a press is never replaced.
     const bool sameRows = nodes.size() == rows_.size() && std::ranges::equal(nodes, rows_, [](const auto& n, const FavoriteRow* r) {
@@ -64,7 +67,11 @@ void FavoritesTreeView::rebuild()
     for (qsizetype i = 0; i < nodes.size(); ++i) {
         const StartFavorite& f = nodes[i].favorite;
         auto* r = new FavoriteRow(model_, nodes[i], looks[i], this);
-        connect(r, &QAbstractButton::clicked, this, [this, f] { clickRow(f); });
+        connect(r, &QAbstractButton::clicked, this, [this, r, f] {
+            // A favorite nothing runs here stays in its menu, open.
+            if (r->available())
+                clickRow(f);
+        });
         connect(r, &FavoriteRow::dropped, this, [this, f](const QString& id) {
             // After the drop has been accepted, on a later turn.
             QMetaObject::invokeMethod(this, [this, id, f] { dropOnRow(id, f); }, Qt::QueuedConnection);

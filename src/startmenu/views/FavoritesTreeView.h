@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QMenu;
 
@@ -25,6 +27,9 @@ struct FavoritesTreeServices {
     // Whether the favorite's application shows a badge (by name, as the badge scan knows it).
     std::function<bool(const StartFavorite&)> badged;
     FavoritesTree::IconSources icons;
+    // The name and the reason it cannot run of a favorite named by the other platform's
+    // identifier, resolved to this desktop's application; none for the others.
+    std::function<std::optional<std::pair<QString, QString>>(const StartFavorite&)> application;
     std::function<void(const StartFavorite&)> open;
     std::function<bool(const QString& id)> hasFavorite;
     std::function<void(const QString& dragged, const QString& before)> moveBefore;

@@ -35,6 +35,12 @@ SearchResultsList::SearchResultsList(
     layout_->addWidget(empty_);
     layout_->addStretch(1);
     connect(&view_.state(), &StartMenuState::changed, this, &SearchResultsList::rebuild);
+    connect(&search_.catalogue(), &ApplicationCatalogue::indexChanged, this, [this] {
+        built_ = false;
+        for (auto* row : rows_)
+            row->setObjectName(QString());
+        rebuild();
+    });
     connect(&model_, &AppModel::changed, this, [this] {
         QColor ink = appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(this)).color();
         ink.setAlphaF(ink.alphaF() * 0.55f);
@@ -47,46 +53,62 @@ SearchResultsList::SearchResultsList(
 
 std::vector<StartMenuRowButton*> SearchResultsList::rows() const
 {
-    std::vector<StartMenuRowButton*> out;
-    for (int i = 0; i < layout_->count(); ++i)
-        if (auto* row = qobject_cast<StartMenuRowButton*>(layout_->itemAt(i)->widget()))
-            out.push_back(row);
-    return out;
+    return { rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(shown_.size()) };
 }
 
 void SearchResultsList::rebuild()
 {
     const QString text = view_.state().applicationSearch();
-    // Blinks and list switches change the state too; the rows follow the text only.
+    // Blinks and list switches change the state too; the rows follow the text and the index.
     if (built_ && text == shownFor_)
         return;
     built_ = true;
     shownFor_ = text;
-    const QList<SearchableApplication> results = search_.results(text);
-    for (auto* row : rows())
-        delete row;
-    shown_ = results;
-    empty_->setVisible(results.isEmpty());
+    shown_ = search_.results(text);
+    // While the first index is read, a search with a text says nothing yet.
+    const bool waiting = shown_.isEmpty() && !text.trimmed().isEmpty() && !search_.catalogue().scanned();
+    empty_->setVisible(shown_.isEmpty() && !waiting);
     empty_->setText(ApplicationSearch::emptyText(text));
-    int index = 0;
-    for (const auto& application : results) {
-        // Hover zoom anchored at the leading edge.
-        auto* row
-            = new StartMenuRowButton(model_, StartMenuRowStyles::Style::menuRow, this, true, QPointF(0, 0.5));
-        row->setObjectName(application.path);
-        row->setText(application.name);
-        row->setPaintNote(u"search:"_s + application.name);
-        row->setIcon(search_.iconOf(application));
-        connect(row, &QAbstractButton::clicked, this, [this, application] {
-            search_.openApplication(application);
-            if (view_.actions().dismiss)
-                view_.actions().dismiss();
-        });
-        row->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(row, &QWidget::customContextMenuRequested, this,
-            [this, row](const QPoint& at) { rowMenu(row)->popup(row->mapToGlobal(at)); });
-        layout_->insertWidget(index++, row);
+    // The rows are kept and refilled: a keystroke changes texts and icons, not widgets.
+    while (rows_.size() < static_cast<std::size_t>(shown_.size()))
+        rows_.push_back(makeRow(static_cast<int>(rows_.size())));
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        auto* row = rows_[i];
+        const bool used = i < static_cast<std::size_t>(shown_.size());
+        if (used) {
+            const auto& application = shown_.at(static_cast<qsizetype>(i));
+            if (row->objectName() != application.path) {
+                row->setObjectName(application.path);
+                row->setText(application.name);
+                row->setPaintNote(u"search:"_s + application.name);
+                row->setIcon(search_.iconOf(application));
+                // The menu names the application it was made for.
+                delete row->findChild<QMenu*>(u"searchRowMenu"_s);
+            }
+        } else {
+            row->setObjectName(QString());
+        }
+        row->setVisible(used);
     }
+}
+
+StartMenuRowButton* SearchResultsList::makeRow(int index)
+{
+    // Hover zoom anchored at the leading edge.
+    auto* row
+        = new StartMenuRowButton(model_, StartMenuRowStyles::Style::menuRow, this, true, QPointF(0, 0.5));
+    connect(row, &QAbstractButton::clicked, this, [this, index] {
+        if (index >= shown_.size())
+            return;
+        search_.openApplication(shown_.at(index));
+        if (view_.actions().dismiss)
+            view_.actions().dismiss();
+    });
+    row->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(row, &QWidget::customContextMenuRequested, this,
+        [this, row](const QPoint& at) { rowMenu(row)->popup(row->mapToGlobal(at)); });
+    layout_->insertWidget(index, row);
+    return row;
 }
 
 QMenu* SearchResultsList::rowMenu(StartMenuRowButton* row)

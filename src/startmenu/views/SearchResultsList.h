@@ -37,6 +37,7 @@ public:
 
 private:
     void rebuild();
+    StartMenuRowButton* makeRow(int index);
 
     AppModel& model_;
     StartMenuView& view_;
@@ -46,6 +47,7 @@ private:
     QString shownFor_;
     bool built_ = false;
     QList<SearchableApplication> shown_;
+    std::vector<StartMenuRowButton*> rows_; // the first shown_.size() show the results
 };
 
 } // namespace deze::startmenu

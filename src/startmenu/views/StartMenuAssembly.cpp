@@ -1,11 +1,13 @@
 #include "startmenu/views/StartMenuAssembly.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/IconCaches.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchLocalIcons.h"
 #include "launchers/QuicklyLaunchRunner.h"
 #include "launchers/RecentsList.h"
+#include "launchers/RoleApplications.h"
 #include "launchers/StartFavorites.h"
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
@@ -51,12 +53,16 @@ StartMenuAssembly::StartMenuAssembly(Inputs inputs)
       appButtons_(in_.model, in_.platform)
 {
     appButtons_.displayName = [this](const QString& path) {
-        // The name the catalogue knows the application by; a file elsewhere goes by its own.
+        // The name the catalogue knows the application by; a file elsewhere, or one asked for
+        // before the catalogue is read, goes by its own.
+        search_.catalogue().prepare();
         for (const auto& app : search_.catalogue().searchableApplications())
             if (app.path == path)
                 return app.name;
         return QFileInfo(path).completeBaseName();
     };
+    QObject::connect(&in_.tracking.iconCaches(), &appearance::IconCaches::cleared, &search_.catalogue(),
+        [this] { search_.dropRowIcons(); });
 }
 
 QWidget* StartMenuAssembly::build(std::function<void()> dismiss, QWidget* parent)
@@ -173,6 +179,20 @@ FavoritesTreeServices StartMenuAssembly::favoritesTreeServices(std::function<voi
         if (!url)
             return std::nullopt;
         return in_.tracking.appIcons().applicationIconForURL(*url, bundleIdentifier, std::nullopt);
+    };
+    services.application
+        = [this, &launchers](const StartFavorite& favorite) -> std::optional<std::pair<QString, QString>> {
+        if (favorite.kind == u"quicklyLaunch") {
+            const auto item = launchers.items().quicklyLaunchItem(favorite.value);
+            if (!item)
+                return std::nullopt;
+            return std::pair(item->name, launchers.items().unavailableReason(item->id));
+        }
+        if (favorite.kind != u"app" || !favorite.bundleIdentifier)
+            return std::nullopt;
+        const auto role = launchers::RoleApplication::resolve(
+            in_.platform.workspace, *favorite.bundleIdentifier, favorite.name);
+        return std::pair(role.name, role.unavailable);
     };
     services.icons.symbol = [](const QString& symbol) {
         return appearance::Glyphs::image(symbol, 20, appearance::GlyphWeight::Regular, Qt::white, 2.0);

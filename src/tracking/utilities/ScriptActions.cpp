@@ -70,11 +70,19 @@ void ScriptActions::runAppleScriptForApplication(
     if (model_.heavyLoadMethodTwoEnabled()) {
         if (!appleEvents_)
             appleEvents_ = std::make_unique<ScriptQueue>(u"deze.appleEvents"_s);
-        appleEvents_->submit([&scripting = platform_.scripting, script = std::move(script)] {
-            const auto result = scripting.run(script);
-            if (!result.succeeded)
-                qCWarning(
-                    lcTracking, "Deze Quickly Launch Apple event failed: %s", qUtf8Printable(result.error));
+        std::weak_ptr<ScriptActions*> self = self_;
+        appleEvents_->submit([&scripting = platform_.scripting, script = std::move(script), self] {
+            auto result = scripting.run(script);
+            if (result.succeeded)
+                return;
+            // Told on the main thread, while this component still exists.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, script, result = std::move(result)] {
+                    if (auto alive = self.lock())
+                        (*alive)->tellScriptFailure(script, result);
+                },
+                Qt::QueuedConnection);
         });
         return;
     }
@@ -85,7 +93,27 @@ void ScriptActions::runQuicklyLaunchAppleScript(const platform::Script& script)
 {
     const auto result = runNow(script);
     if (!result.succeeded)
-        qCWarning(lcTracking, "Deze Quickly Launch Apple event failed: %s", qUtf8Printable(result.error));
+        tellScriptFailure(script, result);
+}
+
+shell::Alert ScriptActions::scriptFailureAlert(const QString& applicationName, const QString& error)
+{
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
+    alert.messageText = u"Unable to Open a New Window"_s;
+    alert.informativeText
+        = u"“"_s + applicationName + u"” could not be asked for a new window here: "_s + error + u"."_s;
+    alert.buttons = { u"OK"_s };
+    return alert;
+}
+
+void ScriptActions::tellScriptFailure(const platform::Script& script, const platform::ScriptResult& result)
+{
+    // The reason only, never the script: its text means nothing to a user of this desktop.
+    qCWarning(lcTracking, "Deze Quickly Launch Apple event failed: %s", qUtf8Printable(result.error));
+    const auto path = platform_.workspace.urlForApplication(script.target);
+    const QString name = path ? platform_.workspace.applicationNameAt(*path) : script.target;
+    alerts_.presentTaskbarAlert(scriptFailureAlert(name, result.error));
 }
 
 platform::ScriptResult ScriptActions::runNow(const platform::Script& script)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Scripting.h"
+#include "shell/Alerts.h"
 #include "tracking/utilities/ScriptQueue.h"
 
 #include <QObject>
@@ -12,9 +13,6 @@
 
 namespace deze {
 class AppModel;
-}
-namespace deze::shell {
-class Alerts;
 }
 namespace deze::platform {
 struct Platform;
@@ -62,7 +60,9 @@ public:
     bool trashCheckInFlight() const { return trashCheckInFlight_; }
 
     // Launcher services: the work item of the script queue, and a folder as a new Finder tab.
+    // A script that fails is told to the user with the reason it gives.
     void runQuicklyLaunchAppleScript(const platform::Script& script);
+    static shell::Alert scriptFailureAlert(const QString& applicationName, const QString& error);
     void openFolderInNewFinderTab(const QString& folder);
     static QString newFinderTabScript(const QString& folder);
 
@@ -71,6 +71,7 @@ public:
 
 private:
     platform::ScriptResult runNow(const platform::Script& script);
+    void tellScriptFailure(const platform::Script& script, const platform::ScriptResult& result);
     void applyTrashCount(const platform::ScriptResult& result);
 
     AppModel& model_;

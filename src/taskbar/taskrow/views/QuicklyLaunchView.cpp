@@ -54,7 +54,9 @@ QuicklyLaunchItemButton::QuicklyLaunchItemButton(
 {
     setObjectName(u"quicklyLaunchItem:"_s + item_.id);
     setAccessibleName(item_.name);
-    setToolTip(item_.name);
+    // An item nothing runs here stays, faded, and says why; its menu still removes it.
+    unavailable_ = row_.launchers().unavailableReason(item_.id);
+    setToolTip(unavailable_.isEmpty() ? item_.name : item_.name + u"\n"_s + unavailable_);
     setFixedSize(side_, int(rowHeight));
     setAcceptDrops(true);
     setMouseTracking(true);
@@ -86,7 +88,8 @@ void QuicklyLaunchItemButton::magnifyWith(TaskbarSwellCoordinator& swell)
     v.coverContent = true;
     v.hideOriginalOnZoom = true;
     v.matchSideTaskbarRotation = true;
-    v.iconOpacity = std::clamp(model.iconElementOpacity(), 0.0, 1.0);
+    v.iconOpacity = std::clamp(model.iconElementOpacity(), 0.0, 1.0)
+        * (unavailable_.isEmpty() ? 1.0 : unavailableOpacity);
     probe_ = new SwellProbe(swell, *this, [this](bool covered) {
         covered_ = covered;
         update();
@@ -121,7 +124,7 @@ void QuicklyLaunchItemButton::paintItem(QPainter& p, const QRectF& icon)
     }
     const double tilt = appearance::iconTiltRotation(
         model, appearance::TiltIconsArea::quicklyLaunch, layoutDirection() == Qt::RightToLeft);
-    const double opacity = model.iconElementOpacity();
+    const double opacity = model.iconElementOpacity() * (unavailable_.isEmpty() ? 1.0 : unavailableOpacity);
     if (covered_) {
         // The magnifier's copy stands in for the icon.
     } else if (template_.isTemplate()) {
@@ -543,6 +546,8 @@ void QuicklyLaunchView::endItemDrag()
 
 void QuicklyLaunchView::runItem(const QuicklyLaunchItem& item)
 {
+    if (!launchers_.unavailableReason(item.id).isEmpty())
+        return;
     switch (item.kind) {
     case QuicklyLaunchItem::Kind::piVo:
         requests_.openSwitcher();

@@ -44,6 +44,8 @@ class TaskbarSwellCoordinator;
 class QuicklyLaunchItemButton final : public QAbstractButton {
     Q_OBJECT
 public:
+    // How much of its icon an item that nothing runs here shows.
+    static constexpr double unavailableOpacity = 0.35;
     QuicklyLaunchItemButton(QuicklyLaunchView& row, QuicklyLaunchItem item, int side, QWidget* parent);
 
     const QuicklyLaunchItem& item() const { return item_; }
@@ -74,6 +76,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QString unavailable_; // why nothing here runs it; empty when something does
     void startDrag();
     void paintStackMark(QPainter& painter, const QRectF& icon);
     // The icon, its stack mark and the hover wash: what a top bar's shadow falls from.
