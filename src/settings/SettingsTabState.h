@@ -57,6 +57,9 @@ struct SettingsTabState {
     bool developerOptionsExpanded = false;
     bool piVoExpanded = false;
     bool expertSettingsExpanded = false;
+    // Set when the search opens a Quickly Launch target; no card reads them yet.
+    bool quicklyLaunchExpanded = false;
+    bool builtInQuicklyLaunchExpanded = false;
 
     // "attention": the Specific Apps sheet edits the attention applications; anything else the
     // specific grouping applications.

@@ -1,0 +1,63 @@
+#include "e2e/X11Desktop.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SettingsSearchSheet : public ::testing::Test {
+protected:
+    QProcess process;
+    QString output;
+
+    void SetUp() override
+    {
+        process.start(QStringLiteral(DEZE_SETTINGS_SEARCH_SHOWCASE), {});
+        ASSERT_TRUE(process.waitForStarted(10000));
+    }
+    void TearDown() override
+    {
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+    }
+    bool waitFor(const QString& pattern, std::chrono::milliseconds limit)
+    {
+        const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
+        return waitUntil(
+            [&] {
+                process.waitForReadyRead(20);
+                output += QString::fromUtf8(process.readAllStandardOutput());
+                return expression.match(output).hasMatch();
+            },
+            limit);
+    }
+};
+
+TEST_F(SettingsSearchSheet, TypedWordsChooseARowThatReturnOpens)
+{
+    ASSERT_TRUE(waitFor(u"^field (-?\\d+),(-?\\d+)$"_s, 10s)) << output.toStdString();
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Search Settings"_s).has_value(); }, 5s));
+    const auto m = QRegularExpression(u"^field (-?\\d+),(-?\\d+)$"_s, QRegularExpression::MultilineOption)
+                       .match(output);
+    // The field has the focus already; the click only makes sure the window manager agrees.
+    clickAt({ m.captured(1).toInt(), m.captured(2).toInt() }, 1);
+    tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"30"_s, u"anim"_s });
+    tool(u"xdotool"_s, { u"key"_s, u"Down"_s });
+    std::this_thread::sleep_for(300ms);
+    screenshot(u"settings-search-sheet"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
+    ASSERT_TRUE(waitFor(u"^closed$"_s, 5s)) << output.toStdString();
+    ASSERT_TRUE(waitFor(u"^navigated search\\.animation request 1$"_s, 5s)) << output.toStdString();
+    EXPECT_TRUE(waitUntil([] { return !windowTitled(u"Search Settings"_s).has_value(); }, 5s));
+}
+
+} // namespace
