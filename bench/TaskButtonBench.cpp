@@ -154,8 +154,8 @@ void PaintQuicklyLaunchRow(benchmark::State& state)
     RunningAppItem badged { .id = u"w0"_s, .appName = u"Window number 0"_s, .hasNotificationBadge = true };
     bar.model.set(state::runningApps, TaskList { badged });
     PaintedLaunchers launchers(items);
-    QuicklyLaunchView row(
-        bar.model, bar.sim.platform().scheduler, launchers, bar.requests, appearance::TaskbarPalette {});
+    QuicklyLaunchView row(bar.model, bar.sim.platform().scheduler, launchers, bar.requests,
+        bar.sim.platform().draggedFiles, appearance::TaskbarPalette {});
     QImage target(row.size() * 2, QImage::Format_ARGB32_Premultiplied);
     target.setDevicePixelRatio(2);
     for (auto _ : state) {
