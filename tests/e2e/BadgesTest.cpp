@@ -324,7 +324,8 @@ TEST_F(BadgesInTheBar, ARingingTerminalMarksItsOwnTabAndItsRowActivatesIt)
             EXPECT_GE(mark.markColumns, 1);
             EXPECT_LE(mark.markColumns, 2) << "with \"!\"";
         } else {
-            EXPECT_LT(mark.red, 5) << "no dot on a window that did not ring";
+            // A few pixels of the xterm icon's red may fall in the frame; a dot fills it.
+            EXPECT_LT(mark.red, 15) << "no dot on a window that did not ring";
         }
     }
 
