@@ -1,7 +1,4 @@
-#include "e2e/X11Desktop.h"
-
-#include <QProcess>
-#include <QRegularExpression>
+#include "e2e/ShowcaseFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,40 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class HelpPanel : public ::testing::Test {
+class HelpPanel : public ShowcaseFixture {
 protected:
-    QProcess process;
-    QString output;
-
-    void SetUp() override
-    {
-        process.start(QStringLiteral(DEZE_HELP_SHOWCASE), {});
-        ASSERT_TRUE(process.waitForStarted(10000));
-    }
-    void TearDown() override
-    {
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-    }
-    bool waitFor(const QString& pattern, std::chrono::milliseconds limit)
-    {
-        const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
-        return waitUntil(
-            [&] {
-                process.waitForReadyRead(20);
-                output += QString::fromUtf8(process.readAllStandardOutput());
-                return expression.match(output).hasMatch();
-            },
-            limit);
-    }
-    QPoint point(const QString& name)
-    {
-        const auto m = QRegularExpression(
-            u"^"_s + name + u" (-?\\d+),(-?\\d+)$"_s, QRegularExpression::MultilineOption)
-                           .match(output);
-        return { m.captured(1).toInt(), m.captured(2).toInt() };
-    }
+    HelpPanel() : ShowcaseFixture(QStringLiteral(DEZE_HELP_SHOWCASE)) { }
 };
 
 TEST_F(HelpPanel, TypedWordsFindAndFlashTheirSections)

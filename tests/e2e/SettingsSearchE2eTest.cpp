@@ -1,7 +1,4 @@
-#include "e2e/X11Desktop.h"
-
-#include <QProcess>
-#include <QRegularExpression>
+#include "e2e/ShowcaseFixture.h"
 
 #include <thread>
 
@@ -13,43 +10,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SettingsSearchSheet : public ::testing::Test {
+class SettingsSearchSheet : public ShowcaseFixture {
 protected:
-    QProcess process;
-    QString output;
-
-    void SetUp() override
-    {
-        process.start(QStringLiteral(DEZE_SETTINGS_SEARCH_SHOWCASE), {});
-        ASSERT_TRUE(process.waitForStarted(10000));
-    }
-    void TearDown() override
-    {
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-    }
-    bool waitFor(const QString& pattern, std::chrono::milliseconds limit)
-    {
-        const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
-        return waitUntil(
-            [&] {
-                process.waitForReadyRead(20);
-                output += QString::fromUtf8(process.readAllStandardOutput());
-                return expression.match(output).hasMatch();
-            },
-            limit);
-    }
+    SettingsSearchSheet() : ShowcaseFixture(QStringLiteral(DEZE_SETTINGS_SEARCH_SHOWCASE)) { }
 };
 
 TEST_F(SettingsSearchSheet, TypedWordsChooseARowThatReturnOpens)
 {
     ASSERT_TRUE(waitFor(u"^field (-?\\d+),(-?\\d+)$"_s, 10s)) << output.toStdString();
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"Search Settings"_s).has_value(); }, 5s));
-    const auto m = QRegularExpression(u"^field (-?\\d+),(-?\\d+)$"_s, QRegularExpression::MultilineOption)
-                       .match(output);
     // The field has the focus already; the click only makes sure the window manager agrees.
-    clickAt({ m.captured(1).toInt(), m.captured(2).toInt() }, 1);
+    clickAt(point(u"field"_s), 1);
     tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"30"_s, u"anim"_s });
     tool(u"xdotool"_s, { u"key"_s, u"Down"_s });
     std::this_thread::sleep_for(300ms);
