@@ -247,7 +247,7 @@ TEST_F(StartMenuLists, TheFavoritesStartTheClientGiveItNewWindowsEachWayAndOpenA
     screenshot(u"startmenu-favorites-closed-folder"_s);
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(*status, 0) << deze.output().right(6000).toStdString();
 }
 
 // Opened, the menu takes the keys: what is typed goes to its Find Anything field and the Search
@@ -304,7 +304,7 @@ TEST_F(StartMenuLists, TypingAfterOpeningFindsAnApplicationReturnStartsItAndEsca
     EXPECT_TRUE(waitUntil([] { return !windowTitled(u"Start Menu"_s).has_value(); }, 5s));
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(*status, 0) << deze.output().right(6000).toStdString();
 }
 
 // The default favorites on this desktop: Mail is the session's mail handler and starts it; Notes,
@@ -350,7 +350,7 @@ TEST_F(StartMenuLists, TheDefaultFavoritesStandForThisDesktopsApplications)
         << launchLines().join(u"; "_s).toStdString();
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(*status, 0) << deze.output().right(6000).toStdString();
 }
 
 } // namespace
