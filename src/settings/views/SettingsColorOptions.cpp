@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -28,15 +29,15 @@ namespace deze::settings {
 
 namespace {
 
-struct ColorRowSpec {
+struct ColorRowText {
     QString label;
     SettingId id;
     QString description;
 };
 
-const std::array<ColorRowSpec, 7>& colorRows()
+const std::array<ColorRowText, 7>& colorRows()
 {
-    static const std::array<ColorRowSpec, 7> rows { {
+    static const std::array<ColorRowText, 7> rows { {
         { u"Background"_s, SettingId::settingsColorBackground, u"the page around the containers"_s },
         { u"Open Tab"_s, SettingId::settingsColorTab, u"default: the same as Background"_s },
         { u"Tab Row"_s, SettingId::settingsColorTabRow, u"the strip behind the tabs"_s },
@@ -142,15 +143,15 @@ SettingsColorOptions::SettingsColorOptions(AppModel& model, bool& expanded, QWid
     column->addWidget(body_);
     buildRows();
 
-    for (const auto& row : colorRows()) {
-        connect(&model_, &AppModel::settingChanged, this, [this, id = row.id](SettingId changed) {
-            if (changed == id || changed == SettingId::settingsColorBackground)
-                refresh();
-        });
-    }
-    model_.onChange(setting::settingsColorGlass, this, [this] { refresh(); });
-    model_.onChange(setting::settingsColorOpacity, this, [this] { refresh(); });
-    model_.onChange(setting::settingsColorLayerOpacity, this, [this] { refresh(); });
+    // One redraw for any of the ten settings the section shows.
+    connect(&model_, &AppModel::settingChanged, this, [this](SettingId changed) {
+        const bool shown
+            = std::ranges::any_of(colorRows(), [&](const auto& row) { return row.id == changed; })
+            || changed == SettingId::settingsColorGlass || changed == SettingId::settingsColorOpacity
+            || changed == SettingId::settingsColorLayerOpacity;
+        if (shown)
+            refresh();
+    });
     refresh();
 }
 
@@ -183,19 +184,19 @@ void SettingsColorOptions::buildRows()
 
 QWidget* SettingsColorOptions::colorRow(int index)
 {
-    const ColorRowSpec& spec = colorRows()[static_cast<std::size_t>(index)];
+    const ColorRowText& text = colorRows()[static_cast<std::size_t>(index)];
     auto* row = new QWidget(body_);
-    row->setObjectName(u"settingsColorRow."_s + spec.label);
+    row->setObjectName(u"settingsColorRow."_s + text.label);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(fixedLabel(spec.label, 120, row));
+    layout->addWidget(fixedLabel(text.label, 120, row));
 
     auto* well = new QToolButton(row);
     well->setObjectName(u"well"_s);
     well->setFixedWidth(40);
     well->setIconSize(QSize(28, 14));
-    connect(well, &QToolButton::clicked, this, [this, well, id = spec.id, index] {
+    connect(well, &QToolButton::clicked, this, [this, well, id = text.id, index] {
         auto* dialog = new QColorDialog(well);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setOption(QColorDialog::ShowAlphaChannel, false);
@@ -223,11 +224,11 @@ QWidget* SettingsColorOptions::colorRow(int index)
     auto* reset = new QPushButton(u"Default"_s, row);
     reset->setObjectName(u"default"_s);
     connect(
-        reset, &QPushButton::clicked, this, [this, id = spec.id] { model_.applyStoredForm(id, QString()); });
+        reset, &QPushButton::clicked, this, [this, id = text.id] { model_.applyStoredForm(id, QString()); });
     layout->addWidget(reset);
     defaults_.append(reset);
 
-    layout->addWidget(caption(spec.description, row));
+    layout->addWidget(caption(text.description, row));
     layout->addStretch(1);
     return row;
 }
