@@ -44,6 +44,7 @@
 #include "tracking/utilities/SmallRoutines.h"
 
 #include <algorithm>
+#include <QPointer>
 
 namespace deze::tracking {
 
@@ -128,7 +129,13 @@ Tracking::Tracking(AppModel& model, platform::Platform& platform, shell::Alerts&
             return app && !app->isTerminated;
         });
     ApplicationObservers::Hooks hooks;
-    hooks.scheduleSwellUpdate = [this] { platform_.scheduler.post([this] { emit swellUpdateRequested(); }); };
+    hooks.scheduleSwellUpdate = [this] {
+        // Posted from an observer: the turn it runs in may come after the tracking was torn down.
+        platform_.scheduler.post([self = QPointer<Tracking>(this)] {
+            if (self)
+                emit self->swellUpdateRequested();
+        });
+    };
     hooks.forgotten = [this](qint32 pid) { backgroundAsk_->forget(pid); };
     hooks.windowsChanged = [this](qint32 pid) { backgroundAsk_->outdate(pid); };
     hooks.marked = [this](qint32 pid) {
