@@ -249,6 +249,8 @@ TEST_F(IconThemesTest, AnIconInstalledWhileRunningIsToldAndFound)
     EXPECT_EQ(files.iconFile(u"late"_s, 48), std::nullopt) << "the kept answer, until the change is heard";
     EXPECT_EQ(nextChange(files), QStringList { u"late"_s });
     EXPECT_EQ(files.iconFile(u"late"_s, 48), late);
+    image(late, Qt::blue);
+    EXPECT_EQ(nextChange(files), QStringList { u"late"_s }) << "rewritten in place: the same file, new pixels";
 
     QFile(sys() + u"/icons/Adwaita/icon-theme.cache"_s).open(QIODevice::WriteOnly);
     image(sys() + u"/icons/hicolor/48x48/apps/never-asked.png"_s, Qt::red);

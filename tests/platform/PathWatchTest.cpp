@@ -75,6 +75,22 @@ TEST_F(PathWatchTest, FoldersAndFilesAreHeardThroughReplacesRemovalsAndCreation)
     EXPECT_EQ(next(), QStringList { at(u"folder"_s) }) << "watched again";
 }
 
+// A reader told only of the creation would read an empty file and never hear of it again.
+TEST_F(PathWatchTest, AFileInAWatchedFolderIsHeardAgainWhenItsWriterClosesIt)
+{
+    QDir().mkpath(at(u"folder"_s));
+    watch.watch({ at(u"folder"_s) });
+
+    QFile file(at(u"folder/icon.png"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(next(), QStringList { at(u"folder"_s) }) << "created, still empty";
+    file.write("x");
+    file.close();
+    EXPECT_EQ(next(), QStringList { at(u"folder"_s) }) << "closed after writing";
+    write(at(u"folder/icon.png"_s), "rewritten");
+    EXPECT_EQ(next(), QStringList { at(u"folder"_s) }) << "rewritten in place";
+}
+
 TEST_F(PathWatchTest, APathThatDoesNotExistYetIsHeardWhenItIsCreated)
 {
     const QString deep = at(u"icons/hicolor/48x48/apps"_s);

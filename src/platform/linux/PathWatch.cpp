@@ -3,10 +3,15 @@
 #include "platform/linux/LinuxLog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
+#include <QSocketNotifier>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace deze::native {
 
@@ -30,13 +35,22 @@ QString nearestExisting(const QString& path)
 
 } // namespace
 
-PathWatch::PathWatch(QObject* parent) : QObject(parent), watcher_(new QFileSystemWatcher(this))
+PathWatch::PathWatch(QObject* parent) : QObject(parent), inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
-    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &PathWatch::heard);
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &PathWatch::heard);
+    if (inotify_ < 0) {
+        qCWarning(lcLinux) << "file changes cannot be heard:" << qt_error_string(errno);
+        return;
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(inotify_, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &PathWatch::readNotices);
 }
 
-PathWatch::~PathWatch() = default;
+PathWatch::~PathWatch()
+{
+    notifier_.reset();
+    if (inotify_ >= 0)
+        ::close(inotify_);
+}
 
 void PathWatch::watch(const QStringList& paths)
 {
@@ -54,15 +68,78 @@ void PathWatch::clear()
     wanted_.clear();
     awaitedBy_.clear();
     pending_.clear();
-    if (!watched_.isEmpty())
-        watcher_->removePaths(QStringList(watched_.cbegin(), watched_.cend()));
-    watched_.clear();
+    for (const QString& path : QStringList(watched_.cbegin(), watched_.cend()))
+        unwatch(path);
+}
+
+bool PathWatch::addWatch(const QString& path)
+{
+    if (inotify_ < 0)
+        return false;
+    // Qt's own watcher hears a folder's entries come and go but not a file in it being written:
+    // a file copied in would be read while still empty, and never again.
+    constexpr uint32_t folder = IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE
+        | IN_DELETE_SELF | IN_MOVE_SELF;
+    constexpr uint32_t file = IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
+    const int watch = inotify_add_watch(inotify_, QFile::encodeName(path).constData(),
+        QFileInfo(path).isDir() ? folder : file);
+    if (watch < 0)
+        return false;
+    auto& paths = pathsByWatch_[watch];
+    if (!paths.contains(path))
+        paths.append(path);
+    watchByPath_.insert(path, watch);
+    return true;
 }
 
 void PathWatch::unwatch(const QString& path)
 {
-    if (watched_.remove(path))
-        watcher_->removePath(path);
+    if (!watched_.remove(path))
+        return;
+    const int watch = watchByPath_.take(path);
+    auto it = pathsByWatch_.find(watch);
+    if (it == pathsByWatch_.end())
+        return;
+    it->removeAll(path);
+    if (it->isEmpty()) {
+        pathsByWatch_.erase(it);
+        inotify_rm_watch(inotify_, watch);
+    }
+}
+
+void PathWatch::readNotices()
+{
+    QStringList heardPaths;
+    alignas(inotify_event) char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(inotify_, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (ssize_t at = 0; at < got;) {
+            const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += ssize_t(sizeof(inotify_event) + notice->len);
+            if (notice->mask & IN_Q_OVERFLOW) {
+                // Notices were lost: everything watched may have changed.
+                heardPaths += QStringList(watched_.cbegin(), watched_.cend());
+                continue;
+            }
+            const auto paths = pathsByWatch_.constFind(notice->wd);
+            if (paths == pathsByWatch_.cend())
+                continue; // a watch given up already
+            heardPaths += *paths;
+            if (notice->mask & IN_IGNORED) {
+                // The kernel dropped the watch with what it watched.
+                for (const QString& path : *paths) {
+                    watched_.remove(path);
+                    watchByPath_.remove(path);
+                }
+                pathsByWatch_.remove(notice->wd);
+            }
+        }
+    }
+    heardPaths.removeDuplicates();
+    for (const QString& path : std::as_const(heardPaths))
+        heard(path);
 }
 
 // Watches the path, or the folder nearest it that exists.
@@ -75,7 +152,7 @@ void PathWatch::arm(const QString& path)
         awaitedBy_.insert(existing, path);
     if (watched_.contains(existing))
         return;
-    if (watcher_->addPath(existing))
+    if (addWatch(existing))
         watched_.insert(existing);
     else
         qCDebug(lcLinux) << "cannot watch" << existing;

@@ -6,15 +6,18 @@
 #include <QString>
 #include <QStringList>
 
-class QFileSystemWatcher;
+#include <memory>
+
+class QSocketNotifier;
 
 namespace deze::native {
 
 // Hears changes at a set of paths through the kernel's file notifications (inotify): a file
 // written, replaced, removed or created, an entry added to or taken from a folder. A path that
 // does not exist yet is heard from its nearest existing folder, so its creation is heard too, and
-// a path that goes away is awaited the same way. The changes of one turn of the event loop come
-// as one `changed` after it. Main thread.
+// a path that goes away is awaited the same way. A file in a watched folder is heard when it is
+// created and again when its writer closes it, so a reader never keeps a half-written file. The
+// changes of one turn of the event loop come as one `changed` after it. Main thread.
 class PathWatch final : public QObject {
     Q_OBJECT
 public:
@@ -32,13 +35,18 @@ signals:
 
 private:
     void arm(const QString& path);
+    bool addWatch(const QString& path);
     void unwatch(const QString& path);
+    void readNotices();
     void heard(const QString& watchedPath);
     void flush();
 
-    QFileSystemWatcher* watcher_;
+    int inotify_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    QHash<int, QStringList> pathsByWatch_; // one inode reached by two paths has one watch
+    QHash<QString, int> watchByPath_;
     QSet<QString> wanted_;
-    QSet<QString> watched_; // what the watcher holds
+    QSet<QString> watched_; // what the kernel watches
     // A wanted path that does not exist, by the existing folder that stands in for it.
     QMultiHash<QString, QString> awaitedBy_;
     QSet<QString> pending_;

@@ -59,6 +59,12 @@ QStringList existingFolders(const QStringList& folders)
     return existing;
 }
 
+QString fileStamp(const QString& path)
+{
+    const QFileInfo info(path);
+    return QString::number(info.size()) + u' ' + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
 } // namespace
 
 bool XdgIconFiles::Directory::matchesSize(int pixels) const
@@ -286,7 +292,7 @@ std::optional<QString> XdgIconFiles::iconFile(const QString& name, int pixelSize
     if (answers_.size() >= mostAnswers)
         answers_.clear();
     auto file = lookup(trimmed, pixels);
-    answers_.insert(key, Answer { trimmed, pixels, file });
+    answers_.insert(key, Answer { trimmed, pixels, file, file ? fileStamp(*file) : QString() });
     return file;
 }
 
@@ -414,7 +420,8 @@ void XdgIconFiles::foldersChanged(const QStringList& paths)
     }
     QSet<QString> changed;
     for (const auto& answer : again)
-        if (iconFile(answer.name, answer.pixels) != answer.file)
+        if (const auto file = iconFile(answer.name, answer.pixels);
+            file != answer.file || (file && fileStamp(*file) != answer.stamp))
             changed.insert(answer.name);
     if (changed.isEmpty())
         return;

@@ -56,6 +56,7 @@ private:
         QString name;
         int pixels = 0;
         std::optional<QString> file;
+        QString stamp; // the file's size and time when it was found: rewritten in place is news too
     };
     struct WatchedFolder {
         enum class Kind { Theme, Icons } kind = Kind::Icons;
