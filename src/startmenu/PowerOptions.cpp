@@ -38,19 +38,25 @@ void PowerOptions::perform(int response)
     const bool hotkeys = model_.logoffSwitchUserCommandMode() == u"Hotkeys"_s;
     struct Failure {
         QString message;
-        QString text;
+        QString noService;
+        QString refused = u"The system refused the request."_s;
+        QString noAnswer = u"The system did not answer the request."_s;
     };
     const auto request = [this](platform::SessionAction action, bool confirm, Failure failure) {
-        if (session_.request(action, confirm))
-            return;
-        // Nothing on this desktop took it: the dialog closed, so the user must hear why nothing
-        // happens.
-        shell::Alert alert;
-        alert.style = shell::AlertStyle::Warning;
-        alert.messageText = std::move(failure.message);
-        alert.informativeText = std::move(failure.text);
-        alert.buttons = { u"OK"_s };
-        alerts_.presentTaskbarAlert(alert);
+        std::weak_ptr<int> alive = alive_;
+        session_.request(action, confirm, [this, alive, failure = std::move(failure)](auto outcome) {
+            if (outcome == platform::SessionRequestOutcome::Taken || alive.expired())
+                return;
+            // The dialog closed, so the user must hear why nothing happens.
+            shell::Alert alert;
+            alert.style = shell::AlertStyle::Warning;
+            alert.messageText = failure.message;
+            alert.informativeText = outcome == platform::SessionRequestOutcome::NoService ? failure.noService
+                : outcome == platform::SessionRequestOutcome::Refused                     ? failure.refused
+                                                                                          : failure.noAnswer;
+            alert.buttons = { u"OK"_s };
+            alerts_.presentTaskbarAlert(alert);
+        });
     };
     switch (response) {
     case sleepTag:
@@ -73,7 +79,9 @@ void PowerOptions::perform(int response)
         return;
     case switchUsersTag:
         request(platform::SessionAction::SwitchUser, false,
-            { u"Unable to Switch User"_s, u"The system could not open the login screen."_s });
+            { u"Unable to Switch User"_s, u"The system could not open the login screen."_s,
+                u"The system could not open the login screen."_s,
+                u"The system could not open the login screen."_s });
         return;
     default:
         return;

@@ -10,9 +10,43 @@
 #include <QProcess>
 #include <QThread>
 
+#include <csignal>
+#include <functional>
+
 namespace deze::test {
 
 using namespace Qt::StringLiterals;
+
+// Runs the event loop until `condition` holds, for at most `ms`.
+inline bool eventually(const std::function<bool()>& condition, int ms = 5000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Runs the event loop for `ms`, as answers that do not come would take.
+inline void spin(int ms)
+{
+    eventually([] { return false; }, ms);
+}
+
+// A daemon that does not answer for the scope: its process is stopped, then goes on.
+class Stopped {
+public:
+    explicit Stopped(qint64 pid) : pid_(pid_t(pid)) { ::kill(pid_, SIGSTOP); }
+    ~Stopped() { ::kill(pid_, SIGCONT); }
+    Stopped(const Stopped&) = delete;
+    Stopped& operator=(const Stopped&) = delete;
+
+private:
+    pid_t pid_;
+};
 
 // The system's Python, where the Debian package puts dbusmock.
 inline QString debianPython()
@@ -30,6 +64,7 @@ public:
     ~BusMock()
     {
         if (process_.state() != QProcess::NotRunning) {
+            ::kill(pid_t(process_.processId()), SIGCONT);
             process_.terminate();
             process_.waitForFinished(5000);
         }
@@ -39,6 +74,7 @@ public:
     {
         process_.setProcessEnvironment(environment);
     }
+    qint64 processId() const { return process_.processId(); }
     // False when dbusmock is not there.
     bool start(const QStringList& arguments)
     {

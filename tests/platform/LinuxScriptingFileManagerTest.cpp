@@ -5,6 +5,7 @@
 #include "support/TempHome.h"
 
 #include <QDir>
+#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -30,7 +31,8 @@ TEST(LinuxScriptingFileManager, FoldersAndRevealsGoToTheFileManagerElseToXdgOpen
 
     EXPECT_TRUE(window(folder).succeeded);
     EXPECT_TRUE(scripting.revealItem(folder + u"/app.desktop"_s));
-    ASSERT_EQ(processes.detached().size(), 2u) << "no file manager on the bus: xdg-open";
+    ASSERT_TRUE(eventually([&] { return processes.detached().size() == 2u; }))
+        << "no file manager on the bus: xdg-open";
     EXPECT_EQ(processes.detached()[0].arguments, QStringList { folder });
     EXPECT_EQ(processes.detached()[1].arguments, QStringList { folder }) << "the folder that holds it";
     EXPECT_FALSE(window(home.path() + u"/Library/Mobile Documents/com~apple~CloudDocs"_s).succeeded)
@@ -44,12 +46,49 @@ TEST(LinuxScriptingFileManager, FoldersAndRevealsGoToTheFileManagerElseToXdgOpen
         GTEST_SKIP() << "python3-dbusmock is not installed";
     ASSERT_TRUE(manager.addMethod(u"org.freedesktop.FileManager1"_s, u"ShowFolders"_s, u"ass"_s));
     ASSERT_TRUE(manager.addMethod(u"org.freedesktop.FileManager1"_s, u"ShowItems"_s, u"ass"_s));
-    EXPECT_TRUE(window(folder).succeeded);
+    // Scripts may run on a worker thread; the file manager is asked from the main thread's loop.
+    std::unique_ptr<QThread> worker(QThread::create([&] { EXPECT_TRUE(window(folder).succeeded); }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(5000));
     EXPECT_TRUE(scripting.revealItem(folder + u"/app.desktop"_s));
     const QString uri = QUrl::fromLocalFile(folder).toString();
-    EXPECT_EQ(manager.calls(2),
+    QStringList calls = manager.calls(2);
+    calls.sort(); // the worker's call reaches the main thread's loop after the direct one
+    EXPECT_EQ(calls,
         (QStringList { u"ShowFolders("_s + uri + u",)"_s, u"ShowItems("_s + uri + u"/app.desktop,)"_s }));
+    test::spin(200);
     EXPECT_EQ(processes.detached().size(), 2u) << "no xdg-open once the file manager answers";
+}
+
+// A file manager that does not answer holds nothing up: the window counts as shown at once, and
+// xdg-open shows it once the time-out passes. An answer after the backend is gone finds nothing.
+TEST(LinuxScriptingFileManager, AFileManagerThatDoesNotAnswerIsNotWaitedFor)
+{
+    TempHome home;
+    sim::ManualClock clock;
+    sim::ScriptedProcesses processes(clock);
+    BusMock manager(
+        QDBusConnection::sessionBus(), u"org.freedesktop.FileManager1"_s, u"/org/freedesktop/FileManager1"_s);
+    if (!manager.start({ u"org.freedesktop.FileManager1"_s, u"/org/freedesktop/FileManager1"_s,
+            u"org.freedesktop.FileManager1"_s }))
+        GTEST_SKIP() << "python3-dbusmock is not installed";
+    ASSERT_TRUE(manager.addMethod(u"org.freedesktop.FileManager1"_s, u"ShowItems"_s, u"ass"_s));
+    const QString item = home.path() + u"/notes.txt"_s;
+    {
+        Stopped stopped(manager.processId());
+        native::LinuxScripting scripting(home.path(), {}, processes, {}, std::chrono::milliseconds(500));
+        EXPECT_TRUE(scripting.revealItem(item));
+        EXPECT_TRUE(processes.detached().empty()) << "nothing waited for the answer";
+        ASSERT_TRUE(eventually([&] { return processes.detached().size() == 1u; }))
+            << "not answered in time: xdg-open";
+        EXPECT_EQ(processes.detached()[0].arguments, QStringList { home.path() });
+
+        auto gone = std::make_unique<native::LinuxScripting>(home.path(), QStringList {}, processes);
+        EXPECT_TRUE(gone->revealItem(item));
+        gone.reset();
+    }
+    spin(300);
+    EXPECT_EQ(processes.detached().size(), 1u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/linux/ScreenSaverDisplayAwake.h"
+#include "BusMock.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -10,10 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace deze::native {
 namespace {
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using test::eventually;
 
 const QString service = u"org.freedesktop.ScreenSaver"_s;
 const QString path = u"/org/freedesktop/ScreenSaver"_s;
@@ -34,6 +39,7 @@ protected:
     void stop()
     {
         if (saver.state() != QProcess::NotRunning) {
+            ::kill(pid_t(saver.processId()), SIGCONT);
             saver.terminate();
             saver.waitForFinished(5000);
         }
@@ -101,15 +107,16 @@ TEST_F(ScreenSaverDisplayAwakeTest, AHoldInhibitsTheScreenSaverUntilItIsReleased
     const auto hold = awake.create();
     ASSERT_TRUE(hold);
     EXPECT_TRUE(awake.isActive(*hold));
-    const auto inhibits = calls(u"Inhibit"_s);
-    ASSERT_EQ(inhibits.size(), 1);
-    EXPECT_EQ(inhibits[0], (QVariantList { u"Deze"_s, u"User-selected display hold until turned off"_s }));
+    ASSERT_TRUE(eventually([&] { return calls(u"Inhibit"_s).size() == 1; }));
+    EXPECT_EQ(calls(u"Inhibit"_s)[0],
+        (QVariantList { u"Deze"_s, u"User-selected display hold until turned off"_s }));
+    test::spin(100);
+    EXPECT_TRUE(awake.isActive(*hold));
 
     EXPECT_TRUE(awake.release(*hold));
     EXPECT_FALSE(awake.isActive(*hold));
-    const auto releases = calls(u"UnInhibit"_s);
-    ASSERT_EQ(releases.size(), 1);
-    EXPECT_EQ(releases[0].value(0).toUInt(), 42u) << "the cookie it was given";
+    ASSERT_TRUE(eventually([&] { return calls(u"UnInhibit"_s).size() == 1; }));
+    EXPECT_EQ(calls(u"UnInhibit"_s)[0].value(0).toUInt(), 42u) << "the cookie it was given";
     EXPECT_FALSE(awake.release(*hold)) << "released once";
 }
 
@@ -118,16 +125,54 @@ TEST_F(ScreenSaverDisplayAwakeTest, AHoldEndsWithTheServiceThatGaveItAndAFailedR
     if (!start(u"raise dbus.exceptions.DBusException('busy', name='org.freedesktop.DBus.Error.Failed')"_s))
         GTEST_SKIP() << "python3-dbusmock is not installed";
     ScreenSaverDisplayAwake awake(bus, noBus);
+    QList<quint32> refused, releaseRefused;
+    QObject::connect(&awake, &platform::DisplayAwake::holdRefused, [&](quint32 h) { refused << h; });
+    QObject::connect(
+        &awake, &platform::DisplayAwake::releaseRefused, [&](quint32 h) { releaseRefused << h; });
     const auto hold = awake.create();
     ASSERT_TRUE(hold);
-    EXPECT_FALSE(awake.release(*hold)) << "the service refused";
-    EXPECT_TRUE(awake.isActive(*hold));
+    EXPECT_TRUE(awake.release(*hold)) << "let go at once";
+    ASSERT_TRUE(eventually([&] { return !releaseRefused.isEmpty(); })) << "the service refused: told";
+    EXPECT_EQ(releaseRefused, QList<quint32> { *hold });
+    EXPECT_TRUE(awake.isActive(*hold)) << "kept";
 
     stop();
-    for (int i = 0; i < 100 && bus.interface()->isServiceRegistered(service); ++i)
-        QThread::msleep(20);
-    EXPECT_FALSE(awake.isActive(*hold)) << "the service that gave it has gone";
-    EXPECT_FALSE(awake.create()) << "no screen saver and no logind: refused";
+    EXPECT_TRUE(eventually([&] { return !awake.isActive(*hold); })) << "the service that gave it has gone";
+    const auto alone = awake.create();
+    ASSERT_TRUE(alone) << "a session bus to ask";
+    EXPECT_TRUE(eventually([&] { return !refused.isEmpty(); })) << "no screen saver and no logind: refused";
+    EXPECT_EQ(refused, QList<quint32> { *alone });
+    EXPECT_FALSE(awake.isActive(*alone));
+}
+
+// A screen saver that does not answer holds nothing up: a hold let go before the answer is ended
+// when it comes, and one never answered within the time-out is told as refused.
+TEST_F(ScreenSaverDisplayAwakeTest, AServiceThatDoesNotAnswerIsNotWaitedFor)
+{
+    if (!start())
+        GTEST_SKIP() << "python3-dbusmock is not installed";
+    ScreenSaverDisplayAwake awake(bus, noBus, 1500ms);
+    QList<quint32> refused;
+    QObject::connect(&awake, &platform::DisplayAwake::holdRefused, [&](quint32 h) { refused << h; });
+    std::optional<quint32> early;
+    {
+        test::Stopped stopped(saver.processId());
+        early = awake.create();
+        ASSERT_TRUE(early);
+        EXPECT_TRUE(awake.isActive(*early)) << "asked for";
+        EXPECT_TRUE(awake.release(*early)) << "let go before the answer";
+        test::spin(100);
+    }
+    ASSERT_TRUE(eventually([&] { return calls(u"UnInhibit"_s).size() == 1; }))
+        << "the cookie that came later is given back";
+    EXPECT_FALSE(awake.isActive(*early));
+
+    test::Stopped stopped(saver.processId());
+    const auto unanswered = awake.create();
+    ASSERT_TRUE(unanswered);
+    ASSERT_TRUE(eventually([&] { return !refused.isEmpty(); })) << "not answered in time: refused";
+    EXPECT_EQ(refused, QList<quint32> { *unanswered });
+    EXPECT_FALSE(awake.isActive(*unanswered));
 }
 
 } // namespace

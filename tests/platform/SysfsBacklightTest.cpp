@@ -1,4 +1,5 @@
 #include "platform/linux/SysfsBacklight.h"
+#include "BusMock.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,10 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace deze::native {
 namespace {
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using test::eventually;
 
 // The system's Python, where the Debian package puts dbusmock (a Python of the user's own, first
 // on the path, may lack it).
@@ -35,6 +40,7 @@ protected:
     void TearDown() override
     {
         if (logind.state() != QProcess::NotRunning) {
+            ::kill(pid_t(logind.processId()), SIGCONT);
             logind.terminate();
             logind.waitForFinished(5000);
         }
@@ -111,27 +117,66 @@ TEST_F(SysfsBacklightTest, ChoosesFirmwareThenPlatformThenRawAndReadsTheRatio)
     EXPECT_DOUBLE_EQ(*backlight.brightness(), 1.0);
 }
 
-TEST_F(SysfsBacklightTest, WritesThroughTheOwnLogindSessionAndFailsWhenRefusedOrAlone)
+TEST_F(SysfsBacklightTest, WritesThroughTheOwnLogindSessionAndTellsARefusalOrNoLogind)
 {
     device(u"intel_backlight"_s, "raw\n", 100, 1000);
     SysfsBacklight backlight(sys.path(), bus);
-    EXPECT_FALSE(backlight.setBrightness(0.5)) << "no logind on the bus";
+    int changes = 0;
+    QObject::connect(&backlight, &platform::Brightness::changed, [&] { ++changes; });
+    EXPECT_TRUE(backlight.setBrightness(0.5)) << "handed on";
+    EXPECT_DOUBLE_EQ(*backlight.brightness(), 0.5) << "shown while on its way";
+    ASSERT_TRUE(eventually([&] { return changes == 1; })) << "no logind on the bus: told";
     EXPECT_EQ(brightnessFile(u"intel_backlight"_s), "100");
+    EXPECT_DOUBLE_EQ(*backlight.brightness(), 0.1) << "the device's own value again";
 
     if (!startLogind())
         GTEST_SKIP() << "python3-dbusmock is not installed";
-    EXPECT_TRUE(backlight.setBrightness(0.5));
-    EXPECT_EQ(brightnessFile(u"intel_backlight"_s), "500");
+    const auto writes = [&](double value, const QByteArray& expected) {
+        EXPECT_TRUE(backlight.setBrightness(value));
+        EXPECT_TRUE(eventually([&] { return brightnessFile(u"intel_backlight"_s) == expected; })) << value;
+    };
+    writes(0.5, "500");
     EXPECT_DOUBLE_EQ(*backlight.brightness(), 0.5);
-    EXPECT_TRUE(backlight.setBrightness(1.7)) << "clamped";
-    EXPECT_EQ(brightnessFile(u"intel_backlight"_s), "1000");
-    EXPECT_TRUE(backlight.setBrightness(0.0004));
-    EXPECT_EQ(brightnessFile(u"intel_backlight"_s), "0");
+    writes(1.7, "1000"); // clamped
+    writes(0.0004, "0");
+    EXPECT_EQ(changes, 1);
 
     device(u"locked"_s, "firmware\n", 5, 10);
-    EXPECT_FALSE(backlight.setBrightness(0.2)) << "logind refused";
+    EXPECT_TRUE(backlight.setBrightness(0.2));
+    ASSERT_TRUE(eventually([&] { return changes == 2; })) << "logind refused: told";
     EXPECT_EQ(brightnessFile(u"locked"_s), "5");
     EXPECT_DOUBLE_EQ(*backlight.brightness(), 0.5);
+}
+
+// A logind that does not answer holds nothing up: the latest value set meanwhile is applied when
+// it answers; one that never answers within the time-out is told.
+TEST_F(SysfsBacklightTest, ALogindThatDoesNotAnswerGetsTheLatestValueWhenItDoesOrIsTold)
+{
+    device(u"intel_backlight"_s, "raw\n", 100, 1000);
+    if (!startLogind())
+        GTEST_SKIP() << "python3-dbusmock is not installed";
+    SysfsBacklight backlight(sys.path(), bus, 1500ms);
+    int changes = 0;
+    QObject::connect(&backlight, &platform::Brightness::changed, [&] { ++changes; });
+    {
+        test::Stopped stopped(logind.processId());
+        for (const double value : { 0.3, 0.6, 0.8 })
+            EXPECT_TRUE(backlight.setBrightness(value));
+        EXPECT_DOUBLE_EQ(*backlight.brightness(), 0.8) << "the latest shows at once";
+        EXPECT_EQ(brightnessFile(u"intel_backlight"_s), "100") << "nothing waited for the answer";
+        test::spin(150);
+    }
+    EXPECT_TRUE(eventually([&] { return brightnessFile(u"intel_backlight"_s) == "800"; }));
+    EXPECT_DOUBLE_EQ(*backlight.brightness(), 0.8);
+    EXPECT_EQ(changes, 0);
+
+    {
+        test::Stopped stopped(logind.processId());
+        EXPECT_TRUE(backlight.setBrightness(0.2));
+        EXPECT_DOUBLE_EQ(*backlight.brightness(), 0.2);
+        ASSERT_TRUE(eventually([&] { return changes == 1; })) << "not answered in time: told";
+        EXPECT_DOUBLE_EQ(*backlight.brightness(), 0.8) << "what the device has shows again";
+    }
 }
 
 } // namespace

@@ -119,5 +119,44 @@ TEST_F(PowerOptionsTest, AnActionNothingTakesIsTold)
     }
 }
 
+// The service's answer comes later: a refusal or no answer is told when it comes, with why; an
+// answer after the power dialog's owner is gone tells nothing.
+TEST_F(PowerOptionsTest, ARefusalOrNoAnswerIsToldWhenTheAnswerComes)
+{
+    sim.sessionActions.answerLater = true;
+    const struct {
+        SessionAction action;
+        int response;
+        platform::SessionRequestOutcome outcome;
+        const char* message;
+        const char* text;
+    } cases[] = {
+        { SessionAction::Sleep, PowerOptions::sleepTag, platform::SessionRequestOutcome::Refused,
+            "Unable to Sleep", "The system refused the request." },
+        { SessionAction::ShutDown, PowerOptions::shutDownTag, platform::SessionRequestOutcome::NoAnswer,
+            "Unable to Shut Down", "The system did not answer the request." },
+        { SessionAction::SwitchUser, PowerOptions::switchUsersTag, platform::SessionRequestOutcome::NoAnswer,
+            "Unable to Switch User", "The system could not open the login screen." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        alerts.shown.clear();
+        sim.sessionActions.answers = { { c.action, c.outcome } };
+        power().perform(c.response);
+        EXPECT_TRUE(alerts.shown.empty()) << "nothing told before the answer";
+        sim.sessionActions.answerAll();
+        ASSERT_EQ(alerts.shown.size(), 1u);
+        EXPECT_EQ(alerts.shown.front().alert.messageText, QString::fromLatin1(c.message));
+        EXPECT_EQ(alerts.shown.front().alert.informativeText, QString::fromLatin1(c.text));
+    }
+
+    alerts.shown.clear();
+    sim.sessionActions.answers = { { SessionAction::Restart, platform::SessionRequestOutcome::Refused } };
+    power().perform(PowerOptions::restartTag);
+    power_.reset();
+    sim.sessionActions.answerAll();
+    EXPECT_TRUE(alerts.shown.empty()) << "its owner has gone";
+}
+
 } // namespace
 } // namespace deze::test

@@ -6,6 +6,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,13 +36,15 @@ const QString finderWindowAt = u"tell application \"Finder\" to make new Finder 
 } // namespace
 
 LinuxScripting::LinuxScripting(QString dataHome, QStringList applicationFolders,
-    platform::Processes& processes, QStringList mimeAppsListFiles)
+    platform::Processes& processes, QStringList mimeAppsListFiles,
+    std::chrono::milliseconds fileManagerTimeout)
     : trashRoot_(std::move(dataHome) + u"/Trash"_s),
       applicationFolders_(std::move(applicationFolders)),
       processes_(processes),
       entries_(applicationFolders_),
       defaultHandlers_(std::move(mimeAppsListFiles), entries_),
-      roles_(entries_, defaultHandlers_)
+      roles_(entries_, defaultHandlers_),
+      fileManagerTimeoutMs_(int(fileManagerTimeout.count()))
 { }
 
 platform::ScriptResult LinuxScripting::run(const platform::Script& script)
@@ -128,9 +131,7 @@ bool LinuxScripting::showSearchResults(const QString& query)
 
 bool LinuxScripting::revealItem(const QString& path)
 {
-    if (callFileManager(u"ShowItems"_s, path))
-        return true;
-    return processes_.startDetached(u"xdg-open"_s, { QFileInfo(path).path() });
+    return showInFileManager(u"ShowItems"_s, path, QFileInfo(path).path());
 }
 
 bool LinuxScripting::sendDockNotification(const QString& name)
@@ -185,22 +186,34 @@ bool LinuxScripting::emptyTrash(const QString& trashRoot)
     return ok;
 }
 
-bool LinuxScripting::callFileManager(const QString& method, const QString& path)
+bool LinuxScripting::showInFileManager(const QString& method, const QString& path, const QString& folder)
 {
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return false;
+        return processes_.startDetached(u"xdg-open"_s, { folder });
     auto call = QDBusMessage::createMethodCall(u"org.freedesktop.FileManager1"_s,
         u"/org/freedesktop/FileManager1"_s, u"org.freedesktop.FileManager1"_s, method);
     call << QStringList { QUrl::fromLocalFile(path).toString() } << QString();
-    return bus.call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage;
+    // Scripts may run on a worker thread: the call is watched from the main thread's loop.
+    QMetaObject::invokeMethod(&calls_, [this, bus, call, folder]() mutable {
+        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, fileManagerTimeoutMs_), &calls_);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &calls_, [this, watcher, folder] {
+            watcher->deleteLater();
+            if (!watcher->isError())
+                return;
+            if (watcher->error().type() != QDBusError::ServiceUnknown)
+                qCInfo(lcLinux, "the file manager did not show %s: %s", qUtf8Printable(folder),
+                    qUtf8Printable(watcher->error().message()));
+            if (!processes_.startDetached(u"xdg-open"_s, { folder }))
+                qCWarning(lcLinux, "no file manager could show %s", qUtf8Printable(folder));
+        });
+    });
+    return true;
 }
 
 bool LinuxScripting::showFolder(const QString& path)
 {
-    if (callFileManager(u"ShowFolders"_s, path))
-        return true;
-    return processes_.startDetached(u"xdg-open"_s, { path });
+    return showInFileManager(u"ShowFolders"_s, path, path);
 }
 
 QString LinuxScripting::entryPath(const QString& id)

@@ -6,8 +6,10 @@
 #include "platform/linux/DesktopEntries.h"
 #include "platform/linux/MimeAppsDefaultHandlers.h"
 
+#include <QObject>
 #include <QStringList>
 
+#include <chrono>
 #include <mutex>
 
 namespace deze::platform {
@@ -22,11 +24,16 @@ namespace deze::native {
 // else fails as a script the target cannot run would; a folder that does not exist is not shown.
 // Values are handed on as single arguments, never through a shell. A target named by the other
 // platform's identifier ("com.apple.Safari") is the entry that plays its role, the default browser
-// by the mimeapps.list files given.
+// by the mimeapps.list files given. The file manager is never waited for: a window asked of it
+// counts as shown, and one it refuses or does not answer goes to xdg-open then.
 class LinuxScripting final : public platform::Scripting {
 public:
+    static constexpr std::chrono::milliseconds defaultFileManagerTimeout { 3000 };
+
+    // Made on the main thread: the file manager's answers come back there.
     LinuxScripting(QString dataHome, QStringList applicationFolders, platform::Processes& processes,
-        QStringList mimeAppsListFiles = {});
+        QStringList mimeAppsListFiles = {},
+        std::chrono::milliseconds fileManagerTimeout = defaultFileManagerTimeout);
 
     platform::ScriptResult run(const platform::Script& script) override;
     QString trashFolder() const override { return trashRoot_ + QStringLiteral("/files"); }
@@ -49,7 +56,9 @@ private:
     platform::ScriptResult finderScript(const QString& text, const QStringList& values);
     platform::ScriptResult applicationScript(const platform::Script& script);
     bool showFolder(const QString& path);
-    bool callFileManager(const QString& method, const QString& path);
+    // Asks the file manager for the folder or item, else xdg-open for `folder`; false when
+    // neither can be asked.
+    bool showInFileManager(const QString& method, const QString& path, const QString& folder);
     QString entryPath(const QString& id);
 
     QString trashRoot_;
@@ -60,6 +69,9 @@ private:
     DesktopEntries entries_;
     MimeAppsDefaultHandlers defaultHandlers_;
     ApplicationRoles roles_;
+    int fileManagerTimeoutMs_;
+    // Holds the file manager calls on their way; an answer after this is gone is dropped with it.
+    QObject calls_;
 };
 
 } // namespace deze::native

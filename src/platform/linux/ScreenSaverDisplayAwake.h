@@ -7,14 +7,23 @@
 #include <QMap>
 #include <QString>
 
+#include <chrono>
+
+class QDBusServiceWatcher;
+
 namespace deze::native {
 
 // Display holds through the session's org.freedesktop.ScreenSaver (Inhibit gives a cookie,
 // UnInhibit ends it; in force while the service that gave it still owns the name), or, where no
 // screen saver service runs, logind's "idle" inhibitor (in force while its descriptor is open).
+// Nothing waits for either service: their answers come back on the main thread's loop.
 class ScreenSaverDisplayAwake final : public platform::DisplayAwake {
+    Q_OBJECT
 public:
-    ScreenSaverDisplayAwake(QDBusConnection sessionBus, QDBusConnection systemBus);
+    static constexpr std::chrono::milliseconds defaultCallTimeout { 10000 };
+
+    ScreenSaverDisplayAwake(QDBusConnection sessionBus, QDBusConnection systemBus,
+        std::chrono::milliseconds callTimeout = defaultCallTimeout);
 
     std::optional<quint32> create() override;
     bool release(quint32 hold) override;
@@ -25,13 +34,19 @@ private:
         std::optional<quint32> cookie; // from the screen saver service
         QString owner; // the unique name that gave it
         QDBusUnixFileDescriptor inhibitor; // from logind
+        bool released = false; // let go before the system answered
+        bool asking() const { return !cookie && !inhibitor.isValid(); }
     };
-    std::optional<Hold> inhibitScreenSaver();
-    std::optional<Hold> inhibitIdle();
-    QString screenSaverOwner() const;
+    void inhibitScreenSaver(quint32 id);
+    void inhibitIdle(quint32 id);
+    void refused(quint32 id);
+    void unInhibit(quint32 id, Hold hold);
+    void ownerChanged(const QString& oldOwner);
 
     QDBusConnection session_;
     QDBusConnection system_;
+    int callTimeoutMs_;
+    QDBusServiceWatcher* watcher_ = nullptr;
     QMap<quint32, Hold> holds_;
     quint32 last_ = 0;
 };

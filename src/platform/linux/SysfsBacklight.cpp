@@ -4,11 +4,14 @@
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace deze::native {
 
@@ -16,8 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString login1 = u"org.freedesktop.login1"_s;
-// The bar never waits longer for logind than this.
-constexpr int callTimeoutMs = 250;
 
 std::optional<qint64> number(const QString& path)
 {
@@ -43,8 +44,11 @@ int kindRank(const QString& folder)
 }
 } // namespace
 
-SysfsBacklight::SysfsBacklight(QString sysRoot, QDBusConnection systemBus)
-    : backlightRoot_(sysRoot + u"/class/backlight"_s), bus_(std::move(systemBus))
+SysfsBacklight::SysfsBacklight(
+    QString sysRoot, QDBusConnection systemBus, std::chrono::milliseconds callTimeout)
+    : backlightRoot_(sysRoot + u"/class/backlight"_s),
+      bus_(std::move(systemBus)),
+      callTimeoutMs_(int(callTimeout.count()))
 { }
 
 QString SysfsBacklight::device() const
@@ -83,27 +87,71 @@ std::optional<double> SysfsBacklight::brightness()
     const QString name = device();
     if (name.isEmpty())
         return std::nullopt;
+    // What was set here and is still on its way shows, not what the device had before it.
+    for (const auto* write : { &queued_, &sending_ })
+        if (*write && (*write)->device == name)
+            return double((*write)->raw) / double((*write)->maximum);
     const auto reading = read(name);
     if (!reading)
         return std::nullopt;
     return double(reading->brightness) / double(reading->maximum);
 }
 
-QString SysfsBacklight::sessionPath()
+void SysfsBacklight::lookUpSession()
 {
-    if (!sessionPath_.isEmpty())
-        return sessionPath_;
+    lookingUp_ = true;
     // "auto" is the caller's own session, or the user's graphical one for a process outside any.
     auto call = QDBusMessage::createMethodCall(
         login1, u"/org/freedesktop/login1"_s, u"org.freedesktop.login1.Manager"_s, u"GetSession"_s);
     call << u"auto"_s;
-    const QDBusReply<QDBusObjectPath> reply = bus_.call(call, QDBus::Block, callTimeoutMs);
-    if (!reply.isValid()) {
-        qCDebug(lcLinux) << "no logind session for the backlight:" << reply.error().message();
-        return {};
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, callTimeoutMs_), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        lookingUp_ = false;
+        const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+        if (reply.isError() || reply.value().path().isEmpty()) {
+            qCWarning(lcLinux).noquote()
+                << "no logind session for the backlight, the brightness stays:" << reply.error().message();
+            queued_.reset();
+            emit changed();
+            return;
+        }
+        sessionPath_ = reply.value().path();
+        sendQueued();
+    });
+}
+
+void SysfsBacklight::sendQueued()
+{
+    if (sending_ || lookingUp_ || !queued_)
+        return;
+    if (sessionPath_.isEmpty()) {
+        lookUpSession();
+        return;
     }
-    sessionPath_ = reply.value().path();
-    return sessionPath_;
+    sending_ = std::exchange(queued_, std::nullopt);
+    auto call = QDBusMessage::createMethodCall(
+        login1, sessionPath_, u"org.freedesktop.login1.Session"_s, u"SetBrightness"_s);
+    call << u"backlight"_s << sending_->device << sending_->raw;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, callTimeoutMs_), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        written(watcher->isError() ? watcher->error().message() : QString());
+    });
+}
+
+void SysfsBacklight::written(const QString& error)
+{
+    sending_.reset();
+    if (!error.isNull()) {
+        qCWarning(lcLinux).noquote() << "logind did not set the brightness:" << error;
+        // The session may have ended; it is looked up again for the next write.
+        sessionPath_.clear();
+        // The device's own value shows again, unless a newer one is on its way.
+        if (!queued_)
+            emit changed();
+    }
+    sendQueued();
 }
 
 bool SysfsBacklight::setBrightness(double value)
@@ -112,20 +160,9 @@ bool SysfsBacklight::setBrightness(double value)
     const auto reading = name.isEmpty() ? std::nullopt : read(name);
     if (!reading || !bus_.isConnected() || !std::isfinite(value))
         return false;
-    const QString session = sessionPath();
-    if (session.isEmpty())
-        return false;
     const auto raw = quint32(std::lround(std::clamp(value, 0.0, 1.0) * double(reading->maximum)));
-    auto call = QDBusMessage::createMethodCall(
-        login1, session, u"org.freedesktop.login1.Session"_s, u"SetBrightness"_s);
-    call << u"backlight"_s << name << raw;
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, callTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        qCDebug(lcLinux) << "logind refused the brightness:" << reply.errorMessage();
-        // The session may have ended; look it up again next time.
-        sessionPath_.clear();
-        return false;
-    }
+    queued_ = Write { name, raw, reading->maximum };
+    sendQueued();
     return true;
 }
 

@@ -5,16 +5,23 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <chrono>
+
 namespace deze::native {
 
 // The brightness of the backlight under <sys>/class/backlight: a firmware device before a
 // platform one before a raw one (by name within a kind), `brightness` over `max_brightness`.
 // Reads come from the files; writes go through logind's SetBrightness on the caller's own
-// session, which needs no root. No backlight, or a write logind refuses or does not answer in
-// about 250 ms, is a failed read or set.
+// session, which needs no root. Writes never wait for logind: one travels at a time, the latest
+// set meanwhile after it, and reads show the value on its way. A write logind refuses, or does
+// not answer within the call time-out, is logged and announced with `changed`.
 class SysfsBacklight final : public platform::Brightness {
+    Q_OBJECT
 public:
-    SysfsBacklight(QString sysRoot, QDBusConnection systemBus);
+    static constexpr std::chrono::milliseconds defaultCallTimeout { 5000 };
+
+    SysfsBacklight(QString sysRoot, QDBusConnection systemBus,
+        std::chrono::milliseconds callTimeout = defaultCallTimeout);
 
     // A backlight device is there (see device()).
     bool hasControllableDisplay() override;
@@ -29,12 +36,25 @@ private:
         qint64 brightness = 0;
         qint64 maximum = 0;
     };
+    // A value for one device, as logind takes it.
+    struct Write {
+        QString device;
+        quint32 raw = 0;
+        qint64 maximum = 1;
+    };
     std::optional<Reading> read(const QString& device) const;
-    QString sessionPath();
+    // Sends the waiting write once nothing is on its way, looking the session up first.
+    void sendQueued();
+    void lookUpSession();
+    void written(const QString& error);
 
     QString backlightRoot_;
     QDBusConnection bus_;
+    int callTimeoutMs_;
     QString sessionPath_;
+    bool lookingUp_ = false;
+    std::optional<Write> sending_;
+    std::optional<Write> queued_;
 };
 
 } // namespace deze::native

@@ -27,6 +27,18 @@ public:
     }
     bool isActive(quint32 hold) override { return held.contains(hold); }
 
+    // The system's late answers.
+    void refuseLater(quint32 hold)
+    {
+        held.remove(hold);
+        emit holdRefused(hold);
+    }
+    void refuseReleaseLater(quint32 hold)
+    {
+        held.insert(hold);
+        emit releaseRefused(hold);
+    }
+
     bool refuseCreate = false;
     bool failRelease = false;
     QSet<quint32> held;

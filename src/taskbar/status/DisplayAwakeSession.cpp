@@ -12,7 +12,22 @@ namespace deze::taskbar {
 DisplayAwakeSession::DisplayAwakeSession(platform::DisplayAwake& system, platform::Scheduler& scheduler,
     const platform::Clock& clock, QObject* parent)
     : QObject(parent), system_(system), scheduler_(scheduler), clock_(clock)
-{ }
+{
+    // The system's late answers.
+    connect(&system_, &platform::DisplayAwake::holdRefused, this, [this](quint32 hold) {
+        if (hold_ != hold)
+            return;
+        cancelExpiry();
+        hold_.reset();
+        setState(false, createFailedMessage);
+    });
+    connect(&system_, &platform::DisplayAwake::releaseRefused, this, [this](quint32 hold) {
+        // Kept for a later try, unless a newer hold is in force: then only the message tells.
+        if (!hold_)
+            hold_ = hold;
+        setState(true, releaseFailedMessage);
+    });
+}
 
 void DisplayAwakeSession::setState(bool active, const QString& error)
 {

@@ -7,6 +7,11 @@
 
 namespace deze::taskbar {
 
+DisplayBrightness::DisplayBrightness(platform::Brightness& brightness) : brightness_(brightness)
+{
+    connect(&brightness_, &platform::Brightness::changed, this, &MediaLevel::changed);
+}
+
 bool DisplayBrightness::available()
 {
     return brightness_.hasControllableDisplay();

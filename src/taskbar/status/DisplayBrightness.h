@@ -12,7 +12,7 @@ namespace deze::taskbar {
 class DisplayBrightness final : public MediaLevel {
     Q_OBJECT
 public:
-    explicit DisplayBrightness(platform::Brightness& brightness) : brightness_(brightness) { }
+    explicit DisplayBrightness(platform::Brightness& brightness);
 
     bool available() override;
     std::optional<double> read() override;

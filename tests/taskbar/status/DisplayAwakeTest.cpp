@@ -82,6 +82,36 @@ TEST_F(DisplayAwakeTest, ARefusedHoldAndAFailedReleaseAreReported)
     EXPECT_TRUE(session.errorMessage().isEmpty());
 }
 
+// The system answers later: a hold it refuses after begin, or a release it refuses after end, is
+// told when it does; a late refusal of an older hold leaves the one in force alone.
+TEST_F(DisplayAwakeTest, LateRefusalsAreReported)
+{
+    session.begin(300.0);
+    ASSERT_TRUE(session.isActive());
+    system.refuseLater(system.lastHold);
+    EXPECT_FALSE(session.isActive());
+    EXPECT_FALSE(session.expiresAt());
+    EXPECT_EQ(session.errorMessage(), DisplayAwakeSession::createFailedMessage);
+    advance(400);
+    EXPECT_TRUE(system.releases.isEmpty()) << "its expiry went with it";
+
+    session.begin(std::nullopt);
+    const quint32 first = system.lastHold;
+    session.end();
+    EXPECT_FALSE(session.isActive());
+    system.refuseReleaseLater(first);
+    EXPECT_TRUE(session.isActive()) << "kept for a later try";
+    EXPECT_EQ(session.errorMessage(), DisplayAwakeSession::releaseFailedMessage);
+    session.end();
+    EXPECT_FALSE(session.isActive());
+    EXPECT_EQ(system.releases.size(), 2);
+    EXPECT_EQ(system.releases[1], first);
+
+    session.begin(std::nullopt);
+    system.refuseLater(first);
+    EXPECT_TRUE(session.isActive()) << "an older hold's answer";
+}
+
 TEST_F(DisplayAwakeTest, AHoldTheSystemDroppedIsForgottenAndEndWhileIdleStaysIdle)
 {
     session.end();
