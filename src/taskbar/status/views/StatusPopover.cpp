@@ -1,6 +1,7 @@
 #include "taskbar/status/views/StatusPopover.h"
 
 #include "appearance/Glyphs.h"
+#include "shell/views/PanelWindow.h"
 #include "taskbar/effects/views/PopupActivationView.h"
 #include "taskbar/view/views/HoverZoomButton.h"
 
@@ -29,6 +30,7 @@ StatusPopover::StatusPopover(
 {
     setObjectName(QStringLiteral("statusPopover"));
     setAttribute(Qt::WA_TranslucentBackground);
+    shell::showHelpTagsUnfocused(*this);
     auto* activation = new PopupActivationView(scheduler, this);
     activation->lower();
     auto* outer = new QVBoxLayout(this);
