@@ -28,6 +28,8 @@ TEST(SymbolColumnMenuStyle, ReadsASymbolAndTwoSpacesOnly)
         { u"◉   Three spaces"_s, std::nullopt, {} },
         { u"   "_s, std::nullopt, {} },
         { u"◉  "_s, std::nullopt, {} },
+        { u"😀  "_s, std::nullopt, {} },
+        { {}, std::nullopt, {} },
     };
     for (const Case& c : cases) {
         const auto found = SymbolColumnMenuStyle::leadingSymbol(c.title);

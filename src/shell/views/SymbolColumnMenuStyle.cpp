@@ -41,11 +41,12 @@ void SymbolColumnMenuStyle::apply(QMenu& menu)
 
 std::optional<SymbolColumnMenuStyle::LeadingSymbol> SymbolColumnMenuStyle::leadingSymbol(const QString& title)
 {
-    if (title.size() < 4)
+    if (title.isEmpty())
         return std::nullopt;
-    // One character, or a surrogate pair, then exactly two spaces.
+    // One character, or a surrogate pair, then exactly two spaces and the words.
     const qsizetype length = title.at(0).isHighSurrogate() ? 2 : 1;
-    if (title.at(0).isSpace() || title.mid(length, 2) != u"  " || title.at(length + 2).isSpace())
+    if (title.size() < length + 3 || title.at(0).isSpace() || title.mid(length, 2) != u"  "
+        || title.at(length + 2).isSpace())
         return std::nullopt;
     return LeadingSymbol { title.left(length), title.mid(length + 2) };
 }
