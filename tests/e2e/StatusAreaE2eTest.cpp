@@ -202,6 +202,15 @@ TEST(StatusArea, ShowsTheBatteryTheAttentionCountAndTheClockAndTheBatteryPopUp)
     EXPECT_TRUE(popupMapped()) << "still open half a second later";
     screenshot(u"status-battery-popup"_s);
 
+    // A click on the attention control opens its list beside the bar, its header whole and its
+    // arrow toward the control.
+    clickAt(painted(u"attention"_s).center(), 1);
+    ASSERT_TRUE(waitUntil([&] { return painted(u"popup"_s) != popup && !painted(u"popup"_s).isEmpty(); }, 5s))
+        << log.toStdString();
+    waitUntil([] { return false; }, 500ms);
+    EXPECT_FALSE(painted(u"popup"_s).intersects(painted(u"attention"_s)));
+    screenshot(u"status-attention-popup"_s);
+
     EXPECT_TRUE(deze.terminate(10s).has_value());
 }
 

@@ -126,6 +126,21 @@ TEST(QuicklyLaunchRow, AnItemDraggedOntoAnotherMovesAndShowDesktopShowsTheDeskto
     pause(1500ms);
     screenshot(u"quickly-launch-row"_s);
 
+    // Resting on an item shows its name as its help tag, though the bar never has the focus.
+    const auto shownWindows = [&] {
+        return tool(
+            u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(deze.pid()) })
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    const auto before = shownWindows();
+    movePointerTo(items().value(pivo).center());
+    EXPECT_TRUE(waitUntil([&] { return shownWindows() > before; }, 5s)) << "no help tag";
+    pause(300ms);
+    screenshot(u"quickly-launch-help-tag"_s);
+    movePointerTo(QPoint(640, 400));
+    EXPECT_TRUE(waitUntil([&] { return shownWindows() == before; }, 5s));
+
     auto p = items();
     ASSERT_LT(p.value(pivo).x(), p.value(desktop).x());
     dragFromTo(p.value(desktop).center(), QPoint(p.value(pivo).left() + 3, p.value(pivo).center().y()));

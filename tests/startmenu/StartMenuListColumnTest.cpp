@@ -1,6 +1,7 @@
 #include "startmenu/views/StartMenuListColumn.h"
 
 #include "model/AppModel.h"
+#include "shell/views/ThinScrollBars.h"
 #include "startmenu/RunningApplicationTicks.h"
 #include "startmenu/StartMenuListTabs.h"
 #include "startmenu/StartMenuState.h"
@@ -11,7 +12,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -210,6 +216,29 @@ TEST_F(StartMenuListColumnTest, ARunningClickRefreshesOnALaterTurnAndTicksEveryA
     view->state().startMenuDidOpen();
     advance(0);
     EXPECT_EQ(refreshes, 4);
+}
+
+// A list longer than the column scrolls under a thin bar without arrow boxes.
+TEST_F(StartMenuListColumnTest, ALongListScrollsUnderAThinBar)
+{
+    apps = { { 10, u"Editor"_s, std::nullopt } };
+    make();
+    // Rows as the running panel would give them.
+    for (int i = 1; i <= 40; ++i) {
+        auto* row = new QLabel(u"Application %1"_s.arg(i));
+        row->setMinimumHeight(24);
+        column->runningPanel().layout()->addWidget(row);
+    }
+    view->show();
+    column->tab(u"Running"_s)->click();
+    advance(0);
+    QApplication::processEvents();
+    auto* scroll = column->findChild<QScrollArea*>(u"startMenuListScroll"_s);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(scroll->verticalScrollBar()->width(), shell::thinScrollBarExtent);
+    QDir().mkpath(QStringLiteral(DEZE_ARTIFACTS));
+    view->grab().save(QStringLiteral(DEZE_ARTIFACTS "/startmenu-long-list.png"));
 }
 
 TEST_F(StartMenuListColumnTest, EachListShowsItsEmptyTextAndTheTabsOfferTheirMenus)

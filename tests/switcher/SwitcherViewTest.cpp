@@ -2,6 +2,7 @@
 #include "appearance/TaskTimeTexts.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
+#include "shell/views/ThinScrollBars.h"
 #include "support/SimModelFixture.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherStrips.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMenu>
@@ -219,6 +221,10 @@ TEST_F(SwitcherView, TwoScrollRequestsInOneTurnScrollOnceToTheSecondTarget)
     ASSERT_EQ(scrolled.size(), 1);
     EXPECT_EQ(scrolled.first().first().toString(), u"pivo-window:w29"_s);
     EXPECT_GT(view->scrollArea()->verticalScrollBar()->value(), 0);
+    // A thin bar without arrow boxes.
+    EXPECT_EQ(view->scrollArea()->verticalScrollBar()->width(), shell::thinScrollBarExtent);
+    QDir().mkpath(QStringLiteral(DEZE_ARTIFACTS));
+    view->grab().save(QStringLiteral(DEZE_ARTIFACTS "/switcher-scrolled-list.png"));
     // A target no element carries scrolls nothing.
     state.requestScroll(u"pivo-window:gone"_s);
     flush();

@@ -3,6 +3,7 @@
 #include "ShownMenuText.h"
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "shell/views/SymbolColumnMenuStyle.h"
 #include "support/CountedRequests.h"
 #include "support/SimFixture.h"
 #include "taskbar/magnification/MagnificationOptions.h"
@@ -147,20 +148,24 @@ TEST_F(StartButtonFixture, MenuEntriesInOrderAndTheirTargets)
         EXPECT_TRUE(test::mnemonicOf(a).isEmpty()) << test::shownText(a).toStdString();
     EXPECT_FALSE(menu.actions()[0]->icon().isNull());
     EXPECT_TRUE(menu.actions()[4]->icon().isNull());
+    // The lower entries' symbols stand in the upper entries' glyph column.
+    EXPECT_NE(qobject_cast<shell::SymbolColumnMenuStyle*>(menu.style()), nullptr);
+    QDir().mkpath(QStringLiteral(DEZE_ARTIFACTS));
+    menu.grab().save(QStringLiteral(DEZE_ARTIFACTS "/start-button-menu.png"));
 
     for (QAction* a : menu.actions())
         if (!a->isSeparator())
             a->trigger();
     advance(0.01);
     EXPECT_EQ(clicks.size(), 1);
-    EXPECT_EQ(calls,
-        (QStringList { u"updates"_s, u"hide"_s, u"restart"_s, u"quit"_s,
-            u"lock after 1 clicks"_s }));
+    EXPECT_EQ(
+        calls, (QStringList { u"updates"_s, u"hide"_s, u"restart"_s, u"quit"_s, u"lock after 1 clicks"_s }));
     EXPECT_EQ(requests.settingsKeys, QStringList { u"search.startIcon"_s });
     // "Help & About" waits for the Settings window's Help tab: it asks for nothing yet.
     EXPECT_TRUE(requests.helpAnchors.isEmpty());
     for (QAction* a : menu.actions())
-        EXPECT_EQ(a->isEnabled(), test::shownText(a) != u"Help & About"_s) << test::shownText(a).toStdString();
+        EXPECT_EQ(a->isEnabled(), test::shownText(a) != u"Help & About"_s)
+            << test::shownText(a).toStdString();
 
     // Without an update check its entry is shown disabled too; the rest stay.
     StartButton bare(platform().scheduler, requests, StartButton::Look {}, StartButton::Actions {}, false);

@@ -7,6 +7,7 @@
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/SystemFontMeasurer.h"
 #include "taskbar/view/TaskDrops.h"
+#include "taskbar/view/TaskWidthFitting.h"
 #include "taskbar/view/TaskbarContentPlan.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/BarSurfaces.h"
@@ -73,7 +74,8 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(34, 48, 64));
-        const double top = plan_.topStyle ? 34 - context_.model.overflowCardOverlapPixels() : 0;
+        const double top = overflowBackdropTop(plan_.overflowRows, bar->y(), bar->y() + 34, plan_.topStyle,
+            context_.model.overflowCardOverlapPixels(), plan_.stackExtraHeight);
         BarSurfaces::paintOverflowBackdrop(painter, context_.model, plan_.overflowRows, plan_.topStyle,
             plan_.screenWidth, plan_.upperRowsLeading, plan_.stackExtraHeight, top, true);
     }
@@ -222,6 +224,36 @@ TEST_F(TaskbarRowsRenderTest, RightHandLocationIsAMirrorImage)
     EXPECT_LT(column->rows.front()->bodyRect().x(), 1280); // laid out left to right …
     const auto* lock = column->rows.front()->lockButton();
     EXPECT_LT(lock->x(), 200); // … and placed mirrored
+}
+
+// With the overflow background on, the backdrop runs from the farthest row toward the bar: the
+// farthest row, shorter than the rows before it, has it behind its bare leading part too.
+TEST_F(TaskbarRowsRenderTest, TheOverflowBackdropLiesBehindTheFarthestRow)
+{
+    model.set(setting::overflowBackgroundEnabled, true);
+    addTasks(40);
+    for (const char* location : { "bottomL", "topL" }) {
+        SCOPED_TRACE(location);
+        model.set(setting::taskbarLocation, QString::fromLatin1(location));
+        inputs.savedTaskbarScreenWidth = 0;
+        inputs.savedTaskAreaWidth = 0;
+        auto column = render(u"%1-40-backdrop"_s.arg(QString::fromLatin1(location)));
+        const auto plan = planner.planTaskbarContent(inputs);
+        ASSERT_GE(plan.overflowRows.size(), 4);
+        const OverflowRowView* farthest = column->rows.back();
+        ASSERT_GT(farthest->row().leading, plan.upperRowsLeading + 20)
+            << "the farthest row is as long as the rest";
+        QImage image(column->size(), QImage::Format_ARGB32_Premultiplied);
+        column->render(&image);
+        const QColor desktop(34, 48, 64);
+        const int y = farthest->geometry().center().y();
+        // Its bare leading part, and just inside the backdrop's leading end.
+        for (const double x :
+            { (plan.upperRowsLeading + farthest->row().leading) / 2, plan.upperRowsLeading + 10 })
+            EXPECT_NE(image.pixelColor(int(x), y).rgb(), desktop.rgb()) << "no backdrop at " << x << "," << y;
+        // Before the backdrop: the desktop.
+        EXPECT_EQ(image.pixelColor(int(plan.upperRowsLeading) - 10, y).rgb(), desktop.rgb());
+    }
 }
 
 TEST_F(TaskbarRowsRenderTest, CollapsedRowsShowTheirTuckedEdge)

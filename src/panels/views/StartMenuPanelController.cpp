@@ -10,6 +10,7 @@
 #include "platform/Screens.h"
 #include "shell/PanelNotifications.h"
 #include "shell/TopMenuBar.h"
+#include "shell/views/PanelWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -145,6 +146,7 @@ void StartMenuPanelController::writeAlpha(double alpha)
 
 void StartMenuPanelController::showWindow()
 {
+    shell::showHelpTagsUnfocused(*panel_);
     panel_->winId();
     if (QWindow* handle = panel_->windowHandle()) {
         if (!panel_->isVisible()) {

@@ -16,6 +16,7 @@
 #include "shell/TaskbarLocation.h"
 #include "shell/TaskbarNotifications.h"
 #include "shell/TopMenuBar.h"
+#include "shell/views/PanelWindow.h"
 #include "shell/views/TaskbarInputPanel.h"
 #include "taskbar/view/views/TaskbarView.h"
 
@@ -396,6 +397,7 @@ void TaskbarPanelController::fitPanelThickness()
 
 void TaskbarPanelController::showPanel(QWidget& window, bool dock)
 {
+    shell::showHelpTagsUnfocused(window);
     window.winId();
     if (QWindow* handle = window.windowHandle()) {
         platform_.panelWindows.markAsPanel(*handle, platform::PanelKind::Dock);

@@ -40,8 +40,14 @@ void makePanelWindow(QWidget& window, platform::PanelKind kind, platform::PanelW
     // A dialog keeps its kind for Qt (modality, default buttons); everything else is a tool window.
     if (!(window.windowFlags() & Qt::Window) || window.windowType() == Qt::Window)
         window.setWindowFlag(Qt::Tool, true);
+    showHelpTagsUnfocused(window);
     window.winId();
     new PanelMarker(window, kind, panels);
+}
+
+void showHelpTagsUnfocused(QWidget& window)
+{
+    window.setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 } // namespace deze::shell

@@ -8,6 +8,7 @@
 #include "model/AppearanceRecords.h"
 #include "model/NotificationCenter.h"
 #include "shell/Requests.h"
+#include "shell/views/ThinScrollBars.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuRowButton.h"
@@ -265,6 +266,7 @@ QFrame* StartMenuApplicationButtons::makeList(Kind kind)
     auto* scroll = new QScrollArea(frame);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    shell::useThinScrollBars(*scroll);
     if (kind == Kind::list) {
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -4,6 +4,7 @@
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
+#include "shell/views/ThinScrollBars.h"
 #include "startmenu/StartMenuLocation.h"
 #include "startmenu/StartMenuState.h"
 #include "startmenu/views/StartMenuListTabButton.h"
@@ -80,6 +81,7 @@ StartMenuListColumn::StartMenuListColumn(
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setAttribute(Qt::WA_TranslucentBackground);
     scroll_->viewport()->setAutoFillBackground(false);
+    shell::useThinScrollBars(*scroll_);
     list_->setObjectName(u"startMenuList"_s);
     list_->setAutoFillBackground(false);
     listLayout_->setContentsMargins(0, 0, 0, 0);

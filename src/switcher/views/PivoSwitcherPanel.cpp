@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/PanelWindows.h"
+#include "shell/views/PanelWindow.h"
 #include "switcher/PivoSwitcherState.h"
 
 #include <QPainterPath>
@@ -20,12 +21,14 @@ PivoSwitcherPanel::PivoSwitcherPanel(PivoSwitcherView::Inputs inputs, platform::
     setWindowTitle(QStringLiteral("Pivo Switcher"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
+    shell::showHelpTagsUnfocused(*this);
     setFocusPolicy(Qt::NoFocus);
     dims_ = panelWindows_.compositingAvailable();
     inputs.dims = dims_;
     if (!dims_) {
         // The card's size follows the mode and the tile size while shown.
-        connect(&inputs.state, &PivoSwitcherState::changed, this, &PivoSwitcherPanel::fitToCard, Qt::QueuedConnection);
+        connect(&inputs.state, &PivoSwitcherState::changed, this, &PivoSwitcherPanel::fitToCard,
+            Qt::QueuedConnection);
         connect(&inputs.model, &AppModel::changed, this, &PivoSwitcherPanel::fitToCard, Qt::QueuedConnection);
     }
     auto* column = new QVBoxLayout(this);

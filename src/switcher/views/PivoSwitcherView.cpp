@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "shell/ExternalTaskHoverCoordinator.h"
+#include "shell/views/ThinScrollBars.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherLog.h"
 #include "switcher/views/PivoViewControls.h"
@@ -90,6 +91,7 @@ PivoSwitcherView::PivoSwitcherView(Inputs inputs, QWidget* parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+    shell::useThinScrollBars(*scroll_);
     column->addWidget(scroll_, 1);
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
         &PivoSwitcherView::scheduleVisibilityCheck);

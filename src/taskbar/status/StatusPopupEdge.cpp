@@ -44,4 +44,17 @@ QRect statusPopupFrame(
     return { origin, size };
 }
 
+PopupArrowEdge statusPopupPlacedEdge(const QRect& anchor, const QRect& frame, PopupArrowEdge edge)
+{
+    switch (edge) {
+    case PopupArrowEdge::Top:
+    case PopupArrowEdge::Bottom:
+        return frame.center().y() > anchor.center().y() ? PopupArrowEdge::Bottom : PopupArrowEdge::Top;
+    case PopupArrowEdge::Leading:
+    case PopupArrowEdge::Trailing:
+        return frame.center().x() > anchor.center().x() ? PopupArrowEdge::Trailing : PopupArrowEdge::Leading;
+    }
+    return edge;
+}
+
 } // namespace deze::taskbar

@@ -17,4 +17,8 @@ PopupArrowEdge statusPopupArrowEdge(const QString& taskbarLocation, PopupArrowEd
 QRect statusPopupFrame(
     const QRect& anchor, const QSize& size, PopupArrowEdge edge, const QRect& screen, int gap);
 
+// The edge a pop-up placed at `frame` stands on: the one asked for, or its opposite when the
+// pop-up moved to the anchor's other side. Its arrow hangs from the side that faces the anchor.
+PopupArrowEdge statusPopupPlacedEdge(const QRect& anchor, const QRect& frame, PopupArrowEdge edge);
+
 } // namespace deze::taskbar

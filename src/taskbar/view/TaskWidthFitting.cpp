@@ -91,4 +91,13 @@ double overflowRowStepRadius(const OverflowRow& row, const QList<OverflowRow>& r
     return overflowRowWidth(row) > overflowRowWidth(*previous) + stepThreshold ? 8 : 0;
 }
 
+double overflowBackdropTop(const QList<OverflowRow>& rows, double barTop, double barBottom, bool topStyle,
+    double overlap, double height)
+{
+    double extent = 0;
+    for (const OverflowRow& row : rows)
+        extent += row.height - overlap;
+    return topStyle ? barBottom + extent - height : barTop - extent;
+}
+
 } // namespace deze::taskbar

@@ -46,4 +46,11 @@ double overflowRowVisibleHeight(const OverflowRow& row, bool collapsed, double t
 // Radius of the inner corner where a collapsed row sticks out beyond the previous one.
 double overflowRowStepRadius(const OverflowRow& row, const QList<OverflowRow>& rows, bool collapsed);
 
+// The top of the backdrop behind the overflow rows (y down), `height` high: it starts at the far
+// edge of the rows, which stack outward from the bar row between `barTop` and `barBottom` at
+// their full heights, each overlapping the one before by `overlap`, and reaches `height` back
+// toward the bar, so the farthest row has it behind its whole length.
+double overflowBackdropTop(const QList<OverflowRow>& rows, double barTop, double barBottom, bool topStyle,
+    double overlap, double height);
+
 } // namespace deze::taskbar

@@ -1,9 +1,11 @@
 #include "taskbar/groups/views/ColorMenus.h"
+#include "appearance/TabColors.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "taskbar/groups/ColorMenuRules.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,48 @@ TEST(ColorMenus, TemporaryDefaultClearsAndDefaultListsOfferRecommendedWhenGiven)
     fillTemporaryColorMenu(none, picker, std::nullopt, {});
     for (const QAction* a : none.actions())
         EXPECT_FALSE(!a->isSeparator() && a->isEnabled()) << a->text().toStdString();
+}
+
+// The most opaque colour of an entry's icon: what its drop is drawn in.
+QColor inkOf(const QAction& action)
+{
+    const QImage image = action.icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor ink(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.alpha() > ink.alpha())
+                ink = c;
+    return ink;
+}
+
+TEST(ColorMenus, EachColourShowsItsOwnSwatch)
+{
+    appearance::TabSystemColorPicker picker;
+    const ColorNameSetter set = [](const std::optional<QString>&) {};
+    QMenu temporary;
+    fillTemporaryColorMenu(temporary, picker, std::nullopt, set);
+    QMenu lasting;
+    fillDefaultColorMenu(lasting, picker, std::nullopt, set);
+    for (const QMenu* menu : { &temporary, &lasting }) {
+        for (const QString& name :
+            { u"Red"_s, u"Orange"_s, u"Yellow"_s, u"Green"_s, u"Blue"_s, u"Purple"_s, u"Gray"_s }) {
+            const QAction* entry = named(*menu, name);
+            ASSERT_NE(entry, nullptr) << name.toStdString();
+            const QColor swatch = *appearance::tabDisplayColor(name);
+            const QColor ink = inkOf(*entry);
+            ASSERT_GT(ink.alpha(), 200) << name.toStdString() << ": no drop drawn";
+            EXPECT_NEAR(ink.red(), swatch.red(), 8) << name.toStdString();
+            EXPECT_NEAR(ink.green(), swatch.green(), 8) << name.toStdString();
+            EXPECT_NEAR(ink.blue(), swatch.blue(), 8) << name.toStdString();
+        }
+    }
+    // "Default" has no colour of its own: its drop is in the menu's text colour.
+    const QColor text = temporary.palette().color(QPalette::WindowText);
+    EXPECT_EQ(inkOf(*named(temporary, u"Default"_s)).rgb(), text.rgb());
+
+    QDir().mkpath(QStringLiteral(DEZE_ARTIFACTS));
+    temporary.grab().save(QStringLiteral(DEZE_ARTIFACTS "/color-menu-temporary.png"));
+    lasting.grab().save(QStringLiteral(DEZE_ARTIFACTS "/color-menu-default.png"));
 }
 
 TEST(ColorMenus, LabelsAndReleasedTasks)

@@ -13,6 +13,7 @@
 #include "taskbar/view/views/TaskbarView.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEnterEvent>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,26 @@ TEST(StatusPopupEdge, SideBarsPointInwardAndThePopupFlipsWhenItsSideHasNoRoom)
     // A right-side bar: the pop-up stands to the left of it.
     EXPECT_EQ(statusPopupFrame({ 960, 400, 40, 20 }, size, PopupArrowEdge::Trailing, screen, 0),
         QRect(760, 360, 200, 100));
+
+    // The arrow hangs from the side that faces the anchor, wherever the pop-up ended up.
+    struct Placed {
+        QRect anchor;
+        PopupArrowEdge asked;
+        PopupArrowEdge placed;
+    };
+    const Placed placed[] = {
+        { { 400, 770, 20, 28 }, PopupArrowEdge::Top, PopupArrowEdge::Top },
+        { { 400, 0, 20, 28 }, PopupArrowEdge::Top, PopupArrowEdge::Bottom }, // a top bar
+        { { 990, 770, 10, 28 }, PopupArrowEdge::Bottom, PopupArrowEdge::Top },
+        { { 400, 0, 20, 28 }, PopupArrowEdge::Bottom, PopupArrowEdge::Bottom },
+        { { 960, 400, 40, 20 }, PopupArrowEdge::Trailing, PopupArrowEdge::Leading },
+        { { 0, 400, 40, 20 }, PopupArrowEdge::Leading, PopupArrowEdge::Trailing },
+    };
+    for (const Placed& p : placed) {
+        const QRect frame = statusPopupFrame(p.anchor, size, p.asked, screen, 0);
+        EXPECT_EQ(statusPopupPlacedEdge(p.anchor, frame, p.asked), p.placed)
+            << p.anchor.x() << "," << p.anchor.y() << " asked " << int(p.asked);
+    }
 }
 
 class AttentionListStateTest : public test::SimFixture {
@@ -253,6 +274,51 @@ TEST_F(AttentionControlBar, TheHeaderButtonsCloseTheListAndTheHideRequestToo)
     model.notificationCenter().post(notification::hideTaskbarPopupsRequested);
     EXPECT_FALSE(control()->listState().showing());
     EXPECT_FALSE(commands.calls.contains(u"activate application mail"_s));
+}
+
+// Columns of `image` that carry ink in rows `top` to `bottom`: pixels well apart from
+// `background` (a clear one by default).
+QList<int> inkedColumns(const QImage& image, int top, int bottom, QRgb background = 0)
+{
+    const auto apart = [background](QRgb p) {
+        return std::abs(qAlpha(p) - qAlpha(background)) > 128
+            || std::abs(qGray(p) - qGray(background)) * qAlpha(p) / 255 > 60;
+    };
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = std::max(0, top); y <= std::min(bottom, image.height() - 1); ++y)
+            if (apart(image.pixel(x, y))) {
+                columns << x;
+                break;
+            }
+    return columns;
+}
+
+TEST_F(AttentionControlBar, TheHeaderShowsItsWholeTitleAndTheArrowPointsAtTheBar)
+{
+    make({ app(u"mail"_s, u"Mail"_s) });
+    control()->click();
+    StatusPopover* popover = control()->popover();
+    ASSERT_NE(popover, nullptr);
+    auto* center = popover->findChild<HoverZoomButton*>(u"notificationCenter"_s);
+    ASSERT_NE(center, nullptr);
+    // The bell and the title on the bubble, neither cut at the button's ends.
+    const QImage bubble = popover->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage face = bubble.copy(QRect(center->mapTo(popover, QPoint(0, 0)), center->size()));
+    const QList<int> inked = inkedColumns(face, 0, face.height() - 1, face.pixel(0, 0));
+    ASSERT_GT(inked.size(), 60);
+    EXPECT_GT(inked.front(), 0);
+    EXPECT_LT(inked.back(), face.width() - 1);
+
+    // The bar stands at the top of the screen: the pop-up below it, its arrow on its top side.
+    const QPoint anchor = control()->mapToGlobal(control()->rect().center());
+    ASSERT_GT(popover->geometry().top(), anchor.y());
+    EXPECT_EQ(popover->placedEdge(), PopupArrowEdge::Bottom);
+    QDir().mkpath(QStringLiteral(DEZE_ARTIFACTS));
+    bubble.save(QStringLiteral(DEZE_ARTIFACTS "/attention-popup-below-a-top-bar.png"));
+    EXPECT_FALSE(inkedColumns(bubble, 1, 3).isEmpty()) << "no arrow above the bubble";
+    EXPECT_TRUE(inkedColumns(bubble, bubble.height() - 4, bubble.height() - 2).isEmpty())
+        << "an arrow below the bubble, pointing away from the bar";
 }
 
 } // namespace

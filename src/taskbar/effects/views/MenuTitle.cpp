@@ -14,8 +14,13 @@ QString menuTitle(QString title)
 
 QIcon menuGlyphIcon(const QMenu& menu, const QString& symbol)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular,
-        menu.palette().color(QPalette::WindowText), menu.devicePixelRatioF())));
+    return menuGlyphIcon(menu, symbol, menu.palette().color(QPalette::WindowText));
+}
+
+QIcon menuGlyphIcon(const QMenu& menu, const QString& symbol, const QColor& color)
+{
+    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(
+        symbol, 13, appearance::GlyphWeight::Regular, color, menu.devicePixelRatioF())));
 }
 
 } // namespace deze

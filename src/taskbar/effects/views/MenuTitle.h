@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QString>
 
@@ -14,5 +15,7 @@ QString menuTitle(QString title);
 
 // A menu entry's 13-point glyph in the menu's text colour, at its pixel ratio.
 QIcon menuGlyphIcon(const QMenu& menu, const QString& symbol);
+// The same glyph in `color`: a swatch beside a colour's name.
+QIcon menuGlyphIcon(const QMenu& menu, const QString& symbol, const QColor& color);
 
 } // namespace deze

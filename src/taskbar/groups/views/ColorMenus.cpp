@@ -1,7 +1,9 @@
 #include "taskbar/groups/views/ColorMenus.h"
 
 #include "appearance/ColorValues.h"
+#include "appearance/TabColors.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/groups/ColorMenuRules.h"
 #include "taskbar/groups/views/TabMenuItemViews.h"
 
@@ -26,6 +28,16 @@ void addPicker(QMenu& menu, appearance::TabSystemColorPicker& picker, const std:
             : std::function<void()>());
 }
 
+// A colour's entry: its name beside its drop, the drop in that colour ("Default", which has none
+// of its own, in the menu's text colour).
+void addColorItem(QMenu& menu, LiveTabColor colour, const QString& symbol, std::function<void()> run)
+{
+    const QString name = appearance::rawValue(colour);
+    QAction* action = addTabMenuItem(menu, { name, symbol }, std::move(run));
+    if (const auto swatch = appearance::tabDisplayColor(name))
+        action->setIcon(menuGlyphIcon(menu, symbol, *swatch));
+}
+
 std::function<void()> store(const ColorNameSetter& set, std::optional<QString> name)
 {
     if (!set)
@@ -41,7 +53,7 @@ void fillTemporaryColorMenu(QMenu& menu, appearance::TabSystemColorPicker& picke
     for (const LiveTabColor colour : allColors) {
         const bool none = colour == LiveTabColor::defaultColor;
         // The colour's own name, as text: "Default" clears rather than storing itself.
-        addTabMenuItem(menu, { appearance::rawValue(colour), u"drop"_s },
+        addColorItem(menu, colour, u"drop"_s,
             store(set, none ? std::nullopt : std::optional<QString>(appearance::rawValue(colour))));
         if (none)
             menu.addSeparator();
@@ -61,8 +73,7 @@ void fillDefaultColorMenu(QMenu& menu, appearance::TabSystemColorPicker& picker,
     for (const LiveTabColor colour : allColors) {
         if (colour == LiveTabColor::defaultColor)
             continue;
-        addTabMenuItem(
-            menu, { appearance::rawValue(colour), u"drop.fill"_s }, store(set, appearance::rawValue(colour)));
+        addColorItem(menu, colour, u"drop.fill"_s, store(set, appearance::rawValue(colour)));
     }
     menu.addSeparator();
     addPicker(menu, picker, pickerStart, set);

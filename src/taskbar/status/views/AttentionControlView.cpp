@@ -120,7 +120,8 @@ void AttentionControlView::buildPopover()
     center->setObjectName(u"notificationCenter"_s);
     center->setLabelText(u"Notification Center"_s);
     center->setLabelColor(ink);
-    center->setFixedSize(center->fontMetrics().horizontalAdvance(u"Notification Center"_s) + 16, 22);
+    // Measured in the font it draws with, the glyph before the title.
+    center->setFixedSize(center->sizeHint().width(), 22);
     connect(center, &QAbstractButton::clicked, this, [this] {
         list_.close();
         if (context_.commands)

@@ -1,6 +1,7 @@
 #include "taskbar/status/views/StatusPopover.h"
 
 #include "appearance/Glyphs.h"
+#include "shell/views/PanelWindow.h"
 #include "taskbar/effects/views/PopupActivationView.h"
 #include "taskbar/view/views/HoverZoomButton.h"
 
@@ -11,6 +12,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace deze::taskbar {
 
@@ -27,6 +30,7 @@ StatusPopover::StatusPopover(
 {
     setObjectName(QStringLiteral("statusPopover"));
     setAttribute(Qt::WA_TranslucentBackground);
+    shell::showHelpTagsUnfocused(*this);
     auto* activation = new PopupActivationView(scheduler, this);
     activation->lower();
     auto* outer = new QVBoxLayout(this);
@@ -46,6 +50,7 @@ StatusPopover::~StatusPopover()
 void StatusPopover::present(PopupArrowEdge edge)
 {
     edge_ = edge;
+    placedEdge_ = edge;
     adjustSize();
     place();
     if (!monitor_)
@@ -64,7 +69,11 @@ void StatusPopover::place()
         const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
         const QScreen* screen = anchor->screen();
         const QRect area = screen ? screen->geometry() : QRect(anchorRect.topLeft(), QSize(4096, 4096));
-        setGeometry(statusPopupFrame(anchorRect, size(), edge_, area, 0));
+        const QRect frame = statusPopupFrame(anchorRect, size(), edge_, area, 0);
+        setGeometry(frame);
+        placedEdge_ = statusPopupPlacedEdge(anchorRect, frame, edge_);
+        anchorCentre_ = anchorRect.center() - frame.topLeft();
+        update();
     }
     for (QWidget* child : findChildren<PopupActivationView*>(Qt::FindDirectChildrenOnly))
         child->setGeometry(rect());
@@ -147,10 +156,15 @@ void StatusPopover::paintEvent(QPaintEvent*)
     const QRectF body = QRectF(rect()).adjusted(arrowDepth, arrowDepth, -arrowDepth, -arrowDepth);
     QPainterPath path;
     path.addRoundedRect(body, radius, radius);
-    // The arrow points back at the anchor, from the pop-up's side that faces it.
+    // The arrow points back at the anchor, from the pop-up's side that faces it, across from the
+    // anchor's centre as far as the rounded corners allow.
     QPainterPath arrow;
-    const QPointF c = body.center();
-    switch (edge_) {
+    const double inset = radius + arrowDepth;
+    QPointF c = body.center();
+    if (anchorCentre_ && body.width() > 2 * inset && body.height() > 2 * inset)
+        c = QPointF(std::clamp<double>(anchorCentre_->x(), body.left() + inset, body.right() - inset),
+            std::clamp<double>(anchorCentre_->y(), body.top() + inset, body.bottom() - inset));
+    switch (placedEdge_) {
     case PopupArrowEdge::Top: // the pop-up stands above: the arrow hangs from its bottom
         arrow.moveTo(c.x() - arrowDepth, body.bottom());
         arrow.lineTo(c.x(), body.bottom() + arrowDepth);

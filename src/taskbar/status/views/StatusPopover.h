@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QPainterPath;
@@ -35,6 +36,9 @@ public:
     // Where the content goes; it is laid out again on every `present`.
     QVBoxLayout* content() const { return content_; }
     void present(PopupArrowEdge edge);
+    // The edge it stands on once shown: the one asked for, or the opposite one when that side
+    // of the anchor had no room.
+    PopupArrowEdge placedEdge() const { return placedEdge_; }
     // For a pop-up that opens on hover and holds nothing to type into: the window manager
     // activating it would take the hover from the control under the pointer, closing it at once.
     void showWithoutTakingFocus();
@@ -65,7 +69,11 @@ private:
     platform::EventMonitors& monitors_;
     QPointer<QWidget> anchor_;
     QVBoxLayout* content_ = nullptr;
+    // The edge asked for, and the one the pop-over stands on after placing.
     PopupArrowEdge edge_ = PopupArrowEdge::Top;
+    PopupArrowEdge placedEdge_ = PopupArrowEdge::Top;
+    // The anchor's centre, in the pop-over's coordinates: where the arrow points.
+    std::optional<QPoint> anchorCentre_;
     platform::EventMonitorId monitor_ = 0;
     bool placing_ = false;
     shell::StatusPaintNote paintNote_ { lcTaskbar(), QStringLiteral("popup") };

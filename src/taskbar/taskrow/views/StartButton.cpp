@@ -5,6 +5,7 @@
 #include "model/AppModel.h"
 #include "shell/Requests.h"
 #include "shell/views/BarMenu.h"
+#include "shell/views/SymbolColumnMenuStyle.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
@@ -135,6 +136,9 @@ void StartButton::menuBeganTracking()
 
 void StartButton::fillMenu(QMenu& menu)
 {
+    // The lower entries' titles begin with their symbols: those stand where the upper entries'
+    // glyphs do.
+    shell::SymbolColumnMenuStyle::apply(menu);
     for (const auto& entry : startButtonMenuEntries()) {
         if (entry.command == StartButtonCommand::Divider) {
             menu.addSeparator();

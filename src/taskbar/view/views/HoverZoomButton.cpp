@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace deze::taskbar {
 
 HoverZoomButton::HoverZoomButton(
@@ -62,6 +65,33 @@ void HoverZoomButton::setLabelOffset(QPointF offset)
     update();
 }
 
+namespace {
+constexpr double glyphGap = 5;
+constexpr int sidePadding = 4;
+} // namespace
+
+QFont HoverZoomButton::labelFont() const
+{
+    QFont font = this->font();
+    font.setPixelSize(int(pointSize_));
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+double HoverZoomButton::glyphWidth() const
+{
+    return symbol_.isEmpty() || text_.isEmpty() ? 0 : pointSize_ + 4 + glyphGap;
+}
+
+QSize HoverZoomButton::sizeHint() const
+{
+    if (text_.isEmpty())
+        return QAbstractButton::sizeHint();
+    const QFontMetricsF metrics(labelFont());
+    return { int(std::ceil(glyphWidth() + metrics.horizontalAdvance(text_))) + 2 * sidePadding,
+        int(std::ceil(std::max(metrics.height(), pointSize_ + 4))) + 2 };
+}
+
 void HoverZoomButton::enterEvent(QEnterEvent* event)
 {
     hovered_ = true;
@@ -95,12 +125,22 @@ void HoverZoomButton::paintEvent(QPaintEvent*)
     const QRectF label(-area.width() / 2, -area.height() / 2, area.width(), area.height());
     const QColor color = labelColor_.value_or(style_.ink);
     if (!text_.isEmpty()) {
-        QFont font = this->font();
-        font.setPixelSize(int(pointSize_));
-        font.setWeight(QFont::DemiBold);
+        const QFont font = labelFont();
         painter.setFont(font);
         painter.setPen(color);
-        painter.drawText(label, Qt::AlignCenter, text_);
+        // The glyph and the text side by side, centred together.
+        const double glyph = glyphWidth();
+        const double width = glyph + QFontMetricsF(font).horizontalAdvance(text_);
+        QRectF text = label;
+        if (glyph > 0) {
+            const double left = -width / 2;
+            appearance::Glyphs::draw(painter, QRectF(left, label.top(), glyph - glyphGap, label.height()),
+                symbol_, pointSize_, weight_, color);
+            text = QRectF(left + glyph, label.top(), label.right() - left - glyph, label.height());
+            painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, text_);
+            return;
+        }
+        painter.drawText(text, Qt::AlignCenter, text_);
         return;
     }
     appearance::Glyphs::draw(painter, label, symbol_, pointSize_, weight_, color);

@@ -27,13 +27,16 @@ public:
     void setStyle(const Style& style);
     void setSymbol(const QString& symbol);
     const QString& symbol() const { return symbol_; }
-    // Text drawn instead of a glyph (the snapshot stopwatch).
+    // Text drawn instead of a glyph (the snapshot stopwatch), or after it when the button has
+    // both (a titled button).
     void setLabelText(const QString& text);
     void setLabelColor(const QColor& color);
     void setLabelOpacity(double opacity);
     // Moves the label within the button (points, y down).
     void setLabelOffset(QPointF offset);
     bool isHovered() const { return hovered_; }
+    // With a text: room for the glyph, the text in its own font and a little space around them.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +44,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    QFont labelFont() const;
+    double glyphWidth() const;
+
     QString symbol_;
     QString text_;
     double pointSize_;

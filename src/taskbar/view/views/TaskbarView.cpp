@@ -16,6 +16,7 @@
 #include "taskbar/taskrow/views/BulkControlMenus.h"
 #include "taskbar/view/OverflowRowHover.h"
 #include "taskbar/view/StartButtonActions.h"
+#include "taskbar/view/TaskWidthFitting.h"
 #include "taskbar/view/TaskbarViewRoutines.h"
 #include "taskbar/view/views/BarRowView.h"
 #include "taskbar/view/views/BarSurfaces.h"
@@ -708,12 +709,12 @@ void TaskbarView::paintEvent(QPaintEvent*)
         painter.restore();
     }
 
-    // Behind the overflow rows, beyond the bar row.
-    const double overlap = model_.overflowCardOverlapPixels();
+    // Behind the overflow rows, from their far edge toward the bar row.
     const QRectF main = mainRowRect();
-    const double columnTop = plan_.topStyle ? main.bottom() - overlap : main.top() - plan_.stackExtraHeight;
+    const double backdropTop = overflowBackdropTop(plan_.overflowRows, main.top(), main.bottom(),
+        plan_.topStyle, model_.overflowCardOverlapPixels(), plan_.stackExtraHeight);
     painter.save();
-    painter.translate(main.x(), columnTop);
+    painter.translate(main.x(), backdropTop);
     BarSurfaces::paintOverflowBackdrop(painter, model_, plan_.overflowRows, plan_.topStyle, plan_.screenWidth,
         plan_.upperRowsLeading, plan_.stackExtraHeight, 0, context_->settings.useTaskbarGradient);
     painter.restore();
