@@ -212,11 +212,7 @@ std::optional<QString> XdgIconFiles::lookupIn(const QString& name, int pixelSize
     if (!index)
         return std::nullopt;
     const auto fileIn = [&](const Directory& directory, const QString& base, const QString& extension) {
-        const QString folder = base + u'/' + themeName + u'/' + directory.path;
-        const QString file = name + extension;
-        if (!mayHold(folder, file))
-            return std::optional<QString>();
-        const QString path = folder + u'/' + file;
+        const QString path = base + u'/' + themeName + u'/' + directory.path + u'/' + name + extension;
         return QFileInfo(path).isFile() ? std::optional<QString>(path) : std::nullopt;
     };
     for (const auto& directory : index->directories) {
@@ -241,19 +237,6 @@ std::optional<QString> XdgIconFiles::lookupIn(const QString& name, int pixelSize
                 }
     }
     return closest;
-}
-
-bool XdgIconFiles::mayHold(const QString& folder, const QString& name)
-{
-    auto it = listings_.find(folder);
-    if (it == listings_.end()) {
-        // A folder that is not there lists nothing; one that comes is heard through its theme.
-        QSet<size_t> hashes;
-        for (QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System); files.hasNext();)
-            hashes.insert(qHash(files.nextFileInfo().fileName()));
-        it = listings_.insert(folder, std::move(hashes));
-    }
-    return it->contains(qHash(name));
 }
 
 std::optional<QString> XdgIconFiles::lookupInChain(
@@ -397,7 +380,6 @@ void XdgIconFiles::foldersChanged(const QStringList& paths)
             }
         }
         folders.append(path + u'/');
-        listings_.remove(path);
         for (const QString& file : QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             names.insert(file);
             names.insert(withoutExtension(file));
@@ -409,7 +391,6 @@ void XdgIconFiles::foldersChanged(const QStringList& paths)
         // so an icon that lands in a new folder meanwhile is either found or heard.
         const QStringList loaded = themes_.keys();
         themes_.clear();
-        listings_.clear();
         bases_ = existingFolders(setup_.themeSearchCandidates);
         for (const auto& name : loaded)
             (void)theme(name);

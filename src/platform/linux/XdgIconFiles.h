@@ -5,7 +5,6 @@
 #include "platform/linux/PathWatch.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +19,7 @@ namespace deze::native {
 // and folders come from the icon theme set-up.
 //
 // Each answer is kept (a name no file has too), so a name costs its walk through the folders once:
-// theme indexes are read once, and the folders are watched. The walk reads each icon folder's
-// list of files once (kept as hashes of the names, a found one checked on disk) instead of asking
-// the disk for every name, size and extension. A change in a folder of icons looks
+// theme indexes are read once, and the folders are watched. A change in a folder of icons looks
 // again only at the names of the files it holds and the answers that lay in it; a theme's index
 // or its folders changing, or a theme appearing, starts every answer afresh. Names whose file
 // changed are told by `filesChanged`.
@@ -75,14 +72,11 @@ private:
     std::optional<QString> lookupInChain(const QString& name, int pixelSize, const QString& themeName);
     std::optional<QString> lookupIn(const QString& name, int pixelSize, const QString& themeName);
     std::optional<QString> lookupUnthemed(const QString& name) const;
-    // Whether `folder` may hold the file `name`: false only when its list of files says not.
-    bool mayHold(const QString& folder, const QString& name);
 
     IconThemes::Setup setup_;
     QStringList bases_; // the theme search folders that exist
     QHash<QString, std::shared_ptr<const Theme>> themes_; // null: not installed
     QHash<QString, Answer> answers_; // by theme, size and name
-    QHash<QString, QSet<size_t>> listings_; // an icon folder's file names, hashed, by path
     PathWatch watch_;
     QHash<QString, WatchedFolder> watched_; // by path
     QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
