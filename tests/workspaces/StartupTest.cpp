@@ -67,13 +67,15 @@ TEST_F(Startup, NewerFlowOpensThePermissionWindowInsteadOfThePrompt)
     EXPECT_FALSE(trackingOf().calls.contains(u"checkAccessibilityTrust"_s));
 }
 
-TEST_F(Startup, TrustedStartRefreshesBeforeItReturnsUnlessARefreshCompletedFirst)
+TEST_F(Startup, TrustedStartRefreshesHalfASecondLaterUnlessARefreshCompletedFirst)
 {
-    // Nothing to settle: the list is ready before the bar's first paint, with no turn between.
     ws().startModelObservers();
+    advance(0.49);
+    EXPECT_FALSE(model().initialWindowListReady());
+    advance(0.02);
     EXPECT_TRUE(model().initialWindowListReady());
-    EXPECT_EQ(trackingOf().refreshes(),
-        QStringList { RecordingTracking::flags({ .forceBadgeScan = true, .publish = true }) });
+    EXPECT_EQ(trackingOf().refreshes().first(),
+        RecordingTracking::flags({ .forceBadgeScan = true, .publish = true }));
 
     resetAll();
     model().set(state::hasCompletedInitialRefresh, true);

@@ -24,7 +24,6 @@
 #include "platform/Platform.h"
 #include "platform/ProcessScheduling.h"
 #include "platform/SystemInfo.h"
-#include "platform/Workspace.h"
 #include "shell/views/TaskbarInputPanel.h"
 #include "switcher/views/PivoSwitcherPanel.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
@@ -33,7 +32,6 @@
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "tracking/accessibility/ApplicationObservers.h"
-#include "tracking/accessibility/BackgroundAsk.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconReloads.h"
 #include "tracking/refresh/HeapRelease.h"
@@ -78,21 +76,6 @@ void logMissingDesktopFeatures(const platform::SystemInfo& system)
                                 "is disabled";
     if (!system.hasFeature(DesktopFeature::DockSwipe))
         qCInfo(lcWorkspaces) << "no Dock swipe on this desktop: desktops cannot be switched by its gesture";
-}
-
-// The windows of the running applications are read off the main thread while the panels are
-// built, so that the first refresh finds them read and the bar's first paint shows their tabs.
-// Reads only: the refresh that uses them follows in its launch step.
-void askWindowListsAhead(AppModel& model, platform::Platform& platform, tracking::BackgroundAsk& ask)
-{
-    if (!model.heavyLoadMethodTwoEnabled() || !platform.accessibility.readsOnAnyThread()
-        || !platform.accessibility.isProcessTrusted())
-        return;
-    const int busyLimit = std::max(model.axBusyLimitMS(), 0);
-    const std::int32_t own = platform.workspace.ownPid();
-    for (const platform::RunningApplication& app : platform.workspace.runningApplications())
-        if (app.pid != own && !app.isTerminated && app.activationPolicy == platform::ActivationPolicy::Regular)
-            ask.ask(app.pid, busyLimit);
 }
 
 // A taskbar panel lets clicks through outside its regions; only an asked-for ignore counts.
@@ -346,7 +329,6 @@ void Composition::continueStartUp()
     note("build");
     build();
     CompositionParts& parts = *parts_;
-    askWindowListsAhead(*model_, platform_, parts.tracking.backgroundAsk());
     // From here on the help opens in the Settings window's Help tab, no longer in a panel.
     note("registerSettingsModel");
     parts.launchList.state().modelRegistered();

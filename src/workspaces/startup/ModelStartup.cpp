@@ -101,11 +101,6 @@ void ModelStartup::startModelObservers()
     model_.set(state::initialWindowListReady, false);
 
     startupRefreshTask_.cancel();
-    // With the permission there, the first refresh runs now, ahead of the bar's first paint.
-    if (trusted) {
-        runStartupRefresh();
-        return;
-    }
     startupRefreshTask_ = deferred_.after(0, [this] { runStartupRefresh(); });
 }
 
@@ -237,19 +232,12 @@ void ModelStartup::runStartupRefresh()
         model_.notificationCenter().post(grantRestartNotification);
         return;
     }
-    // The half second lets a permission that has just arrived settle. One that was there when
-    // the model started has nothing to settle: the first refresh runs at once.
-    const auto firstRefresh = [this] {
+    startupRefreshTask_ = deferred_.after(0.5, [this] {
         if (model_.hasCompletedInitialRefresh())
             return;
         model_.set(state::initialWindowListReady, true);
         tracking_.refreshRunningApps({ .forceBadgeScan = true, .publish = true });
-    };
-    if (!accessibilityWasMissing_) {
-        firstRefresh();
-        return;
-    }
-    startupRefreshTask_ = deferred_.after(0.5, firstRefresh);
+    });
 }
 
 void ModelStartup::handleWorkspaceApplicationNotification(bool activated, std::optional<qint32> terminatedPid)
