@@ -37,6 +37,10 @@ int main(int argc, char* argv[])
     // Debug lines only when asked for (QT_LOGGING_RULES="deze.*.debug=true"): under window churn
     // they were most of what the program wrote.
     QLoggingCategory::setFilterRules(QStringLiteral("deze.*.debug=false"));
+    // A change's repaint follows its plan in the same turn of the event loop instead of Qt's
+    // 5 ms wait for more updates: the changes reach the bar in batches already.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(deze::build::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(deze::build::version));

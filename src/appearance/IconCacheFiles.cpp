@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +14,19 @@ namespace deze::appearance {
 
 namespace {
 const QString suffix = QStringLiteral(".rgba2-");
+
+// One writer thread: the writes land in the order they were asked for, and waiting for them
+// waits for nothing else.
+QThreadPool& backgroundWrites()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
 }
+} // namespace
 
 IconCacheFiles::IconCacheFiles(QString folder) : folder_(std::move(folder))
 { }
@@ -91,6 +104,21 @@ bool IconCacheFiles::writeIconCacheBitmap(const QString& key, const QImage& imag
         return false;
     }
     return file.commit();
+}
+
+void IconCacheFiles::writeIconCacheBitmapInBackground(
+    const QString& key, const QImage& image, int pixelSize) const
+{
+    if (image.width() != pixelSize || image.height() != pixelSize)
+        return;
+    // The image is shared, never changed: the caller's copy detaches if it is written to.
+    backgroundWrites().start(
+        [files = *this, key, image, pixelSize] { (void)files.writeIconCacheBitmap(key, image, pixelSize); });
+}
+
+void IconCacheFiles::waitForBackgroundWrites()
+{
+    backgroundWrites().waitForDone();
 }
 
 void IconCacheFiles::loadIconCacheFiles(

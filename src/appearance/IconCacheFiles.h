@@ -31,6 +31,11 @@ public:
 
     // Written whole through a temporary file, or not at all (a padded or odd-sized bitmap is not).
     bool writeIconCacheBitmap(const QString& key, const QImage& image, int pixelSize) const;
+    // The same write on a thread of the pool, for an icon drawn while the bar is being shown: the
+    // main thread does not wait for the disk. A failed write is dropped, as the cache's are.
+    void writeIconCacheBitmapInBackground(const QString& key, const QImage& image, int pixelSize) const;
+    // Until the background writes asked for so far are on disk (before the folder is emptied).
+    static void waitForBackgroundWrites();
     // Reads every whole bitmap of ours back, memory-mapped; deletes the files of older formats
     // and keys and leaves everything else (installed packs, short or foreign files) alone.
     void loadIconCacheFiles(const std::function<void(const QString& key, const QImage& image)>& store) const;

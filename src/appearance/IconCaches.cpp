@@ -34,6 +34,8 @@ QImage IconCaches::rasterizedIcon(const QImage& image, int pixelSize)
 void IconCaches::clear()
 {
     emit cleared();
+    // A write still under way would bring its file back.
+    IconCacheFiles::waitForBackgroundWrites();
     QDir folder(files_.folder());
     if (!folder.exists())
         return;

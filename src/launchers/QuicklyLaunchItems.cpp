@@ -412,7 +412,7 @@ QImage QuicklyLaunchItems::pivoSwitcherIconImage()
     }
     QImage icon = appearance::IconCaches::rasterizedIcon(drawn, iconPixels);
     icons.store(key, icon);
-    tracking_.iconCaches().cacheFiles().writeIconCacheBitmap(key, icon, iconPixels);
+    tracking_.iconCaches().cacheFiles().writeIconCacheBitmapInBackground(key, icon, iconPixels);
     pivoIcon_ = icon;
     return icon;
 }

@@ -144,6 +144,8 @@ TEST_F(WindowActionsOnX11, MinimizeHideMaximizeAndShowDesktopActOnXterms)
 TEST_F(WindowActionsOnX11, TheIconCacheFolderIsReadBackAfterARestart)
 {
     const auto symbol = tracking->workspaceIcons().workspaceIcon();
+    // Written on the cache's own thread.
+    appearance::IconCacheFiles::waitForBackgroundWrites();
     const QString key = QStringLiteral("workspace:desktopcomputer:white:v3");
     const QFileInfo file(QDir(tracking->iconCaches().cacheFiles().folder())
                              .filePath(appearance::IconCacheFiles::iconCacheFileName(key, 512)));

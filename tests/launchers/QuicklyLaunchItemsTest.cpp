@@ -221,6 +221,8 @@ TEST_F(QuicklyLaunchItemsTest, ThePivoIconIsDarkenedOnceAndKeptOnDisk)
         << "the full-size symbol it is drawn from is not kept beside it";
     const QString file = tracking().iconCaches().cacheFiles().folder() + u'/'
         + appearance::IconCacheFiles::iconCacheFileName(u"pivo:taskbar:dark:v5"_s, 512);
+    // Written on a thread of the pool.
+    appearance::IconCacheFiles::waitForBackgroundWrites();
     EXPECT_TRUE(QFile::exists(file));
     // The darkening touches drawn pixels only: the corners stay clear.
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);

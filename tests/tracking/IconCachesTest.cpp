@@ -102,6 +102,8 @@ TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
     EXPECT_EQ(white.size(), QSize(512, 512));
     const auto file
         = IconCacheFiles::iconCacheFileName(QStringLiteral("workspace:desktopcomputer:white:v3"), 512);
+    // Written on the cache's own thread.
+    IconCacheFiles::waitForBackgroundWrites();
     EXPECT_TRUE(exists(file));
     auto second = restarted();
     const auto cached = second->appIcons().cached(QStringLiteral("workspace:desktopcomputer:white:v3"));
@@ -117,6 +119,7 @@ TEST_F(IconCachesTest, TheWorkspaceSymbolIsKeptOnDiskInTheWhiteLookOnly)
     EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("Blue")), u"#000000");
     EXPECT_EQ(tracking::WorkspaceIcons::normalisedKeyColor(QStringLiteral("#12345")), u"#000000");
     (void)tracking().workspaceIcons().workspaceIcon();
+    IconCacheFiles::waitForBackgroundWrites();
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);
 }
 
@@ -125,6 +128,7 @@ TEST_F(IconCachesTest, ClearingEmptiesTheCachesAndTheFolderAndMarksObservedAppli
     auto& editor = app(QStringLiteral("Editor"), { QStringLiteral("Notes") });
     fullRefresh();
     (void)tracking().workspaceIcons().workspaceIcon();
+    IconCacheFiles::waitForBackgroundWrites();
     QDir(folder()).mkdir(QStringLiteral("keep"));
     ASSERT_TRUE(tracking().applicationObservers().observedPIDs().contains(editor.pid));
     tracking().iconReloads().clearApplicationIconCache();

@@ -77,7 +77,7 @@ QImage WorkspaceIcons::workspaceIcon()
     }
     const auto image = appearance::IconCaches::rasterizedIcon(drawSymbol(Qt::white), 512);
     icons.store(key, image);
-    (void)caches_.cacheFiles().writeIconCacheBitmap(key, image, 512);
+    caches_.cacheFiles().writeIconCacheBitmapInBackground(key, image, 512);
     return image;
 }
 
