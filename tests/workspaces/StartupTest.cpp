@@ -134,7 +134,8 @@ TEST_F(Startup, ProcessesEndingTogetherLeaveTheListInOneChange)
     ready();
     std::vector<qint32> pids;
     for (const auto* name : { "alpha", "beta", "gamma" })
-        pids.push_back(desktop().addApplication(u"org.example."_s + QLatin1String(name), QLatin1String(name)).pid);
+        pids.push_back(
+            desktop().addApplication(u"org.example."_s + QLatin1String(name), QLatin1String(name)).pid);
     ws().startModelObservers();
     advance(1.0);
     TaskList tasks { task(u"ax:9:kept"_s, 9) };
