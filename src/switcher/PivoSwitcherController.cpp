@@ -4,6 +4,7 @@
 #include "platform/Accessibility.h"
 #include "platform/InputEvents.h"
 #include "platform/Platform.h"
+#include "platform/ProcessScheduling.h"
 #include "platform/Screens.h"
 #include "switcher/SwitcherLog.h"
 #include "tracking/Tracking.h"
@@ -256,6 +257,11 @@ void PivoSwitcherController::dismissSwitcher()
     qCDebug(lcSwitcher) << "dismissed";
     watchdog_.stop();
     removeKeyMonitors();
+    // The pictures go with the switcher; their memory goes back to the system once the panel
+    // has drawn itself without them.
+    if (!captures_.imageCache().isEmpty())
+        heapRelease_ = platform_.scheduler.singleShot(platform::seconds(picturesReleaseDelay),
+            [this] { platform_.processScheduling.releaseFreedMemory(); });
     captures_.resetCaptureState(true);
     if (panel_)
         panel_->orderOut();

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/HotKeys.h"
+#include "platform/Scheduler.h"
 #include "switcher/PivoSafetyWatchdog.h"
 #include "switcher/PivoSwitcherState.h"
 #include "switcher/SwitcherCaptures.h"
@@ -51,6 +52,8 @@ public:
     using Options = SwitcherOptions;
 
     static constexpr double keyboardStepInterval = 0.2;
+    // After a dismissal that dropped window pictures, before their memory is handed back.
+    static constexpr double picturesReleaseDelay = 1.0;
 
     PivoSwitcherController(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
         workspaces::Workspaces& workspaces, PanelFactory makePanel, Options options = {});
@@ -171,6 +174,7 @@ private:
     QList<NavTarget> navigation_;
     int navigationIndex_ = 0;
     std::optional<platform::MonotonicTime> lastKeyboardNavigationTime_;
+    platform::ScopedTimer heapRelease_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -559,4 +559,59 @@ TEST_F(X11WindowLayer, AProcesssLastFocusedWindowIsForgottenOnceItCloses)
     EXPECT_EQ(clients.lastFocused(clients.ownPid()), xcb_window_t(XCB_NONE)) << "nothing kept of the closed windows";
 }
 
+// A window manager unmanages windows closing together one at a time and rewrites its list after
+// each: a client destroyed while the list still names it is not taken for a new one.
+TEST_F(X11WindowLayer, AClientDestroyedBeforeTheListForgetsItIsNotAddedAgain)
+{
+    xcb_connection_t* c = connection.xcb();
+    const auto sync = [&] { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
+    const auto list = connection.atom(x11::Atom::NetClientList);
+    const auto rewriteList = [&](std::optional<xcb_window_t> appended) {
+        // Appending nothing announces a change and keeps the list as it is.
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, connection.root(), list, XCB_ATOM_WINDOW, 32,
+            appended ? 1 : 0, appended ? &*appended : nullptr);
+        sync();
+    };
+    // Out of the window manager's hands, so the list names it for as long as we say.
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t overrideRedirect = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, connection.root(), 10, 10, 50, 40, 0,
+        XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+    int added = 0, removed = 0;
+    QObject counting;
+    QObject::connect(
+        &clients, &x11::X11Clients::clientAdded, &counting, [&](quint32 w, qint32) { added += w == window; });
+    QObject::connect(&clients, &x11::X11Clients::clientRemoved, &counting,
+        [&](quint32 w, qint32) { removed += w == window; });
+    rewriteList(window);
+    ASSERT_TRUE(waitFor([&] { return added == 1; }, 5));
+
+    xcb_destroy_window(c, window);
+    sync();
+    ASSERT_TRUE(waitFor([&] { return removed == 1; }, 5));
+    rewriteList(std::nullopt);
+    clients.requestsSent(); // takes in the events, the list's change among them
+    QCoreApplication::processEvents();
+    EXPECT_EQ(added, 1) << "the destroyed window is not added again";
+    EXPECT_FALSE(clients.read(window));
+    const auto all = clients.readAll();
+    ASSERT_TRUE(all);
+    EXPECT_TRUE(
+        std::ranges::none_of(*all, [&](const x11::ClientInfo& client) { return client.window == window; }));
+
+    // The window manager's next list forgets it; ours is left as the window manager keeps it.
+    const auto values = connection.property(connection.root(), list, 65536).cardinals();
+    std::vector<xcb_window_t> kept;
+    for (const auto value : values)
+        if (value != window)
+            kept.push_back(value);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, connection.root(), list, XCB_ATOM_WINDOW, 32,
+        static_cast<std::uint32_t>(kept.size()), kept.data());
+    sync();
+    clients.requestsSent();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(removed, 1);
+}
+
 } // namespace

@@ -218,6 +218,37 @@ TEST_F(Captures, AWindowThatCannotBePicturedIsNotAskedForAgainUntilTheNextReset)
         static_cast<int>(capture().requests.filter(QString::number(numbers.value(minimized.id))).size()), 2);
 }
 
+// The pictures are kept while the switcher shows and go with it: once it has closed, their
+// memory is handed back to the system, once; a switcher that took none hands nothing back.
+TEST_F(Captures, ThePicturesGoWithTheSwitcherAndTheirMemoryIsHandedBack)
+{
+    showIn(u"Tiles"_s);
+    for (const auto& t : model().runningApps())
+        controller().setTileVisible(t, true);
+    capture().finishAll();
+    ASSERT_FALSE(controller().captures().imageCache().isEmpty());
+    const int releases = sim.processScheduling.freedMemoryReleases;
+    advance(2.0);
+    ASSERT_TRUE(controller().isVisible());
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases) << "kept while shown";
+    EXPECT_FALSE(controller().captures().imageCache().isEmpty());
+
+    controller().dismissSwitcher();
+    EXPECT_TRUE(controller().captures().imageCache().isEmpty());
+    EXPECT_TRUE(state().thumbnailImages().isEmpty());
+    advance(PivoSwitcherController::picturesReleaseDelay - 0.1);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases);
+    advance(0.2);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1);
+    advance(5.0);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1) << "once";
+
+    showIn(u"No Preview"_s);
+    controller().dismissSwitcher();
+    advance(5.0);
+    EXPECT_EQ(sim.processScheduling.freedMemoryReleases, releases + 1) << "no pictures, nothing to hand back";
+}
+
 TEST_F(Captures, TheSelectedPreviewWaitsForTheSelectionToRestAndKeepsItsGeneration)
 {
     showIn(u"Thumbnails"_s);

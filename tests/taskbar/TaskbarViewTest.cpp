@@ -561,6 +561,22 @@ TEST_F(TaskbarViewFixture, ANewPlanHandsTheKeptButtonsTheirEntries)
     EXPECT_FALSE(w3) << "a closed window's button goes";
     EXPECT_NE(button(u"w4"_s), nullptr);
     EXPECT_EQ(view->taskWidgets().count(), 3);
+
+    // A window that closes takes itself out of the task order and its custom group in the same
+    // turn: still the entries alone.
+    model.set(setting::taskOrder, QStringList { u"w1"_s, u"w2"_s, u"w4"_s });
+    model.set(setting::customGroupMembers, StringMap { { u"w4"_s, u"g"_s } });
+    advance(0.1);
+    const QPointer<QWidget> area = view->barRow()->taskArea();
+    source.windows.removeLast();
+    model.set(state::runningApps, TaskList { source.windows[0] });
+    model.set(setting::taskOrder, QStringList { u"w1"_s, u"w2"_s });
+    model.set(setting::customGroupMembers, StringMap());
+    advance(0.1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(view->plan().displayEntries.size(), 2);
+    EXPECT_EQ(view->barRow()->taskArea(), area.data()) << "the order and the groups move entries only";
+    EXPECT_EQ(button(u"w1"_s), w1);
 }
 
 TEST_F(TaskbarViewFixture, AnOverflowRowBuildsItsTabsOnlyWhileTheyShow)

@@ -127,6 +127,53 @@ TEST_F(Startup, TerminationRemovesTheProcessTasksEverywhereBeforeAnyRefresh)
     EXPECT_EQ(trackingOf().calls.first(), u"saveCustomGroups"_s);
 }
 
+// A session of many windows closing ends its processes together: their tasks leave each list in
+// one change, saved once, and one refresh follows, however many processes there were.
+TEST_F(Startup, ProcessesEndingTogetherLeaveTheListInOneChange)
+{
+    ready();
+    std::vector<qint32> pids;
+    for (const auto* name : { "alpha", "beta", "gamma" })
+        pids.push_back(
+            desktop().addApplication(u"org.example."_s + QLatin1String(name), QLatin1String(name)).pid);
+    ws().startModelObservers();
+    advance(1.0);
+    TaskList tasks { task(u"ax:9:kept"_s, 9) };
+    QStringList order { u"ax:9:kept"_s };
+    for (const auto pid : pids) {
+        tasks.append(task(u"ax:%1:a"_s.arg(pid), pid));
+        order.append(u"ax:%1:a"_s.arg(pid));
+    }
+    model().set(state::runningApps, tasks);
+    model().set(setting::taskOrder, order);
+    trackingOf().take();
+    int listChanges = 0, orderChanges = 0;
+    QObject counting;
+    model().onChange(state::runningApps, &counting, [&] { ++listChanges; });
+    model().onChange(setting::taskOrder, &counting, [&] { ++orderChanges; });
+
+    for (const auto pid : pids)
+        desktop().quitApplication(pid);
+    advance(0.01);
+    EXPECT_EQ(model().runningApps().size(), 1);
+    EXPECT_EQ(model().taskOrder(), QStringList { u"ax:9:kept"_s });
+    EXPECT_EQ(listChanges, 1);
+    EXPECT_EQ(orderChanges, 1);
+    EXPECT_EQ(trackingOf().calls.count(u"saveCustomGroups"_s), 1);
+    EXPECT_EQ(trackingOf().refreshes(),
+        QStringList { RecordingTracking::flags({ .allowSkipUnchanged = true, .dirtyOnly = true }) });
+
+    // One that ends later is a change of its own.
+    const auto late = desktop().addApplication(u"org.example.late"_s, u"Late"_s).pid;
+    advance(0.01);
+    model().set(state::runningApps, model().runningApps() + TaskList { task(u"ax:%1:a"_s.arg(late), late) });
+    listChanges = 0;
+    desktop().quitApplication(late);
+    advance(0.01);
+    EXPECT_EQ(model().runningApps().size(), 1);
+    EXPECT_EQ(listChanges, 1);
+}
+
 TEST_F(Startup, TerminationOfAProcessWithoutTasksChangesNothing)
 {
     ready();

@@ -42,6 +42,9 @@ void LinuxProcessScheduling::endLatencyCriticalActivity()
 void LinuxProcessScheduling::shareAllocatorArenas()
 {
     ::mallopt(M_ARENA_MAX, 2);
+    // A fixed threshold: left alone, glibc raises it to the size of each large block freed, so
+    // window pictures and X replies end up in the heap, which keeps them after they are freed.
+    ::mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
 }
 
 void LinuxProcessScheduling::releaseFreedMemory()

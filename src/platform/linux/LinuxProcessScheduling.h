@@ -17,8 +17,10 @@ public:
     void releaseFreedMemory() override;
     // Before any thread starts: the threads share one allocator arena beside the main thread's.
     // With one each (up to eight per core), every short-lived worker leaves an arena behind that
-    // keeps its freed memory.
+    // keeps its freed memory. Blocks of largeBlockBytes and more (a window's picture, an X image
+    // reply) are mapped on their own and go back to the system when freed.
     static void shareAllocatorArenas();
+    static constexpr int largeBlockBytes = 256 * 1024;
 
 private:
     bool active_ = false;

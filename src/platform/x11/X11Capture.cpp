@@ -20,8 +20,9 @@ namespace {
 
 template<class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-// A 24- or 32-bit ZPixmap in the server's byte order as an opaque image; none otherwise.
-QImage toImage(xcb_connection_t* c, xcb_get_image_reply_t* reply, int width, int height)
+// A 24- or 32-bit ZPixmap in the server's byte order as an opaque image; none otherwise. The
+// image is drawn over the reply itself, which it frees when it goes.
+QImage toImage(xcb_connection_t* c, Reply<xcb_get_image_reply_t> reply, int width, int height)
 {
     if (!reply || width <= 0 || height <= 0)
         return {};
@@ -33,15 +34,13 @@ QImage toImage(xcb_connection_t* c, xcb_get_image_reply_t* reply, int width, int
     }
     if (bitsPerPixel != 32 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
         return {};
-    const int length = xcb_get_image_data_length(reply);
+    const int length = xcb_get_image_data_length(reply.get());
     if (length < width * height * 4)
         return {};
-    const auto* data = xcb_get_image_data(reply);
-    QImage image(width, height, QImage::Format_RGB32);
+    // Rows are padded to whole 32-bit units, as an image's are.
     const int stride = length / height;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), data + static_cast<std::ptrdiff_t>(y) * stride, width * 4);
-    return image;
+    uchar* data = xcb_get_image_data(reply.get());
+    return QImage(data, width, height, stride, QImage::Format_RGB32, &std::free, reply.release());
 }
 
 QImage getImage(xcb_connection_t* c, xcb_drawable_t drawable, const QRect& area)
@@ -50,7 +49,7 @@ QImage getImage(xcb_connection_t* c, xcb_drawable_t drawable, const QRect& area)
         static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
         static_cast<uint16_t>(area.height()), ~0u);
     Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(c, cookie, nullptr), &std::free);
-    return toImage(c, reply.get(), area.width(), area.height());
+    return toImage(c, std::move(reply), area.width(), area.height());
 }
 
 QImage fitted(const QImage& image, QSize size)

@@ -485,6 +485,9 @@ void X11Clients::syncClientList()
         stacking_.emplace(stacked.begin(), stacked.end());
     }
     QSet<xcb_window_t> now(values.begin(), values.end());
+    // A destroyed window the list still names is gone all the same; once the list forgets it,
+    // so do we.
+    std::erase_if(destroyed_, [&now](xcb_window_t window) { return !now.contains(window); });
     std::vector<std::pair<xcb_window_t, std::int32_t>> removed;
     for (auto it = known_.begin(); it != known_.end();) {
         if (!now.contains(it->first)) {
@@ -498,7 +501,7 @@ void X11Clients::syncClientList()
     }
     std::vector<xcb_window_t> appeared;
     for (auto w : values)
-        if (!known_.contains(w))
+        if (!known_.contains(w) && !destroyed_.contains(w))
             appeared.push_back(w);
     // Selected before the first read, so no change after it goes unseen.
     for (auto w : appeared)
@@ -510,7 +513,12 @@ void X11Clients::syncClientList()
     std::vector<std::pair<xcb_window_t, std::int32_t>> added;
     for (auto w : appeared) {
         const auto snapshot = snapshots_.find(w);
-        const auto pid = snapshot == snapshots_.end() ? 0 : snapshot->second.info().pid;
+        // Unreadable: destroyed before it could be read.
+        if (snapshot == snapshots_.end()) {
+            destroyed_.insert(w);
+            continue;
+        }
+        const auto pid = snapshot->second.info().pid;
         known_[w] = pid;
         added.emplace_back(w, pid);
     }
@@ -647,11 +655,15 @@ void X11Clients::apply(const xcb_generic_event_t& event)
         if (auto it = known_.find(window); it != known_.end()) {
             const auto pid = it->second;
             known_.erase(it);
+            destroyed_.insert(window);
             snapshots_.erase(window);
             icons_.erase(window);
             forgetWindows({ { window, pid } });
             queueSignal([this, window, pid] { Q_EMIT clientRemoved(window, pid); });
         }
+    } else if (type == XCB_CREATE_NOTIFY) {
+        // A new client may be given the number of one destroyed: that one is the new window.
+        destroyed_.erase(reinterpret_cast<const xcb_create_notify_event_t&>(event).window);
     } else if (type == XCB_CLIENT_MESSAGE) {
         const auto& e = reinterpret_cast<const xcb_client_message_event_t&>(event);
         // A pong is the ping sent back to the root window; the ping itself names the client.

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace deze::x11 {
@@ -148,6 +149,9 @@ private:
 
     std::mutex snapshotsMutex_; // the members up to the next blank line, and the events connection
     std::map<xcb_window_t, std::int32_t> known_; // the managed clients, with the pid as first read
+    // Clients destroyed that the window manager's list still names: a window manager unmanages
+    // many windows closing together one at a time, rewriting the list after each.
+    std::set<xcb_window_t> destroyed_;
     xcb_window_t active_ = XCB_NONE;
     std::map<xcb_window_t, X11ClientSnapshot> snapshots_;
     std::optional<std::vector<xcb_window_t>> stacking_;

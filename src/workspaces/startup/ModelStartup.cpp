@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <utility>
+
 namespace deze::workspaces {
 
 namespace {
@@ -113,7 +115,7 @@ void ModelStartup::registerObservers()
     // Each reaction runs on a later turn of the main loop, one after another.
     auto plain = [this](bool activated) {
         return [this, activated](const RunningApplication&) {
-            deferred_.later([this, activated] { handleWorkspaceApplicationNotification(activated, std::nullopt); });
+            deferred_.later([this, activated] { handleWorkspaceApplicationNotification(activated, {}); });
         };
     };
     // A new process has never been scanned: it counts as changed, or the refresh that only looks
@@ -124,13 +126,21 @@ void ModelStartup::registerObservers()
             deferred_.later([this, pid] {
                 if (pid != 0)
                     tracking_.applicationObservers().markDirty({ pid });
-                handleWorkspaceApplicationNotification(false, std::nullopt);
+                handleWorkspaceApplicationNotification(false, {});
             });
         }));
     observers_.push_back(QObject::connect(
         &workspace, &Workspace::applicationTerminated, [this](const RunningApplication& app) {
-            const std::optional<qint32> pid = app.pid != 0 ? std::optional<qint32>(app.pid) : std::nullopt;
-            deferred_.later([this, pid] { handleWorkspaceApplicationNotification(false, pid); });
+            // Processes that end together (a session of many windows closing) leave the lists
+            // in one change and one refresh, not one of each per process.
+            if (app.pid != 0)
+                endedPids_.insert(app.pid);
+            if (std::exchange(endedPending_, true))
+                return;
+            deferred_.later([this] {
+                endedPending_ = false;
+                handleWorkspaceApplicationNotification(false, std::exchange(endedPids_, {}));
+            });
         }));
     observers_.push_back(QObject::connect(&workspace, &Workspace::applicationActivated, plain(true)));
     observers_.push_back(QObject::connect(&workspace, &Workspace::applicationHidden, plain(false)));
@@ -240,12 +250,11 @@ void ModelStartup::runStartupRefresh()
     });
 }
 
-void ModelStartup::handleWorkspaceApplicationNotification(bool activated, std::optional<qint32> terminatedPid)
+void ModelStartup::handleWorkspaceApplicationNotification(bool activated, const PidSet& terminatedPids)
 {
     if (activated && model_.heavyLoadMethodTwoEnabled())
         platform_.processScheduling.useForegroundRole();
-    if (terminatedPid)
-        removeTasksOfProcess(*terminatedPid);
+    removeTasksOfProcesses(terminatedPids);
     if (model_.taskbarIsHidden() || (model_.expertPauseWhenDisplaySleeps() && model_.systemIsInactive()))
         return;
     if (platform_.clock.monotonicNow() < model_.actionRefreshScanBlockedUntil())
@@ -255,9 +264,16 @@ void ModelStartup::handleWorkspaceApplicationNotification(bool activated, std::o
 
 void ModelStartup::removeTasksOfProcess(qint32 pid)
 {
+    removeTasksOfProcesses(PidSet { pid });
+}
+
+void ModelStartup::removeTasksOfProcesses(const PidSet& pids)
+{
+    if (pids.isEmpty())
+        return;
     StringSet ids;
     for (const auto& item : model_.runningApps())
-        if (item.processIdentifier == pid)
+        if (pids.contains(item.processIdentifier))
             ids.insert(item.id);
     if (ids.isEmpty())
         return;

@@ -40,6 +40,8 @@ public:
     void startModelObservers();
     void stop();
     void removeTasksOfProcess(qint32 pid);
+    // Those of every process in `pids`, in one change of each list and one save.
+    void removeTasksOfProcesses(const PidSet& pids);
     void updateInactiveReason(const QString& reason, bool inactive);
     bool observersRegistered() const { return !observers_.empty(); }
     // Why the system counts as inactive (the display sleeps, the session is not active…).
@@ -52,7 +54,7 @@ private:
     void requestAccessibilityAtStartup();
     bool usesOlderPermissionFlow();
     void registerObservers();
-    void handleWorkspaceApplicationNotification(bool activated, std::optional<qint32> terminatedPid);
+    void handleWorkspaceApplicationNotification(bool activated, const PidSet& terminatedPids);
     void handleActiveSpaceChange();
     void restoreLastGoodDesktopTasks();
     void runStartupRefresh();
@@ -68,6 +70,8 @@ private:
     bool legacyPermissionReset_;
     Deferred deferred_;
     StringSet inactiveReasons_;
+    PidSet endedPids_; // told ended, their tasks not yet removed
+    bool endedPending_ = false;
     bool accessibilityWasMissing_ = false;
     std::vector<QMetaObject::Connection> observers_;
     std::vector<QMetaObject::Connection> sessionObservers_;

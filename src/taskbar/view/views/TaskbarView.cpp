@@ -611,8 +611,18 @@ void TaskbarView::observeModel()
     // the entries alone; any other setting or state, or a change announced without one, draws
     // the whole bar again.
     connect(&model_, &AppModel::settingChanged, this, [this](SettingId id) {
-        if (id != SettingId::recentWindowIDs)
+        switch (id) {
+        case SettingId::recentWindowIDs:
+            break;
+        // The order and the custom groups of the tasks: what a closing window takes out of them
+        // moves entries only.
+        case SettingId::taskOrder:
+        case SettingId::customGroupMembers:
+            entryStateChanged_ = true;
+            break;
+        default:
             wholeReplanPending_ = true;
+        }
     });
     connect(&model_, &AppModel::stateChanged, this, [this](StateId id) {
         switch (id) {
