@@ -1,12 +1,20 @@
 #include "packages/PackageWriter.h"
 
+#include "packages/PackageReader.h"
+#include "packages/PortableScreening.h"
+#include "packages/SealedSettings.h"
+#include "packages/WorkingFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <sys/stat.h>
@@ -45,14 +53,21 @@ private:
     bool kept_ = false;
 };
 
-std::expected<void, PackageFailure> addMember(
-    zip_t* archive, const QString& name, const QString& sourceFolder)
+std::expected<QByteArray, PackageFailure> readWhole(const QString& path, const QString& name)
 {
-    const QString path = QDir(sourceFolder).filePath(name);
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable())
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::unexpected(PackageFailure::system(u"The file “"_s + name + u"” could not be read."_s));
-    zip_source_t* source = zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1);
+    return file.readAll();
+}
+
+bool needsScreening(const QString& name)
+{
+    return isSealedPresetName(name) || isIconManifestName(name) || name == packTextName;
+}
+
+std::expected<void, PackageFailure> addSource(zip_t* archive, const QString& name, zip_source_t* source)
+{
     if (!source)
         return std::unexpected(PackError::ArchiveFailed);
     const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
@@ -68,6 +83,36 @@ std::expected<void, PackageFailure> addMember(
     return {};
 }
 
+// A member that needs screening goes in as its screened bytes (libzip keeps its own copy until
+// the archive is closed); any other streams from its file when the archive is written.
+std::expected<void, PackageFailure> addMember(
+    zip_t* archive, const QString& name, const QString& sourceFolder, const SealPassphrase& passphrase)
+{
+    const QString path = QDir(sourceFolder).filePath(name);
+    if (needsScreening(name)) {
+        const auto bytes = readWhole(path, name);
+        if (!bytes)
+            return std::unexpected(bytes.error());
+        const auto screened = screenedMember(name, *bytes, passphrase);
+        if (!screened)
+            return std::unexpected(screened.error());
+        const auto size = std::size_t(screened->size());
+        void* copy = size ? std::malloc(size) : nullptr;
+        if (size && !copy)
+            return std::unexpected(PackError::ArchiveFailed);
+        if (copy)
+            std::memcpy(copy, screened->constData(), size);
+        zip_source_t* source = zip_source_buffer(archive, copy, size, 1);
+        if (!source)
+            std::free(copy);
+        return addSource(archive, name, source);
+    }
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return std::unexpected(PackageFailure::system(u"The file “"_s + name + u"” could not be read."_s));
+    return addSource(archive, name, zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1));
+}
+
 quint32 read16(const QByteArray& bytes, qsizetype at)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
@@ -81,8 +126,8 @@ quint32 read32(const QByteArray& bytes, qsizetype at)
 
 } // namespace
 
-std::expected<void, PackageFailure> writePortablePackage(
-    const QStringList& names, const QString& sourceFolder, const QString& destination, const SealPassphrase&)
+std::expected<void, PackageFailure> writePortablePackage(const QStringList& names,
+    const QString& sourceFolder, const QString& destination, const SealPassphrase& passphrase)
 {
     if (names.isEmpty() || names.size() > limits::members || !std::ranges::all_of(names, isBareFileName))
         return std::unexpected(PackError::InvalidContents);
@@ -94,7 +139,7 @@ std::expected<void, PackageFailure> writePortablePackage(
     if (!archive)
         return std::unexpected(PackError::ArchiveFailed);
     for (const QString& name : names) {
-        if (auto added = addMember(archive.get(), name, sourceFolder); !added)
+        if (auto added = addMember(archive.get(), name, sourceFolder, passphrase); !added)
             return std::unexpected(added.error());
     }
     if (zip_close(archive.get()) != 0)
@@ -106,6 +151,53 @@ std::expected<void, PackageFailure> writePortablePackage(
         return std::unexpected(
             PackageFailure::system(u"The package could not be written to “"_s + destination + u"”."_s));
     temporary.keep();
+    return {};
+}
+
+std::expected<QByteArray, PackageFailure> screenedMember(
+    const QString& name, const QByteArray& bytes, const SealPassphrase& passphrase)
+{
+    if (isSealedPresetName(name))
+        return SealedSettings::resealScreened(bytes, passphrase);
+    if (isIconManifestName(name))
+        return portableIconManifestData(bytes);
+    if (name == packTextName)
+        return portablePackText(bytes);
+    return bytes;
+}
+
+std::expected<void, PackageFailure> writePortableCopy(const QString& package, const QString& destination,
+    const SealPassphrase& passphrase, const QString& temporaryFolder)
+{
+    auto folder = WorkingFolder::create(temporaryFolder, u"private-export");
+    if (!folder)
+        return std::unexpected(folder.error());
+    const QString w = folder->path();
+    if (auto contents = extractPackage(package, w); !contents)
+        return std::unexpected(contents.error());
+    QStringList names = QDir(w).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    std::ranges::sort(names);
+    QFile file(package);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::unexpected(
+            PackageFailure::system(u"The package “"_s + package + u"” could not be read."_s));
+    const QByteArray original = file.read(limits::packageBytes + 1);
+    if (!isStrictZipLayout(original))
+        return writePortablePackage(names, w, destination, passphrase);
+    for (const QString& name : names) {
+        const auto bytes = readWhole(folder->filePath(name), name);
+        if (!bytes)
+            return std::unexpected(bytes.error());
+        const auto screened = screenedMember(name, *bytes, passphrase);
+        if (!screened)
+            return std::unexpected(screened.error());
+        if (*screened != *bytes)
+            return writePortablePackage(names, w, destination, passphrase);
+    }
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly) || out.write(original) != original.size() || !out.commit())
+        return std::unexpected(
+            PackageFailure::system(u"The package could not be written to “"_s + destination + u"”."_s));
     return {};
 }
 

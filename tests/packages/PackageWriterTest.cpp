@@ -1,5 +1,6 @@
 #include "packages/PackageWriter.h"
 #include "packages/PackageReader.h"
+#include "packages/SealedSettings.h"
 
 #include "PackageFixture.h"
 
@@ -31,7 +32,8 @@ protected:
     // Source files for a preset package with an image.
     QStringList stage()
     {
-        writeFile(u"src/deze_preset.deze"_s, "sealed bytes");
+        writeFile(u"src/deze_preset.deze"_s,
+            *SealedSettings::seal(QVariantMap { { u"barOpacity"_s, 0.5 } }, passphrase));
         writeFile(u"src/oPreview.png"_s, QByteArray(70'000, 'p'));
         writeFile(u"src/deze_icon_pack.txt"_s, "Deze Taskbar Preset");
         return { u"deze_preset.deze"_s, u"oPreview.png"_s, u"deze_icon_pack.txt"_s };
