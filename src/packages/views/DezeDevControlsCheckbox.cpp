@@ -1,21 +1,22 @@
-#include "packages/views/DevControlsCheckbox.h"
+#include "packages/views/DezeDevControlsCheckbox.h"
 
 #include "packages/DevControlsConfirmations.h"
 
 namespace deze::packages {
 
-DevControlsCheckbox::DevControlsCheckbox(QString title, bool importing, bool presetsOn, shell::Alerts& alerts)
+DezeDevControlsCheckbox::DezeDevControlsCheckbox(
+    QString title, bool importing, bool presetsOn, shell::Alerts& alerts)
     : title_(std::move(title)), importing_(importing), enabled_(presetsOn), alerts_(alerts)
 { }
 
-void DevControlsCheckbox::presetsToggled(bool presetsOn)
+void DezeDevControlsCheckbox::presetsToggled(bool presetsOn)
 {
     enabled_ = presetsOn;
     if (!enabled_)
         checked_ = false;
 }
 
-bool DevControlsCheckbox::toggled(bool on)
+bool DezeDevControlsCheckbox::toggled(bool on)
 {
     if (on && !confirmDevControlsTransfer(importing_, alerts_)) {
         checked_ = false;
@@ -25,7 +26,7 @@ bool DevControlsCheckbox::toggled(bool on)
     return true;
 }
 
-shell::AlertCheckBox DevControlsCheckbox::alertCheckBox(std::optional<std::size_t> presetsBox)
+shell::AlertCheckBox DezeDevControlsCheckbox::alertCheckBox(std::optional<std::size_t> presetsBox)
 {
     shell::AlertCheckBox box { title_, checked_, enabled_ };
     box.changing = [this](bool on) { return toggled(on); };
@@ -33,13 +34,13 @@ shell::AlertCheckBox DevControlsCheckbox::alertCheckBox(std::optional<std::size_
     return box;
 }
 
-void DevControlsCheckbox::answered(bool checked, bool presetsOn)
+void DezeDevControlsCheckbox::answered(bool checked, bool presetsOn)
 {
     presetsToggled(presetsOn);
     checked_ = enabled_ && checked;
 }
 
-bool DevControlsCheckbox::keepsDevControls(bool settingsHoldDevControls)
+bool DezeDevControlsCheckbox::keepsDevControls(bool settingsHoldDevControls)
 {
     if (!settingsHoldDevControls)
         return true;

@@ -13,12 +13,12 @@
 
 namespace deze::packages {
 
-class DevControlsCheckbox {
+class DezeDevControlsCheckbox {
 public:
     static inline const QString exportTitle = QStringLiteral("Export DEV Controls");
     static inline const QString importTitle = QStringLiteral("Include DEV Controls");
 
-    DevControlsCheckbox(QString title, bool importing, bool presetsOn, shell::Alerts& alerts);
+    DezeDevControlsCheckbox(QString title, bool importing, bool presetsOn, shell::Alerts& alerts);
 
     const QString& title() const { return title_; }
     bool importing() const { return importing_; }

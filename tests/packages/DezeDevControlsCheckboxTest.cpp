@@ -1,4 +1,4 @@
-#include "packages/views/DevControlsCheckbox.h"
+#include "packages/views/DezeDevControlsCheckbox.h"
 
 #include "support/ScriptedAlerts.h"
 
@@ -9,13 +9,14 @@ using namespace Qt::StringLiterals;
 namespace deze::packages {
 namespace {
 
-TEST(DevControlsCheckbox, FollowsThePresetsBoxAndAsksBeforeTicking)
+TEST(DezeDevControlsCheckbox, FollowsThePresetsBoxAndAsksBeforeTicking)
 {
     test::ScriptedAlerts alerts;
-    DevControlsCheckbox box(DevControlsCheckbox::exportTitle, false, true, alerts);
+    DezeDevControlsCheckbox box(DezeDevControlsCheckbox::exportTitle, false, true, alerts);
     EXPECT_TRUE(box.enabled());
     EXPECT_FALSE(box.checked());
-    EXPECT_FALSE(DevControlsCheckbox(DevControlsCheckbox::importTitle, true, false, alerts).enabled());
+    EXPECT_FALSE(
+        DezeDevControlsCheckbox(DezeDevControlsCheckbox::importTitle, true, false, alerts).enabled());
 
     alerts.answer(shell::alertSecondButton); // "Don't Include"
     EXPECT_FALSE(box.toggled(true));
@@ -37,10 +38,10 @@ TEST(DevControlsCheckbox, FollowsThePresetsBoxAndAsksBeforeTicking)
     EXPECT_EQ(alerts.shown.size(), 2u);
 }
 
-TEST(DevControlsCheckbox, AnswersItsQuestionInsideADialog)
+TEST(DezeDevControlsCheckbox, AnswersItsQuestionInsideADialog)
 {
     test::ScriptedAlerts alerts;
-    DevControlsCheckbox box(DevControlsCheckbox::importTitle, true, true, alerts);
+    DezeDevControlsCheckbox box(DezeDevControlsCheckbox::importTitle, true, true, alerts);
     shell::Alert dialog;
     dialog.messageText = u"Import Deze Package"_s;
     dialog.checkBoxes = { { u"Import taskbar presets"_s, true }, box.alertCheckBox(0) };
@@ -62,10 +63,10 @@ TEST(DevControlsCheckbox, AnswersItsQuestionInsideADialog)
     EXPECT_EQ(answer.checkBoxes, (std::vector<bool> { false, false }));
 }
 
-TEST(DevControlsCheckbox, KeepsDevControlsOnlyWhenTickedAndConfirmed)
+TEST(DezeDevControlsCheckbox, KeepsDevControlsOnlyWhenTickedAndConfirmed)
 {
     test::ScriptedAlerts alerts;
-    DevControlsCheckbox box(DevControlsCheckbox::exportTitle, false, true, alerts);
+    DezeDevControlsCheckbox box(DezeDevControlsCheckbox::exportTitle, false, true, alerts);
     EXPECT_TRUE(box.keepsDevControls(false)); // nothing to leave out, nothing asked
     EXPECT_FALSE(box.keepsDevControls(true)); // unticked: left out without asking
     EXPECT_TRUE(alerts.shown.empty());
