@@ -1,0 +1,100 @@
+// Unpacking a package at the reader's limits, and sealing and opening the whole settings
+// dictionary of a fresh model.
+#include "model/AppModel.h"
+#include "packages/PackageReader.h"
+#include "packages/PackageWriter.h"
+#include "packages/SealedSettings.h"
+#include "platform/sim/SimPlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace deze;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const packages::SealPassphrase passphrase(u"Deze-PREFS-SEAL-KEY-V1.0-9241-afd1-ec27"_s);
+
+// 512 members, 100 MiB in all: the manifest, the pack text and 510 images, each half noise and
+// half flat colour, so the package (about 50 MiB) stays under the 64 MiB a package may have.
+QString writeLargestPackage(const QTemporaryDir& dir)
+{
+    const QString source = dir.filePath(u"source"_s);
+    QDir().mkpath(source);
+    QStringList names { u"Pack_qpak.json"_s, u"deze_icon_pack.txt"_s };
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(source + u'/' + name);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    };
+    write(names[0], R"({"applications":{},"folder":"Pack"})");
+    write(names[1], "Deze Icon Pack\nDeze version: 0.1");
+    const qint64 each = (packages::limits::totalBytes - 1024) / 510;
+    QByteArray noise(each, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (int i = 0; i < 510; ++i) {
+        noise.fill('\x7f');
+        generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 8);
+        names << u"icon-%1.png"_s.arg(i);
+        write(names.back(), noise);
+    }
+    const QString package = dir.filePath(u"largest.qpak"_s);
+    (void)packages::writePortablePackage(names, source, package, passphrase);
+    return package;
+}
+
+void UnpackLargestPackage(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString package = writeLargestPackage(dir);
+    int n = 0;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        const QString out = dir.filePath(u"out-%1"_s.arg(n++));
+        const auto contents = packages::extractPackage(package, out);
+        if (!contents) {
+            state.SkipWithError(contents.error().message().toUtf8().constData());
+            break;
+        }
+        state.PauseTiming();
+        for (const QString& name : QDir(out).entryList(QDir::Files))
+            bytes += QFileInfo(out + u'/' + name).size();
+        QDir(out).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(UnpackLargestPackage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+QVariantMap wholeSettings()
+{
+    QTemporaryDir home;
+    sim::SimPlatform sim(home.path());
+    AppModel model(sim.platform());
+    return model.settingsDictionary();
+}
+
+void SealWholeSettings(benchmark::State& state)
+{
+    const QVariantMap settings = wholeSettings();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(packages::SealedSettings::seal(settings, passphrase));
+    state.counters["settings"] = double(settings.size());
+}
+BENCHMARK(SealWholeSettings)->Unit(benchmark::kMicrosecond);
+
+void OpenWholeSettings(benchmark::State& state)
+{
+    const QByteArray sealed = *packages::SealedSettings::seal(wholeSettings(), passphrase);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(packages::SealedSettings::openSettings(sealed, passphrase));
+    state.counters["bytes"] = double(sealed.size());
+}
+BENCHMARK(OpenWholeSettings)->Unit(benchmark::kMicrosecond);
+
+} // namespace
