@@ -96,7 +96,7 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     auto* title = new QWidget;
     auto* titleRow = new QHBoxLayout(title);
     titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->addWidget(new CombinedListGlyph);
+    titleRow->addWidget(new CombinedListGlyph, 0, Qt::AlignVCenter);
     auto* name = new QLabel(u"QLF Combined"_s);
     name->setFont(scaled(font(), 1.4, QFont::DemiBold));
     titleRow->addWidget(name);
@@ -109,6 +109,8 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     explanation->setObjectName(u"launchListExplanation"_s);
     explanation->setFont(scaled(font(), 0.85));
     explanation->setWordWrap(true);
+    explanation->setMinimumWidth(360);
+    explanation->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     explanation->setMaximumWidth(560);
     explanation->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     explanation->setForegroundRole(QPalette::PlaceholderText);
