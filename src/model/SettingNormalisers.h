@@ -43,6 +43,11 @@ template<typename N> constexpr AtLeast<N> atLeast(N low)
     return { low };
 }
 
+// A text that may not be empty: an empty one is the default.
+inline constexpr struct NonEmpty {
+    QString operator()(QString v, const QString& fallback) const { return v.isEmpty() ? fallback : v; }
+} nonEmpty;
+
 // A text from a fixed list; anything else becomes the default.
 struct OneOf {
     std::initializer_list<const char*> allowed;

@@ -17,6 +17,12 @@ struct AlertCheckBox {
     QString title;
     bool checked = false;
     bool enabled = true; // a disabled box keeps its state
+    // Asked when the user changes the box, with its new state (it may ask a question of its own);
+    // false turns the box back.
+    std::function<bool(bool checked)> changing;
+    // Another box of the alert, by index: this one is enabled exactly while that one is checked,
+    // and unchecked when it becomes disabled.
+    std::optional<std::size_t> enabledWhileChecked;
 };
 
 struct AlertTextField {

@@ -172,6 +172,41 @@ TEST(AlertDialog, AccessoryFieldsSitAtTheirFramesAndAnswerTheirValuesInOrder)
         (QStringList { QStringLiteral("x"), QStringLiteral("b"), QStringLiteral("https://") }));
 }
 
+TEST(AlertDialog, ACheckBoxAsksItsQuestionAndFollowsTheBoxThatEnablesIt)
+{
+    bool allow = false;
+    int asked = 0;
+    shell::Alert alert;
+    alert.checkBoxes = { { QStringLiteral("Presets"), true }, { QStringLiteral("DEV"), false } };
+    alert.checkBoxes[1].changing = [&](bool) {
+        ++asked;
+        return allow;
+    };
+    alert.checkBoxes[1].enabledWhileChecked = 0;
+    shell::AlertDialog dialog(alert);
+    const auto boxes = dialog.findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    QCheckBox* presets = boxes[0];
+    QCheckBox* dev = boxes[1];
+    dialog.show();
+
+    dev->click(); // the question is declined: the box goes back
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(dev->isChecked());
+    allow = true;
+    dev->click();
+    EXPECT_TRUE(dev->isChecked());
+
+    presets->click(); // off: the DEV box is disabled and unticked
+    EXPECT_FALSE(dev->isEnabled());
+    EXPECT_FALSE(dev->isChecked());
+    presets->click(); // on again: enabled, still unticked
+    EXPECT_TRUE(dev->isEnabled());
+    EXPECT_FALSE(dev->isChecked());
+    dialog.buttons()[0]->click();
+    EXPECT_EQ(dialog.answer().checkBoxes, (std::vector<bool> { true, false }));
+}
+
 class WidgetAlertsTest : public test::SimFixture {
 protected:
     shell::ContentModals modals { sim.clock };

@@ -51,6 +51,18 @@ public:
                 else
                     given.accessoryValues.append(field.items.value(field.selected));
             }
+        // A box the answer changes is changed as a user would: its question asked (and answered
+        // from the script), a box it enables following it.
+        for (std::size_t i = 0; i < alert.checkBoxes.size(); ++i) {
+            const auto& box = alert.checkBoxes[i];
+            if (given.checkBoxes[i] != box.checked && box.changing && !box.changing(given.checkBoxes[i]))
+                given.checkBoxes[i] = box.checked;
+        }
+        for (std::size_t i = 0; i < alert.checkBoxes.size(); ++i) {
+            const auto by = alert.checkBoxes[i].enabledWhileChecked;
+            if (by && *by < given.checkBoxes.size() && !given.checkBoxes[*by])
+                given.checkBoxes[i] = false;
+        }
         return given;
     }
     void showBanner(const QString& message, const QString& symbolName, double displaySeconds) override

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -112,6 +113,25 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
         check->setEnabled(box.enabled);
         checkBoxes_.push_back(check);
         column->addWidget(check);
+    }
+    // A user's change is put to the box's own question first; a box enabled by another follows it.
+    for (std::size_t i = 0; i < alert.checkBoxes.size(); ++i) {
+        QCheckBox* check = checkBoxes_[i];
+        const auto changing = alert.checkBoxes[i].changing;
+        connect(check, &QCheckBox::clicked, this, [check, changing](bool checked) {
+            if (changing && !changing(checked)) {
+                const QSignalBlocker quiet(check);
+                check->setChecked(!checked);
+            }
+        });
+        if (const auto by = alert.checkBoxes[i].enabledWhileChecked;
+            by && *by < checkBoxes_.size() && *by != i) {
+            connect(checkBoxes_[*by], &QCheckBox::toggled, check, [check](bool on) {
+                check->setEnabled(on);
+                if (!on)
+                    check->setChecked(false);
+            });
+        }
     }
 
     for (const auto& choices : alert.choiceRows) {

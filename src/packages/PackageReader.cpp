@@ -1,0 +1,309 @@
+#include "packages/PackageReader.h"
+
+#include "appearance/IconFileNames.h"
+#include "shell/Alerts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace deze::packages {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ZipArchive = std::unique_ptr<zip_t, ZipCloser>;
+
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using ZipMember = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) { }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) { }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+PackageFailure systemFailure(const QString& what, int error)
+{
+    return PackageFailure::system(what + u": "_s + QString::fromLocal8Bit(std::strerror(error)));
+}
+
+struct Member {
+    QString name;
+    zip_uint64_t index = 0;
+    std::int64_t length = 0;
+};
+
+// Only regular files travel: a symbolic link or a folder by its attributes is refused.
+bool isRegularFileEntry(zip_t* archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return false;
+    if (system == ZIP_OPSYS_UNIX) {
+        const mode_t mode = attributes >> 16;
+        return (mode & S_IFMT) == 0 || S_ISREG(mode);
+    }
+    constexpr zip_uint32_t dosDirectory = 0x10;
+    return (attributes & dosDirectory) == 0;
+}
+
+// The package file, opened once: its kind and size are checked on the open descriptor, so
+// nothing can swap it between the check and the read.
+std::expected<Descriptor, PackageFailure> openPackageFile(const QString& package)
+{
+    if (QFileInfo(package).suffix().toLower() != "qpak"_L1)
+        return std::unexpected(PackError::NotAPackage);
+    Descriptor fd(::open(QFile::encodeName(package).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0)
+        return std::unexpected(PackError::NotAPackage);
+    struct stat info { };
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limits::packageBytes)
+        return std::unexpected(PackError::NotAPackage);
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    return Descriptor(fd.release());
+}
+
+// The archive on its own descriptor. The listing is read without libzip's consistency check, so
+// a duplicate name or an unknown method gets its own message; the members are read only from an
+// archive that passes it (local headers agreeing with the central directory).
+std::expected<ZipArchive, PackageFailure> openArchive(int packageFd, int flags)
+{
+    Descriptor fd(::fcntl(packageFd, F_DUPFD_CLOEXEC, 0));
+    if (fd.get() < 0 || ::lseek(fd.get(), 0, SEEK_SET) != 0)
+        return std::unexpected(PackError::ArchiveFailed);
+    int error = 0;
+    zip_t* archive = zip_fdopen(fd.get(), flags, &error);
+    if (!archive)
+        return std::unexpected(PackError::ArchiveFailed);
+    fd.release();
+    return ZipArchive(archive);
+}
+
+// The listing checks, in order; the members in listing order.
+std::expected<std::vector<Member>, PackageFailure> listMembers(zip_t* archive)
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 1 || count > limits::members)
+        return std::unexpected(PackError::EntryCount);
+    std::vector<Member> members;
+    members.reserve(static_cast<std::size_t>(count));
+    std::int64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)
+            || !(stat.valid & ZIP_STAT_SIZE))
+            return std::unexpected(PackError::ArchiveFailed);
+        const QString name = QString::fromUtf8(stat.name);
+        const bool unreadable
+            = ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+            || !(stat.valid & ZIP_STAT_COMP_METHOD) || !zip_compression_method_supported(stat.comp_method, 0);
+        if (!isPackageMemberName(name)
+            || std::strlen(stat.name) != static_cast<std::size_t>(name.toUtf8().size()) || unreadable
+            || !isRegularFileEntry(archive, index) || stat.size > zip_uint64_t(limits::memberBytes))
+            return std::unexpected(PackError::InvalidEntries);
+        const auto length = static_cast<std::int64_t>(stat.size);
+        members.push_back({ name, index, length });
+        total += length;
+        if (members.size() > std::size_t(limits::members) || total > limits::totalBytes)
+            return std::unexpected(PackError::TooLarge);
+    }
+    return members;
+}
+
+std::expected<Contents, PackageFailure> pickContents(const std::vector<Member>& members)
+{
+    QSet<QString> names;
+    QSet<QString> folded;
+    int manifests = 0;
+    int presets = 0;
+    for (const Member& m : members) {
+        if (names.contains(m.name) || folded.contains(m.name.toLower()))
+            return std::unexpected(PackError::DuplicateManifests);
+        names.insert(m.name);
+        folded.insert(m.name.toLower());
+        manifests += isIconManifestName(m.name) ? 1 : 0;
+        presets += isSealedPresetName(m.name) ? 1 : 0;
+    }
+    if (manifests > 1 || presets > 1)
+        return std::unexpected(PackError::DuplicateManifests);
+
+    Contents contents;
+    for (const Member& m : members) {
+        if (!contents.iconManifest && isIconManifestName(m.name))
+            contents.iconManifest = m.name;
+        if (!contents.presetFile && isSealedPresetName(m.name))
+            contents.presetFile = m.name;
+        if (!contents.previewFile && isPreviewImageName(m.name))
+            contents.previewFile = m.name;
+    }
+    bool shaped = false;
+    if (contents.iconManifest) {
+        shaped = names.contains(packTextName);
+    } else if (contents.presetFile) {
+        shaped = std::ranges::all_of(members, [&](const Member& m) {
+            return m.name == *contents.presetFile || m.name == packTextName || m.name == contents.previewFile;
+        });
+    }
+    if (!shaped)
+        return std::unexpected(PackError::WrongShape);
+    return contents;
+}
+
+std::expected<int, PackageFailure> openEmptyDestination(const QString& destination)
+{
+    if (!QDir().mkpath(destination))
+        return std::unexpected(
+            PackageFailure::system(u"The folder “"_s + destination + u"” could not be created."_s));
+    Descriptor fd(::open(QFile::encodeName(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return std::unexpected(systemFailure(destination, errno));
+    const QDir dir(destination);
+    if (!dir.isReadable())
+        return std::unexpected(systemFailure(destination, EACCES));
+    if (!dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+        return std::unexpected(PackError::DestinationNotEmpty);
+    return fd.release();
+}
+
+// Streams one member into a new file of the destination, against its byte limit. A partly
+// written file stays where it is.
+std::expected<void, PackageFailure> extractEntry(
+    zip_t* archive, const Member& member, int destination, std::int64_t byteLimit, std::vector<char>& buffer)
+{
+    const QByteArray name = member.name.toUtf8();
+    Descriptor out(
+        ::openat(destination, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (out.get() < 0)
+        return std::unexpected(PackError::CannotCreateMember);
+    ZipMember in(zip_fopen_index(archive, member.index, 0));
+    if (!in)
+        return std::unexpected(PackError::CannotReadEntry);
+    std::int64_t total = 0;
+    for (;;) {
+        const zip_int64_t read = zip_fread(in.get(), buffer.data(), buffer.size());
+        if (read < 0)
+            return std::unexpected(PackError::InvalidMember);
+        if (read == 0)
+            break;
+        total += read;
+        if (total > byteLimit)
+            return std::unexpected(PackError::InvalidMember);
+        for (zip_int64_t written = 0; written < read;) {
+            const ssize_t n
+                = ::write(out.get(), buffer.data() + written, static_cast<std::size_t>(read - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return std::unexpected(systemFailure(member.name, errno));
+            written += n;
+        }
+    }
+    struct stat info { };
+    if (::fstat(out.get(), &info) != 0)
+        return std::unexpected(systemFailure(member.name, errno));
+    if (info.st_size != member.length)
+        return std::unexpected(PackError::SizeMismatch);
+    return {};
+}
+
+} // namespace
+
+std::expected<Contents, PackageFailure> extractPackage(
+    const QString& package, const QString& destination, const std::optional<VersionQuestion>& versionQuestion)
+{
+    const auto file = openPackageFile(package);
+    if (!file)
+        return std::unexpected(file.error());
+    std::vector<Member> members;
+    {
+        const auto listing = openArchive(file->get(), 0);
+        if (!listing)
+            return std::unexpected(listing.error());
+        auto listed = listMembers(listing->get());
+        if (!listed)
+            return std::unexpected(listed.error());
+        members = std::move(*listed);
+    }
+    const auto contents = pickContents(members);
+    if (!contents)
+        return std::unexpected(contents.error());
+    const auto archive = openArchive(file->get(), ZIP_CHECKCONS);
+    if (!archive)
+        return std::unexpected(archive.error());
+    const auto folder = openEmptyDestination(destination);
+    if (!folder)
+        return std::unexpected(folder.error());
+    const Descriptor destinationFd(*folder);
+
+    std::vector<char> buffer(limits::readChunk);
+    for (const Member& member : members) {
+        const auto limit = std::min(member.length, limits::memberBytes);
+        if (auto done = extractEntry(archive->get(), member, destinationFd.get(), limit, buffer); !done)
+            return std::unexpected(done.error());
+    }
+    if (versionQuestion && !confirmPackageVersion(destination, *versionQuestion))
+        return std::unexpected(PackError::Cancelled);
+    return *contents;
+}
+
+bool confirmPackageVersion(const QString& folder, const VersionQuestion& question)
+{
+    QFile file(QDir(folder).filePath(packTextName));
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const auto version = packTextVersion(file.read(limits::memberBytes));
+    if (!version)
+        return true;
+    const auto packageMajor = majorVersion(*version);
+    if (!packageMajor)
+        return true;
+    const auto runningMajor = majorVersion(question.runningVersion);
+    if (!runningMajor || *runningMajor == *packageMajor)
+        return true;
+    const QString builtFor = version->toLower().startsWith("deze"_L1) ? *version : u"Deze "_s + *version;
+    shell::Alert alert;
+    alert.style = shell::AlertStyle::Warning;
+    alert.messageText = u"Package Version Mismatch"_s;
+    alert.informativeText = u"This package was built for "_s + builtFor + u". Apply at your own risk."_s;
+    alert.buttons = { u"Continue"_s, u"Cancel"_s };
+    return question.alerts.confirm(alert);
+}
+
+} // namespace deze::packages
