@@ -28,7 +28,7 @@ protected:
             controller_ = std::make_unique<settings::LaunchListWindowController>(model(), requests);
             actions_ = std::make_unique<settings::LaunchListActions>(model(), launchers(), entries(), alerts);
             view_ = std::make_unique<settings::LaunchAllItemsView>(settings::LaunchAllItemsView::Inputs {
-                model(), *controller_, entries(), *actions_, requests, sim.draggedFiles, {} });
+                model(), *controller_, entries(), *actions_, requests, sim.draggedFiles, nullptr });
             view_->resize(900, 620);
         }
         return *view_;
@@ -97,7 +97,8 @@ TEST_F(LaunchAllItemsViewTest, RowsTickBothListsAndASwitchedOffBuiltInStaysListe
     // The header's menus: the entries whose windows are not in this build are shown, disabled.
     auto* add = view().findChild<QToolButton*>(u"launchAddMenu"_s);
     ASSERT_TRUE(add && add->menu());
-    EXPECT_EQ(menuTitles(*add->menu()), (QStringList { u"To Quickly Launch"_s, u"To Favorites"_s, u"To QLF Combined"_s }));
+    EXPECT_EQ(menuTitles(*add->menu()),
+        (QStringList { u"To Quickly Launch"_s, u"To Favorites"_s, u"To QLF Combined"_s }));
     QMenu* toFavorites = add->menu()->actions().at(1)->menu();
     ASSERT_TRUE(toFavorites);
     EXPECT_EQ(menuTitles(*toFavorites),
@@ -105,8 +106,9 @@ TEST_F(LaunchAllItemsViewTest, RowsTickBothListsAndASwitchedOffBuiltInStaysListe
             u"Script / Terminal Command… (off)"_s, u"-"_s, u"macOS Apps"_s }));
     auto* saveLoad = view().findChild<QToolButton*>(u"launchSaveLoadMenu"_s);
     ASSERT_TRUE(saveLoad && saveLoad->menu());
-    EXPECT_EQ(menuTitles(*saveLoad->menu()), (QStringList { u"Export… (off)"_s, u"Import… (off)"_s, u"-"_s,
-                                                 u"Quickly Launch Defaults"_s, u"Favorites Defaults"_s }));
+    EXPECT_EQ(menuTitles(*saveLoad->menu()),
+        (QStringList { u"Export… (off)"_s, u"Import… (off)"_s, u"-"_s, u"Quickly Launch Defaults"_s,
+            u"Favorites Defaults"_s }));
 }
 
 TEST_F(LaunchAllItemsViewTest, TheRowMenuFocusesTheIconShowsTheFileAndRemovesFromBoth)
@@ -121,7 +123,8 @@ TEST_F(LaunchAllItemsViewTest, TheRowMenuFocusesTheIconShowsTheFileAndRemovesFro
 
     QMenu* menu = view().rowContextMenu(key);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menuTitles(*menu), (QStringList { u"Change Icon…"_s, u"Show in Finder"_s, u"-"_s, u"Remove from Both"_s }));
+    EXPECT_EQ(menuTitles(*menu),
+        (QStringList { u"Change Icon…"_s, u"Show in Finder"_s, u"-"_s, u"Remove from Both"_s }));
     const auto trigger = [&](QMenu* in, const QString& title) {
         ASSERT_TRUE(in);
         QAction* a = action(*in, title);

@@ -24,8 +24,10 @@ TEST_F(LaunchEntriesTest, ItemsAndFavoritesOfOneThingMeetInOneEntryAndFavoritesF
     webLink(u"w1"_s, u"https://example.org"_s);
     webLink(u"w2"_s, QString());
     setFavorites({ fav(u"app:firefox"_s, u"app"_s, u"firefox"_s, std::nullopt, u"Firefox"_s),
-        fav(u"path:A"_s, u"path"_s, notes), folder(u"F"_s), fav(u"window:B"_s, u"window"_s, u"Terminal"_s, u"favoriteFolder:F"_s),
-        folder(u"G"_s, u"favoriteFolder:F"_s), fav(u"path:C"_s, u"path"_s, u"/gone/c.txt"_s, u"favoriteFolder:G"_s),
+        fav(u"path:A"_s, u"path"_s, notes), folder(u"F"_s),
+        fav(u"window:B"_s, u"window"_s, u"Terminal"_s, u"favoriteFolder:F"_s),
+        folder(u"G"_s, u"favoriteFolder:F"_s),
+        fav(u"path:C"_s, u"path"_s, u"/gone/c.txt"_s, u"favoriteFolder:G"_s),
         fav(u"path:D"_s, u"path"_s, u"/gone/d.txt"_s) });
 
     const auto all = entries().launchEntries();
@@ -34,7 +36,9 @@ TEST_F(LaunchEntriesTest, ItemsAndFavoritesOfOneThingMeetInOneEntryAndFavoritesF
     EXPECT_EQ(keys.count(u"bundle:firefox"_s), 1);
     EXPECT_FALSE(keys.contains(u"favoriteFolder:F"_s));
     const QStringList tail = keys.mid(keys.size() - 4);
-    EXPECT_EQ(tail, (QStringList { u"path:"_s + notes, u"favorite:window:B"_s, u"path:/gone/c.txt"_s, u"path:/gone/d.txt"_s }));
+    EXPECT_EQ(tail,
+        (QStringList {
+            u"path:"_s + notes, u"favorite:window:B"_s, u"path:/gone/c.txt"_s, u"path:/gone/d.txt"_s }));
 
     const auto firefox = entry(u"bundle:firefox"_s);
     ASSERT_TRUE(firefox);
@@ -75,8 +79,9 @@ TEST_F(LaunchEntriesTest, AFavoritesFolderWithASubFolderBecomesOneFlatQuicklyLau
 {
     const QString a = file(u"a.txt"_s);
     const QString b = file(u"b.txt"_s);
-    setFavorites({ folder(u"F"_s), fav(u"path:a"_s, u"path"_s, a, u"favoriteFolder:F"_s), folder(u"G"_s, u"favoriteFolder:F"_s),
-        fav(u"path:b"_s, u"path"_s, b, u"favoriteFolder:G"_s), fav(u"path:keep"_s, u"path"_s, file(u"keep.txt"_s)) });
+    setFavorites({ folder(u"F"_s), fav(u"path:a"_s, u"path"_s, a, u"favoriteFolder:F"_s),
+        folder(u"G"_s, u"favoriteFolder:F"_s), fav(u"path:b"_s, u"path"_s, b, u"favoriteFolder:G"_s),
+        fav(u"path:keep"_s, u"path"_s, file(u"keep.txt"_s)) });
 
     entries().moveFavoriteToQuicklyLaunch(u"favoriteFolder:F"_s, std::nullopt, true);
 
@@ -106,7 +111,8 @@ TEST_F(LaunchEntriesTest, AQuicklyLaunchFolderDroppedOnAFavoriteBecomesAFavorite
     for (const auto& f : favorites().sortedFavoriteChildren(u"favoriteFolder:Top"_s))
         made += f.name + u' ';
     EXPECT_EQ(made, u"x Work y "_s);
-    const auto work = std::ranges::find_if(model().startFavorites(), [](const auto& f) { return f.name == u"Work"; });
+    const auto work
+        = std::ranges::find_if(model().startFavorites(), [](const auto& f) { return f.name == u"Work"; });
     ASSERT_NE(work, model().startFavorites().end());
     QStringList inside;
     for (const auto& f : favorites().sortedFavoriteChildren(work->id))
@@ -123,7 +129,8 @@ TEST_F(LaunchEntriesTest, BuiltInItemsAreSwitchedNeverDeletedAndHiddenItemsShown
     const QString linkID = webLink(u"w"_s, u"https://example.org"_s);
     items().setQuicklyLaunchItemHidden(linkID, true);
     model().set(setting::quicklyLaunchSafari, false);
-    setFavorites({ fav(u"ql:safari"_s, u"quicklyLaunch"_s, u"safari"_s), fav(u"ql:"_s + linkID, u"quicklyLaunch"_s, linkID) });
+    setFavorites({ fav(u"ql:safari"_s, u"quicklyLaunch"_s, u"safari"_s),
+        fav(u"ql:"_s + linkID, u"quicklyLaunch"_s, linkID) });
 
     entries().moveFavoriteToQuicklyLaunch(u"ql:safari"_s, std::nullopt, true);
     entries().moveFavoriteToQuicklyLaunch(u"ql:"_s + linkID, u"safari"_s, true);
@@ -151,7 +158,8 @@ TEST_F(LaunchEntriesTest, TheTickBoxesAddAndRemoveInEachList)
 {
     const QString app = application(u"editor"_s, u"Editor"_s);
     const QString onlyFavorite = file(u"only.txt"_s);
-    setFavorites({ fav(u"path:"_s + onlyFavorite, u"path"_s, onlyFavorite), fav(u"window:W"_s, u"window"_s, u"W"_s) });
+    setFavorites(
+        { fav(u"path:"_s + onlyFavorite, u"path"_s, onlyFavorite), fav(u"window:W"_s, u"window"_s, u"W"_s) });
     custom(app);
 
     // Favorites on an entry that has one does nothing; off removes every favorite it has.
@@ -222,7 +230,8 @@ TEST_F(LaunchEntriesTest, RemovalsNameWhatLeavesBothListsAndCancelKeepsEverythin
         fav(u"path:"_s + shownFile, u"path"_s, shownFile), fav(u"path:alone"_s, u"path"_s, u"/alone"_s),
         fav(u"path:other"_s, u"path"_s, u"/other"_s) });
     alerts.answer(shell::alertSecondButton);
-    entries().removeStartFavoritesAsking({ u"favoriteFolder:F"_s, u"path:"_s + shownFile, u"path:alone"_s, u"path:other"_s });
+    entries().removeStartFavoritesAsking(
+        { u"favoriteFolder:F"_s, u"path:"_s + shownFile, u"path:alone"_s, u"path:other"_s });
     EXPECT_EQ(alerts.shown.back().alert.messageText, u"Remove 3 items?"_s);
     EXPECT_EQ(model().startFavorites().size(), 5);
     alerts.answer(shell::alertFirstButton);

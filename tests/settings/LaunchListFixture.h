@@ -25,15 +25,18 @@ protected:
     settings::LaunchEntries& entries()
     {
         if (!entries_)
-            entries_ = std::make_unique<settings::LaunchEntries>(model(), platform(), tracking(), launchers(), prompts());
+            entries_ = std::make_unique<settings::LaunchEntries>(
+                model(), platform(), tracking(), launchers(), prompts());
         return *entries_;
     }
 
     // An application entry installed on the desktop under `identifier`.
-    QString application(const QString& identifier, const QString& name, const QString& folder = QStringLiteral("apps"))
+    QString application(
+        const QString& identifier, const QString& name, const QString& folder = QStringLiteral("apps"))
     {
         const QString path = home.writeFile(folder + u'/' + identifier + QStringLiteral(".desktop"), "x");
-        sim.desktop.installApplication(path, sim::SimApplication { .bundleIdentifier = identifier, .name = name });
+        sim.desktop.installApplication(
+            path, sim::SimApplication { .bundleIdentifier = identifier, .name = name });
         return path;
     }
     QString file(const QString& name) { return home.writeFile(QStringLiteral("files/") + name, "x"); }
@@ -65,7 +68,8 @@ protected:
     }
     static StartFavorite folder(const QString& name, std::optional<QString> parent = std::nullopt)
     {
-        return fav(QStringLiteral("favoriteFolder:") + name, QStringLiteral("favoriteFolder"), QString(), std::move(parent));
+        return fav(QStringLiteral("favoriteFolder:") + name, QStringLiteral("favoriteFolder"), QString(),
+            std::move(parent));
     }
     QStringList favoriteIDs()
     {

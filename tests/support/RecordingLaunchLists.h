@@ -27,7 +27,8 @@ public:
     std::optional<QString> addQuicklyLaunchItemToFavorites(
         const QuicklyLaunchItem& item, const std::optional<QString>& parentID) override
     {
-        calls << QStringLiteral("copy to favorites ") + item.id + u' ' + parentID.value_or(QStringLiteral("<top>"));
+        calls << QStringLiteral("copy to favorites ") + item.id + u' '
+                + parentID.value_or(QStringLiteral("<top>"));
         return QStringLiteral("ql:") + item.id;
     }
     std::optional<QString> addFavoriteToQuicklyLaunch(const StartFavorite& favorite) override
@@ -35,7 +36,8 @@ public:
         calls << QStringLiteral("copy to row ") + favorite.id;
         return std::nullopt;
     }
-    void moveFavoriteToQuicklyLaunch(const QString& favoriteID, const std::optional<QString>& target, bool after) override
+    void moveFavoriteToQuicklyLaunch(
+        const QString& favoriteID, const std::optional<QString>& target, bool after) override
     {
         calls << QStringLiteral("to row %1 %2 %3")
                      .arg(favoriteID, target.value_or(QStringLiteral("<end>")),

@@ -136,6 +136,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchPrompts(alerts, fileDialogs, platform.clock, platform.paths),
       launchEntries(model, platform, tracking, launchers, launchPrompts),
       launchListActions(model, launchers, launchEntries, alerts),
+      launchListTransfer(model, launchers, tracking.periphery().opening, alerts, fileDialogs, platform.paths,
+          platform.clock),
       startMenuContent({ .model = model,
           .platform = platform,
           .alerts = alerts,

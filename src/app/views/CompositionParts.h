@@ -13,6 +13,7 @@
 #include "settings/LaunchListWindowController.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchListActions.h"
+#include "settings/launchlist/LaunchListTransfer.h"
 #include "settings/launchlist/LaunchPrompts.h"
 #include "settings/views/help/HelpOpening.h"
 #include "startmenu/StartMenuRunningApplications.h"
@@ -92,6 +93,7 @@ struct CompositionParts {
     settings::LaunchPrompts launchPrompts;
     settings::LaunchEntries launchEntries;
     settings::LaunchListActions launchListActions;
+    settings::LaunchListTransfer launchListTransfer;
     startmenu::StartMenuAssembly startMenuContent;
     panels::StartMenuPanelController startMenu;
     switcher::PivoSwitcherController switcher;

@@ -78,8 +78,8 @@ std::optional<QString> LaunchEntries::applicationPath(const QString& bundleIdent
     return platform_.workspace.urlForApplication(bundleIdentifier);
 }
 
-std::optional<QString> LaunchEntries::favoriteKey(
-    const StartFavorite& favorite, const QHash<QString, qsizetype>& itemIndex, const QList<QuicklyLaunchItem>& items)
+std::optional<QString> LaunchEntries::favoriteKey(const StartFavorite& favorite,
+    const QHash<QString, qsizetype>& itemIndex, const QList<QuicklyLaunchItem>& items)
 {
     if (favorite.kind == u"quicklyLaunch") {
         const qsizetype at = itemIndex.value(favorite.value, -1);
@@ -183,7 +183,8 @@ std::optional<LaunchEntry> LaunchEntries::launchEntry(const StartFavorite& favor
 {
     const auto key = launchers_.localIcons().quicklyLaunchItemIdentifier(favorite);
     // A favorite pointing at an item that is gone has no key of its own.
-    const bool keyed = key && (favorite.kind != u"quicklyLaunch" || launchers_.items().quicklyLaunchItem(favorite.value));
+    const bool keyed
+        = key && (favorite.kind != u"quicklyLaunch" || launchers_.items().quicklyLaunchItem(favorite.value));
     for (LaunchEntry& entry : launchEntries())
         if (keyed ? entry.id == *key : entry.favoriteIDs.contains(favorite.id))
             return std::move(entry);
@@ -312,7 +313,9 @@ void LaunchEntries::moveQuicklyLaunchItemToFavorites(
     if (!item)
         return;
     const auto target = targetFavoriteID ? startFavorite(*targetFavoriteID) : std::nullopt;
-    const std::optional<QString> parent = !target ? std::nullopt : isFolder(*target) ? target->id : target->parentID;
+    const std::optional<QString> parent = !target ? std::nullopt
+        : isFolder(*target)                       ? target->id
+                                                  : target->parentID;
     const auto added = addQuicklyLaunchItemToFavorites(*item, parent);
     if (!added)
         return;
@@ -347,7 +350,8 @@ void LaunchEntries::setLaunchEntryFavorite(const LaunchEntry& entry, bool on)
     if (!entry.canFavorite)
         return;
     if (!on) {
-        launchers_.favorites().removeStartFavorites(QSet<QString>(entry.favoriteIDs.begin(), entry.favoriteIDs.end()));
+        launchers_.favorites().removeStartFavorites(
+            QSet<QString>(entry.favoriteIDs.begin(), entry.favoriteIDs.end()));
         return;
     }
     if (!entry.favoriteIDs.isEmpty())
@@ -362,11 +366,13 @@ void LaunchEntries::setLaunchEntryFavorite(const LaunchEntry& entry, bool on)
 
 void LaunchEntries::removeLaunchEntryFromBoth(const LaunchEntry& entry)
 {
-    const bool builtIn = entry.quicklyLaunchItem && QuicklyLaunchItem::isBuiltIn(entry.quicklyLaunchItem->kind);
+    const bool builtIn
+        = entry.quicklyLaunchItem && QuicklyLaunchItem::isBuiltIn(entry.quicklyLaunchItem->kind);
     if (!builtIn && !prompts_.confirmLaunchRemoval({ entry.name }))
         return;
     if (entry.canFavorite)
-        launchers_.favorites().removeStartFavorites(QSet<QString>(entry.favoriteIDs.begin(), entry.favoriteIDs.end()));
+        launchers_.favorites().removeStartFavorites(
+            QSet<QString>(entry.favoriteIDs.begin(), entry.favoriteIDs.end()));
     if (entry.quicklyLaunchItem)
         if (const auto item = launchers_.items().quicklyLaunchItem(entry.quicklyLaunchItem->id))
             launchers_.maintenance().removeQuicklyLaunchItem(*item);
@@ -410,7 +416,8 @@ void LaunchEntries::removeStartFavoritesAsking(const QSet<QString>& ids)
             continue;
         }
         const auto entry = launchEntry(favorite);
-        const bool builtIn = entry && entry->quicklyLaunchItem && QuicklyLaunchItem::isBuiltIn(entry->quicklyLaunchItem->kind);
+        const bool builtIn = entry && entry->quicklyLaunchItem
+            && QuicklyLaunchItem::isBuiltIn(entry->quicklyLaunchItem->kind);
         if (!entry || (!entry->inQuicklyLaunch && !builtIn))
             asked.append(favorite.name);
     }
@@ -419,7 +426,8 @@ void LaunchEntries::removeStartFavoritesAsking(const QSet<QString>& ids)
     launchers_.favorites().removeStartFavorites(ids);
 }
 
-void LaunchEntries::addPath(const QString& path, LaunchAddTargets targets, const std::optional<QString>& parentID)
+void LaunchEntries::addPath(
+    const QString& path, LaunchAddTargets targets, const std::optional<QString>& parentID)
 {
     if (targets.quicklyLaunch)
         (void)launchers_.paths().addCustomQuicklyLaunchPath(path, true);
@@ -434,7 +442,8 @@ void LaunchEntries::addDroppedFiles(const QStringList& paths, LaunchAddTargets p
             addPath(path, *targets, std::nullopt);
 }
 
-void LaunchEntries::addShortcutFromApplications(LaunchAddTargets targets, const std::optional<QString>& parentID)
+void LaunchEntries::addShortcutFromApplications(
+    LaunchAddTargets targets, const std::optional<QString>& parentID)
 {
     if (!targets.quicklyLaunch && !targets.favorites)
         return;

@@ -71,8 +71,8 @@ public:
         const QString& itemID, const std::optional<QString>& targetFavoriteID, bool after) override;
 
 private:
-    std::optional<QString> favoriteKey(const StartFavorite& favorite, const QHash<QString, qsizetype>& itemIndex,
-        const QList<QuicklyLaunchItem>& items);
+    std::optional<QString> favoriteKey(const StartFavorite& favorite,
+        const QHash<QString, qsizetype>& itemIndex, const QList<QuicklyLaunchItem>& items);
     std::optional<QString> applicationPath(const QString& bundleIdentifier);
     std::optional<StartFavorite> startFavorite(const QString& id) const;
     void collectIntoQuicklyLaunchFolder(const QString& favoriteFolderID, QStringList& into);

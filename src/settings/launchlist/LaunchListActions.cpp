@@ -38,11 +38,12 @@ bool LaunchListActions::isApplicationListed(const std::optional<QString>& path, 
     const auto entry = entryAt(*path);
     if (!entry)
         return false;
-    return (!targets.quicklyLaunch || entry->inQuicklyLaunch) && (!targets.favorites || !entry->favoriteIDs.isEmpty());
+    return (!targets.quicklyLaunch || entry->inQuicklyLaunch)
+        && (!targets.favorites || !entry->favoriteIDs.isEmpty());
 }
 
-void LaunchListActions::setApplicationListed(const std::optional<QString>& path, bool on, LaunchAddTargets targets,
-    const std::optional<QString>& favoritesParent)
+void LaunchListActions::setApplicationListed(const std::optional<QString>& path, bool on,
+    LaunchAddTargets targets, const std::optional<QString>& favoritesParent)
 {
     if (!path)
         return;
@@ -61,7 +62,8 @@ void LaunchListActions::setApplicationListed(const std::optional<QString>& path,
             launchers_.maintenance().removeQuicklyLaunchItem(item);
     }
     if (targets.favorites && entry->canFavorite)
-        launchers_.favorites().removeStartFavorites(QSet<QString>(entry->favoriteIDs.begin(), entry->favoriteIDs.end()));
+        launchers_.favorites().removeStartFavorites(
+            QSet<QString>(entry->favoriteIDs.begin(), entry->favoriteIDs.end()));
 }
 
 void LaunchListActions::addWebLauncherWithTargets(LaunchAddTargets targets)
@@ -99,8 +101,9 @@ shell::Alert LaunchListActions::quicklyLaunchDefaultsAlert()
     shell::Alert alert;
     alert.style = shell::AlertStyle::Warning;
     alert.messageText = u"Restore Quickly Launch Defaults?"_s;
-    alert.informativeText = u"Built-in items, order, icon size and new-window methods return to their defaults. "
-                            u"Custom apps, shortcuts, URLs, launchers and folders are removed."_s;
+    alert.informativeText
+        = u"Built-in items, order, icon size and new-window methods return to their defaults. "
+          u"Custom apps, shortcuts, URLs, launchers and folders are removed."_s;
     alert.buttons = { u"Restore"_s, u"Cancel"_s };
     return alert;
 }

@@ -29,7 +29,8 @@ struct LaunchEntry;
 // two lists' defaults. Main thread only.
 class LaunchListActions final {
 public:
-    LaunchListActions(AppModel& model, launchers::Launchers& launchers, LaunchEntries& entries, shell::Alerts& alerts)
+    LaunchListActions(
+        AppModel& model, launchers::Launchers& launchers, LaunchEntries& entries, shell::Alerts& alerts)
         : model_(model), launchers_(launchers), entries_(entries), alerts_(alerts)
     { }
 

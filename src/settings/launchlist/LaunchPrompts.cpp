@@ -15,7 +15,8 @@ shell::Alert LaunchPrompts::addTargetsAlert(LaunchAddTargets preset)
     alert.informativeText
         = u"Choose where the dropped items appear. You can change this later with the checkboxes."_s;
     alert.buttons = { u"Add"_s, u"Cancel"_s };
-    alert.checkBoxes = { { u"Quickly Launch"_s, preset.quicklyLaunch }, { u"Favorites"_s, preset.favorites } };
+    alert.checkBoxes
+        = { { u"Quickly Launch"_s, preset.quicklyLaunch }, { u"Favorites"_s, preset.favorites } };
     return alert;
 }
 
@@ -23,8 +24,9 @@ shell::Alert LaunchPrompts::removalAlert(const QStringList& names)
 {
     shell::Alert alert;
     alert.style = shell::AlertStyle::Warning;
-    alert.messageText = names.size() == 1 ? QString(u"Remove "_s + names.constFirst() + u'?')
-                                          : QString(u"Remove "_s + QString::number(names.size()) + u" items?"_s);
+    alert.messageText = names.size() == 1
+        ? QString(u"Remove "_s + names.constFirst() + u'?')
+        : QString(u"Remove "_s + QString::number(names.size()) + u" items?"_s);
     alert.informativeText
         = u"This removes it from Quickly Launch and Favorites. Folders are removed with what is inside them."_s;
     alert.buttons = { u"Remove"_s, u"Cancel"_s };

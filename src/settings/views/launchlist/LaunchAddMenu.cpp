@@ -14,20 +14,21 @@ namespace deze::settings {
 namespace {
 QIcon glyph(const QWidget& on, const QString& symbol)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        symbol, 13, appearance::GlyphWeight::Regular, on.palette().color(QPalette::WindowText), on.devicePixelRatioF())));
+    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular,
+        on.palette().color(QPalette::WindowText), on.devicePixelRatioF())));
 }
 } // namespace
 
 const QList<LaunchAddMenu::Destination>& LaunchAddMenu::destinations()
 {
     static const QList<Destination> list { { u"To Quickly Launch"_s, u"bolt.horizontal"_s, { true, false } },
-        { u"To Favorites"_s, u"star"_s, { false, true } }, { u"To QLF Combined"_s, u"square.grid.2x2"_s, { true, true } } };
+        { u"To Favorites"_s, u"star"_s, { false, true } },
+        { u"To QLF Combined"_s, u"square.grid.2x2"_s, { true, true } } };
     return list;
 }
 
-LaunchAddMenu::LaunchAddMenu(
-    LaunchEntries& entries, LaunchListActions& actions, std::optional<QString> favoritesParent, QWidget* parent)
+LaunchAddMenu::LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions,
+    std::optional<QString> favoritesParent, QWidget* parent)
     : QToolButton(parent), entries_(entries), actions_(actions), favoritesParent_(std::move(favoritesParent))
 {
     setObjectName(u"launchAddMenu"_s);
@@ -43,8 +44,8 @@ LaunchAddMenu::LaunchAddMenu(
         const LaunchAddTargets t = d.targets;
         connect(sub->addAction(glyph(*this, u"plus.app"_s), u"App / Shortcut…"_s), &QAction::triggered, this,
             [this, t] { entries_.addShortcutFromApplications(t, favoritesParent_); });
-        connect(sub->addAction(glyph(*this, u"link.badge.plus"_s), u"URL / Webpage…"_s), &QAction::triggered, this,
-            [this, t] { actions_.addWebLauncherWithTargets(t); });
+        connect(sub->addAction(glyph(*this, u"link.badge.plus"_s), u"URL / Webpage…"_s), &QAction::triggered,
+            this, [this, t] { actions_.addWebLauncherWithTargets(t); });
         // Their windows are not in this build yet.
         sub->addAction(glyph(*this, u"macwindow.badge.plus"_s), u"Custom Launcher…"_s)->setEnabled(false);
         sub->addAction(glyph(*this, u"terminal"_s), u"Script / Terminal Command…"_s)->setEnabled(false);

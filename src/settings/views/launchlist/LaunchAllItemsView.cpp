@@ -28,8 +28,8 @@ namespace deze::settings {
 namespace {
 QIcon glyph(const QWidget& on, const QString& symbol)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        symbol, 13, appearance::GlyphWeight::Regular, on.palette().color(QPalette::WindowText), on.devicePixelRatioF())));
+    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, 13, appearance::GlyphWeight::Regular,
+        on.palette().color(QPalette::WindowText), on.devicePixelRatioF())));
 }
 
 QFont scaled(QFont font, double factor, QFont::Weight weight = QFont::Normal)
@@ -60,7 +60,10 @@ protected:
 // The icon scaled to fit its square, smoothly.
 class EntryIcon final : public QWidget {
 public:
-    EntryIcon(QImage image, QWidget* parent) : QWidget(parent), image_(std::move(image)) { setFixedSize(26, 26); }
+    EntryIcon(QImage image, QWidget* parent) : QWidget(parent), image_(std::move(image))
+    {
+        setFixedSize(26, 26);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -70,7 +73,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSizeF fitted = QSizeF(image_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
-        p.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), image_);
+        p.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted),
+            image_);
     }
 
 private:
@@ -103,9 +107,10 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     titleRow->addWidget(new appearance::HelpButton(u"Quickly Launch & Favorites"_s, requests_));
     titleRow->addSpacing(24);
     titleRow->addStretch(1);
-    auto* explanation = new QLabel(u"One list for both. Tick Quickly Launch and / or Favorites for each item. Add ▸ "
-                                   u"chooses where new items go; dragging files in from Finder asks. Custom icons "
-                                   u"(Change Icon…) are shared by both."_s);
+    auto* explanation
+        = new QLabel(u"One list for both. Tick Quickly Launch and / or Favorites for each item. Add ▸ "
+                     u"chooses where new items go; dragging files in from Finder asks. Custom icons "
+                     u"(Change Icon…) are shared by both."_s);
     explanation->setObjectName(u"launchListExplanation"_s);
     explanation->setFont(scaled(font(), 0.85));
     explanation->setWordWrap(true);
@@ -121,7 +126,7 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     bandRow->setContentsMargins(0, 0, 0, 0);
     bandRow->addWidget(new LaunchAddMenu(launchEntries_, actions_, std::nullopt));
     bandRow->addStretch(1);
-    bandRow->addWidget(new LaunchSaveLoadMenu(actions_, std::move(inputs.transfer)));
+    bandRow->addWidget(new LaunchSaveLoadMenu(actions_, inputs.transfer));
     layout->addWidget(new TabHeader(title, band));
 
     scroll_ = new QScrollArea;
@@ -229,8 +234,10 @@ QWidget* LaunchAllItemsView::makeRow(const LaunchEntry& entry)
     fav->setEnabled(entry.canFavorite);
     h->addWidget(ql);
     h->addWidget(fav);
-    connect(ql, &QCheckBox::toggled, this, [this, entry](bool on) { launchEntries_.setLaunchEntryQuicklyLaunch(entry, on); });
-    connect(fav, &QCheckBox::toggled, this, [this, entry](bool on) { launchEntries_.setLaunchEntryFavorite(entry, on); });
+    connect(ql, &QCheckBox::toggled, this,
+        [this, entry](bool on) { launchEntries_.setLaunchEntryQuicklyLaunch(entry, on); });
+    connect(fav, &QCheckBox::toggled, this,
+        [this, entry](bool on) { launchEntries_.setLaunchEntryFavorite(entry, on); });
 
     r->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(r, &QWidget::customContextMenuRequested, this, [this, r, id = entry.id](const QPoint& at) {
@@ -252,14 +259,17 @@ QMenu* LaunchAllItemsView::rowContextMenu(const QString& id)
     connect(menu_->addAction(glyph(*this, u"photo"_s), u"Change Icon…"_s), &QAction::triggered, this,
         [this, id] { controller_.requestAppIconsFocus(u"ql-local:"_s + id); });
     if (entry.path)
-        connect(menu_->addAction(glyph(*this, u"magnifyingglass"_s), u"Show in Finder"_s), &QAction::triggered, this,
+        connect(menu_->addAction(glyph(*this, u"magnifyingglass"_s), u"Show in Finder"_s),
+            &QAction::triggered, this,
             [this, path = *entry.path] { launchEntries_.revealInFileManager(path); });
     menu_->addSeparator();
-    connect(menu_->addAction(glyph(*this, u"trash"_s), u"Remove from Both"_s), &QAction::triggered, this, [this, entry] {
-        // After the menu has closed.
-        QMetaObject::invokeMethod(
-            this, [this, entry] { launchEntries_.removeLaunchEntryFromBoth(entry); }, Qt::QueuedConnection);
-    });
+    connect(menu_->addAction(glyph(*this, u"trash"_s), u"Remove from Both"_s), &QAction::triggered, this,
+        [this, entry] {
+            // After the menu has closed.
+            QMetaObject::invokeMethod(
+                this, [this, entry] { launchEntries_.removeLaunchEntryFromBoth(entry); },
+                Qt::QueuedConnection);
+        });
     return menu_;
 }
 
@@ -270,7 +280,8 @@ bool LaunchAllItemsView::dropMime(const QMimeData& mime)
     const auto files = draggedFiles_.filesAtDrop(mime, dropWait);
     if (files && !files->isEmpty()) {
         QMetaObject::invokeMethod(
-            this, [this, paths = *files] { launchEntries_.addDroppedFiles(paths, controller_.state().targets()); },
+            this,
+            [this, paths = *files] { launchEntries_.addDroppedFiles(paths, controller_.state().targets()); },
             Qt::QueuedConnection);
     }
     return true;

@@ -27,6 +27,7 @@ namespace deze::settings {
 
 class LaunchEntries;
 class LaunchListActions;
+class LaunchListTransfer;
 class LaunchListWindowController;
 
 // The "QLF Combined" tab: every Quickly Launch item and favorite in one list, one row per thing
@@ -46,7 +47,8 @@ public:
         LaunchListActions& actions;
         shell::Requests& requests;
         platform::DraggedFiles& draggedFiles;
-        LaunchSaveLoadMenu::Transfer transfer;
+        // The export file's writer and reader; none: its entries are shown disabled.
+        LaunchListTransfer* transfer;
     };
     explicit LaunchAllItemsView(Inputs inputs, QWidget* parent = nullptr);
 
