@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QTextStream>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -66,10 +67,12 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     QString last;
+    int exposedTicks = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         QWidget* row = view.row(key);
-        if (!row || !view.isVisible())
+        // Reported once the window manager has placed the window and it has settled there.
+        if (!row || !view.windowHandle() || !view.windowHandle()->isExposed() || ++exposedTicks < 15)
             return;
         auto* box = row->findChild<QCheckBox*>(u"favoritesBox"_s);
         auto* name = row->findChild<QLabel*>();
