@@ -1,11 +1,15 @@
 // The Quickly Launch row with 200 entries of the user's own (100 files, 50 web links, 50 new-window
 // launchers) besides the built-in ones: served from its cache, rebuilt after a change (icons
-// already drawn), and built the first time by a fresh component with emptied icon caches.
+// already drawn), and built the first time by a fresh component with emptied icon caches. And the
+// combined list of those entries with 500 favorites.
 #include "BuildConfig.h"
 #include "QuietServices.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/StartFavorites.h"
+#include "settings/launchlist/LaunchEntries.h"
+#include "settings/launchlist/LaunchPrompts.h"
+#include "shell/FileDialogs.h"
 #include "startmenu/FavoritesTree.h"
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
@@ -146,6 +150,47 @@ void FavoritesTreeRedraw(benchmark::State& state)
     state.counters["badgedFolders"] = static_cast<double>(badgedFolders);
 }
 BENCHMARK(FavoritesTreeRedraw)->Unit(benchmark::kMicrosecond);
+
+// The combined list of the row's 209 entries and 500 favorites: 150 of them stand for entries of the
+// row (100 files, 50 links), 350 for files elsewhere, in 50 folders of 7, depth first.
+void CombinedListEntries(benchmark::State& state)
+{
+    class NoDialogs final : public shell::FileDialogs {
+    public:
+        std::optional<QStringList> chooseFiles(const shell::OpenPanel&) override { return std::nullopt; }
+        std::optional<QString> chooseSaveFile(const shell::SavePanel&) override { return std::nullopt; }
+    };
+    Row row;
+    NoDialogs dialogs;
+    settings::LaunchPrompts prompts(row.alerts, dialogs, row.sim.clock, row.sim.paths);
+    settings::LaunchEntries entries(*row.model, row.sim.platform(), *row.tracking, *row.launchers, prompts);
+    QList<StartFavorite> list;
+    for (const QString& path : row.model->customQuicklyLaunchPaths())
+        list.append({ QStringLiteral("path:") + path, path.section(u'/', -1), QStringLiteral("path"), path,
+            std::nullopt, std::nullopt, std::nullopt });
+    for (const auto& web : row.model->customWebLaunchers())
+        list.append({ QStringLiteral("ql:web:") + web.id, web.name, QStringLiteral("quicklyLaunch"),
+            QStringLiteral("web:") + web.id, std::nullopt, std::nullopt, std::nullopt });
+    for (int f = 0; f < 50; ++f) {
+        const QString folder = QStringLiteral("favoriteFolder:%1").arg(f);
+        list.append({ folder, QStringLiteral("Folder %1").arg(f), QStringLiteral("favoriteFolder"), QString(),
+            std::nullopt, std::nullopt, std::nullopt });
+        for (int i = 0; i < 6; ++i)
+            list.append({ QStringLiteral("path:/elsewhere/%1/%2").arg(f).arg(i), QStringLiteral("Item %1").arg(i),
+                QStringLiteral("path"), QStringLiteral("/elsewhere/%1/%2").arg(f).arg(i), std::nullopt, folder,
+                std::nullopt });
+    }
+    row.model->set(setting::startFavorites, list);
+    row.launchers->favorites().renumberFavoriteOrders();
+    qsizetype count = 0;
+    for (auto _ : state) {
+        count = entries.launchEntries().size();
+        benchmark::DoNotOptimize(count);
+    }
+    state.counters["entries"] = static_cast<double>(count);
+    state.counters["favorites"] = static_cast<double>(row.model->startFavorites().size());
+}
+BENCHMARK(CombinedListEntries)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "startmenu/views/FavoriteRow.h"
 #include "startmenu/views/FavoritesTreeView.h"
+#include "support/RecordingLaunchLists.h"
 #include "support/SimModelFixture.h"
 
 #include <QApplication>
@@ -179,6 +180,8 @@ protected:
         services.moveInto = [this](const QString& d, const QString& t) { calls.append(u"into "_s + d + u' ' + t); };
         services.dismiss = [this] { calls.append(u"dismiss"_s); };
         services.application = std::move(application);
+        if (withLists)
+            services.lists = &lists;
         tree = std::make_unique<startmenu::FavoritesTreeView>(model(), std::move(services));
     }
     QStringList rowIDs() const
@@ -190,6 +193,8 @@ protected:
     }
 
     QStringList calls;
+    bool withLists = false;
+    RecordingLaunchLists lists;
     std::unique_ptr<startmenu::FavoritesTreeView> tree;
 };
 
@@ -252,6 +257,34 @@ TEST_F(FavoritesTreeViewTest, TheRowMenuShowsItsEntriesDisabledUntilTheirOwnersE
     };
     EXPECT_EQ(entries(u"a"_s), (QStringList { u"Remove"_s, u"Copy to Quickly Launch"_s, u"Edit List"_s }));
     EXPECT_EQ(entries(u"w"_s), (QStringList { u"Remove"_s, u"Edit List"_s }));
+}
+
+// With the combined list there: a row's removal asks through it once the menu has closed, its copy
+// goes to Quickly Launch, and a Quickly Launch item dropped on a row becomes a favorite there.
+TEST_F(FavoritesTreeViewTest, TheRowMenuAndDropsReachTheCombinedList)
+{
+    withLists = true;
+    make({ folder(u"F"_s), fav(u"a"_s, std::nullopt, 1), fav(u"w"_s, std::nullopt, 2, u"window"_s) });
+    const auto find = [&](const QString& id) {
+        return *std::ranges::find_if(model().startFavorites(), [&](const auto& f) { return f.id == id; });
+    };
+    tree->dropOnRow(u"safari"_s, find(u"F"_s));
+    tree->dropOnRow(u"safari"_s, find(u"a"_s));
+    EXPECT_EQ(lists.calls, (QStringList { u"to favorites safari F before"_s, u"to favorites safari a before"_s }));
+    lists.calls.clear();
+
+    QMenu* menu = tree->rowContextMenu(u"a"_s);
+    ASSERT_TRUE(menu);
+    QStringList enabled;
+    for (auto* action : menu->actions())
+        enabled.append(action->text() + (action->isEnabled() ? u""_s : u" (off)"_s));
+    EXPECT_EQ(enabled, (QStringList { u"Remove"_s, u"Copy to Quickly Launch"_s, u"Edit List (off)"_s }));
+    menu->actions().at(1)->trigger();
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(lists.calls, QStringList { u"copy to row a"_s });
+    QApplication::processEvents();
+    EXPECT_EQ(lists.calls, (QStringList { u"copy to row a"_s, u"remove favorites a"_s }));
+    EXPECT_TRUE(calls.isEmpty()); // the Start Menu stays open
 }
 
 // A built-in favorite goes by this desktop's application; one that nothing runs here keeps its

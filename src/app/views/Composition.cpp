@@ -133,6 +133,11 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchList(model, requests),
       settingsPanel(model, platform, panels::SettingsPanelController::Services {}),
       help(launchList.state(), modals, requests, platform.scheduler),
+      launchPrompts(alerts, fileDialogs, platform.clock, platform.paths),
+      launchEntries(model, platform, tracking, launchers, launchPrompts),
+      launchListActions(model, launchers, launchEntries, alerts),
+      launchListTransfer(model, launchers, tracking.periphery().opening, alerts, fileDialogs, platform.paths,
+          platform.clock),
       startMenuContent({ .model = model,
           .platform = platform,
           .alerts = alerts,
@@ -140,6 +145,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .tracking = tracking,
           .workspaces = workspaces,
           .launchers = launchers,
+          .lists = launchEntries,
           .running = startMenuRunning,
           .versionText = displayVersionText(),
           .fillBulkCloseMenu
@@ -170,6 +176,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .status = &status,
               .swell = &swell,
               .quicklyLaunch = &launchers,
+              .launchLists = &launchEntries,
               .displayAwake = &displayAwake })
 {
     swell.windowIgnoresAllInput = panelIgnoresAllInput;

@@ -9,7 +9,12 @@
 #include "panels/views/SettingsPanelController.h"
 #include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
+#include "shell/views/WidgetFileDialogs.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/launchlist/LaunchEntries.h"
+#include "settings/launchlist/LaunchListActions.h"
+#include "settings/launchlist/LaunchListTransfer.h"
+#include "settings/launchlist/LaunchPrompts.h"
 #include "settings/views/help/HelpOpening.h"
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/views/StartMenuAssembly.h"
@@ -82,6 +87,13 @@ struct CompositionParts {
     settings::LaunchListWindowController launchList;
     panels::SettingsPanelController settingsPanel;
     settings::HelpOpening help;
+    shell::WidgetFileDialogs fileDialogs;
+    // The Quickly Launch items and favorites as one list, and the moves between the two that the
+    // taskbar's row and the Start Menu ask for.
+    settings::LaunchPrompts launchPrompts;
+    settings::LaunchEntries launchEntries;
+    settings::LaunchListActions launchListActions;
+    settings::LaunchListTransfer launchListTransfer;
     startmenu::StartMenuAssembly startMenuContent;
     panels::StartMenuPanelController startMenu;
     switcher::PivoSwitcherController switcher;

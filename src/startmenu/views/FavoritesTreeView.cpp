@@ -1,6 +1,7 @@
 #include "startmenu/views/FavoritesTreeView.h"
 
 #include "appearance/Glyphs.h"
+#include "launchers/LaunchListMoves.h"
 #include "model/AppModel.h"
 #include "startmenu/views/FavoriteRow.h"
 
@@ -112,7 +113,9 @@ void FavoritesTreeView::clickRow(const StartFavorite& favorite)
 void FavoritesTreeView::dropOnRow(const QString& dropped, const StartFavorite& target)
 {
     if (!services_.hasFavorite || !services_.hasFavorite(dropped)) {
-        // A Quickly Launch id would become a favorite here; that move is not in this build.
+        // A Quickly Launch item becomes a favorite: into a folder, else just before the row.
+        if (services_.lists)
+            services_.lists->moveQuicklyLaunchItemToFavorites(dropped, target.id, false);
         return;
     }
     if (dropped == target.id)
@@ -133,19 +136,28 @@ QMenu* FavoritesTreeView::rowContextMenu(const QString& id)
     delete menu_;
     menu_ = new QMenu(this);
     menu_->setObjectName(u"favoriteRowMenu"_s);
-    auto add = [this](const QString& title, const QString& symbol) {
+    auto add = [this](const QString& title, const QString& symbol, std::function<void()> run) {
         QAction* action = menu_->addAction(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
                                                symbol, 13, appearance::GlyphWeight::Regular,
                                                palette().color(QPalette::WindowText), devicePixelRatioF()))),
             title);
-        // The confirmed removal, the copy to Quickly Launch and the favorites editor are not in
-        // this build: shown, not offered.
-        action->setEnabled(false);
+        // Without its owner an entry is shown, not offered.
+        action->setEnabled(bool(run));
+        if (run)
+            connect(action, &QAction::triggered, this, std::move(run));
     };
-    add(u"Remove"_s, u"minus.circle"_s);
-    if (r->node().favorite.kind != u"window")
-        add(u"Copy to Quickly Launch"_s, u"bolt.horizontal"_s);
-    add(u"Edit List"_s, u"pencil"_s);
+    launchers::LaunchListMoves* lists = services_.lists;
+    const StartFavorite favorite = r->node().favorite;
+    // Both leave the menu open; the removal asks once the row's menu has closed.
+    add(u"Remove"_s, u"minus.circle"_s, !lists ? std::function<void()>() : [this, lists, id] {
+        QMetaObject::invokeMethod(
+            this, [lists, id] { lists->removeStartFavoritesAsking({ id }); }, Qt::QueuedConnection);
+    });
+    if (favorite.kind != u"window")
+        add(u"Copy to Quickly Launch"_s, u"bolt.horizontal"_s,
+            !lists ? std::function<void()>() : [lists, favorite] { (void)lists->addFavoriteToQuicklyLaunch(favorite); });
+    // The favorites editor is not in this build.
+    add(u"Edit List"_s, u"pencil"_s, {});
     return menu_;
 }
 

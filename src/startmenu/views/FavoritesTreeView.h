@@ -15,6 +15,9 @@ class QMenu;
 namespace deze {
 class AppModel;
 }
+namespace deze::launchers {
+class LaunchListMoves;
+}
 
 namespace deze::startmenu {
 
@@ -35,11 +38,15 @@ struct FavoritesTreeServices {
     std::function<void(const QString& dragged, const QString& before)> moveBefore;
     std::function<void(const QString& dragged, const QString& folder)> moveInto;
     std::function<void()> dismiss;
+    // Removal after asking, copies to Quickly Launch and Quickly Launch items dropped on a row;
+    // none: those entries are shown disabled and such drops change nothing.
+    launchers::LaunchListMoves* lists = nullptr;
 };
 
 // The Favorites list: one row per visible favorite, folders opening and closing in place (the
 // open ones are kept for the Start Menu's lifetime, never saved); a click opens a favorite and
-// closes the menu; a drop moves a favorite before a row or into a folder.
+// closes the menu; a drop moves a favorite before a row or into a folder, and makes a Quickly
+// Launch item dropped there a favorite in that place.
 class FavoritesTreeView final : public QWidget {
     Q_OBJECT
 public:

@@ -209,6 +209,7 @@ FavoritesTreeServices StartMenuAssembly::favoritesTreeServices(std::function<voi
     services.moveInto = [&launchers](const QString& dragged, const QString& folder) {
         launchers.favorites().moveFavorites({ dragged }, folder);
     };
+    services.lists = &in_.lists;
     services.dismiss = std::move(dismiss);
     return services;
 }

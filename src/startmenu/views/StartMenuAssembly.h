@@ -16,6 +16,7 @@ namespace deze {
 class AppModel;
 }
 namespace deze::launchers {
+class LaunchListMoves;
 class Launchers;
 }
 namespace deze::platform {
@@ -53,6 +54,8 @@ public:
         tracking::Tracking& tracking;
         workspaces::Workspaces& workspaces;
         launchers::Launchers& launchers;
+        // Copies and moves between the favorites and Quickly Launch, removals after asking.
+        launchers::LaunchListMoves& lists;
         StartMenuRunningApplications& running;
         // The program's version as the header's second line shows it.
         QString versionText;

@@ -1,6 +1,7 @@
 #include "launchers/QuicklyLaunchRow.h"
 #include "../ShownMenuText.h"
 #include "../TaskbarFixture.h"
+#include "support/RecordingLaunchLists.h"
 #include "support/CountedRequests.h"
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
@@ -191,10 +192,10 @@ protected:
         items = { item(u"a"_s), item(u"b"_s), item(u"desktop"_s, QuicklyLaunchItem::Kind::desktop) };
     }
 
-    std::unique_ptr<QuicklyLaunchView> makeRow(appearance::TaskbarPalette ink = {})
+    std::unique_ptr<QuicklyLaunchView> makeRow(appearance::TaskbarPalette ink = {}, launchers::LaunchListMoves* with = nullptr)
     {
         return std::make_unique<QuicklyLaunchView>(
-            model(), platform().scheduler, launchers, requests, platform().draggedFiles, ink);
+            model(), platform().scheduler, launchers, requests, platform().draggedFiles, ink, with);
     }
 
     // The row on a bar along the screen's bottom, its items handed to the magnifier.
@@ -712,6 +713,36 @@ TEST_F(QuicklyLaunchRow, TheMenuOffersWhatExistsAndMovesByTheLayoutDirection)
     calls.clear();
     test::shownAction(*move, u"Left"_s)->trigger();
     EXPECT_EQ(calls, QStringList { u"step a 1"_s });
+}
+
+// With the combined list there, the item's removal asks through it once the menu has closed, its
+// copy goes to the favorites, and a favorite dropped on the row moves into it where it lands.
+TEST_F(QuicklyLaunchRow, RemovalCopiesAndFavoriteDropsGoThroughTheCombinedList)
+{
+    test::RecordingLaunchLists lists;
+    lists.favorites = { u"ql:web:w"_s };
+    auto row = makeRow({}, &lists);
+    QMenu menu;
+    row->itemButtons().front()->fillMenu(menu);
+    for (const QString& title : { u"Remove a"_s, u"Copy to Favorites"_s })
+        EXPECT_TRUE(test::shownAction(menu, title)->isEnabled()) << title.toStdString();
+    EXPECT_FALSE(test::shownAction(menu, u"Edit List"_s)->isEnabled());
+    test::shownAction(menu, u"Copy to Favorites"_s)->trigger();
+    test::shownAction(menu, u"Remove a"_s)->trigger();
+    EXPECT_EQ(lists.calls, QStringList { u"copy to favorites a <top>"_s });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lists.calls, (QStringList { u"copy to favorites a <top>"_s, u"remove items a"_s }));
+
+    lists.calls.clear();
+    const auto favorite = text(u"ql:web:w"_s);
+    row->enterItem(u"b"_s, *favorite, 15, 22);
+    EXPECT_TRUE(row->dropOnItem(u"b"_s, *favorite, 15, 22));
+    EXPECT_TRUE(row->dropOnRow(*favorite));
+    EXPECT_TRUE(row->dropOnRow(*text(u"not a favorite"_s)));
+    EXPECT_TRUE(lists.calls.isEmpty()); // after the drag, whose source goes with the favorite
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lists.calls, (QStringList { u"to row ql:web:w b after"_s, u"to row ql:web:w <end> after"_s }));
+    EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(QuicklyLaunchRow, AFolderClickTogglesItsPopUpAndTheSwitcherOpensItself)

@@ -5,6 +5,7 @@
 #include "appearance/IconTilt.h"
 #include "appearance/NotificationBadge.h"
 #include "appearance/views/NotificationBadgePainter.h"
+#include "launchers/LaunchListMoves.h"
 #include "launchers/QuicklyLaunchRow.h"
 #include "model/AppModel.h"
 #include "platform/DraggedFiles.h"
@@ -329,8 +330,20 @@ void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
     });
     menu.addSeparator();
     unavailable(u"Change Icon…"_s, u"photo"_s);
-    unavailable(u"Remove "_s + item.name, u"trash"_s);
-    unavailable(u"Copy to Favorites"_s, u"star"_s);
+    if (launchers::LaunchListMoves* lists = row_.lists()) {
+        QObject::connect(menu.addAction(menuGlyphIcon(menu, u"trash"_s), menuTitle(u"Remove "_s + item.name)),
+            &QAction::triggered, &menu, [row, lists, item] {
+                // Asked once the menu has closed.
+                if (QuicklyLaunchView* view = row.data())
+                    QMetaObject::invokeMethod(
+                        view, [lists, item] { lists->removeQuicklyLaunchItemsAsking({ item }); }, Qt::QueuedConnection);
+            });
+        QObject::connect(menu.addAction(menuGlyphIcon(menu, u"star"_s), menuTitle(u"Copy to Favorites"_s)),
+            &QAction::triggered, &menu, [lists, item] { (void)lists->addQuicklyLaunchItemToFavorites(item, std::nullopt); });
+    } else {
+        unavailable(u"Remove "_s + item.name, u"trash"_s);
+        unavailable(u"Copy to Favorites"_s, u"star"_s);
+    }
     menu.addSeparator();
     QMenu* move = menu.addMenu(menuGlyphIcon(menu, u"arrow.left.arrow.right"_s), menuTitle(u"Move"_s));
     const QuicklyLaunchMoves moves
@@ -403,10 +416,11 @@ void QuicklyLaunchItemButton::dropEvent(QDropEvent* event)
 
 QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler,
     launchers::QuicklyLaunchRow& launchers, shell::Requests& requests, platform::DraggedFiles& draggedFiles,
-    appearance::TaskbarPalette ink, QWidget* parent)
+    appearance::TaskbarPalette ink, launchers::LaunchListMoves* lists, QWidget* parent)
     : QWidget(parent),
       model_(model),
       launchers_(launchers),
+      lists_(lists),
       requests_(requests),
       draggedFiles_(draggedFiles),
       ink_(ink),
@@ -671,7 +685,15 @@ std::optional<Qt::DropAction> QuicklyLaunchView::dropOnItem(
     // Another program's text names none of the items (and reading it would wait for it).
     if (draggedFiles_.fromOtherProgram(mime))
         return Qt::MoveAction;
-    if (const QString id = mime.text(); id != targetID && launchers_.rowItem(id))
+    const QString id = mime.text();
+    if (lists_ && lists_->hasStartFavorite(id)) {
+        // The Start Menu row the drag came from goes with the favorite: after the drag.
+        QMetaObject::invokeMethod(
+            this, [lists = lists_, id, targetID, after] { lists->moveFavoriteToQuicklyLaunch(id, targetID, after); },
+            Qt::QueuedConnection);
+        return Qt::MoveAction;
+    }
+    if (id != targetID && launchers_.rowItem(id))
         launchers_.placeItems({ id }, targetID, after);
     return Qt::MoveAction;
 }
@@ -686,10 +708,16 @@ std::optional<Qt::DropAction> QuicklyLaunchView::dropOnRow(const QMimeData& mime
             launchers_.addDroppedPath(path);
         return Qt::CopyAction;
     }
-    // Text is taken and changes nothing: a dragged item stays where it is, and moving a Start Menu
-    // favorite into the row is not offered yet.
-    if (mime.hasText())
+    // Text is taken: a favorite's id moves it to the end of the row; a dragged item stays where
+    // it is.
+    if (mime.hasText()) {
+        if (lists_ && !draggedFiles_.fromOtherProgram(mime))
+            if (const QString id = mime.text(); lists_->hasStartFavorite(id))
+                QMetaObject::invokeMethod(
+                    this, [lists = lists_, id] { lists->moveFavoriteToQuicklyLaunch(id, std::nullopt, true); },
+                    Qt::QueuedConnection);
         return Qt::MoveAction;
+    }
     return std::nullopt;
 }
 

@@ -22,8 +22,9 @@ class QMenu;
 class QMimeData;
 
 namespace deze::launchers {
+class LaunchListMoves;
 class QuicklyLaunchRow;
-}
+} // namespace deze::launchers
 namespace deze::platform {
 class DraggedFiles;
 }
@@ -119,13 +120,15 @@ public:
     // How long a drop waits for files its source has not handed over yet.
     static constexpr std::chrono::milliseconds dropWait { 40 };
 
+    // Without `lists`, removing, copying to the favorites and taking favorites in are not offered.
     QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler, launchers::QuicklyLaunchRow& launchers,
         shell::Requests& requests, platform::DraggedFiles& draggedFiles, appearance::TaskbarPalette ink,
-        QWidget* parent = nullptr);
+        launchers::LaunchListMoves* lists = nullptr, QWidget* parent = nullptr);
     ~QuicklyLaunchView() override;
 
     AppModel& model() const { return model_; }
     launchers::QuicklyLaunchRow& launchers() const { return launchers_; }
+    launchers::LaunchListMoves* lists() const { return lists_; }
     const appearance::TaskbarPalette& ink() const { return ink_; }
     shell::ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
     // Which of the items' icons are shapes, for every item the row makes.
@@ -159,7 +162,8 @@ public:
     // files that did not come in time is.
     std::optional<Qt::DropAction> dropOnItem(
         const QString& targetID, const QMimeData& mime, double x, double width);
-    // A drop beside the items: files are added; text is taken and changes nothing.
+    // A drop beside the items: files are added, a favorite's id moves it to the row's end; other
+    // text is taken and changes nothing.
     std::optional<Qt::DropAction> dropOnRow(const QMimeData& mime);
 
 signals:
@@ -186,6 +190,7 @@ private:
 
     AppModel& model_;
     launchers::QuicklyLaunchRow& launchers_;
+    launchers::LaunchListMoves* lists_;
     shell::Requests& requests_;
     platform::DraggedFiles& draggedFiles_;
     appearance::TaskbarPalette ink_;

@@ -23,6 +23,7 @@ class AppModel;
 class TaskbarSwellCoordinator;
 } // namespace deze
 namespace deze::launchers {
+class LaunchListMoves;
 class QuicklyLaunchRow;
 }
 namespace deze::platform {
@@ -132,6 +133,8 @@ struct TaskbarRowsContext {
     StatusServices* status = nullptr;
     // What the Quickly Launch row asks of the launchers; none: its slot stays empty.
     launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
+    // The row's removals, copies and favorite drops; none: shown disabled.
+    launchers::LaunchListMoves* launchLists = nullptr;
     // The display hold that row 1's end cap switches; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
     // The widget of one task entry in a row; a plain face while none is installed or it answers

@@ -70,6 +70,7 @@ TaskbarView::TaskbarView(AppModel& model, platform::Platform& platform, shell::R
     context_->taskEntryWidget = services_.taskEntryWidget;
     context_->status = services_.status;
     context_->quicklyLaunch = services_.quicklyLaunch;
+    context_->launchLists = services_.launchLists;
     context_->displayAwake = services_.displayAwake;
     startButtonActions_ = std::make_unique<StartButtonActions>(model_, *hover_, services_.commands, requests,
         StartButtonActions::Hooks { actions_.onStart, actions_.hideTaskbar });

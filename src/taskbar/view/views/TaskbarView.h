@@ -35,6 +35,7 @@ class Alerts;
 class Requests;
 } // namespace deze::shell
 namespace deze::launchers {
+class LaunchListMoves;
 class QuicklyLaunchRow;
 }
 
@@ -64,6 +65,9 @@ struct TaskbarRowServices {
     TaskbarSwellCoordinator* swell = nullptr;
     // What the Quickly Launch row asks of the launchers; none: its slot stays empty.
     launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
+    // What the row's removals, copies to the favorites and favorite drops go through; none:
+    // those entries are shown disabled.
+    launchers::LaunchListMoves* launchLists = nullptr;
     // The display hold of row 1's end cap; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
 };

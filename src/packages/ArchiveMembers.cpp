@@ -1,0 +1,120 @@
+#include "packages/ArchiveMembers.h"
+
+#include <QFile>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace deze::packages {
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+enum class EntryKind { File, Folder, Other };
+
+EntryKind entryKind(zip_t* archive, zip_uint64_t index, const QString& name)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return EntryKind::Other;
+    if (system == ZIP_OPSYS_UNIX) {
+        const mode_t mode = attributes >> 16;
+        if (S_ISDIR(mode))
+            return EntryKind::Folder;
+        if ((mode & S_IFMT) != 0 && !S_ISREG(mode))
+            return EntryKind::Other;
+    } else if (attributes & 0x10) { // the DOS folder flag
+        return EntryKind::Folder;
+    }
+    return name.endsWith(u'/') ? EntryKind::Folder : EntryKind::File;
+}
+
+// A relative name of plain parts: nothing that could point outside wherever it was unpacked.
+bool isSafeName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\'))
+        return false;
+    for (const auto part : QStringView(name).split(u'/'))
+        if (part == u"..")
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::expected<QList<ArchiveMember>, PackageFailure> readArchiveMembers(const QString& archivePath)
+{
+    // Opened once: the kind and size are checked on the descriptor libzip then reads.
+    const int fd = ::open(QFile::encodeName(archivePath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::unexpected(PackError::NotAPackage);
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limits::packageBytes) {
+        ::close(fd);
+        return std::unexpected(PackError::NotAPackage);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    int error = 0;
+    std::unique_ptr<zip_t, ZipCloser> archive(zip_fdopen(fd, ZIP_CHECKCONS, &error));
+    if (!archive) {
+        ::close(fd);
+        return std::unexpected(PackError::ArchiveFailed);
+    }
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 1 || count > limits::members)
+        return std::unexpected(PackError::EntryCount);
+
+    QList<ArchiveMember> members;
+    std::int64_t total = 0;
+    std::vector<char> buffer(limits::readChunk);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+            return std::unexpected(PackError::ArchiveFailed);
+        const QString name = QString::fromUtf8(stat.name);
+        const bool unreadable
+            = ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+            || !(stat.valid & ZIP_STAT_COMP_METHOD) || !zip_compression_method_supported(stat.comp_method, 0);
+        const EntryKind kind = entryKind(archive.get(), index, name);
+        if (!isSafeName(name) || kind == EntryKind::Other || unreadable)
+            return std::unexpected(PackError::InvalidEntries);
+        if (kind == EntryKind::Folder)
+            continue;
+        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(limits::memberBytes))
+            return std::unexpected(PackError::TooLarge);
+        std::unique_ptr<zip_file_t, ZipFileCloser> in(zip_fopen_index(archive.get(), index, 0));
+        if (!in)
+            return std::unexpected(PackError::CannotReadEntry);
+        QByteArray bytes;
+        for (;;) {
+            const zip_int64_t read = zip_fread(in.get(), buffer.data(), buffer.size());
+            if (read < 0)
+                return std::unexpected(PackError::InvalidMember);
+            if (read == 0)
+                break;
+            total += read;
+            if (bytes.size() + read > limits::memberBytes || total > limits::totalBytes)
+                return std::unexpected(PackError::TooLarge);
+            bytes.append(buffer.data(), static_cast<qsizetype>(read));
+        }
+        members.append({ name, std::move(bytes) });
+    }
+    return members;
+}
+
+} // namespace deze::packages

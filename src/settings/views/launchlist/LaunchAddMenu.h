@@ -1,0 +1,40 @@
+#pragma once
+
+#include "settings/LaunchListTab.h"
+
+#include <QToolButton>
+
+#include <optional>
+
+namespace deze::settings {
+
+class LaunchEntries;
+class LaunchListActions;
+
+// The "Add" menu: one submenu per destination (Quickly Launch, Favorites, both) with the same
+// entries, each adding into that submenu's places. New favorites of files go into
+// `favoritesParent` (none: the top level). Entries whose owner is not in this build (the custom
+// launcher window, the script editor) are shown disabled.
+class LaunchAddMenu final : public QToolButton {
+    Q_OBJECT
+public:
+    LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions, std::optional<QString> favoritesParent,
+        QWidget* parent = nullptr);
+
+    // The destinations in their order: title, symbol, targets.
+    struct Destination {
+        QString title;
+        QString symbol;
+        LaunchAddTargets targets;
+    };
+    static const QList<Destination>& destinations();
+
+private:
+    void fillApplications(QMenu& menu, LaunchAddTargets targets);
+
+    LaunchEntries& entries_;
+    LaunchListActions& actions_;
+    std::optional<QString> favoritesParent_;
+};
+
+} // namespace deze::settings

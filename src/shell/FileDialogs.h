@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace deze::shell {
+
+// An open panel: what it shows and what it lets the user choose.
+struct OpenPanel {
+    QString title;
+    QString prompt; // the confirming button's title
+    QString directory; // where it starts; empty: where it was last
+    bool multipleSelection = false;
+    bool chooseDirectories = false; // folders may be chosen as well as files
+    QStringList nameFilters; // such as "ZIP archives (*.zip)"; empty: any file
+};
+
+// A save panel.
+struct SavePanel {
+    QString title;
+    QString suggestedName;
+    QStringList nameFilters;
+};
+
+// The program's file choosers, described as data so a test answers them from a script. Both are
+// modal and give none when the user cancels.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+
+    // The chosen paths, in the panel's order; never an empty list.
+    virtual std::optional<QStringList> chooseFiles(const OpenPanel& panel) = 0;
+    // The chosen destination; an existing file there is to be replaced.
+    virtual std::optional<QString> chooseSaveFile(const SavePanel& panel) = 0;
+};
+
+} // namespace deze::shell

@@ -1,0 +1,47 @@
+#include "shell/views/WidgetFileDialogs.h"
+
+#include <QFileDialog>
+
+namespace deze::shell {
+
+namespace {
+void bringFront(QFileDialog& dialog)
+{
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.raise();
+    dialog.activateWindow();
+}
+} // namespace
+
+std::optional<QStringList> WidgetFileDialogs::chooseFiles(const OpenPanel& panel)
+{
+    QFileDialog dialog(nullptr, panel.title, panel.directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt's own dialog: a desktop's portal would run outside the program's modal loop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(panel.multipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (!panel.nameFilters.isEmpty())
+        dialog.setNameFilters(panel.nameFilters);
+    if (!panel.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, panel.prompt);
+    bringFront(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> WidgetFileDialogs::chooseSaveFile(const SavePanel& panel)
+{
+    QFileDialog dialog(nullptr, panel.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.selectFile(panel.suggestedName);
+    if (!panel.nameFilters.isEmpty())
+        dialog.setNameFilters(panel.nameFilters);
+    bringFront(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace deze::shell
