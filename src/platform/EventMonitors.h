@@ -15,8 +15,6 @@ enum class MonitoredInput : std::uint32_t {
     KeyDown = 1u << 3,
     Scroll = 1u << 4,
     Moved = 1u << 5,
-    // A mouse button let go (scroll wheels excepted).
-    MouseUp = 1u << 6,
 };
 using MonitoredInputs = std::uint32_t;
 

@@ -263,7 +263,7 @@ TEST_F(SwellCoordinatorTest, UpdatesAreThrottledToTheRate)
 }
 
 // The pointer's own events drive the passes: a move anywhere on the desktop brings an update, a
-// press removes every copy and the release brings them back; at rest nothing is left to run.
+// press removes every copy and the next move brings them back; at rest nothing is left to run.
 TEST_F(SwellCoordinatorTest, ThePointerIsFollowedByItsEventsAndNothingRunsAtRest)
 {
     using platform::MonitoredInput;
@@ -285,9 +285,8 @@ TEST_F(SwellCoordinatorTest, ThePointerIsFollowedByItsEventsAndNothingRunsAtRest
     advance(0.01);
     EXPECT_EQ(coordinator->surfaceCount(), 0) << "a press anywhere removes every copy";
     sim.desktop.mouseButtons = 0;
-    sim.eventMonitors.inject({ MonitoredInput::MouseUp, QPointF(161, 880) });
-    advance(0.05);
-    EXPECT_TRUE(coordinator->copyOf(*probes[1])) << "the release brings them back";
+    moveTo(QPointF(162, 880));
+    EXPECT_TRUE(coordinator->copyOf(*probes[1])) << "the next move brings them back";
 
     // Grown and rocked: the pointer resting on the bar leaves no timer behind.
     advance(4);

@@ -98,8 +98,6 @@ void X11EventMonitors::select()
         mask |= XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS;
     if (wanted & static_cast<MonitoredInputs>(MonitoredInput::Moved))
         mask |= XCB_INPUT_XI_EVENT_MASK_RAW_MOTION;
-    if (wanted & static_cast<MonitoredInputs>(MonitoredInput::MouseUp))
-        mask |= XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE;
     struct {
         xcb_input_event_mask_t head;
         std::uint32_t bits;
@@ -143,9 +141,6 @@ void X11EventMonitors::readEvents()
                     kind = MonitoredInput::KeyDown;
                 else if (ge->event_type == XCB_INPUT_RAW_MOTION)
                     kind = MonitoredInput::Moved;
-                else if (ge->event_type == XCB_INPUT_RAW_BUTTON_RELEASE
-                    && kindOfButton(raw->detail) != MonitoredInput::Scroll)
-                    kind = MonitoredInput::MouseUp;
                 // A burst of motion is one move.
                 if (kind
                     && (*kind != MonitoredInput::Moved || std::ranges::find(kinds, *kind) == kinds.end()))

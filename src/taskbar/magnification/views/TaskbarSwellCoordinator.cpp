@@ -151,8 +151,7 @@ void TaskbarSwellCoordinator::startMonitoring()
     qApp->installEventFilter(this);
     // The pointer anywhere on the desktop, by its events: at rest nothing runs.
     monitor_ = platform_.eventMonitors.addMonitor(
-        platform::inputs::mouseDown | MonitoredInput::MouseUp | MonitoredInput::Moved,
-        [this](const platform::MonitoredEvent& event) {
+        platform::inputs::mouseDown | MonitoredInput::Moved, [this](const platform::MonitoredEvent& event) {
             if (event.kind == MonitoredInput::Moved)
                 pointerMoved();
             else
