@@ -142,8 +142,9 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
             copies += newCopies();
         }
     }
-    if (!side) {
-        // The start button at the bar's leading end takes part too.
+    if (!side && c.compositing) {
+        // The start button at the bar's leading end takes part too (inside a bar without a
+        // compositor it fills the bar's height: it has no room to grow there).
         const QRect first = tabs[u"one"_s];
         movePointerTo(QPoint(20, first.center().y()));
         pause(400ms);

@@ -204,6 +204,10 @@ bool TaskbarSwellCoordinator::eventFilter(QObject* watched, QEvent* event)
         scheduleUpdate();
         break;
     case QEvent::MouseMove:
+    // A pointer that jumps (warped, or moved by a test tool) sends no motion: it enters and
+    // leaves our windows all the same.
+    case QEvent::Enter:
+    case QEvent::Leave:
         pointerMoved();
         break;
     case QEvent::Move:
