@@ -142,13 +142,15 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
             copies += newCopies();
         }
     }
-    if (!side) {
-        // The start button at the bar's leading end takes part too.
+    if (!side && c.compositing) {
+        // The start button at the bar's leading end takes part too (inside a bar without a
+        // compositor it fills the bar's height: it has no room to grow there).
         const QRect first = tabs[u"one"_s];
         movePointerTo(QPoint(20, first.center().y()));
         pause(400ms);
         const QList<QRect> start = newCopies();
-        EXPECT_TRUE(std::any_of(start.begin(), start.end(), [&](const QRect& r) { return r.right() < first.left(); }))
+        EXPECT_TRUE(
+            std::any_of(start.begin(), start.end(), [&](const QRect& r) { return r.right() < first.left(); }))
             << "a copy of the start button\n"
             << log_.toStdString();
         copies += start;
@@ -175,9 +177,11 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
         EXPECT_LE(copies.size(), 2 * titles.size()) << log_.toStdString();
         EXPECT_EQ(scales_.size(), 1) << log_.toStdString();
     }
-    // Where a compositor runs, the copy reaches beyond the bar: above a bottom bar, to the
-    // right of a left one. Without one it is drawn inside the bar, over its tab.
+    // Where a compositor runs, the copy reaches beyond the bar: above a bottom bar, below a top
+    // one, to the right of a left one. Without one it is drawn inside the bar, over its tab.
+    const bool top = QString::fromLatin1(c.location).startsWith(u"top"_s);
     const QRect beyond = side ? QRect(middle.right() + 3, middle.top(), 12, middle.height())
+        : top                 ? QRect(middle.left(), middle.bottom() + 3, middle.width(), 12)
                               : QRect(middle.left(), middle.top() - 14, middle.width(), 12);
     const int outside = changedPixels(resting, hovered, beyond);
     const int inside = changedPixels(resting, hovered, middle);
@@ -237,13 +241,16 @@ TEST(CenterArrowsOnX11, RevealingTheBarPlaysTheArrowsAcrossIt)
     const QImage after(screenshot(u"center-arrows-after"_s));
     const QRect bar(0, running.height() - 34, running.width(), 34);
     EXPECT_GT(changedPixels(after, running, bar), 40) << "the arrows show on the bar while they run";
-    EXPECT_EQ(log.mid(before).count(u"centre arrows play"_s), 1) << "one run per reveal\n" << log.toStdString();
+    EXPECT_EQ(log.mid(before).count(u"centre arrows play"_s), 1) << "one run per reveal\n"
+                                                                 << log.toStdString();
     EXPECT_EQ(deze.terminate(10s), std::optional<int>(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, MagnificationOnX11,
     ::testing::Values(MagnifyCase { "swell", "Swell", "bottomL", false },
         MagnifyCase { "swell-composited", "Swell", "bottomL", true },
+        MagnifyCase { "swell-top", "Swell", "topL", false },
+        MagnifyCase { "swell-top-composited", "Swell", "topL", true },
         MagnifyCase { "zoom", "Zoom", "bottomL", false },
         MagnifyCase { "zoom-composited", "Zoom", "bottomL", true },
         MagnifyCase { "swell-left-composited", "Swell", "leftSide", true }),

@@ -4,6 +4,9 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
 
+#include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWidget>
 
 #include <cmath>
@@ -164,16 +167,26 @@ TEST_F(SwellCoordinatorTest, WithoutACompositorCopiesStayInsideTheTaskbar)
     EXPECT_FALSE(inside.overlaysAreWindows());
     inside.setMagnificationEnabled(true);
     auto* item = new QWidget(&taskbar);
-    item->setGeometry(600, 0, 40, 40);
+    item->setGeometry(600, 12, 40, 28);
     item->show();
     SwellProbe probe(inside, *item, [](bool) {});
     SwellProbeValues v;
     v.mode = u"Swell"_s;
     v.profile = { 60, 85, 30, 100 };
     probe.apply(v);
-    inside.update(0, QPointF(620, 20));
+    inside.update(0, QPointF(620, 14));
     ASSERT_TRUE(inside.copyOf(probe));
     EXPECT_EQ(inside.overlayFrameFor(probe), QRectF(0, 0, 1440, 40)) << "the taskbar's own frame";
+    // It grows from the bar's edge only as far as the bar reaches, so none of it is cut off.
+    EXPECT_NEAR(inside.copyOf(probe)->z, 40.0 / 28.0, 1e-9);
+    // Where the window shows only a strip of itself, that strip is the room.
+    taskbar.setMask(QRegion(0, 4, 1440, 36));
+    inside.update(0, QPointF(621, 14));
+    EXPECT_NEAR(inside.copyOf(probe)->z, 36.0 / 28.0, 1e-9);
+    taskbar.setMask(QRegion(0, 12, 1440, 28));
+    inside.update(0, QPointF(622, 14));
+    EXPECT_TRUE(!inside.copyOf(probe) || inside.copyOf(probe)->retiring) << "no room: no copy";
+    taskbar.clearMask();
     auto* surface = taskbar.findChild<SwellOverlay*>();
     ASSERT_TRUE(surface);
     EXPECT_FALSE(surface->isWindow());
@@ -247,6 +260,124 @@ TEST_F(SwellCoordinatorTest, UpdatesAreThrottledToTheRate)
     EXPECT_EQ(coordinator->copyOf(*probes[2])->z, before) << "not yet a thirtieth of a second";
     advance(0.03);
     EXPECT_NEAR(coordinator->copyOf(*probes[2])->z, 1.6, 1e-9);
+}
+
+// The pointer's own events drive the passes: a move anywhere on the desktop brings an update, a
+// press removes every copy and the next move brings them back; at rest nothing is left to run.
+TEST_F(SwellCoordinatorTest, ThePointerIsFollowedByItsEventsAndNothingRunsAtRest)
+{
+    using platform::MonitoredInput;
+    ASSERT_TRUE(coordinator->followsPointerEvents());
+    EXPECT_EQ(sim.eventMonitors.watching(MonitoredInput::Moved), 1);
+    const auto moveTo = [&](QPointF p) {
+        sim.desktop.pointer = p;
+        sim.eventMonitors.inject({ MonitoredInput::Moved, p });
+        advance(0.05);
+    };
+    sim.desktop.pointer = QPointF(160, 880);
+    advance(0.2);
+    EXPECT_EQ(coordinator->surfaceCount(), 0) << "a pointer that sends no event is not polled";
+    moveTo(QPointF(161, 880));
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+
+    sim.desktop.mouseButtons = 1;
+    sim.eventMonitors.inject({ MonitoredInput::LeftDown, QPointF(161, 880) });
+    advance(0.01);
+    EXPECT_EQ(coordinator->surfaceCount(), 0) << "a press anywhere removes every copy";
+    sim.desktop.mouseButtons = 0;
+    moveTo(QPointF(162, 880));
+    EXPECT_TRUE(coordinator->copyOf(*probes[1])) << "the next move brings them back";
+
+    // Grown and rocked: the pointer resting on the bar leaves no timer behind.
+    advance(4);
+    EXPECT_EQ(sim.clock.pendingTimers(), 0u);
+    EXPECT_TRUE(coordinator->copyOf(*probes[1]));
+
+    coordinator->stopMonitoring();
+    EXPECT_EQ(sim.eventMonitors.watching(MonitoredInput::Moved), 0);
+}
+
+TEST_F(SwellCoordinatorTest, WithoutDesktopEventsThePointerIsPolled)
+{
+    sim.eventMonitors.setAvailable(false);
+    TaskbarSwellCoordinator polling(model(), platform());
+    polling.setMagnificationEnabled(true);
+    auto* item = new QWidget(&taskbar);
+    item->setGeometry(600, 0, 40, 40);
+    item->show();
+    SwellProbe probe(polling, *item, [](bool) {});
+    SwellProbeValues v;
+    v.mode = u"Swell"_s;
+    v.profile = { 60, 85, 30, 100 };
+    probe.apply(v);
+    advance(0.05);
+    EXPECT_FALSE(polling.followsPointerEvents());
+    sim.desktop.pointer = QPointF(620, 880);
+    advance(0.1);
+    EXPECT_TRUE(polling.copyOf(probe)) << "the poll found the pointer";
+    polling.removeAllSurfaces();
+}
+
+// Collects the regions its widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+TEST_F(SwellCoordinatorTest, FramesRedrawOnlyTheCopiesThatChanged)
+{
+    QImage icon(40, 40, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::red);
+    for (auto* p : probes) {
+        SwellProbeValues v = p->values();
+        v.image = icon;
+        p->apply(v);
+    }
+    pointAt(160, 880);
+    advance(4); // grown and rocked
+    // Shown, the windows may settle at new places: the copies follow them first.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    coordinator->scheduleUpdate();
+    advance(0.5);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    SwellOverlay* overlay = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = qobject_cast<SwellOverlay*>(w))
+            overlay = o;
+    ASSERT_TRUE(overlay) << "an overlay window above the taskbar";
+    ASSERT_TRUE(overlay->isVisible());
+    PaintRecorder recorder(*overlay);
+    coordinator->scheduleUpdate();
+    advance(0.1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.paints, 0) << "an update that changes nothing draws nothing";
+
+    // A small move along the bar: the copies change within the wave's reach, far from the
+    // overlay's ends.
+    pointAt(165, 880);
+    for (int i = 0; i < 6; ++i) {
+        advance(1.0 / 60);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GT(recorder.paints, 0);
+    const QRect drawn = recorder.painted.boundingRect();
+    EXPECT_LT(drawn.width(), 300) << drawn.x() << "," << drawn.width() << " of " << overlay->width();
+    EXPECT_GT(drawn.left(), 40);
+    EXPECT_LE(recorder.paints, 7) << "at most one frame a refresh";
 }
 
 // Every probe of the fixture on one method and profile; Zoom hides the items behind their copies.

@@ -6,6 +6,7 @@
 #include "shell/TaskbarNotifications.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegion>
 #include <QWindow>
 
@@ -48,9 +49,14 @@ TaskbarInputPanel::TaskbarInputPanel(Services services)
 TaskbarInputPanel::~TaskbarInputPanel()
 {
     tracker_.stopMouseMonitoring();
-    // The content goes first, while the tracker its regions leave is still here.
-    const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    qDeleteAll(children);
+    // The content goes first, while the tracker its regions leave is still here. A child that
+    // goes may take another with it (a magnifier's surface goes with its last copy): each is
+    // deleted only while it is still there.
+    QList<QPointer<QWidget>> children;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        children.append(child);
+    for (const QPointer<QWidget>& child : children)
+        delete child.data();
 }
 
 void TaskbarInputPanel::setIgnoresMouseEvents(bool ignore)

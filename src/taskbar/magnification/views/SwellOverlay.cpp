@@ -14,8 +14,11 @@ SwellOverlay::SwellOverlay(QWidget& taskbarWindow, bool topLevel, std::function<
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     if (topLevel) {
+        // Unmanaged: the window manager neither places, decorates nor restacks it, and its many
+        // moves and resizes cost it nothing.
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput
-            | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+            | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint
+            | Qt::X11BypassWindowManagerHint);
         winId();
         if (QWindow* own = windowHandle(); own && taskbarWindow.windowHandle())
             own->setTransientParent(taskbarWindow.windowHandle());

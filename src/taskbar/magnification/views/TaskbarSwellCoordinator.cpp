@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ namespace deze {
 using Curve = shell::AnimatedValue::Curve;
 using appearance::tiltIconsAngle;
 using appearance::TiltIconsArea;
+using platform::MonitoredInput;
 
 struct TaskbarSwellCoordinator::Item {
     QPointer<SwellProbe> probe;
@@ -44,6 +47,10 @@ struct TaskbarSwellCoordinator::Item {
     bool rockFull = false, rockedFull = false, rockSettling = false;
     int rockToken = 0;
     std::optional<DockRock> rock; // the turn played on top of the transform
+    // What the overlay last drew of the copy, and where: a frame redraws only the copies whose
+    // state changed, over their old and new places.
+    std::optional<CopyState> painted;
+    QRect paintedRect;
 
     bool carriesRock(platform::MonotonicTime now)
     {
@@ -60,6 +67,35 @@ struct TaskbarSwellCoordinator::Surface {
     QRectF frame; // screen points
     std::map<const void*, std::shared_ptr<Item>> items;
 };
+
+namespace {
+
+// Where a copy's picture lands in its overlay (widget coordinates, y down): its transform about
+// its anchor and its rock, placed at its position in the overlay's bottom-left frame, the
+// picture (drawn top-down) flipped back within its box. `box` is that box.
+QTransform copyPaintTransform(const TaskbarSwellCoordinator::CopyState& s, double panelHeight, QRectF& box)
+{
+    box = QRectF(-s.anchor.x() * s.bounds.width(), -s.anchor.y() * s.bounds.height(), s.bounds.width(),
+        s.bounds.height());
+    QTransform rock;
+    rock.rotateRadians(s.rock);
+    const QTransform placed = copyTransform(s.scaleX, s.scaleY, s.tilt, s.anchor, s.bounds) * rock
+        * QTransform::fromTranslate(s.position.x(), s.position.y());
+    const QTransform flip(1, 0, 0, -1, 0, box.top() + box.bottom());
+    return flip * placed * QTransform(1, 0, 0, -1, 0, panelHeight);
+}
+
+// The pixels a copy covers, with a margin for its smoothed edges.
+QRect copyPaintRect(const TaskbarSwellCoordinator::CopyState& s, double panelHeight, const QRectF& picture)
+{
+    if (picture.isEmpty())
+        return {};
+    QRectF box;
+    const QTransform t = copyPaintTransform(s, panelHeight, box);
+    return t.mapRect(picture.translated(box.topLeft())).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+} // namespace
 
 TaskbarSwellCoordinator::TaskbarSwellCoordinator(
     AppModel& model, platform::Platform& platform, QObject* parent)
@@ -101,7 +137,7 @@ void TaskbarSwellCoordinator::setCachedRate(double rate)
     if (rate == cachedRate_)
         return;
     cachedRate_ = rate;
-    if (monitoring_)
+    if (monitoring_ && pointerPoll_.isActive())
         pointerPoll_ = platform_.scheduler.repeating(
             platform::seconds(1.0 / std::max(cachedRate_, 1.0)), [this] { pollPointer(); });
 }
@@ -113,7 +149,18 @@ void TaskbarSwellCoordinator::startMonitoring()
     monitoring_ = true;
     // Our own windows' mouse events and window moves, resizes, hides and closes.
     qApp->installEventFilter(this);
-    // Outside our windows only the window layer knows where the pointer is: poll it while active.
+    // The pointer anywhere on the desktop, by its events: at rest nothing runs.
+    monitor_ = platform_.eventMonitors.addMonitor(
+        platform::inputs::mouseDown | MonitoredInput::Moved, [this](const platform::MonitoredEvent& event) {
+            if (event.kind == MonitoredInput::Moved)
+                pointerMoved();
+            else
+                scheduleUpdate();
+        });
+    if (monitor_ != 0)
+        return;
+    // A desktop without such events: only the window layer knows where the pointer is, so it is
+    // polled while active.
     lastPolledPointer_.reset();
     pointerPoll_ = platform_.scheduler.repeating(
         platform::seconds(1.0 / std::max(cachedRate_, 1.0)), [this] { pollPointer(); });
@@ -124,9 +171,20 @@ void TaskbarSwellCoordinator::stopMonitoring()
     if (monitoring_ && qApp)
         qApp->removeEventFilter(this);
     monitoring_ = false;
+    if (monitor_ != 0)
+        platform_.eventMonitors.removeMonitor(monitor_);
+    monitor_ = 0;
     pointerPoll_.cancel();
     pendingUpdate_.cancel();
     queued_ = false;
+}
+
+void TaskbarSwellCoordinator::pointerMoved()
+{
+    // A pending update reads the buttons and the pointer itself: a burst of moves costs nothing
+    // more.
+    if (!queued_)
+        scheduleUpdate();
 }
 
 void TaskbarSwellCoordinator::pollPointer()
@@ -143,8 +201,14 @@ bool TaskbarSwellCoordinator::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
         scheduleUpdate();
+        break;
+    case QEvent::MouseMove:
+    // A pointer that jumps (warped, or moved by a test tool) sends no motion: it enters and
+    // leaves our windows all the same.
+    case QEvent::Enter:
+    case QEvent::Leave:
+        pointerMoved();
         break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -222,6 +286,36 @@ std::optional<TaskbarSwellCoordinator::Candidate> TaskbarSwellCoordinator::candi
     return c;
 }
 
+std::optional<double> TaskbarSwellCoordinator::fittedInside(
+    double scale, const Candidate& c, const SwellCandidateGeometry& g) const
+{
+    // Drawn inside the taskbar window, a copy is cut where the window's visible part ends:
+    // across the bar it grows only as far as there is room, so no edge of it is cut off.
+    QRect shown = c.window->rect();
+    if (const QRegion mask = c.window->mask(); !mask.isEmpty()) {
+        const QPointF centre = c.window->mapFromGlobal(
+            ScreenPoints::of(platform_.screens).toLayer(g.visualFrame).center().toPoint());
+        shown = mask.boundingRect();
+        for (const QRect& part : mask)
+            if (part.contains(centre.toPoint()))
+                shown = part;
+    }
+    const QRectF room = ScreenPoints::of(platform_.screens).widgetRect(*c.window, QRectF(shown));
+    const QRectF& vf = g.visualFrame;
+    const QPointF anchor = copyAnchor(g.location);
+    double fits = scale;
+    if (isVerticalTaskbar(g.location) && vf.width() > 0)
+        fits = anchor.x() > 0.5 ? (vf.right() - room.left()) / vf.width()
+                                : (room.right() - vf.left()) / vf.width();
+    else if (vf.height() > 0)
+        fits = anchor.y() > 0.5 ? (vf.bottom() - room.top()) / vf.height()
+                                : (room.bottom() - vf.top()) / vf.height();
+    scale = std::min(scale, fits);
+    if (scale <= 1.005)
+        return std::nullopt;
+    return scale;
+}
+
 TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* window)
 {
     auto& slot = surfaces_[window];
@@ -234,35 +328,25 @@ TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* w
         slot = std::make_unique<Surface>();
         Surface* surface = slot.get();
         surface->parent = window;
-        auto* overlay = new SwellOverlay(*window, overlayWindows_, [this, surface](QPainter& painter) {
-            // Bottom-left origin, y up, as the copies are placed.
-            if (const SwellOverlay* panel = surface->panel.data())
-                painter.translate(0, panel->height());
-            painter.scale(1, -1);
+        auto* overlay = new SwellOverlay(*window, overlayWindows_, [surface](QPainter& painter) {
+            const SwellOverlay* panel = surface->panel.data();
+            if (!panel)
+                return;
+            // Each copy as the last frame took it, so what is drawn is what was marked dirty.
             std::vector<const Item*> order;
             for (const auto& [key, item] : surface->items)
-                order.push_back(item.get());
+                if (item->painted && !item->content.image.isNull())
+                    order.push_back(item.get());
             std::stable_sort(
                 order.begin(), order.end(), [](const Item* a, const Item* b) { return a->z < b->z; });
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.setRenderHint(QPainter::Antialiasing);
             for (const Item* item : order) {
-                const CopyState s = stateOf(*item);
-                painter.save();
+                const CopyState& s = *item->painted;
                 painter.setOpacity(s.opacity);
-                // The rock turns the enlarged copy about its anchor, on top of its transform.
-                QTransform rock;
-                rock.rotateRadians(s.rock);
-                painter.setTransform(copyTransform(s.scaleX, s.scaleY, s.tilt, s.anchor, s.bounds) * rock
-                        * QTransform::fromTranslate(s.position.x(), s.position.y()),
-                    true);
-                const QRectF box(-s.anchor.x() * s.bounds.width(), -s.anchor.y() * s.bounds.height(),
-                    s.bounds.width(), s.bounds.height());
-                // The picture is drawn top-down: flip it back within its box.
-                painter.setTransform(QTransform(1, 0, 0, -1, 0, box.top() + box.bottom()), true);
-                if (!item->content.image.isNull())
-                    painter.drawImage(item->content.rect.translated(box.topLeft()), item->content.image);
-                painter.restore();
+                QRectF box;
+                painter.setTransform(copyPaintTransform(s, panel->height(), box));
+                painter.drawImage(item->content.rect.translated(box.topLeft()), item->content.image);
             }
         });
         surface->panel = overlay;
@@ -297,7 +381,9 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
     const double lift = largestLift(geometry);
     std::vector<const void*> active;
     for (qsizetype i = 0; i < geometry.size(); ++i) {
-        const auto scale = swellScale(geometry[i], pointer, target == i);
+        auto scale = swellScale(geometry[i], pointer, target == i);
+        if (scale && !overlayWindows_)
+            scale = fittedInside(*scale, candidates[std::size_t(i)], geometry[i]);
         if (!scale)
             continue;
         SwellProbe* probe = candidates[std::size_t(i)].probe;
@@ -584,9 +670,9 @@ void TaskbarSwellCoordinator::finish(Surface& surface, const void* key)
     if (SwellProbe* probe = found->second->probe.data(); probe && probe->cover())
         probe->cover()(false);
     found->second->attached = false;
-    surface.items.erase(found);
     if (SwellOverlay* panel = surface.panel.data())
-        panel->update();
+        panel->update(found->second->paintedRect);
+    surface.items.erase(found);
     pruneSurfaces();
     if (surfaces_.empty())
         qCDebug(lcTaskbar) << "magnified copies all gone";
@@ -633,10 +719,10 @@ void TaskbarSwellCoordinator::detach(SwellProbe& probe)
     for (auto& [window, surface] : surfaces_) {
         if (const auto found = surface->items.find(&probe); found != surface->items.end()) {
             found->second->attached = false;
+            if (SwellOverlay* panel = surface->panel.data())
+                panel->update(found->second->paintedRect);
             surface->items.erase(found);
             removed = true;
-            if (SwellOverlay* panel = surface->panel.data())
-                panel->update();
         }
     }
     if (removed) {
@@ -676,24 +762,42 @@ std::optional<QRectF> TaskbarSwellCoordinator::overlayFrameFor(const SwellProbe&
     return found->second->frame;
 }
 
+bool TaskbarSwellCoordinator::repaintChanged()
+{
+    bool animating = false;
+    const auto now = platform_.clock.monotonicNow();
+    for (auto& [window, surface] : surfaces_) {
+        SwellOverlay* panel = surface->panel.data();
+        for (auto& [key, item] : surface->items) {
+            animating = animating || item->sx.isAnimating(now) || item->sy.isAnimating(now)
+                || item->tilt.isAnimating(now) || (item->rock && !item->rock->hasEnded(now));
+            const CopyState s = stateOf(*item);
+            if (!panel || (item->painted && *item->painted == s))
+                continue;
+            const QRect r = copyPaintRect(s, panel->height(), item->content.rect);
+            panel->update(r.united(item->paintedRect));
+            item->painted = s;
+            item->paintedRect = r;
+        }
+    }
+    return animating;
+}
+
+double TaskbarSwellCoordinator::repaintRate() const
+{
+    for (const auto& [window, surface] : surfaces_)
+        if (const SwellOverlay* panel = surface->panel.data(); panel && panel->screen())
+            return std::clamp(panel->screen()->refreshRate(), 24.0, 240.0);
+    return 60;
+}
+
 void TaskbarSwellCoordinator::keepRepainting()
 {
-    auto repaintAll = [this] {
-        bool animating = false;
-        const auto now = platform_.clock.monotonicNow();
-        for (auto& [window, surface] : surfaces_) {
-            if (SwellOverlay* panel = surface->panel.data())
-                panel->update();
-            for (auto& [key, item] : surface->items)
-                animating = animating || item->sx.isAnimating(now) || item->tilt.isAnimating(now)
-                    || (item->rock && !item->rock->hasEnded(now));
-        }
-        return animating;
-    };
-    if (!repaintAll() || repaint_.isActive())
+    // While frames run, the next one draws what changed: no more than one a screen refresh.
+    if (repaint_.isActive() || !repaintChanged())
         return;
-    repaint_ = platform_.scheduler.repeating(platform::seconds(1.0 / 60.0), [this, repaintAll] {
-        if (!repaintAll())
+    repaint_ = platform_.scheduler.repeating(platform::seconds(1.0 / repaintRate()), [this] {
+        if (!repaintChanged())
             repaint_.cancel();
     });
 }

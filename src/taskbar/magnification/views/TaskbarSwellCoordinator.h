@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EventMonitors.h"
 #include "platform/InputEvents.h"
 #include "platform/Scheduler.h"
 #include "shell/AnimatedValue.h"
@@ -82,8 +83,12 @@ public:
         bool retiring = false;
         bool rocking = false; // the copy carries its rock (or the swing back from it)
         bool rockSettling = false;
+
+        friend bool operator==(const CopyState&, const CopyState&) = default;
     };
     bool isMonitoring() const { return monitoring_; }
+    // The pointer is followed by its events; false while it is polled (no desktop-wide events).
+    bool followsPointerEvents() const { return monitor_ != 0; }
     int surfaceCount() const { return int(surfaces_.size()); }
     std::optional<CopyState> copyOf(const SwellProbe& probe) const;
     // The overlay's frame in screen points, for the taskbar window that holds the probe.
@@ -105,6 +110,8 @@ private:
         QRectF visualFrame;
     };
     std::optional<Candidate> candidate(SwellProbe& probe);
+    std::optional<double> fittedInside(
+        double scale, const Candidate& c, const SwellCandidateGeometry& g) const;
     Surface& surfaceFor(QWidget* window);
     void retire(Surface& surface, const void* key, Item& item);
     void shrinkCompleted(Surface& surface, const void* key, Item& item, int revision);
@@ -118,8 +125,11 @@ private:
     void pruneSurfaces();
     void tearDown(Surface& surface);
     void runUpdate();
+    void pointerMoved();
     void pollPointer();
     void keepRepainting();
+    bool repaintChanged();
+    double repaintRate() const;
     QRectF windowFrame(QWidget* window) const;
     CopyState stateOf(const Item& item) const;
 
@@ -136,6 +146,7 @@ private:
     bool magnificationEnabled_;
     std::map<const QWidget*, std::unique_ptr<Surface>> surfaces_;
     platform::ScopedTimer pendingUpdate_;
+    platform::EventMonitorId monitor_ = 0;
     platform::ScopedTimer pointerPoll_;
     platform::ScopedTimer repaint_;
     std::optional<QPointF> lastPolledPointer_;
