@@ -1,7 +1,7 @@
 #include "packages/PortableScreening.h"
 
 #include "appearance/CustomAppIconManifest.h"
-#include "appearance/NormalizedColorAppearance.h"
+#include "appearance/ColorValues.h"
 #include "platform/PropertyList.h"
 #include "shell/Alerts.h"
 
@@ -266,7 +266,7 @@ std::expected<QByteArray, PackageFailure> portableIconManifestData(const QByteAr
         m.folder = u"Portable Icons"_s;
     m.sourcePack.reset();
     if (m.colorAppearance)
-        m.colorAppearance = appearance::normalizedColorAppearance(*m.colorAppearance);
+        m.colorAppearance = appearance::normalized(*m.colorAppearance);
     for (auto it = m.applications.begin(); it != m.applications.end(); ++it) {
         for (const QString& text : { it.key(), it->appName, it->iconName,
                  it->bundleIdentifier.value_or(QString()), it->colorHex.value_or(QString()) }) {
