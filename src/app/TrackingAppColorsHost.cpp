@@ -1,9 +1,10 @@
 #include "app/TrackingAppColorsHost.h"
 
+#include "appearance/LiveTabColors.h"
 #include "tracking/Tracking.h"
+#include "tracking/grouping/TaskGroups.h"
 #include "tracking/icons/IconReloads.h"
 #include "tracking/icons/WorkspaceIcons.h"
-#include "appearance/LiveTabColors.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
 #include "workspaces/Workspaces.h"
 
@@ -40,6 +41,16 @@ bool TrackingAppColorsHost::isCurrentWorkspaceNonDesktop()
 void TrackingAppColorsHost::reloadApplicationIcons()
 {
     tracking_.iconReloads().reloadApplicationIcons();
+}
+
+QList<RunningAppGroup> TrackingAppColorsHost::automaticGroups()
+{
+    return tracking_.taskGroups().automaticGroups();
+}
+
+void TrackingAppColorsHost::refreshLiveTabColors()
+{
+    tracking_.liveTabColors().refreshLiveTabColors(tracking_.taskGroups().automaticGroups());
 }
 
 } // namespace deze::app

@@ -22,6 +22,8 @@ public:
         const ManagedWorkspaceTask& workspace) override;
     bool isCurrentWorkspaceNonDesktop() override;
     void reloadApplicationIcons() override;
+    QList<RunningAppGroup> automaticGroups() override;
+    void refreshLiveTabColors() override;
 
 private:
     tracking::Tracking& tracking_;

@@ -2,6 +2,7 @@
 
 #include "model/TaskRecords.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,10 @@ public:
     virtual bool isCurrentWorkspaceNonDesktop() = 0;
     // Every task icon drawn again.
     virtual void reloadApplicationIcons() = 0;
+    // The groups the grouping rules make of the windows now.
+    virtual QList<RunningAppGroup> automaticGroups() = 0;
+    // The tasks' and the automatic groups' colours anew, the user's own kept.
+    virtual void refreshLiveTabColors() = 0;
 };
 
 } // namespace deze::appearance

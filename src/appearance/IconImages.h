@@ -43,4 +43,7 @@ std::expected<QImage, IconImageError> readIconImageFile(
 // along its longer side, centred; the image itself where nothing is visible or a step fails.
 QImage normalizedPackIconImage(const QImage& image);
 
+// A grayscale copy with the same size in points; the image itself when no copy can be made.
+QImage grayscaleImage(const QImage& image);
+
 } // namespace deze::appearance

@@ -23,6 +23,8 @@ public:
     // The user's documents and downloads folders.
     virtual QString documents() const = 0;
     virtual QString downloads() const = 0;
+    // The user's pictures folder, where image choosers open.
+    virtual QString pictures() const = 0;
     virtual QString temporary() const = 0;
     // Per-user runtime folder for sockets; empty when the session has none.
     virtual QString runtime() const = 0;

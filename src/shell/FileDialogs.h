@@ -15,6 +15,9 @@ struct OpenPanel {
     bool multipleSelection = false;
     bool chooseDirectories = false; // folders may be chosen as well as files
     QStringList nameFilters; // such as "ZIP archives (*.zip)"; empty: any file
+    QString message; // shown above the files; empty for none
+    // Image kinds as lower-case extensions without the dot, offered as one "Images" filter.
+    QStringList extensions;
 };
 
 // A save panel.
@@ -34,6 +37,17 @@ public:
     virtual std::optional<QStringList> chooseFiles(const OpenPanel& panel) = 0;
     // The chosen destination; an existing file there is to be replaced.
     virtual std::optional<QString> chooseSaveFile(const SavePanel& panel) = 0;
+
+    // One existing file, as the dialog gave it (links not resolved).
+    std::optional<QString> chooseFileToOpen(OpenPanel panel)
+    {
+        panel.multipleSelection = false;
+        panel.chooseDirectories = false;
+        const auto chosen = chooseFiles(panel);
+        if (!chosen || chosen->isEmpty())
+            return std::nullopt;
+        return chosen->constFirst();
+    }
 };
 
 } // namespace deze::shell

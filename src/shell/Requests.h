@@ -25,6 +25,9 @@ public:
     virtual void closeSettings() = 0;
     // The Settings window at whatever tab its tab state has selected.
     virtual void showSettingsWindow() = 0;
+    // The Settings task's click: brings the open window forward or puts the focused one away;
+    // false when there is no window to act on, and the caller opens it.
+    virtual bool toggleSettingsFromTaskbar() = 0;
     // The help at the section an anchor names (a section title, or a help button's anchor); none
     // opens it where it was left.
     virtual void openHelp(const std::optional<QString>& anchor) = 0;

@@ -41,6 +41,10 @@ public:
     }
     bool isCurrentWorkspaceNonDesktop() override { return nonDesktop; }
     void reloadApplicationIcons() override { ++reloaded; }
+    QList<RunningAppGroup> automaticGroups() override { return groups; }
+    void refreshLiveTabColors() override { ++liveRefreshes; }
+    QList<RunningAppGroup> groups;
+    int liveRefreshes = 0;
 };
 
 class AppColorsTest : public test::SimModelFixture {

@@ -104,4 +104,87 @@ TEST(AppearanceOnTheDesktop, XtermsTabShowsItsCustomIconColourAndLightText)
     ASSERT_TRUE(deze.process().terminate(10s).has_value());
 }
 
+const QByteArray bottomBar = "<key>taskbarLocation</key><string>bottomL</string>";
+
+// The start button's square on the 1280 × 800 screen, the bar at the bottom.
+const QRect startButtonArea(4, 772, 32, 28);
+
+bool bluish(QColor c)
+{
+    return c.blue() > c.red() + 60 && c.blue() > 150;
+}
+
+// The start button shows the program's own icon by default; a "dezeIcon" theme image of the
+// active pack replaces it, grey while grayscale is on, and xterm's tab takes the pack's icon.
+TEST(AppearanceOnTheDesktop, TheStartButtonShowsTheProgramsIconThenThePacksImageInGrey)
+{
+    writeDefaults(bottomBar);
+    {
+        Deze deze;
+        ASSERT_TRUE(waitForButton(deze, u"beta"_s)) << deze.process().output().toStdString();
+        const QImage shot(screenshot(u"appearance-start-button-default"_s));
+        EXPECT_GT(countPixels(shot, startButtonArea, bluish), 60) << "the program's blue icon";
+        ASSERT_TRUE(deze.process().terminate(10s).has_value());
+    }
+
+    // The icons as applying a pack leaves them: its images in the manual pack, named in the file.
+    writeXtermIcon();
+    const QString support = qEnvironmentVariable("XDG_DATA_HOME") + u"/deze"_s;
+    QImage start(64, 64, QImage::Format_ARGB32);
+    start.fill(QColor(255, 140, 0));
+    ASSERT_TRUE(start.save(support + u"/IconCache/custom_icons/start.png"_s));
+    QFile manifest(support + u"/custom_app_icons.json"_s);
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    manifest.write(
+        R"({"folder":"custom_icons","sourcePack":"Holiday","applications":{"XTerm":{"appName":"XTerm",
+        "iconName":"xterm.png","bundleIdentifier":"debian-xterm"}},"themeIcons":{"dezeIcon":"start.png"}})");
+    manifest.close();
+    writeDefaults(bottomBar + R"(<key>startImageGrayscale</key><true/>)");
+    Deze deze;
+    ASSERT_TRUE(waitForButton(deze, u"beta"_s)) << deze.process().output().toStdString();
+    const QImage shot(screenshot(u"appearance-start-button-pack-grey"_s));
+    const auto orange
+        = [](QColor c) { return c.red() > 200 && c.green() > 100 && c.green() < 180 && c.blue() < 60; };
+    const auto grey = [](QColor c) {
+        return std::abs(c.red() - c.green()) < 8 && std::abs(c.green() - c.blue()) < 8 && c.red() > 90;
+    };
+    EXPECT_EQ(countPixels(shot, startButtonArea, orange), 0) << "shown in grey";
+    EXPECT_EQ(countPixels(shot, startButtonArea, bluish), 0) << "the program's icon is replaced";
+    EXPECT_GT(countPixels(shot, startButtonArea, grey), 60);
+    EXPECT_GT(countPixels(shot, deze.buttons()[u"beta"_s],
+                  [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() > 200; }),
+        100)
+        << "xterm's tab keeps the pack's icon in colour";
+    ASSERT_TRUE(deze.process().terminate(10s).has_value());
+}
+
+// "Deze Settings" from the start button's menu puts the Settings window's task on the bar;
+// closing the window takes it away.
+TEST(AppearanceOnTheDesktop, TheSettingsWindowHasATaskWhileItIsOpen)
+{
+    writeDefaults(bottomBar);
+    Deze deze;
+    ASSERT_TRUE(waitForButton(deze, u"beta"_s)) << deze.process().output().toStdString();
+    EXPECT_FALSE(deze.buttons().contains(u"Deze™️ Settings"_s));
+    clickAt({ 20, 783 }, 3);
+    waitUntil([] { return false; }, 600ms);
+    tool(u"xdotool"_s, { u"key"_s, u"Down"_s, u"Return"_s });
+    ASSERT_TRUE(waitUntil([&] { return deze.buttons().contains(u"Deze™️ Settings"_s); }, 10s))
+        << deze.process().output().right(3000).toStdString();
+    waitUntil([] { return false; }, 800ms);
+    screenshot(u"appearance-settings-task"_s);
+    tool(u"wmctrl"_s, { u"-c"_s, u"Deze Settings"_s });
+    // The bar says what it shows whenever that changes: its last word names no Settings task.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QString log = QString::fromUtf8(deze.process().readOutput());
+            const QString last = log.mid(log.lastIndexOf(u"taskbar entries:"_s)).section(u'\n', 0, 0);
+            return last.contains(u"beta"_s) && !last.contains(u"Deze™️ Settings"_s);
+        },
+        10s))
+        << deze.process().output().right(2000).toStdString();
+    screenshot(u"appearance-settings-task-closed"_s);
+    ASSERT_TRUE(deze.process().terminate(10s).has_value());
+}
+
 } // namespace

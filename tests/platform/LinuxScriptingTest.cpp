@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,44 @@ TEST(LinuxScriptingTrash, CountsAndEmptiesTheFreedesktopTrash)
     EXPECT_EQ(native::LinuxScripting::tellBody(u"tell application id \"x\"\n    make new window\nend tell"_s),
         u"make new window"_s);
     EXPECT_TRUE(native::LinuxScripting::tellBody(u"do shell script \"x\""_s).isEmpty());
+}
+
+TEST(LinuxScriptingTrash, CountsTheTrashFoldersOfTheOtherLocalVolumes)
+{
+    TempHome home;
+    const QString root = home.path() + u"/Trash"_s;
+    QDir().mkpath(root + u"/files"_s);
+    QFile(root + u"/files/home.txt"_s).open(QIODevice::WriteOnly);
+    // Volumes mounted at folders of the test home; one with a space in its name.
+    const QString usb = home.path() + u"/usb stick"_s;
+    const QString disk = home.path() + u"/disk"_s;
+    const QString nfs = home.path() + u"/nfs"_s;
+    const QString fuse = home.path() + u"/fuse"_s;
+    for (const QString& top : { usb, disk, nfs, fuse })
+        QDir().mkpath(top + u"/.Trash-1000/files/item"_s);
+    // A shared .Trash counts only when it is sticky and no link.
+    QDir().mkpath(disk + u"/.Trash/1000/files/shared"_s);
+    ASSERT_EQ(::chmod(QFile::encodeName(disk + u"/.Trash"_s).constData(), 01777), 0);
+    QDir().mkpath(usb + u"/real/1000/files/linked"_s);
+    ASSERT_EQ(::chmod(QFile::encodeName(usb + u"/real"_s).constData(), 01777), 0);
+    ASSERT_TRUE(QFile::link(usb + u"/real"_s, usb + u"/.Trash"_s));
+    const QByteArray table = "22 1 8:1 / " + QFile::encodeName(usb).replace(" ", "\\040")
+        + " rw,relatime shared:1 - vfat /dev/sdb1 rw\n"
+          "23 1 8:2 / "
+        + QFile::encodeName(disk)
+        + " rw - ext4 /dev/sdc1 rw\n"
+          "24 1 0:50 / "
+        + QFile::encodeName(nfs)
+        + " rw - nfs4 server:/x rw\n"
+          "25 1 0:51 / "
+        + QFile::encodeName(fuse)
+        + " rw - fuse.sshfs me@host: rw\n"
+          "garbage\n";
+    const QStringList folders = native::LinuxScripting::volumeTrashFolders(table, 1000);
+    EXPECT_EQ(folders,
+        (QStringList {
+            usb + u"/.Trash-1000/files"_s, disk + u"/.Trash/1000/files"_s, disk + u"/.Trash-1000/files"_s }));
+    EXPECT_EQ(native::LinuxScripting::allTrashItemCount(root, table, 1000), 4);
 }
 
 TEST(LinuxScriptingApplications, NewWindowsGoThroughTheEntrysActionWithTheAddressAsOneArgument)
@@ -84,9 +124,10 @@ TEST(LinuxScriptingApplications, ANewDocumentTakesTheEntrysNewDocumentActionElse
     QDir().mkpath(apps);
     QFile editor(apps + u"/org.example.Editor.desktop"_s);
     ASSERT_TRUE(editor.open(QIODevice::WriteOnly));
-    editor.write("[Desktop Entry]\nType=Application\nName=Editor\nExec=editor\nActions=new-window;new-document;\n\n"
-                 "[Desktop Action new-window]\nExec=editor --window\n\n"
-                 "[Desktop Action new-document]\nExec=editor --document\n");
+    editor.write(
+        "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor\nActions=new-window;new-document;\n\n"
+        "[Desktop Action new-window]\nExec=editor --window\n\n"
+        "[Desktop Action new-document]\nExec=editor --document\n");
     editor.close();
     QFile browser(apps + u"/org.example.Browser.desktop"_s);
     ASSERT_TRUE(browser.open(QIODevice::WriteOnly));
@@ -98,7 +139,9 @@ TEST(LinuxScriptingApplications, ANewDocumentTakesTheEntrysNewDocumentActionElse
     native::LinuxScripting scripting(home.path(), { apps }, processes);
     auto run = [&](const QString& target, const QString& body) {
         return scripting
-            .run({ .target = target, .text = u"tell application id \""_s + target + u"\"\n    "_s + body + u"\nend tell"_s, .values = {} })
+            .run({ .target = target,
+                .text = u"tell application id \""_s + target + u"\"\n    "_s + body + u"\nend tell"_s,
+                .values = {} })
             .succeeded;
     };
     EXPECT_TRUE(run(u"org.example.Editor"_s, u"make new document\nactivate"_s));

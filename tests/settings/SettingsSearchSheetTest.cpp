@@ -133,7 +133,9 @@ TEST_F(SheetFixture, TheArrowsStopAtBothEndsAndPassThroughWhenNothingMatches)
     // Return on no match does nothing and keeps the sheet.
     press(Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(sheet->isVisible());
+    const SettingsSearchSheet* kept = sheet.data();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->isVisible());
     EXPECT_EQ(tab.settingsSearchNavigationRequestID, 0);
 }
 

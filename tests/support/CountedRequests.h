@@ -15,6 +15,11 @@ public:
     void showSettingsAt(const QString& key) override { settingsKeys.append(key); }
     void closeSettings() override { ++settingsClosed; }
     void showSettingsWindow() override { ++settingsWindowShown; }
+    bool toggleSettingsFromTaskbar() override
+    {
+        ++settingsToggles;
+        return togglesHandled;
+    }
     void openHelp(const std::optional<QString>& anchor) override
     {
         helpAnchors.append(anchor.value_or(QStringLiteral("<none>")));
@@ -28,6 +33,9 @@ public:
     QStringList settingsKeys;
     int settingsClosed = 0;
     int settingsWindowShown = 0;
+    int settingsToggles = 0;
+    // What the Settings window's toggle answers.
+    bool togglesHandled = false;
     // "<none>" for a request without an anchor.
     QStringList helpAnchors;
     QList<QRect> startMenuToggles;

@@ -14,6 +14,7 @@ public:
     void showSettingsAt(const QString&) override { }
     void closeSettings() override { }
     void showSettingsWindow() override { }
+    bool toggleSettingsFromTaskbar() override { return false; }
     void openHelp(const std::optional<QString>&) override { }
     void toggleStartMenu(QRect) override { }
     void hideStartMenu() override { }

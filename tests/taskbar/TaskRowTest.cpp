@@ -355,8 +355,28 @@ TEST_F(TaskRowTest, PseudoTasksGetNoOrderOrGroupingActions)
     c.action();
     EXPECT_EQ(actions.calls, QStringList { u"permission"_s });
 
-    // Closing the Styles tab takes it out of the row; quitting it does nothing.
+    // Trusted: the open window is toggled; with none to toggle the Settings open.
+    model().set(state::accessibilityTrusted, true);
+    const RunningAppButton::Config settings = config(task(u"deze-settings"_s));
+    settings.action();
+    EXPECT_EQ(requests.settingsToggles, 1);
+    EXPECT_EQ(requests.settingsShown, 1);
+    requests.togglesHandled = true;
+    settings.action();
+    EXPECT_EQ(requests.settingsToggles, 2);
+    EXPECT_EQ(requests.settingsShown, 1) << "the toggle handled it";
+    settings.close();
+    settings.quit();
+    EXPECT_EQ(requests.settingsClosed, 2);
+
+    // The Styles tab opens the Settings at their preset chooser.
     const RunningAppButton::Config styles = config(task(u"deze-styles"_s));
+    const int chooser = model().presetChooserRequestID();
+    styles.action();
+    EXPECT_EQ(requests.settingsShown, 2);
+    EXPECT_EQ(model().presetChooserRequestID(), chooser + 1);
+
+    // Closing the Styles tab takes it out of the row; quitting it does nothing.
     styles.quit();
     EXPECT_FALSE(model().stylesTabClosed());
     styles.close();

@@ -1,5 +1,6 @@
 #include "TrackingFixture.h"
 
+#include "appearance/IconImages.h"
 #include "support/ScriptedAlerts.h"
 #include "tracking/icons/IconPackQuestions.h"
 #include "tracking/icons/ImageRoutines.h"
@@ -417,7 +418,7 @@ TEST_F(PeripheryTest, GrayscaleTextIconsAndTheBackgroundImage)
     QImage colour(4, 2, QImage::Format_ARGB32);
     colour.fill(QColor(200, 30, 30, 128));
     colour.setDevicePixelRatio(2);
-    const QImage gray = tracking::grayscaleImage(colour);
+    const QImage gray = appearance::grayscaleImage(colour);
     EXPECT_EQ(gray.size(), colour.size());
     EXPECT_EQ(gray.devicePixelRatio(), 2);
     const QRgb px = gray.pixel(1, 1);

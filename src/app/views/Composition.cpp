@@ -12,6 +12,7 @@
 #include "app/VersionText.h"
 #include "app/views/CompositionParts.h"
 #include "appearance/AppearanceDefaults.h"
+#include "appearance/IconCaches.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
@@ -33,6 +34,7 @@
 #include "taskbar/view/views/TaskbarRowsContext.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
+#include "tracking/icons/IconPackQuestions.h"
 #include "tracking/icons/IconReloads.h"
 #include "tracking/refresh/HeapRelease.h"
 #include "tracking/refresh/TaskbarRefreshes.h"
@@ -103,6 +105,20 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                   issue.title, issue.message, issue.requestsRestart, issue.keepForUser);
           },
           tracking::TrackingOptions { .legacyPermissionReset = commandLine.legacyPermissionReset }),
+      startMenuImage(platform.paths.applicationSupport()),
+      programIcon(tracking.appIcons(), tracking.iconCaches().cacheFiles()),
+      startButtonFaces(appearance::StartButtonFaces::Services { .model = model,
+          .customIcons = tracking.appIcons().customIcons(),
+          .memory = tracking.appIcons(),
+          .files = tracking.iconCaches().cacheFiles(),
+          .startMenuImage = startMenuImage,
+          .ownIcon = programIcon,
+          .iconFiles = platform.iconFiles }),
+      ownWindowTasks(appearance::OwnWindowTasks::Services { .model = model,
+          .customIcons = tracking.appIcons().customIcons(),
+          .ownIcon = programIcon,
+          .processIdentifier = platform.processes.ownProcessId(),
+          .bundleIdentifier = QString::fromLatin1(build::bundleIdentifier) }),
       status(model, platform, [this, &platform, &alerts] { openSystemMonitor(model, platform, alerts); }),
       displayAwake(platform.displayAwake, platform.scheduler, platform.clock),
       workspaces(model, platform, tracking, alerts, closeResults,
@@ -110,8 +126,11 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .legacyPermissionReset = commandLine.legacyPermissionReset, .taskbarHooks = &status.cpu() }),
       launchers(model, platform, tracking, workspaces.windowOperations(), alerts, requests),
       preparedImages(model, platform.scheduler, tracking.appIcons().customIcons().glyphTint(),
-          appearance::PreparedImages::Services {
-              .dropPreparedImages = [this] { launchers.items().dropPreparedImages(); },
+          appearance::PreparedImages::Services { .dropPreparedImages =
+                                                     [this] {
+                                                         launchers.items().dropPreparedImages();
+                                                         startButtonFaces.dropPreparedImages();
+                                                     },
               .refreshIcons =
                   [this] {
                       tracking.iconReloads().reloadApplicationIcons();
@@ -123,6 +142,26 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       } },
       colorsHost(tracking, workspaces),
       appColors(model, tracking.appIcons().customIcons(), colorsHost),
+      iconPackArchive(model, alerts, currentBuild()),
+      iconPacks(appearance::IconPacks::Services { .model = model,
+          .customIcons = tracking.appIcons().customIcons(),
+          .host = colorsHost,
+          .clock = platform.clock,
+          .archive = &iconPackArchive,
+          .confirmOverwrite =
+              [&alerts](const QString& name) {
+                  switch (tracking::confirmIconPackOverwrite(alerts, name)) {
+                  case tracking::IconPackOverwriteAnswer::useInstalled:
+                      return appearance::IconPackConflictChoice::useInstalled;
+                  case tracking::IconPackOverwriteAnswer::overwrite:
+                      return appearance::IconPackConflictChoice::overwrite;
+                  case tracking::IconPackOverwriteAnswer::cancel:
+                      break;
+                  }
+                  return appearance::IconPackConflictChoice::cancel;
+              },
+          .ownBundleIdentifier = QString::fromLatin1(build::bundleIdentifier),
+          .version = QString::fromLatin1(build::version) }),
       taskCommands(model, tracking, workspaces, workspaces.windowOperations(), appColors, &alerts),
       startMenuRunning(model, platform, tracking, workspaces),
       swell(model, platform),
@@ -148,6 +187,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .lists = launchEntries,
           .running = startMenuRunning,
           .versionText = displayVersionText(),
+          .startButtonFaces = &startButtonFaces,
           .fillBulkCloseMenu
           = [this](QMenu& menu,
                 const PidSet& processes) { addBulkCloseMenu(menu, taskCommands, processes, true); } }),
@@ -177,7 +217,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .swell = &swell,
               .quicklyLaunch = &launchers,
               .launchLists = &launchEntries,
-              .displayAwake = &displayAwake })
+              .displayAwake = &displayAwake,
+              .startButtonFaces = &startButtonFaces,
+              .ownWindowTasks = &ownWindowTasks })
 {
     swell.windowIgnoresAllInput = panelIgnoresAllInput;
     swell.mainTaskbarCovers = mainTaskbarCovers;
@@ -341,6 +383,8 @@ void Composition::continueStartUp()
     parts.launchList.state().modelRegistered();
     // The custom icons live with the application icons they replace, so they load once those exist.
     note("loadCustomIcons");
+    // What an interrupted pack operation left goes first: a moved-aside only copy goes home.
+    parts.iconPacks.cleanUpWorkFolders();
     parts.tracking.appIcons().customIcons().loadCustomAppIcons();
     note("rebuildTaskbarPanels");
     parts.taskbar.rebuildTaskbarPanels();
@@ -415,6 +459,11 @@ void Composition::showSettingsAt(const QString& key)
 void Composition::showSettingsWindow()
 {
     parts_->settingsPanel.openSettingsPanel();
+}
+
+bool Composition::toggleSettingsFromTaskbar()
+{
+    return parts_->settingsPanel.toggleSettingsPanelFromTaskbar();
 }
 
 void Composition::openHelp(const std::optional<QString>& anchor)

@@ -57,6 +57,7 @@ public:
     void showSettingsAt(const QString& key) override;
     void closeSettings() override;
     void showSettingsWindow() override;
+    bool toggleSettingsFromTaskbar() override;
     void openHelp(const std::optional<QString>& anchor) override;
     void toggleStartMenu(QRect anchor) override;
     void hideStartMenu() override;

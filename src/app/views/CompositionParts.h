@@ -3,9 +3,15 @@
 #include "app/ComponentTaskCommands.h"
 #include "app/TrackingAppColorsHost.h"
 #include "appearance/AppColors.h"
+#include "appearance/IconPacks.h"
+#include "appearance/OwnApplicationIcon.h"
+#include "appearance/OwnWindowTasks.h"
 #include "appearance/PreparedImages.h"
+#include "appearance/StartButtonFaces.h"
+#include "appearance/StartMenuCustomImage.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "launchers/Launchers.h"
+#include "packages/PackageIconPackArchive.h"
 #include "panels/views/SettingsPanelController.h"
 #include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
@@ -60,6 +66,12 @@ struct CompositionParts {
     AppModel& model;
     workspaces::CloseResultsPanel closeResults;
     tracking::Tracking tracking;
+    // The program's own images: the custom Start Menu image, its icon, the Start button's faces
+    // and its own windows' tasks.
+    appearance::StartMenuCustomImage startMenuImage;
+    appearance::OwnApplicationIcon programIcon;
+    appearance::StartButtonFaces startButtonFaces;
+    appearance::OwnWindowTasks ownWindowTasks;
     // The devices' readings and the processor meter that the refresh tick samples.
     taskbar::StatusServices status;
     // The user's display hold; ended at quit.
@@ -72,6 +84,9 @@ struct CompositionParts {
     OnTeardown refreshTeardown;
     TrackingAppColorsHost colorsHost;
     appearance::AppColors appColors;
+    // The icon packs export and install through the package archive.
+    packages::PackageIconPackArchive iconPackArchive;
+    appearance::IconPacks iconPacks;
     // What the taskbar's rows and buttons command.
     ComponentTaskCommands taskCommands;
     startmenu::StartMenuRunningApplications startMenuRunning;

@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace deze::native {
@@ -66,8 +69,11 @@ platform::ScriptResult LinuxScripting::run(const platform::Script& script)
 
 platform::ScriptResult LinuxScripting::finderScript(const QString& text, const QStringList& values)
 {
-    if (text == finderTrashCount)
-        return done(QString::number(trashItemCount(trashRoot_)));
+    if (text == finderTrashCount) {
+        QFile mounts(u"/proc/self/mountinfo"_s);
+        const QByteArray table = mounts.open(QIODevice::ReadOnly) ? mounts.readAll() : QByteArray();
+        return done(QString::number(allTrashItemCount(trashRoot_, table, ::getuid())));
+    }
     if (text == finderEmptyTrash)
         return emptyTrash(trashRoot_) ? done() : failed(u"the Trash could not be emptied"_s);
     if (text == finderTrashInfo)
@@ -159,12 +165,80 @@ QString LinuxScripting::newWindowExec(const QString& desktopFilePath, const QStr
     return entry ? entry->actionExecs.value(action) : QString();
 }
 
-int LinuxScripting::trashItemCount(const QString& trashRoot)
+namespace {
+
+int entriesIn(const QString& folder)
 {
     return static_cast<int>(
-        QDir(trashRoot + u"/files"_s)
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-            .size());
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+// The mount table writes a space, a tab, a line feed and a backslash as octal escapes.
+QString unescapedMountPoint(const QByteArray& field)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out.append(char(code));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field[i]);
+    }
+    return QString::fromUtf8(out);
+}
+
+bool isRemoteOrFuse(const QByteArray& type)
+{
+    static const QList<QByteArray> remote { "nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "ceph",
+        "glusterfs", "9p", "davfs", "sshfs", "lustre", "gfs2", "ocfs2" };
+    return type.startsWith("fuse") || remote.contains(type);
+}
+
+} // namespace
+
+int LinuxScripting::trashItemCount(const QString& trashRoot)
+{
+    return entriesIn(trashRoot + u"/files"_s);
+}
+
+QStringList LinuxScripting::volumeTrashFolders(const QByteArray& mountTable, uint uid)
+{
+    QStringList folders;
+    for (const QByteArray& line : mountTable.split('\n')) {
+        // id parent major:minor root mount-point options [optional fields] - type source options
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf("-");
+        if (fields.size() < 5 || dash < 0 || dash + 1 >= fields.size())
+            continue;
+        if (isRemoteOrFuse(fields[dash + 1]))
+            continue;
+        const QString top = unescapedMountPoint(fields[4]);
+        const QString shared = top + u"/.Trash"_s;
+        // Shared by every user: only a sticky folder that is no link is trusted.
+        struct stat st { };
+        if (::lstat(QFile::encodeName(shared).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+            && (st.st_mode & S_ISVTX))
+            folders.append(shared + u'/' + QString::number(uid) + u"/files"_s);
+        const QString own = top + u"/.Trash-"_s + QString::number(uid) + u"/files"_s;
+        if (QFileInfo(own).isDir())
+            folders.append(own);
+    }
+    folders.removeDuplicates();
+    return folders;
+}
+
+int LinuxScripting::allTrashItemCount(const QString& trashRoot, const QByteArray& mountTable, uint uid)
+{
+    int count = trashItemCount(trashRoot);
+    for (const QString& folder : volumeTrashFolders(mountTable, uid))
+        if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink())
+            count += entriesIn(folder);
+    return count;
 }
 
 bool LinuxScripting::emptyTrash(const QString& trashRoot)

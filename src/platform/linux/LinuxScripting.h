@@ -50,6 +50,13 @@ public:
 
     // The freedesktop Trash under a data folder.
     static int trashItemCount(const QString& trashRoot);
+    // The Trash folders of the other mounted volumes in a mount table (/proc/self/mountinfo's
+    // form) for the user: "$top/.Trash/$uid/files" where "$top/.Trash" is a sticky folder and no
+    // link, and "$top/.Trash-$uid/files". Network and FUSE mounts are skipped: a slow server must
+    // not hold the count up.
+    static QStringList volumeTrashFolders(const QByteArray& mountTable, uint uid);
+    // The items of all of the user's Trash folders: the home one and the volumes'.
+    static int allTrashItemCount(const QString& trashRoot, const QByteArray& mountTable, uint uid);
     static bool emptyTrash(const QString& trashRoot);
 
 private:

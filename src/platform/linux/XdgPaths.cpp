@@ -88,6 +88,11 @@ QString XdgPaths::downloads() const
     return userDirectory(u"XDG_DOWNLOAD_DIR"_s, u"Downloads"_s);
 }
 
+QString XdgPaths::pictures() const
+{
+    return userDirectory(u"XDG_PICTURES_DIR"_s, u"Pictures"_s);
+}
+
 QString XdgPaths::temporary() const
 {
     const QString tmp = env_.value(QStringLiteral("TMPDIR"));

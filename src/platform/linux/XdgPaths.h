@@ -19,6 +19,7 @@ public:
     QString desktop() const override;
     QString documents() const override;
     QString downloads() const override;
+    QString pictures() const override;
     QString temporary() const override;
     QString runtime() const override;
     QString userApplications() const override;

@@ -17,6 +17,7 @@ public:
     QString desktop() const override { return root_ + QStringLiteral("/Desktop"); }
     QString documents() const override { return root_ + QStringLiteral("/Documents"); }
     QString downloads() const override { return root_ + QStringLiteral("/Downloads"); }
+    QString pictures() const override { return root_ + QStringLiteral("/Pictures"); }
     QString temporary() const override { return root_ + QStringLiteral("/tmp"); }
     QString runtime() const override { return root_ + QStringLiteral("/run"); }
     QString userApplications() const override { return root_ + QStringLiteral("/.local/share/applications"); }

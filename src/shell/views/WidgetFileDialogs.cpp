@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+using namespace Qt::StringLiterals;
+
 namespace deze::shell {
 
 namespace {
@@ -20,10 +22,19 @@ std::optional<QStringList> WidgetFileDialogs::chooseFiles(const OpenPanel& panel
     // Qt's own dialog: a desktop's portal would run outside the program's modal loop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(panel.multipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    if (!panel.nameFilters.isEmpty())
-        dialog.setNameFilters(panel.nameFilters);
+    QStringList filters = panel.nameFilters;
+    if (!panel.extensions.isEmpty()) {
+        QStringList patterns;
+        for (const QString& extension : panel.extensions)
+            patterns.append(u"*."_s + extension);
+        filters.prepend(u"Images (%1)"_s.arg(patterns.join(u' ')));
+    }
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
     if (!panel.prompt.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, panel.prompt);
+    if (!panel.message.isEmpty())
+        dialog.setLabelText(QFileDialog::LookIn, panel.message);
     bringFront(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

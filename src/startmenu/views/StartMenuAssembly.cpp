@@ -75,6 +75,7 @@ QWidget* StartMenuAssembly::build(std::function<void()> dismiss, QWidget* parent
         .themeImage = [this](const QString& key) -> std::optional<QImage> {
             return in_.tracking.appIcons().customIcons().themeIconImage(key);
         },
+        .startButtonFaces = in_.startButtonFaces,
         .fillListColumn = [this](StartMenuView& menu, QWidget& column) { fillListColumn(menu, column); },
         .search = &search_,
         .placesColumn = [this](StartMenuView& menu, QWidget* column) -> QWidget* {

@@ -33,6 +33,10 @@ namespace deze::workspaces {
 class Workspaces;
 }
 
+namespace deze::appearance {
+class StartButtonFaces;
+}
+
 namespace deze::startmenu {
 
 class StartMenuListColumn;
@@ -59,6 +63,8 @@ public:
         StartMenuRunningApplications& running;
         // The program's version as the header's second line shows it.
         QString versionText;
+        // What the start button shows, for the header's image.
+        appearance::StartButtonFaces* startButtonFaces = nullptr;
         // The running panel's "Close" menu for the ticked processes (the bar's bulk-close entries).
         std::function<void(QMenu& menu, const PidSet& processes)> fillBulkCloseMenu;
     };

@@ -144,6 +144,14 @@ void StartMenuPainter::paintHeader(QPainter& painter, const StartMenuLook& look)
 
     if (!look.containerImage || look.containerImage->width() <= 0)
         return;
+    if (look.containerIcon && !look.containerIcon->isNull()) {
+        painter.save();
+        painter.setOpacity(look.containerOpacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(look.containerImage->translated(header.topLeft()), *look.containerIcon);
+        painter.restore();
+        return;
+    }
     // The start glyph in a 48-point box with a faint shadow, scaled with the box.
     constexpr double box = 48;
     const double side = look.containerImage->width();

@@ -34,6 +34,8 @@ struct StartMenuLook {
     QString versionLine;
     std::optional<QRectF> containerImage; // in header points
     QString containerGlyph;
+    // The start button's image, drawn in place of the glyph when set.
+    std::optional<QImage> containerIcon;
     double containerOpacity = 1;
     friend bool operator==(const StartMenuLook&, const StartMenuLook&) = default;
 };

@@ -1,6 +1,6 @@
 #include "startmenu/views/StartMenuView.h"
 
-#include "appearance/StartButtonGlyph.h"
+#include "appearance/StartButtonFaces.h"
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -112,7 +112,10 @@ StartMenuLook StartMenuView::readLook()
     look.title = u"My Applications Container"_s;
     look.versionLine = u"Deze\u2122\uFE0F Desktop \u2022 "_s + services_.versionText;
     look.containerImage = containerImageRect(model_);
-    look.containerGlyph = appearance::startButtonGlyph(model_.startIconChoice(), model_.customStartIcon());
+    look.containerGlyph
+        = appearance::StartButtonFaces::startButtonGlyph(model_.startIconChoice(), model_.customStartIcon());
+    if (auto* faces = services_.startButtonFaces; faces && faces->startButtonShowsImage())
+        look.containerIcon = faces->startButtonDisplayImage();
     look.containerOpacity = model_.iconElementOpacity();
     return look;
 }

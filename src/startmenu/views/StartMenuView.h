@@ -19,6 +19,10 @@ namespace deze::shell {
 class Requests;
 }
 
+namespace deze::appearance {
+class StartButtonFaces;
+}
+
 namespace deze::startmenu {
 
 class ApplicationSearch;
@@ -37,6 +41,8 @@ struct StartMenuViewServices {
     bool compositing = false;
     // The theme's image for a key, when it has one.
     std::function<std::optional<QImage>(const QString& key)> themeImage;
+    // What the start button shows, for the header; none: its glyph alone.
+    appearance::StartButtonFaces* startButtonFaces = nullptr;
     // Fills the list column's content area once the view stands.
     std::function<void(StartMenuView& view, QWidget& listColumn)> fillListColumn;
     // The Find Anything search the list column hosts.

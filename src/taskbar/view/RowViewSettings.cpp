@@ -22,6 +22,10 @@ RowViewSettings RowViewSettings::read(const AppModel& model)
     s.storedMediaShowCPU = model.mediaShowCPU();
     s.hoverHighlights = model.dezeHoverHighlights();
     s.useTaskbarGradient = model.useTaskbarGradient();
+    s.startIconChoice = model.startIconChoice();
+    s.customStartIcon = model.customStartIcon();
+    s.customStartImagePath = model.customStartImagePath();
+    s.startImageGrayscale = model.startImageGrayscale();
     return s;
 }
 

@@ -26,6 +26,11 @@ struct RowViewSettings {
     bool storedMediaShowCPU = false; // "mediaShowCPU"
     bool hoverHighlights = true; // "dezeHoverHighlights"
     bool useTaskbarGradient = true;
+    // What the start button shows: its face is drawn when the bar row is built.
+    QString startIconChoice;
+    QString customStartIcon;
+    QString customStartImagePath;
+    bool startImageGrayscale = false;
 
     static RowViewSettings read(const AppModel& model);
     friend bool operator==(const RowViewSettings&, const RowViewSettings&) = default;

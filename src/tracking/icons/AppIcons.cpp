@@ -74,6 +74,11 @@ void AppIcons::store(const QString& key, const QImage& image)
     cache_.insert(key, new QImage(image), 1);
 }
 
+void AppIcons::remove(const QString& key)
+{
+    cache_.remove(key);
+}
+
 void AppIcons::clear()
 {
     cache_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/CustomIcons.h"
+#include "appearance/ImageCache.h"
 #include "platform/Workspace.h"
 #include "tracking/icons/AppMetadata.h"
 
@@ -22,7 +23,7 @@ namespace deze::tracking {
 // Application icons: one bitmap of the chosen pixel size per application and look, the icon
 // pack's icon before the application's own, kept in a bounded cache; and the name, bundle
 // identifier and icon of a running application, kept per process.
-class AppIcons {
+class AppIcons final : public appearance::ImageCache {
 public:
     AppIcons(AppModel& model, platform::IconFiles& iconFiles, appearance::CustomIcons::Services customIcons);
 
@@ -49,8 +50,9 @@ public:
     // Empties the icon cache and the per-process records.
     void clear();
     // The memory cache itself, for the program's own images kept beside the application icons.
-    std::optional<QImage> cached(const QString& key);
-    void store(const QString& key, const QImage& image);
+    std::optional<QImage> cached(const QString& key) override;
+    void store(const QString& key, const QImage& image) override;
+    void remove(const QString& key) override;
 
     // A system symbol by name (the glyph table's), drawn at the pixel size and shown at 64 points.
     QImage systemSymbol(const QString& name, int pixelSize);

@@ -22,24 +22,6 @@ void drawTextIcon(QPainter& painter, const QString& text)
     painter.restore();
 }
 
-QImage grayscaleImage(const QImage& image)
-{
-    if (image.isNull())
-        return image;
-    QImage gray = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < gray.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(gray.scanLine(y));
-        for (int x = 0; x < gray.width(); ++x) {
-            const QRgb p = line[x];
-            // Saturation 0 keeps the Rec. 709 luminance.
-            const int l = qBound(0, qRound(0.2126 * qRed(p) + 0.7152 * qGreen(p) + 0.0722 * qBlue(p)), 255);
-            line[x] = qRgba(l, l, l, qAlpha(p));
-        }
-    }
-    gray.setDevicePixelRatio(image.devicePixelRatio());
-    return gray;
-}
-
 std::optional<QImage> taskbarBackgroundImageSetting(
     const AppModel& model, const std::function<std::optional<QImage>(const QString&)>& themeIconImage)
 {

@@ -17,8 +17,6 @@ namespace deze::tracking {
 // Draws a short text (a link's glyph, the folder emoji) centred into a painter set up as a 64 by
 // 64 point icon square.
 void drawTextIcon(QPainter& painter, const QString& text);
-// A grayscale copy with the same size in points; the image itself when no copy can be made.
-QImage grayscaleImage(const QImage& image);
 // The taskbar's background image: none on a slower machine whose speed override turns it off,
 // else the theme image of "taskbarBackgroundImage".
 std::optional<QImage> taskbarBackgroundImageSetting(

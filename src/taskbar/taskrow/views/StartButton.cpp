@@ -1,7 +1,7 @@
 #include "taskbar/taskrow/views/StartButton.h"
 
 #include "appearance/Glyphs.h"
-#include "appearance/StartButtonGlyph.h"
+#include "appearance/StartButtonFaces.h"
 #include "model/AppModel.h"
 #include "shell/Requests.h"
 #include "shell/views/BarMenu.h"
@@ -284,10 +284,15 @@ bool StartButton::eventFilter(QObject* watched, QEvent* event)
 StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, shell::Requests& requests,
     StartButtonActions& handlers, std::function<void(QRect)> onStartHover,
     const MagnificationOptions& magnificationOptions, bool highlightsEnabled, QWidget* parent,
-    TaskbarSwellCoordinator* swell)
+    TaskbarSwellCoordinator* swell, appearance::StartButtonFaces* faces)
 {
     StartButton::Look look;
-    look.icon = appearance::startButtonGlyph(model.startIconChoice(), model.customStartIcon());
+    look.icon
+        = appearance::StartButtonFaces::startButtonGlyph(model.startIconChoice(), model.customStartIcon());
+    if (faces && faces->startButtonShowsImage()) {
+        look.usesAppIcon = true;
+        look.appIcon = faces->startButtonDisplayImage();
+    }
     look.iconSize = model.appContainerIconSize();
     look.locked = model.lockApplicationsContainerToTaskbar();
     look.taskbarLocation = model.taskbarLocation();

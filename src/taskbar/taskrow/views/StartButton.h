@@ -18,6 +18,9 @@ class SwellProbe;
 class TaskbarSwellCoordinator;
 } // namespace deze
 
+namespace deze::appearance {
+class StartButtonFaces;
+}
 namespace deze::shell {
 class Requests;
 }
@@ -118,6 +121,6 @@ private:
 StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, shell::Requests& requests,
     StartButtonActions& handlers, std::function<void(QRect)> onStartHover,
     const MagnificationOptions& magnificationOptions, bool highlightsEnabled, QWidget* parent,
-    TaskbarSwellCoordinator* swell = nullptr);
+    TaskbarSwellCoordinator* swell = nullptr, appearance::StartButtonFaces* faces = nullptr);
 
 } // namespace deze::taskbar

@@ -52,10 +52,18 @@ void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id)
 {
     AppModel& model = row.model;
     if (id == u"deze-styles"_s) {
+        row.requests.showSettings();
         model.set(state::presetChooserRequestID, model.presetChooserRequestID() + 1);
     } else if (id == u"deze-settings"_s) {
         if (!model.accessibilityTrusted())
             row.commands.run(TaskbarCommand::ShowPermissionSetup);
+        else if (row.requests.toggleSettingsFromTaskbar())
+            return;
+        else if (model.settingsShowsPackager())
+            // The package editor shows in the Settings window: its tab opens with the window.
+            row.requests.showSettingsWindow();
+        else
+            row.requests.showSettings();
     }
 }
 

@@ -26,6 +26,9 @@ namespace deze::launchers {
 class LaunchListMoves;
 class QuicklyLaunchRow;
 }
+namespace deze::appearance {
+class StartButtonFaces;
+}
 namespace deze::platform {
 class Clock;
 class DraggedFiles;
@@ -129,6 +132,8 @@ struct TaskbarRowsContext {
     // empty.
     StartButtonActions* startButtonActions = nullptr;
     std::function<void(QRect)> onStartHover;
+    // What the start button shows; none: its glyph alone.
+    appearance::StartButtonFaces* startButtonFaces = nullptr;
     // The devices' readings for the status controls; none: their slots stay empty.
     StatusServices* status = nullptr;
     // What the Quickly Launch row asks of the launchers; none: its slot stays empty.

@@ -1,5 +1,7 @@
 #include "taskbar/view/views/TaskbarView.h"
 
+#include "appearance/OwnWindowTasks.h"
+
 #include "appearance/TaskbarPalette.h"
 #include "appearance/views/AppearanceScope.h"
 #include "model/AppModel.h"
@@ -72,6 +74,7 @@ TaskbarView::TaskbarView(AppModel& model, platform::Platform& platform, shell::R
     context_->quicklyLaunch = services_.quicklyLaunch;
     context_->launchLists = services_.launchLists;
     context_->displayAwake = services_.displayAwake;
+    context_->startButtonFaces = services_.startButtonFaces;
     startButtonActions_ = std::make_unique<StartButtonActions>(model_, *hover_, services_.commands, requests,
         StartButtonActions::Hooks { actions_.onStart, actions_.hideTaskbar });
     context_->startButtonActions = startButtonActions_.get();
@@ -250,6 +253,10 @@ void TaskbarView::rebuildPlan()
     in.anyOverflowRowHovered = !hover.hoveredOverflowRows.isEmpty();
     in.snapshotBulkControlsAcknowledged = context_->snapshotBulkControlsAcknowledged;
     in.suppressSnapshotModeInfo = context_->settings.suppressSnapshotModeInfo;
+    if (auto* own = services_.ownWindowTasks) {
+        in.stylesTab = own->stylesWindowTaskItem();
+        in.settingsTab = own->settingsWindowTaskItem();
+    }
     plan_ = planner_->planTaskbarContent(in);
     context_->displayEntries = plan_.displayEntries;
     context_->mainRowCount = plan_.fitCount;

@@ -38,6 +38,10 @@ namespace deze::launchers {
 class LaunchListMoves;
 class QuicklyLaunchRow;
 }
+namespace deze::appearance {
+class OwnWindowTasks;
+class StartButtonFaces;
+} // namespace deze::appearance
 
 namespace deze::taskbar {
 
@@ -70,6 +74,10 @@ struct TaskbarRowServices {
     launchers::LaunchListMoves* launchLists = nullptr;
     // The display hold of row 1's end cap; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
+    // What the start button shows; none: its glyph alone.
+    appearance::StartButtonFaces* startButtonFaces = nullptr;
+    // The program's own windows as tasks; none: they have no tabs.
+    appearance::OwnWindowTasks* ownWindowTasks = nullptr;
 };
 
 // The root view of every taskbar panel: composes the bar for the current location (the

@@ -1,0 +1,125 @@
+#include "QuietServices.h"
+#include "appearance/AppColorsHost.h"
+#include "appearance/CustomAppIconManifest.h"
+#include "appearance/CustomIcons.h"
+#include "appearance/IconPackArchive.h"
+#include "appearance/IconPacks.h"
+#include "model/AppModel.h"
+#include "platform/Paths.h"
+#include "platform/sim/SimPlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace deze;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A package that is a folder of its members: what is measured is the pack's own work (checks,
+// 200 images decoded, the manifest rewritten, folders renamed into place), not the unzipping.
+class FolderArchive final : public appearance::IconPackArchive {
+public:
+    std::expected<Contents, QString> extractPackage(
+        const QString& package, const QString& destination, bool) override
+    {
+        Contents contents;
+        for (const QString& name : QDir(package).entryList(QDir::Files)) {
+            if (!QFile::copy(package + u'/' + name, destination + u'/' + name))
+                return std::unexpected(u"copy"_s);
+            if (name.endsWith(u"_qpak.json"_s))
+                contents.iconManifest = name;
+        }
+        return contents;
+    }
+    std::expected<void, QString> writePortablePackage(
+        const QStringList&, const QString&, const QString&) override
+    {
+        return {};
+    }
+};
+
+class QuietHost final : public appearance::AppColorsHost {
+public:
+    void reapplyTaskbarState() override { }
+    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
+    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
+    {
+        return {};
+    }
+    bool isCurrentWorkspaceNonDesktop() override { return false; }
+    void reloadApplicationIcons() override { }
+    QList<RunningAppGroup> automaticGroups() override { return {}; }
+    void refreshLiveTabColors() override { }
+};
+
+struct PackBench {
+    QTemporaryDir dir;
+    sim::SimPlatform sim { dir.path() };
+    AppModel model { sim.platform() };
+    bench::ClosedAlerts alerts;
+    QuietHost host;
+    FolderArchive archive;
+    QString support = sim.platform().paths.applicationSupport();
+    appearance::CustomIcons icons { { model, alerts, support, {} } };
+    appearance::IconPacks packs { { .model = model,
+        .customIcons = icons,
+        .host = host,
+        .clock = sim.platform().clock,
+        .archive = &archive,
+        .confirmOverwrite = [](const QString&) { return appearance::IconPackConflictChoice::overwrite; },
+        .ownBundleIdentifier = u"com.dezesoftware.deze"_s,
+        .version = u"1"_s } };
+    QString package = dir.path() + u"/Bench.qpak"_s;
+
+    // 200 applications, each with its own 128-pixel PNG.
+    PackBench()
+    {
+        QDir().mkpath(package);
+        QDir().mkpath(support + u"/IconCache"_s);
+        appearance::CustomAppIconManifest manifest;
+        manifest.folder = u"Bench"_s;
+        for (int i = 0; i < 200; ++i) {
+            QImage image(128, 128, QImage::Format_ARGB32);
+            image.fill(QColor::fromHsv(i, 200, 200));
+            const QString name = u"App %1"_s.arg(i);
+            const QString file = u"app%1.png"_s.arg(i);
+            (void)image.save(package + u'/' + file);
+            manifest.applications.insert(name, { name, file, {}, u"org.example.app%1"_s.arg(i) });
+        }
+        QFile file(package + u"/Bench_qpak.json"_s);
+        (void)file.open(QIODevice::WriteOnly);
+        file.write(appearance::encodeCustomAppIconManifest(manifest));
+    }
+};
+
+void InstallIconPack200(benchmark::State& state)
+{
+    PackBench bench;
+    for (auto _ : state) {
+        const auto installed = bench.packs.installIconPack(bench.package, false);
+        if (!installed)
+            state.SkipWithError(installed.error().message.toUtf8().constData());
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(InstallIconPack200)->Unit(benchmark::kMillisecond);
+
+void ApplyIconPack200(benchmark::State& state)
+{
+    PackBench bench;
+    (void)bench.packs.installIconPack(bench.package, false);
+    for (auto _ : state) {
+        const auto applied = bench.packs.applyIconPack(u"Bench"_s, false);
+        if (!applied)
+            state.SkipWithError(applied.error().message.toUtf8().constData());
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(ApplyIconPack200)->Unit(benchmark::kMillisecond);
+
+} // namespace
