@@ -94,6 +94,7 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
         { u"autoHideEnabled"_s, u"<false/>"_s },
         { u"taskbarLocation"_s, u"<string>%1</string>"_s.arg(QString::fromLatin1(c.location)) },
         { u"taskbarMagnificationMode"_s, u"<string>%1</string>"_s.arg(QString::fromLatin1(c.mode)) },
+        { u"expertBadgeScanSeconds"_s, u"<real>1</real>"_s },
     }));
     movePointerTo(QPoint(700, 300));
     deze_ = std::make_unique<DezeProcess>(
@@ -110,7 +111,10 @@ TEST_P(MagnificationOnX11, CopiesGrowFromTheBarUnderThePointerAndRetireWhenItLea
         << log_.toStdString();
     // The xterms carry a badge, which their copies show too.
     ASSERT_TRUE(publishXtermBadge(4)) << "gdbus is installed by scripts/bootstrap";
-    pause(1500ms); // the first changes of the windows rebuild the row
+    // They reach the tabs at the next badge scan, with the attention list's entry.
+    ASSERT_TRUE(waitUntil([&] { return paintedButtons(readLog()).contains(u"[attention]"_s); }, 30s))
+        << log_.toStdString();
+    pause(1s);
     tabs = paintedButtons(readLog());
     const QString suffix = u"-%1"_s.arg(QString::fromLatin1(c.name));
     const QImage resting(screenshot(u"magnify-resting"_s + suffix));
