@@ -1,5 +1,7 @@
 #include "appearance/IconImages.h"
 
+#include "appearance/HeifImages.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
@@ -35,6 +37,15 @@ std::expected<QImage, ImageDecodeError> decodeIconImage(const QByteArray& bytes,
         if (bytes.size() > platform::mostOutsideFileBytes(platform::OutsideFileKind::vectorImage))
             return std::unexpected(ImageDecodeError::tooLarge);
         return renderSvg(bytes, side);
+    }
+    if (looksLikeHeif(bytes)) {
+        auto image = decodeHeifImage(bytes, largestIconImageSide, mostIconImagePixels);
+        if (!image)
+            return image;
+        const QSize scaled = image->size().scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        if (std::max(image->width(), image->height()) > side)
+            *image = image->scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image;
     }
     QBuffer buffer;
     buffer.setData(bytes);

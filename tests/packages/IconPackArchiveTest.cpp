@@ -97,10 +97,10 @@ protected:
     // A pack as another copy of the program exports it: its manifest, its text and one image.
     static std::vector<ForgedEntry> goodPack(const QByteArray& name)
     {
-        return { entry(name + "_qpak.json",
-                     R"({"folder":")" + name + R"(","applications":{
+        return { entry(name + "_qpak.json", R"({"folder":")" + name + R"(","applications":{
                          "Term":{"appName":"Term","iconName":"term.png"}}})"),
-            entry("deze_icon_pack.txt", "Deze Icon Pack\nDeze version: 3.1\n"), entry("term.png", png(Qt::red)) };
+            entry("deze_icon_pack.txt", "Deze Icon Pack\nDeze version: 3.1\n"),
+            entry("term.png", png(Qt::red)) };
     }
 
     test::ScriptedAlerts alerts;
