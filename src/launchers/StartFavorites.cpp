@@ -248,7 +248,7 @@ std::optional<QString> StartFavorites::addFavorite(
     const QString id = u"path:"_s + path;
     const QFileInfo info(path);
     const bool application = isApplicationBundle(info);
-    const QString name = application ? info.completeBaseName() : info.fileName();
+    const QString name = application ? platform_.workspace.applicationNameAt(path) : info.fileName();
     auto list = model_.startFavorites();
 
     std::optional<QString> bundleIdentifier;

@@ -39,6 +39,17 @@ QString storedDefaults()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The favourites as stored: JSON kept as data in the defaults.
+QString storedFavorites()
+{
+    static const QRegularExpression data(uR"(<key>startFavorites</key>\s*<data>([^<]*)</data>)"_s);
+    const auto match = data.match(storedDefaults());
+    if (!match.hasMatch())
+        return {};
+    return QString::fromUtf8(
+        QByteArray::fromBase64(match.captured(1).remove(QRegularExpression(u"\\s"_s)).toLatin1()));
+}
+
 class Deze {
 public:
     Deze() : process_({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s }) { }
@@ -277,6 +288,101 @@ TEST(QuicklyLaunchRow, ADropFromASourceThatDoesNotHandOverItsFilesInTimeIsRefuse
     pause(1s);
     EXPECT_FALSE(storedDefaults().contains(entryPath));
     EXPECT_TRUE(deze.terminate(10s).has_value()) << "still running and answering";
+}
+
+// A dropped xterm entry copied to the favourites from its menu is listed by the Start Menu, and
+// that favourite's "Remove" takes it out of the list again (the item stays in Quickly Launch, so
+// nothing is asked).
+TEST(QuicklyLaunchRow, AnItemCopiedToTheFavoritesIsListedByTheStartMenuAndRemovedThere)
+{
+    writeUngroupedDefaults();
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/dropped"_s;
+    QDir().mkpath(folder);
+    const QString entryPath = QFileInfo(folder).canonicalFilePath() + u"/terminal-copy.desktop"_s;
+    {
+        QFile entry(entryPath);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write("[Desktop Entry]\nType=Application\nName=Terminal Copy\nExec=xterm\nTerminal=false\n");
+    }
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true;deze.startmenu.debug=true"_s });
+    QString log;
+    QMap<QString, QRect> painted;
+    const auto items = [&] {
+        log += QString::fromUtf8(deze.readOutput());
+        painted = paintedButtons(log);
+        return painted;
+    };
+    const auto menusShown = [&] {
+        return tool(
+            u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(deze.pid()) })
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    // Opens the menu of what is painted at `at` and picks the entry `downs` enabled entries down.
+    const auto pick = [&](QPoint at, int downs) {
+        const auto before = menusShown();
+        clickAt(at, 3);
+        if (!waitUntil([&] { return menusShown() > before; }, 5s))
+            return false;
+        pause(300ms);
+        QStringList keys { u"key"_s };
+        for (int i = 0; i < downs; ++i)
+            keys.append(u"Down"_s);
+        keys.append(u"Return"_s);
+        tool(u"xdotool"_s, keys);
+        return true;
+    };
+    const QString finder = u"[quicklyLaunchItem:finder]"_s;
+    const QString dropped = u"[quicklyLaunchItem:custom:"_s + entryPath + u"]"_s;
+    ASSERT_TRUE(waitUntil([&] { return items().contains(finder); }, 30s)) << log.right(3000).toStdString();
+    pause(1500ms);
+    (void)dragFromSource({ entryPath }, items().value(finder).center());
+    ASSERT_TRUE(waitUntil([&] { return items().contains(dropped); }, 5s)) << log.right(3000).toStdString();
+    pause(800ms);
+    ASSERT_FALSE(storedFavorites().contains(entryPath));
+
+    // Its menu: its name, "Change Icon…" (not offered yet), "Remove Terminal Copy", "Copy to
+    // Favorites".
+    ASSERT_TRUE(pick(items().value(dropped).center(), 3));
+    ASSERT_TRUE(waitUntil([&] { return storedFavorites().contains(entryPath); }, 5s))
+        << "the favourite is stored\n"
+        << storedFavorites().toStdString();
+
+    pause(500ms);
+    screenshot(u"qlf-copied-to-favorites"_s);
+    // The start button leads the bar the row lies on.
+    clickAt({ 20, items().value(finder).center().y() }, 1);
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Start Menu"_s).has_value(); }, 5s))
+        << log.right(3000).toStdString();
+    QRect favorite;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (auto it = items().cbegin(); it != painted.cend(); ++it)
+                if (it.key().startsWith(u"[favorite:"_s) && it.key().contains(u"terminal-copy"_s))
+                    favorite = *it;
+            return !favorite.isEmpty();
+        },
+        5s))
+        << log.right(4000).toStdString();
+    pause(700ms); // the opening animation ends
+    // The new favourite comes last: the list is scrolled to it.
+    movePointerTo({ 100, 300 });
+    for (int i = 0; i < 10; ++i)
+        tool(u"xdotool"_s, { u"click"_s, u"5"_s });
+    pause(500ms);
+    for (auto it = items().cbegin(); it != painted.cend(); ++it)
+        if (it.key().startsWith(u"[favorite:"_s) && it.key().contains(u"terminal-copy"_s))
+            favorite = *it;
+    screenshot(u"qlf-copied-favorite"_s);
+
+    // "Remove" is the favourite's first entry.
+    ASSERT_TRUE(pick(favorite.center(), 1));
+    EXPECT_TRUE(waitUntil([&] { return !storedFavorites().contains(entryPath); }, 5s))
+        << storedFavorites().toStdString();
+    pause(500ms);
+    screenshot(u"qlf-removed-favorite"_s);
+    EXPECT_TRUE(items().contains(dropped)) << "the Quickly Launch item stays";
+    EXPECT_TRUE(deze.terminate(10s).has_value());
 }
 
 } // namespace

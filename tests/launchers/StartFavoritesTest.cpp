@@ -127,7 +127,7 @@ TEST_F(StartFavoritesTest, OneApplicationUnderTwoPathsStaysTheFirstFavorite)
     }
     const auto first = favorites().addFavorite(one, std::nullopt);
     ASSERT_TRUE(first);
-    EXPECT_EQ(find(*first)->name, u"editor"_s);
+    EXPECT_EQ(find(*first)->name, u"Editor"_s) << "the name the application goes by, not its file's";
     EXPECT_EQ(find(*first)->bundleIdentifier, u"org.example.editor"_s);
     const auto second = favorites().addFavorite(two, u"favoriteFolder:F"_s);
     EXPECT_EQ(second, first);
