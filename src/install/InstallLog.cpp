@@ -1,0 +1,3 @@
+#include "install/InstallLog.h"
+
+Q_LOGGING_CATEGORY(lcInstall, "deze.install")
