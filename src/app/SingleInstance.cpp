@@ -60,6 +60,9 @@ void SingleInstance::ensureSingleInstance(std::function<void(bool)> done)
 
 void SingleInstance::closeRunningInstances(QList<qint64> pids)
 {
+    for (const qint64 pid : pids)
+        if (const auto started = services_.platform.processes.processStartTime(pid))
+            startTimes_.insert(pid, *started);
     auto& channel = services_.platform.instanceChannel;
     if (auto asked = channel.requestQuit(); !asked)
         qCInfo(lcApp).noquote() << "the running instance did not take the quit request:"
@@ -91,7 +94,7 @@ void SingleInstance::signalRemaining(const QList<qint64>& pids, platform::Proces
     auto& processes = services_.platform.processes;
     for (const qint64 pid : pids) {
         // Failures are not reported: the wait that follows decides.
-        if (pid != processes.ownProcessId() && processes.processExists(pid))
+        if (pid != processes.ownProcessId() && sameProcess(pid))
             (void)processes.sendSignal(pid, signal);
     }
 }
@@ -133,11 +136,18 @@ void SingleInstance::finish(bool mayContinue)
         done(mayContinue);
 }
 
-bool SingleInstance::allGone(const QList<qint64>& pids) const
+bool SingleInstance::sameProcess(qint64 pid) const
 {
     const auto& processes = services_.platform.processes;
-    const bool processesGone = std::ranges::none_of(
-        pids, [&processes](qint64 pid) { return pid >= 1 && processes.processExists(pid); });
+    if (pid < 1 || !processes.processExists(pid))
+        return false;
+    const auto then = startTimes_.constFind(pid);
+    return then == startTimes_.cend() || processes.processStartTime(pid) == *then;
+}
+
+bool SingleInstance::allGone(const QList<qint64>& pids) const
+{
+    const bool processesGone = std::ranges::none_of(pids, [this](qint64 pid) { return sameProcess(pid); });
     return processesGone && !services_.platform.instanceChannel.isAnotherRunning();
 }
 

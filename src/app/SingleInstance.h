@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 
 #include <QList>
+#include <QMap>
 
 #include <functional>
 
@@ -55,6 +56,8 @@ public:
 
 private:
     bool allGone(const QList<qint64>& pids) const;
+    // Still the process that was asked to go: a pid given to a new process is not.
+    bool sameProcess(qint64 pid) const;
     void closeRunningInstances(QList<qint64> pids);
     void finish(bool mayContinue);
     void becomePrimary();
@@ -63,6 +66,7 @@ private:
 
     Services services_;
     std::function<void(bool)> done_;
+    QMap<qint64, qint64> startTimes_; // of the processes asked to go
     platform::ScopedTimer poll_;
 };
 

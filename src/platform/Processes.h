@@ -95,6 +95,9 @@ public:
 
     // Whether a process exists, also one we may not signal; an identifier below 1 never does.
     virtual bool processExists(qint64 pid) const = 0;
+    // When a process started, comparable only with another answer for the same pid: a pid that
+    // ended and was given to a new process answers differently. Nothing when it does not exist.
+    virtual std::optional<qint64> processStartTime(qint64 pid) const = 0;
     // Sends the signal to a process of this user other than this one; false when it was not sent.
     virtual bool sendSignal(qint64 pid, ProcessSignal signal) = 0;
 };

@@ -147,6 +147,24 @@ INSTANTIATE_TEST_SUITE_P(SingleInstance, ClosingTheRunningInstance,
             { ProcessSignal::Terminate, ProcessSignal::Kill }, false, 3.25, 3.35 }),
     [](const ::testing::TestParamInfo<ClosingCase>& param) { return std::string(param.param.name); });
 
+// The running copy leaves the channel but its process lingers past the polite wait; before the
+// signals its pid goes to a process of someone else's, which is never signalled.
+TEST_F(SingleInstanceTest, APidGivenToANewProcessIsNeverSignalled)
+{
+    startOther(false, { .endsOnTerminate = false });
+    QObject::connect(
+        &running, &platform::InstanceChannel::quitRequested, &running, [this] { running.resign(); });
+    const auto reuse = platform().scheduler.singleShot(platform::seconds(1.0), [this] {
+        sim.processes.endProcess(runningPid);
+        sim.processes.addProcess(runningPid, { .endsOnTerminate = false, .started = 2 });
+    });
+    alerts.answer(shell::alertFirstButton);
+    const double took = ensure();
+    EXPECT_EQ(mayContinue, true);
+    EXPECT_TRUE(signalsSent().empty());
+    EXPECT_LT(took, 1.5) << "the process asked to go is gone";
+}
+
 TEST_F(SingleInstanceTest, TheProgramsOwnRestartPassesOnceWithinFifteenSeconds)
 {
     startOther(true);

@@ -236,6 +236,16 @@ bool QtProcesses::processExists(qint64 pid) const
     return procfs::exists(static_cast<std::int32_t>(pid));
 }
 
+std::optional<qint64> QtProcesses::processStartTime(qint64 pid) const
+{
+    if (pid < 1 || pid > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    const QDateTime started = procfs::startTime(static_cast<std::int32_t>(pid));
+    if (!started.isValid())
+        return std::nullopt;
+    return started.toMSecsSinceEpoch();
+}
+
 bool QtProcesses::sendSignal(qint64 pid, platform::ProcessSignal signal)
 {
     if (pid < 1 || pid > std::numeric_limits<std::int32_t>::max() || pid == ownProcessId())

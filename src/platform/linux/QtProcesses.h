@@ -24,6 +24,7 @@ public:
     QString ownExecutable() const override;
     qint64 ownProcessId() const override;
     bool processExists(qint64 pid) const override;
+    std::optional<qint64> processStartTime(qint64 pid) const override;
     bool sendSignal(qint64 pid, platform::ProcessSignal signal) override;
 
 private:

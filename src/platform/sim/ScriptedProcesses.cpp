@@ -101,6 +101,16 @@ bool ScriptedProcesses::processExists(qint64 pid) const
     return pid >= 1 && (pid == ownProcessId() || others_.contains(pid));
 }
 
+std::optional<qint64> ScriptedProcesses::processStartTime(qint64 pid) const
+{
+    if (pid == ownProcessId())
+        return 0;
+    const auto it = others_.find(pid);
+    if (it == others_.end())
+        return std::nullopt;
+    return it->second.started;
+}
+
 bool ScriptedProcesses::sendSignal(qint64 pid, platform::ProcessSignal signal)
 {
     const auto it = others_.find(pid);

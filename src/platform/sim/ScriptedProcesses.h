@@ -49,6 +49,7 @@ public:
     struct OtherProcess {
         bool endsOnTerminate = true; // SIGTERM ends it; SIGKILL always does unless `unkillable`
         bool unkillable = false;
+        qint64 started = 1; // its start time; a reused pid gets another
         std::function<void()> whenEnded; // runs when a signal ends it
     };
     void addProcess(qint64 pid) { others_[pid] = OtherProcess(); }
@@ -62,6 +63,7 @@ public:
     const std::vector<Signalled>& signalsSent() const { return signalsSent_; }
 
     bool processExists(qint64 pid) const override;
+    std::optional<qint64> processStartTime(qint64 pid) const override;
     bool sendSignal(qint64 pid, platform::ProcessSignal signal) override;
 
 private:
