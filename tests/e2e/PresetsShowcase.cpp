@@ -148,7 +148,7 @@ int main(int argc, char* argv[])
                 = presetSettings.applyPresetFile(work->filePath(*contents->presetFile), package);
             controller.rebuildTaskbarPanels();
             answer(applied && *applied
-                    ? QStringLiteral("applied ") + model.lastUsedTaskbarPreset().replace(u' ', u'_')
+                    ? QStringLiteral("applied ") + QString(model.lastUsedTaskbarPreset()).replace(u' ', u'_')
                     : QStringLiteral("failed apply"));
         }
     });
