@@ -3,7 +3,11 @@
 #include "model/AppModel.h"
 #include "packages/PackageReader.h"
 #include "packages/PackageWriter.h"
+#include "packages/PresetSettings.h"
 #include "packages/SealedSettings.h"
+#include "platform/Defaults.h"
+#include "platform/PropertyList.h"
+#include "QuietServices.h"
 #include "platform/sim/SimPlatform.h"
 
 #include <QDir>
@@ -96,5 +100,48 @@ void OpenWholeSettings(benchmark::State& state)
     state.counters["bytes"] = double(sealed.size());
 }
 BENCHMARK(OpenWholeSettings)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// Collecting the preset from, and applying it over, the whole domain a fresh model writes.
+struct PresetDesk {
+    QTemporaryDir home;
+    sim::SimPlatform sim { home.path() };
+    AppModel model { sim.platform() };
+    bench::QuietRequests requests;
+    packages::PresetSettings settings { { .model = model,
+        .paths = sim.platform().paths,
+        .requests = requests,
+        .writeFavoritesLayoutFile = {},
+        .bundleIdentifier = u"com.dezesoftware.deze"_s } };
+    PresetDesk() { model.saveAllSettings(); }
+};
+
+void CollectCurrentPreset(benchmark::State& state)
+{
+    PresetDesk desk;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto preset = desk.settings.currentPresetPreferences();
+        bytes = preset ? std::size_t(preset->size()) : 0;
+        benchmark::DoNotOptimize(preset);
+    }
+    state.counters["domain keys"] = double(desk.model.defaultsDomain().dictionary().size());
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(CollectCurrentPreset)->Unit(benchmark::kMillisecond);
+
+void ApplyPresetOverWholeDomain(benchmark::State& state)
+{
+    PresetDesk desk;
+    const auto xml = desk.settings.currentPresetPreferences();
+    const QVariantMap preset = platform::PropertyList::parse(xml.value_or(QByteArray()))->toMap();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(desk.settings.applyPresetSettings(preset, u"Bench"_s));
+    state.counters["preset keys"] = double(preset.size());
+}
+BENCHMARK(ApplyPresetOverWholeDomain)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -30,6 +30,7 @@ public:
     void hideStartMenu() override { }
     void openSwitcher() override { }
     void quit() override { }
+    void relaunchProgram() override { }
 };
 
 class NoCloseResults final : public workspaces::CloseResultsPresenter {

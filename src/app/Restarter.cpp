@@ -63,6 +63,20 @@ std::expected<void, RestartError> Restarter::restartDeze(bool restartProgram, bo
     return {};
 }
 
+namespace {
+
+void reportRestartFailure(RestartError error, shell::Alerts& alerts)
+{
+    shell::Alert failure;
+    failure.style = shell::AlertStyle::Warning;
+    failure.messageText = QStringLiteral("Unable to Restart Deze");
+    failure.informativeText = message(error);
+    failure.buttons = { QStringLiteral("OK") };
+    alerts.presentTaskbarAlert(failure, 0.5);
+}
+
+} // namespace
+
 bool Restarter::askToRestart(shell::Alerts& alerts)
 {
     shell::Alert alert;
@@ -82,15 +96,18 @@ bool Restarter::askToRestart(shell::Alerts& alerts)
     const bool dock = hasDock && (answer.checkBoxes.size() > 1 ? answer.checkBoxes[1] : true);
     auto done = restartDeze(program, dock);
     if (!done) {
-        shell::Alert failure;
-        failure.style = shell::AlertStyle::Warning;
-        failure.messageText = QStringLiteral("Unable to Restart Deze");
-        failure.informativeText = message(done.error());
-        failure.buttons = { QStringLiteral("OK") };
-        alerts.presentTaskbarAlert(failure, 0.5);
+        reportRestartFailure(done.error(), alerts);
         return false;
     }
     return program;
+}
+
+bool Restarter::relaunch(shell::Alerts& alerts)
+{
+    auto done = restartDeze(true, false);
+    if (!done)
+        reportRestartFailure(done.error(), alerts);
+    return done.has_value();
 }
 
 std::optional<double> Restarter::consumeRestartRecord()

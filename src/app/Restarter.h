@@ -43,6 +43,9 @@ public:
 
     // "Restart Deze?" with its two check boxes; restarts on "OK". Answers whether it restarted.
     bool askToRestart(shell::Alerts& alerts);
+    // Restarts the program alone; when the new copy cannot start, "Unable to Restart Deze" is
+    // shown and this one stays running. Answers whether it restarted.
+    bool relaunch(shell::Alerts& alerts);
 
     // Reads and removes the restart record (whatever it holds) and synchronises; the time when it
     // was a number.

@@ -4,6 +4,8 @@
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace deze::appearance {
@@ -19,6 +21,54 @@ void seedAppearanceDefaults(AppModel& model)
     }
     model.set(state::liveTabColors, StringMap());
     model.set(state::manualLiveColorIDs, StringSet());
+}
+
+namespace {
+
+// Keys that only their own views write; a reset removes them so each reads its default again.
+constexpr SettingId ownKeySettingsToRemove[] { SettingId::allWindowsTabEnabled,
+    SettingId::freePresetGroupOverlay, SettingId::notificationBadgeImageOpacity, SettingId::badgeScanScope,
+    SettingId::axBusyLimitMS, SettingId::axHungMisses, SettingId::showStacksGlyphWithoutLabels,
+    SettingId::allWindowsGlyph, SettingId::allWindowsGlyphChosen, SettingId::taskbarTabLocation,
+    SettingId::taskbarClock24Hour, SettingId::taskbarStretchToFit, SettingId::centerArrowAnimation,
+    SettingId::centerArrowAnimationMS, SettingId::centerArrowGlyph, SettingId::centerArrowTrails,
+    SettingId::centerArrowColor, SettingId::centerArrowOpacity };
+
+void removeSettings(AppModel& model, std::span<const SettingId> ids)
+{
+    // The model reads its defaults first (each reset writes its key), then the keys go, so the
+    // stored domain holds none of them.
+    for (SettingId id : ids)
+        model.resetSetting(id);
+    auto& domain = model.defaultsDomain();
+    for (SettingId id : ids)
+        domain.remove(QString(settingInfo(id).key));
+}
+
+} // namespace
+
+void resetTiltIconsSettings(AppModel& model)
+{
+    static constexpr SettingId tiltSettings[] { SettingId::tiltIconsTaskbar, SettingId::tiltIconsStartMenu,
+        SettingId::tiltIconsQuicklyLaunch, SettingId::tiltIconsZoom, SettingId::tiltIconsSwell,
+        SettingId::tiltIconsWorkspaces, SettingId::tiltIconsEnabled, SettingId::tiltIconsDirection,
+        SettingId::tiltIconsDegrees };
+    removeSettings(model, tiltSettings);
+}
+
+void resetAppearanceDefaults(AppModel& model)
+{
+    resetTiltIconsSettings(model);
+    removeSettings(model, ownKeySettingsToRemove);
+    model.defaultsDomain().remove(u"allWindowsTabColor"_s);
+    model.restoreDefaultSettings();
+    model.set(setting::batteryHighThreshold, 60);
+    model.set(setting::batteryMidThreshold, 20);
+    model.set(setting::noOverflowSeparatorLine, false);
+    auto& domain = model.defaultsDomain();
+    (void)domain.setValue(u"batteryHighThreshold"_s, qlonglong(60));
+    (void)domain.setValue(u"batteryMidThreshold"_s, qlonglong(20));
+    (void)domain.setValue(u"noOverflowSeparatorLine"_s, false);
 }
 
 } // namespace deze::appearance

@@ -23,6 +23,8 @@ struct AlertCheckBox {
     // Another box of the alert, by index: this one is enabled exactly while that one is checked,
     // and unchecked when it becomes disabled.
     std::optional<std::size_t> enabledWhileChecked;
+    // Where the box sits in the alert's accessory area (origin at its top left); none: below it.
+    std::optional<QRect> frame;
 };
 
 struct AlertTextField {

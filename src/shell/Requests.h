@@ -42,6 +42,9 @@ public:
 
     // The ordinary quit: the teardown runs once, then the event loop ends.
     virtual void quit() = 0;
+    // Saves, starts the program anew and quits; when the new copy cannot start, says "Unable to
+    // Restart Deze" and stays running.
+    virtual void relaunchProgram() = 0;
 };
 
 } // namespace deze::shell

@@ -110,3 +110,18 @@ TEST_F(RestarterTest, WithoutADockItsBoxIsShownUntickedAndDisabled)
 }
 
 } // namespace
+
+TEST_F(RestarterTest, ARelaunchThatCannotStartSaysSoAndKeepsRunning)
+{
+    ASSERT_TRUE(platform().instanceChannel.becomePrimary());
+    sim.processes.setDetachedFails(true);
+    EXPECT_FALSE(restarter.relaunch(alerts));
+    EXPECT_EQ(quits, 0);
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, QStringLiteral("Unable to Restart Deze"));
+
+    sim.processes.setDetachedFails(false);
+    EXPECT_TRUE(restarter.relaunch(alerts));
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(alerts.shown.size(), 1u) << "a relaunch asks nothing first";
+}

@@ -28,6 +28,7 @@ public:
     void hideStartMenu() override { ++startMenuHidden; }
     void openSwitcher() override { ++switcherOpened; }
     void quit() override { ++quits; }
+    void relaunchProgram() override { ++relaunches; }
 
     int settingsShown = 0;
     QStringList settingsKeys;
@@ -42,6 +43,7 @@ public:
     int startMenuHidden = 0;
     int switcherOpened = 0;
     int quits = 0;
+    int relaunches = 0;
 };
 
 } // namespace deze::test

@@ -20,6 +20,7 @@ public:
     void hideStartMenu() override { }
     void openSwitcher() override { }
     void quit() override { QCoreApplication::quit(); }
+    void relaunchProgram() override { }
 };
 
 } // namespace deze::test

@@ -6,6 +6,7 @@
 #include "app/ControlEscapeKeys.h"
 #include "app/PackageHandOver.h"
 #include "app/Restarter.h"
+#include "launchers/StartFavorites.h"
 #include "app/RuntimeIssues.h"
 #include "app/SingleInstance.h"
 #include "app/VersionCheck.h"
@@ -162,6 +163,19 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               },
           .ownBundleIdentifier = QString::fromLatin1(build::bundleIdentifier),
           .version = QString::fromLatin1(build::version) }),
+      presetSettings(packages::PresetSettings::Services { .model = model,
+          .paths = platform.paths,
+          .requests = requests,
+          .writeFavoritesLayoutFile = [this] { (void)launchers.favorites().writeFavoritesLayoutFile(); },
+          .bundleIdentifier = QString::fromLatin1(build::bundleIdentifier) }),
+      presetPackages(packages::PresetPackages::Services { .model = model,
+          .paths = platform.paths,
+          .clock = platform.clock,
+          .alerts = alerts,
+          .iconPacks = iconPacks,
+          .customIcons = tracking.appIcons().customIcons(),
+          .presetSettings = presetSettings,
+          .version = QString::fromLatin1(build::version) }),
       taskCommands(model, tracking, workspaces, workspaces.windowOperations(), appColors, &alerts),
       startMenuRunning(model, platform, tracking, workspaces),
       swell(model, platform),
@@ -172,6 +186,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchList(model, requests),
       settingsPanel(model, platform, panels::SettingsPanelController::Services {}),
       help(launchList.state(), modals, requests, platform.scheduler),
+      presetExport({ alerts, fileDialogs, presetPackages, presetSettings }),
       launchPrompts(alerts, fileDialogs, platform.clock, platform.paths),
       launchEntries(model, platform, tracking, launchers, launchPrompts),
       launchListActions(model, launchers, launchEntries, alerts),
@@ -512,6 +527,11 @@ void Composition::quit()
     terminating_ = true;
     stop();
     endApplication_();
+}
+
+void Composition::relaunchProgram()
+{
+    restarter_->relaunch(alerts_);
 }
 
 void Composition::finish()

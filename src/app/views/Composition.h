@@ -64,6 +64,7 @@ public:
     void openSwitcher() override;
     // The ordinary quit: the teardown once, then the event loop ends.
     void quit() override;
+    void relaunchProgram() override;
     // True once the program is on its way out: a quit asked for while start() waited on an alert
     // ends the program before its event loop would run.
     bool isEnding() const { return terminating_; }

@@ -12,6 +12,9 @@
 #include "appearance/views/TabSystemColorPicker.h"
 #include "launchers/Launchers.h"
 #include "packages/PackageIconPackArchive.h"
+#include "packages/PresetPackages.h"
+#include "packages/PresetSettings.h"
+#include "packages/views/PresetExport.h"
 #include "panels/views/SettingsPanelController.h"
 #include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
@@ -87,6 +90,9 @@ struct CompositionParts {
     // The icon packs export and install through the package archive.
     packages::PackageIconPackArchive iconPackArchive;
     appearance::IconPacks iconPacks;
+    // Taskbar presets: the settings collected and applied, their packages and the presets folder.
+    packages::PresetSettings presetSettings;
+    packages::PresetPackages presetPackages;
     // What the taskbar's rows and buttons command.
     ComponentTaskCommands taskCommands;
     startmenu::StartMenuRunningApplications startMenuRunning;
@@ -103,6 +109,8 @@ struct CompositionParts {
     panels::SettingsPanelController settingsPanel;
     settings::HelpOpening help;
     shell::WidgetFileDialogs fileDialogs;
+    // The "Export Taskbar Preset" dialog, for the presets page and the "Application Presets" window.
+    packages::PresetExport presetExport;
     // The Quickly Launch items and favorites as one list, and the moves between the two that the
     // taskbar's row and the Start Menu ask for.
     settings::LaunchPrompts launchPrompts;

@@ -80,8 +80,10 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
         textField_->setMinimumSize(alert.textField->size);
         column->addWidget(textField_);
     }
+    QWidget* accessoryArea = nullptr;
     if (alert.accessory) {
         auto* area = new QWidget(this);
+        accessoryArea = area;
         area->setObjectName(QStringLiteral("alertAccessory"));
         area->setFixedSize(alert.accessory->size);
         for (const auto& field : alert.accessory->fields) {
@@ -112,7 +114,12 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
         check->setChecked(box.checked);
         check->setEnabled(box.enabled);
         checkBoxes_.push_back(check);
-        column->addWidget(check);
+        if (accessoryArea && box.frame) {
+            check->setParent(accessoryArea);
+            check->setGeometry(*box.frame);
+        } else {
+            column->addWidget(check);
+        }
     }
     // A user's change is put to the box's own question first; a box enabled by another follows it.
     for (std::size_t i = 0; i < alert.checkBoxes.size(); ++i) {

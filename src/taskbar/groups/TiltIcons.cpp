@@ -57,19 +57,4 @@ void setTiltIconsAreaOn(AppModel& model, TiltIconsArea area, bool on)
     }
 }
 
-void resetTiltIconsSettings(AppModel& model)
-{
-    // The model reads its defaults again first (each reset writes its key), then the keys go, so
-    // the stored file holds none of them and the icons redraw upright.
-    static constexpr SettingId tiltSettings[] { SettingId::tiltIconsTaskbar, SettingId::tiltIconsStartMenu,
-        SettingId::tiltIconsQuicklyLaunch, SettingId::tiltIconsZoom, SettingId::tiltIconsSwell,
-        SettingId::tiltIconsWorkspaces, SettingId::tiltIconsEnabled, SettingId::tiltIconsDirection,
-        SettingId::tiltIconsDegrees };
-    for (SettingId id : tiltSettings)
-        model.resetSetting(id);
-    auto& domain = model.defaultsDomain();
-    for (SettingId id : tiltSettings)
-        domain.remove(QString(settingInfo(id).key));
-}
-
 } // namespace deze

@@ -31,8 +31,5 @@ inline constexpr int minimumTiltDegrees = 1;
 inline constexpr int maximumTiltDegrees = 45;
 inline constexpr double defaultTiltDegrees = 10.0;
 
-// Every tilt setting leaves the user defaults, so each reads its default again: off, left,
-// 10 degrees, every area taking part.
-void resetTiltIconsSettings(AppModel& model);
 
 } // namespace deze

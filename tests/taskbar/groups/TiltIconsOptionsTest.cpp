@@ -3,6 +3,7 @@
 #include "appearance/IconTilt.h"
 #include "shell/views/ContentModals.h"
 #include "taskbar/groups/TiltIcons.h"
+#include "appearance/AppearanceDefaults.h"
 #include "taskbar/groups/views/TiltIconsControl.h"
 #include "support/CountedRequests.h"
 
@@ -46,7 +47,7 @@ TEST_F(TiltOptions, TheResetRemovesEveryTiltKeySoEachReadsItsDefault)
         setTiltIconsAreaOn(model(), area.area, false);
     ASSERT_TRUE(defaults().contains(u"tiltIconsSwell"_s));
 
-    resetTiltIconsSettings(model());
+    appearance::resetTiltIconsSettings(model());
 
     for (const QString& key : { u"tiltIconsTaskbar"_s, u"tiltIconsStartMenu"_s, u"tiltIconsQuicklyLaunch"_s,
              u"tiltIconsWorkspaces"_s, u"tiltIconsZoom"_s, u"tiltIconsSwell"_s, u"tiltIconsEnabled"_s,
@@ -61,7 +62,7 @@ TEST_F(TiltOptions, TheResetRemovesEveryTiltKeySoEachReadsItsDefault)
         EXPECT_EQ(angle(area.area), -10.0) << area.key().toStdString();
     // A model read from the stored file after the reset sees the same.
     model().flushPendingWrites();
-    resetTiltIconsSettings(model());
+    appearance::resetTiltIconsSettings(model());
     model_.reset();
     EXPECT_FALSE(model().tiltIconsEnabled());
     EXPECT_TRUE(model().tiltIconsSwell());

@@ -1,0 +1,204 @@
+#include "packages/PresetSettings.h"
+
+#include "appearance/AppearanceDefaults.h"
+#include "model/AppModel.h"
+#include "packages/PackageBlacklist.h"
+#include "packages/PackageReader.h"
+#include "packages/PortableScreening.h"
+#include "packages/PresetsFolder.h"
+#include "packages/SealedSettings.h"
+#include "packages/WorkingFolder.h"
+#include "platform/Defaults.h"
+#include "platform/Paths.h"
+#include "platform/PropertyList.h"
+#include "shell/Requests.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace deze::packages {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct BatteryColor {
+    SettingId setting;
+    QLatin1StringView fallback;
+};
+
+// Filled in when the domain lacks them, from the settings the program reads (which hold the
+// Settings tab's own defaults).
+constexpr BatteryColor batteryColors[] { { SettingId::batteryHighColor, "#33FF59"_L1 },
+    { SettingId::batteryMidColor, "#FFFF00"_L1 }, { SettingId::batteryLowColor, "#FF0000"_L1 } };
+
+// Every collected preset carries these, so a preset made before one existed still sets it.
+const QList<std::pair<QString, QVariant>>& appearanceKeys()
+{
+    static const QList<std::pair<QString, QVariant>> keys {
+        { u"workSchedulingPriority"_s, u"UI"_s },
+        { u"useTaskbarImageOnStartMenu"_s, false },
+        { u"menuImageTransparency"_s, 0.5 },
+        { u"startMenuSwapLayers"_s, false },
+        { u"activeHighlightColor"_s, u"Default"_s },
+        { u"inactiveHighlightColor"_s, u"Default"_s },
+        { u"activeHighlightOpacity"_s, 0.13 },
+        { u"swapHighlightAndAppColorLayers"_s, true },
+        { u"inactiveHighlightOpacity"_s, 0.035 },
+        { u"applicationColorsUseGlass"_s, false },
+        { u"applicationColorsGlassTinted"_s, true },
+    };
+    return keys;
+}
+
+std::expected<QVariantMap, PackageFailure> openPresetSettings(
+    const QString& presetFile, const SealPassphrase& passphrase)
+{
+    QFile file(presetFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::unexpected(PackageFailure::system(u"The preset file could not be read."_s));
+    auto settings = SealedSettings::openSettings(file.readAll(), passphrase);
+    if (!settings)
+        return std::unexpected(settings.error());
+    return portableSettings(PresetSettings::droppingKeysKeptOut(*settings));
+}
+
+} // namespace
+
+QVariantMap PresetSettings::keptOutOfPresets(const QVariantMap& settings)
+{
+    QVariantMap kept = settings;
+    kept.removeIf([](const QVariantMap::iterator& it) { return !isKeyExcludedFromPresets(it.key()); });
+    return kept;
+}
+
+QVariantMap PresetSettings::droppingKeysKeptOut(const QVariantMap& settings)
+{
+    QVariantMap kept = settings;
+    kept.removeIf([](const QVariantMap::iterator& it) { return isKeyExcludedFromPresets(it.key()); });
+    return kept;
+}
+
+std::optional<QByteArray> PresetSettings::currentPresetPreferences() const
+{
+    if (!services_.bundleIdentifier)
+        return std::nullopt;
+    AppModel& model = services_.model;
+    // A change still waiting for its quiet second belongs in the preset.
+    model.flushPendingWrites();
+    QVariantMap preset = portableSettings(droppingKeysKeptOut(model.defaultsDomain().dictionary()));
+    for (const auto& color : batteryColors) {
+        const QString key(settingInfo(color.setting).key);
+        if (isKeyExcludedFromPresets(key) || preset.contains(key))
+            continue;
+        const QVariant value = model.storedForm(color.setting);
+        preset.insert(key, value.typeId() == QMetaType::QString ? value : QVariant(QString(color.fallback)));
+    }
+    for (const auto& [key, value] : appearanceKeys()) {
+        if (!preset.contains(key))
+            preset.insert(key, value);
+    }
+    if (!platform::isPropertyListValue(QVariant(preset)))
+        return std::nullopt;
+    auto xml = platform::PropertyList::serialize(preset);
+    if (!xml)
+        return std::nullopt;
+    return *xml;
+}
+
+bool PresetSettings::applyPresetSettings(const QVariantMap& given, const QString& name)
+{
+    const QVariantMap preset = AppModel::resolveGlassSettings(given);
+    if (!services_.bundleIdentifier)
+        return false;
+    AppModel& model = services_.model;
+    auto& domain = model.defaultsDomain();
+
+    // The favourites come back from this copy: a file that failed to be written would bring back
+    // an older list.
+    const FavoriteList favorites = model.startFavorites();
+    if (services_.writeFavoritesLayoutFile)
+        services_.writeFavoritesLayoutFile();
+
+    model.flushPendingWrites();
+    const QVariantMap kept = keptOutOfPresets(domain.dictionary());
+    appearance::resetAppearanceDefaults(model);
+    model.flushPendingWrites();
+
+    QVariantMap base = domain.dictionary();
+    for (auto it = preset.cbegin(); it != preset.cend(); ++it) {
+        if (!isKeyExcludedFromPresets(it.key()))
+            base.insert(it.key(), it.value());
+    }
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        base.insert(it.key(), it.value());
+    base.insert(u"taskbarTabLocation"_s, preset.value(u"taskbarTabLocation"_s, u"Classic"_s));
+    base.insert(u"taskbarClock24Hour"_s, preset.value(u"taskbarClock24Hour"_s, false));
+    if (!preset.contains(u"groupingMode"_s)) {
+        const QVariant grouped = preset.value(u"groupTabsEnabled"_s);
+        if (grouped.typeId() == QMetaType::Bool)
+            base.insert(u"groupingMode"_s, grouped.toBool() ? u"always"_s : u"never"_s);
+    }
+    const QVariant badgeStyle = preset.value(u"notificationBadgeStyle"_s);
+    if (badgeStyle.typeId() == QMetaType::QString
+        && (badgeStyle.toString() == "full"_L1 || badgeStyle.toString() == "line"_L1))
+        base.insert(u"notificationBadgeFull"_s, true);
+    // The centre arrows follow the tab location the preset leaves, unless it sets them itself.
+    if (!preset.contains(u"centerArrowAnimation"_s))
+        base.insert(u"centerArrowAnimation"_s, base.value(u"taskbarTabLocation"_s).toString() == "Center"_L1);
+
+    // Only property-list values can be stored; anything else a preset held is left out.
+    base.removeIf([](const QVariantMap::iterator& it) { return !platform::isPropertyListValue(it.value()); });
+    if (auto replaced = domain.replaceDictionary(base); !replaced)
+        return false;
+    (void)domain.synchronize();
+
+    model.applySettingsDictionary(base);
+    // The settings that only their own views write are taken too, so the running program shows
+    // what the domain now holds.
+    for (const auto& info : settingTable) {
+        if (info.writer != SettingWriter::OwnKeyOnly)
+            continue;
+        const auto it = base.constFind(QString(info.key));
+        if (it == base.cend() || !model.applyStoredForm(info.id, *it))
+            model.resetSetting(info.id);
+    }
+    model.set(setting::startFavorites, favorites);
+    model.set(setting::lastUsedTaskbarPreset, name);
+    model.flushPendingWrites();
+    return true;
+}
+
+std::expected<bool, PackageFailure> PresetSettings::applyPresetFile(
+    const QString& presetFile, const QString& package)
+{
+    auto settings = openPresetSettings(presetFile, SealPassphrase(services_.model.presetSealPassphrase()));
+    if (!settings)
+        return std::unexpected(settings.error());
+    return applyPresetSettings(*settings, QFileInfo(package).completeBaseName());
+}
+
+std::expected<QVariantMap, PackageFailure> PresetSettings::previewPresetPackage(const QString& name) const
+{
+    auto folder = WorkingFolder::create(services_.paths.temporary(), u"package-preview");
+    if (!folder)
+        return std::unexpected(folder.error());
+    const QString package = taskbarPresetsFolder(services_.paths) + u'/' + name + u".qpak"_s;
+    const auto contents = extractPackage(package, folder->path());
+    if (!contents)
+        return std::unexpected(contents.error());
+    if (!contents->presetFile)
+        return QVariantMap();
+    return openPresetSettings(
+        folder->filePath(*contents->presetFile), SealPassphrase(services_.model.presetSealPassphrase()));
+}
+
+void PresetSettings::relaunchAfterPresetChange()
+{
+    services_.model.flushPendingWrites();
+    services_.requests.relaunchProgram();
+}
+
+} // namespace deze::packages
