@@ -138,6 +138,37 @@ void SettingRowActions::setFinderDesktopTask(bool on)
         blacklist_.removeFromTaskbarBlacklist(finder);
 }
 
+SettingBinding<QColor> SettingRowActions::baseColorBinding()
+{
+    const auto watch = modelBinding(model_, setting::interfaceBaseColor).watch;
+    return { [this] { return colorFromHexText(model_.interfaceBaseColor()); },
+        [this](const QColor& color) { setInterfaceBaseColor(color); }, watch };
+}
+
+SettingBinding<QColor> SettingRowActions::edgeColorBinding()
+{
+    const auto watch = modelBinding(model_, setting::edgeColor).watch;
+    return { [this] { return colorFromHexText(model_.edgeColor()); },
+        [this](const QColor& color) { setEdgeColor(color); }, watch };
+}
+
+SettingBinding<bool> SettingRowActions::finderDesktopTaskBinding()
+{
+    const auto watch = modelBinding(model_, setting::blacklist).watch;
+    return { [this] { return finderDesktopTask(); }, [this](const bool& on) { setFinderDesktopTask(on); },
+        watch };
+}
+
+SettingBinding<QColor> notificationBadgeColorBinding(AppModel& model)
+{
+    auto text = modelBinding(model, setting::notificationBadgeColor);
+    return {
+        [text] { return notificationBadgeColor(text.get()); },
+        [text](const QColor& color) { text.set(hexTextFromColor(color)); },
+        text.watch,
+    };
+}
+
 QColor customPrefixedColor(const QString& stored)
 {
     const QString digits = stored.startsWith(u"Custom:#"_s) ? stored.mid(8) : u"093D91"_s;

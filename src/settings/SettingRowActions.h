@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingBinding.h"
+
 #include <QColor>
 #include <QString>
 
@@ -46,6 +48,12 @@ public:
     bool finderDesktopTask() const;
     void setFinderDesktopTask(bool on);
 
+    // The wells and the switch as their controls take them: the base and edge colours write
+    // through the actions above, so a picked colour also sets its mode.
+    SettingBinding<QColor> baseColorBinding();
+    SettingBinding<QColor> edgeColorBinding();
+    SettingBinding<bool> finderDesktopTaskBinding();
+
 private:
     AppModel& model_;
     workspaces::TaskbarBlacklist& blacklist_;
@@ -57,5 +65,17 @@ QColor customPrefixedColor(const QString& stored);
 QString customPrefixedText(const QColor& color);
 // "SystemRed" is the system red #FF3B30.
 QColor notificationBadgeColor(const QString& stored);
+
+// The "Active" and "Previous" strip wells: "Custom:" + the picked colour's text.
+template<SettingId I> SettingBinding<QColor> customPrefixedColorBinding(AppModel& model, SettingKey<I> key)
+{
+    auto text = modelBinding(model, key);
+    return {
+        [text] { return customPrefixedColor(text.get()); },
+        [text](const QColor& color) { text.set(customPrefixedText(color)); },
+        text.watch,
+    };
+}
+SettingBinding<QColor> notificationBadgeColorBinding(AppModel& model);
 
 } // namespace deze::settings

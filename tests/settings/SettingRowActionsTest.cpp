@@ -65,6 +65,12 @@ TEST_F(SettingRowActionsTest, BaseColourModesWriteTheirColourTheDerivedTextBoxAn
     EXPECT_EQ(textBoxColor(), u"#162C43"_s);
     actions.applyPickedInterfaceBaseColor(std::nullopt);
     EXPECT_EQ(model().interfaceBaseColor(), u"#204060"_s);
+
+    // What the well shows and writes back is the stored text.
+    model().set(setting::interfaceBaseColor, u"#909196"_s);
+    const auto base = actions.baseColorBinding();
+    base.set(base.get());
+    EXPECT_EQ(model().interfaceBaseColor(), u"#909196"_s);
 }
 
 TEST_F(SettingRowActionsTest, ATopBarWithGlassGetsItsGlassTunedFirst)
@@ -108,19 +114,34 @@ TEST_F(SettingRowActionsTest, EdgeModesStripsAndTheBadgeColour)
     EXPECT_EQ(model().activeWindowStripColor(), u"Custom:#093D91"_s);
     EXPECT_EQ(model().lastWindowStripColor(), u"Custom:#76115C"_s);
 
-    EXPECT_EQ(customPrefixedColor(u"#FF0000"_s), QColor(0x09, 0x3D, 0x91));
-    EXPECT_EQ(customPrefixedColor(u"Custom:#FF0000"_s), QColor(0xFF, 0x00, 0x00));
-    EXPECT_EQ(customPrefixedText(QColor(0x12, 0x34, 0x56)), u"Custom:#123456"_s);
-    EXPECT_EQ(notificationBadgeColor(u"SystemRed"_s), QColor(0xFF, 0x3B, 0x30));
-    EXPECT_EQ(notificationBadgeColor(u"#00FF00"_s), QColor(0x00, 0xFF, 0x00));
+    const auto active = customPrefixedColorBinding(model(), setting::activeWindowStripColor);
+    model().set(setting::activeWindowStripColor, u"#FF0000"_s);
+    EXPECT_EQ(active.get(), QColor(0x09, 0x3D, 0x91)) << "no Custom:# prefix reads as the blue";
+    model().set(setting::activeWindowStripColor, u"Custom:#FF0000"_s);
+    EXPECT_EQ(active.get(), QColor(0xFF, 0x00, 0x00));
+    active.set(QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(model().activeWindowStripColor(), u"Custom:#123456"_s);
+
+    const auto badge = notificationBadgeColorBinding(model());
+    model().set(setting::notificationBadgeColor, u"SystemRed"_s);
+    EXPECT_EQ(badge.get(), QColor(0xFF, 0x3B, 0x30));
+    badge.set(QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(model().notificationBadgeColor(), u"#00FF00"_s);
+
+    // The edge well writes its colour and the mode.
+    actions.setEdgeColorMode(u"White"_s);
+    actions.edgeColorBinding().set(QColor(0x01, 0x02, 0x03));
+    EXPECT_EQ(model().edgeColor(), u"#010203"_s);
+    EXPECT_EQ(model().edgeColorMode(), u"Custom"_s);
 }
 
 TEST_F(SettingRowActionsTest, TheFinderSwitchReadsAnyLetterCaseAndRemovesEveryMatch)
 {
+    const auto finderTask = actions.finderDesktopTaskBinding();
     model().set(setting::blacklist, QStringList { u"finder"_s, u"Safari"_s });
-    EXPECT_TRUE(actions.finderDesktopTask());
+    EXPECT_TRUE(finderTask.get());
     model().set(setting::blacklist, QStringList { u"finder"_s, u"FINDER"_s, u"Safari"_s });
-    actions.setFinderDesktopTask(false);
+    finderTask.set(false);
     EXPECT_EQ(model().blacklist(), QStringList { u"Safari"_s });
     EXPECT_FALSE(actions.finderDesktopTask());
     actions.setFinderDesktopTask(true);
