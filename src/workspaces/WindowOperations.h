@@ -168,6 +168,8 @@ public:
     // --- taskbar blacklist ------------------------------------------------------------------------
     void addToTaskbarBlacklist(const QString& name);
     void removeFromTaskbarBlacklist(const QString& name);
+    // For the Settings rows that edit the list.
+    TaskbarBlacklist& taskbarBlacklist() { return *blacklist_; }
 
     // For the helpers these operations are split into.
     tracking::Tracking& tracking() { return tracking_; }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "settings/SettingBinding.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+namespace deze::shell {
+class Requests;
+}
+
+namespace deze::settings {
+
+class SettingsCard;
+
+// The shared builders the option cards are made of. They keep no state: every value comes in as
+// a binding owned by the caller, and every control follows its binding and writes through it.
+
+// Fills a card's body: the rows go into `column` (leading, 10 apart), widgets parented to `body`.
+using CardContent = std::function<void(QVBoxLayout& column, QWidget& body)>;
+
+// Title (92 wide), a continuous slider over 0 to 1 (at most 190 wide) and its whole percentage
+// (42 wide, tabular digits), into the caller's row.
+void percentSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value);
+
+// A collapsible card's label: the chevron that alone opens and closes it, its help button and
+// its title.
+void sectionCardHeader(
+    SettingsCard& card, SettingBinding<bool> expanded, const QString& title, shell::Requests& requests);
+// The body exists only while the card is open: made when the flag turns on, deleted when off.
+void sectionCardContent(SettingsCard& card, SettingBinding<bool> expanded, CardContent content);
+// The same body for a card that is always open.
+void sectionContent(SettingsCard& card, CardContent content);
+
+struct CheckboxItem {
+    QString title;
+    SettingBinding<bool> value;
+};
+// One check box per item, in order and told apart by position, then a stretch; the caller's row
+// keeps 18 between them.
+void checkboxToggleGroup(QHBoxLayout& row, const QList<CheckboxItem>& items);
+
+// The Application card's first row: help, "Uninstall Application", a stretch and the caller's
+// trailing content. Uninstalling is not in this build yet, so its button shows disabled.
+QWidget* applicationActionsRow(shell::Requests& requests, QWidget* trailing, QWidget* parent);
+
+// A value text with digits of one width, for numbers that change under the pointer.
+void useTabularDigits(QLabel& label);
+
+} // namespace deze::settings
