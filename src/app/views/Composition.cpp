@@ -456,6 +456,12 @@ void Composition::showSettingsAt(const QString& key)
     parts_->settingsPanel.openSettingsAt(key);
 }
 
+void Composition::showCustomCommandsTab()
+{
+    parts_->launchList.state().selectTab(settings::LaunchListTab::customCommands);
+    parts_->settingsPanel.openSettingsPanel();
+}
+
 void Composition::showSettingsWindow()
 {
     parts_->settingsPanel.openSettingsPanel();

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "tracking/Tracking.h"
 #include "tracking/utilities/Periphery.h"
+#include "workspaces/WindowOperations.h"
 
 namespace deze::startmenu {
 
@@ -14,7 +15,7 @@ CustomCommands::CustomCommands(Inputs in)
       administrator_(in.model.defaultsDomain(), in.platform.processes, in.platform.paths.home()),
       keys_(in.platform.inputEvents, in.model.defaultsDomain(), reports_),
       systemActions_({ keys_, in.platform.sessionActions, in.platform.scripting, in.platform.workspace,
-          in.tracking.periphery().opening, in.windows }),
+          in.tracking.periphery().opening, [&windows = in.windows] { windows.performOnDesktopSpace(); } }),
       runner_({ .workspace = in.platform.workspace,
           .processes = in.platform.processes,
           .scripting = in.platform.scripting,

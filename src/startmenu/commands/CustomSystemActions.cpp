@@ -6,7 +6,6 @@
 #include "platform/Workspace.h"
 #include "startmenu/commands/CustomKeyPresses.h"
 #include "tracking/actions/ApplicationOpening.h"
-#include "workspaces/WindowOperations.h"
 
 #include <QUrl>
 
@@ -23,7 +22,7 @@ void CustomSystemActions::performStartMenuSystemAction(const QString& name)
     } else if (name == u"Lock Screen"_s) {
         s_.keys.postKeyPress(12, keys::ControlFlag | keys::CommandFlag);
     } else if (name == u"Show Desktop"_s) {
-        s_.windows.performOnDesktopSpace();
+        s_.showDesktop();
     } else if (name == u"Mission Control"_s) {
         s_.keys.postKeyPress(keys::UpArrow, keys::ControlFlag);
     } else if (name == u"Notification Center"_s) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace deze::platform {
 class Scripting;
 class SessionActions;
@@ -10,10 +12,6 @@ class Workspace;
 namespace deze::tracking {
 class ApplicationOpening;
 }
-namespace deze::workspaces {
-class WindowOperations;
-}
-
 namespace deze::startmenu {
 
 class CustomKeyPresses;
@@ -29,10 +27,11 @@ public:
         platform::Scripting& scripting;
         platform::Workspace& workspace;
         tracking::ApplicationOpening& opening;
-        workspaces::WindowOperations& windows;
+        // The refresh cycle's Show Desktop, with its detour to the desktop workspace.
+        std::function<void()> showDesktop;
     };
 
-    explicit CustomSystemActions(Services services) : s_(services) { }
+    explicit CustomSystemActions(Services services) : s_(std::move(services)) { }
 
     void performStartMenuSystemAction(const QString& name);
 
