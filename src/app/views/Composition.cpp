@@ -190,7 +190,11 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .startButtonFaces = &startButtonFaces,
           .fillBulkCloseMenu
           = [this](QMenu& menu,
-                const PidSet& processes) { addBulkCloseMenu(menu, taskCommands, processes, true); } }),
+                const PidSet& processes) { addBulkCloseMenu(menu, taskCommands, processes, true); },
+          .reportIssue =
+              [&runtimeIssues](const QString& message) {
+                  runtimeIssues.recordRuntimeIssue(QStringLiteral("Custom Commands"), message, false, true);
+              } }),
       startMenu(model, platform,
           panels::StartMenuPanelController::Services { // The Trash is read when the menu opens.
               .checkTrashContents = [this] { tracking.periphery().scripts.checkTrashContents(); },
@@ -458,6 +462,7 @@ void Composition::showSettingsAt(const QString& key)
 
 void Composition::showCustomCommandsTab()
 {
+    parts_->startMenu.hideStartMenu();
     parts_->launchList.state().selectTab(settings::LaunchListTab::customCommands);
     parts_->settingsPanel.openSettingsPanel();
 }
