@@ -200,6 +200,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .checkTrashContents = [this] { tracking.periphery().scripts.checkTrashContents(); },
               .content = [this](AppModel&, const panels::StartMenuContentActions& actions,
                              QWidget* parent) { return startMenuContent.build(actions.dismiss, parent); } }),
+      folderPopupHost(model, launchers),
+      folderPopups(folderPopupHost),
       switcher(model, platform, tracking, workspaces,
           [this, &platform](switcher::PivoSwitcherState& state, switcher::SwitcherViewActions& actions) {
               // The program's own icon: its window icon where one is set, else the generic one.
@@ -221,6 +223,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .swell = &swell,
               .quicklyLaunch = &launchers,
               .launchLists = &launchEntries,
+              .folderPopups = &folderPopups,
               .displayAwake = &displayAwake,
               .startButtonFaces = &startButtonFaces,
               .ownWindowTasks = &ownWindowTasks })
