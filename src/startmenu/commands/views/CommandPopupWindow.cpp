@@ -34,7 +34,9 @@ CommandPopupWindow::CommandPopupWindow(AppModel& model, QString groupID, int wid
 
 QImage CommandPopupWindow::glyph(const QString& name, double size)
 {
-    return appearance::Glyphs::image(name, size, appearance::GlyphWeight::Regular, Qt::white);
+    // In the ink the rows' texts are drawn in.
+    return appearance::Glyphs::image(
+        name, size, appearance::GlyphWeight::Regular, QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 QWidget* CommandPopupWindow::makeHeader(
@@ -63,7 +65,8 @@ QWidget* CommandPopupWindow::makeHeader(
     close->setAutoRaise(true);
     close->setFixedSize(20, 20);
     close->setIcon(QPixmap::fromImage(
-        appearance::Glyphs::image(u"xmark", 10, appearance::GlyphWeight::Bold, Qt::white)));
+        appearance::Glyphs::image(
+            u"xmark", 10, appearance::GlyphWeight::Bold, QGuiApplication::palette().color(QPalette::WindowText))));
     close->setToolTip(u"Close"_s);
     close->setAccessibleName(closeName);
     connect(close, &QToolButton::clicked, this, [this] { closeRequested(); });
@@ -82,6 +85,8 @@ QScrollArea* CommandPopupWindow::makeList(const QString& name)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows lie on the popup's own surface.
+    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     scroll->viewport()->setAutoFillBackground(false);
     column_->addWidget(scroll);
     return scroll;

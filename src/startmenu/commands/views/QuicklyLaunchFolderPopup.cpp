@@ -40,6 +40,7 @@ QuicklyLaunchFolderPopup::QuicklyLaunchFolderPopup(
       actions_(std::move(actions))
 {
     setObjectName(u"quicklyLaunchFolderPopup"_s);
+    setWindowTitle(u"Quickly Launch Folder"_s);
     rebuild();
     connect(&model, &AppModel::changed, this, [this] { rebuild(); });
 }

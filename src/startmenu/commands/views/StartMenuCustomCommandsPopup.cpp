@@ -39,6 +39,7 @@ StartMenuCustomCommandsPopup::StartMenuCustomCommandsPopup(AppModel& model, plat
       actions_(std::move(actions))
 {
     setObjectName(u"dezeCustomCommandsPopup"_s);
+    setWindowTitle(u"Custom Commands"_s);
     makeHeader(glyph(u"command"_s), 22, u"Custom Commands"_s, u"Close Custom Commands"_s);
     list_ = makeList(u"customCommandsList"_s);
     auto* divider = new QFrame(this);
@@ -104,7 +105,8 @@ QWidget* StartMenuCustomCommandsPopup::commandRow(const StartMenuSavedCommand& c
     if (submenu) {
         // The chevron at the far end points down while the submenu is open.
         auto* chevron = new QLabel(row);
-        QImage image = appearance::Glyphs::image(u"chevron.right", 10, appearance::GlyphWeight::Semibold, Qt::white);
+        QImage image = appearance::Glyphs::image(
+            u"chevron.right", 10, appearance::GlyphWeight::Semibold, palette().color(QPalette::WindowText));
         if (isExpanded(command.id))
             image = image.transformed(QTransform().rotate(90), Qt::SmoothTransformation);
         chevron->setObjectName(isExpanded(command.id) ? u"chevronDown"_s : u"chevronRight"_s);
