@@ -26,21 +26,25 @@ struct Commands {
     {
         startmenu::SavedCommandList list;
         for (int i = 0; i < count; ++i) {
-            StartMenuSavedCommand c { .id = QUuid::createUuid(), .name = u"Command %1"_s.arg(i),
-                .type = u"Terminal Command / Shell Script"_s, .value = u"echo %1"_s.arg(i) };
+            StartMenuSavedCommand c { .id = QUuid::createUuid(),
+                .name = u"Command %1"_s.arg(i),
+                .type = u"Terminal Command / Shell Script"_s,
+                .value = u"echo %1"_s.arg(i) };
             if (i % 10 == 0) {
                 c.type = u"Submenu"_s;
                 c.children = startmenu::SavedCommandList {};
                 for (int k = 0; k < 3; ++k)
-                    c.children->append({ .id = QUuid::createUuid(), .name = u"child"_s, .type = u"Website"_s,
+                    c.children->append({ .id = QUuid::createUuid(),
+                        .name = u"child"_s,
+                        .type = u"Website"_s,
                         .value = u"example.com"_s });
             }
             list.append(c);
         }
         auto& domain = model.defaultsDomain();
-        for (auto key : { startmenu::commandkeys::managePlaceholderSeeded, startmenu::commandkeys::screenshotSeeded,
-                 startmenu::commandkeys::finderOptionsSeeded, startmenu::commandkeys::finderOptionsLibrary,
-                 startmenu::commandkeys::mouseAfterFinder })
+        for (auto key : { startmenu::commandkeys::managePlaceholderSeeded,
+                 startmenu::commandkeys::screenshotSeeded, startmenu::commandkeys::finderOptionsSeeded,
+                 startmenu::commandkeys::finderOptionsLibrary, startmenu::commandkeys::mouseAfterFinder })
             (void)domain.setValue(key, true);
         store.saveStartMenuSavedCommands(list);
     }
@@ -61,8 +65,8 @@ void ClickToPaintedPopup(benchmark::State& state)
 {
     Commands commands(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        startmenu::StartMenuCustomCommandsPopup popup(
-            commands.model, commands.model.defaultsDomain(), commands.store.loadStartMenuSavedCommands(), {}, nullptr);
+        startmenu::StartMenuCustomCommandsPopup popup(commands.model, commands.model.defaultsDomain(),
+            commands.store.loadStartMenuSavedCommands(), {}, nullptr);
         QImage target(popup.sizeHint(), QImage::Format_ARGB32_Premultiplied);
         popup.resize(popup.sizeHint());
         popup.render(&target);

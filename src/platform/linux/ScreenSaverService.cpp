@@ -30,8 +30,8 @@ bool ScreenSaverService::lockScreen()
 {
     if (sessionHasScreenSaver())
         return send(QDBusConnection::sessionBus(),
-            QDBusMessage::createMethodCall(screenSaverService, u"/org/freedesktop/ScreenSaver"_s,
-                screenSaverService, u"Lock"_s));
+            QDBusMessage::createMethodCall(
+                screenSaverService, u"/org/freedesktop/ScreenSaver"_s, screenSaverService, u"Lock"_s));
     return send(QDBusConnection::systemBus(),
         QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1/session/auto"_s,
             u"org.freedesktop.login1.Session"_s, u"Lock"_s));

@@ -2,8 +2,8 @@
 
 #include "platform/Defaults.h"
 #include "platform/Processes.h"
-#include "startmenu/commands/CustomCommandKeys.h"
 #include "startmenu/StartMenuLog.h"
+#include "startmenu/commands/CustomCommandKeys.h"
 
 #include <QSet>
 
@@ -47,7 +47,8 @@ QStringList CommandAdministrator::administratorArguments(const QString& home, co
 {
     // The home folder and the text arrive as positional parameters: nothing in them is parsed
     // by this outer shell.
-    return { u"/bin/sh"_s, u"-c"_s, u"cd -- \"$1\" && exec /bin/sh -c \"$2\""_s, u"deze-admin"_s, home, text };
+    return { u"/bin/sh"_s, u"-c"_s, u"cd -- \"$1\" && exec /bin/sh -c \"$2\""_s, u"deze-admin"_s, home,
+        text };
 }
 
 void CommandAdministrator::runAsAdministrator(bool isAppleScript, const QString& text)

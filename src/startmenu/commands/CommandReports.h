@@ -14,7 +14,8 @@ namespace deze::startmenu {
 // alert. A command never reports success.
 class CommandReports {
 public:
-    CommandReports(shell::Alerts& alerts, shell::Requests& requests) : alerts_(alerts), requests_(requests) { }
+    CommandReports(shell::Alerts& alerts, shell::Requests& requests)
+        : alerts_(alerts), requests_(requests) { }
 
     void showCustomButtonMessage(const QString& message);
     void showCustomCommandsTab();

@@ -31,8 +31,7 @@ bool CustomButton::runCustomButton()
             chosen.append(entry);
     if (chosen.isEmpty())
         return false;
-    s_.scheduler.post(
-        [&runner = s_.runner, chosen] { runner.runStartMenuSavedCommands(chosen); });
+    s_.scheduler.post([&runner = s_.runner, chosen] { runner.runStartMenuSavedCommands(chosen); });
     return true;
 }
 

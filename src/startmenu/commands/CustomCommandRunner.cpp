@@ -36,7 +36,8 @@ bool isLineBreak(QChar c)
 
 } // namespace
 
-CustomCommandRunner::CustomCommandRunner(Services services) : s_(std::move(services)) { }
+CustomCommandRunner::CustomCommandRunner(Services services) : s_(std::move(services))
+{ }
 
 QString CustomCommandRunner::defaultLoginShell()
 {
@@ -232,7 +233,8 @@ void CustomCommandRunner::launchCustomCommandTool(const QString& program, const 
 {
     if (!s_.processes.startDetached(program, arguments))
         s_.reports.showCustomButtonMessage(
-            u"The program \u201C%1\u201D could not be started: it is missing or cannot be run."_s.arg(program));
+            u"The program \u201C%1\u201D could not be started: it is missing or cannot be run."_s.arg(
+                program));
 }
 
 void CustomCommandRunner::runAppleScript(const QString& source)

@@ -19,7 +19,8 @@ class CommandReports;
 // (Mac key codes) and a modifier mask (1 Command, 2 Option, 4 Control, 8 Shift).
 class CustomKeyPresses {
 public:
-    CustomKeyPresses(platform::InputEvents& input, platform::DefaultsDomain& defaults, CommandReports& reports);
+    CustomKeyPresses(
+        platform::InputEvents& input, platform::DefaultsDomain& defaults, CommandReports& reports);
 
     // Trimmed and lower-cased before it is looked up; function keys, delete, the grave accent and
     // the keypad have no entry.

@@ -27,7 +27,8 @@ constexpr int maximumDepth = 32;
 const QString mouseName = u"macOS Mouse Settings"_s;
 const QString mouseValue = u"x-apple.systempreferences:com.apple.Mouse-Settings.extension"_s;
 const QString finderOptionsName = u"Finder Options"_s;
-const QString showAllFilesOld = u"defaults write com.apple.finder AppleShowAllFiles -bool true\nkillall Finder"_s;
+const QString showAllFilesOld
+    = u"defaults write com.apple.finder AppleShowAllFiles -bool true\nkillall Finder"_s;
 const QString showAllFilesNew
     = u"defaults write com.apple.finder AppleShowAllFiles -bool true\nchflags nohidden ~/Library\nkillall Finder"_s;
 const QString defaultHideOld = u"defaults delete com.apple.finder AppleShowAllFiles\nkillall Finder"_s;
@@ -39,8 +40,8 @@ StartMenuSavedCommand command(const QString& name, const QString& type, const QS
     return StartMenuSavedCommand { .id = QUuid::createUuid(), .name = name, .type = type, .value = value };
 }
 
-void decodeLevel(const QJsonArray& array, int depth, const QString& where, DecodedCommands& out,
-    SavedCommandList& level)
+void decodeLevel(
+    const QJsonArray& array, int depth, const QString& where, DecodedCommands& out, SavedCommandList& level)
 {
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString place = where + QString::number(i + 1);
@@ -101,14 +102,15 @@ QByteArray encodeSavedCommands(const SavedCommandList& list)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-SavedCommandStore::SavedCommandStore(Services services) : s_(std::move(services)) { }
+SavedCommandStore::SavedCommandStore(Services services) : s_(std::move(services))
+{ }
 
 StartMenuSavedCommand SavedCommandStore::makeFinderOptionsSubmenu()
 {
     auto submenu = command(finderOptionsName, submenuType, QString());
     submenu.glyph = u"folder.badge.gearshape"_s;
-    auto show = command(u"Show All Files"_s, customActionTitle(StartMenuCustomActionType::terminalCommand),
-        showAllFilesNew);
+    auto show = command(
+        u"Show All Files"_s, customActionTitle(StartMenuCustomActionType::terminalCommand), showAllFilesNew);
     show.glyph = u"eye"_s;
     auto hide = command(u"Default macOS Hide"_s,
         customActionTitle(StartMenuCustomActionType::terminalCommand), defaultHideNew);
@@ -142,22 +144,23 @@ SavedCommandList SavedCommandStore::loadStartMenuSavedCommands()
             reported_ = bytes;
             if (s_.reportIssue)
                 s_.reportIssue(u"Some saved custom commands could not be read and are left out (%1). "
-                               "The stored list is kept in a file of its own before it is next saved."_s
-                                   .arg(decoded.failures.join(u"; "_s)));
+                               "The stored list is kept in a file of its own before it is next saved."_s.arg(
+                                   decoded.failures.join(u"; "_s)));
         }
     } else {
         changed = true;
         const auto type = domain.stringValue(keys::actionType);
         const auto kind = type ? customActionTypeFromTitle(*type) : std::nullopt;
         if (kind && *kind != StartMenuCustomActionType::iconAppearance) {
-            auto single = command(customActionTitle(*kind), *type,
-                domain.stringValue(keys::actionValue).value_or(QString()));
+            auto single = command(
+                customActionTitle(*kind), *type, domain.stringValue(keys::actionValue).value_or(QString()));
             single.shortcutKey = domain.stringValue(keys::shortcutKey);
             single.shortcutModifiers = domain.intValue(keys::shortcutModifiers).value_or(0);
             list.append(single);
         }
         if (list.isEmpty())
-            list.append(command(mouseName, customActionTitle(StartMenuCustomActionType::customURLScheme), mouseValue));
+            list.append(command(
+                mouseName, customActionTitle(StartMenuCustomActionType::customURLScheme), mouseValue));
     }
 
     if (!flag(keys::managePlaceholderSeeded)) {
@@ -198,8 +201,9 @@ SavedCommandList SavedCommandStore::loadStartMenuSavedCommands()
         const auto mouse = std::find_if(list.cbegin(), list.cend(), [](const StartMenuSavedCommand& c) {
             return c.type != submenuType && c.name == mouseName && c.value == mouseValue;
         });
-        const auto finder = std::find_if(list.cbegin(), list.cend(),
-            [](const StartMenuSavedCommand& c) { return c.type == submenuType && c.name == finderOptionsName; });
+        const auto finder = std::find_if(list.cbegin(), list.cend(), [](const StartMenuSavedCommand& c) {
+            return c.type == submenuType && c.name == finderOptionsName;
+        });
         if (mouse != list.cend() && finder != list.cend() && finder > mouse) {
             const qsizetype finderIndex = finder - list.cbegin();
             const auto moved = list.takeAt(mouse - list.cbegin());

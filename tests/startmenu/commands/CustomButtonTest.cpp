@@ -33,31 +33,37 @@ protected:
 
     void SetUp() override
     {
-        icons = std::make_unique<tracking::AppIcons>(
-            model(), sim.iconFiles, appearance::CustomIcons::Services { model(), alerts, sim.paths.applicationSupport(), {} });
+        icons = std::make_unique<tracking::AppIcons>(model(), sim.iconFiles,
+            appearance::CustomIcons::Services { model(), alerts, sim.paths.applicationSupport(), {} });
         opening = std::make_unique<tracking::ApplicationOpening>(model(), platform());
-        store = std::make_unique<SavedCommandStore>(SavedCommandStore::Services { model(), sim.paths, sim.clock, {} });
+        store = std::make_unique<SavedCommandStore>(
+            SavedCommandStore::Services { model(), sim.paths, sim.clock, {} });
         reports = std::make_unique<CommandReports>(alerts, requests);
         admin = std::make_unique<CommandAdministrator>(defaults(), sim.processes, home.path());
         keyPresses = std::make_unique<CustomKeyPresses>(sim.platform().inputEvents, defaults(), *reports);
         system = std::make_unique<CustomSystemActions>(CustomSystemActions::Services {
-            *keyPresses, sim.sessionActions, sim.scripting, sim.platform().workspace, *opening, [] { } });
-        runner = std::make_unique<CustomCommandRunner>(CustomCommandRunner::Services { .workspace = sim.platform().workspace,
-            .processes = sim.processes,
-            .scripting = sim.scripting,
-            .opening = *opening,
-            .keys = *keyPresses,
-            .systemActions = *system,
-            .administrator = *admin,
-            .reports = *reports });
+            *keyPresses, sim.sessionActions, sim.scripting, sim.platform().workspace, *opening, [] {} });
+        runner = std::make_unique<CustomCommandRunner>(
+            CustomCommandRunner::Services { .workspace = sim.platform().workspace,
+                .processes = sim.processes,
+                .scripting = sim.scripting,
+                .opening = *opening,
+                .keys = *keyPresses,
+                .systemActions = *system,
+                .administrator = *admin,
+                .reports = *reports });
         button = std::make_unique<CustomButton>(
             CustomButton::Services { defaults(), platform().scheduler, *store, *runner, *icons });
     }
 
-    static StartMenuSavedCommand site(const QString& name, std::optional<SavedCommandList> children = std::nullopt)
+    static StartMenuSavedCommand site(
+        const QString& name, std::optional<SavedCommandList> children = std::nullopt)
     {
-        return { .id = QUuid::createUuid(), .name = name, .type = children ? u"Submenu"_s : u"Website"_s,
-            .value = children ? QString() : name + u".example"_s, .children = std::move(children) };
+        return { .id = QUuid::createUuid(),
+            .name = name,
+            .type = children ? u"Submenu"_s : u"Website"_s,
+            .value = children ? QString() : name + u".example"_s,
+            .children = std::move(children) };
     }
 };
 
@@ -85,7 +91,8 @@ TEST_F(CustomButtonTest, AutomaticRunTakesTheTickedCommandsOneLevelDeep)
     const Case cases[] = {
         { false, { last.idString() }, false, {} },
         { true, {}, false, {} },
-        { true, { menu.idString(), inner.idString(), deep.idString(), QUuid::createUuid().toString() }, false, {} },
+        { true, { menu.idString(), inner.idString(), deep.idString(), QUuid::createUuid().toString() }, false,
+            {} },
         { true, { last.idString(), child.idString(), deep.idString(), first.idString() }, true,
             { u"open-url https://first.example"_s, u"open-url https://child.example"_s,
                 u"open-url https://last.example"_s } },
@@ -128,7 +135,8 @@ TEST_F(CustomButtonTest, ThePictureAndLabelFollowTheStoredMode)
             (void)defaults().setValue(keys::iconMode, *c.mode);
         if (c.value)
             (void)defaults().setValue(keys::iconValue, *c.value);
-        EXPECT_EQ(button->customButtonIconImage().has_value(), c.image) << c.mode.value_or(u"-"_s).toStdString();
+        EXPECT_EQ(button->customButtonIconImage().has_value(), c.image)
+            << c.mode.value_or(u"-"_s).toStdString();
         EXPECT_EQ(button->customButtonIconSetting(), c.label) << c.mode.value_or(u"-"_s).toStdString();
     }
 }

@@ -1,7 +1,7 @@
+#include "startmenu/commands/CustomCommandRunner.h"
 #include "startmenu/commands/CommandAdministrator.h"
 #include "startmenu/commands/CommandReports.h"
 #include "startmenu/commands/CustomCommandKeys.h"
-#include "startmenu/commands/CustomCommandRunner.h"
 #include "startmenu/commands/CustomKeyPresses.h"
 #include "startmenu/commands/CustomSystemActions.h"
 #include "tracking/actions/ApplicationOpening.h"
@@ -60,17 +60,19 @@ protected:
         reports = std::make_unique<CommandReports>(alerts, requests);
         admin = std::make_unique<CommandAdministrator>(defaults(), sim.processes, home.path());
         keyPresses = std::make_unique<CustomKeyPresses>(sim.platform().inputEvents, defaults(), *reports);
-        system = std::make_unique<CustomSystemActions>(CustomSystemActions::Services { *keyPresses,
-            sim.sessionActions, sim.scripting, sim.platform().workspace, *opening, [this] { ++desktopShown; } });
-        runner = std::make_unique<CustomCommandRunner>(CustomCommandRunner::Services { .workspace = sim.platform().workspace,
-            .processes = sim.processes,
-            .scripting = sim.scripting,
-            .opening = *opening,
-            .keys = *keyPresses,
-            .systemActions = *system,
-            .administrator = *admin,
-            .reports = *reports,
-            .loginShell = u"/bin/zsh"_s });
+        system = std::make_unique<CustomSystemActions>(
+            CustomSystemActions::Services { *keyPresses, sim.sessionActions, sim.scripting,
+                sim.platform().workspace, *opening, [this] { ++desktopShown; } });
+        runner = std::make_unique<CustomCommandRunner>(
+            CustomCommandRunner::Services { .workspace = sim.platform().workspace,
+                .processes = sim.processes,
+                .scripting = sim.scripting,
+                .opening = *opening,
+                .keys = *keyPresses,
+                .systemActions = *system,
+                .administrator = *admin,
+                .reports = *reports,
+                .loginShell = u"/bin/zsh"_s });
         file = QDir(home.path()).filePath(u"notes.txt"_s);
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -84,7 +86,8 @@ protected:
                 o.actions << action;
         const auto& detached = sim.processes.detached();
         for (; detachedSeen < detached.size(); ++detachedSeen)
-            o.detached << (QStringList { detached[detachedSeen].program } + detached[detachedSeen].arguments).join(u'|');
+            o.detached << (QStringList { detached[detachedSeen].program } + detached[detachedSeen].arguments)
+                              .join(u'|');
         for (const auto& posted : sim.desktop.takePostedEvents())
             if (posted.event.type == platform::SyntheticEvent::Type::KeyDown)
                 o.keys << u"%1/%2"_s.arg(posted.event.keyCode).arg(posted.event.flags, 0, 16);
@@ -113,7 +116,8 @@ TEST_F(CustomCommandRunnerTest, KeyNamesAndMasksBecomeKeyPresses)
         int commandsTab;
     };
     const QString cmdShift = u"23/%1"_s.arg(keys::CommandFlag | keys::ShiftFlag, 0, 16);
-    const QString all = u"0/%1"_s.arg(keys::CommandFlag | keys::OptionFlag | keys::ControlFlag | keys::ShiftFlag, 0, 16);
+    const QString all
+        = u"0/%1"_s.arg(keys::CommandFlag | keys::OptionFlag | keys::ControlFlag | keys::ShiftFlag, 0, 16);
     const Case cases[] = {
         { u" ESCAPE "_s, 0, { u"53/0"_s }, 0 },
         { u"eSc"_s, 0, { u"53/0"_s }, 0 },
@@ -149,8 +153,10 @@ TEST_F(CustomCommandRunnerTest, SystemActionsGoToTheirServicesByTheirExactNames)
         { u"Lock Screen"_s, { .keys = { u"12/%1"_s.arg(keys::ControlFlag | keys::CommandFlag, 0, 16) } } },
         { u"Mission Control"_s, { .keys = { u"126/%1"_s.arg(keys::ControlFlag, 0, 16) } } },
         { u"Notification Center"_s, { .keys = { u"45/%1"_s.arg(keys::SecondaryFnFlag, 0, 16) } } },
-        { u"Screen Saver"_s, { .actions = { u"open-url file:///System/Library/CoreServices/ScreenSaverEngine.app"_s } } },
-        { u"Activity Monitor"_s, { .actions = { u"open-application /usr/share/applications/monitor.desktop"_s } } },
+        { u"Screen Saver"_s,
+            { .actions = { u"open-url file:///System/Library/CoreServices/ScreenSaverEngine.app"_s } } },
+        { u"Activity Monitor"_s,
+            { .actions = { u"open-application /usr/share/applications/monitor.desktop"_s } } },
         { u"sleep"_s, {} },
         { u"Show Desktop "_s, {} },
     };
@@ -199,7 +205,8 @@ TEST_F(CustomCommandRunnerTest, EachKindRunsItsValueOrOpensTheCommandsTab)
         { u"Finder Location"_s, u"/nowhere"_s, { .actions = { u"open-url file:///nowhere"_s } } },
         { u"Shortcuts.app Shortcut"_s, u"My Flow"_s,
             { .detached = { u"/usr/bin/shortcuts|run|My Flow"_s },
-                .alerts = { u"Custom Button: The program \u201C/usr/bin/shortcuts\u201D could not be started: it is missing or cannot be run."_s } } },
+                .alerts
+                = { u"Custom Button: The program \u201C/usr/bin/shortcuts\u201D could not be started: it is missing or cannot be run."_s } } },
         { u"Open App + Arguments"_s, u"{\"path\":\"/a.desktop\",\"arguments\":\"  -x   one two \"}"_s,
             { .actions = { u"open-application /a.desktop -- -x one two"_s } } },
         { u"Open App + Arguments"_s, u"{\"path\":\"/a.desktop\",\"arguments\":\"\"}"_s,
@@ -222,7 +229,8 @@ TEST_F(CustomCommandRunnerTest, EachKindRunsItsValueOrOpensTheCommandsTab)
 TEST_F(CustomCommandRunnerTest, AFailingAppleScriptShowsItsErrorInTheCustomButtonAlert)
 {
     sim.scripting.answer(u"beep"_s, { .succeeded = false, .output = {}, .error = u"no such script here"_s });
-    EXPECT_EQ(run(u"AppleScript"_s, u"beep"_s).alerts, QStringList { u"Custom Button: no such script here"_s });
+    EXPECT_EQ(
+        run(u"AppleScript"_s, u"beep"_s).alerts, QStringList { u"Custom Button: no such script here"_s });
 }
 
 TEST_F(CustomCommandRunnerTest, SequencesRunEachKnownLineAndGoOnAfterAFailingOne)
@@ -249,18 +257,22 @@ TEST_F(CustomCommandRunnerTest, SequencesRunEachKnownLineAndGoOnAfterAFailingOne
 // and script step of a ticked sequence.
 TEST_F(CustomCommandRunnerTest, TheAdministratorTickTakesTheAdministratorRoadForThreeKinds)
 {
-    const QString pk = u"pkexec|/bin/sh|-c|cd -- \"$1\" && exec /bin/sh -c \"$2\"|deze-admin|"_s + home.path() + u'|';
-    EXPECT_EQ(run(u"Terminal Command / Shell Script"_s, u" id "_s, true).detached, QStringList { pk + u"id"_s });
+    const QString pk
+        = u"pkexec|/bin/sh|-c|cd -- \"$1\" && exec /bin/sh -c \"$2\"|deze-admin|"_s + home.path() + u'|';
+    EXPECT_EQ(
+        run(u"Terminal Command / Shell Script"_s, u" id "_s, true).detached, QStringList { pk + u"id"_s });
     EXPECT_EQ(run(u"Terminal Command / Shell Script"_s, u" id "_s, false).detached,
         QStringList { u"/bin/zsh|-lc|id"_s });
     EXPECT_EQ(run(u"Multiple Actions / Sequence"_s, u"command:id\ncommand:ls\nurl:x"_s, true),
         (Outcome { .actions = { u"open-url x:"_s }, .detached = { pk + u"id"_s, pk + u"ls"_s } }));
-    EXPECT_EQ(run(u"Website"_s, u"example.com"_s, true).actions, QStringList { u"open-url https://example.com"_s });
+    EXPECT_EQ(
+        run(u"Website"_s, u"example.com"_s, true).actions, QStringList { u"open-url https://example.com"_s });
     // A script for other applications has no privileged runner: it runs nothing, not even unprivileged.
     EXPECT_EQ(run(u"AppleScript"_s, u"beep"_s, true), Outcome {});
     EXPECT_TRUE(sim.scripting.scripts().isEmpty());
     // The tick ends with its command.
-    EXPECT_EQ(run(u"Terminal Command / Shell Script"_s, u"id"_s).detached, QStringList { u"/bin/zsh|-lc|id"_s });
+    EXPECT_EQ(
+        run(u"Terminal Command / Shell Script"_s, u"id"_s).detached, QStringList { u"/bin/zsh|-lc|id"_s });
 }
 
 TEST_F(CustomCommandRunnerTest, TickedIdsAreKeptSortedInUpperCase)
@@ -271,7 +283,8 @@ TEST_F(CustomCommandRunnerTest, TickedIdsAreKeptSortedInUpperCase)
     admin->setAdminCommand(true, b);
     admin->setAdminCommand(true, b);
     EXPECT_EQ(defaults().stringArrayValue(commandkeys::adminIDs),
-        (QStringList { u"AAAAAAAA-0000-0000-0000-000000000000"_s, u"BBBBBBBB-0000-0000-0000-000000000000"_s }));
+        (QStringList {
+            u"AAAAAAAA-0000-0000-0000-000000000000"_s, u"BBBBBBBB-0000-0000-0000-000000000000"_s }));
     admin->setAdminCommand(false, a);
     EXPECT_TRUE(admin->isAdminCommand(b));
     EXPECT_FALSE(admin->isAdminCommand(a));

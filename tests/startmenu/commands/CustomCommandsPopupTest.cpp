@@ -19,8 +19,11 @@ namespace keys = startmenu::commandkeys;
 
 StartMenuSavedCommand entry(const QString& name, std::optional<SavedCommandList> children = std::nullopt)
 {
-    return { .id = QUuid::createUuid(), .name = name, .type = children ? u"Submenu"_s : u"Website"_s,
-        .value = name, .children = std::move(children) };
+    return { .id = QUuid::createUuid(),
+        .name = name,
+        .type = children ? u"Submenu"_s : u"Website"_s,
+        .value = name,
+        .children = std::move(children) };
 }
 
 class CustomCommandsPopupTest : public SimModelFixture {
@@ -33,7 +36,7 @@ protected:
             StartMenuCustomCommandsPopup::Actions {
                 .run = [this](const StartMenuSavedCommand& c) { ran << c.name; },
                 .manage = [this] { ++managed; },
-                .close = [] { } },
+                .close = [] {} },
             nullptr);
     }
     static int listHeight(const QWidget& popup)

@@ -1,5 +1,5 @@
-#include "startmenu/commands/CommandPopupSurface.h"
 #include "startmenu/commands/views/QuicklyLaunchFolderPopup.h"
+#include "startmenu/commands/CommandPopupSurface.h"
 
 #include "launchers/LaunchersFixture.h"
 
@@ -44,8 +44,8 @@ protected:
     std::unique_ptr<QuicklyLaunchFolderPopup> popup(const QString& folderID)
     {
         return std::make_unique<QuicklyLaunchFolderPopup>(model(), launchers(), folderID,
-            QuicklyLaunchFolderPopup::Actions { .run = [this](const QuicklyLaunchItem& item) { ran << item.name; },
-                .close = [] { } },
+            QuicklyLaunchFolderPopup::Actions {
+                .run = [this](const QuicklyLaunchItem& item) { ran << item.name; }, .close = [] {} },
             nullptr);
     }
     static QString title(const QWidget& p) { return p.findChild<QLabel*>(u"popupTitle"_s)->text(); }

@@ -1,6 +1,6 @@
+#include "startmenu/commands/SavedCommandStore.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
-#include "startmenu/commands/SavedCommandStore.h"
 
 #include "support/SimModelFixture.h"
 
@@ -57,8 +57,8 @@ protected:
     SavedCommandStore& store()
     {
         if (!store_)
-            store_ = std::make_unique<SavedCommandStore>(SavedCommandStore::Services { model(), sim.paths,
-                sim.clock, [this](const QString& issue) { issues << issue; } });
+            store_ = std::make_unique<SavedCommandStore>(SavedCommandStore::Services {
+                model(), sim.paths, sim.clock, [this](const QString& issue) { issues << issue; } });
         return *store_;
     }
     void storeList(const QJsonArray& array)
@@ -96,15 +96,16 @@ TEST_F(SavedCommandStoreTest, AFirstStartSeedsFourEntriesSetsEveryFlagAndSaves)
     for (auto key : allFlags)
         EXPECT_EQ(defaults().boolValue(key), true) << key.data();
     EXPECT_TRUE(same(decodeSavedCommands(stored()).list, list));
-    EXPECT_TRUE(same(store().loadStartMenuSavedCommands(), list)) << "a second load reads the same, seeding nothing";
+    EXPECT_TRUE(same(store().loadStartMenuSavedCommands(), list))
+        << "a second load reads the same, seeding nothing";
 }
 
 TEST_F(SavedCommandStoreTest, AnOlderListGetsThePlaceholderBeforeAndTheSeedsAfterWithoutTheMouseEntry)
 {
     storeList({ record(u"Mine"_s) });
     EXPECT_EQ(names(store().loadStartMenuSavedCommands()),
-        (QStringList { u"Click Manage to add a command"_s, u"Mine"_s, u"Screenshot / Record"_s,
-            u"Finder Options"_s }));
+        (QStringList {
+            u"Click Manage to add a command"_s, u"Mine"_s, u"Screenshot / Record"_s, u"Finder Options"_s }));
 }
 
 TEST_F(SavedCommandStoreTest, TheOldestSchemeSettingBecomesACommand)
@@ -126,7 +127,8 @@ TEST_F(SavedCommandStoreTest, TheFinderTextsAreUpgradedOneLevelDeepOnly)
     const QString oldHide = u"defaults delete com.apple.finder AppleShowAllFiles\nkillall Finder"_s;
     const QString terminal = u"Terminal Command / Shell Script"_s;
     storeList({ submenu(u"Finder Options"_s,
-        { record(u"a"_s, terminal, oldShow), record(u"b"_s, terminal, oldHide), record(u"c"_s, terminal, u"ls"_s),
+        { record(u"a"_s, terminal, oldShow), record(u"b"_s, terminal, oldHide),
+            record(u"c"_s, terminal, u"ls"_s),
             submenu(u"deeper"_s, { record(u"d"_s, terminal, oldShow) }) }) });
     setAllFlags();
     (void)defaults().setValue(keys::finderOptionsLibrary, false);
@@ -146,20 +148,23 @@ TEST_F(SavedCommandStoreTest, TheMouseEntryMovesBehindFinderOptionsOnlyWhenItSto
         QStringList expected;
     };
     const Case cases[] = {
-        { { u"Mouse"_s, u"x"_s, u"Finder"_s, u"y"_s }, { u"x"_s, u"Finder Options"_s, u"macOS Mouse Settings"_s, u"y"_s } },
+        { { u"Mouse"_s, u"x"_s, u"Finder"_s, u"y"_s },
+            { u"x"_s, u"Finder Options"_s, u"macOS Mouse Settings"_s, u"y"_s } },
         { { u"Finder"_s, u"Mouse"_s }, { u"Finder Options"_s, u"macOS Mouse Settings"_s } },
         { { u"Mouse"_s, u"x"_s }, { u"macOS Mouse Settings"_s, u"x"_s } },
     };
     for (const auto& c : cases) {
         QJsonArray array;
         for (const auto& s : c.stored)
-            array.append(s == u"Mouse"_s  ? record(u"macOS Mouse Settings"_s, u"Custom URL Scheme"_s, mouseValue)
+            array.append(s == u"Mouse"_s
+                    ? record(u"macOS Mouse Settings"_s, u"Custom URL Scheme"_s, mouseValue)
                     : s == u"Finder"_s ? submenu(u"Finder Options"_s, {})
                                        : record(s));
         storeList(array);
         setAllFlags();
         (void)defaults().setValue(keys::mouseAfterFinder, false);
-        EXPECT_EQ(names(store().loadStartMenuSavedCommands()), c.expected) << c.stored.join(u',').toStdString();
+        EXPECT_EQ(names(store().loadStartMenuSavedCommands()), c.expected)
+            << c.stored.join(u',').toStdString();
         EXPECT_EQ(defaults().boolValue(keys::mouseAfterFinder), true);
         EXPECT_EQ(names(decodeSavedCommands(stored()).list), c.expected) << "saved whether or not it moved";
     }

@@ -11,7 +11,9 @@ using namespace startmenu;
 
 StartMenuSavedCommand entry(const QString& name, std::optional<SavedCommandList> children = std::nullopt)
 {
-    return { .id = QUuid::createUuid(), .name = name, .type = children ? u"Submenu"_s : u"Website"_s,
+    return { .id = QUuid::createUuid(),
+        .name = name,
+        .type = children ? u"Submenu"_s : u"Website"_s,
         .children = std::move(children) };
 }
 
@@ -28,7 +30,9 @@ class SavedCommandTreeTest : public ::testing::Test {
 protected:
     // a, menu [b, c, inner [d]], e
     SavedCommandList list { entry(u"a"_s),
-        entry(u"menu"_s, SavedCommandList { entry(u"b"_s), entry(u"c"_s), entry(u"inner"_s, SavedCommandList { entry(u"d"_s) }) }),
+        entry(u"menu"_s,
+            SavedCommandList {
+                entry(u"b"_s), entry(u"c"_s), entry(u"inner"_s, SavedCommandList { entry(u"d"_s) }) }),
         entry(u"e"_s) };
     QUuid id(const QString& name) const
     {
@@ -97,7 +101,7 @@ TEST_F(SavedCommandTreeTest, RemoveAndUpdateReachIntoSubmenusAndReportAMissingId
     EXPECT_EQ(removed->name, u"c"_s);
     EXPECT_EQ(shape(list), u"a menu [b inner [D]] e"_s);
     EXPECT_FALSE(removeStartMenuCommand(QUuid::createUuid(), list));
-    EXPECT_FALSE(updateStartMenuCommand(QUuid::createUuid(), list, [](StartMenuSavedCommand&) { }));
+    EXPECT_FALSE(updateStartMenuCommand(QUuid::createUuid(), list, [](StartMenuSavedCommand&) {}));
     EXPECT_EQ(shape(flattenedOneLevel(list)), u"a menu [b inner [D]] b inner [D] e"_s);
 }
 

@@ -49,8 +49,8 @@ QWidget* CommandPopupWindow::makeHeader(
         auto* picture = new QLabel(header);
         picture->setFixedSize(iconSide, 20);
         picture->setAlignment(Qt::AlignCenter);
-        picture->setPixmap(QPixmap::fromImage(icon.scaled(20 * icon.devicePixelRatio(), 20 * icon.devicePixelRatio(),
-            Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        picture->setPixmap(QPixmap::fromImage(icon.scaled(20 * icon.devicePixelRatio(),
+            20 * icon.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         row->addWidget(picture);
     }
     auto* label = new QLabel(title, header);
@@ -64,9 +64,8 @@ QWidget* CommandPopupWindow::makeHeader(
     close->setObjectName(u"popupClose"_s);
     close->setAutoRaise(true);
     close->setFixedSize(20, 20);
-    close->setIcon(QPixmap::fromImage(
-        appearance::Glyphs::image(
-            u"xmark", 10, appearance::GlyphWeight::Bold, QGuiApplication::palette().color(QPalette::WindowText))));
+    close->setIcon(QPixmap::fromImage(appearance::Glyphs::image(u"xmark", 10, appearance::GlyphWeight::Bold,
+        QGuiApplication::palette().color(QPalette::WindowText))));
     close->setToolTip(u"Close"_s);
     close->setAccessibleName(closeName);
     connect(close, &QToolButton::clicked, this, [this] { closeRequested(); });
@@ -101,7 +100,8 @@ QWidget* CommandPopupWindow::makeRow(const QImage& icon, const QString& text, in
     row->setMinimumHeight(28);
     row->setIcon(QPixmap::fromImage(icon));
     row->setText(text);
-    row->setStyleSheet(u"QToolButton { text-align: left; padding-left: %1px; padding-right: 8px; }"_s.arg(indent + 8));
+    row->setStyleSheet(
+        u"QToolButton { text-align: left; padding-left: %1px; padding-right: 8px; }"_s.arg(indent + 8));
     return row;
 }
 

@@ -84,9 +84,9 @@ void QuicklyLaunchFolderPopup::rebuild()
     rows->setSpacing(4);
     const double iconOpacity = model().iconElementOpacity();
     for (const auto& item : items) {
-        QImage icon = item.icon.isNull() ? QImage()
-                                         : faded(item.icon.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation),
-                                               iconOpacity);
+        QImage icon = item.icon.isNull()
+            ? QImage()
+            : faded(item.icon.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation), iconOpacity);
         auto* row = static_cast<QToolButton*>(makeRow(icon, item.name, 0, content));
         row->setObjectName(u"folderItem:"_s + item.id);
         row->setIconSize(QSize(22, 22));

@@ -51,7 +51,8 @@ private:
 class QuicklyLaunchFolderPopupHost {
 public:
     QuicklyLaunchFolderPopupHost(AppModel& model, launchers::Launchers& launchers)
-        : model_(model), launchers_(launchers) { }
+        : model_(model), launchers_(launchers)
+    { }
     ~QuicklyLaunchFolderPopupHost();
 
     void show(const QString& folderID, const QRect& anchor, std::function<void(const QuicklyLaunchItem&)> run,

@@ -31,8 +31,8 @@ bool shown(const platform::DefaultsDomain& defaults, QLatin1StringView key)
 
 } // namespace
 
-StartMenuCustomCommandsPopup::StartMenuCustomCommandsPopup(AppModel& model, platform::DefaultsDomain& defaults,
-    SavedCommandList commands, Actions actions, QWidget* parent)
+StartMenuCustomCommandsPopup::StartMenuCustomCommandsPopup(AppModel& model,
+    platform::DefaultsDomain& defaults, SavedCommandList commands, Actions actions, QWidget* parent)
     : CommandPopupWindow(model, u"start-custom-commands"_s, 440, parent),
       defaults_(defaults),
       commands_(std::move(commands)),
@@ -50,7 +50,8 @@ StartMenuCustomCommandsPopup::StartMenuCustomCommandsPopup(AppModel& model, plat
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(8, 0, 8, 0);
     row->addStretch(1);
-    auto* manage = new QPushButton(QPixmap::fromImage(glyph(u"list.bullet.rectangle"_s)), u"List Manager"_s, footer);
+    auto* manage
+        = new QPushButton(QPixmap::fromImage(glyph(u"list.bullet.rectangle"_s)), u"List Manager"_s, footer);
     manage->setObjectName(u"customCommandsListManager"_s);
     connect(manage, &QPushButton::clicked, this, [this] {
         if (actions_.manage)
@@ -61,7 +62,8 @@ StartMenuCustomCommandsPopup::StartMenuCustomCommandsPopup(AppModel& model, plat
     rebuild();
 }
 
-int StartMenuCustomCommandsPopup::popupVisibleRowCount(const SavedCommandList& commands, const QSet<QUuid>& expanded)
+int StartMenuCustomCommandsPopup::popupVisibleRowCount(
+    const SavedCommandList& commands, const QSet<QUuid>& expanded)
 {
     int count = 0;
     for (const auto& command : commands) {
@@ -74,12 +76,14 @@ int StartMenuCustomCommandsPopup::popupVisibleRowCount(const SavedCommandList& c
 
 int StartMenuCustomCommandsPopup::customCommandsToolEntryCount(const platform::DefaultsDomain& defaults)
 {
-    return (shown(defaults, commandkeys::showTweaks) ? 1 : 0) + (shown(defaults, commandkeys::showBrew) ? 1 : 0);
+    return (shown(defaults, commandkeys::showTweaks) ? 1 : 0)
+        + (shown(defaults, commandkeys::showBrew) ? 1 : 0);
 }
 
 int StartMenuCustomCommandsPopup::listHeight() const
 {
-    return std::min((popupVisibleRowCount(commands_, expanded_) + customCommandsToolEntryCount(defaults_)) * rowHeight,
+    return std::min(
+        (popupVisibleRowCount(commands_, expanded_) + customCommandsToolEntryCount(defaults_)) * rowHeight,
         maximumListHeight);
 }
 
@@ -96,9 +100,11 @@ void StartMenuCustomCommandsPopup::closeRequested()
         actions_.close();
 }
 
-QWidget* StartMenuCustomCommandsPopup::commandRow(const StartMenuSavedCommand& command, int indent, QWidget* parent)
+QWidget* StartMenuCustomCommandsPopup::commandRow(
+    const StartMenuSavedCommand& command, int indent, QWidget* parent)
 {
-    auto* row = static_cast<QToolButton*>(makeRow(glyph(displayGlyph(command)), command.name, indent, parent));
+    auto* row
+        = static_cast<QToolButton*>(makeRow(glyph(displayGlyph(command)), command.name, indent, parent));
     row->setObjectName(u"command:"_s + command.idString());
     row->setToolTip(command.type);
     const bool submenu = command.type == submenuType;
@@ -128,18 +134,20 @@ QWidget* StartMenuCustomCommandsPopup::commandRow(const StartMenuSavedCommand& c
     return row;
 }
 
-void StartMenuCustomCommandsPopup::showRowMenu(const StartMenuSavedCommand& command, QWidget* row, const QPoint& at)
+void StartMenuCustomCommandsPopup::showRowMenu(
+    const StartMenuSavedCommand& command, QWidget* row, const QPoint& at)
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(u"customCommandMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto icon = [](const QString& name) {
-        return QIcon(QPixmap::fromImage(appearance::Glyphs::image(name, 13, appearance::GlyphWeight::Regular, Qt::black)));
+        return QIcon(QPixmap::fromImage(
+            appearance::Glyphs::image(name, 13, appearance::GlyphWeight::Regular, Qt::black)));
     };
     if (command.type == submenuType) {
         const bool open = isExpanded(command.id);
-        menu->addAction(icon(open ? u"chevron.down"_s : u"chevron.right"_s), open ? u"Close Submenu"_s : u"Open Submenu"_s,
-            this, [this, id = command.id] { toggle(id); });
+        menu->addAction(icon(open ? u"chevron.down"_s : u"chevron.right"_s),
+            open ? u"Close Submenu"_s : u"Open Submenu"_s, this, [this, id = command.id] { toggle(id); });
     } else {
         menu->addAction(icon(u"play.fill"_s), u"Run"_s, this, [this, command] {
             if (actions_.run)
@@ -178,8 +186,9 @@ void StartMenuCustomCommandsPopup::rebuild()
     for (const auto& [key, title] : tools) {
         if (!shown(defaults_, key))
             continue;
-        auto* tool = makeRow(glyph(key == commandkeys::showTweaks ? u"wrench.and.screwdriver"_s : u"shippingbox"_s),
-            title, 0, content);
+        auto* tool
+            = makeRow(glyph(key == commandkeys::showTweaks ? u"wrench.and.screwdriver"_s : u"shippingbox"_s),
+                title, 0, content);
         tool->setObjectName(u"tool:"_s + title);
         tool->setEnabled(false);
         rows->addWidget(tool);

@@ -28,8 +28,8 @@ public:
         std::function<void()> close;
     };
 
-    StartMenuCustomCommandsPopup(AppModel& model, platform::DefaultsDomain& defaults, SavedCommandList commands,
-        Actions actions, QWidget* parent);
+    StartMenuCustomCommandsPopup(AppModel& model, platform::DefaultsDomain& defaults,
+        SavedCommandList commands, Actions actions, QWidget* parent);
 
     // Every command counts, the placeholder too, and the children of each open submenu.
     static int popupVisibleRowCount(const SavedCommandList& commands, const QSet<QUuid>& expanded);
