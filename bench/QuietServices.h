@@ -25,6 +25,7 @@ public:
     void closeSettings() override { }
     void showSettingsWindow() override { }
     bool toggleSettingsFromTaskbar() override { return false; }
+    void showCustomCommandsTab() override { }
     void openHelp(const std::optional<QString>&) override { }
     void toggleStartMenu(QRect) override { }
     void hideStartMenu() override { }

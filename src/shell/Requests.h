@@ -28,6 +28,8 @@ public:
     // The Settings task's click: brings the open window forward or puts the focused one away;
     // false when there is no window to act on, and the caller opens it.
     virtual bool toggleSettingsFromTaskbar() = 0;
+    // The Settings window on its Commands tab, where the custom commands are managed.
+    virtual void showCustomCommandsTab() = 0;
     // The help at the section an anchor names (a section title, or a help button's anchor); none
     // opens it where it was left.
     virtual void openHelp(const std::optional<QString>& anchor) = 0;

@@ -167,7 +167,7 @@ TEST_F(StartMenuPlacesColumnTest, EachEntryDoesItsActionAndClosesTheMenuOnlyWhen
     }
     EXPECT_EQ(sim.scripting.scripts().front().text,
         u"tell application \"Finder\" to make new Finder window to POSIX file \"/\""_s);
-    EXPECT_FALSE(button(u"placesCustomCommand"_s)->isEnabled()) << "no saved commands in this build";
+    EXPECT_FALSE(button(u"placesCustomCommand"_s)->isEnabled()) << "a column without the custom commands";
 
     model().set(state::settingsContextHighlightTarget, u"clock"_s);
     const int request = model().settingsContextHighlightRequestID();

@@ -20,6 +20,7 @@ public:
         ++settingsToggles;
         return togglesHandled;
     }
+    void showCustomCommandsTab() override { ++commandsTabShown; }
     void openHelp(const std::optional<QString>& anchor) override
     {
         helpAnchors.append(anchor.value_or(QStringLiteral("<none>")));
@@ -35,6 +36,7 @@ public:
     int settingsClosed = 0;
     int settingsWindowShown = 0;
     int settingsToggles = 0;
+    int commandsTabShown = 0;
     // What the Settings window's toggle answers.
     bool togglesHandled = false;
     // "<none>" for a request without an anchor.

@@ -205,12 +205,18 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .startButtonFaces = &startButtonFaces,
           .fillBulkCloseMenu
           = [this](QMenu& menu,
-                const PidSet& processes) { addBulkCloseMenu(menu, taskCommands, processes, true); } }),
+                const PidSet& processes) { addBulkCloseMenu(menu, taskCommands, processes, true); },
+          .reportIssue =
+              [&runtimeIssues](const QString& message) {
+                  runtimeIssues.recordRuntimeIssue(QStringLiteral("Custom Commands"), message, false, true);
+              } }),
       startMenu(model, platform,
           panels::StartMenuPanelController::Services { // The Trash is read when the menu opens.
               .checkTrashContents = [this] { tracking.periphery().scripts.checkTrashContents(); },
               .content = [this](AppModel&, const panels::StartMenuContentActions& actions,
                              QWidget* parent) { return startMenuContent.build(actions.dismiss, parent); } }),
+      folderPopupHost(model, launchers),
+      folderPopups(folderPopupHost),
       switcher(model, platform, tracking, workspaces,
           [this, &platform](switcher::PivoSwitcherState& state, switcher::SwitcherViewActions& actions) {
               // The program's own icon: its window icon where one is set, else the generic one.
@@ -232,6 +238,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .swell = &swell,
               .quicklyLaunch = &launchers,
               .launchLists = &launchEntries,
+              .folderPopups = &folderPopups,
               .displayAwake = &displayAwake,
               .startButtonFaces = &startButtonFaces,
               .ownWindowTasks = &ownWindowTasks })
@@ -469,6 +476,13 @@ void Composition::showSettingsAt(const QString& key)
     parts_->startMenu.hideStartMenu();
     parts_->launchList.state().selectTab(settings::LaunchListTab::settings);
     parts_->settingsPanel.openSettingsAt(key);
+}
+
+void Composition::showCustomCommandsTab()
+{
+    parts_->startMenu.hideStartMenu();
+    parts_->launchList.state().selectTab(settings::LaunchListTab::customCommands);
+    parts_->settingsPanel.openSettingsPanel();
 }
 
 void Composition::showSettingsWindow()

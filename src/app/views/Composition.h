@@ -58,6 +58,7 @@ public:
     void closeSettings() override;
     void showSettingsWindow() override;
     bool toggleSettingsFromTaskbar() override;
+    void showCustomCommandsTab() override;
     void openHelp(const std::optional<QString>& anchor) override;
     void toggleStartMenu(QRect anchor) override;
     void hideStartMenu() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ComponentTaskCommands.h"
+#include "app/views/FolderPopupsBridge.h"
 #include "app/TrackingAppColorsHost.h"
 #include "appearance/AppColors.h"
 #include "appearance/IconPacks.h"
@@ -119,6 +120,9 @@ struct CompositionParts {
     settings::LaunchListTransfer launchListTransfer;
     startmenu::StartMenuAssembly startMenuContent;
     panels::StartMenuPanelController startMenu;
+    // The popup a Quickly Launch folder of the taskbar opens as.
+    startmenu::QuicklyLaunchFolderPopupHost folderPopupHost;
+    FolderPopupsBridge folderPopups;
     switcher::PivoSwitcherController switcher;
     // Before the tracking and workspaces it acts through.
     OnTeardown switcherStop;

@@ -1,5 +1,7 @@
 #include "platform/x11/X11InputEvents.h"
 
+#include "platform/linux/ScreenSaverService.h"
+
 #include <xcb/xtest.h>
 
 #include <cstdlib>
@@ -218,6 +220,15 @@ bool X11InputEvents::handledAsShortcut(const SyntheticEvent& e)
     }
     if (e.keyCode == keys::Function)
         return true;
+    // Mission Control's keys have no counterpart here; typed, they would reach the focused window.
+    if (e.keyCode == keys::UpArrow && (e.flags & keys::ControlFlag) && !(e.flags & keys::CommandFlag))
+        return true;
+    // Control+Command+Q locks the screen.
+    if (e.keyCode == 12 && (e.flags & keys::ControlFlag) && (e.flags & keys::CommandFlag)) {
+        if (down)
+            native::ScreenSaverService::lockScreen();
+        return true;
+    }
     // The notification list's key has no counterpart here; typed, it would be a bare "n".
     if (e.keyCode == keys::N && (e.flags & keys::SecondaryFnFlag))
         return true;

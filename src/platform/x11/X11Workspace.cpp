@@ -3,6 +3,7 @@
 #include "platform/linux/DetachedProcess.h"
 #include "platform/linux/ProcFs.h"
 #include "platform/linux/ProcessMaps.h"
+#include "platform/linux/ScreenSaverService.h"
 #include "platform/x11/X11Log.h"
 
 #include <QDesktopServices>
@@ -503,6 +504,17 @@ void X11Workspace::openApplication(
 
 bool X11Workspace::openUrl(const QUrl& url)
 {
+    // The other platform's screen saver application: the session's screen saver, else the
+    // server's own.
+    if (url == QUrl::fromLocalFile(QStringLiteral("/System/Library/CoreServices/ScreenSaverEngine.app"))) {
+        if (native::ScreenSaverService::activate())
+            return true;
+        if (!clients_.isValid())
+            return false;
+        xcb_force_screen_saver(clients_.connection().xcb(), XCB_SCREEN_SAVER_ACTIVE);
+        clients_.connection().flush();
+        return true;
+    }
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 

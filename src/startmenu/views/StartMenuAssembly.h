@@ -4,6 +4,7 @@
 #include "startmenu/AppButtonBehavior.h"
 #include "startmenu/ApplicationSearch.h"
 #include "startmenu/PlacesActions.h"
+#include "startmenu/commands/CustomCommands.h"
 
 #include <QString>
 
@@ -67,6 +68,8 @@ public:
         appearance::StartButtonFaces* startButtonFaces = nullptr;
         // The running panel's "Close" menu for the ticked processes (the bar's bulk-close entries).
         std::function<void(QMenu& menu, const PidSet& processes)> fillBulkCloseMenu;
+        // Something the user should hear about at once (saved commands that could not be read).
+        std::function<void(const QString&)> reportIssue;
     };
 
     explicit StartMenuAssembly(Inputs inputs);
@@ -79,6 +82,7 @@ public:
     PlacesActions& places() { return places_; }
     ApplicationSearch& search() { return search_; }
     AppButtonBehavior& appButtons() { return appButtons_; }
+    CustomCommands& commands() { return commands_; }
 
 private:
     void fillListColumn(StartMenuView& menu, QWidget& column);
@@ -90,6 +94,7 @@ private:
     PlacesActions places_;
     ApplicationSearch search_;
     AppButtonBehavior appButtons_;
+    CustomCommands commands_;
 };
 
 } // namespace deze::startmenu

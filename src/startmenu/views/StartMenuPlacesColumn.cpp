@@ -7,9 +7,13 @@
 #include "shell/Requests.h"
 #include "startmenu/PlacesActions.h"
 #include "startmenu/StartMenuLocation.h"
+#include "startmenu/commands/CustomCommands.h"
+#include "startmenu/commands/views/StartMenuCustomCommandsPopup.h"
 #include "startmenu/views/StartMenuRowButton.h"
 #include "startmenu/views/StartMenuSeparator.h"
 #include "startmenu/views/StartMenuView.h"
+
+#include "platform/Scheduler.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -104,8 +108,8 @@ QImage textIcon(const QString& text, double pointSize, double side, const QColor
 } // namespace
 
 StartMenuPlacesColumn::StartMenuPlacesColumn(
-    AppModel& model, StartMenuView& view, PlacesActions& actions, QWidget* parent)
-    : QWidget(parent), model_(model), view_(view), actions_(actions)
+    AppModel& model, StartMenuView& view, PlacesActions& actions, QWidget* parent, CustomCommands* commands)
+    : QWidget(parent), model_(model), view_(view), actions_(actions), commands_(commands)
 {
     setObjectName(u"startMenuPlaces"_s);
     auto* layout = new QVBoxLayout(this);
@@ -157,9 +161,9 @@ StartMenuPlacesColumn::StartMenuPlacesColumn(
         actions_.openApplication(PlacesActions::activityMonitorIdentifier);
         view_.actions().dismiss();
     });
-    // Saved custom commands are not in this build: the button is there, disabled.
     auto* custom = addSquare(rows_[0], u"placesCustomCommand"_s);
-    custom->setEnabled(false);
+    custom->setEnabled(commands_ != nullptr);
+    connect(custom, &QAbstractButton::clicked, this, [this, custom] { customClicked(custom); });
     auto* system = addSquare(rows_[1], u"placesSystemSettings"_s);
     connect(system, &QAbstractButton::clicked, this,
         [this] { actions_.openApplication(PlacesActions::systemSettingsIdentifier); });
@@ -192,6 +196,66 @@ StartMenuPlacesColumn::StartMenuPlacesColumn(
         arrange();
         refresh();
     });
+}
+
+StartMenuPlacesColumn::~StartMenuPlacesColumn()
+{
+    closeCustomPopup();
+}
+
+StartMenuCustomCommandsPopup* StartMenuPlacesColumn::customCommandsPopup() const
+{
+    StartMenuCustomCommandsPopup* popup = customPopup_.data();
+    if (popup == nullptr || !popup->isVisible())
+        return nullptr;
+    return popup;
+}
+
+void StartMenuPlacesColumn::closeCustomPopup()
+{
+    StartMenuCustomCommandsPopup* popup = customPopup_.data();
+    customPopup_ = nullptr;
+    if (popup == nullptr)
+        return;
+    popup->hide();
+    popup->deleteLater();
+}
+
+void StartMenuPlacesColumn::customClicked(QWidget* button)
+{
+    if (!commands_)
+        return;
+    const bool open = customCommandsPopup() != nullptr;
+    if (!open && commands_->button().runCustomButton())
+        return;
+    const SavedCommandList list = commands_->store().loadStartMenuSavedCommands();
+    if (list.isEmpty()) {
+        commands_->reports().showCustomCommandsTab();
+        return;
+    }
+    if (open) {
+        closeCustomPopup();
+        return;
+    }
+    CustomCommands* commands = commands_;
+    platform::Scheduler& scheduler = view_.scheduler();
+    StartMenuCustomCommandsPopup::Actions popupActions {
+        .run =
+            [this, commands, &scheduler](const StartMenuSavedCommand& command) {
+                closeCustomPopup();
+                // After the click is handled, as a click on the menu would be.
+                scheduler.post([commands, command] { commands->runner().runStartMenuSavedCommand(command); });
+            },
+        .manage =
+            [this, commands, &scheduler] {
+                closeCustomPopup();
+                scheduler.post([commands] { commands->reports().showCustomCommandsTab(); });
+            },
+        .close = [this] { closeCustomPopup(); },
+    };
+    customPopup_ = new StartMenuCustomCommandsPopup(
+        model_, model_.defaultsDomain(), list, std::move(popupActions), window());
+    customPopup_->showBeside(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
 }
 
 StartMenuRowButton* StartMenuPlacesColumn::addRow(
@@ -287,7 +351,19 @@ void StartMenuPlacesColumn::refresh()
     set(u"placesActivityMonitor"_s,
         Glyphs::image(u"waveform.path.ecg.rectangle", 23, GlyphWeight::Regular, icon, scale));
     const QColor command = ink.ink(systemGray);
-    set(u"placesCustomCommand"_s, withOpacity(textIcon(u"\u2318"_s, 23, 30, command, scale), 0.4));
+    if (!commands_) {
+        set(u"placesCustomCommand"_s, withOpacity(textIcon(u"\u2318"_s, 23, 30, command, scale), 0.4));
+    } else if (auto picture = commands_->button().customButtonIconImage()) {
+        QImage face = canvas(30, scale);
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF fitted = QSizeF(picture->size()).scaled(QSizeF(24, 24), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(QPointF(15 - fitted.width() / 2, 15 - fitted.height() / 2), fitted), *picture);
+        painter.end();
+        set(u"placesCustomCommand"_s, face);
+    } else {
+        set(u"placesCustomCommand"_s, textIcon(commands_->button().customButtonIconSetting(), 23, 30, command, scale));
+    }
     set(u"placesSystemSettings"_s,
         withOpacity(Glyphs::image(u"gearshape.fill", 24, GlyphWeight::Regular, icon, scale), textOpacity));
     set(u"placesTrash"_s,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -16,7 +17,9 @@ class AppModel;
 
 namespace deze::startmenu {
 
+class CustomCommands;
 class PlacesActions;
+class StartMenuCustomCommandsPopup;
 class StartMenuRowButton;
 class StartMenuView;
 
@@ -29,10 +32,15 @@ class StartMenuView;
 class StartMenuPlacesColumn final : public QWidget {
     Q_OBJECT
 public:
-    StartMenuPlacesColumn(AppModel& model, StartMenuView& view, PlacesActions& actions, QWidget* parent);
+    // Without `commands` the custom commands button stands disabled.
+    StartMenuPlacesColumn(AppModel& model, StartMenuView& view, PlacesActions& actions, QWidget* parent,
+        CustomCommands* commands = nullptr);
+    ~StartMenuPlacesColumn() override;
 
     // The Trash button's menu as it is shown.
     QMenu& trashMenu() const { return *trashMenu_; }
+    // The custom commands popup while it is shown.
+    StartMenuCustomCommandsPopup* customCommandsPopup() const;
 
 private:
     StartMenuRowButton* addRow(const QString& name, const QString& title, const QString& symbol);
@@ -41,10 +49,14 @@ private:
     void refresh();
     void placeClicked(int index);
     QColor iconColor() const;
+    void customClicked(QWidget* button);
+    void closeCustomPopup();
 
     AppModel& model_;
     StartMenuView& view_;
     PlacesActions& actions_;
+    CustomCommands* commands_ = nullptr;
+    QPointer<StartMenuCustomCommandsPopup> customPopup_;
     QLabel* name_ = nullptr;
     std::vector<QWidget*> entries_; // top to bottom, as for a bottom taskbar
     QWidget* rowsHolder_[2] {};

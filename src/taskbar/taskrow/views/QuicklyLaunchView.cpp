@@ -1,5 +1,7 @@
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 
+#include "taskbar/taskrow/QuicklyLaunchFolderPopups.h"
+
 #include "appearance/CustomIcons.h"
 #include "appearance/Glyphs.h"
 #include "appearance/IconTilt.h"
@@ -416,7 +418,8 @@ void QuicklyLaunchItemButton::dropEvent(QDropEvent* event)
 
 QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler,
     launchers::QuicklyLaunchRow& launchers, shell::Requests& requests, platform::DraggedFiles& draggedFiles,
-    appearance::TaskbarPalette ink, launchers::LaunchListMoves* lists, QWidget* parent)
+    appearance::TaskbarPalette ink, launchers::LaunchListMoves* lists, QWidget* parent,
+    taskbar::QuicklyLaunchFolderPopups* folderPopups)
     : QWidget(parent),
       model_(model),
       launchers_(launchers),
@@ -424,7 +427,8 @@ QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& sched
       requests_(requests),
       draggedFiles_(draggedFiles),
       ink_(ink),
-      hoverActions_(scheduler)
+      hoverActions_(scheduler),
+      folderPopups_(folderPopups)
 {
     connect(&draggedFiles_, &platform::DraggedFiles::filesArrived, this, &QuicklyLaunchView::filesArrived);
     setObjectName(u"quicklyLaunch"_s);
@@ -443,6 +447,8 @@ QuicklyLaunchView::QuicklyLaunchView(AppModel& model, platform::Scheduler& sched
 
 QuicklyLaunchView::~QuicklyLaunchView()
 {
+    if (folderPopups_ && openFolderID_)
+        folderPopups_->closeFolderPopup();
     hoverActions_.cancel(quicklyLaunchShowDesktopKey);
 }
 
@@ -568,15 +574,40 @@ void QuicklyLaunchView::runItem(const QuicklyLaunchItem& item)
         return;
     case QuicklyLaunchItem::Kind::folder:
         // A second click closes the folder's pop-up; a click on another folder moves it.
-        if (openFolderID_ == item.id)
+        if (openFolderID_ == item.id) {
             openFolderID_.reset();
-        else
+            if (folderPopups_)
+                folderPopups_->closeFolderPopup();
+        } else {
             openFolderID_ = item.id;
+            if (folderPopups_) {
+                const QWidget* button = findChild<QWidget*>(u"quicklyLaunchItem:"_s + item.id);
+                const QRect anchor = button ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size())
+                                            : QRect(mapToGlobal(QPoint(0, 0)), size());
+                QPointer<QuicklyLaunchView> self(this);
+                folderPopups_->showFolderPopup(
+                    item.id, anchor,
+                    [self](const QuicklyLaunchItem& picked) {
+                        if (QuicklyLaunchView* view = self.data(); view != nullptr)
+                            view->runItem(picked);
+                    },
+                    [self, id = item.id] {
+                        if (QuicklyLaunchView* view = self.data(); view != nullptr)
+                            view->folderPopupClosed(id);
+                    });
+            }
+        }
         return;
     default:
         launchers_.runItem(item);
         return;
     }
+}
+
+void QuicklyLaunchView::folderPopupClosed(const QString& folderID)
+{
+    if (openFolderID_ == folderID)
+        openFolderID_.reset();
 }
 
 void QuicklyLaunchView::cancelHover(const QString& targetID)

@@ -31,6 +31,9 @@ class DraggedFiles;
 namespace deze::shell {
 class Requests;
 }
+namespace deze::taskbar {
+class QuicklyLaunchFolderPopups;
+}
 
 namespace deze {
 
@@ -123,7 +126,8 @@ public:
     // Without `lists`, removing, copying to the favorites and taking favorites in are not offered.
     QuicklyLaunchView(AppModel& model, platform::Scheduler& scheduler, launchers::QuicklyLaunchRow& launchers,
         shell::Requests& requests, platform::DraggedFiles& draggedFiles, appearance::TaskbarPalette ink,
-        launchers::LaunchListMoves* lists = nullptr, QWidget* parent = nullptr);
+        launchers::LaunchListMoves* lists = nullptr, QWidget* parent = nullptr,
+        taskbar::QuicklyLaunchFolderPopups* folderPopups = nullptr);
     ~QuicklyLaunchView() override;
 
     AppModel& model() const { return model_; }
@@ -142,6 +146,8 @@ public:
     const std::optional<QString>& draggedItemID() const { return draggedItemID_; }
     const std::optional<QString>& dropCue() const { return dropCue_; }
     const std::optional<QString>& openFolderID() const { return openFolderID_; }
+    // The folder's popup went by its own close button.
+    void folderPopupClosed(const QString& folderID);
     bool dropTargeted() const { return dropTargeted_; }
     void beginItemDrag(const QString& id);
     // However the drag ended: the dragged id and the cue go, so a later drag never shows cues
@@ -202,6 +208,7 @@ private:
     std::optional<QString> draggedItemID_;
     std::optional<QString> dropCue_;
     std::optional<QString> openFolderID_;
+    taskbar::QuicklyLaunchFolderPopups* folderPopups_ = nullptr;
     bool dropTargeted_ = false;
     bool showDesktopVisible_ = false;
     QPointer<TaskbarSwellCoordinator> swell_;

@@ -44,6 +44,7 @@ class Requests;
 namespace deze::taskbar {
 
 class DisplayAwakeSession;
+class QuicklyLaunchFolderPopups;
 class OverflowRowHover;
 class StartButtonActions;
 class StatusServices;
@@ -140,6 +141,7 @@ struct TaskbarRowsContext {
     launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
     // The row's removals, copies and favorite drops; none: shown disabled.
     launchers::LaunchListMoves* launchLists = nullptr;
+    QuicklyLaunchFolderPopups* folderPopups = nullptr;
     // The display hold that row 1's end cap switches; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
     // The widget of one task entry in a row; a plain face while none is installed or it answers

@@ -52,6 +52,7 @@ class CenterArrowsView;
 class DisplayAwakeSession;
 class OverflowRowHover;
 class OverflowRowView;
+class QuicklyLaunchFolderPopups;
 class StartButtonActions;
 class StatusServices;
 class TaskCommands;
@@ -72,6 +73,8 @@ struct TaskbarRowServices {
     // What the row's removals, copies to the favorites and favorite drops go through; none:
     // those entries are shown disabled.
     launchers::LaunchListMoves* launchLists = nullptr;
+    // Where a Quickly Launch folder opens its popup; none: a folder only marks itself open.
+    QuicklyLaunchFolderPopups* folderPopups = nullptr;
     // The display hold of row 1's end cap; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;
     // What the start button shows; none: its glyph alone.

@@ -1,0 +1,106 @@
+#include "startmenu/commands/views/QuicklyLaunchFolderPopup.h"
+#include "startmenu/commands/CommandPopupSurface.h"
+
+#include "launchers/LaunchersFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::test {
+namespace {
+
+using startmenu::QuicklyLaunchFolderPopup;
+
+class QuicklyLaunchFolderPopupTest : public LaunchersFixture {
+protected:
+    QStringList ran;
+    int folders_ = 0;
+    // A folder holding `count` files.
+    QString folderWith(int count)
+    {
+        QStringList paths;
+        ++folders_;
+        for (int i = 0; i < count; ++i) {
+            paths << QDir(home.path()).filePath(u"f%1-file%2.txt"_s.arg(folders_).arg(i));
+            QFile f(paths.last());
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        model().set(setting::customQuicklyLaunchPaths, paths);
+        const auto id = folders().createQuicklyLaunchFolder(u"Work"_s);
+        EXPECT_TRUE(id);
+        QStringList ids;
+        for (const auto& item : items().cachedQuicklyLaunchItems())
+            if (paths.contains(item.path.value_or(QString())))
+                ids << item.id;
+        EXPECT_EQ(ids.size(), count);
+        folders().moveQuicklyLaunchItems(ids, *id);
+        return *id;
+    }
+    std::unique_ptr<QuicklyLaunchFolderPopup> popup(const QString& folderID)
+    {
+        return std::make_unique<QuicklyLaunchFolderPopup>(model(), launchers(), folderID,
+            QuicklyLaunchFolderPopup::Actions {
+                .run = [this](const QuicklyLaunchItem& item) { ran << item.name; }, .close = [] {} },
+            nullptr);
+    }
+    static QString title(const QWidget& p) { return p.findChild<QLabel*>(u"popupTitle"_s)->text(); }
+    static int height(const QWidget& p) { return p.findChild<QScrollArea*>(u"folderItems"_s)->height(); }
+};
+
+TEST_F(QuicklyLaunchFolderPopupTest, TheListIsThirtyTwoPerItemUpToThreeHundredEighty)
+{
+    struct Case {
+        int items;
+        int height;
+    };
+    for (const Case c : { Case { 15, 380 }, Case { 3, 96 }, Case { 0, 0 } }) {
+        const QString id = folderWith(c.items);
+        auto p = popup(id);
+        EXPECT_EQ(title(*p), u"Work"_s);
+        EXPECT_EQ(height(*p), c.height) << c.items;
+        EXPECT_EQ(p->findChild<QLabel*>(u"folderEmpty"_s) != nullptr, c.items == 0) << c.items;
+    }
+}
+
+TEST_F(QuicklyLaunchFolderPopupTest, AMissingFolderIsCalledFolderAndARowRunsItsItem)
+{
+    auto missing = popup(u"ql-folder-gone"_s);
+    EXPECT_EQ(title(*missing), u"Folder"_s);
+    EXPECT_TRUE(missing->findChild<QLabel*>(u"folderEmpty"_s));
+
+    const QString id = folderWith(2);
+    auto p = popup(id);
+    p->show();
+    EXPECT_TRUE(model().openGroupedLists().contains(u"ql-folder"_s));
+    const auto rows = p->findChildren<QToolButton*>();
+    QToolButton* first = nullptr;
+    for (auto* row : rows)
+        if (row->objectName().startsWith(u"folderItem:"_s) && row->text().startsWith(u"f1-file0"_s))
+            first = row;
+    ASSERT_TRUE(first);
+    first->click();
+    ASSERT_EQ(ran.size(), 1);
+    EXPECT_EQ(ran.front(), first->text());
+    EXPECT_TRUE(p->isVisible()) << "the popup stays; the row decides";
+    p->hide();
+    EXPECT_FALSE(model().openGroupedLists().contains(u"ql-folder"_s));
+}
+
+TEST_F(QuicklyLaunchFolderPopupTest, OverGlassTheWindowIsOpaqueWhateverThePopupOpacity)
+{
+    model().set(setting::groupPopupOpacity, 0.5);
+    model().set(setting::glassGroupPopups, true);
+    EXPECT_EQ(startmenu::CommandPopupSurface::of(model()).windowOpacity, 1.0);
+    model().set(setting::glassGroupPopups, false);
+    EXPECT_EQ(startmenu::CommandPopupSurface::of(model()).windowOpacity, 0.5);
+    model().set(setting::groupPopupOpacity, 0.0);
+    EXPECT_EQ(startmenu::CommandPopupSurface::of(model()).windowOpacity, 0.05);
+}
+
+} // namespace
+} // namespace deze::test
