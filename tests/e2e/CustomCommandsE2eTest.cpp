@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -13,15 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A bottom taskbar that stays, and one saved command that touches a file; the seeds come on top.
-void writeSettings(const QString& touched)
+// A bottom taskbar that stays, and one saved command (its JSON record); the seeds come on top.
+void writeSettings(const QString& command)
 {
     const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
     QDir().mkpath(folder);
-    const QByteArray commands = (uR"([{"id":"5A1F0C4E-9B43-4D0B-8E43-0D2F3A9C7B11","name":"Touch a file",)"
-                                 uR"("type":"Terminal Command / Shell Script","value":"touch ')"_s
-        + touched + uR"('"}])"_s)
-                                    .toUtf8();
+    const QByteArray commands = (u"["_s + command + u"]"_s).toUtf8();
     QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -30,6 +28,12 @@ void writeSettings(const QString& touched)
 <key>startMenuSavedCommands</key><data>)"
         + commands.toBase64() + R"(</data></dict></plist>
 )");
+}
+
+QString savedCommand(const QString& type, const QString& value, const QString& extra = {})
+{
+    return uR"({"id":"5A1F0C4E-9B43-4D0B-8E43-0D2F3A9C7B11","name":"Saved","type":")"_s + type
+        + uR"(","value":")"_s + value + u'"' + extra + u'}';
 }
 
 std::optional<QRect> windowOf(qint64 pid, const QString& name)
@@ -50,33 +54,104 @@ std::optional<QRect> windowOf(qint64 pid, const QString& name)
 
 } // namespace
 
+// Opens the Start Menu's Custom Commands popup in the running program and clicks its first row,
+// the saved command (the seeded manage entry stands last).
+bool runFirstSavedCommand(DezeProcess& deze, const QString& screenshotName = {})
+{
+    if (!waitUntil([&] { return windowOf(deze.pid(), u"Deze"_s).has_value(); }, 30s))
+        return false;
+    waitUntil([] { return false; }, 1500ms);
+    clickAt(QPoint(20, 783), 1);
+    if (!waitUntil([&] { return windowOf(deze.pid(), u"Start Menu"_s).has_value(); }, 5s))
+        return false;
+    waitUntil([] { return false; }, 800ms);
+    // The custom commands button stands above the power button.
+    clickAt(QPoint(355, 685), 1);
+    if (!waitUntil([&] { return windowOf(deze.pid(), u"Custom Commands"_s).has_value(); }, 5s))
+        return false;
+    waitUntil([] { return false; }, 800ms);
+    if (!screenshotName.isEmpty())
+        screenshot(screenshotName);
+    const QRect popup = *windowOf(deze.pid(), u"Custom Commands"_s);
+    clickAt(popup.topLeft() + QPoint(120, 58), 1);
+    return true;
+}
+
 // The Custom button of the running program opens the popup of the saved and seeded commands,
 // and the saved shell command runs in a login shell.
 TEST(CustomCommands, TheCustomButtonsPopupRunsAShellCommand)
 {
     const QString touched = QDir::home().filePath(u"touched by deze"_s);
     QFile::remove(touched);
-    writeSettings(touched);
+    writeSettings(savedCommand(u"Terminal Command / Shell Script"_s, u"touch '"_s + touched + u"'"_s));
 
     DezeProcess deze;
-    ASSERT_TRUE(waitUntil([&] { return windowOf(deze.pid(), u"Deze"_s).has_value(); }, 30s))
-        << deze.output().toStdString();
-    waitUntil([] { return false; }, 1500ms);
-    const QPoint startButton(20, 783);
-    clickAt(startButton, 1);
-    ASSERT_TRUE(waitUntil([&] { return windowOf(deze.pid(), u"Start Menu"_s).has_value(); }, 5s));
-    waitUntil([] { return false; }, 800ms);
-    // The custom commands button stands above the power button.
-    clickAt(QPoint(355, 685), 1);
-    ASSERT_TRUE(waitUntil([&] { return windowOf(deze.pid(), u"Custom Commands"_s).has_value(); }, 5s));
-    waitUntil([] { return false; }, 800ms);
-    screenshot(u"custom-commands-popup"_s);
-
-    // The first row is the saved command: the seeded manage entry stands last.
-    const QRect popup = *windowOf(deze.pid(), u"Custom Commands"_s);
-    clickAt(popup.topLeft() + QPoint(120, 58), 1);
+    ASSERT_TRUE(runFirstSavedCommand(deze, u"custom-commands-popup"_s)) << deze.output().toStdString();
     EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(touched); }, 10s)) << "the shell command ran";
     EXPECT_TRUE(waitUntil([&] { return !windowOf(deze.pid(), u"Custom Commands"_s).has_value(); }, 5s))
         << "the popup closed";
     EXPECT_TRUE(deze.terminate(10s).has_value());
+}
+
+// A saved address of a scheme of its own reaches the application the user's mimeapps.list
+// chose for it.
+TEST(CustomCommands, AnAddressOfItsOwnSchemeReachesItsChosenHandler)
+{
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString heard = QDir::home().filePath(u"handler heard"_s);
+    const QString handler = data + u"/dezetest-handler.sh"_s;
+    QDir().mkpath(data + u"/applications"_s);
+    {
+        QFile script(handler);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + heard.toUtf8() + "\"\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        QFile entry(data + u"/applications/dezetest-handler.desktop"_s);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Dezetest Handler\nExec=" + handler.toUtf8()
+            + " %u\nMimeType=x-scheme-handler/dezetest;\nNoDisplay=true\n");
+        QFile list(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/mimeapps.list"_s);
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("[Default Applications]\nx-scheme-handler/dezetest=dezetest-handler.desktop;\n");
+    }
+    writeSettings(savedCommand(u"URL Scheme"_s, u"dezetest://hello"_s));
+    DezeProcess deze;
+    ASSERT_TRUE(runFirstSavedCommand(deze)) << deze.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(heard); }, 10s)) << deze.output().toStdString();
+    QFile said(heard);
+    ASSERT_TRUE(said.open(QIODevice::ReadOnly));
+    EXPECT_EQ(said.readAll(), "dezetest://hello");
+    EXPECT_TRUE(deze.terminate(10s).has_value());
+}
+
+// A saved key combination is pressed into the window that had the keyboard before the menu:
+// Shift+A reaches an xterm that copies what it reads into a file.
+TEST(CustomCommands, AKeyCombinationIsPressedIntoTheFocusedWindow)
+{
+    const QString typed = QDir::home().filePath(u"typed"_s);
+    QFile::remove(typed);
+    writeSettings(savedCommand(
+        u"Shortcut Key Combination"_s, QString(), uR"(,"shortcutKey":"A","shortcutModifiers":8)"_s));
+    QProcess xterm;
+    // Without line editing each key reaches cat at once.
+    xterm.start(u"xterm"_s,
+        { u"-T"_s, u"typing"_s, u"-e"_s, u"sh"_s, u"-c"_s,
+            u"stty -icanon min 1; exec cat > '"_s + typed + u"'"_s });
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"typing"_s).has_value(); }, 10s));
+    DezeProcess deze;
+    pause(1s);
+    tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^typing$"_s, u"windowactivate"_s, u"--sync"_s });
+    ASSERT_TRUE(runFirstSavedCommand(deze)) << deze.output().toStdString();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QFile file(typed);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == "A";
+        },
+        10s))
+        << activeWindowName().toStdString();
+    screenshot(u"custom-commands-typed"_s);
+    EXPECT_TRUE(deze.terminate(10s).has_value());
+    xterm.kill();
+    xterm.waitForFinished(5000);
 }
