@@ -27,6 +27,11 @@ public:
     void toggleStartMenu(QRect anchor) override { startMenuToggles.append(anchor); }
     void hideStartMenu() override { ++startMenuHidden; }
     void openSwitcher() override { ++switcherOpened; }
+    void openNewScriptEditor(std::function<void(const QString&)> added) override
+    {
+        ++scriptEditorsOpened;
+        scriptAdded = std::move(added);
+    }
     void quit() override { ++quits; }
 
     int settingsShown = 0;
@@ -42,6 +47,8 @@ public:
     int startMenuHidden = 0;
     int switcherOpened = 0;
     int quits = 0;
+    int scriptEditorsOpened = 0;
+    std::function<void(const QString&)> scriptAdded;
 };
 
 } // namespace deze::test
