@@ -199,6 +199,13 @@ TEST_F(CommandConsole, TwoTerminalRunsWriteTwoFilesAndXtermStandsInForAMissingTe
     EXPECT_NE(sim.processes.detached()[1].arguments, sim.processes.detached()[3].arguments);
     EXPECT_TRUE(finishes.empty());
     EXPECT_FALSE(console.isRunning());
+
+    // With no terminal at all, the console says so instead of claiming it opened one.
+    sim.processes.setMissing(u"xterm"_s);
+    console.runInTerminal(command(u"ls"_s));
+    EXPECT_TRUE(console.output().endsWith(
+        u"\n$ ls\nCould not open Terminal: no terminal program could be started.\n"_s))
+        << console.output().toStdString();
 }
 
 TEST_F(CommandConsole, TerminalFileThatCannotBeWrittenOpensNothing)

@@ -235,9 +235,11 @@ void DezeCommandConsole::runInTerminal(const DezeConsoleCommand& command)
         return;
     }
     // The desktop's chosen terminal, else xterm.
-    if (!processes_.startDetached(u"x-terminal-emulator"_s, { u"-e"_s, *written }))
-        processes_.startDetached(u"xterm"_s, { u"-e"_s, *written });
-    appendOutput(u"\n$ "_s + terminalCommandLine(command) + u"\n[Opened in Terminal]\n"_s);
+    const bool opened = processes_.startDetached(u"x-terminal-emulator"_s, { u"-e"_s, *written })
+        || processes_.startDetached(u"xterm"_s, { u"-e"_s, *written });
+    appendOutput(u"\n$ "_s + terminalCommandLine(command)
+        + (opened ? u"\n[Opened in Terminal]\n"_s
+                  : u"\nCould not open Terminal: no terminal program could be started.\n"_s));
 }
 
 } // namespace deze::tools
