@@ -60,11 +60,13 @@ void QuicklyLaunchRunner::runQuicklyLaunchItem(const QuicklyLaunchItem& item)
     case Kind::chrome:
         // Only Safari's stored method counts; the others always take their script.
         if (!newWindows.launchApplicationIfNotRunning(u"com.google.Chrome"_s, std::nullopt))
-            methods_.runWithAppleScriptSubMethod(u"com.google.Chrome"_s, [&newWindows] { newWindows.openChromeNewWindow(); });
+            methods_.runWithAppleScriptSubMethod(
+                u"com.google.Chrome"_s, [&newWindows] { newWindows.openChromeNewWindow(); });
         return;
     case Kind::finder:
         if (!newWindows.launchApplicationIfNotRunning(u"com.apple.finder"_s, std::nullopt))
-            methods_.runWithAppleScriptSubMethod(u"com.apple.finder"_s, [&newWindows] { newWindows.openFinderNewWindow(); });
+            methods_.runWithAppleScriptSubMethod(
+                u"com.apple.finder"_s, [&newWindows] { newWindows.openFinderNewWindow(); });
         return;
     case Kind::textEdit:
         if (!newWindows.launchApplicationIfNotRunning(u"com.apple.TextEdit"_s, std::nullopt))
@@ -106,12 +108,15 @@ void QuicklyLaunchRunner::runCustomItem(const QuicklyLaunchItem& item)
     if (!item.path || item.path->isEmpty())
         return;
     const QString& path = *item.path;
-    // Local scripts have no runner in this build.
-    if (isLocalScript(path))
+    if (isLocalScript(path)) {
+        if (services.runLocalScript)
+            services.runLocalScript(path);
         return;
+    }
     // An application's desktop entry starts the application rather than opening as a file.
     const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare(u"app"_s, Qt::CaseInsensitive) == 0 || suffix.compare(u"desktop"_s, Qt::CaseInsensitive) == 0)
+    if (suffix.compare(u"app"_s, Qt::CaseInsensitive) == 0
+        || suffix.compare(u"desktop"_s, Qt::CaseInsensitive) == 0)
         platform_.workspace.openApplication(path, platform::OpenConfiguration {});
     else
         platform_.workspace.openUrl(QUrl::fromLocalFile(path));
@@ -161,9 +166,10 @@ void QuicklyLaunchRunner::openStartFavorite(const StartFavorite& favorite)
                 return;
             }
     } else if (favorite.kind == u"path") {
-        // Local scripts have no runner in this build.
         if (!isLocalScript(favorite.value))
             platform_.workspace.openUrl(QUrl::fromLocalFile(favorite.value));
+        else if (services.runLocalScript)
+            services.runLocalScript(favorite.value);
         return;
     }
     if (favorite.bundleIdentifier)

@@ -37,6 +37,13 @@ public:
         workspaces::WindowOperations& windows, QuicklyLaunchItems& items, NewWindowMethods& methods,
         CustomLaunchers& custom, shell::Requests& requests);
 
+    // What the composition fills in from subsystems above the launchers.
+    struct Services {
+        // Runs the local script file at the path; none: such items run nothing.
+        std::function<void(const QString& path)> runLocalScript;
+    };
+    Services services;
+
     void runQuicklyLaunchItem(const QuicklyLaunchItem& item) override;
     void openStartFavorite(const StartFavorite& favorite);
 

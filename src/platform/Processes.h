@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +74,48 @@ private:
     std::weak_ptr<ProcessControl> control_;
 };
 
+// A run whose output is read while it runs: the child gets exactly this environment, and its
+// standard output and error share one channel, so the two arrive interleaved as written.
+struct StreamRequest {
+    QString program;
+    QStringList arguments;
+    QMap<QString, QString> environment;
+    QString workingDirectory; // empty: the program's own
+};
+
+struct StreamEnd {
+    // The exit code, or the number of the signal that ended the run.
+    int status = 0;
+    bool signalled = false;
+};
+
+class StreamControl {
+public:
+    virtual ~StreamControl() = default;
+    virtual bool isRunning() const = 0;
+    // SIGTERM to the run's whole process group (the child leads one), so its children stop too.
+    virtual void stop() = 0;
+};
+
+class StreamHandle {
+public:
+    StreamHandle() = default;
+    explicit StreamHandle(std::weak_ptr<StreamControl> control) : control_(std::move(control)) { }
+    bool isRunning() const
+    {
+        auto c = control_.lock();
+        return c && c->isRunning();
+    }
+    void stop()
+    {
+        if (auto c = control_.lock())
+            c->stop();
+    }
+
+private:
+    std::weak_ptr<StreamControl> control_;
+};
+
 class Processes {
 public:
     virtual ~Processes() = default;
@@ -83,6 +126,15 @@ public:
     // Runs to the end or the time-out, blocking the calling thread. For short tools only: never on
     // the main thread without a time-out.
     virtual ProcessResult run(const ProcessRequest& request) = 0;
+
+    // Starts a run whose output reaches `output` on the main thread chunk by chunk as it arrives;
+    // `ended` follows once, after the last chunk. A program that cannot be started fails here, with
+    // the reason, and neither callback is ever called.
+    virtual std::expected<StreamHandle, QString> stream(StreamRequest request,
+        std::function<void(const QByteArray&)> output, std::function<void(const StreamEnd&)> ended)
+        = 0;
+    // The environment this program was started with.
+    virtual QMap<QString, QString> environment() const = 0;
 
     // Starts a program that outlives us (a new instance of the program, a file opener).
     virtual bool startDetached(

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace deze::shell {
@@ -42,6 +43,8 @@ public:
     // The window switcher, as Control+Tab opens it.
     virtual void openSwitcher() = 0;
 
+    // The "New Script" panel for a new local script; `added` gets the saved script's file.
+    virtual void openNewScriptEditor(std::function<void(const QString& path)> added) = 0;
     // The ordinary quit: the teardown runs once, then the event loop ends.
     virtual void quit() = 0;
     // Saves, starts the program anew and quits; when the new copy cannot start, says "Unable to

@@ -103,7 +103,16 @@ TEST_F(LaunchAllItemsViewTest, RowsTickBothListsAndASwitchedOffBuiltInStaysListe
     ASSERT_TRUE(toFavorites);
     EXPECT_EQ(menuTitles(*toFavorites),
         (QStringList { u"App / Shortcut…"_s, u"URL / Webpage…"_s, u"Custom Launcher… (off)"_s,
-            u"Script / Terminal Command… (off)"_s, u"-"_s, u"macOS Apps"_s }));
+            u"Script / Terminal Command…"_s, u"-"_s, u"macOS Apps"_s }));
+    // The script the "New Script" panel saves becomes a favorite, and only that.
+    action(*toFavorites, u"Script / Terminal Command…"_s)->trigger();
+    ASSERT_EQ(requests.scriptEditorsOpened, 1);
+    const QString script = file(u"Backup.dezescript"_s);
+    requests.scriptAdded(script);
+    settle();
+    EXPECT_TRUE(
+        std::ranges::any_of(model().startFavorites(), [&](const auto& f) { return f.value == script; }));
+    EXPECT_FALSE(model().customQuicklyLaunchPaths().contains(script));
     auto* saveLoad = view().findChild<QToolButton*>(u"launchSaveLoadMenu"_s);
     ASSERT_TRUE(saveLoad && saveLoad->menu());
     EXPECT_EQ(menuTitles(*saveLoad->menu()),

@@ -28,6 +28,11 @@ public:
     void toggleStartMenu(QRect anchor) override { startMenuToggles.append(anchor); }
     void hideStartMenu() override { ++startMenuHidden; }
     void openSwitcher() override { ++switcherOpened; }
+    void openNewScriptEditor(std::function<void(const QString&)> added) override
+    {
+        ++scriptEditorsOpened;
+        scriptAdded = std::move(added);
+    }
     void quit() override { ++quits; }
     void relaunchProgram() override { ++relaunches; }
 
@@ -46,6 +51,8 @@ public:
     int switcherOpened = 0;
     int quits = 0;
     int relaunches = 0;
+    int scriptEditorsOpened = 0;
+    std::function<void(const QString&)> scriptAdded;
 };
 
 } // namespace deze::test

@@ -15,6 +15,7 @@
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/IconCaches.h"
 #include "launchers/QuicklyLaunchItems.h"
+#include "launchers/QuicklyLaunchRunner.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
 #include "platform/Accessibility.h"
@@ -26,13 +27,16 @@
 #include "platform/Platform.h"
 #include "platform/ProcessScheduling.h"
 #include "platform/SystemInfo.h"
+#include "shell/views/ContentModals.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "startmenu/scripts/views/DezeLocalScriptEditor.h"
 #include "switcher/views/PivoSwitcherPanel.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
 #include "taskbar/status/CpuMeter.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
 #include "taskbar/view/views/TaskbarRowsContext.h"
+#include "tools/console/DezeCommandConsole.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconPackQuestions.h"
@@ -126,6 +130,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           workspaces::WorkspacesOptions {
               .legacyPermissionReset = commandLine.legacyPermissionReset, .taskbarHooks = &status.cpu() }),
       launchers(model, platform, tracking, workspaces.windowOperations(), alerts, requests),
+      localScripts(platform, tools::DezeCommandConsole::defaultShell()),
       preparedImages(model, platform.scheduler, tracking.appIcons().customIcons().glyphTint(),
           appearance::PreparedImages::Services { .dropPreparedImages =
                                                      [this] {
@@ -243,6 +248,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .startButtonFaces = &startButtonFaces,
               .ownWindowTasks = &ownWindowTasks })
 {
+    launchers.runner().services.runLocalScript
+        = [this](const QString& path) { localScripts.runLocalScript(path); };
     swell.windowIgnoresAllInput = panelIgnoresAllInput;
     swell.mainTaskbarCovers = mainTaskbarCovers;
     QObject::connect(&tracking, &tracking::Tracking::swellUpdateRequested, &swell,
@@ -526,6 +533,22 @@ void Composition::hideStartMenu()
 void Composition::openSwitcher()
 {
     parts_->switcher.openSwitcher();
+}
+
+void Composition::openNewScriptEditor(std::function<void(const QString& path)> added)
+{
+    if (!parts_)
+        return;
+    // The editor's close request closes its own panel, whose id comes once it is shown.
+    auto close = std::make_shared<std::function<void()>>();
+    auto* editor = new startmenu::DezeLocalScriptEditor(
+        parts_->localScripts,
+        [close] {
+            if (*close)
+                (*close)();
+        },
+        std::move(added));
+    *close = modals_.closeAction(modals_.present(QStringLiteral("New Script"), editor, QSize(600, 430)));
 }
 
 void Composition::revealTaskbar()

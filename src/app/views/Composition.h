@@ -63,6 +63,7 @@ public:
     void toggleStartMenu(QRect anchor) override;
     void hideStartMenu() override;
     void openSwitcher() override;
+    void openNewScriptEditor(std::function<void(const QString& path)> added) override;
     // The ordinary quit: the teardown once, then the event loop ends.
     void quit() override;
     void relaunchProgram() override;

@@ -27,6 +27,7 @@
 #include "settings/launchlist/LaunchPrompts.h"
 #include "settings/views/help/HelpOpening.h"
 #include "startmenu/StartMenuRunningApplications.h"
+#include "startmenu/scripts/LocalScripts.h"
 #include "startmenu/views/StartMenuAssembly.h"
 #include "switcher/PivoSwitcherController.h"
 #include "taskbar/magnification/views/SwellEngineSwitch.h"
@@ -82,6 +83,8 @@ struct CompositionParts {
     taskbar::DisplayAwakeSession displayAwake;
     workspaces::Workspaces workspaces;
     launchers::Launchers launchers;
+    // The user's local scripts, which Quickly Launch items and favorites run.
+    startmenu::LocalScripts localScripts;
     appearance::PreparedImages preparedImages;
     // Stops the workspaces' timers, the delayed refresh and the observers, in that order, once
     // what works through the workspaces is gone.

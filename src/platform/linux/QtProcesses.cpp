@@ -151,6 +151,86 @@ private:
     bool completed_ = false;
 };
 
+class QtProcesses::Stream final : public platform::StreamControl {
+public:
+    Stream(QtProcesses* owner, std::function<void(const QByteArray&)> output,
+        std::function<void(const platform::StreamEnd&)> ended)
+        : owner_(owner), output_(std::move(output)), ended_(std::move(ended))
+    { }
+
+    std::expected<void, QString> begin(const platform::StreamRequest& request)
+    {
+        process_.setProgram(request.program);
+        process_.setArguments(request.arguments);
+        QProcessEnvironment env;
+        for (auto it = request.environment.begin(); it != request.environment.end(); ++it)
+            env.insert(it.key(), it.value());
+        process_.setProcessEnvironment(env);
+        if (!request.workingDirectory.isEmpty())
+            process_.setWorkingDirectory(request.workingDirectory);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.setInputChannelMode(QProcess::ForwardedInputChannel);
+        // Its own process group, so that a stop reaches what it started too.
+        process_.setChildProcessModifier([] {
+            ::setpgid(0, 0);
+            DetachedProcess::closeInheritedDescriptorsOnExec();
+        });
+        QObject::connect(&process_, &QProcess::readyReadStandardOutput, owner_, [this] { forward(); });
+        QObject::connect(
+            &process_, &QProcess::finished, owner_, [this](int code, QProcess::ExitStatus status) {
+                // What it wrote just before it ended comes before the end.
+                forward();
+                end({ code, status == QProcess::CrashExit });
+            });
+        process_.start();
+        if (!process_.waitForStarted(-1))
+            return std::unexpected(process_.errorString());
+        group_ = process_.processId();
+        return {};
+    }
+
+    bool isRunning() const override { return !finished_ && process_.state() != QProcess::NotRunning; }
+
+    void stop() override
+    {
+        if (isRunning() && group_ > 0)
+            ::kill(-static_cast<pid_t>(group_), SIGTERM);
+    }
+
+    // The program quits: nothing it reports reaches a caller any more.
+    void abandon() { QObject::disconnect(&process_, nullptr, owner_, nullptr); }
+
+private:
+    void forward()
+    {
+        const QByteArray bytes = process_.readAllStandardOutput();
+        if (!bytes.isEmpty() && output_)
+            output_(bytes);
+    }
+
+    void end(platform::StreamEnd result)
+    {
+        if (finished_)
+            return;
+        finished_ = true;
+        // Leave the signal handler before the QProcess goes away.
+        QTimer::singleShot(0, owner_, [owner = owner_, this, result] {
+            auto tell = std::move(ended_);
+            output_ = nullptr;
+            owner->finish(this);
+            if (tell)
+                tell(result);
+        });
+    }
+
+    QtProcesses* owner_;
+    std::function<void(const QByteArray&)> output_;
+    std::function<void(const platform::StreamEnd&)> ended_;
+    QProcess process_;
+    qint64 group_ = 0;
+    bool finished_ = false;
+};
+
 QtProcesses::QtProcesses(QObject* parent) : QObject(parent)
 { }
 
@@ -158,6 +238,8 @@ QtProcesses::~QtProcesses()
 {
     for (auto& [raw, run] : runs_)
         run->terminate();
+    for (auto& [raw, stream] : streams_)
+        stream->abandon();
 }
 
 platform::ProcessHandle QtProcesses::start(
@@ -172,6 +254,30 @@ platform::ProcessHandle QtProcesses::start(
 void QtProcesses::finish(Run* run)
 {
     runs_.erase(run);
+}
+
+std::expected<platform::StreamHandle, QString> QtProcesses::stream(platform::StreamRequest request,
+    std::function<void(const QByteArray&)> output, std::function<void(const platform::StreamEnd&)> ended)
+{
+    auto stream = std::make_shared<Stream>(this, std::move(output), std::move(ended));
+    if (auto started = stream->begin(request); !started)
+        return std::unexpected(started.error());
+    streams_.emplace(stream.get(), stream);
+    return platform::StreamHandle(stream);
+}
+
+void QtProcesses::finish(Stream* stream)
+{
+    streams_.erase(stream);
+}
+
+QMap<QString, QString> QtProcesses::environment() const
+{
+    QMap<QString, QString> map;
+    const auto env = QProcessEnvironment::systemEnvironment();
+    for (const QString& key : env.keys())
+        map.insert(key, env.value(key));
+    return map;
 }
 
 ProcessResult QtProcesses::run(const ProcessRequest& request)

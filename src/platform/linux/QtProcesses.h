@@ -19,6 +19,10 @@ public:
     platform::ProcessHandle start(
         platform::ProcessRequest request, std::function<void(const platform::ProcessResult&)> done) override;
     platform::ProcessResult run(const platform::ProcessRequest& request) override;
+    std::expected<platform::StreamHandle, QString> stream(platform::StreamRequest request,
+        std::function<void(const QByteArray&)> output,
+        std::function<void(const platform::StreamEnd&)> ended) override;
+    QMap<QString, QString> environment() const override;
     bool startDetached(
         const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
     QString ownExecutable() const override;
@@ -29,9 +33,12 @@ public:
 
 private:
     class Run;
+    class Stream;
     void finish(Run* run);
+    void finish(Stream* stream);
 
     std::unordered_map<Run*, std::shared_ptr<Run>> runs_;
+    std::unordered_map<Stream*, std::shared_ptr<Stream>> streams_;
 };
 
 } // namespace deze::native

@@ -39,6 +39,98 @@ private:
     bool finished_ = false;
 };
 
+class ScriptedProcesses::Stream final : public platform::StreamControl {
+public:
+    Stream(ScriptedProcesses& owner, std::function<void(const QByteArray&)> output,
+        std::function<void(const platform::StreamEnd&)> ended)
+        : owner_(owner), output_(std::move(output)), ended_(std::move(ended))
+    { }
+    ~Stream() override
+    {
+        for (auto& timer : timers_)
+            timer.cancel();
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    void play(const StreamScript& script)
+    {
+        Duration at = Duration::zero();
+        for (const auto& chunk : script.chunks) {
+            at += chunk.after;
+            timers_.push_back(owner_.scheduler_.singleShot(at, [this, bytes = chunk.bytes] {
+                if (output_)
+                    output_(bytes);
+            }));
+        }
+        if (!script.waitsForStop)
+            timers_.push_back(owner_.scheduler_.singleShot(
+                at + script.endsAfter, [this, end = script.end] { finish(end); }));
+    }
+
+    bool isRunning() const override { return !finished_; }
+    void stop() override
+    {
+        if (finished_ || stopping_)
+            return;
+        stopping_ = true;
+        ++owner_.stopsSent_;
+        for (auto& timer : timers_)
+            timer.cancel();
+        timers_.push_back(owner_.scheduler_.singleShot(Duration::zero(), [this] { finish({ 15, true }); }));
+    }
+
+private:
+    void finish(platform::StreamEnd end)
+    {
+        if (finished_)
+            return;
+        finished_ = true;
+        output_ = nullptr;
+        for (auto& timer : timers_)
+            timer.cancel();
+        auto ended = std::move(ended_);
+        auto self = shared_from(owner_.streams_);
+        if (ended)
+            ended(end);
+    }
+    std::shared_ptr<Stream> shared_from(std::vector<std::shared_ptr<Stream>>& streams)
+    {
+        std::shared_ptr<Stream> self;
+        std::erase_if(streams, [&](const auto& s) {
+            if (s.get() != this)
+                return false;
+            self = s;
+            return true;
+        });
+        return self;
+    }
+
+    ScriptedProcesses& owner_;
+    std::function<void(const QByteArray&)> output_;
+    std::function<void(const platform::StreamEnd&)> ended_;
+    std::vector<platform::TimerHandle> timers_;
+    bool finished_ = false;
+    bool stopping_ = false;
+};
+
+std::expected<platform::StreamHandle, QString> ScriptedProcesses::stream(platform::StreamRequest request,
+    std::function<void(const QByteArray&)> output, std::function<void(const platform::StreamEnd&)> ended)
+{
+    streamRequests_.push_back(request);
+    auto it = streamScripts_.find(request.program);
+    if (it == streamScripts_.end())
+        it = streamScripts_.find(QFileInfo(request.program).fileName());
+    if (it == streamScripts_.end())
+        return std::unexpected(QStringLiteral("No such file or directory"));
+    if (!it->second.failsToStart.isEmpty())
+        return std::unexpected(it->second.failsToStart);
+    auto stream = std::make_shared<Stream>(*this, std::move(output), std::move(ended));
+    streams_.push_back(stream);
+    stream->play(it->second);
+    return platform::StreamHandle(stream);
+}
+
 ScriptedProcesses::Handler ScriptedProcesses::exits(int code, QByteArray output, Duration takes)
 {
     return [=](const ProcessRequest&) {

@@ -24,12 +24,36 @@ public:
         QString workingDirectory;
     };
 
+    // A streamed run, told on the manual clock: each chunk after its delay (from the one before),
+    // then the end. A run told to wait for a stop runs until it gets one.
+    struct StreamScript {
+        struct Chunk {
+            platform::Duration after = platform::Duration::zero();
+            QByteArray bytes;
+        };
+        std::vector<Chunk> chunks;
+        platform::Duration endsAfter = platform::Duration::zero(); // after the last chunk
+        platform::StreamEnd end;
+        bool waitsForStop = false;
+        QString failsToStart; // not empty: the reason the start fails
+    };
+
     explicit ScriptedProcesses(platform::Scheduler& scheduler) : scheduler_(scheduler) { }
 
     // Answers for a program, matched by its full path or its file name. Unscripted programs fail
     // to start.
     void on(const QString& program, Handler handler) { handlers_[program] = std::move(handler); }
     static Handler exits(int code, QByteArray output = {}, platform::Duration takes = {});
+
+    // Scripts a streamed program, matched like on(); an unscripted one fails to start.
+    void onStream(const QString& program, StreamScript script)
+    {
+        streamScripts_[program] = std::move(script);
+    }
+    const std::vector<platform::StreamRequest>& streamRequests() const { return streamRequests_; }
+    // How many stops reached a run that was still going.
+    int stopsSent() const { return stopsSent_; }
+    void setEnvironment(QMap<QString, QString> environment) { environment_ = std::move(environment); }
 
     const std::vector<platform::ProcessRequest>& requests() const { return requests_; }
     const std::vector<Detached>& detached() const { return detached_; }
@@ -40,6 +64,10 @@ public:
     platform::ProcessHandle start(
         platform::ProcessRequest request, std::function<void(const platform::ProcessResult&)> done) override;
     platform::ProcessResult run(const platform::ProcessRequest& request) override;
+    std::expected<platform::StreamHandle, QString> stream(platform::StreamRequest request,
+        std::function<void(const QByteArray&)> output,
+        std::function<void(const platform::StreamEnd&)> ended) override;
+    QMap<QString, QString> environment() const override { return environment_; }
     bool startDetached(
         const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
     QString ownExecutable() const override { return QStringLiteral("/opt/deze/bin/deze"); }
@@ -68,6 +96,7 @@ public:
 
 private:
     class Run;
+    class Stream;
     Reply answer(const platform::ProcessRequest& request) const;
 
     platform::Scheduler& scheduler_;
@@ -79,6 +108,12 @@ private:
     QStringList missing_;
     std::map<qint64, OtherProcess> others_;
     std::vector<Signalled> signalsSent_;
+    std::map<QString, StreamScript> streamScripts_;
+    std::vector<platform::StreamRequest> streamRequests_;
+    std::vector<std::shared_ptr<Stream>> streams_;
+    int stopsSent_ = 0;
+    QMap<QString, QString> environment_ { { QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin") },
+        { QStringLiteral("HOME"), QStringLiteral("/home/sim") } };
 };
 
 } // namespace deze::sim

@@ -4,6 +4,7 @@
 #include "model/LauncherRecords.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchListActions.h"
+#include "shell/Requests.h"
 
 #include <QMenu>
 
@@ -27,9 +28,13 @@ const QList<LaunchAddMenu::Destination>& LaunchAddMenu::destinations()
     return list;
 }
 
-LaunchAddMenu::LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions,
+LaunchAddMenu::LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions, shell::Requests& requests,
     std::optional<QString> favoritesParent, QWidget* parent)
-    : QToolButton(parent), entries_(entries), actions_(actions), favoritesParent_(std::move(favoritesParent))
+    : QToolButton(parent),
+      entries_(entries),
+      actions_(actions),
+      requests_(requests),
+      favoritesParent_(std::move(favoritesParent))
 {
     setObjectName(u"launchAddMenu"_s);
     setText(u"Add"_s);
@@ -46,9 +51,13 @@ LaunchAddMenu::LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions,
             [this, t] { entries_.addShortcutFromApplications(t, favoritesParent_); });
         connect(sub->addAction(glyph(*this, u"link.badge.plus"_s), u"URL / Webpage…"_s), &QAction::triggered,
             this, [this, t] { actions_.addWebLauncherWithTargets(t); });
-        // Their windows are not in this build yet.
+        // Its window is not in this build yet.
         sub->addAction(glyph(*this, u"macwindow.badge.plus"_s), u"Custom Launcher…"_s)->setEnabled(false);
-        sub->addAction(glyph(*this, u"terminal"_s), u"Script / Terminal Command…"_s)->setEnabled(false);
+        connect(sub->addAction(glyph(*this, u"terminal"_s), u"Script / Terminal Command…"_s),
+            &QAction::triggered, this, [this, t] {
+                requests_.openNewScriptEditor([&entries = entries_, t, parent = favoritesParent_](
+                                                  const QString& path) { entries.addPath(path, t, parent); });
+            });
         sub->addSeparator();
         QMenu* apps = sub->addMenu(glyph(*this, u"square.grid.3x3"_s), u"macOS Apps"_s);
         // Ticked as the lists stand when it opens.

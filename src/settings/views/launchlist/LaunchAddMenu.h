@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace deze::shell {
+class Requests;
+}
+
 namespace deze::settings {
 
 class LaunchEntries;
@@ -13,13 +17,13 @@ class LaunchListActions;
 
 // The "Add" menu: one submenu per destination (Quickly Launch, Favorites, both) with the same
 // entries, each adding into that submenu's places. New favorites of files go into
-// `favoritesParent` (none: the top level). Entries whose owner is not in this build (the custom
-// launcher window, the script editor) are shown disabled.
+// `favoritesParent` (none: the top level); so do the scripts the "New Script" panel saves. Entries
+// whose owner is not in this build (the custom launcher window) are shown disabled.
 class LaunchAddMenu final : public QToolButton {
     Q_OBJECT
 public:
-    LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions, std::optional<QString> favoritesParent,
-        QWidget* parent = nullptr);
+    LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions, shell::Requests& requests,
+        std::optional<QString> favoritesParent, QWidget* parent = nullptr);
 
     // The destinations in their order: title, symbol, targets.
     struct Destination {
@@ -34,6 +38,7 @@ private:
 
     LaunchEntries& entries_;
     LaunchListActions& actions_;
+    shell::Requests& requests_;
     std::optional<QString> favoritesParent_;
 };
 

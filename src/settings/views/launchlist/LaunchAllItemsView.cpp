@@ -124,7 +124,7 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     auto* band = new QWidget;
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(0, 0, 0, 0);
-    bandRow->addWidget(new LaunchAddMenu(launchEntries_, actions_, std::nullopt));
+    bandRow->addWidget(new LaunchAddMenu(launchEntries_, actions_, requests_, std::nullopt));
     bandRow->addStretch(1);
     bandRow->addWidget(new LaunchSaveLoadMenu(actions_, inputs.transfer));
     layout->addWidget(new TabHeader(title, band));
