@@ -30,6 +30,7 @@ public:
     void toggleStartMenu(QRect) override { }
     void hideStartMenu() override { }
     void openSwitcher() override { }
+    void openNewScriptEditor(std::function<void(const QString&)>) override { }
     void quit() override { }
     void relaunchProgram() override { }
 };

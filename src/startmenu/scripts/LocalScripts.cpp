@@ -5,7 +5,7 @@
 #include "platform/Processes.h"
 #include "platform/Scripting.h"
 #include "platform/Workspace.h"
-#include "startmenu/scripts/AdministratorRun.h"
+#include "startmenu/commands/CommandAdministrator.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,10 @@ void LocalScripts::runLocalScript(const QString& path)
     }
     const QString home = platform_.paths.home();
     if (script->admin) {
-        runAsAdministrator(platform_.processes, home, script->isAppleScript(), script->source);
+        // Scripts for other applications have no privileged runner here.
+        if (!script->isAppleScript())
+            (void)platform_.processes.startDetached(
+                u"pkexec"_s, CommandAdministrator::administratorArguments(home, script->source));
         return;
     }
     if (script->isAppleScript()) {
