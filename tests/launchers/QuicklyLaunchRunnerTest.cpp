@@ -1,11 +1,14 @@
-#include "launchers/CustomLaunchers.h"
 #include "launchers/QuicklyLaunchRunner.h"
+#include "launchers/CustomLaunchers.h"
+#include "launchers/QuicklyLaunchMaintenance.h"
+#include "launchers/QuicklyLaunchPaths.h"
 
 #include "LaunchersFixture.h"
 #include "tracking/utilities/Periphery.h"
 
 #include <QFile>
 #include <QSet>
+#include <QUrl>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -23,7 +26,8 @@ protected:
         for (const auto& [id, path] : { std::pair { u"com.apple.Safari"_s, u"/apps/safari.app"_s },
                  std::pair { u"com.google.Chrome"_s, u"/apps/chrome.app"_s },
                  std::pair { u"org.example.editor"_s, u"/apps/editor.app"_s } })
-            sim.desktop.installApplication(path, sim::SimApplication { .bundleIdentifier = id, .name = id, .bundlePath = path });
+            sim.desktop.installApplication(
+                path, sim::SimApplication { .bundleIdentifier = id, .name = id, .bundlePath = path });
     }
     launchers::QuicklyLaunchRunner& runner() { return launchers().runner(); }
     static QuicklyLaunchItem item(Kind kind, std::optional<QString> path = std::nullopt, QString id = {})
@@ -71,7 +75,8 @@ TEST_F(QuicklyLaunchRunnerTest, AWebLinkSendsItsAddressEscapedOnceAndOnlyOnceSaf
     ASSERT_EQ(scripts().size(), 1);
     EXPECT_EQ(scripts()[0],
         uR"(tell application id "com.apple.Safari")"_s + u"\n    "_s
-            + uR"(make new document with properties {URL:"https://example.org/a\"b\\c"})"_s + u"\nend tell"_s);
+            + uR"(make new document with properties {URL:"https://example.org/a\"b\\c"})"_s
+            + u"\nend tell"_s);
     ASSERT_EQ(sim.scripting.scripts()[0].values, QStringList { uR"(https://example.org/a"b\c)"_s });
 }
 
@@ -101,6 +106,41 @@ TEST_F(QuicklyLaunchRunnerTest, CustomItemsOpenByTheirExtension)
     EXPECT_TRUE(actions().isEmpty());
 }
 
+TEST_F(QuicklyLaunchRunnerTest, AFolderShowsItsItemsAndRunsTheOneChosenByItsId)
+{
+    const QString a = home.writeFile(u"a/notes.txt"_s, "x");
+    const QString b = home.writeFile(u"b/notes.txt"_s, "x");
+    const auto idA = launchers().paths().addCustomQuicklyLaunchPath(a, true);
+    const auto idB = launchers().paths().addCustomQuicklyLaunchPath(b, true);
+    const auto folder = folders().createQuicklyLaunchFolder(u"Work"_s);
+    ASSERT_TRUE(idA && idB && folder);
+    folders().moveQuicklyLaunchItems({ *idA, *idB }, *folder);
+    const auto folderItem = items().quicklyLaunchItem(*folder);
+    ASSERT_TRUE(folderItem);
+
+    runner().runQuicklyLaunchItem(*folderItem);
+    ASSERT_EQ(folderMenu.showings, 1);
+    EXPECT_EQ(ids(folderMenu.shown), (QStringList { *idA, *idB }));
+    EXPECT_EQ(folderMenu.shown[0].name, folderMenu.shown[1].name) << "two items of one name";
+    actions();
+    folderMenu.choose(*idB);
+    EXPECT_EQ(actions(), QStringList { u"open-url "_s + QUrl::fromLocalFile(b).toString() });
+    folderMenu.choose(*idA);
+    EXPECT_EQ(actions(), QStringList { u"open-url "_s + QUrl::fromLocalFile(a).toString() });
+
+    // Removed while the menu was open, or no item's id at all: nothing runs.
+    launchers().maintenance().removeQuicklyLaunchItem(folderMenu.shown[0]);
+    folderMenu.choose(*idA);
+    folderMenu.choose(u"custom:/nowhere"_s);
+    EXPECT_TRUE(actions().isEmpty());
+
+    // A folder whose items have all gone shows an empty menu.
+    launchers().maintenance().removeQuicklyLaunchItem(folderMenu.shown[1]);
+    runner().runQuicklyLaunchItem(*items().quicklyLaunchItem(*folder));
+    EXPECT_EQ(folderMenu.showings, 2);
+    EXPECT_TRUE(folderMenu.shown.isEmpty());
+}
+
 TEST_F(QuicklyLaunchRunnerTest, NewWindowLaunchersStartThenRunTheirCommandWithItsWordsAsArguments)
 {
     const auto pid = sim.desktop.addApplication(u"org.example.editor"_s, u"Editor"_s).pid;
@@ -114,11 +154,12 @@ TEST_F(QuicklyLaunchRunnerTest, NewWindowLaunchersStartThenRunTheirCommandWithIt
         .accessibilityMenuItemTitles = {},
         .customApplicationCommand = uR"(--new-window "My Profile" 'a b' c\ d)"_s };
     model().set(setting::customNewWindowLaunchers, QList { launcher });
-    runner().runQuicklyLaunchItem(item(Kind::customNewWindow, u"/apps/editor.app"_s, u"customNewWindow:L1"_s));
+    runner().runQuicklyLaunchItem(
+        item(Kind::customNewWindow, u"/apps/editor.app"_s, u"customNewWindow:L1"_s));
     advance(1);
     const auto done = actions();
-    EXPECT_TRUE(done.contains(
-        u"open-application /apps/editor.app new-instance -- --new-window My Profile a b c d"_s))
+    EXPECT_TRUE(
+        done.contains(u"open-application /apps/editor.app new-instance -- --new-window My Profile a b c d"_s))
         << done.join(u"; "_s).toStdString();
 
     // A deleted launcher does nothing.
@@ -162,8 +203,13 @@ TEST_F(QuicklyLaunchRunnerTest, AnUnavailableItemRunsNothingAndAFailedNewWindowI
 TEST_F(QuicklyLaunchRunnerTest, FavoritesOpenByKindAndAClosedWindowFallsBackToItsApplication)
 {
     auto favorite = [](QString kind, QString value, std::optional<QString> bundle = std::nullopt) {
-        return StartFavorite { .id = u"f"_s, .name = u"F"_s, .kind = std::move(kind), .value = std::move(value),
-            .bundleIdentifier = std::move(bundle), .parentID = std::nullopt, .order = std::nullopt };
+        return StartFavorite { .id = u"f"_s,
+            .name = u"F"_s,
+            .kind = std::move(kind),
+            .value = std::move(value),
+            .bundleIdentifier = std::move(bundle),
+            .parentID = std::nullopt,
+            .order = std::nullopt };
     };
     runner().openStartFavorite(favorite(u"window"_s, u"window:gone"_s, u"org.example.editor"_s));
     advance(0.5);
@@ -194,23 +240,29 @@ TEST_F(QuicklyLaunchRunnerTest, AddingLaunchers)
     EXPECT_EQ(model().customWebLaunchers()[0].name, u"Site");
     EXPECT_EQ(model().customWebLaunchers()[0].url, u"https://example.org");
     EXPECT_EQ(model().customWebLaunchers()[0].glyph, launchers::CustomLaunchers::spiderWeb());
-    for (const auto& [typed, stored] : { std::pair { u"http://a.org"_s, u"http://a.org"_s },
-             std::pair { u"https://"_s, u"https://"_s }, std::pair { u"mailto:me@a.org"_s, u"mailto:me@a.org"_s },
-             std::pair { u"a.org/x y"_s, u"https://a.org/x y"_s } })
+    for (const auto& [typed, stored] :
+        { std::pair { u"http://a.org"_s, u"http://a.org"_s }, std::pair { u"https://"_s, u"https://"_s },
+            std::pair { u"mailto:me@a.org"_s, u"mailto:me@a.org"_s },
+            std::pair { u"a.org/x y"_s, u"https://a.org/x y"_s } })
         EXPECT_EQ(launchers::CustomLaunchers::webAddressWithScheme(typed), stored) << typed.toStdString();
 
     // Pending targets: favorites only. The launcher exists, its item is hidden, a favorite points at it.
     const QString bundle = home.path() + u"/editor.app"_s;
     QFile(bundle).open(QIODevice::WriteOnly);
     custom.pendingLauncherTargets = launchers::LaunchAddTargets { .quicklyLaunch = false, .favorites = true };
-    custom.addCustomNewWindowLauncher(CustomNewWindowLauncher { .id = u"N1"_s, .name = u"New Editor"_s,
-        .applicationPath = bundle, .bundleIdentifier = u"org.example.editor"_s,
-        .method = u"Targeted Command-N"_s, .appleScriptCommand = {}, .accessibilityMenuItemTitles = {},
+    custom.addCustomNewWindowLauncher(CustomNewWindowLauncher { .id = u"N1"_s,
+        .name = u"New Editor"_s,
+        .applicationPath = bundle,
+        .bundleIdentifier = u"org.example.editor"_s,
+        .method = u"Targeted Command-N"_s,
+        .appleScriptCommand = {},
+        .accessibilityMenuItemTitles = {},
         .customApplicationCommand = std::nullopt });
     EXPECT_EQ(model().customNewWindowLaunchers().size(), 1);
     EXPECT_TRUE(model().quicklyLaunchHiddenIDs().contains(u"customNewWindow:N1"_s));
     const auto& favorites = model().startFavorites();
-    const auto it = std::ranges::find_if(favorites, [](const auto& f) { return f.id == u"ql:customNewWindow:N1"; });
+    const auto it
+        = std::ranges::find_if(favorites, [](const auto& f) { return f.id == u"ql:customNewWindow:N1"; });
     ASSERT_NE(it, favorites.end());
     EXPECT_EQ(it->kind, u"quicklyLaunch");
     EXPECT_EQ(it->value, u"customNewWindow:N1");
@@ -238,14 +290,22 @@ TEST_F(QuicklyLaunchRunnerTest, TheAddCustomURLDialogAddsOnlyWhatItsAddButtonCon
     const Case cases[] = {
         { "cancelled", shell::alertSecondButton, { u"News"_s, fox, u"news.example.org"_s }, std::nullopt },
         { "closed", shell::alertClosed, { u"News"_s, fox, u"news.example.org"_s }, std::nullopt },
-        { "trimmed, with a scheme put in front", shell::alertFirstButton, { u" News \n"_s, fox, u" news.example.org "_s },
-            CustomWebLauncher { .id = {}, .name = u"News"_s, .url = u"https://news.example.org"_s, .glyph = fox } },
+        { "trimmed, with a scheme put in front", shell::alertFirstButton,
+            { u" News \n"_s, fox, u" news.example.org "_s },
+            CustomWebLauncher {
+                .id = {}, .name = u"News"_s, .url = u"https://news.example.org"_s, .glyph = fox } },
         { "a blank name", shell::alertFirstButton, { u" \t"_s, fox, u"https://a.org"_s }, std::nullopt },
         { "a blank address", shell::alertFirstButton, { u"A"_s, fox, u"  "_s }, std::nullopt },
         { "the address as shown, the first icon", shell::alertFirstButton, { u"Blank"_s },
-            CustomWebLauncher { .id = {}, .name = u"Blank"_s, .url = u"https://"_s, .glyph = launchers::CustomLaunchers::spiderWeb() } },
+            CustomWebLauncher { .id = {},
+                .name = u"Blank"_s,
+                .url = u"https://"_s,
+                .glyph = launchers::CustomLaunchers::spiderWeb() } },
         { "no icon chosen", shell::alertFirstButton, { u"Mail"_s, QString(), u"mailto:me@a.org"_s },
-            CustomWebLauncher { .id = {}, .name = u"Mail"_s, .url = u"mailto:me@a.org"_s, .glyph = launchers::CustomLaunchers::spiderWeb() } },
+            CustomWebLauncher { .id = {},
+                .name = u"Mail"_s,
+                .url = u"mailto:me@a.org"_s,
+                .glyph = launchers::CustomLaunchers::spiderWeb() } },
     };
     for (const auto& c : cases) {
         const auto before = model().customWebLaunchers().size();

@@ -2,6 +2,7 @@
 
 #include "app/ComponentTaskCommands.h"
 #include "app/TrackingAppColorsHost.h"
+#include "app/views/SettingsWindowContent.h"
 #include "appearance/AppColors.h"
 #include "appearance/IconPacks.h"
 #include "appearance/OwnApplicationIcon.h"
@@ -15,13 +16,14 @@
 #include "panels/views/SettingsPanelController.h"
 #include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
-#include "shell/views/WidgetFileDialogs.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchListActions.h"
 #include "settings/launchlist/LaunchListTransfer.h"
 #include "settings/launchlist/LaunchPrompts.h"
 #include "settings/views/help/HelpOpening.h"
+#include "settings/views/launchlist/QuicklyLaunchFolderMenu.h"
+#include "shell/views/WidgetFileDialogs.h"
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/views/StartMenuAssembly.h"
 #include "switcher/PivoSwitcherController.h"
@@ -77,6 +79,8 @@ struct CompositionParts {
     // The user's display hold; ended at quit.
     taskbar::DisplayAwakeSession displayAwake;
     workspaces::Workspaces workspaces;
+    // Where a Quickly Launch folder shows its items.
+    settings::QuicklyLaunchFolderMenu folderMenu;
     launchers::Launchers launchers;
     appearance::PreparedImages preparedImages;
     // Stops the workspaces' timers, the delayed refresh and the observers, in that order, once
@@ -100,7 +104,6 @@ struct CompositionParts {
     OnTeardown workspacePopupClose;
     // Which tab the Settings window shows; every opener of the window goes through it.
     settings::LaunchListWindowController launchList;
-    panels::SettingsPanelController settingsPanel;
     settings::HelpOpening help;
     shell::WidgetFileDialogs fileDialogs;
     // The Quickly Launch items and favorites as one list, and the moves between the two that the
@@ -109,6 +112,9 @@ struct CompositionParts {
     settings::LaunchEntries launchEntries;
     settings::LaunchListActions launchListActions;
     settings::LaunchListTransfer launchListTransfer;
+    // The Settings window: its tab frame over the pages above, in the panel that shows it.
+    SettingsWindowContent settingsContent;
+    panels::SettingsPanelController settingsPanel;
     startmenu::StartMenuAssembly startMenuContent;
     panels::StartMenuPanelController startMenu;
     switcher::PivoSwitcherController switcher;
