@@ -176,12 +176,17 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchListActions(model, launchers, launchEntries, alerts),
       launchListTransfer(model, launchers, tracking.periphery().opening, alerts, fileDialogs, platform.paths,
           platform.clock),
+      contactLinks(alerts, platform.workspace),
       settingsContent({ .platform = platform,
           .requests = requests,
           .launchList = launchList,
           .entries = launchEntries,
           .actions = launchListActions,
-          .transfer = launchListTransfer }),
+          .transfer = launchListTransfer,
+          .startButtonFaces = startButtonFaces,
+          .contactLinks = contactLinks,
+          .permissions = tracking.permissions(),
+          .versionText = displayVersionText() }),
       // The custom launcher editor is not in this build: the settings content has nothing to open.
       settingsPanel(
           model, platform, panels::SettingsPanelController::Services { .content = &settingsContent }),

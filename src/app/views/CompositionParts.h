@@ -11,6 +11,7 @@
 #include "appearance/StartButtonFaces.h"
 #include "appearance/StartMenuCustomImage.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "install/ContactLinks.h"
 #include "launchers/Launchers.h"
 #include "packages/PackageIconPackArchive.h"
 #include "panels/views/SettingsPanelController.h"
@@ -112,6 +113,8 @@ struct CompositionParts {
     settings::LaunchEntries launchEntries;
     settings::LaunchListActions launchListActions;
     settings::LaunchListTransfer launchListTransfer;
+    // The program's web pages and its maker's address, from the Settings tab's header.
+    install::ContactLinks contactLinks;
     // The Settings window: its tab frame over the pages above, in the panel that shows it.
     SettingsWindowContent settingsContent;
     panels::SettingsPanelController settingsPanel;

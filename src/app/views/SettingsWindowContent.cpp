@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/views/LaunchListView.h"
+#include "settings/views/SettingsTabView.h"
 #include "settings/views/help/HelpTab.h"
 #include "settings/views/launchlist/LaunchAllItemsView.h"
 
@@ -34,11 +35,11 @@ void SettingsWindowContent::selectApplicationColorsTab()
 bool SettingsWindowContent::hasPage(LaunchListTab tab) const
 {
     switch (tab) {
+    case LaunchListTab::settings:
     case LaunchListTab::all:
     case LaunchListTab::help:
         return true;
     // Their pages are not in this build.
-    case LaunchListTab::settings:
     case LaunchListTab::quicklyLaunch:
     case LaunchListTab::favorites:
     case LaunchListTab::customCommands:
@@ -62,6 +63,19 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                                                     .requests = services_.requests,
                                                     .draggedFiles = services_.platform.draggedFiles,
                                                     .transfer = &services_.transfer },
+            parent);
+    case LaunchListTab::settings:
+        return new settings::SettingsTabView({ .header = { .model = *model_,
+                                                   .faces = services_.startButtonFaces,
+                                                   .launchList = services_.launchList,
+                                                   .links = services_.contactLinks,
+                                                   .versionText = services_.versionText,
+                                                   .done = actions_.done,
+                                                   .iconsPageAvailable = hasPage(LaunchListTab::appIcons),
+                                                   // The update check is not in this build.
+                                                   .checkForUpdates = {} },
+                                                 .permissions = services_.permissions,
+                                                 .requests = services_.requests },
             parent);
     case LaunchListTab::help:
         return new settings::HelpTab(

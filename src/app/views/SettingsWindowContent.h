@@ -3,8 +3,19 @@
 #include "panels/views/SettingsContent.h"
 #include "settings/views/LaunchListPages.h"
 
+#include <QString>
+
+namespace deze::appearance {
+class StartButtonFaces;
+}
+namespace deze::install {
+class ContactLinks;
+}
 namespace deze::platform {
 struct Platform;
+}
+namespace deze::tracking {
+class Permissions;
 }
 namespace deze::shell {
 class Requests;
@@ -29,6 +40,11 @@ public:
         settings::LaunchEntries& entries;
         settings::LaunchListActions& actions;
         settings::LaunchListTransfer& transfer;
+        appearance::StartButtonFaces& startButtonFaces;
+        install::ContactLinks& contactLinks;
+        tracking::Permissions& permissions;
+        // The program's version as its windows show it.
+        QString versionText;
     };
     explicit SettingsWindowContent(Services services);
 

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "settings/LaunchListState.h"
+#include "settings/SettingsLog.h"
 #include "settings/views/LaunchListPages.h"
 #include "settings/views/SettingsPaletteScope.h"
 #include "settings/views/TabChrome.h"
@@ -214,6 +215,8 @@ void LaunchListView::showSelectedTab()
         pagesMade_.insert(tab, page);
         pageKeys_.insert(tab, keyOf(tab));
     }
+    if (stack_->currentWidget() != (page ? page : noPage_))
+        qCDebug(lcSettings).noquote() << "shows tab" << launchListTabTitle(tab) << (page ? "" : "(no page)");
     stack_->setCurrentWidget(page ? page : noPage_);
     for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it)
         it.value()->setSelected(it.key() == tab);

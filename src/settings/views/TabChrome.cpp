@@ -1,6 +1,7 @@
 #include "settings/views/TabChrome.h"
 
 #include "appearance/Glyphs.h"
+#include "settings/SettingsLog.h"
 #include "settings/views/SettingsPaletteScope.h"
 
 #include <QApplication>
@@ -44,7 +45,8 @@ QColor builtInPageBackground()
     return window.lightness() < 128 ? QColor(40, 40, 40) : window;
 }
 
-FolderTabButton::FolderTabButton(const QString& text, QWidget* parent) : QAbstractButton(parent)
+FolderTabButton::FolderTabButton(const QString& text, QWidget* parent)
+    : QAbstractButton(parent), paintNote_(lcSettings(), u"settingsTab:"_s + text)
 {
     setText(text);
     setToolTip(text);
@@ -114,6 +116,7 @@ bool FolderTabButton::hitButton(const QPoint& pos) const
 
 void FolderTabButton::paintEvent(QPaintEvent*)
 {
+    paintNote_.painted(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor primary = primaryColor(this);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shell/views/StatusPaintNote.h"
 #include <QAbstractButton>
+
 #include <QColor>
 #include <QWidget>
 
@@ -40,6 +42,8 @@ protected:
 private:
     QPainterPath shape() const;
     bool selected_ = false;
+    // Where it was painted, in the Settings log, for a look from outside.
+    shell::StatusPaintNote paintNote_;
     Label label_ = Label::Title;
     QString symbol_;
 };

@@ -1,5 +1,7 @@
 #include "settings/views/launchlist/QuicklyLaunchFolderMenu.h"
 
+#include "settings/SettingsLog.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPixmap>
@@ -68,7 +70,9 @@ void QuicklyLaunchFolderMenu::showFolderMenu(
     menu->setStyle(style);
     fill(*menu, items, std::move(chosen));
     menu_ = menu;
-    menu->popup(pointer_ ? pointer_() : QPoint());
+    const QPoint at = pointer_ ? pointer_() : QPoint();
+    qCDebug(lcSettings) << "folder menu at" << at.x() << at.y() << "with" << items.size() << "entries";
+    menu->popup(at);
 }
 
 } // namespace deze::settings
