@@ -1,8 +1,11 @@
 #include "e2e/X11Desktop.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString xtermEntry = u"/usr/share/applications/debian-xterm.desktop"_s;
+// An application of the session's own, not running yet: started, it shows a window of its title.
+QString folderItemEntry()
+{
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s;
+    QDir().mkpath(folder);
+    const QString path = folder + u"/deze-folder-item.desktop"_s;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write("[Desktop Entry]\nType=Application\nName=Folder Item\nExec=xterm -title folder-item\n");
+    return path;
+}
 const QPoint startButton { 20, 783 };
 
 QByteArray data(const QJsonArray& array)
@@ -24,10 +38,13 @@ QByteArray data(const QJsonArray& array)
 // favourite that stands for the folder.
 bool writeFolderSettings()
 {
+    const QString xtermEntry = folderItemEntry();
     QJsonObject folder;
     folder.insert(u"id"_s, u"qlfolder:F"_s);
     folder.insert(u"name"_s, u"Tools"_s);
-    folder.insert(u"itemIDs"_s, QJsonArray { u"custom:"_s + xtermEntry });
+    QJsonArray items;
+    items.append(QString(u"custom:"_s + xtermEntry));
+    folder.insert(u"itemIDs"_s, items);
     QJsonObject favorite;
     favorite.insert(u"id"_s, u"ql:qlfolder:F"_s);
     favorite.insert(u"name"_s, u"Tools"_s);
@@ -100,7 +117,8 @@ TEST_F(SettingsWindow, OpensFromTheStartButtonSwitchesItsTabsAndClosesOnEscape)
         clickAt(at.center(), 1);
         ASSERT_TRUE(logged(deze, u"shows tab "_s + tab)) << tab.toStdString();
         pause(600ms);
-        screenshot(u"settings-window-"_s + QString(tab).replace(u' ', u'-').replace(u'&', u'and').toLower());
+        screenshot(
+            u"settings-window-"_s + QString(tab).replace(u" "_s, u"-"_s).replace(u"&"_s, u"and"_s).toLower());
     }
     // A tab without its page takes no click.
     const QRect tweaks = place(deze, u"settingsTab:macOS Tweaks"_s);
@@ -124,7 +142,6 @@ TEST_F(SettingsWindow, OpensFromTheStartButtonSwitchesItsTabsAndClosesOnEscape)
     EXPECT_TRUE(waitUntil([] { return !settingsShown(); }, 5s));
 
     // A favourite that stands for a folder: its menu at the pointer, and an entry runs its item.
-    const auto before = clientWindows().size();
     clickAt(startButton, 1);
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"Start Menu"_s).has_value(); }, 5s));
     pause(700ms);
@@ -140,9 +157,12 @@ TEST_F(SettingsWindow, OpensFromTheStartButtonSwitchesItsTabsAndClosesOnEscape)
     ASSERT_TRUE(logged(deze, u"folder menu at"_s)) << log_.right(2000).toStdString();
     pause(500ms);
     screenshot(u"settings-folder-menu"_s);
-    tool(u"xdotool"_s, { u"key"_s, u"Down"_s });
-    tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
-    EXPECT_TRUE(waitUntil([&] { return clientWindows().size() > before; }, 10s)) << "xterm started";
+    const QRegularExpression menuAt(u"folder menu at (\\d+) (\\d+)"_s);
+    const auto found = menuAt.match(log_);
+    ASSERT_TRUE(found.hasMatch());
+    clickAt(QPoint(found.captured(1).toInt() + 40, found.captured(2).toInt() + 10), 1);
+    EXPECT_TRUE(waitUntil([] { return windowTitled(u"folder-item"_s).has_value(); }, 10s))
+        << "the entry ran its item";
 
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());

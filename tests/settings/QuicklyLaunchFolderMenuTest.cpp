@@ -30,6 +30,8 @@ TEST(QuicklyLaunchFolderMenuTest, AnEmptyFolderOffersNothingToChoose)
     EXPECT_FALSE(only->isEnabled());
     only->trigger();
     EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_FALSE(menu->isVisible()) << "not inside the click that asked for it";
+    QCoreApplication::processEvents();
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->pos(), QPoint(200, 300)) << "at the pointer";
 }

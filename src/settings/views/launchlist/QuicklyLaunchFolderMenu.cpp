@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,7 +73,9 @@ void QuicklyLaunchFolderMenu::showFolderMenu(
     menu_ = menu;
     const QPoint at = pointer_ ? pointer_() : QPoint();
     qCDebug(lcSettings) << "folder menu at" << at.x() << at.y() << "with" << items.size() << "entries";
-    menu->popup(at);
+    // On the next turn: the click that ran the folder finishes first (the Start Menu it came from
+    // closes), so the menu is not closed with it.
+    QTimer::singleShot(0, menu, [menu, at] { menu->popup(at); });
 }
 
 } // namespace deze::settings
