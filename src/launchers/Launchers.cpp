@@ -25,7 +25,8 @@
 namespace deze::launchers {
 
 Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-    workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests)
+    workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests,
+    FolderMenuPresenter& folderMenu)
     : tracking_(tracking),
       windows_(windows),
       alerts_(alerts),
@@ -42,7 +43,7 @@ Launchers::Launchers(AppModel& model, platform::Platform& platform, tracking::Tr
       custom_(std::make_unique<CustomLaunchers>(
           model, platform, tracking, *items_, *methods_, *mechanics_, alerts)),
       runner_(std::make_unique<QuicklyLaunchRunner>(
-          model, platform, tracking, windows, *items_, *methods_, *custom_, requests)),
+          model, platform, tracking, windows, *items_, *folders_, *methods_, *custom_, requests, folderMenu)),
       paths_(std::make_unique<QuicklyLaunchPaths>(model, platform, tracking, *items_, *custom_))
 {
     iconCachesCleared_

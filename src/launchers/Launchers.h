@@ -32,6 +32,7 @@ class QuicklyLaunchLocalIcons;
 class QuicklyLaunchMaintenance;
 class QuicklyLaunchPaths;
 class CustomLaunchers;
+class FolderMenuPresenter;
 class NewWindowMechanics;
 class NewWindowMethods;
 class QuicklyLaunchRunner;
@@ -44,9 +45,10 @@ class StartFavorites;
 // tracking's icon caches drops the built Quickly Launch lists too.
 class Launchers final : public QuicklyLaunchRow {
 public:
-    // `requests` opens the switcher (the switcher item).
+    // `requests` opens the switcher (the switcher item); `folderMenu` shows a folder's items.
     Launchers(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-        workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests);
+        workspaces::WindowOperations& windows, shell::Alerts& alerts, shell::Requests& requests,
+        FolderMenuPresenter& folderMenu);
     ~Launchers() override;
     Launchers(const Launchers&) = delete;
     Launchers& operator=(const Launchers&) = delete;

@@ -1,7 +1,9 @@
 #include "launchers/QuicklyLaunchRunner.h"
 
 #include "launchers/CustomLaunchers.h"
+#include "launchers/FolderMenuPresenter.h"
 #include "launchers/NewWindowMethods.h"
+#include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
@@ -24,7 +26,8 @@ const QString customNewWindowPrefix = u"customNewWindow:"_s;
 
 QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& platform,
     tracking::Tracking& tracking, workspaces::WindowOperations& windows, QuicklyLaunchItems& items,
-    NewWindowMethods& methods, CustomLaunchers& custom, shell::Requests& requests)
+    QuicklyLaunchFolders& folders, NewWindowMethods& methods, CustomLaunchers& custom,
+    shell::Requests& requests, FolderMenuPresenter& folderMenu)
     : model_(model),
       platform_(platform),
       tracking_(tracking),
@@ -32,8 +35,12 @@ QuicklyLaunchRunner::QuicklyLaunchRunner(AppModel& model, platform::Platform& pl
       items_(items),
       methods_(methods),
       custom_(custom),
-      requests_(requests)
+      requests_(requests),
+      folders_(folders),
+      folderMenu_(folderMenu)
 { }
+
+QuicklyLaunchRunner::~QuicklyLaunchRunner() = default;
 
 bool QuicklyLaunchRunner::isLocalScript(const QString& path)
 {
@@ -98,9 +105,21 @@ void QuicklyLaunchRunner::runQuicklyLaunchItem(const QuicklyLaunchItem& item)
         runWebItem(item);
         return;
     case Kind::folder:
-        // The folder menu is not in this build.
+        showFolderMenu(item);
         return;
     }
+}
+
+void QuicklyLaunchRunner::showFolderMenu(const QuicklyLaunchItem& folder)
+{
+    std::weak_ptr<bool> alive = alive_;
+    folderMenu_.showFolderMenu(folders_.quicklyLaunchItems(folder.id), [this, alive](const QString& id) {
+        if (alive.expired())
+            return;
+        // Chosen by id: looked up again, so an item removed while the menu was open runs nothing.
+        if (const auto item = items_.quicklyLaunchItem(id))
+            runQuicklyLaunchItem(*item);
+    });
 }
 
 void QuicklyLaunchRunner::runCustomItem(const QuicklyLaunchItem& item)

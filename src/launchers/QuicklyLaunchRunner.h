@@ -4,6 +4,7 @@
 #include "tracking/utilities/LauncherServices.h"
 
 #include <functional>
+#include <memory>
 
 namespace deze {
 class AppModel;
@@ -24,7 +25,9 @@ class WindowOperations;
 namespace deze::launchers {
 
 class CustomLaunchers;
+class FolderMenuPresenter;
 class NewWindowMethods;
+class QuicklyLaunchFolders;
 class QuicklyLaunchItems;
 
 // What a click on a Quickly Launch item or a Start Menu favorite does, by its kind: open an
@@ -32,10 +35,12 @@ class QuicklyLaunchItems;
 // way set for it, run a launcher, show the desktop or open the switcher. Failures are silent.
 class QuicklyLaunchRunner final : public tracking::LauncherServices {
 public:
-    // `requests` opens the switcher (the switcher item).
+    // `requests` opens the switcher (the switcher item); `folderMenu` shows a folder's items.
     QuicklyLaunchRunner(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
-        workspaces::WindowOperations& windows, QuicklyLaunchItems& items, NewWindowMethods& methods,
-        CustomLaunchers& custom, shell::Requests& requests);
+        workspaces::WindowOperations& windows, QuicklyLaunchItems& items, QuicklyLaunchFolders& folders,
+        NewWindowMethods& methods, CustomLaunchers& custom, shell::Requests& requests,
+        FolderMenuPresenter& folderMenu);
+    ~QuicklyLaunchRunner() override;
 
     // What the composition fills in from subsystems above the launchers.
     struct Services {
@@ -53,6 +58,7 @@ private:
     void runCustomItem(const QuicklyLaunchItem& item);
     void runCustomNewWindowItem(const QuicklyLaunchItem& item);
     void runWebItem(const QuicklyLaunchItem& item);
+    void showFolderMenu(const QuicklyLaunchItem& folder);
 
     AppModel& model_;
     platform::Platform& platform_;
@@ -62,6 +68,10 @@ private:
     NewWindowMethods& methods_;
     CustomLaunchers& custom_;
     shell::Requests& requests_;
+    QuicklyLaunchFolders& folders_;
+    FolderMenuPresenter& folderMenu_;
+    // A folder menu still open when the runner goes runs nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace deze::launchers

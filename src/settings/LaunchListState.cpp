@@ -9,6 +9,12 @@ LaunchListState::LaunchListState(AppModel& model) : model_(model)
 
 void LaunchListState::selectTab(LaunchListTab tab)
 {
+    takeTab(tab);
+    emit changed();
+}
+
+void LaunchListState::takeTab(LaunchListTab tab)
+{
     tab_ = tab;
     if (modelRegistered_)
         model_.set(state::settingsShowsPackager, tab == LaunchListTab::packager);
@@ -17,7 +23,6 @@ void LaunchListState::selectTab(LaunchListTab tab)
         .favorites = tab != LaunchListTab::quicklyLaunch };
     appIconsTaskbarHighlightID_ = 0;
     appIconsFocusRequestID_ = 0;
-    emit changed();
 }
 
 void LaunchListState::setTargets(LaunchAddTargets targets)
@@ -34,7 +39,8 @@ void LaunchListState::raiseCommandsRevision()
 
 void LaunchListState::focusAppIcons(const QString& focus, int requestID)
 {
-    selectTab(LaunchListTab::appIcons);
+    // One announcement: the page sees the tab and its focus together.
+    takeTab(LaunchListTab::appIcons);
     appIconsTaskbarHighlightID_ = 0;
     appIconsFocusID_ = focus;
     appIconsFocusRequestID_ = requestID;

@@ -49,6 +49,8 @@ signals:
     void changed();
 
 private:
+    void takeTab(LaunchListTab tab);
+
     AppModel& model_;
     bool modelRegistered_ = false;
     LaunchListTab tab_ = LaunchListTab::all;

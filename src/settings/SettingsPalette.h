@@ -29,6 +29,7 @@ struct SettingsPalette {
 
     // A stored text that is not a colour still counts as chosen, and reads as #D3D3D3.
     static SettingsPalette fromModel(const AppModel& model);
+    friend bool operator==(const SettingsPalette&, const SettingsPalette&) = default;
 };
 
 // "Restore Default Menu Colors": every one of the ten settings back to its default.

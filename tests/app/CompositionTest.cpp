@@ -1,15 +1,20 @@
 #include "app/views/Composition.h"
-#include "shell/views/ContentModals.h"
 #include "app/ControlEscapeKeys.h"
 #include "app/HeavyLoadProcess.h"
 #include "app/RuntimeIssues.h"
 #include "app/views/CompositionParts.h"
 #include "launchers/Launchers.h"
+#include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
+#include "launchers/QuicklyLaunchRunner.h"
 #include "model/AppModel.h"
 #include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
 #include "platform/InputEvents.h"
+#include "settings/LaunchListWindowController.h"
+#include "settings/views/LaunchListView.h"
+#include "settings/views/help/HelpTab.h"
+#include "shell/views/ContentModals.h"
 #include "startmenu/views/FindAnythingField.h"
 #include "startmenu/views/SearchResultsList.h"
 #include "startmenu/views/StartMenuRowButton.h"
@@ -34,6 +39,8 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 
@@ -170,6 +177,49 @@ TEST_F(CompositionTest, TheStartMenuFindsAnInstalledApplicationAsTheUserTypes)
 
 // A new light-mode colour reaches what was drawn with the old one: the Quickly Launch row at once,
 // the task icons once the changes have settled.
+TEST_F(CompositionTest, TheSettingsWindowShowsItsTabsAndItsPagesCloseIt)
+{
+    start();
+    ASSERT_NE(composition->parts(), nullptr);
+    app::CompositionParts& parts = *composition->parts();
+    composition->openHelp(u"Basic Use"_s);
+    ASSERT_TRUE(model().settingsWindowVisible());
+    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsPanel.content());
+    ASSERT_NE(frame, nullptr) << "the window holds the tab frame";
+    EXPECT_EQ(parts.launchList.state().tab(), settings::LaunchListTab::help);
+    ASSERT_NE(frame->currentPage(), nullptr);
+    EXPECT_NE(qobject_cast<settings::HelpTab*>(frame->currentPage()), nullptr);
+
+    // Its Close hides the window; without a window nothing is left to hide.
+    auto* close = frame->currentPage()->findChild<QPushButton*>(u"tabCloseButton"_s);
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(model().settingsWindowVisible());
+    EXPECT_FALSE(parts.settingsPanel.panel() && parts.settingsPanel.panel()->isVisible());
+}
+
+TEST_F(CompositionTest, AFavoriteThatStandsForAQuicklyLaunchFolderPopsUpItsMenu)
+{
+    start();
+    ASSERT_NE(composition->parts(), nullptr);
+    app::CompositionParts& parts = *composition->parts();
+    auto& folders = parts.launchers.folders();
+    const auto folder = folders.createQuicklyLaunchFolder(u"Tools"_s);
+    ASSERT_TRUE(folder);
+    folders.moveQuicklyLaunchItems({ u"finder"_s }, *folder);
+    parts.launchers.runner().openStartFavorite(StartFavorite { .id = u"ql:"_s + *folder,
+        .name = u"Tools"_s,
+        .kind = u"quicklyLaunch"_s,
+        .value = *folder,
+        .bundleIdentifier = std::nullopt,
+        .parentID = std::nullopt,
+        .order = std::nullopt });
+    QMenu* menu = parts.folderMenu.openMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->data().toString(), u"finder"_s);
+}
+
 TEST_F(CompositionTest, ALightModeChangeDropsThePreparedImagesAndRedrawsTheIconsOnceSettled)
 {
     start();

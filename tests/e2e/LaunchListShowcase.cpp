@@ -5,6 +5,7 @@
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchPaths.h"
 #include "model/AppModel.h"
+#include "platform/InputEvents.h"
 #include "platform/Platform.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
@@ -13,6 +14,7 @@
 #include "settings/launchlist/LaunchListActions.h"
 #include "settings/launchlist/LaunchPrompts.h"
 #include "settings/views/launchlist/LaunchAllItemsView.h"
+#include "settings/views/launchlist/QuicklyLaunchFolderMenu.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/WidgetAlerts.h"
 #include "shell/views/WidgetFileDialogs.h"
@@ -47,8 +49,10 @@ int main(int argc, char* argv[])
         model, platform, alerts, requests, [](const deze::tracking::RuntimeIssue&) {});
     deze::workspaces::CloseResultsPanel closeResults;
     deze::workspaces::Workspaces workspaces(model, platform, tracking, alerts, closeResults);
+    deze::settings::QuicklyLaunchFolderMenu folderMenu(
+        [&platform] { return platform.inputEvents.pointerPosition().toPoint(); });
     deze::launchers::Launchers launchers(
-        model, platform, tracking, workspaces.windowOperations(), alerts, requests);
+        model, platform, tracking, workspaces.windowOperations(), alerts, requests, folderMenu);
     deze::settings::LaunchPrompts prompts(alerts, dialogs, platform.clock, platform.paths);
     deze::settings::LaunchEntries entries(model, platform, tracking, launchers, prompts);
     deze::settings::LaunchListActions actions(model, launchers, entries, alerts);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BuildConfig.h"
+#include "launchers/FolderMenuPresenter.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchFolders.h"
 #include "launchers/QuicklyLaunchItems.h"
@@ -61,8 +62,24 @@ protected:
     }
     QStringList row() { return ids(items().cachedQuicklyLaunchItems()); }
 
+    // Keeps what the last folder menu showed and the way its choice goes back.
+    class RecordedFolderMenu final : public launchers::FolderMenuPresenter {
+    public:
+        void showFolderMenu(
+            const QList<QuicklyLaunchItem>& items, std::function<void(const QString&)> chosen) override
+        {
+            shown = items;
+            choose = std::move(chosen);
+            ++showings;
+        }
+        QList<QuicklyLaunchItem> shown;
+        std::function<void(const QString&)> choose;
+        int showings = 0;
+    };
+
     ScriptedAlerts alerts;
     CountedRequests requests;
+    RecordedFolderMenu folderMenu;
 
 private:
     void make()
@@ -75,7 +92,7 @@ private:
         workspaces_
             = std::make_unique<workspaces::Workspaces>(*model_, platform(), *tracking_, alerts, presenter_);
         launchers_ = std::make_unique<launchers::Launchers>(
-            *model_, platform(), *tracking_, workspaces_->windowOperations(), alerts, requests);
+            *model_, platform(), *tracking_, workspaces_->windowOperations(), alerts, requests, folderMenu);
     }
 
     class SilentPresenter final : public workspaces::CloseResultsPresenter {

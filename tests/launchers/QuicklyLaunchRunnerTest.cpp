@@ -1,11 +1,14 @@
 #include "launchers/QuicklyLaunchRunner.h"
 #include "launchers/CustomLaunchers.h"
+#include "launchers/QuicklyLaunchMaintenance.h"
+#include "launchers/QuicklyLaunchPaths.h"
 
 #include "LaunchersFixture.h"
 #include "tracking/utilities/Periphery.h"
 
 #include <QFile>
 #include <QSet>
+#include <QUrl>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +127,41 @@ TEST_F(QuicklyLaunchRunnerTest, LocalScriptsOfItemsAndFavoritesGoToTheScriptRunn
         .order = {} });
     EXPECT_EQ(ran, (QStringList { u"/s/a.dezescript"_s, u"/s/b.DEZESCRIPT"_s }));
     EXPECT_EQ(actions(), QStringList { u"open-url file:///s/c.txt"_s });
+}
+
+TEST_F(QuicklyLaunchRunnerTest, AFolderShowsItsItemsAndRunsTheOneChosenByItsId)
+{
+    const QString a = home.writeFile(u"a/notes.txt"_s, "x");
+    const QString b = home.writeFile(u"b/notes.txt"_s, "x");
+    const auto idA = launchers().paths().addCustomQuicklyLaunchPath(a, true);
+    const auto idB = launchers().paths().addCustomQuicklyLaunchPath(b, true);
+    const auto folder = folders().createQuicklyLaunchFolder(u"Work"_s);
+    ASSERT_TRUE(idA && idB && folder);
+    folders().moveQuicklyLaunchItems({ *idA, *idB }, *folder);
+    const auto folderItem = items().quicklyLaunchItem(*folder);
+    ASSERT_TRUE(folderItem);
+
+    runner().runQuicklyLaunchItem(*folderItem);
+    ASSERT_EQ(folderMenu.showings, 1);
+    EXPECT_EQ(ids(folderMenu.shown), (QStringList { *idA, *idB }));
+    EXPECT_EQ(folderMenu.shown[0].name, folderMenu.shown[1].name) << "two items of one name";
+    actions();
+    folderMenu.choose(*idB);
+    EXPECT_EQ(actions(), QStringList { u"open-url "_s + QUrl::fromLocalFile(b).toString() });
+    folderMenu.choose(*idA);
+    EXPECT_EQ(actions(), QStringList { u"open-url "_s + QUrl::fromLocalFile(a).toString() });
+
+    // Removed while the menu was open, or no item's id at all: nothing runs.
+    launchers().maintenance().removeQuicklyLaunchItem(folderMenu.shown[0]);
+    folderMenu.choose(*idA);
+    folderMenu.choose(u"custom:/nowhere"_s);
+    EXPECT_TRUE(actions().isEmpty());
+
+    // A folder whose items have all gone shows an empty menu.
+    launchers().maintenance().removeQuicklyLaunchItem(folderMenu.shown[1]);
+    runner().runQuicklyLaunchItem(*items().quicklyLaunchItem(*folder));
+    EXPECT_EQ(folderMenu.showings, 2);
+    EXPECT_TRUE(folderMenu.shown.isEmpty());
 }
 
 TEST_F(QuicklyLaunchRunnerTest, NewWindowLaunchersStartThenRunTheirCommandWithItsWordsAsArguments)

@@ -161,11 +161,9 @@ TEST_F(StartButtonFixture, MenuEntriesInOrderAndTheirTargets)
     EXPECT_EQ(
         calls, (QStringList { u"updates"_s, u"hide"_s, u"restart"_s, u"quit"_s, u"lock after 1 clicks"_s }));
     EXPECT_EQ(requests.settingsKeys, QStringList { u"search.startIcon"_s });
-    // "Help & About" waits for the Settings window's Help tab: it asks for nothing yet.
-    EXPECT_TRUE(requests.helpAnchors.isEmpty());
+    EXPECT_EQ(requests.helpAnchors, QStringList { u"Basic Use"_s });
     for (QAction* a : menu.actions())
-        EXPECT_EQ(a->isEnabled(), test::shownText(a) != u"Help & About"_s)
-            << test::shownText(a).toStdString();
+        EXPECT_TRUE(a->isEnabled()) << test::shownText(a).toStdString();
 
     // Without an update check its entry is shown disabled too; the rest stay.
     StartButton bare(platform().scheduler, requests, StartButton::Look {}, StartButton::Actions {}, false);
@@ -175,7 +173,7 @@ TEST_F(StartButtonFixture, MenuEntriesInOrderAndTheirTargets)
     for (QAction* a : without.actions())
         if (!a->isSeparator() && !a->isEnabled())
             disabled << test::shownText(a);
-    EXPECT_EQ(disabled, (QStringList { u"Check Updates"_s, u"Help & About"_s }));
+    EXPECT_EQ(disabled, QStringList { u"Check Updates"_s });
 }
 
 TEST_F(StartButtonFixture, ItsIconIsMagnifiedAndHidesBehindItsSwellCopy)

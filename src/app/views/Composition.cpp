@@ -129,7 +129,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       workspaces(model, platform, tracking, alerts, closeResults,
           workspaces::WorkspacesOptions {
               .legacyPermissionReset = commandLine.legacyPermissionReset, .taskbarHooks = &status.cpu() }),
-      launchers(model, platform, tracking, workspaces.windowOperations(), alerts, requests),
+      folderMenu([&platform] { return platform.inputEvents.pointerPosition().toPoint(); }),
+      launchers(model, platform, tracking, workspaces.windowOperations(), alerts, requests, folderMenu),
       localScripts(platform, tools::DezeCommandConsole::defaultShell()),
       preparedImages(model, platform.scheduler, tracking.appIcons().customIcons().glyphTint(),
           appearance::PreparedImages::Services { .dropPreparedImages =
@@ -187,9 +188,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       swellSwitch(model, swell),
       taskButtons(model, platform, taskCommands, requests, colorPicker, &alerts, &swell),
       workspacePopupClose { [this] { taskButtons.workspacePopup().closePanel(); } },
-      // The custom launcher editor is not in this build: the settings content has nothing to open.
       launchList(model, requests),
-      settingsPanel(model, platform, panels::SettingsPanelController::Services {}),
       help(launchList.state(), modals, requests, platform.scheduler),
       presetExport({ alerts, fileDialogs, presetPackages, presetSettings }),
       launchPrompts(alerts, fileDialogs, platform.clock, platform.paths),
@@ -197,6 +196,20 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchListActions(model, launchers, launchEntries, alerts),
       launchListTransfer(model, launchers, tracking.periphery().opening, alerts, fileDialogs, platform.paths,
           platform.clock),
+      contactLinks(alerts, platform.workspace),
+      settingsContent({ .platform = platform,
+          .requests = requests,
+          .launchList = launchList,
+          .entries = launchEntries,
+          .actions = launchListActions,
+          .transfer = launchListTransfer,
+          .startButtonFaces = startButtonFaces,
+          .contactLinks = contactLinks,
+          .permissions = tracking.permissions(),
+          .versionText = displayVersionText() }),
+      // The custom launcher editor is not in this build: the settings content has nothing to open.
+      settingsPanel(
+          model, platform, panels::SettingsPanelController::Services { .content = &settingsContent }),
       startMenuContent({ .model = model,
           .platform = platform,
           .alerts = alerts,

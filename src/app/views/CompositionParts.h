@@ -3,6 +3,7 @@
 #include "app/ComponentTaskCommands.h"
 #include "app/views/FolderPopupsBridge.h"
 #include "app/TrackingAppColorsHost.h"
+#include "app/views/SettingsWindowContent.h"
 #include "appearance/AppColors.h"
 #include "appearance/IconPacks.h"
 #include "appearance/OwnApplicationIcon.h"
@@ -11,6 +12,7 @@
 #include "appearance/StartButtonFaces.h"
 #include "appearance/StartMenuCustomImage.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "install/ContactLinks.h"
 #include "launchers/Launchers.h"
 #include "packages/PackageIconPackArchive.h"
 #include "packages/PresetPackages.h"
@@ -19,13 +21,14 @@
 #include "panels/views/SettingsPanelController.h"
 #include "panels/views/StartMenuPanelController.h"
 #include "panels/views/TaskbarPanelController.h"
-#include "shell/views/WidgetFileDialogs.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchListActions.h"
 #include "settings/launchlist/LaunchListTransfer.h"
 #include "settings/launchlist/LaunchPrompts.h"
 #include "settings/views/help/HelpOpening.h"
+#include "settings/views/launchlist/QuicklyLaunchFolderMenu.h"
+#include "shell/views/WidgetFileDialogs.h"
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/scripts/LocalScripts.h"
 #include "startmenu/views/StartMenuAssembly.h"
@@ -82,6 +85,8 @@ struct CompositionParts {
     // The user's display hold; ended at quit.
     taskbar::DisplayAwakeSession displayAwake;
     workspaces::Workspaces workspaces;
+    // Where a Quickly Launch folder shows its items.
+    settings::QuicklyLaunchFolderMenu folderMenu;
     launchers::Launchers launchers;
     // The user's local scripts, which Quickly Launch items and favorites run.
     startmenu::LocalScripts localScripts;
@@ -110,7 +115,6 @@ struct CompositionParts {
     OnTeardown workspacePopupClose;
     // Which tab the Settings window shows; every opener of the window goes through it.
     settings::LaunchListWindowController launchList;
-    panels::SettingsPanelController settingsPanel;
     settings::HelpOpening help;
     shell::WidgetFileDialogs fileDialogs;
     // The "Export Taskbar Preset" dialog, for the presets page and the "Application Presets" window.
@@ -121,6 +125,11 @@ struct CompositionParts {
     settings::LaunchEntries launchEntries;
     settings::LaunchListActions launchListActions;
     settings::LaunchListTransfer launchListTransfer;
+    // The program's web pages and its maker's address, from the Settings tab's header.
+    install::ContactLinks contactLinks;
+    // The Settings window: its tab frame over the pages above, in the panel that shows it.
+    SettingsWindowContent settingsContent;
+    panels::SettingsPanelController settingsPanel;
     startmenu::StartMenuAssembly startMenuContent;
     panels::StartMenuPanelController startMenu;
     // The popup a Quickly Launch folder of the taskbar opens as.

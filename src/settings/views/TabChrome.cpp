@@ -1,13 +1,16 @@
 #include "settings/views/TabChrome.h"
 
 #include "appearance/Glyphs.h"
+#include "settings/SettingsLog.h"
 #include "settings/views/SettingsPaletteScope.h"
 
 #include <QApplication>
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,6 +22,8 @@ constexpr int labelHeight = 18;
 constexpr int labelPadX = 16;
 constexpr int labelPadY = 8;
 constexpr double tabCorner = 8.0;
+constexpr int glyphFrame = 18;
+constexpr int glyphTitleGap = 6;
 
 QColor primaryColor(const QWidget* widget)
 {
@@ -40,7 +45,8 @@ QColor builtInPageBackground()
     return window.lightness() < 128 ? QColor(40, 40, 40) : window;
 }
 
-FolderTabButton::FolderTabButton(const QString& text, QWidget* parent) : QAbstractButton(parent)
+FolderTabButton::FolderTabButton(const QString& text, QWidget* parent)
+    : QAbstractButton(parent), paintNote_(lcSettings(), u"settingsTab:"_s + text)
 {
     setText(text);
     setToolTip(text);
@@ -56,9 +62,30 @@ void FolderTabButton::setSelected(bool selected)
     update();
 }
 
+void FolderTabButton::setLabel(Label label, const QString& symbol)
+{
+    label_ = label;
+    symbol_ = symbol;
+    updateGeometry();
+    update();
+}
+
 QSize FolderTabButton::sizeHint() const
 {
-    return { fontMetrics().horizontalAdvance(text()) + 2 * labelPadX, labelHeight + 2 * labelPadY };
+    int width = 0;
+    switch (label_) {
+    case Label::Title:
+        width = fontMetrics().horizontalAdvance(text());
+        break;
+    case Label::Glyph:
+    case Label::CombinedGlyph:
+        width = glyphFrame;
+        break;
+    case Label::GlyphAndTitle:
+        width = glyphFrame + glyphTitleGap + fontMetrics().horizontalAdvance(text());
+        break;
+    }
+    return { width + 2 * labelPadX, labelHeight + 2 * labelPadY };
 }
 
 QColor FolderTabButton::tabColor(const QWidget* within)
@@ -89,6 +116,7 @@ bool FolderTabButton::hitButton(const QPoint& pos) const
 
 void FolderTabButton::paintEvent(QPaintEvent*)
 {
+    paintNote_.painted(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor primary = primaryColor(this);
@@ -101,8 +129,32 @@ void FolderTabButton::paintEvent(QPaintEvent*)
     if (selected_)
         painter.fillRect(QRectF(1, height() - 3 + 1.5, width() - 2, 3), tab);
 
-    painter.setPen(selected_ ? primary : withAlpha(primary, 0.6));
-    painter.drawText(rect().adjusted(labelPadX, labelPadY, -labelPadX, -labelPadY), Qt::AlignCenter, text());
+    QColor ink = selected_ ? primary : withAlpha(primary, 0.6);
+    if (!isEnabled())
+        ink = withAlpha(primary, 0.25);
+    const QRect labelRect = rect().adjusted(labelPadX, labelPadY, -labelPadX, -labelPadY);
+    const QRectF glyphRect(labelRect.left(), labelRect.top(), glyphFrame, labelRect.height());
+    // The glyphs at the size of the window's body text, whatever the button's font.
+    constexpr double glyphSize = 13.0;
+    painter.setPen(ink);
+    switch (label_) {
+    case Label::Title:
+        painter.drawText(labelRect, Qt::AlignCenter, text());
+        break;
+    case Label::Glyph:
+        appearance::Glyphs::draw(
+            painter, QRectF(labelRect), symbol_, glyphSize, appearance::GlyphWeight::Regular, ink);
+        break;
+    case Label::CombinedGlyph:
+        CombinedListGlyph::paint(painter, QRectF(labelRect), glyphSize, ink);
+        break;
+    case Label::GlyphAndTitle:
+        appearance::Glyphs::draw(
+            painter, glyphRect, symbol_, glyphSize, appearance::GlyphWeight::Regular, ink);
+        painter.drawText(labelRect.adjusted(glyphFrame + glyphTitleGap, 0, 0, 0),
+            Qt::AlignLeft | Qt::AlignVCenter, text());
+        break;
+    }
 }
 
 CombinedListGlyph::CombinedListGlyph(QWidget* parent) : QWidget(parent)
@@ -121,10 +173,14 @@ void CombinedListGlyph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = primaryColor(this);
-    const double size = font().pointSizeF();
-    const double side = appearance::Glyphs::glyphSide(size);
-    const QRectF bolt(0, height() - side, side, side);
+    paint(painter, QRectF(rect()), font().pointSizeF(), primaryColor(this));
+}
+
+void CombinedListGlyph::paint(QPainter& painter, const QRectF& rect, double pointSize, const QColor& ink)
+{
+    const double size = pointSize;
+    const double side = std::min(appearance::Glyphs::glyphSide(size), std::min(rect.width(), rect.height()));
+    const QRectF bolt(rect.left(), rect.bottom() - side, side, side);
     appearance::Glyphs::draw(painter, bolt, u"bolt.horizontal", size, appearance::GlyphWeight::Regular, ink);
     // The star at the small scale, at three quarters of that, over the bolt's top right corner
     // and 6 points beyond it.

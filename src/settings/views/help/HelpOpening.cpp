@@ -29,8 +29,9 @@ void HelpOpening::openHelp(const std::optional<QString>& anchor)
         view->setCloseAction(modals_.closeAction(id));
         return;
     }
-    state_.requestHelp(target);
+    // The tab first: its page shows when the request reaches it, and goes to the section.
     state_.selectTab(LaunchListTab::help);
+    state_.requestHelp(target);
     requests_.showSettingsWindow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "appearance/Glyphs.h"
 #include "appearance/views/HelpButton.h"
+#include "appearance/views/TabCloseButton.h"
 #include "model/AppModel.h"
 #include "platform/DraggedFiles.h"
 #include "settings/LaunchListWindowController.h"
@@ -150,9 +151,7 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     note->setForegroundRole(QPalette::PlaceholderText);
     footer->addWidget(note);
     footer->addStretch(1);
-    auto* close = new QPushButton(u"Close"_s);
-    close->setObjectName(u"tabCloseButton"_s);
-    connect(close, &QPushButton::clicked, this, [this] { requests_.closeSettings(); });
+    auto* close = new appearance::TabCloseButton([this] { requests_.closeSettings(); });
     footer->addWidget(close);
     layout->addLayout(footer);
 

@@ -149,10 +149,8 @@ void StartButton::fillMenu(QMenu& menu)
             item->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
                 entry.symbol, 13, appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText)))));
         const StartButtonCommand command = entry.command;
-        // The update check until it exists, and the help until the Settings window shows its Help
-        // tab, as every entry without its owner.
-        if ((command == StartButtonCommand::CheckUpdates && !actions_.checkForUpdates)
-            || command == StartButtonCommand::Help)
+        // The update check until it exists, as every entry without its owner.
+        if (command == StartButtonCommand::CheckUpdates && !actions_.checkForUpdates)
             item->setEnabled(false);
         connect(item, &QAction::triggered, this, [this, command] { runCommand(command); });
     }

@@ -1,0 +1,208 @@
+#include "settings/views/PermissionsRow.h"
+
+#include "appearance/Glyphs.h"
+#include "appearance/views/HelpButton.h"
+#include "model/AppModel.h"
+#include "tracking/actions/Permissions.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace deze::settings {
+
+namespace {
+
+const QString granted = u"✅"_s;
+const QString missing = u"❌"_s;
+
+QImage glyph(QStringView symbol, double size, const QColor& color)
+{
+    return appearance::Glyphs::image(symbol, size, appearance::GlyphWeight::Regular, color, 2.0);
+}
+
+// The desktop settings' mark: a grey gear at 17 points with a small one at 8, 6 right and 5 down,
+// in a 23 by 22 frame.
+QIcon systemSettingsGlyph()
+{
+    QPixmap mark(QSize(23, 22) * 2);
+    mark.setDevicePixelRatio(2);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    const QColor grey(Qt::gray);
+    const double big = appearance::Glyphs::glyphSide(17);
+    const double small = appearance::Glyphs::glyphSide(8);
+    const QRectF bigRect((23 - big) / 2, (22 - big) / 2, big, big);
+    painter.drawImage(bigRect, glyph(u"gearshape", 17, grey));
+    const QPointF centre = bigRect.center() + QPointF(6, 5);
+    painter.drawImage(QRectF(centre - QPointF(small / 2, small / 2), QSizeF(small, small)),
+        glyph(u"gearshape.fill", 8, grey));
+    return QIcon(mark);
+}
+
+QFont semibold(QFont font, double scale = 1.0)
+{
+    font.setPointSizeF(font.pointSizeF() * scale);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+// The note's blue box: 10 points of padding left and right, 6 above and below.
+class NoteLabel final : public QLabel {
+public:
+    explicit NoteLabel(QWidget* parent) : QLabel(parent) { setContentsMargins(10, 6, 10, 6); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QColor fill(Qt::blue);
+            fill.setAlphaF(0.08f);
+            QColor outline(Qt::blue);
+            outline.setAlphaF(0.25f);
+            painter.setPen(QPen(outline, 1));
+            painter.setBrush(fill);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+void setTextColor(QWidget& widget, const QColor& color)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+PermissionsRow::Note PermissionsRow::note(bool accessibilityTrusted, bool screenCaptureTrusted)
+{
+    if (!accessibilityTrusted)
+        return {
+            u"Accessibility is not enabled. Deze will restart automatically after permission is confirmed."_s,
+            QColor(Qt::red)
+        };
+    if (!screenCaptureTrusted)
+        return { u"Screen Capture is required for full window names and some apps, and Pivo Tiles."_s,
+            QColor(255, 149, 0) };
+    return { u"Permissions appear correct. Reset and re-enable if any errors are encountered."_s,
+        QColor(40, 167, 69) };
+}
+
+PermissionsRow::PermissionsRow(
+    AppModel& model, tracking::Permissions& permissions, shell::Requests& requests, QWidget* parent)
+    : QWidget(parent), model_(model), permissions_(permissions)
+{
+    setObjectName(u"permissionsRow"_s);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+
+    row->addWidget(new appearance::HelpButton(u"Permissions & Troubleshooting"_s, requests, this));
+
+    auto* accessibility = new QPushButton(u"Accessibility"_s, this);
+    accessibility->setObjectName(u"permissions.accessibility"_s);
+    accessibility->setIcon(systemSettingsGlyph());
+    accessibility->setIconSize(QSize(23, 22));
+    accessibility->setAutoDefault(false);
+    connect(accessibility, &QPushButton::clicked, this,
+        [this] { permissions_.openAccessibilityPrivacySettings(); });
+    row->addWidget(accessibility);
+
+    // As wide as "Reset Permission Access", though it reads "Reset Permissions".
+    reset_ = new QPushButton(u"Reset Permissions"_s, this);
+    reset_->setObjectName(u"permissions.reset"_s);
+    reset_->setIcon(QIcon(QPixmap::fromImage(glyph(u"accessibility", 13, Qt::gray))));
+    reset_->setAutoDefault(false);
+    {
+        QPushButton measure(u"Reset Permission Access"_s);
+        measure.setIcon(reset_->icon());
+        reset_->setFixedWidth(measure.sizeHint().width());
+    }
+    connect(reset_, &QPushButton::clicked, this, &PermissionsRow::reset);
+    row->addWidget(reset_);
+
+    auto* status = new QHBoxLayout;
+    status->setSpacing(5);
+    accessibilityMark_ = new QLabel(this);
+    accessibilityMark_->setObjectName(u"permissions.accessibilityMark"_s);
+    accessibilityRequired_ = new QLabel(u"Accessibility Required"_s, this);
+    accessibilityRequired_->setObjectName(u"permissions.accessibilityRequired"_s);
+    accessibilityRequired_->setFont(semibold(font()));
+    status->addWidget(accessibilityMark_);
+    status->addWidget(accessibilityRequired_);
+    row->addLayout(status);
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    divider->setFixedHeight(24);
+    row->addWidget(divider, 0, Qt::AlignVCenter);
+
+    screenCapture_ = new QPushButton(this);
+    screenCapture_->setObjectName(u"permissions.screenCapture"_s);
+    screenCapture_->setFlat(true);
+    screenCapture_->setAutoDefault(false);
+    screenCapture_->setIcon(
+        QIcon(QPixmap::fromImage(glyph(u"display", 13, palette().color(QPalette::ButtonText)))));
+    connect(screenCapture_, &QPushButton::clicked, this,
+        [this] { permissions_.openScreenCapturePrivacySettings(); });
+    row->addWidget(screenCapture_);
+    row->addStretch(1);
+
+    note_ = new NoteLabel(this);
+    note_->setObjectName(u"permissions.note"_s);
+    note_->setFont(semibold(font(), 0.85));
+    // Two lines rather than a window too wide for the row.
+    note_->setWordWrap(true);
+    note_->setMaximumWidth(360);
+    row->addWidget(note_, 0, Qt::AlignVCenter);
+
+    refresh();
+    connect(&model_, &AppModel::stateChanged, this, [this](StateId id) {
+        if (id == StateId::accessibilityTrusted || id == StateId::screenCaptureTrusted)
+            refresh();
+    });
+    connect(&model_, &AppModel::settingChanged, this, [this](SettingId id) {
+        if (id == SettingId::dezeUseNewPermissionOnboarding)
+            refresh();
+    });
+}
+
+void PermissionsRow::refresh()
+{
+    const bool accessibility = model_.accessibilityTrusted();
+    const bool screenCapture = model_.screenCaptureTrusted();
+    accessibilityMark_->setText(accessibility ? granted : missing);
+    accessibilityMark_->setAccessibleName(
+        accessibility ? u"Accessibility enabled"_s : u"Accessibility disabled"_s);
+    setTextColor(*accessibilityRequired_,
+        accessibility ? palette().color(QPalette::PlaceholderText) : QColor(Qt::red));
+    screenCapture_->setText((screenCapture ? granted : missing) + u" Screen Capture"_s);
+    screenCapture_->setAccessibleName(
+        screenCapture ? u"Screen Capture enabled"_s : u"Screen Capture disabled"_s);
+    const Note shown = note(accessibility, screenCapture);
+    note_->setText(shown.text);
+    setTextColor(*note_, shown.color);
+    // The guided reset needs the permission window; the confirmed one runs without it.
+    reset_->setEnabled(permissions_.permissionResetAvailable());
+}
+
+void PermissionsRow::reset()
+{
+    if (!permissions_.legacyPermissionReset() && permissions_.usesNewPermissionOnboarding()) {
+        permissions_.showPermissionSetup(true);
+        return;
+    }
+    permissions_.confirmPermissionReset();
+}
+
+} // namespace deze::settings
