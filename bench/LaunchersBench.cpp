@@ -7,12 +7,12 @@
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/StartFavorites.h"
+#include "model/AppModel.h"
+#include "platform/sim/SimPlatform.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchPrompts.h"
 #include "shell/FileDialogs.h"
 #include "startmenu/FavoritesTree.h"
-#include "model/AppModel.h"
-#include "platform/sim/SimPlatform.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
 #include "workspaces/Workspaces.h"
@@ -30,6 +30,7 @@
 using namespace deze;
 using bench::ClosedAlerts;
 using bench::NoCloseResults;
+using bench::NoFolderMenus;
 using bench::QuietRequests;
 
 namespace {
@@ -40,7 +41,8 @@ struct Row {
         model = std::make_unique<AppModel>(sim.platform());
         tracking = std::make_unique<tracking::Tracking>(
             *model, sim.platform(), alerts, requests, [](const tracking::RuntimeIssue&) {});
-        workspaces = std::make_unique<workspaces::Workspaces>(*model, sim.platform(), *tracking, alerts, presenter);
+        workspaces
+            = std::make_unique<workspaces::Workspaces>(*model, sim.platform(), *tracking, alerts, presenter);
         QStringList paths;
         QDir().mkpath(home.path() + QStringLiteral("/files"));
         for (int i = 0; i < 100; ++i) {
@@ -69,13 +71,14 @@ struct Row {
     std::unique_ptr<launchers::Launchers> make()
     {
         return std::make_unique<launchers::Launchers>(
-            *model, sim.platform(), *tracking, workspaces->windowOperations(), alerts, requests);
+            *model, sim.platform(), *tracking, workspaces->windowOperations(), alerts, requests, folderMenu);
     }
 
     QTemporaryDir home;
     sim::SimPlatform sim { home.path() };
     ClosedAlerts alerts;
     QuietRequests requests;
+    NoFolderMenus folderMenu;
     NoCloseResults presenter;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<tracking::Tracking> tracking;
@@ -131,8 +134,9 @@ void FavoritesTreeRedraw(benchmark::State& state)
             std::nullopt, std::nullopt, f });
         open.insert(folder);
         for (int i = 0; i < 10; ++i)
-            list.append({ QStringLiteral("path:/f%1/%2").arg(f).arg(i), QStringLiteral("Item %1").arg(f * 10 + i),
-                QStringLiteral("path"), QString(), std::nullopt, folder, i });
+            list.append(
+                { QStringLiteral("path:/f%1/%2").arg(f).arg(i), QStringLiteral("Item %1").arg(f * 10 + i),
+                    QStringLiteral("path"), QString(), std::nullopt, folder, i });
     }
     row.model->set(setting::startFavorites, list);
     auto& favorites = row.launchers->favorites();
@@ -140,8 +144,10 @@ void FavoritesTreeRedraw(benchmark::State& state)
     qsizetype rows = 0;
     qsizetype badgedFolders = 0;
     for (auto _ : state) {
-        const auto folders = startmenu::FavoritesTree::badgedFavoriteFolderIDs(row.model->startFavorites(), badged);
-        const auto nodes = startmenu::FavoritesTree::favoritesTreeNodes(favorites.sortedChildrenByParent(), open);
+        const auto folders
+            = startmenu::FavoritesTree::badgedFavoriteFolderIDs(row.model->startFavorites(), badged);
+        const auto nodes
+            = startmenu::FavoritesTree::favoritesTreeNodes(favorites.sortedChildrenByParent(), open);
         rows = nodes.size();
         badgedFolders = folders.size();
         benchmark::DoNotOptimize(rows);
@@ -176,9 +182,9 @@ void CombinedListEntries(benchmark::State& state)
         list.append({ folder, QStringLiteral("Folder %1").arg(f), QStringLiteral("favoriteFolder"), QString(),
             std::nullopt, std::nullopt, std::nullopt });
         for (int i = 0; i < 6; ++i)
-            list.append({ QStringLiteral("path:/elsewhere/%1/%2").arg(f).arg(i), QStringLiteral("Item %1").arg(i),
-                QStringLiteral("path"), QStringLiteral("/elsewhere/%1/%2").arg(f).arg(i), std::nullopt, folder,
-                std::nullopt });
+            list.append({ QStringLiteral("path:/elsewhere/%1/%2").arg(f).arg(i),
+                QStringLiteral("Item %1").arg(i), QStringLiteral("path"),
+                QStringLiteral("/elsewhere/%1/%2").arg(f).arg(i), std::nullopt, folder, std::nullopt });
     }
     row.model->set(setting::startFavorites, list);
     row.launchers->favorites().renumberFavoriteOrders();

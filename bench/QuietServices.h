@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launchers/FolderMenuPresenter.h"
 #include "shell/Alerts.h"
 #include "shell/Requests.h"
 #include "workspaces/CloseResultsPresenter.h"
@@ -33,6 +34,11 @@ public:
     void openNewScriptEditor(std::function<void(const QString&)>) override { }
     void quit() override { }
     void relaunchProgram() override { }
+};
+
+class NoFolderMenus final : public launchers::FolderMenuPresenter {
+public:
+    void showFolderMenu(const QList<QuicklyLaunchItem>&, std::function<void(const QString&)>) override { }
 };
 
 class NoCloseResults final : public workspaces::CloseResultsPresenter {

@@ -1,0 +1,76 @@
+#include "QuietServices.h"
+
+#include "app/views/Composition.h"
+#include "app/views/CompositionParts.h"
+#include "platform/sim/SimPlatform.h"
+#include "settings/LaunchListWindowController.h"
+#include "shell/views/ContentModals.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+using namespace deze;
+
+namespace {
+
+// The whole program on the simulated desktop, started, its Settings window not yet opened.
+struct Program {
+    QTemporaryDir dir;
+    sim::SimPlatform sim { dir.path() };
+    bench::ClosedAlerts alerts;
+    shell::ContentModals modals { sim.platform().scheduler };
+    app::Composition composition { sim.platform(), alerts, modals, options() };
+
+    Program() { composition.start(); }
+    static app::Composition::Options options()
+    {
+        app::Composition::Options o;
+        o.endApplication = [] {};
+        o.closeContentPanels = [] {};
+        return o;
+    }
+    void paintSettingsWindow()
+    {
+        if (QWidget* window = composition.parts()->settingsPanel.panel())
+            (void)window->grab();
+    }
+};
+
+// From the request to the painted window: the frame and the Settings tab's page are built.
+void SettingsWindowFirstOpening(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<Program>();
+        state.ResumeTiming();
+        program->composition.showSettings();
+        program->paintSettingsWindow();
+        state.PauseTiming();
+        program.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SettingsWindowFirstOpening)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Switching between two tabs whose pages exist, painted each time.
+void SettingsWindowTabSwitch(benchmark::State& state)
+{
+    Program program;
+    program.composition.showSettings();
+    auto& tabs = program.composition.parts()->launchList.state();
+    tabs.selectTab(settings::LaunchListTab::help);
+    program.paintSettingsWindow();
+    bool help = false;
+    for (auto _ : state) {
+        help = !help;
+        tabs.selectTab(help ? settings::LaunchListTab::settings : settings::LaunchListTab::help);
+        program.paintSettingsWindow();
+    }
+}
+BENCHMARK(SettingsWindowTabSwitch)->Unit(benchmark::kMillisecond);
+
+} // namespace
