@@ -7,6 +7,7 @@
 #include "appearance/StartMenuCustomImage.h"
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
+#include "support/MemoryImageCache.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
 
@@ -21,18 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace deze::appearance {
 namespace {
-
-class MemoryCache final : public ImageCache {
-public:
-    QHash<QString, QImage> images;
-    std::optional<QImage> cached(const QString& key) override
-    {
-        const auto it = images.constFind(key);
-        return it == images.cend() ? std::nullopt : std::optional(*it);
-    }
-    void store(const QString& key, const QImage& image) override { images.insert(key, image); }
-    void remove(const QString& key) override { images.remove(key); }
-};
 
 QImage solid(QColor colour, int side = 32)
 {
@@ -83,7 +72,7 @@ protected:
     }
 
     test::ScriptedAlerts alerts;
-    MemoryCache memory;
+    test::MemoryImageCache memory;
     std::unique_ptr<CustomIcons> icons;
     std::unique_ptr<IconCacheFiles> files;
     std::unique_ptr<StartMenuCustomImage> startMenuImage;

@@ -21,6 +21,7 @@
 #include "platform/native/NativePlatform.h"
 #include "platform/sim/MemoryDefaults.h"
 #include "shell/views/TaskbarInputPanel.h"
+#include "support/QuietColorsHost.h"
 #include "support/QuietRequests.h"
 #include "support/ScriptedAlerts.h"
 
@@ -34,23 +35,7 @@
 
 using namespace deze;
 
-namespace {
-
-class NoColorsHost final : public appearance::AppColorsHost {
-public:
-    void reapplyTaskbarState() override { }
-    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
-    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
-    {
-        return std::nullopt;
-    }
-    bool isCurrentWorkspaceNonDesktop() override { return false; }
-    void reloadApplicationIcons() override { }
-    QList<RunningAppGroup> automaticGroups() override { return {}; }
-    void refreshLiveTabColors() override { }
-};
-
-} // namespace
+namespace { } // namespace
 
 int main(int argc, char* argv[])
 {
@@ -67,7 +52,7 @@ int main(int argc, char* argv[])
 
     test::QuietRequests requests;
     test::ScriptedAlerts alerts;
-    NoColorsHost host;
+    test::QuietColorsHost host;
     const QString support = platform.paths.applicationSupport();
     appearance::CustomIcons icons({ model, alerts, support, {} });
     packages::PackageIconPackArchive archive(model, alerts, QStringLiteral("0.1.0"));

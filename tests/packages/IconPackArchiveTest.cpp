@@ -1,10 +1,10 @@
 #include "packages/PackageIconPackArchive.h"
 
-#include "appearance/AppColorsHost.h"
 #include "appearance/CustomIcons.h"
 #include "appearance/IconPacks.h"
 #include "packages/PackageArchive.h"
 #include "platform/Paths.h"
+#include "support/QuietColorsHost.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
 #include "support/ZipForge.h"
@@ -24,20 +24,6 @@ namespace deze::packages {
 namespace {
 
 using deze::test::ForgedEntry;
-
-class QuietHost final : public appearance::AppColorsHost {
-public:
-    void reapplyTaskbarState() override { }
-    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
-    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
-    {
-        return std::nullopt;
-    }
-    bool isCurrentWorkspaceNonDesktop() override { return false; }
-    void reloadApplicationIcons() override { }
-    QList<RunningAppGroup> automaticGroups() override { return {}; }
-    void refreshLiveTabColors() override { }
-};
 
 QByteArray png(QColor colour)
 {
@@ -104,7 +90,7 @@ protected:
     }
 
     test::ScriptedAlerts alerts;
-    QuietHost host;
+    test::QuietColorsHost host;
     std::unique_ptr<appearance::CustomIcons> icons;
     std::unique_ptr<PackageIconPackArchive> archive;
     std::unique_ptr<appearance::IconPacks> packs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/QuietColorsHost.h"
+
 #include "appearance/AppColorsHost.h"
 #include "appearance/CustomIcons.h"
 #include "appearance/IconPacks.h"
@@ -23,19 +25,7 @@
 
 namespace deze::packages::test {
 
-class QuietColorsHost final : public appearance::AppColorsHost {
-public:
-    void reapplyTaskbarState() override { }
-    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
-    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
-    {
-        return std::nullopt;
-    }
-    bool isCurrentWorkspaceNonDesktop() override { return false; }
-    void reloadApplicationIcons() override { }
-    QList<RunningAppGroup> automaticGroups() override { return {}; }
-    void refreshLiveTabColors() override { }
-};
+using deze::test::QuietColorsHost;
 
 inline QByteArray readFile(const QString& path)
 {

@@ -12,6 +12,7 @@
 #include "settings/views/PermissionsRow.h"
 #include "settings/views/SettingsSearchRow.h"
 #include "support/CountedRequests.h"
+#include "support/MemoryImageCache.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
 #include "tracking/actions/PermissionController.h"
@@ -33,18 +34,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace deze::settings {
 namespace {
-
-class MemoryCache final : public appearance::ImageCache {
-public:
-    QHash<QString, QImage> images;
-    std::optional<QImage> cached(const QString& key) override
-    {
-        const auto it = images.constFind(key);
-        return it == images.cend() ? std::nullopt : std::optional(*it);
-    }
-    void store(const QString& key, const QImage& image) override { images.insert(key, image); }
-    void remove(const QString& key) override { images.remove(key); }
-};
 
 // The permission window, already shown, counting the resets it is asked to run.
 class CountedPermissionWindow final : public tracking::PermissionController {
@@ -123,7 +112,7 @@ protected:
 
     test::ScriptedAlerts alerts;
     test::CountedRequests requests;
-    MemoryCache memory;
+    test::MemoryImageCache memory;
     std::unique_ptr<appearance::CustomIcons> icons;
     std::unique_ptr<appearance::IconCacheFiles> files;
     std::unique_ptr<appearance::StartMenuCustomImage> startMenuImage;
