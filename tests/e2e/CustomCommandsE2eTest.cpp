@@ -155,3 +155,68 @@ TEST(CustomCommands, AKeyCombinationIsPressedIntoTheFocusedWindow)
     xterm.kill();
     xterm.waitForFinished(5000);
 }
+
+// A Quickly Launch folder on the bar opens its popup on a click, a row starts its item, and a
+// second click on the folder closes the popup.
+TEST(CustomCommands, AQuicklyLaunchFoldersPopupStartsItsItem)
+{
+    const QString entryPath
+        = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(u"folder-client.desktop"_s);
+    QDir().mkpath(QFileInfo(entryPath).path());
+    {
+        QFile entry(entryPath);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Folder Client\n"
+                    "Exec=xterm -T \"Folder Client\" -e sleep 120\nTerminal=false\n");
+    }
+    const QByteArray folders
+        = (uR"([{"id":"qlfolder:T","name":"Tools","itemIDs":["custom:)"_s + entryPath + uR"("]}])"_s)
+              .toUtf8();
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
+    QDir().mkpath(folder);
+    {
+        QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>
+<key>customQuickLaunchPaths</key><array><string>)"
+            + entryPath.toUtf8() + R"(</string></array>
+<key>quicklyLaunchFolders</key><data>)"
+            + folders.toBase64() + R"(</data></dict></plist>
+)");
+    }
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    QString log;
+    QRect folderItem;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            log += QString::fromUtf8(deze.readOutput());
+            folderItem = paintedButtons(log).value(u"[quicklyLaunchItem:qlfolder:T]"_s);
+            return !folderItem.isEmpty();
+        },
+        30s))
+        << log.right(3000).toStdString();
+    pause(1500ms);
+    clickAt(folderItem.center(), 1);
+    ASSERT_TRUE(waitUntil([&] { return windowOf(deze.pid(), u"Quickly Launch Folder"_s).has_value(); }, 5s))
+        << log.right(3000).toStdString();
+    pause(600ms);
+    screenshot(u"quickly-launch-folder-popup"_s);
+    clickAt(folderItem.center(), 1);
+    EXPECT_TRUE(waitUntil([&] { return !windowOf(deze.pid(), u"Quickly Launch Folder"_s).has_value(); }, 5s))
+        << "a second click closes it";
+
+    // Its one row stands at the bottom of the popup, under the folder's name.
+    pause(500ms);
+    clickAt(folderItem.center(), 1);
+    ASSERT_TRUE(waitUntil([&] { return windowOf(deze.pid(), u"Quickly Launch Folder"_s).has_value(); }, 5s));
+    pause(600ms);
+    const QRect popup = *windowOf(deze.pid(), u"Quickly Launch Folder"_s);
+    clickAt(QPoint(popup.left() + 60, popup.bottom() - 20), 1);
+    EXPECT_TRUE(waitUntil([] { return windowTitled(u"Folder Client"_s).has_value(); }, 10s))
+        << popup.x() << "," << popup.y() << " " << popup.width() << "x" << popup.height();
+    if (const auto w = windowTitled(u"Folder Client"_s); w && w->pid > 0)
+        tool(u"kill"_s, { QString::number(w->pid) });
+    EXPECT_TRUE(deze.terminate(10s).has_value());
+}
