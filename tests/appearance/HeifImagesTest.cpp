@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+// libx265, which only the test's own encoding uses, keeps an allocation of its own past exit.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:x265_malloc\n";
+}
+
 namespace deze::appearance {
 namespace {
 
