@@ -17,17 +17,9 @@ namespace {
 // A bottom taskbar that stays, and one saved command (its JSON record); the seeds come on top.
 void writeSettings(const QString& command)
 {
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    const QByteArray commands = (u"["_s + command + u"]"_s).toUtf8();
-    QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>
-<key>startMenuSavedCommands</key><data>)"
-        + commands.toBase64() + R"(</data></dict></plist>
-)");
+    ASSERT_TRUE(writeSettingsEntries("<key>autoHideEnabled</key><false/><key>taskbarLocation</key>"
+                                     "<string>bottomL</string><key>startMenuSavedCommands</key><data>"
+        + (u"["_s + command + u"]"_s).toUtf8().toBase64() + "</data>"));
 }
 
 QString savedCommand(const QString& type, const QString& value, const QString& extra = {})
@@ -172,20 +164,11 @@ TEST(CustomCommands, AQuicklyLaunchFoldersPopupStartsItsItem)
     const QByteArray folders
         = (uR"([{"id":"qlfolder:T","name":"Tools","itemIDs":["custom:)"_s + entryPath + uR"("]}])"_s)
               .toUtf8();
-    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze"_s;
-    QDir().mkpath(folder);
-    {
-        QFile file(folder + u"/com.dezesoftware.deze.plist"_s);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>
-<key>customQuickLaunchPaths</key><array><string>)"
-            + entryPath.toUtf8() + R"(</string></array>
-<key>quicklyLaunchFolders</key><data>)"
-            + folders.toBase64() + R"(</data></dict></plist>
-)");
-    }
+    ASSERT_TRUE(writeSettingsEntries(
+        "<key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>"
+        "<key>customQuickLaunchPaths</key><array><string>"
+        + entryPath.toUtf8() + "</string></array><key>quicklyLaunchFolders</key><data>" + folders.toBase64()
+        + "</data>"));
     DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
     QString log;
     QRect folderItem;

@@ -312,26 +312,7 @@ TEST(QuicklyLaunchRow, AnItemCopiedToTheFavoritesIsListedByTheStartMenuAndRemove
         painted = paintedButtons(log);
         return painted;
     };
-    const auto menusShown = [&] {
-        return tool(
-            u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(deze.pid()) })
-            .split(u'\n', Qt::SkipEmptyParts)
-            .size();
-    };
-    // Opens the menu of what is painted at `at` and picks the entry `downs` enabled entries down.
-    const auto pick = [&](QPoint at, int downs) {
-        const auto before = menusShown();
-        clickAt(at, 3);
-        if (!waitUntil([&] { return menusShown() > before; }, 5s))
-            return false;
-        pause(300ms);
-        QStringList keys { u"key"_s };
-        for (int i = 0; i < downs; ++i)
-            keys.append(u"Down"_s);
-        keys.append(u"Return"_s);
-        tool(u"xdotool"_s, keys);
-        return true;
-    };
+    const auto pick = [&](QPoint at, int downs) { return pickFromMenu(deze.pid(), at, downs); };
     const QString finder = u"[quicklyLaunchItem:finder]"_s;
     const QString dropped = u"[quicklyLaunchItem:custom:"_s + entryPath + u"]"_s;
     ASSERT_TRUE(waitUntil([&] { return items().contains(finder); }, 30s)) << log.right(3000).toStdString();

@@ -54,23 +54,7 @@ protected:
     // Opens a button's menu and picks the entry `downs` steps from its top.
     bool pickFromMenu(const QString& title, int downs)
     {
-        const auto shown = [&] {
-            return tool(
-                u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(deze_->pid()) })
-                .split(u'\n', Qt::SkipEmptyParts)
-                .size();
-        };
-        const auto before = shown();
-        clickAt(buttons()[title].center(), 3);
-        if (!waitUntil([&] { return shown() > before; }, 5s))
-            return false;
-        pause(200ms); // the menu takes the keyboard once it is mapped
-        QStringList keys { u"key"_s };
-        for (int i = 0; i < downs; ++i)
-            keys.append(u"Down"_s);
-        keys.append(u"Return"_s);
-        tool(u"xdotool"_s, keys);
-        return true;
+        return deze::e2e::pickFromMenu(deze_->pid(), buttons()[title].center(), downs);
     }
 
     static QList<quint32> rootCardinals(const QString& property)

@@ -194,6 +194,28 @@ QMap<QString, QRect> paintedButtons(const QString& log)
     return found;
 }
 
+bool pickFromMenu(qint64 pid, QPoint at, int downs)
+{
+    const auto shown = [pid] {
+        return tool(QStringLiteral("xdotool"),
+            { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                QString::number(pid) })
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    const auto before = shown();
+    clickAt(at, 3);
+    if (!waitUntil([&] { return shown() > before; }, std::chrono::seconds(5)))
+        return false;
+    pause(std::chrono::milliseconds(300)); // the menu takes the keyboard once it is mapped
+    QStringList keys { QStringLiteral("key") };
+    for (int i = 0; i < downs; ++i)
+        keys.append(QStringLiteral("Down"));
+    keys.append(QStringLiteral("Return"));
+    tool(QStringLiteral("xdotool"), keys);
+    return true;
+}
+
 bool writeSettingsEntries(const QByteArray& entries)
 {
     // The session's fresh home; the file is the user defaults of the program's bundle identifier.

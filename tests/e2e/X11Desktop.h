@@ -70,6 +70,10 @@ bool publishXtermBadge(qlonglong count);
 // screen rectangle of its newest painting.
 QMap<QString, QRect> paintedButtons(const QString& log);
 
+// Opens the context menu of what the program of `pid` shows at `at` and picks the entry `downs`
+// enabled entries down from its top; false when no menu came.
+bool pickFromMenu(qint64 pid, QPoint at, int downs);
+
 // The program under test, started on the test's display.
 class DezeProcess {
 public:
