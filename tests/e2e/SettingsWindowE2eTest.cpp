@@ -169,4 +169,113 @@ TEST_F(SettingsWindow, OpensFromTheStartButtonSwitchesItsTabsAndClosesOnEscape)
     EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
 }
 
+// "Script / Terminal Command…" of the QLF Combined tab's Add menu: the saved script becomes a
+// Quickly Launch item and a favourite, and each runs it.
+TEST_F(SettingsWindow, ANewScriptFromTheAddMenuRunsFromTheBarAndFromTheStartMenu)
+{
+    ASSERT_TRUE(writeSettingsEntries(
+        "<key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>"));
+    const QString ran = QDir::homePath() + u"/script-ran"_s;
+    QFile::remove(ran);
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.startmenu.debug=true;"
+                           "deze.taskbar.debug=true"_s });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    pause(1500ms);
+
+    startButtonEntry(1); // "Deze Settings"
+    ASSERT_TRUE(waitUntil(settingsShown, 10s)) << deze.readOutput().right(3000).toStdString();
+    QRect tab;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tab = place(deze, u"settingsTab:QLF Combined"_s);
+            return !tab.isEmpty();
+        },
+        5s));
+    clickAt(tab.center(), 1);
+    ASSERT_TRUE(logged(deze, u"shows tab QLF Combined"_s));
+    QRect add;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            add = place(deze, u"launchAddMenu"_s);
+            return !add.isEmpty();
+        },
+        5s))
+        << log_.right(2000).toStdString();
+
+    // Add → "To QLF Combined" (the last destination) → "Script / Terminal Command…", the entry
+    // before the applications' submenu at the end: both reached by wrapping upwards.
+    clickAt(add.center(), 1);
+    pause(600ms);
+    tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Right"_s });
+    pause(400ms);
+    tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Up"_s });
+    pause(300ms);
+    screenshot(u"new-script-add-menu"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"New Script"_s).has_value(); }, 5s))
+        << log_.right(2000).toStdString();
+    const auto panel = windowTitled(u"New Script"_s);
+    tool(u"xdotool"_s, { u"windowactivate"_s, u"--sync"_s, QString::number(panel->id) });
+    pause(500ms);
+    // The name, the kind (left as zsh), the script; Return on the administrator box is Add.
+    tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"20"_s, u"Mark It"_s });
+    tool(u"xdotool"_s, { u"key"_s, u"Tab"_s, u"Tab"_s });
+    tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"20"_s, u"date >> script-ran"_s });
+    pause(300ms);
+    screenshot(u"new-script-panel"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Tab"_s, u"Return"_s });
+    ASSERT_TRUE(waitUntil([] { return !windowTitled(u"New Script"_s).has_value(); }, 5s));
+    const QString script = qEnvironmentVariable("XDG_DATA_HOME") + u"/deze/Scripts/Mark It.dezescript"_s;
+    ASSERT_TRUE(QFile::exists(script));
+
+    const auto ranLines = [&] {
+        QFile file(ran);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+    // Its Quickly Launch item on the bar.
+    QRect item;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            log_ += QString::fromUtf8(deze.readOutput());
+            for (const auto& [name, at] : paintedButtons(log_).asKeyValueRange())
+                if (name.startsWith(u"[quicklyLaunchItem:"_s) && name.contains(u"Mark It"_s))
+                    item = at;
+            return !item.isEmpty();
+        },
+        10s))
+        << log_.right(3000).toStdString();
+    clickAt(item.center(), 1);
+    ASSERT_TRUE(waitUntil([&] { return ranLines() == 1; }, 10s)) << "the item ran the script";
+    screenshot(u"new-script-quickly-launch-item"_s);
+
+    // Its favourite in the Start Menu.
+    clickAt(startButton, 1);
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Start Menu"_s).has_value(); }, 5s));
+    pause(700ms);
+    // The new favourite is the last: the wheel brings it into the list's view.
+    movePointerTo({ 110, 500 });
+    for (int i = 0; i < 10; ++i)
+        clickAt({ 110, 500 }, 5);
+    pause(500ms);
+    QRect row;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            log_ += QString::fromUtf8(deze.readOutput());
+            for (const auto& [name, at] : paintedButtons(log_).asKeyValueRange())
+                if (name.startsWith(u"[favorite:"_s) && name.contains(u"Mark It"_s))
+                    row = at;
+            return !row.isEmpty();
+        },
+        5s))
+        << log_.right(3000).toStdString();
+    screenshot(u"new-script-favorite"_s);
+    clickAt(row.center(), 1);
+    EXPECT_TRUE(waitUntil([&] { return ranLines() == 2; }, 10s)) << "the favourite ran the script";
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
 } // namespace

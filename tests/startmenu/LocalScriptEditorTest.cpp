@@ -61,6 +61,8 @@ TEST_F(LocalScriptEditorTest, StartsAsAShellScriptAndAddWaitsForANameAndAScript)
         EXPECT_EQ(addButton()->isEnabled(), c.enabled)
             << c.name.toStdString() << "|" << c.source.toStdString();
     }
+    // The panel opens with the name to be typed.
+    EXPECT_EQ(editor.focusWidget(), child<QLineEdit>(u"scriptName"_s));
     // Return does nothing while Add is disabled.
     type(u" "_s, u"echo"_s);
     QTest::keyClick(&editor, Qt::Key_Return);

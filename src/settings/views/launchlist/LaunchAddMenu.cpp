@@ -4,6 +4,7 @@
 #include "model/LauncherRecords.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchListActions.h"
+#include "settings/SettingsLog.h"
 #include "shell/Requests.h"
 
 #include <QMenu>
@@ -34,7 +35,8 @@ LaunchAddMenu::LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions,
       entries_(entries),
       actions_(actions),
       requests_(requests),
-      favoritesParent_(std::move(favoritesParent))
+      favoritesParent_(std::move(favoritesParent)),
+      paintNote_(lcSettings(), u"launchAddMenu"_s)
 {
     setObjectName(u"launchAddMenu"_s);
     setText(u"Add"_s);
@@ -64,6 +66,12 @@ LaunchAddMenu::LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions,
         connect(apps, &QMenu::aboutToShow, this, [this, apps, t] { fillApplications(*apps, t); });
     }
     setMenu(menu);
+}
+
+void LaunchAddMenu::paintEvent(QPaintEvent* event)
+{
+    paintNote_.painted(*this);
+    QToolButton::paintEvent(event);
 }
 
 void LaunchAddMenu::fillApplications(QMenu& menu, LaunchAddTargets targets)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/LaunchListTab.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QToolButton>
 
@@ -33,6 +34,9 @@ public:
     };
     static const QList<Destination>& destinations();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void fillApplications(QMenu& menu, LaunchAddTargets targets);
 
@@ -40,6 +44,7 @@ private:
     LaunchListActions& actions_;
     shell::Requests& requests_;
     std::optional<QString> favoritesParent_;
+    shell::StatusPaintNote paintNote_;
 };
 
 } // namespace deze::settings

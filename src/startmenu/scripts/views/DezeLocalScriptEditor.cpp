@@ -192,6 +192,13 @@ void DezeLocalScriptEditor::add()
         close();
 }
 
+void DezeLocalScriptEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The panel opens to be typed into: the name first.
+    name_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void DezeLocalScriptEditor::keyPressEvent(QKeyEvent* event)
 {
     // The script box keeps Return for its own lines; elsewhere Return is Add.
