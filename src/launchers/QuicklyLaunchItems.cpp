@@ -307,7 +307,11 @@ std::optional<QuicklyLaunchItem> QuicklyLaunchItems::customQuicklyLaunchItem(con
             icon = *image;
     if (icon.isNull())
         icon = fileIcon(path, path, std::nullopt);
-    return QuicklyLaunchItem { u"custom:"_s + path, info.completeBaseName(), icon, Kind::custom, path };
+    // An application goes by its own name (a desktop entry's Name), not its file's.
+    const QString name = info.suffix().compare(u"desktop"_s, Qt::CaseInsensitive) == 0
+        ? platform_.workspace.applicationNameAt(path)
+        : info.completeBaseName();
+    return QuicklyLaunchItem { u"custom:"_s + path, name, icon, Kind::custom, path };
 }
 
 void QuicklyLaunchItems::applyLocalIcons(QList<QuicklyLaunchItem>& items)

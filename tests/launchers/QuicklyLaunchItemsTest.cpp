@@ -109,7 +109,11 @@ TEST_F(QuicklyLaunchItemsTest, AnOrderWithoutScreenshotPutsItBeforeShowDesktopOr
 TEST_F(QuicklyLaunchItemsTest, UnnamedEntriesFollowInTheOrderTheyAreBuilt)
 {
     const QString file = touch(u"Documents/Report.final.txt"_s);
-    model().set(setting::customQuicklyLaunchPaths, QStringList { file, home.path() + u"/missing.txt"_s });
+    // An application's desktop entry goes by the entry's name, not its file's.
+    const QString entry = touch(u"apps/org.example.Writer.desktop"_s);
+    sim.desktop.installApplication(entry, sim::SimApplication { .bundleIdentifier = u"org.example.Writer"_s, .name = u"Writer"_s });
+    model().set(setting::customQuicklyLaunchPaths,
+        QStringList { file, home.path() + u"/missing.txt"_s, entry });
     model().set(setting::customWebLaunchers,
         QList<CustomWebLauncher> { { u"w1"_s, u"News"_s, u"https://e.org"_s, u"N"_s } });
     const QString app = touch(u"apps/editor.desktop"_s);
@@ -127,10 +131,12 @@ TEST_F(QuicklyLaunchItemsTest, UnnamedEntriesFollowInTheOrderTheyAreBuilt)
 
     EXPECT_EQ(row(),
         (QStringList { u"piVo"_s, u"safari"_s, u"finder"_s, u"textEdit"_s, u"screenshot"_s, u"desktop"_s,
-            u"photos"_s, u"terminal"_s, u"custom:"_s + file, u"web:w1"_s, u"customNewWindow:n1"_s, folder }));
+            u"photos"_s, u"terminal"_s, u"custom:"_s + file, u"custom:"_s + entry, u"web:w1"_s,
+            u"customNewWindow:n1"_s, folder }));
     const auto custom = items().quicklyLaunchItem(u"custom:"_s + file);
     ASSERT_TRUE(custom);
     EXPECT_EQ(custom->name, u"Report.final"_s);
+    EXPECT_EQ(items().quicklyLaunchItem(u"custom:"_s + entry)->name, u"Writer"_s);
     EXPECT_EQ(custom->path, file);
     const auto web = items().quicklyLaunchItem(u"web:w1"_s);
     ASSERT_TRUE(web);
@@ -141,7 +147,7 @@ TEST_F(QuicklyLaunchItemsTest, UnnamedEntriesFollowInTheOrderTheyAreBuilt)
     QFile::remove(file);
     items().invalidateQuicklyLaunchCaches();
     EXPECT_FALSE(row().contains(u"custom:"_s + file));
-    EXPECT_EQ(model().customQuicklyLaunchPaths().size(), 2);
+    EXPECT_EQ(model().customQuicklyLaunchPaths().size(), 3);
 }
 
 TEST_F(QuicklyLaunchItemsTest, HiddenAndFolderedEntriesLeaveTheRowButNotTheListOfAll)
