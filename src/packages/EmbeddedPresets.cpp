@@ -161,8 +161,10 @@ QVariantMap EmbeddedPresets::embeddedPresetSettings(const QString& presetName, c
     QFile file(contentsFolder + u'/' + *presetMember);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const auto opened = SealedSettings::openSettings(
-        file.readAll(), SealPassphrase(services_.model.presetSealPassphrase()));
+    // Sealed when the program was built, so with the passphrase it ships with, whatever the user
+    // has set since.
+    const SealPassphrase builtIn(AppModel::defaultStoredForm(SettingId::presetSealPassphrase).toString());
+    const auto opened = SealedSettings::openSettings(file.readAll(), builtIn);
     if (!opened)
         return {};
     QVariantMap settings = *opened;

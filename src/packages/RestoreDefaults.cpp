@@ -216,7 +216,10 @@ std::expected<void, QString> RestoreDefaults::removeCustomPresetsAndIcons()
         return cleared;
     }
 
-    if (itemKind(programFolder).value_or(ItemKind::missing) != ItemKind::missing)
+    const auto programKind = itemKind(programFolder);
+    if (!programKind)
+        return std::unexpected(programKind.error());
+    if (*programKind != ItemKind::missing)
         if (auto removed = removeSettingsAndPackageFiles(programFolder); !removed)
             return removed;
 

@@ -150,6 +150,13 @@ TEST_F(EmbeddedPresetsTest, DevExcludedAndLocalKeysAreNeitherListedNorApplied)
     EXPECT_NE(defaults().value(u"taskOrder"_s), std::optional<QVariant>(QVariantList { u"x"_s }));
 }
 
+TEST_F(EmbeddedPresetsTest, TheBuiltInPresetOpensWhateverPassphraseTheUserHasSet)
+{
+    provide({ .settings = { { u"barOpacity"_s, 0.5 } } });
+    model().set(setting::presetSealPassphrase, u"a phrase of my own"_s);
+    EXPECT_TRUE(lines(u"Sleek Classy"_s).contains(u"barOpacity: 0.5"_s));
+}
+
 TEST_F(EmbeddedPresetsTest, AnUnreadablePresetMemberGivesNoLines)
 {
     provide({ .preset = false });
