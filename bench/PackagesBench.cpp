@@ -1,13 +1,17 @@
-// Unpacking a package at the reader's limits, and sealing and opening the whole settings
-// dictionary of a fresh model.
+// Unpacking a package at the reader's limits, sealing and opening the whole settings
+// dictionary of a fresh model, and the built-in Sleek preset's change lines.
+#include "QuietServices.h"
+#include "appearance/AppColorsHost.h"
+#include "appearance/CustomIcons.h"
+#include "appearance/IconPacks.h"
 #include "model/AppModel.h"
+#include "packages/EmbeddedPresets.h"
 #include "packages/PackageReader.h"
 #include "packages/PackageWriter.h"
 #include "packages/PresetSettings.h"
 #include "packages/SealedSettings.h"
 #include "platform/Defaults.h"
 #include "platform/PropertyList.h"
-#include "QuietServices.h"
 #include "platform/sim/SimPlatform.h"
 
 #include <QDir>
@@ -143,5 +147,60 @@ void ApplyPresetOverWholeDomain(benchmark::State& state)
     state.counters["preset keys"] = double(preset.size());
 }
 BENCHMARK(ApplyPresetOverWholeDomain)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+class QuietHost final : public appearance::AppColorsHost {
+public:
+    void reapplyTaskbarState() override { }
+    void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
+    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
+    {
+        return {};
+    }
+    bool isCurrentWorkspaceNonDesktop() override { return false; }
+    void reloadApplicationIcons() override { }
+    QList<RunningAppGroup> automaticGroups() override { return {}; }
+    void refreshLiveTabColors() override { }
+};
+
+// The presets page's confirmation text of "Sleek Classy": the built-in package written out,
+// unpacked, its preset opened and screened, each call.
+void EmbeddedPresetChangeLines(benchmark::State& state)
+{
+    PresetDesk desk;
+    bench::ClosedAlerts alerts;
+    QuietHost host;
+    appearance::CustomIcons icons { { desk.model, alerts, desk.sim.platform().paths.applicationSupport(),
+        {} } };
+    appearance::IconPacks packs { { .model = desk.model,
+        .customIcons = icons,
+        .host = host,
+        .clock = desk.sim.platform().clock,
+        .archive = nullptr,
+        .confirmOverwrite = {},
+        .ownBundleIdentifier = {},
+        .version = {} } };
+    packages::EmbeddedPresets embedded { { .model = desk.model,
+        .paths = desk.sim.platform().paths,
+        .presetSettings = desk.settings,
+        .iconPacks = packs,
+        .settingLine = [](const QString& key, const QVariant& value) -> QString {
+            return key + u": "_s + value.toString();
+        } } };
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        const auto listed = embedded.embeddedPresetChangeLines(u"Sleek Classy"_s, u"Sleek Classy"_s);
+        if (!listed) {
+            state.SkipWithError("the built-in package did not unpack");
+            break;
+        }
+        lines = std::size_t(listed->size());
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(EmbeddedPresetChangeLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

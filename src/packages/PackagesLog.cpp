@@ -1,0 +1,3 @@
+#include "packages/PackagesLog.h"
+
+Q_LOGGING_CATEGORY(lcPackages, "deze.packages")
