@@ -7,6 +7,8 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace deze::e2e;
@@ -35,7 +37,8 @@ QByteArray seal(const QByteArray& plaintext)
     return "DEZE-PREFS-1\n" + nonce + cipher;
 }
 
-// "Night.qpak" in the Downloads folder: a preset package that puts the bar at the top left.
+// "Night.qpak" in the Downloads folder: a preset package that puts the bar at the bottom (it starts
+// at the top).
 QString writeNightPackage()
 {
     const QString folder = QDir::homePath() + QStringLiteral("/Downloads");
@@ -46,7 +49,7 @@ QString writeNightPackage()
     preset.open(QIODevice::WriteOnly);
     preset.write(seal(R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0"><dict><key>taskbarLocation</key><string>topL</string><key>autoHide</key><false/></dict></plist>
+<plist version="1.0"><dict><key>taskbarLocation</key><string>bottomL</string><key>autoHide</key><false/></dict></plist>
 )"));
     preset.close();
     QFile text(stage + QStringLiteral("/deze_icon_pack.txt"));
@@ -60,6 +63,9 @@ QString writeNightPackage()
     QDir(stage).removeRecursively();
     return package;
 }
+
+// Below this a panel lies in the lower half of the 1280 × 800 desktop.
+constexpr int lowerHalf = 400;
 
 QString windowNamed(const QString& name, std::chrono::milliseconds limit)
 {
@@ -84,7 +90,7 @@ void keys(const QString& window, const QStringList& sequence)
     }
 }
 
-// The top edges of the program's dock panels.
+// The top edges of the program's dock panels (the top menu bar's among them).
 QList<int> panelTops(qint64 pid)
 {
     QList<int> tops;
@@ -136,10 +142,10 @@ void importThroughTheDialogs(const DezeProcess& deze, const QString& prefix)
     ASSERT_TRUE(waitUntil(
         [&] {
             const QList<int> tops = panelTops(deze.pid());
-            return !tops.isEmpty() && tops.contains(0);
+            return std::ranges::any_of(tops, [](int top) { return top >= lowerHalf; });
         },
         20s))
-        << "the bar did not move to the top";
+        << "the bar did not move to the bottom";
     EXPECT_TRUE(QFileInfo::exists(presetsFolder() + QStringLiteral("/Night.qpak")));
     pause(500ms);
     screenshot(prefix + QStringLiteral("-5-imported"));
@@ -162,7 +168,8 @@ TEST(PackageImportOnTheDesktop, ASecondInstanceHandsItsPackageToTheRunningOne)
     DezeProcess first;
     ASSERT_TRUE(first.waitForOutput("running on xcb", 15s)) << first.output().toStdString();
     ASSERT_TRUE(waitUntil([&] { return !panelTops(first.pid()).isEmpty(); }, 15s));
-    EXPECT_FALSE(panelTops(first.pid()).contains(0)) << "the bar starts at the bottom";
+    EXPECT_FALSE(std::ranges::any_of(panelTops(first.pid()), [](int top) { return top >= lowerHalf; }))
+        << "the bar starts at the top";
 
     DezeProcess second({ night });
     const auto status = second.waitForExit(20s);
