@@ -150,8 +150,8 @@ struct ImportDesk {
             image.save(stage + u'/' + background, "PNG");
             members.append(background);
         }
-        manifest.themeIcons
-            = QMap<QString, QString> { { u"taskbarBackgroundImage"_s, u"bar.png"_s }, { u"startMenuBackgroundImage"_s, u"menu.png"_s } };
+        manifest.themeIcons = QMap<QString, QString> { { u"taskbarBackgroundImage"_s, u"bar.png"_s },
+            { u"startMenuBackgroundImage"_s, u"menu.png"_s } };
         manifest.applicationColors = colors;
         write(stage + u"/Combined_qpak.json"_s, appearance::encodeCustomAppIconManifest(manifest));
         members.append(u"Combined_qpak.json"_s);

@@ -46,7 +46,8 @@ std::optional<QImage> packImage(const QString& directory, const QString& fileNam
 {
     if (!appearance::isPortableIconFileName(fileName))
         return std::nullopt;
-    auto image = appearance::readIconImageFile(directory + u'/' + fileName, largestSide, platform::FileLinks::refuse);
+    auto image = appearance::readIconImageFile(
+        directory + u'/' + fileName, largestSide, platform::FileLinks::refuse);
     if (!image || image->isNull())
         return std::nullopt;
     return *image;
@@ -77,8 +78,8 @@ DezePackageDetails::Line line(QString title, QString value)
 bool describeIcons(DezePackageDetails& details, const QString& directory, const QString& manifestName,
     std::optional<QImage>& taskbarImage)
 {
-    const auto bytes = platform::readOutsideFile(
-        directory + u'/' + manifestName, platform::OutsideFileKind::iconManifest, platform::FileLinks::refuse);
+    const auto bytes = platform::readOutsideFile(directory + u'/' + manifestName,
+        platform::OutsideFileKind::iconManifest, platform::FileLinks::refuse);
     if (!bytes)
         return false;
     const auto manifest = appearance::decodeCustomAppIconManifest(bytes->bytes);
@@ -93,7 +94,8 @@ bool describeIcons(DezePackageDetails& details, const QString& directory, const 
             background ? appearance::largestBackgroundSide : appearance::largestThemeIconSide);
         if (it.key() == taskbarBackgroundKey)
             taskbarImage = image;
-        details.icons.append({ QUuid::createUuid(), themeIconLabel(it.key()), u"Deze theme"_s, std::move(image) });
+        details.icons.append(
+            { QUuid::createUuid(), themeIconLabel(it.key()), u"Deze theme"_s, std::move(image) });
     }
 
     QList<appearance::CustomAppIconRecord> records = manifest->applications.values();
@@ -102,8 +104,9 @@ bool describeIcons(DezePackageDetails& details, const QString& directory, const 
     std::stable_sort(records.begin(), records.end(),
         [&](const auto& a, const auto& b) { return collator.compare(a.appName, b.appName) < 0; });
     for (const auto& record : records)
-        details.icons.append({ QUuid::createUuid(), record.appName, record.bundleIdentifier.value_or(QString()),
-            packImage(directory, record.iconName, appearance::largestThemeIconSide) });
+        details.icons.append(
+            { QUuid::createUuid(), record.appName, record.bundleIdentifier.value_or(QString()),
+                packImage(directory, record.iconName, appearance::largestThemeIconSide) });
 
     const QMap<QString, QString> colors = manifest->applicationColors.value_or(QMap<QString, QString>());
     for (auto it = colors.cbegin(); it != colors.cend(); ++it)
@@ -112,10 +115,13 @@ bool describeIcons(DezePackageDetails& details, const QString& directory, const 
         details.iconOptions.append(line(u"Taskbar Image Swap Layers"_s, threeState(look->swapLayers)));
         details.iconOptions.append(
             line(u"Use Taskbar Image on Start Menu"_s, threeState(look->useTaskbarImageOnStartMenu)));
-        details.iconOptions.append(line(u"Start Menu Image Swap Layers"_s, threeState(look->startMenuSwapLayers)));
-        details.iconOptions.append(line(u"Deze Start Menu Grayscale"_s, threeState(look->startImageGrayscale)));
+        details.iconOptions.append(
+            line(u"Start Menu Image Swap Layers"_s, threeState(look->startMenuSwapLayers)));
+        details.iconOptions.append(
+            line(u"Deze Start Menu Grayscale"_s, threeState(look->startImageGrayscale)));
         details.iconOptions.append(line(u"Glass"_s, threeState(look->glass)));
-        details.iconOptions.append(line(u"Active Highlight"_s, highlight(look->activeColor, look->activeOpacity)));
+        details.iconOptions.append(
+            line(u"Active Highlight"_s, highlight(look->activeColor, look->activeOpacity)));
         details.iconOptions.append(
             line(u"Inactive Highlight"_s, highlight(look->inactiveColor, look->inactiveOpacity)));
     }
@@ -147,14 +153,15 @@ QString themeIconLabel(const QString& key)
     return key;
 }
 
-DezePackageDetails makePackageDetails(
-    const QString& name, const QString& directory, const Contents& contents, const PackageDetailsSources& sources)
+DezePackageDetails makePackageDetails(const QString& name, const QString& directory, const Contents& contents,
+    const PackageDetailsSources& sources)
 {
     DezePackageDetails details;
     details.name = name;
 
     if (contents.previewFile)
-        details.packagePreview = packImage(directory, *contents.previewFile, appearance::largestBackgroundSide);
+        details.packagePreview
+            = packImage(directory, *contents.previewFile, appearance::largestBackgroundSide);
 
     std::optional<QImage> taskbarImage;
     if (contents.iconManifest)
@@ -177,7 +184,8 @@ DezePackageDetails makePackageDetails(
             for (auto it = preset->cbegin(); it != preset->cend(); ++it) {
                 auto described = line(presetSettingLabel(it.key()), presetSettingValueText(it.value()));
                 previewLines.append(described.title + u": "_s + described.value);
-                (isDevControlKey(it.key()) ? details.devControls : details.settings).append(std::move(described));
+                (isDevControlKey(it.key()) ? details.devControls : details.settings)
+                    .append(std::move(described));
             }
         }
     }

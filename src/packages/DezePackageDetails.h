@@ -51,8 +51,8 @@ inline constexpr QSize renderedPreviewSize { 320, 200 };
 
 // Draws the synthetic preview of a preset from its setting lines and an optional taskbar image,
 // at `renderedPreviewSize`; none when no bitmap can be made.
-using PresetPreviewRenderer
-    = std::function<std::optional<QImage>(const QStringList& lines, const std::optional<QImage>& taskbarImage)>;
+using PresetPreviewRenderer = std::function<std::optional<QImage>(
+    const QStringList& lines, const std::optional<QImage>& taskbarImage)>;
 
 struct PackageDetailsSources {
     SealPassphrase passphrase;
@@ -66,7 +66,7 @@ struct PackageDetailsSources {
 QString themeIconLabel(const QString& key);
 
 // Reads the package unpacked in `directory`. Never fails: what cannot be read stays empty.
-DezePackageDetails makePackageDetails(
-    const QString& name, const QString& directory, const Contents& contents, const PackageDetailsSources& sources);
+DezePackageDetails makePackageDetails(const QString& name, const QString& directory, const Contents& contents,
+    const PackageDetailsSources& sources);
 
 } // namespace deze::packages

@@ -31,8 +31,8 @@ public:
 
 class DezePackageInspectAction {
 public:
-    DezePackageInspectAction(QString name, QString directory, Contents contents, PackageDetailsPresenter& presenter,
-        PackageDetailsSources sources);
+    DezePackageInspectAction(QString name, QString directory, Contents contents,
+        PackageDetailsPresenter& presenter, PackageDetailsSources sources);
 
     // Described anew each time (the sample icons change); `alertWindow` is the dialog's, none
     // when it is gone.

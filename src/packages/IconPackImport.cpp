@@ -60,7 +60,8 @@ void IconPackImport::importIconPackFile(const std::optional<QUrl>& given, bool a
     }
     shell::Alert alert;
     alert.messageText = u"Import Success. Apply the icons now?"_s;
-    alert.informativeText = u"Icon pack "_s + name + u" was installed. Your current icons have not been changed."_s;
+    alert.informativeText
+        = u"Icon pack "_s + name + u" was installed. Your current icons have not been changed."_s;
     alert.buttons = { u"Yes"_s, u"No"_s };
     if (services_.alerts.confirm(alert))
         confirmApplyPackageColors(name);

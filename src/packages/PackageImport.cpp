@@ -69,7 +69,8 @@ shell::Alert PackageImport::importDialog(bool hasPreset, bool hasIcons, bool inL
 {
     shell::Alert alert;
     alert.messageText = u"Import Deze Package"_s;
-    alert.informativeText = u"Choose which items to import. Each uses its existing import and apply options."_s;
+    alert.informativeText
+        = u"Choose which items to import. Each uses its existing import and apply options."_s;
     alert.buttons = { u"Import"_s, u"Cancel"_s };
 
     shell::AlertCheckBox preset { u"Preset"_s, hasPreset, hasPreset };
@@ -105,7 +106,8 @@ PackageImportResult PackageImport::importTaskbarPreset(const QUrl& file)
         PresetSettings& settings = services_.settings;
         return importCombinedPackage(
             path, true,
-            [&settings, path](const QString& presetFile) { return settings.applyPresetFile(presetFile, path); },
+            [&settings, path](
+                const QString& presetFile) { return settings.applyPresetFile(presetFile, path); },
             QFileInfo(path).completeBaseName());
     }
 
@@ -142,7 +144,8 @@ PackageImportResult PackageImport::importCombinedPackage(
     if (!unpacked)
         return std::unexpected(unpacked.error());
     const QString folder = unpacked->path();
-    const auto contents = extractPackage(package, folder, VersionQuestion { alerts, services_.runningVersion });
+    const auto contents
+        = extractPackage(package, folder, VersionQuestion { alerts, services_.runningVersion });
     if (!contents)
         return std::unexpected(contents.error());
     const bool hasPreset = contents->presetFile.has_value();
@@ -179,8 +182,8 @@ PackageImportResult PackageImport::importCombinedPackage(
         if (!plain)
             return std::unexpected(plain.error());
         const auto parsed = platform::PropertyList::parse(*plain);
-        const bool holdsDevControls = parsed && parsed->typeId() == QMetaType::QVariantMap
-            && containsDevControls(parsed->toMap());
+        const bool holdsDevControls
+            = parsed && parsed->typeId() == QMetaType::QVariantMap && containsDevControls(parsed->toMap());
         if (holdsDevControls && !devControls.keepsDevControls(true)) {
             const auto without = removingDevControls(*plain);
             if (!without)

@@ -87,7 +87,8 @@ QString describe(const QVariant& value)
         return value.toString();
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
-        return u"{length = %1, bytes = 0x%2}"_s.arg(bytes.size()).arg(QString::fromLatin1(bytes.left(24).toHex()));
+        return u"{length = %1, bytes = 0x%2}"_s.arg(bytes.size())
+            .arg(QString::fromLatin1(bytes.left(24).toHex()));
     }
     case QMetaType::QDateTime:
         return value.toDateTime().toUTC().toString(u"yyyy-MM-dd HH:mm:ss '+0000'"_s);

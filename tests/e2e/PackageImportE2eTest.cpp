@@ -27,7 +27,8 @@ QByteArray seal(const QByteArray& plaintext)
     QByteArray cipher(plaintext.size() + 16, '\0');
     int n = 0;
     auto* out = reinterpret_cast<unsigned char*>(cipher.data());
-    EVP_EncryptInit_ex(context, EVP_aes_256_gcm(), nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+    EVP_EncryptInit_ex(context, EVP_aes_256_gcm(), nullptr,
+        reinterpret_cast<const unsigned char*>(key.constData()),
         reinterpret_cast<const unsigned char*>(nonce.constData()));
     EVP_EncryptUpdate(context, out, &n, reinterpret_cast<const unsigned char*>(plaintext.constData()),
         int(plaintext.size()));
@@ -72,7 +73,8 @@ QString windowNamed(const QString& name, std::chrono::milliseconds limit)
     QString window;
     waitUntil(
         [&] {
-            window = tool(QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--name"), name })
+            window = tool(
+                QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--name"), name })
                          .section(u'\n', 0, 0)
                          .trimmed();
             return !window.isEmpty();
@@ -98,8 +100,8 @@ QList<int> panelTops(qint64 pid)
     for (const auto& w : clientWindows()) {
         if (w.pid != pid || !w.types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK")))
             continue;
-        const auto match = top.match(
-            tool(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(w.id) }));
+        const auto match
+            = top.match(tool(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(w.id) }));
         if (match.hasMatch())
             tops.append(match.captured(1).toInt());
     }
@@ -132,7 +134,8 @@ void importThroughTheDialogs(const DezeProcess& deze, const QString& prefix)
     pause(300ms);
     screenshot(prefix + QStringLiteral("-3-package-details"));
     keys(details, { QStringLiteral("Escape") });
-    ASSERT_TRUE(waitUntil([&] { return windowNamed(QStringLiteral("Package Details"), 200ms).isEmpty(); }, 10s))
+    ASSERT_TRUE(
+        waitUntil([&] { return windowNamed(QStringLiteral("Package Details"), 200ms).isEmpty(); }, 10s))
         << "the details panel stayed";
     const QString back = windowNamed(QStringLiteral("Import Deze Package"), 10s);
     ASSERT_FALSE(back.isEmpty()) << "the dialog did not come back";

@@ -26,8 +26,9 @@ TEST_F(IconPackImportTest, AFirstInstallOffersTheIconsThenTheColours)
     alerts.answer(shell::alertFirstButton); // Import Success: Yes
     alerts.answer(shell::alertFirstButton); // the colours: Yes
     iconPackImport.importIconPackFile(night, false);
-    EXPECT_EQ(titles(), (std::vector<QString> { u"Apply this visual package “Night.qpak”?"_s,
-                            u"Import Success. Apply the icons now?"_s, u"Apply the package colors?"_s }));
+    EXPECT_EQ(titles(),
+        (std::vector<QString> { u"Apply this visual package “Night.qpak”?"_s,
+            u"Import Success. Apply the icons now?"_s, u"Apply the package colors?"_s }));
     EXPECT_EQ(alerts.shown[1].alert.informativeText,
         u"Icon pack Night was installed. Your current icons have not been changed."_s);
     EXPECT_EQ(icons.customAppIconSourcePack(), u"Night"_s);
@@ -62,7 +63,8 @@ TEST_F(IconPackImportTest, AnInstalledNameGoesFromTheOverwriteQuestionStraightTo
         alerts.answer(shell::alertSecondButton);
         iconPackImport.importIconPackFile(pack(), true);
         EXPECT_EQ(titles(),
-            (std::vector<QString> { u"Deze IconPack Night already exists"_s, u"Apply the package colors?"_s }));
+            (std::vector<QString> {
+                u"Deze IconPack Night already exists"_s, u"Apply the package colors?"_s }));
         EXPECT_EQ(icons.customAppIconSourcePack(), u"Night"_s);
     }
 

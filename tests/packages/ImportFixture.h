@@ -72,8 +72,10 @@ protected:
             for (int i = 1; i <= parts.applications; ++i) {
                 const QString app = QStringLiteral("App%1").arg(i, 2, 10, QLatin1Char('0'));
                 manifest.applications.insert(app,
-                    { app, app + QStringLiteral(".png"), std::nullopt, QStringLiteral("org.example.") + app.toLower() });
-                members.append(writeImage(stage + u'/' + app + QStringLiteral(".png"), QColor::fromHsv(i * 10 % 360, 200, 200))
+                    { app, app + QStringLiteral(".png"), std::nullopt,
+                        QStringLiteral("org.example.") + app.toLower() });
+                members.append(writeImage(
+                    stage + u'/' + app + QStringLiteral(".png"), QColor::fromHsv(i * 10 % 360, 200, 200))
                                    .section(u'/', -1));
             }
             for (auto it = parts.themes.cbegin(); it != parts.themes.cend(); ++it)
@@ -82,13 +84,16 @@ protected:
                 manifest.themeIcons = parts.themes;
             manifest.applicationColors = parts.colors;
             manifest.colorAppearance = parts.appearance;
-            write(stage + u'/' + name + QStringLiteral("_qpak.json"), appearance::encodeCustomAppIconManifest(manifest));
+            write(stage + u'/' + name + QStringLiteral("_qpak.json"),
+                appearance::encodeCustomAppIconManifest(manifest));
             members.append(name + QStringLiteral("_qpak.json"));
         }
-        write(stage + QStringLiteral("/deze_icon_pack.txt"), "Deze Icon Pack\nDeze version: " + parts.version.toUtf8() + "\n");
+        write(stage + QStringLiteral("/deze_icon_pack.txt"),
+            "Deze Icon Pack\nDeze version: " + parts.version.toUtf8() + "\n");
         members.append(QStringLiteral("deze_icon_pack.txt"));
         if (parts.preset) {
-            write(stage + QStringLiteral("/deze_preset.deze"), SealedSettings::seal(*parts.preset, packages.passphrase()).value());
+            write(stage + QStringLiteral("/deze_preset.deze"),
+                SealedSettings::seal(*parts.preset, packages.passphrase()).value());
             members.append(QStringLiteral("deze_preset.deze"));
         }
         if (parts.preview) {
@@ -119,7 +124,8 @@ protected:
         const auto contents = extractPackage(presets() + u'/' + name + QStringLiteral(".qpak"), out);
         if (!contents || !contents->presetFile)
             return {};
-        return SealedSettings::openSettings(readFile(out + u'/' + *contents->presetFile), packages.passphrase())
+        return SealedSettings::openSettings(
+            readFile(out + u'/' + *contents->presetFile), packages.passphrase())
             .value_or(QVariantMap());
     }
     std::vector<QString> titles() const

@@ -9,7 +9,10 @@ namespace {
 
 class PackageImportTest : public ImportTest {
 protected:
-    void TearDown() override { EXPECT_TRUE(leftoverWorkingFolders().isEmpty()) << "a working folder was left"; }
+    void TearDown() override
+    {
+        EXPECT_TRUE(leftoverWorkingFolders().isEmpty()) << "a working folder was left";
+    }
 
     QVariantMap devPreset() const
     {
@@ -22,10 +25,7 @@ protected:
         parts.applications = 2;
         return makePackage(u"Night"_s, parts, folder);
     }
-    QStringList storedPackages() const
-    {
-        return QDir(packages.presetsFolder()).entryList(QDir::Files);
-    }
+    QStringList storedPackages() const { return QDir(packages.presetsFolder()).entryList(QDir::Files); }
     const shell::Alert* dialog() const
     {
         for (const auto& shown : alerts.shown)
@@ -106,8 +106,10 @@ TEST_F(PackageImportTest, DevControlsFromOutsideTravelOnlyWhenTickedAndConfirmed
     };
     const Case cases[] {
         { "box off", { true, false, false }, {}, false },
-        { "box on, Skip", { true, false, true }, { shell::alertFirstButton, shell::alertFirstButton }, false },
-        { "box on, Continue", { true, false, true }, { shell::alertFirstButton, shell::alertSecondButton }, true },
+        { "box on, Skip", { true, false, true }, { shell::alertFirstButton, shell::alertFirstButton },
+            false },
+        { "box on, Continue", { true, false, true }, { shell::alertFirstButton, shell::alertSecondButton },
+            true },
         { "icons only", { false, true, true }, { shell::alertFirstButton }, false },
     };
     for (const Case& c : cases) {
@@ -156,7 +158,8 @@ TEST_F(PackageImportTest, APackageOfThePresetsFolderAsksNothingFirstAndIsNotCopi
 
 TEST_F(PackageImportTest, APresetFileIsWrappedAppliedAndStoredUnderItsName)
 {
-    const QString night = sealedPresetFile(home.path() + u"/in/Night.deze"_s, { { u"taskbarLocation"_s, u"topL"_s } });
+    const QString night
+        = sealedPresetFile(home.path() + u"/in/Night.deze"_s, { { u"taskbarLocation"_s, u"topL"_s } });
     alerts.answer(importAnswer({}));
     EXPECT_EQ(import.importTaskbarPreset(QUrl::fromLocalFile(night)).value(), u"Night"_s);
     ASSERT_EQ(alerts.shown.size(), 1u) << "no visual-package question";
@@ -165,7 +168,8 @@ TEST_F(PackageImportTest, APresetFileIsWrappedAppliedAndStoredUnderItsName)
     EXPECT_EQ(model().taskbarLocation(), u"topL"_s);
 
     // Capitals in the extension are the same; a second "Night" gets the next free name.
-    const QString capitals = sealedPresetFile(home.path() + u"/in2/Night.DEZE"_s, { { u"taskbarLocation"_s, u"left"_s } });
+    const QString capitals
+        = sealedPresetFile(home.path() + u"/in2/Night.DEZE"_s, { { u"taskbarLocation"_s, u"left"_s } });
     alerts.answer(importAnswer({}));
     EXPECT_EQ(import.importTaskbarPreset(QUrl::fromLocalFile(capitals)).value(), u"Night 2"_s);
     EXPECT_EQ(storedPackages(), (QStringList { u"Night 2.qpak"_s, u"Night.qpak"_s }));
@@ -183,8 +187,10 @@ TEST_F(PackageImportTest, BadFilesAreRefusedBeforeAnythingIsWrittenOrAsked)
 
     EXPECT_EQ(import.importTaskbarPreset(QUrl::fromLocalFile(zip)).error().message(),
         u"This is not a valid Deze settings file, or it could not be decrypted."_s);
-    EXPECT_EQ(import.importTaskbarPreset(QUrl::fromLocalFile(badName)).error(), PackageFailure(PackError::InvalidPackName));
-    EXPECT_EQ(import.importTaskbarPreset(QUrl::fromLocalFile(plain)).error(), PackageFailure(TransferError::InvalidArchive));
+    EXPECT_EQ(import.importTaskbarPreset(QUrl::fromLocalFile(badName)).error(),
+        PackageFailure(PackError::InvalidPackName));
+    EXPECT_EQ(import.importTaskbarPreset(QUrl::fromLocalFile(plain)).error(),
+        PackageFailure(TransferError::InvalidArchive));
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_FALSE(QFileInfo::exists(packages.presetsFolder()));
 }
@@ -221,7 +227,8 @@ TEST_F(PackageImportTest, APresetThatIsNotAppliedStopsTheImport)
 {
     alerts.answer(importAnswer({ true, true, false }));
     const auto result = import.importCombinedPackage(
-        combined(), false, [](const QString&) { return std::expected<bool, PackageFailure>(false); }, u"Night"_s);
+        combined(), false, [](const QString&) { return std::expected<bool, PackageFailure>(false); },
+        u"Night"_s);
     EXPECT_EQ(result.value(), std::nullopt);
     EXPECT_TRUE(storedPackages().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(cache() + u"/Night"_s));
@@ -250,7 +257,8 @@ TEST_F(PackageImportTest, TheCommandsReportFailuresAndCompleteOnlyAfterAnImport)
     commands.importDezePackageOrPreset(QUrl(u"https://example.com/Night.qpak"_s));
     EXPECT_EQ(alerts.shown.size(), 1u);
 
-    const QString night = sealedPresetFile(home.path() + u"/in/Night.deze"_s, { { u"taskbarLocation"_s, u"topL"_s } });
+    const QString night
+        = sealedPresetFile(home.path() + u"/in/Night.deze"_s, { { u"taskbarLocation"_s, u"topL"_s } });
     dialogs.answerFiles(QStringList { night });
     alerts.answer(importAnswer({}));
     commands.choosePackageOrPresetFile(std::nullopt, complete);
@@ -270,7 +278,8 @@ TEST(PackageOrPresetFile, AcceptsLocalPackagesAndPresetsInAnyCase)
         { QUrl(), false },
     };
     for (const auto& [url, accepted] : cases)
-        EXPECT_EQ(PackageImportCommands::isPackageOrPresetFile(url), accepted) << url.toString().toStdString();
+        EXPECT_EQ(PackageImportCommands::isPackageOrPresetFile(url), accepted)
+            << url.toString().toStdString();
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "ImportFixture.h"
 
+#include "packages/PackageReader.h"
 #include "packages/views/DezeIconPackDropButton.h"
 #include "packages/views/DezePackageDetailsPanel.h"
 #include "packages/views/DezePackageDetailsView.h"
-#include "packages/PackageReader.h"
 #include "shell/views/AlertDialog.h"
 
 #include <QCheckBox>
@@ -43,7 +43,8 @@ protected:
     {
         const QString folder = home.path() + u"/unpacked-"_s + QString::number(++unpacked_);
         const auto contents = extractPackage(makePackage(u"Night"_s, parts), folder).value();
-        return makePackageDetails(u"Night"_s, folder, contents, PackageDetailsSources { packages.passphrase(), random, {} });
+        return makePackageDetails(
+            u"Night"_s, folder, contents, PackageDetailsSources { packages.passphrase(), random, {} });
     }
     int unpacked_ = 0;
 };
@@ -68,7 +69,8 @@ TEST_F(PackageImportViewsTest, BothDialogFormsHoldTheirControlsAndInspectWithout
         for (auto* box : area->findChildren<QCheckBox*>())
             EXPECT_TRUE(area->rect().contains(box->geometry())) << box->text().toStdString();
         EXPECT_TRUE(area->rect().contains(inspect->geometry()));
-        dialog.grab().save(artifact(inLibrary ? u"package-import-library.png"_s : u"package-import-file.png"_s));
+        dialog.grab().save(
+            artifact(inLibrary ? u"package-import-library.png"_s : u"package-import-file.png"_s));
 
         inspect->click();
         ASSERT_EQ(inspected.size(), 1u);
@@ -83,8 +85,9 @@ TEST_F(PackageImportViewsTest, TheDetailsPanelOfACombinedPackage)
     PackageParts parts;
     parts.preset = QVariantMap { { u"taskbarLocation"_s, u"topL"_s }, { u"boldTaskbarText"_s, true },
         { u"groupingMode"_s, u"always"_s },
-        { u"lightModeTextColor"_s, u"A long value that has to wrap inside its row rather than be cut at the "
-                                   u"panel's edge, so that all of it can be read and copied"_s },
+        { u"lightModeTextColor"_s,
+            u"A long value that has to wrap inside its row rather than be cut at the "
+            u"panel's edge, so that all of it can be read and copied"_s },
         { u"maximumCachedAppIcons"_s, 200 }, { u"expertSmoothCPU"_s, true } };
     parts.applications = 12;
     parts.themes = { { u"taskbarBackgroundImage"_s, u"bar.png"_s }, { u"dezeIcon"_s, u"deze.png"_s } };
@@ -104,13 +107,16 @@ TEST_F(PackageImportViewsTest, TheDetailsPanelOfACombinedPackage)
     EXPECT_EQ(panel.size(), QSize(760, 560));
     EXPECT_EQ(panel.minimumSize(), QSize(620, 420));
     panel.show();
-    QCoreApplication::processEvents();
+    // The wrapped rows settle their heights over a few layout passes.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
     panel.grab().save(artifact(u"package-details-combined.png"_s));
     // The whole list of sections, as scrolling shows it bit by bit.
     if (auto* scroll = panel.findChild<QScrollArea*>(u"detailsScroll"_s))
         scroll->widget()->grab().save(artifact(u"package-details-combined-sections.png"_s));
 
-    EXPECT_EQ(panel.findChild<QLabel*>(u"countsLine"_s)->text(), u"Settings: 4   DEV Controls: 2   Icons: 14"_s);
+    EXPECT_EQ(
+        panel.findChild<QLabel*>(u"countsLine"_s)->text(), u"Settings: 4   DEV Controls: 2   Icons: 14"_s);
     EXPECT_TRUE(panel.findChild<QWidget*>(u"sampleIcons"_s));
     EXPECT_TRUE(panel.findChild<QWidget*>(u"packagePreview"_s));
     EXPECT_FALSE(panel.findChild<QWidget*>(u"renderedPreview"_s)) << "no renderer in this build";
@@ -142,7 +148,8 @@ TEST_F(PackageImportViewsTest, TheDetailsPanelOfAPresetOnlyPackage)
     panel.show();
     QCoreApplication::processEvents();
     panel.grab().save(artifact(u"package-details-preset.png"_s));
-    EXPECT_EQ(panel.findChild<QLabel*>(u"countsLine"_s)->text(), u"Settings: 3   DEV Controls: 0   Icons: 0"_s);
+    EXPECT_EQ(
+        panel.findChild<QLabel*>(u"countsLine"_s)->text(), u"Settings: 3   DEV Controls: 0   Icons: 0"_s);
     EXPECT_FALSE(panel.findChild<QWidget*>(u"sampleIcons"_s));
     const QStringList texts = labelTexts(panel);
     EXPECT_TRUE(texts.contains(u"No DEV controls in this package."_s));
@@ -167,7 +174,8 @@ protected:
     {
         QMimeData data;
         data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(
+            QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         enter.ignore();
         QCoreApplication::sendEvent(&button, &enter);
         return enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
@@ -216,7 +224,8 @@ TEST_F(DropButtonTest, TakesPackagesAndPresetsOnlyWhileItsHostIsShown)
         { {}, false },
     };
     for (const auto& [urls, taken] : cases)
-        EXPECT_EQ(dragOver(button, urls), taken) << (urls.isEmpty() ? "none" : urls[0].toString().toStdString());
+        EXPECT_EQ(dragOver(button, urls), taken)
+            << (urls.isEmpty() ? "none" : urls[0].toString().toStdString());
 
     // A click opens the panel; a drop imports on a later turn, after the drag.
     button.click();

@@ -82,8 +82,9 @@ TEST_F(PackageInspectionTest, ThemeAndApplicationRowsSamplesAndOptions)
 {
     PackageParts parts;
     parts.applications = 25;
-    parts.themes = { { u"taskbarBackgroundImage"_s, u"bar.png"_s }, { u"startMenuBackgroundImage"_s, u"menu.png"_s },
-        { u"zzCustomSlot"_s, u"zz.png"_s }, { u"dezeIcon"_s, u"deze.png"_s } };
+    parts.themes
+        = { { u"taskbarBackgroundImage"_s, u"bar.png"_s }, { u"startMenuBackgroundImage"_s, u"menu.png"_s },
+              { u"zzCustomSlot"_s, u"zz.png"_s }, { u"dezeIcon"_s, u"deze.png"_s } };
     parts.colors = QMap<QString, QString> { { u"org.b"_s, u"Red"_s }, { u"org.a"_s, u"Custom:#00FF00"_s } };
     DezeColorAppearance look;
     look.activeColor = u"Custom:#FFFFFF"_s;
@@ -118,9 +119,10 @@ TEST_F(PackageInspectionTest, ThemeAndApplicationRowsSamplesAndOptions)
     EXPECT_TRUE(rendered[0].second);
 
     EXPECT_EQ(texts(details.iconOptions),
-        (QStringList { u"org.a = Custom:#00FF00"_s, u"org.b = Red"_s, u"Taskbar Image Swap Layers = Default"_s,
-            u"Use Taskbar Image on Start Menu = Default"_s, u"Start Menu Image Swap Layers = Default"_s,
-            u"Deze Start Menu Grayscale = On"_s, u"Glass = Off"_s, u"Active Highlight = Custom:#FFFFFF 13%"_s,
+        (QStringList { u"org.a = Custom:#00FF00"_s, u"org.b = Red"_s,
+            u"Taskbar Image Swap Layers = Default"_s, u"Use Taskbar Image on Start Menu = Default"_s,
+            u"Start Menu Image Swap Layers = Default"_s, u"Deze Start Menu Grayscale = On"_s,
+            u"Glass = Off"_s, u"Active Highlight = Custom:#FFFFFF 13%"_s,
             u"Inactive Highlight = Default 100%"_s }));
 }
 
@@ -144,12 +146,12 @@ TEST_F(PackageInspectionTest, WhatCannotBeReadStaysEmpty)
     // A package preview with a path part or an unknown kind is not read either.
     for (const QString& name : { u"sub/opreview.png"_s, u"opreview.gif"_s })
         EXPECT_FALSE(makePackageDetails(u"Loose"_s, folder, Contents { {}, {}, name },
-            PackageDetailsSources { packages.passphrase(), random, {} })
-                         .packagePreview);
+            PackageDetailsSources { packages.passphrase(), random,
+                {} }).packagePreview);
     writeImage(folder + u"/opreview.png"_s);
     EXPECT_TRUE(makePackageDetails(u"Loose"_s, folder, Contents { {}, {}, u"opreview.png"_s },
-        PackageDetailsSources { packages.passphrase(), random, {} })
-                    .packagePreview);
+        PackageDetailsSources { packages.passphrase(), random,
+            {} }).packagePreview);
 }
 
 TEST_F(PackageInspectionTest, TheActionStepsTheDialogAsideAndBringsItBack)
@@ -158,8 +160,8 @@ TEST_F(PackageInspectionTest, TheActionStepsTheDialogAsideAndBringsItBack)
     parts.applications = 1;
     const QString folder = home.path() + u"/unpacked"_s;
     const auto contents = extractPackage(makePackage(u"Night"_s, parts), folder).value();
-    DezePackageInspectAction action(u"Night"_s, folder, contents, presenter,
-        PackageDetailsSources { packages.passphrase(), random, {} });
+    DezePackageInspectAction action(
+        u"Night"_s, folder, contents, presenter, PackageDetailsSources { packages.passphrase(), random, {} });
 
     action.inspect(&alerts.window);
     ASSERT_EQ(presenter.runs.size(), 1u);

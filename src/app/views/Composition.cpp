@@ -6,7 +6,6 @@
 #include "app/ControlEscapeKeys.h"
 #include "app/PackageHandOver.h"
 #include "app/Restarter.h"
-#include "launchers/StartFavorites.h"
 #include "app/RuntimeIssues.h"
 #include "app/SingleInstance.h"
 #include "app/VersionCheck.h"
@@ -16,6 +15,7 @@
 #include "appearance/IconCaches.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchRunner.h"
+#include "launchers/StartFavorites.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
 #include "platform/Accessibility.h"
@@ -274,8 +274,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .displayAwake = &displayAwake,
               .startButtonFaces = &startButtonFaces,
               .ownWindowTasks = &ownWindowTasks }),
-      packageFiles({ .import = [this](const QUrl& file) { packageImportCommands.importDezePackageOrPreset(file); },
-          .afterImports = [this] { settingsPanel.reopenSettingsPanel(); } })
+      packageFiles(
+          { .import = [this](const QUrl& file) { packageImportCommands.importDezePackageOrPreset(file); },
+              .afterImports = [this] { settingsPanel.reopenSettingsPanel(); } })
 {
     launchers.runner().services.runLocalScript
         = [this](const QString& path) { localScripts.runLocalScript(path); };
@@ -453,8 +454,8 @@ void Composition::continueStartUp()
     parts.switcher.startSwitcher();
     // Package files of the command line, then those a second instance hands over.
     note("importPackageFiles");
-    QObject::connect(&platform_.instanceChannel, &platform::InstanceChannel::packagesReceived, &parts.packageFiles,
-        &PackageFileImports::importPackageFiles);
+    QObject::connect(&platform_.instanceChannel, &platform::InstanceChannel::packagesReceived,
+        &parts.packageFiles, &PackageFileImports::importPackageFiles);
     parts.packageFiles.importPackageFiles(commandLine_.packagePaths);
     note("registerGlobalHotKeys");
     controlEscapeKeys_ = std::make_unique<ControlEscapeKeys>(

@@ -2,8 +2,8 @@
 
 #include "app/ComponentTaskCommands.h"
 #include "app/PackageFileImports.h"
-#include "app/views/FolderPopupsBridge.h"
 #include "app/TrackingAppColorsHost.h"
+#include "app/views/FolderPopupsBridge.h"
 #include "app/views/SettingsWindowContent.h"
 #include "appearance/AppColors.h"
 #include "appearance/IconPacks.h"

@@ -114,9 +114,8 @@ void DezeIconPackImportButton::update()
     if (!button_->dropActive)
         button_->setAcceptDrops(true);
     button_->dropActive = true;
-    button_->onImport = [&commands = commands_](const std::optional<QUrl>& file) {
-        commands.importDezePackageOrPreset(file);
-    };
+    button_->onImport = [&commands = commands_](
+                            const std::optional<QUrl>& file) { commands.importDezePackageOrPreset(file); };
 }
 
 void DezeIconPackImportButton::dismantle()

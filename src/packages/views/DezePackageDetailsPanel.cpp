@@ -14,8 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 DezePackageDetailsPanel::DezePackageDetailsPanel(const DezePackageDetails& details, QWidget* parent)
     : QDialog(parent,
-          Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-              | Qt::WindowMaximizeButtonHint)
+        Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::WindowMaximizeButtonHint)
 {
     setModal(true);
     setObjectName(u"packageDetailsPanel"_s);
@@ -23,7 +23,8 @@ DezePackageDetailsPanel::DezePackageDetailsPanel(const DezePackageDetails& detai
     setMinimumSize(packageDetailsPanelMinimumSize);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new DezePackageDetailsView(details, [this] { endPackageInspection(); }, this));
+    layout->addWidget(new DezePackageDetailsView(
+        details, [this] { endPackageInspection(); }, this));
     resize(packageDetailsPanelSize);
 }
 

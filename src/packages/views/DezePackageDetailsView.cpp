@@ -55,7 +55,8 @@ QColor secondaryColor(const QWidget& widget)
     return color;
 }
 
-QLabel* text(QWidget* parent, const QString& content, TextStyle style, bool secondary = false, bool bold = false)
+QLabel* text(
+    QWidget* parent, const QString& content, TextStyle style, bool secondary = false, bool bold = false)
 {
     auto* label = new QLabel(content, parent);
     label->setFont(styled(parent->font(), style, bold));
@@ -95,7 +96,8 @@ public:
     {
         if (image_.isNull() || image_.width() == 0)
             return 0;
-        return std::min(highest_, static_cast<int>(std::ceil(double(image_.height()) * width / image_.width())));
+        return std::min(
+            highest_, static_cast<int>(std::ceil(double(image_.height()) * width / image_.width())));
     }
 
 protected:
@@ -106,7 +108,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         const QSizeF fitted = QSizeF(image_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
-        const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        const QRectF target(
+            QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
         if (rounded_) {
             QPainterPath clip;
             clip.addRoundedRect(target, 6, 6);
@@ -145,6 +148,8 @@ QWidget* lineRow(QWidget* parent, const DezePackageDetails::Line& line)
     value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // As high as its wrapped texts need at the width it gets, never taller.
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Both start on the same first line: one font, both aligned at the top.
     layout->addWidget(title, 0, Qt::AlignTop);
     layout->addWidget(value, 1, Qt::AlignTop);
@@ -201,7 +206,8 @@ QVBoxLayout* section(QWidget* parent, QVBoxLayout* into, const QString& heading,
 QString DezePackageDetailsView::countsLine(const DezePackageDetails& details)
 {
     return u"Settings: "_s + QString::number(details.settings.size()) + u"   DEV Controls: "_s
-        + QString::number(details.devControls.size()) + u"   Icons: "_s + QString::number(details.icons.size());
+        + QString::number(details.devControls.size()) + u"   Icons: "_s
+        + QString::number(details.icons.size());
 }
 
 DezePackageDetailsView::DezePackageDetailsView(
@@ -285,8 +291,8 @@ DezePackageDetailsView::DezePackageDetailsView(
         settings->addWidget(lineList(content, details.settings));
 
     auto* dev = section(content, sections, u"DEV Controls"_s);
-    dev->addWidget(
-        text(content, u"Imported only when Include DEV Controls is checked and confirmed."_s, TextStyle::Caption, true));
+    dev->addWidget(text(content, u"Imported only when Include DEV Controls is checked and confirmed."_s,
+        TextStyle::Caption, true));
     if (!details.hasPreset || details.devControls.isEmpty())
         dev->addWidget(text(content, u"No DEV controls in this package."_s, TextStyle::Body, true));
     else

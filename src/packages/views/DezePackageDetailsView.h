@@ -15,7 +15,8 @@ namespace deze::packages {
 class DezePackageDetailsView final : public QWidget {
     Q_OBJECT
 public:
-    DezePackageDetailsView(const DezePackageDetails& details, std::function<void()> close, QWidget* parent = nullptr);
+    DezePackageDetailsView(
+        const DezePackageDetails& details, std::function<void()> close, QWidget* parent = nullptr);
 
     // "Settings: 3   DEV Controls: 0   Icons: 12".
     static QString countsLine(const DezePackageDetails& details);

@@ -45,7 +45,8 @@ void keepOnTop(QWidget* window)
 }
 
 AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(
+        parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       window_(this)
 {
     setModal(true);
