@@ -45,10 +45,30 @@ struct AlertAccessoryField {
     QString fontFamily; // the font its text is drawn in; empty for the dialog's own
 };
 
+// The window of an alert while it is open, for a control that acts without ending it. Once the
+// window is gone its frame is none and the rest does nothing.
+class AlertWindow {
+public:
+    virtual ~AlertWindow() = default;
+    virtual std::optional<QRect> frame() const = 0;
+    // Takes the window off the screen while the alert stays open.
+    virtual void orderOut() = 0;
+    // Shows it again, in front of every window.
+    virtual void orderFront() = 0;
+};
+
+// A push button of the accessory area: pressing it runs `pressed` while the alert stays open.
+struct AlertAccessoryButton {
+    QString title;
+    QRect frame;
+    std::function<void(AlertWindow& window)> pressed;
+};
+
 // Controls in an area of their own between the texts and the buttons.
 struct AlertAccessory {
     QSize size;
     std::vector<AlertAccessoryField> fields;
+    std::vector<AlertAccessoryButton> buttons;
 };
 
 // A button of the alert's own panel of choices: pressing it ends the alert with `response`.

@@ -107,6 +107,7 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
         "rebuildTaskbarPanels",
         "startModelObservers",
         "startSwitcher",
+        "importPackageFiles",
         "registerGlobalHotKeys",
         "reportPendingRuntimeIssue",
     };

@@ -1,4 +1,4 @@
-#include "packages/views/DezeDevControlsCheckbox.h"
+#include "packages/DezeDevControlsCheckbox.h"
 
 #include "support/ScriptedAlerts.h"
 

@@ -28,17 +28,47 @@ public:
         int height = 0;
     };
 
-    void answer(int response) { answers_.push_back({ response, {}, {} }); }
-    void answer(shell::AlertAnswer full) { answers_.push_back(std::move(full)); }
+    // The window an alert has while it is open, for the accessory buttons pressed before it ends.
+    struct Window final : shell::AlertWindow {
+        QRect rect { 400, 300, 420, 220 };
+        bool gone = false; // as if the window had been closed under the button
+        std::vector<QString> events; // "out" and "front", in order
+        std::optional<QRect> frame() const override
+        {
+            return gone ? std::nullopt : std::optional<QRect>(rect);
+        }
+        void orderOut() override { events.push_back(QStringLiteral("out")); }
+        void orderFront() override { events.push_back(QStringLiteral("front")); }
+    };
+
+    void answer(int response) { answer(shell::AlertAnswer { response, {}, {} }); }
+    void answer(shell::AlertAnswer full) { answerAfterPressing({}, std::move(full)); }
+    // The next alert's accessory buttons at these indexes are pressed, in order, before it ends.
+    void answerAfterPressing(std::vector<std::size_t> buttons, shell::AlertAnswer full)
+    {
+        answers_.push_back(std::move(full));
+        presses_.push_back(std::move(buttons));
+    }
+    void answerAfterPressing(std::vector<std::size_t> buttons, int response)
+    {
+        answerAfterPressing(std::move(buttons), shell::AlertAnswer { response, {}, {} });
+    }
     shell::AlertAnswer unanswered { shell::alertClosed, {}, {} };
 
     shell::AlertAnswer presentTaskbarAlert(const shell::Alert& alert, double positionFraction = 0.5) override
     {
         shown.push_back({ alert, positionFraction });
         shell::AlertAnswer given = unanswered;
+        std::vector<std::size_t> pressed;
         if (!answers_.empty()) {
             given = answers_.front();
             answers_.pop_front();
+            pressed = std::move(presses_.front());
+            presses_.pop_front();
+        }
+        for (const std::size_t i : pressed) {
+            if (alert.accessory && i < alert.accessory->buttons.size() && alert.accessory->buttons[i].pressed)
+                alert.accessory->buttons[i].pressed(window);
         }
         // Check boxes left unmentioned keep the state they were shown with.
         for (std::size_t i = given.checkBoxes.size(); i < alert.checkBoxes.size(); ++i)
@@ -79,9 +109,11 @@ public:
     std::vector<Shown> shown;
     std::vector<Banner> banners;
     std::vector<Notice> notices;
+    Window window;
 
 private:
     std::deque<shell::AlertAnswer> answers_;
+    std::deque<std::vector<std::size_t>> presses_;
 };
 
 } // namespace deze::test

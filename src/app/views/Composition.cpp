@@ -6,7 +6,6 @@
 #include "app/ControlEscapeKeys.h"
 #include "app/PackageHandOver.h"
 #include "app/Restarter.h"
-#include "launchers/StartFavorites.h"
 #include "app/RuntimeIssues.h"
 #include "app/SingleInstance.h"
 #include "app/VersionCheck.h"
@@ -16,11 +15,13 @@
 #include "appearance/IconCaches.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchRunner.h"
+#include "launchers/StartFavorites.h"
 #include "model/AppModel.h"
 #include "panels/PanelsLog.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
 #include "platform/InputEvents.h"
+#include "platform/InstanceChannel.h"
 #include "platform/LoginItems.h"
 #include "platform/PanelWindows.h"
 #include "platform/Paths.h"
@@ -51,6 +52,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QRandomGenerator>
 
 namespace deze::app {
 
@@ -191,6 +193,18 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchList(model, requests),
       help(launchList.state(), modals, requests, platform.scheduler),
       presetExport({ alerts, fileDialogs, presetPackages, presetSettings }),
+      packageDetailsPresenter(&platform.panelWindows),
+      iconPackImport({ alerts, fileDialogs, iconPacks, presetPackages.presetsFolder() }),
+      packageImport({ .alerts = alerts,
+          .packages = presetPackages,
+          .settings = presetSettings,
+          .iconPackImport = iconPackImport,
+          .detailsPresenter = packageDetailsPresenter,
+          .random = *QRandomGenerator::global(),
+          // The synthetic preset preview is not in this build: the details show none.
+          .renderPreview = {},
+          .runningVersion = currentBuild() }),
+      packageImportCommands({ alerts, fileDialogs, packageImport }),
       launchPrompts(alerts, fileDialogs, platform.clock, platform.paths),
       launchEntries(model, platform, tracking, launchers, launchPrompts),
       launchListActions(model, launchers, launchEntries, alerts),
@@ -259,7 +273,10 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .folderPopups = &folderPopups,
               .displayAwake = &displayAwake,
               .startButtonFaces = &startButtonFaces,
-              .ownWindowTasks = &ownWindowTasks })
+              .ownWindowTasks = &ownWindowTasks }),
+      packageFiles(
+          { .import = [this](const QUrl& file) { packageImportCommands.importDezePackageOrPreset(file); },
+              .afterImports = [this] { settingsPanel.reopenSettingsPanel(); } })
 {
     launchers.runner().services.runLocalScript
         = [this](const QString& path) { localScripts.runLocalScript(path); };
@@ -435,6 +452,11 @@ void Composition::continueStartUp()
     parts.modelObserversStarted = true;
     note("startSwitcher");
     parts.switcher.startSwitcher();
+    // Package files of the command line, then those a second instance hands over.
+    note("importPackageFiles");
+    QObject::connect(&platform_.instanceChannel, &platform::InstanceChannel::packagesReceived,
+        &parts.packageFiles, &PackageFileImports::importPackageFiles);
+    parts.packageFiles.importPackageFiles(commandLine_.packagePaths);
     note("registerGlobalHotKeys");
     controlEscapeKeys_ = std::make_unique<ControlEscapeKeys>(
         *model_, platform_, alerts_, [this] { revealTaskbar(); },

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/ComponentTaskCommands.h"
-#include "app/views/FolderPopupsBridge.h"
+#include "app/PackageFileImports.h"
 #include "app/TrackingAppColorsHost.h"
+#include "app/views/FolderPopupsBridge.h"
 #include "app/views/SettingsWindowContent.h"
 #include "appearance/AppColors.h"
 #include "appearance/IconPacks.h"
@@ -14,9 +15,13 @@
 #include "appearance/views/TabSystemColorPicker.h"
 #include "install/ContactLinks.h"
 #include "launchers/Launchers.h"
+#include "packages/IconPackImport.h"
 #include "packages/PackageIconPackArchive.h"
+#include "packages/PackageImport.h"
+#include "packages/PackageImportCommands.h"
 #include "packages/PresetPackages.h"
 #include "packages/PresetSettings.h"
+#include "packages/views/DezePackageDetailsPanel.h"
 #include "packages/views/PresetExport.h"
 #include "panels/views/SettingsPanelController.h"
 #include "panels/views/StartMenuPanelController.h"
@@ -119,6 +124,12 @@ struct CompositionParts {
     shell::WidgetFileDialogs fileDialogs;
     // The "Export Taskbar Preset" dialog, for the presets page and the "Application Presets" window.
     packages::PresetExport presetExport;
+    // The import of packages and presets: the details panel, the icon pack and package imports,
+    // and the commands every entry point calls.
+    packages::WidgetPackageDetailsPresenter packageDetailsPresenter;
+    packages::IconPackImport iconPackImport;
+    packages::PackageImport packageImport;
+    packages::PackageImportCommands packageImportCommands;
     // The Quickly Launch items and favorites as one list, and the moves between the two that the
     // taskbar's row and the Start Menu ask for.
     settings::LaunchPrompts launchPrompts;
@@ -139,6 +150,9 @@ struct CompositionParts {
     // Before the tracking and workspaces it acts through.
     OnTeardown switcherStop;
     panels::TaskbarPanelController taskbar;
+    // Package files opened with the program or handed over by a second one; the Settings window
+    // opens again after them.
+    PackageFileImports packageFiles;
 
     // Once the model's observers run, the refresh cycle hears of a hidden taskbar; before, only
     // the model's flag changes.

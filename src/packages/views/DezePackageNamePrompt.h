@@ -4,7 +4,7 @@
 // area, and the check boxes laid into it. Described as data so the alert shows them and a test
 // answers them.
 
-#include "packages/views/DezeDevControlsCheckbox.h"
+#include "packages/DezeDevControlsCheckbox.h"
 #include "shell/Alerts.h"
 
 namespace deze::packages {

@@ -45,7 +45,9 @@ void keepOnTop(QWidget* window)
 }
 
 AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(
+        parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      window_(this)
 {
     setModal(true);
     setWindowTitle(alert.messageText);
@@ -106,6 +108,17 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
             }
             control->setGeometry(field.frame);
             accessoryFields_.push_back(control);
+        }
+        for (const auto& spec : alert.accessory->buttons) {
+            auto* button = new QPushButton(spec.title, area);
+            button->setAutoDefault(false);
+            button->setObjectName(QStringLiteral("alertAccessoryButton"));
+            button->setGeometry(spec.frame);
+            connect(button, &QPushButton::clicked, this, [this, pressed = spec.pressed] {
+                if (pressed)
+                    pressed(window_);
+            });
+            accessoryButtons_.push_back(button);
         }
         column->addWidget(area);
     }
@@ -188,6 +201,48 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
     for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it)
         row->addWidget(*it);
     column->addLayout(row);
+
+    // The keyboard's order: the fields, the check boxes, the accessory's buttons, the choices,
+    // then the buttons as they sit; the first field or box has the focus as the dialog opens.
+    std::vector<QWidget*> order;
+    if (textField_)
+        order.push_back(textField_);
+    order.insert(order.end(), accessoryFields_.begin(), accessoryFields_.end());
+    order.insert(order.end(), checkBoxes_.begin(), checkBoxes_.end());
+    const bool startsAtAControl = !order.empty();
+    order.insert(order.end(), accessoryButtons_.begin(), accessoryButtons_.end());
+    order.insert(order.end(), choices_.begin(), choices_.end());
+    order.insert(order.end(), buttons_.rbegin(), buttons_.rend());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    if (startsAtAControl) {
+        for (QWidget* control : order)
+            if (control->isEnabled()) {
+                control->setFocus();
+                break;
+            }
+    }
+}
+
+std::optional<QRect> AlertDialog::OwnWindow::frame() const
+{
+    if (!dialog_)
+        return std::nullopt;
+    return dialog_->frameGeometry();
+}
+
+void AlertDialog::OwnWindow::orderOut()
+{
+    if (dialog_)
+        dialog_->hide();
+}
+
+void AlertDialog::OwnWindow::orderFront()
+{
+    if (!dialog_)
+        return;
+    dialog_->show();
+    keepOnTop(dialog_);
 }
 
 void AlertDialog::reject()

@@ -3,6 +3,7 @@
 #include "shell/Alerts.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     const std::vector<QPushButton*>& choices() const { return choices_; }
     // The accessory area's controls, in order (a QLineEdit or a QComboBox each).
     const std::vector<QWidget*>& accessoryFields() const { return accessoryFields_; }
+    // The accessory area's push buttons, in order; they act while the dialog stays open.
+    const std::vector<QPushButton*>& accessoryButtons() const { return accessoryButtons_; }
     // The answer once the dialog ended: 1000 + the button's index, or the "Cancel" button's
     // response (else alertClosed) when closed another way.
     AlertAnswer answer() const;
@@ -38,7 +41,20 @@ public:
     void reject() override;
 
 private:
+    class OwnWindow final : public AlertWindow {
+    public:
+        explicit OwnWindow(QDialog* dialog) : dialog_(dialog) { }
+        std::optional<QRect> frame() const override;
+        void orderOut() override;
+        void orderFront() override;
+
+    private:
+        QPointer<QDialog> dialog_;
+    };
+
+    OwnWindow window_;
     std::vector<QPushButton*> buttons_;
+    std::vector<QPushButton*> accessoryButtons_;
     std::vector<QPushButton*> choices_;
     std::vector<QCheckBox*> checkBoxes_;
     std::vector<QWidget*> accessoryFields_;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,7 +50,13 @@ AlertAnswer WidgetAlerts::presentTaskbarAlert(const Alert& alert, double positio
     dialog.move(taskbarAlertOrigin(dialog.size(), taskbar, area, positionFraction));
     keepInsideWorkArea(dialog, [area] { return area; });
     keepOnTop(&dialog);
-    dialog.exec();
+    // A loop of its own rather than exec(): an accessory button may take the dialog off the
+    // screen for a while (exec() would end as it hides), and only a finished dialog ends it.
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    if (dialog.isVisible())
+        loop.exec(QEventLoop::DialogExec);
     return dialog.answer();
 }
 

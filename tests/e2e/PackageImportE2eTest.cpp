@@ -1,0 +1,184 @@
+#include "e2e/X11Desktop.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The sealed settings file written out here, apart from the program's code: header, nonce,
+// AES-256-GCM ciphertext under SHA-256 of the passphrase, tag.
+QByteArray seal(const QByteArray& plaintext)
+{
+    const QByteArray key = QCryptographicHash::hash(
+        QByteArrayLiteral("Deze-PREFS-SEAL-KEY-V1.0-9241-afd1-ec27"), QCryptographicHash::Sha256);
+    const QByteArray nonce(12, '\5');
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    QByteArray cipher(plaintext.size() + 16, '\0');
+    int n = 0;
+    auto* out = reinterpret_cast<unsigned char*>(cipher.data());
+    EVP_EncryptInit_ex(context, EVP_aes_256_gcm(), nullptr,
+        reinterpret_cast<const unsigned char*>(key.constData()),
+        reinterpret_cast<const unsigned char*>(nonce.constData()));
+    EVP_EncryptUpdate(context, out, &n, reinterpret_cast<const unsigned char*>(plaintext.constData()),
+        int(plaintext.size()));
+    EVP_EncryptFinal_ex(context, out + n, &n);
+    EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, 16, out + plaintext.size());
+    EVP_CIPHER_CTX_free(context);
+    return "DEZE-PREFS-1\n" + nonce + cipher;
+}
+
+// "Night.qpak" in the Downloads folder: a preset package that puts the bar at the bottom (it starts
+// at the top).
+QString writeNightPackage()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/Downloads");
+    const QString stage = QDir::homePath() + QStringLiteral("/night-stage");
+    QDir().mkpath(folder);
+    QDir().mkpath(stage);
+    QFile preset(stage + QStringLiteral("/deze_preset.deze"));
+    preset.open(QIODevice::WriteOnly);
+    preset.write(seal(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict><key>taskbarLocation</key><string>bottomL</string><key>autoHide</key><false/></dict></plist>
+)"));
+    preset.close();
+    QFile text(stage + QStringLiteral("/deze_icon_pack.txt"));
+    text.open(QIODevice::WriteOnly);
+    text.write("Deze Preset\nName: Night\n");
+    text.close();
+    const QString package = folder + QStringLiteral("/Night.qpak");
+    tool(QStringLiteral("zip"),
+        { QStringLiteral("-q"), QStringLiteral("-X"), QStringLiteral("-j"), package,
+            stage + QStringLiteral("/deze_preset.deze"), stage + QStringLiteral("/deze_icon_pack.txt") });
+    QDir(stage).removeRecursively();
+    return package;
+}
+
+// Below this a panel lies in the lower half of the 1280 × 800 desktop.
+constexpr int lowerHalf = 400;
+
+QString windowNamed(const QString& name, std::chrono::milliseconds limit)
+{
+    QString window;
+    waitUntil(
+        [&] {
+            window = tool(
+                QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--name"), name })
+                         .section(u'\n', 0, 0)
+                         .trimmed();
+            return !window.isEmpty();
+        },
+        limit);
+    return window;
+}
+
+void keys(const QString& window, const QStringList& sequence)
+{
+    tool(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+    for (const QString& key : sequence) {
+        tool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key });
+        pause(150ms);
+    }
+}
+
+// The top edges of the program's dock panels (the top menu bar's among them).
+QList<int> panelTops(qint64 pid)
+{
+    QList<int> tops;
+    static const QRegularExpression top(QStringLiteral(R"(Absolute upper-left Y:\s+(-?\d+))"));
+    for (const auto& w : clientWindows()) {
+        if (w.pid != pid || !w.types.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK")))
+            continue;
+        const auto match
+            = top.match(tool(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(w.id) }));
+        if (match.hasMatch())
+            tops.append(match.captured(1).toInt());
+    }
+    return tops;
+}
+
+QString presetsFolder()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))
+        + QStringLiteral("/deze/Taskbar Presets");
+}
+
+// The running program asks, shows the dialog, shows the details over it, and imports.
+void importThroughTheDialogs(const DezeProcess& deze, const QString& prefix)
+{
+    const QString question = windowNamed(QStringLiteral("Apply this visual package"), 20s);
+    ASSERT_FALSE(question.isEmpty()) << "no visual-package question";
+    screenshot(prefix + QStringLiteral("-1-apply-question"));
+    keys(question, { QStringLiteral("Return") });
+
+    const QString dialog = windowNamed(QStringLiteral("Import Deze Package"), 15s);
+    ASSERT_FALSE(dialog.isEmpty()) << "no import dialog";
+    pause(300ms);
+    screenshot(prefix + QStringLiteral("-2-import-dialog"));
+    // From "Preset": past "Include DEV Controls" ("Icon Pack" is off for a preset package) to
+    // "Inspect Details", which the space bar presses.
+    keys(dialog, { QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space") });
+    const QString details = windowNamed(QStringLiteral("Package Details — Night"), 10s);
+    ASSERT_FALSE(details.isEmpty()) << "no details panel";
+    pause(300ms);
+    screenshot(prefix + QStringLiteral("-3-package-details"));
+    keys(details, { QStringLiteral("Escape") });
+    ASSERT_TRUE(
+        waitUntil([&] { return windowNamed(QStringLiteral("Package Details"), 200ms).isEmpty(); }, 10s))
+        << "the details panel stayed";
+    const QString back = windowNamed(QStringLiteral("Import Deze Package"), 10s);
+    ASSERT_FALSE(back.isEmpty()) << "the dialog did not come back";
+    screenshot(prefix + QStringLiteral("-4-dialog-again"));
+    keys(back, { QStringLiteral("Return") });
+
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<int> tops = panelTops(deze.pid());
+            return std::ranges::any_of(tops, [](int top) { return top >= lowerHalf; });
+        },
+        20s))
+        << "the bar did not move to the bottom";
+    EXPECT_TRUE(QFileInfo::exists(presetsFolder() + QStringLiteral("/Night.qpak")));
+    pause(500ms);
+    screenshot(prefix + QStringLiteral("-5-imported"));
+}
+
+TEST(PackageImportOnTheDesktop, APackageOnTheCommandLineIsImportedOnceStarted)
+{
+    keepTaskbarShown();
+    const QString night = writeNightPackage();
+    DezeProcess deze({ night });
+    ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
+    importThroughTheDialogs(deze, QStringLiteral("package-import-command-line"));
+    EXPECT_TRUE(deze.isRunning()) << deze.output().toStdString();
+}
+
+TEST(PackageImportOnTheDesktop, ASecondInstanceHandsItsPackageToTheRunningOne)
+{
+    keepTaskbarShown();
+    const QString night = writeNightPackage();
+    DezeProcess first;
+    ASSERT_TRUE(first.waitForOutput("running on xcb", 15s)) << first.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !panelTops(first.pid()).isEmpty(); }, 15s));
+    EXPECT_FALSE(std::ranges::any_of(panelTops(first.pid()), [](int top) { return top >= lowerHalf; }))
+        << "the bar starts at the top";
+
+    DezeProcess second({ night });
+    const auto status = second.waitForExit(20s);
+    ASSERT_TRUE(status.has_value()) << "the second instance did not quit:\n" << second.output().toStdString();
+    EXPECT_TRUE(second.output().contains("handed to the running instance")) << second.output().toStdString();
+    importThroughTheDialogs(first, QStringLiteral("package-import-handed-over"));
+}
+
+} // namespace
