@@ -6,6 +6,7 @@
 // its own and removes that folder before it returns; nothing is kept between calls. Main thread.
 
 #include "packages/PackageArchive.h"
+#include "packages/PresetSettingLines.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -55,8 +56,7 @@ public:
         const platform::Paths& paths;
         PresetSettings& presetSettings;
         appearance::IconPacks& iconPacks;
-        // Required.
-        SettingLine settingLine;
+        SettingLine settingLine = presetSettingLine;
         DataAssets dataAssets = builtInDataAsset;
     };
 

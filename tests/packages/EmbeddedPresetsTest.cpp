@@ -293,11 +293,11 @@ TEST_F(EmbeddedPresetsTest, TheProgramsOwnPackageIsBuiltInAndApplies)
     EmbeddedPresets builtIn { { .model = model(),
         .paths = platform().paths,
         .presetSettings = settings,
-        .iconPacks = iconPacks,
-        .settingLine = services.settingLine } };
+        .iconPacks = iconPacks } };
     const auto listed = builtIn.embeddedPresetChangeLines(u"Sleek Classy"_s, u"Sleek Classy"_s);
     ASSERT_TRUE(listed);
-    EXPECT_TRUE(listed->contains(u"taskbarStretchToFit: true"_s));
+    // Read as the user reads settings lines elsewhere.
+    EXPECT_TRUE(listed->contains(u"Taskbar Stretch To Fit: On"_s)) << listed->join(u'\n').toStdString();
     EXPECT_GT(listed->size(), 8);
     const auto background = builtIn.embeddedPresetBackgroundImage(u"Sleek Classic Original"_s);
     ASSERT_TRUE(background);
