@@ -14,6 +14,7 @@
 #include "appearance/views/TabSystemColorPicker.h"
 #include "install/ContactLinks.h"
 #include "launchers/Launchers.h"
+#include "launchers/views/CustomLauncherWindow.h"
 #include "packages/PackageIconPackArchive.h"
 #include "packages/PresetPackages.h"
 #include "packages/PresetSettings.h"
@@ -117,6 +118,9 @@ struct CompositionParts {
     settings::LaunchListWindowController launchList;
     settings::HelpOpening help;
     shell::WidgetFileDialogs fileDialogs;
+    // The "Add/Remove Custom Launcher" window that Quickly Launch, the Add menus and the Settings
+    // window open.
+    launchers::CustomLauncherWindow customLauncherWindow;
     // The "Export Taskbar Preset" dialog, for the presets page and the "Application Presets" window.
     packages::PresetExport presetExport;
     // The Quickly Launch items and favorites as one list, and the moves between the two that the
