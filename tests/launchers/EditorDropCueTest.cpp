@@ -1,4 +1,4 @@
-#include "launchers/views/EditorDropCue.h"
+#include "launchers/views/EditorRowDropDelegate.h"
 #include "shell/views/ExternalHoverOnlyDropTarget.h"
 
 #include <QMimeData>

@@ -17,35 +17,6 @@ EditorDropCue::Zone editorDropZone(double y, double rowHeight, bool allowsInto)
     return y < 0.5 * rowHeight ? EditorDropCue::Zone::before : EditorDropCue::Zone::after;
 }
 
-bool EditorRowDropDelegate::validateDrop(const QMimeData& mime)
-{
-    return mime.hasUrls() || mime.hasText();
-}
-
-bool EditorRowDropDelegate::dropUpdated(double y)
-{
-    const EditorDropCue next { id, editorDropZone(y, rowHeight, allowsInto) };
-    if (cue == next)
-        return false;
-    cue = next;
-    return true;
-}
-
-void EditorRowDropDelegate::dropExited()
-{
-    if (cue && cue->id == id)
-        cue.reset();
-}
-
-bool EditorRowDropDelegate::performDrop(double y, const QMimeData& mime)
-{
-    const EditorDropCue at { id, editorDropZone(y, rowHeight, allowsInto) };
-    cue.reset();
-    if (!validateDrop(mime))
-        return false;
-    return perform && perform(at, mime);
-}
-
 QMimeData* editorDragMimeData(const QString& prefix, const QStringList& ids)
 {
     auto* mime = new QMimeData;

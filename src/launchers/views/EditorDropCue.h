@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class QMimeData;
@@ -28,25 +27,6 @@ struct EditorDropCue {
 // A folder row keeps its middle 44 % for dropping inside; other rows split at their half, the
 // half itself counting as after. `y` is from the row's top edge.
 EditorDropCue::Zone editorDropZone(double y, double rowHeight, bool allowsInto);
-
-// The drop handling of one row: turns the pointer's place into the editor's one cue and hands a
-// finished drop to the editor. Holds no state between calls; the cue is the editor's.
-struct EditorRowDropDelegate {
-    QString id;
-    double rowHeight = 0;
-    bool allowsInto = false;
-    std::optional<EditorDropCue>& cue;
-    std::function<bool(const EditorDropCue&, const QMimeData&)> perform;
-
-    // Files or text: anything else shows no cue and is not dropped.
-    static bool validateDrop(const QMimeData& mime);
-    // Writes the cue only when it names another row or zone; true when it wrote.
-    bool dropUpdated(double y);
-    // Clears the cue when it is this row's; one the next row wrote stays.
-    void dropExited();
-    // The cue is cleared first, whatever the editor then does.
-    bool performDrop(double y, const QMimeData& mime);
-};
 
 inline const QString quicklyLaunchEditorPrefix = QStringLiteral("deze-ql-editor:");
 inline const QString favoritesEditorPrefix = QStringLiteral("deze-favorites-editor:");

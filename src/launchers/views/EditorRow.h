@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launchers/views/EditorDropCue.h"
+#include "launchers/views/EditorRowDropDelegate.h"
 
 #include <QWidget>
 
@@ -52,29 +52,6 @@ private:
     bool selected_ = false;
     QPoint pressAt_;
     bool pressed_ = false;
-};
-
-// The clear area after an editor's rows: a click empties the selection; a drop there has no cue.
-class EditorEndArea final : public QWidget {
-    Q_OBJECT
-public:
-    EditorEndArea(std::function<void()> click, std::function<bool(const QMimeData&)> drop, QWidget* parent);
-    // Whether the accent bar may show (the list is not empty).
-    void setBarAllowed(bool allowed);
-    bool isTargeted() const { return targeted_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    std::function<void()> click_;
-    std::function<bool(const QMimeData&)> drop_;
-    bool targeted_ = false;
-    bool barAllowed_ = false;
 };
 
 // Runs a drag of `mime` from `source` to its end, `dragging` set meanwhile.

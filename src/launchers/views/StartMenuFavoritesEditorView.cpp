@@ -10,6 +10,7 @@
 #include "launchers/QuicklyLaunchMaintenance.h"
 #include "launchers/QuicklyLaunchPaths.h"
 #include "launchers/StartFavorites.h"
+#include "launchers/views/EditorEndArea.h"
 #include "launchers/views/EditorRow.h"
 #include "launchers/views/LaunchEditorHost.h"
 #include "model/AppModel.h"
