@@ -4,6 +4,7 @@
 #include "launchers/NewWindowMethods.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
+#include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "shell/Alerts.h"
 #include "tracking/Tracking.h"
@@ -179,6 +180,29 @@ bool CustomLaunchers::addCustomWebLauncher(const QString& name, const QString& a
     model_.set(setting::customWebLaunchers, list);
     model_.saveQuicklyLaunchSettings();
     return true;
+}
+
+std::optional<CustomNewWindowInspection> CustomLaunchers::inspectApplication(const QString& path)
+{
+    return launchers::inspectApplication(platform_.scripting, path);
+}
+
+QList<QuickPickApplication> CustomLaunchers::quickPickApplications()
+{
+    return launchers::quickPickApplications(platform_);
+}
+
+QString CustomLaunchers::systemApplicationsFolder() const
+{
+    for (const QString& folder : platform_.paths.applicationFolders())
+        if (folder != platform_.paths.userApplications())
+            return folder;
+    return platform_.paths.userApplications();
+}
+
+QString CustomLaunchers::userApplicationsFolder() const
+{
+    return platform_.paths.userApplications();
 }
 
 } // namespace deze::launchers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launchers/ApplicationInspection.h"
 #include "model/LauncherRecords.h"
 
 #include <QString>
@@ -46,6 +47,14 @@ public:
     // The record and its place in the row; folders, hidden ids and favorites keep their mention.
     void removeCustomNewWindowLauncher(const QString& id);
     void runCustomNewWindowLauncher(const CustomNewWindowLauncher& launcher);
+    // The application at `path` looked into for the New Window Setup sheet; nothing when it is no
+    // readable application with an identifier.
+    std::optional<CustomNewWindowInspection> inspectApplication(const QString& path);
+    // The sheet's quick picks, read anew on every call.
+    QList<QuickPickApplication> quickPickApplications();
+    // Where the sheet's two open panels start: the system's applications and the user's own.
+    QString systemApplicationsFolder() const;
+    QString userApplicationsFolder() const;
     // A new instance of the application with the command line's words as its arguments (no shell).
     void launchCustomApplicationCommand(
         const QString& applicationPath, const QString& bundleIdentifier, const QString& commandLine);

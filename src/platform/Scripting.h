@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace deze::platform {
 
 // One script for another application. `text` is the script as written for the system's script
@@ -20,6 +22,15 @@ struct ScriptResult {
     bool succeeded = false;
     QString output; // the script's result as text (a count, a name)
     QString error; // the error information when it failed
+};
+
+// What an application at a bundle path tells a script writer about itself: its identifier, the
+// name it shows in the user's language and its scripting dictionary as text (empty without one).
+struct ApplicationDictionary {
+    QString bundleIdentifier;
+    QString name;
+    QString text;
+    friend bool operator==(const ApplicationDictionary&, const ApplicationDictionary&) = default;
 };
 
 // Scripting of other applications. run() blocks the calling thread until the target answers; it
@@ -40,6 +51,9 @@ public:
     // A notification to the Dock ("com.apple.expose.awake" opens Mission Control); false when
     // there is no Dock.
     virtual bool sendDockNotification(const QString& name) = 0;
+    // Nothing when the path holds no readable application, or one without an identifier. Reads
+    // the files afresh on every call.
+    virtual std::optional<ApplicationDictionary> applicationDictionary(const QString& bundlePath) = 0;
 };
 
 } // namespace deze::platform

@@ -237,5 +237,63 @@ TEST(LinuxScriptingApplications, TheSafariIdentifierReachesTheDefaultBrowser)
     EXPECT_EQ(processes.detached().size(), 3u);
 }
 
+// An entry's actions stand for the scripting dictionary: their names are its commands, a
+// "new-<class>" action offers that class to "make", and running either takes the action's Exec.
+TEST(LinuxScriptingApplications, AnEntrysActionsAreItsDictionaryAndRunByName)
+{
+    TempHome home;
+    const QString apps = home.path() + u"/applications"_s;
+    QDir().mkpath(apps);
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile file(apps + u'/' + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const QString browser = write(u"org.example.Browser.desktop"_s,
+        "[Desktop Entry]\nType=Application\nName=Browser\nExec=browser\n"
+        "Actions=new-private-window;tabs;unlisted-group;\n\n"
+        "[Desktop Action new-private-window]\nName=New Private & <Quiet> Window\nExec=browser --private\n\n"
+        "[Desktop Action tabs]\nName=Tab \"Overview\"\nExec=browser --tabs\n\n"
+        "[Desktop Action not-offered]\nName=New Hidden\nExec=browser --hidden\n");
+    const QString plain = write(u"org.example.Plain.desktop"_s, "[Desktop Entry]\nType=Application\nName=\nExec=plain\n");
+    const QString link = write(u"org.example.Link.desktop"_s, "[Desktop Entry]\nType=Link\nName=Link\nURL=https://x\n");
+    sim::ManualClock clock;
+    sim::ScriptedProcesses processes(clock);
+    native::LinuxScripting scripting(home.path(), { apps }, processes);
+
+    const auto dictionary = scripting.applicationDictionary(browser);
+    ASSERT_TRUE(dictionary);
+    EXPECT_EQ(dictionary->bundleIdentifier, u"org.example.Browser"_s);
+    EXPECT_EQ(dictionary->name, u"Browser"_s);
+    EXPECT_EQ(dictionary->text,
+        u"<dictionary>\n  <command name=\"make\"/>\n  <command name=\"New Private &amp; &lt;Quiet&gt; Window\"/>\n"
+        "  <command name=\"Tab &quot;Overview&quot;\"/>\n  <class name=\"private window\"/>\n</dictionary>\n"_s);
+    // Without actions no dictionary; an empty Name leaves the file's id; a link is no application.
+    const auto bare = scripting.applicationDictionary(plain);
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->name, u"org.example.Plain"_s);
+    EXPECT_TRUE(bare->text.isEmpty());
+    EXPECT_FALSE(scripting.applicationDictionary(link));
+    EXPECT_FALSE(scripting.applicationDictionary(apps + u"/missing.desktop"_s));
+    EXPECT_FALSE(scripting.applicationDictionary(apps));
+
+    const auto run = [&](const QString& body) {
+        return scripting
+            .run({ .target = u"org.example.Browser"_s,
+                .text = u"tell application id \"org.example.Browser\"\n    "_s + body + u"\nend tell"_s,
+                .values = {} })
+            .succeeded;
+    };
+    EXPECT_TRUE(run(u"make new private window"_s));
+    EXPECT_EQ(processes.detached().back().arguments, QStringList { u"--private"_s });
+    EXPECT_TRUE(run(u"New Private & <Quiet> Window"_s));
+    EXPECT_EQ(processes.detached().back().arguments, QStringList { u"--private"_s });
+    // An action the entry does not offer, and a class it does not make, run nothing.
+    EXPECT_FALSE(run(u"New Hidden"_s));
+    EXPECT_FALSE(run(u"make new tab"_s));
+    EXPECT_EQ(processes.detached().size(), 2u);
+}
+
 } // namespace
 } // namespace deze::test

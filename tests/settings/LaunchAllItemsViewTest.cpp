@@ -102,8 +102,16 @@ TEST_F(LaunchAllItemsViewTest, RowsTickBothListsAndASwitchedOffBuiltInStaysListe
     QMenu* toFavorites = add->menu()->actions().at(1)->menu();
     ASSERT_TRUE(toFavorites);
     EXPECT_EQ(menuTitles(*toFavorites),
-        (QStringList { u"App / Shortcut…"_s, u"URL / Webpage…"_s, u"Custom Launcher… (off)"_s,
+        (QStringList { u"App / Shortcut…"_s, u"URL / Webpage…"_s, u"Custom Launcher…"_s,
             u"Script / Terminal Command…"_s, u"-"_s, u"macOS Apps"_s }));
+    // The launcher window opens for a launcher that goes into the favorites only.
+    int launcherWindows = 0;
+    launchers().paths().openCustomLaunchersHandler = [&] { ++launcherWindows; };
+    action(*toFavorites, u"Custom Launcher…"_s)->trigger();
+    EXPECT_EQ(launcherWindows, 1);
+    ASSERT_TRUE(launchers().customLaunchers().pendingLauncherTargets);
+    EXPECT_FALSE(launchers().customLaunchers().pendingLauncherTargets->quicklyLaunch);
+    EXPECT_TRUE(launchers().customLaunchers().pendingLauncherTargets->favorites);
     // The script the "New Script" panel saves becomes a favorite, and only that.
     action(*toFavorites, u"Script / Terminal Command…"_s)->trigger();
     ASSERT_EQ(requests.scriptEditorsOpened, 1);

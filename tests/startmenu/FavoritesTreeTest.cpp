@@ -182,6 +182,8 @@ protected:
         services.application = std::move(application);
         if (withLists)
             services.lists = &lists;
+        if (withEditor)
+            services.editFavorites = [this] { calls.append(u"edit list"_s); };
         tree = std::make_unique<startmenu::FavoritesTreeView>(model(), std::move(services));
     }
     QStringList rowIDs() const
@@ -194,6 +196,7 @@ protected:
 
     QStringList calls;
     bool withLists = false;
+    bool withEditor = false;
     RecordingLaunchLists lists;
     std::unique_ptr<startmenu::FavoritesTreeView> tree;
 };
@@ -285,6 +288,15 @@ TEST_F(FavoritesTreeViewTest, TheRowMenuAndDropsReachTheCombinedList)
     QApplication::processEvents();
     EXPECT_EQ(lists.calls, (QStringList { u"copy to row a"_s, u"remove favorites a"_s }));
     EXPECT_TRUE(calls.isEmpty()); // the Start Menu stays open
+
+    // With the favorites' editor, "Edit List" opens it.
+    withEditor = true;
+    make({ fav(u"a"_s) });
+    QMenu* edit = tree->rowContextMenu(u"a"_s);
+    ASSERT_TRUE(edit);
+    ASSERT_TRUE(edit->actions().at(2)->isEnabled());
+    edit->actions().at(2)->trigger();
+    EXPECT_EQ(calls.back(), u"edit list"_s);
 }
 
 // A built-in favorite goes by this desktop's application; one that nothing runs here keeps its

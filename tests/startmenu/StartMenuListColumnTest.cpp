@@ -143,6 +143,7 @@ protected:
                                 return apps;
                             },
                         .clearRecents = [this] { ++clears; },
+                        .editFavorites = withEditor ? std::function<void()>([this] { ++edits; }) : nullptr,
                         .favoritesTree = {} });
             } };
         view = std::make_unique<startmenu::StartMenuView>(
@@ -160,6 +161,8 @@ protected:
     QList<RunningApplicationTicks::Application> apps;
     int refreshes = 0;
     int clears = 0;
+    bool withEditor = false;
+    int edits = 0;
     std::unique_ptr<startmenu::StartMenuView> view;
     StartMenuListColumn* column = nullptr;
 };
@@ -258,7 +261,7 @@ TEST_F(StartMenuListColumnTest, EachListShowsItsEmptyTextAndTheTabsOfferTheirMen
     ASSERT_NE(favorites, nullptr);
     ASSERT_EQ(favorites->actions().size(), 1);
     EXPECT_EQ(favorites->actions()[0]->text(), u"Edit List");
-    // The favorites editor is not here yet: shown, not offered.
+    // Without the favorites' editor: shown, not offered.
     EXPECT_FALSE(favorites->actions()[0]->isEnabled());
     QMenu* recents = column->tabContextMenu(u"Recents"_s);
     ASSERT_NE(recents, nullptr);
@@ -270,6 +273,15 @@ TEST_F(StartMenuListColumnTest, EachListShowsItsEmptyTextAndTheTabsOfferTheirMen
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
     QApplication::sendEvent(column->tab(u"Running"_s), &event);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // With the favorites' editor, the Favorites tab's "Edit List" opens it.
+    withEditor = true;
+    make();
+    QMenu* editable = column->tabContextMenu(u"Favorites"_s);
+    ASSERT_NE(editable, nullptr);
+    ASSERT_TRUE(editable->actions()[0]->isEnabled());
+    editable->actions()[0]->trigger();
+    EXPECT_EQ(edits, 1);
 }
 
 } // namespace

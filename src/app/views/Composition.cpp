@@ -14,6 +14,8 @@
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/IconCaches.h"
 #include "launchers/QuicklyLaunchItems.h"
+#include "launchers/CustomLaunchers.h"
+#include "launchers/QuicklyLaunchPaths.h"
 #include "launchers/QuicklyLaunchRunner.h"
 #include "launchers/StartFavorites.h"
 #include "model/AppModel.h"
@@ -192,6 +194,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       workspacePopupClose { [this] { taskButtons.workspacePopup().closePanel(); } },
       launchList(model, requests),
       help(launchList.state(), modals, requests, platform.scheduler),
+      customLauncherWindow({ model, launchers.customLaunchers(), fileDialogs, tracking.appIcons() }),
       presetExport({ alerts, fileDialogs, presetPackages, presetSettings }),
       packageDetailsPresenter(&platform.panelWindows),
       iconPackImport({ alerts, fileDialogs, iconPacks, presetPackages.presetsFolder() }),
@@ -217,13 +220,16 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .entries = launchEntries,
           .actions = launchListActions,
           .transfer = launchListTransfer,
+          .prompts = launchPrompts,
+          .launchers = launchers,
+          .alerts = alerts,
           .startButtonFaces = startButtonFaces,
           .contactLinks = contactLinks,
           .permissions = tracking.permissions(),
           .versionText = displayVersionText() }),
-      // The custom launcher editor is not in this build: the settings content has nothing to open.
-      settingsPanel(
-          model, platform, panels::SettingsPanelController::Services { .content = &settingsContent }),
+      settingsPanel(model, platform,
+          panels::SettingsPanelController::Services { .content = &settingsContent,
+              .showCustomLauncher = [this] { launchers.paths().showCustomLauncherWindow(std::nullopt); } }),
       startMenuContent({ .model = model,
           .platform = platform,
           .alerts = alerts,
@@ -238,6 +244,13 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .fillBulkCloseMenu
           = [this](QMenu& menu,
                 const PidSet& processes) { addBulkCloseMenu(menu, taskCommands, processes, true); },
+          .editFavorites =
+              [this] {
+                  if (startMenu.isVisible())
+                      startMenu.closeAtOnce();
+                  launchList.state().selectTab(settings::LaunchListTab::favorites);
+                  settingsPanel.openSettingsPanel();
+              },
           .reportIssue =
               [&runtimeIssues](const QString& message) {
                   runtimeIssues.recordRuntimeIssue(QStringLiteral("Custom Commands"), message, false, true);
@@ -270,6 +283,11 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .swell = &swell,
               .quicklyLaunch = &launchers,
               .launchLists = &launchEntries,
+              .editQuicklyLaunchList =
+                  [this] {
+                      launchList.state().selectTab(settings::LaunchListTab::quicklyLaunch);
+                      settingsPanel.openSettingsPanel();
+                  },
               .folderPopups = &folderPopups,
               .displayAwake = &displayAwake,
               .startButtonFaces = &startButtonFaces,
@@ -280,6 +298,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
 {
     launchers.runner().services.runLocalScript
         = [this](const QString& path) { localScripts.runLocalScript(path); };
+    launchers.paths().openCustomLaunchersHandler = [this] { customLauncherWindow.openCustomLauncherWindow(); };
     swell.windowIgnoresAllInput = panelIgnoresAllInput;
     swell.mainTaskbarCovers = mainTaskbarCovers;
     QObject::connect(&tracking, &tracking::Tracking::swellUpdateRequested, &swell,

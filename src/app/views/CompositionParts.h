@@ -15,6 +15,7 @@
 #include "appearance/views/TabSystemColorPicker.h"
 #include "install/ContactLinks.h"
 #include "launchers/Launchers.h"
+#include "launchers/views/CustomLauncherWindow.h"
 #include "packages/IconPackImport.h"
 #include "packages/PackageIconPackArchive.h"
 #include "packages/PackageImport.h"
@@ -122,6 +123,9 @@ struct CompositionParts {
     settings::LaunchListWindowController launchList;
     settings::HelpOpening help;
     shell::WidgetFileDialogs fileDialogs;
+    // The "Add/Remove Custom Launcher" window that Quickly Launch, the Add menus and the Settings
+    // window open.
+    launchers::CustomLauncherWindow customLauncherWindow;
     // The "Export Taskbar Preset" dialog, for the presets page and the "Application Presets" window.
     packages::PresetExport presetExport;
     // The import of packages and presets: the details panel, the icon pack and package imports,

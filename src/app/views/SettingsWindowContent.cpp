@@ -1,6 +1,13 @@
 #include "app/views/SettingsWindowContent.h"
 
+#include "launchers/views/QuicklyLaunchEditorView.h"
+#include "launchers/views/StartMenuFavoritesEditorView.h"
 #include "platform/Platform.h"
+#include "settings/launchlist/LaunchEntries.h"
+#include "settings/launchlist/LaunchPrompts.h"
+#include "settings/views/TabChrome.h"
+#include "settings/views/launchlist/LaunchAddMenu.h"
+#include "settings/views/launchlist/LaunchSaveLoadMenu.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/views/LaunchListView.h"
 #include "settings/views/SettingsTabView.h"
@@ -38,10 +45,10 @@ bool SettingsWindowContent::hasPage(LaunchListTab tab) const
     case LaunchListTab::settings:
     case LaunchListTab::all:
     case LaunchListTab::help:
-        return true;
-    // Their pages are not in this build.
     case LaunchListTab::quicklyLaunch:
     case LaunchListTab::favorites:
+        return true;
+    // Their pages are not in this build.
     case LaunchListTab::customCommands:
     case LaunchListTab::tweaks:
     case LaunchListTab::homebrew:
@@ -77,12 +84,107 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                                                  .permissions = services_.permissions,
                                                  .requests = services_.requests },
             parent);
+    case LaunchListTab::quicklyLaunch:
+        return new launchers::QuicklyLaunchEditorView({ .model = *model_,
+                                                          .launchers = services_.launchers,
+                                                          .lists = services_.entries,
+                                                          .host = *this,
+                                                          .alerts = services_.alerts,
+                                                          .requests = services_.requests,
+                                                          .draggedFiles = services_.platform.draggedFiles },
+            parent);
+    case LaunchListTab::favorites:
+        return new launchers::StartMenuFavoritesEditorView({ .model = *model_,
+                                                               .launchers = services_.launchers,
+                                                               .lists = services_.entries,
+                                                               .host = *this,
+                                                               .alerts = services_.alerts,
+                                                               .requests = services_.requests,
+                                                               .draggedFiles = services_.platform.draggedFiles },
+            parent);
     case LaunchListTab::help:
         return new settings::HelpTab(
             services_.launchList.state(), services_.requests, services_.platform.scheduler, parent);
     default:
         return nullptr;
     }
+}
+
+QWidget* SettingsWindowContent::makeTabHeader(QWidget* title, QWidget* band, QWidget* parent)
+{
+    return new settings::TabHeader(title, band, parent);
+}
+
+QWidget* SettingsWindowContent::makeAddMenu(QWidget* parent)
+{
+    return new settings::LaunchAddMenu(services_.entries, services_.actions, services_.requests, std::nullopt, parent);
+}
+
+QWidget* SettingsWindowContent::makeSaveLoadMenu(QWidget* parent)
+{
+    return new settings::LaunchSaveLoadMenu(services_.actions, &services_.transfer, parent);
+}
+
+namespace {
+launchers::LaunchEditorHost::Entry editorEntry(const settings::LaunchEntry& entry)
+{
+    return { .quicklyLaunchItem = entry.quicklyLaunchItem,
+        .inQuicklyLaunch = entry.inQuicklyLaunch,
+        .canQuicklyLaunch = entry.canQuicklyLaunch,
+        .path = entry.path,
+        .hasFavorite = !entry.favoriteIDs.isEmpty() };
+}
+} // namespace
+
+std::optional<launchers::LaunchEditorHost::Entry> SettingsWindowContent::launchEntry(const QuicklyLaunchItem& item)
+{
+    const auto entry = services_.entries.launchEntry(item);
+    return entry ? std::optional(editorEntry(*entry)) : std::nullopt;
+}
+
+std::optional<launchers::LaunchEditorHost::Entry> SettingsWindowContent::launchEntry(const StartFavorite& favorite)
+{
+    const auto entry = services_.entries.launchEntry(favorite);
+    return entry ? std::optional(editorEntry(*entry)) : std::nullopt;
+}
+
+void SettingsWindowContent::setLaunchEntryFavorite(const QuicklyLaunchItem& item, bool on)
+{
+    if (const auto entry = services_.entries.launchEntry(item))
+        services_.entries.setLaunchEntryFavorite(*entry, on);
+}
+
+QImage SettingsWindowContent::launchIconForFavorite(const StartFavorite& favorite)
+{
+    return services_.entries.favoriteIcon(favorite);
+}
+
+void SettingsWindowContent::editQuicklyLaunchItemIcon(const QuicklyLaunchItem& item)
+{
+    services_.launchList.editQuicklyLaunchItemIcon(item);
+}
+
+void SettingsWindowContent::editIconKey(const QString& key)
+{
+    services_.launchList.requestAppIconsFocus(key);
+}
+
+std::optional<launchers::LaunchAddTargets> SettingsWindowContent::askLaunchAddTargets()
+{
+    const auto answer = services_.prompts.askLaunchAddTargets(services_.launchList.state().targets());
+    if (!answer)
+        return std::nullopt;
+    return launchers::LaunchAddTargets { .quicklyLaunch = answer->quicklyLaunch, .favorites = answer->favorites };
+}
+
+void SettingsWindowContent::addShortcutFromApplications(const std::optional<QString>& favoritesParent)
+{
+    services_.entries.addShortcutFromApplications(services_.launchList.state().targets(), favoritesParent);
+}
+
+void SettingsWindowContent::revealInFileManager(const QString& path)
+{
+    (void)services_.entries.revealInFileManager(path);
 }
 
 } // namespace deze::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launchers/views/LaunchEditorHost.h"
 #include "panels/views/SettingsContent.h"
 #include "settings/views/LaunchListPages.h"
 
@@ -18,20 +19,27 @@ namespace deze::tracking {
 class Permissions;
 }
 namespace deze::shell {
+class Alerts;
 class Requests;
+} // namespace deze::shell
+namespace deze::launchers {
+class Launchers;
 }
 namespace deze::settings {
 class LaunchEntries;
 class LaunchListActions;
 class LaunchListTransfer;
 class LaunchListWindowController;
+class LaunchPrompts;
 } // namespace deze::settings
 
 namespace deze::app {
 
 // What the Settings window holds: the tab frame over the pages of the subsystems that are in this
 // build. Main thread.
-class SettingsWindowContent final : public panels::SettingsContent, public settings::LaunchListPages {
+class SettingsWindowContent final : public panels::SettingsContent,
+                                    public settings::LaunchListPages,
+                                    public launchers::LaunchEditorHost {
 public:
     struct Services {
         platform::Platform& platform;
@@ -40,6 +48,9 @@ public:
         settings::LaunchEntries& entries;
         settings::LaunchListActions& actions;
         settings::LaunchListTransfer& transfer;
+        settings::LaunchPrompts& prompts;
+        launchers::Launchers& launchers;
+        shell::Alerts& alerts;
         appearance::StartButtonFaces& startButtonFaces;
         install::ContactLinks& contactLinks;
         tracking::Permissions& permissions;
@@ -56,6 +67,20 @@ public:
 
     bool hasPage(settings::LaunchListTab tab) const override;
     QWidget* makePage(settings::LaunchListTab tab, QWidget* parent) override;
+
+    // What the Quickly Launch and Favorites tabs use of the window.
+    QWidget* makeTabHeader(QWidget* title, QWidget* band, QWidget* parent) override;
+    QWidget* makeAddMenu(QWidget* parent) override;
+    QWidget* makeSaveLoadMenu(QWidget* parent) override;
+    std::optional<Entry> launchEntry(const QuicklyLaunchItem& item) override;
+    std::optional<Entry> launchEntry(const StartFavorite& favorite) override;
+    void setLaunchEntryFavorite(const QuicklyLaunchItem& item, bool on) override;
+    QImage launchIconForFavorite(const StartFavorite& favorite) override;
+    void editQuicklyLaunchItemIcon(const QuicklyLaunchItem& item) override;
+    void editIconKey(const QString& key) override;
+    std::optional<launchers::LaunchAddTargets> askLaunchAddTargets() override;
+    void addShortcutFromApplications(const std::optional<QString>& favoritesParent) override;
+    void revealInFileManager(const QString& path) override;
 
 private:
     Services services_;

@@ -102,6 +102,7 @@ std::optional<DesktopEntry> DesktopEntries::parseText(
     bool hidden = false;
     // The rank of the localised name taken so far; the plain Name ranks below every locale.
     qsizetype nameRank = nameLocales.size();
+    QHash<QString, qsizetype> actionNameRanks;
     for (qsizetype at = 0; at < text.size();) {
         qsizetype end = text.indexOf('\n', at);
         if (end < 0)
@@ -126,6 +127,16 @@ std::optional<DesktopEntry> DesktopEntries::parseText(
         if (!action.isEmpty()) {
             if (key == QStringLiteral("Exec") && !entry.actionExecs.contains(action))
                 entry.actionExecs.insert(action, value);
+            else if (key == QStringLiteral("Name") && !actionNameRanks.contains(action)) {
+                actionNameRanks.insert(action, nameLocales.size());
+                entry.actionNames.insert(action, value);
+            } else if (key.startsWith(QStringLiteral("Name[")) && key.endsWith(u']') && !value.isEmpty()) {
+                const qsizetype rank = nameLocales.indexOf(key.mid(5, key.size() - 6));
+                if (rank >= 0 && rank < actionNameRanks.value(action, nameLocales.size() + 1)) {
+                    actionNameRanks.insert(action, rank);
+                    entry.actionNames.insert(action, value);
+                }
+            }
             continue;
         }
         if (!inMain)
@@ -157,6 +168,8 @@ std::optional<DesktopEntry> DesktopEntries::parseText(
             hidden = value == QStringLiteral("true");
         else if (key == QStringLiteral("Terminal"))
             entry.terminal = value == QStringLiteral("true");
+        else if (key == QStringLiteral("Actions"))
+            entry.actions = value.split(u';', Qt::SkipEmptyParts);
     }
     if (!application || hidden)
         return std::nullopt;

@@ -27,6 +27,9 @@ struct DesktopEntry {
     bool terminal = false; // runs in a terminal window
     // The ids of its [Desktop Action …] groups with their Exec lines ("new-window", …).
     QHash<QString, QString> actionExecs;
+    // The actions its Actions= key offers, in that order, and their names (localised as Name is).
+    QStringList actions;
+    QHash<QString, QString> actionNames;
 };
 
 // The application entries of a list of folders, most important folder first (an id found in an

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -109,7 +110,21 @@ platform::ScriptResult LinuxScripting::applicationScript(const platform::Script&
         // A browser's or an editor's new document: its own action where the entry has one.
         exec = newWindowExec(path, u"new-document"_s);
     } else if (body != u"make new window"_s && !body.isEmpty()) {
-        return failed(u"this desktop cannot run that script"_s);
+        // A new-window launcher's command: a class its entry makes, or one of its actions by name.
+        const auto entry = DesktopEntries::parse(path, QFileInfo(path).completeBaseName(), entryLocales());
+        if (!entry)
+            return failed(u"this desktop cannot run that script"_s);
+        for (QString action : entry->actions) {
+            action = action.trimmed();
+            const QString made = madeClass(action);
+            const bool makes = !made.isEmpty() && body.compare(u"make new "_s + made, Qt::CaseInsensitive) == 0;
+            if (makes || entry->actionNames.value(action).trimmed() == body) {
+                exec = entry->actionExecs.value(action);
+                break;
+            }
+        }
+        if (exec.isEmpty())
+            return failed(u"this desktop cannot run that script"_s);
     }
     // An empty one is a menu item's new window asked for without the accessibility the menu
     // needs: the entry's new-window action is the way to ask here, under the names entries use.
@@ -144,6 +159,73 @@ bool LinuxScripting::sendDockNotification(const QString& name)
 {
     Q_UNUSED(name);
     return false;
+}
+
+std::optional<platform::ApplicationDictionary> LinuxScripting::applicationDictionary(const QString& bundlePath)
+{
+    const QFileInfo info(bundlePath);
+    const QString id = info.completeBaseName();
+    if (info.suffix() != u"desktop"_s || id.isEmpty())
+        return std::nullopt;
+    const auto entry = DesktopEntries::parse(bundlePath, id, entryLocales());
+    if (!entry)
+        return std::nullopt;
+    return platform::ApplicationDictionary {
+        .bundleIdentifier = id, .name = entry->name.isEmpty() ? id : entry->name, .text = dictionaryText(*entry)
+    };
+}
+
+QString LinuxScripting::madeClass(const QString& actionId)
+{
+    if (!actionId.startsWith(u"new-"_s) || actionId.size() == 4)
+        return {};
+    return actionId.mid(4).replace(u'-', u' ');
+}
+
+namespace {
+
+QString escapedAttribute(QString text)
+{
+    return text.replace(u'&', u"&amp;"_s)
+        .replace(u'<', u"&lt;"_s)
+        .replace(u'>', u"&gt;"_s)
+        .replace(u'"', u"&quot;"_s)
+        .replace(u'\'', u"&apos;"_s);
+}
+
+} // namespace
+
+QString LinuxScripting::dictionaryText(const DesktopEntry& entry)
+{
+    QStringList classes;
+    QStringList commands;
+    for (const QString& listed : entry.actions) {
+        const QString action = listed.trimmed();
+        if (!entry.actionExecs.contains(action))
+            continue; // offered without a group of its own: nothing to run
+        if (const QString made = madeClass(action); !made.isEmpty())
+            classes.append(u"  <class name=\""_s + escapedAttribute(made) + u"\"/>"_s);
+        const QString name = entry.actionNames.value(action).trimmed();
+        if (!name.isEmpty())
+            commands.append(u"  <command name=\""_s + escapedAttribute(name) + u"\"/>"_s);
+    }
+    if (classes.isEmpty() && commands.isEmpty())
+        return {};
+    if (!classes.isEmpty())
+        commands.prepend(u"  <command name=\"make\"/>"_s);
+    return u"<dictionary>\n"_s + (commands + classes).join(u'\n') + u"\n</dictionary>\n"_s;
+}
+
+QStringList LinuxScripting::entryLocales()
+{
+    QStringList locales;
+    for (QString language : QLocale().uiLanguages()) {
+        language.replace(u'-', u'_');
+        for (const QString& candidate : { language, language.section(u'_', 0, 0) })
+            if (!candidate.isEmpty() && !locales.contains(candidate))
+                locales.append(candidate);
+    }
+    return locales;
 }
 
 QString LinuxScripting::tellBody(const QString& text)

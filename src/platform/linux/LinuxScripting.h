@@ -20,7 +20,8 @@ namespace deze::native {
 
 // Linux has no script runner. The fixed scripts the program sends are recognised and mapped: the
 // Finder's Trash scripts to the freedesktop Trash, its windows to the file manager (FileManager1
-// over D-Bus, else xdg-open), "make new window" to the desktop entry's new-window action. Anything
+// over D-Bus, else xdg-open), "make new <class>" to the desktop entry's "new-<class>" action and a
+// line naming one of its actions to that action. Anything
 // else fails as a script the target cannot run would; a folder that does not exist is not shown.
 // Values are handed on as single arguments, never through a shell. A target named by the other
 // platform's identifier ("com.apple.Safari") is the entry that plays its role, the default browser
@@ -40,6 +41,14 @@ public:
     bool showSearchResults(const QString& query) override;
     bool revealItem(const QString& path) override;
     bool sendDockNotification(const QString& name) override;
+    // A desktop entry's actions stand for the dictionary that this desktop has not: each action's
+    // name is a command, and an action "new-<class>" offers "make new <class>".
+    std::optional<platform::ApplicationDictionary> applicationDictionary(const QString& bundlePath) override;
+    static QString dictionaryText(const DesktopEntry& entry);
+    // The class an action id makes ("new-text-document": "text document"); empty for others.
+    static QString madeClass(const QString& actionId);
+    // The locales of the user's languages, best first, in desktop entries' form ("de_AT", "de").
+    static QStringList entryLocales();
 
     // The command lines inside a "tell application id" block, the first line unindented; empty
     // when the text is not such a block.

@@ -77,4 +77,19 @@ int SimScripting::running() const
     return running_;
 }
 
+std::optional<platform::ApplicationDictionary> SimScripting::applicationDictionary(const QString& bundlePath)
+{
+    std::lock_guard lock(mutex_);
+    const auto it = dictionaries_.constFind(bundlePath);
+    if (it == dictionaries_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void SimScripting::setApplicationDictionary(const QString& bundlePath, platform::ApplicationDictionary dictionary)
+{
+    std::lock_guard lock(mutex_);
+    dictionaries_.insert(bundlePath, std::move(dictionary));
+}
+
 } // namespace deze::sim

@@ -21,6 +21,10 @@ public:
     bool showSearchResults(const QString& query) override;
     bool revealItem(const QString& path) override;
     bool sendDockNotification(const QString& name) override;
+    std::optional<platform::ApplicationDictionary> applicationDictionary(const QString& bundlePath) override;
+
+    // What applicationDictionary answers, by bundle path; other paths hold no application.
+    void setApplicationDictionary(const QString& bundlePath, platform::ApplicationDictionary dictionary);
 
     // The answer to a script text; unanswered texts succeed with no output.
     void answer(const QString& text, platform::ScriptResult result);
@@ -41,6 +45,7 @@ private:
     std::condition_variable released_;
     QString trashFolder_;
     QHash<QString, platform::ScriptResult> answers_;
+    QHash<QString, platform::ApplicationDictionary> dictionaries_;
     QList<platform::Script> scripts_;
     QStringList requests_;
     bool holding_ = false;

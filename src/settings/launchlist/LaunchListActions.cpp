@@ -132,4 +132,10 @@ void LaunchListActions::restoreFavoritesDefaults()
     launchers_.favorites().renumberFavoriteOrders();
 }
 
+void LaunchListActions::showCustomLauncherWindow(LaunchAddTargets targets)
+{
+    launchers_.paths().showCustomLauncherWindow(
+        launchers::LaunchAddTargets { .quicklyLaunch = targets.quicklyLaunch, .favorites = targets.favorites });
+}
+
 } // namespace deze::settings

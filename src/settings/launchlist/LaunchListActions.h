@@ -43,6 +43,8 @@ public:
     // "URL / Webpage…": the link the dialog makes, kept out of the row unless the targets hold
     // it, and a favorite at the top level when they hold the favorites.
     void addWebLauncherWithTargets(LaunchAddTargets targets);
+    // "Custom Launcher…": the launcher window, its next saved launcher put where the targets say.
+    void showCustomLauncherWindow(LaunchAddTargets targets);
 
     // After asking: the row as first installed; the ten default favorites.
     void restoreQuicklyLaunchDefaults();

@@ -156,8 +156,7 @@ QMenu* FavoritesTreeView::rowContextMenu(const QString& id)
     if (favorite.kind != u"window")
         add(u"Copy to Quickly Launch"_s, u"bolt.horizontal"_s,
             !lists ? std::function<void()>() : [lists, favorite] { (void)lists->addFavoriteToQuicklyLaunch(favorite); });
-    // The favorites editor is not in this build.
-    add(u"Edit List"_s, u"pencil"_s, {});
+    add(u"Edit List"_s, u"pencil"_s, services_.editFavorites);
     return menu_;
 }
 

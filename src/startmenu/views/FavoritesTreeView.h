@@ -41,6 +41,8 @@ struct FavoritesTreeServices {
     // Removal after asking, copies to Quickly Launch and Quickly Launch items dropped on a row;
     // none: those entries are shown disabled and such drops change nothing.
     launchers::LaunchListMoves* lists = nullptr;
+    // Opens the favorites' editor; none: "Edit List" is shown disabled.
+    std::function<void()> editFavorites;
 };
 
 // The Favorites list: one row per visible favorite, folders opening and closing in place (the

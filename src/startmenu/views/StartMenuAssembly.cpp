@@ -97,6 +97,7 @@ void StartMenuAssembly::fillListColumn(StartMenuView& menu, QWidget& column)
         { .runningApplications
             = [this] { return in_.workspaces.windowOperations().bulkClose().startMenuRunningApplications(); },
             .clearRecents = [this] { in_.launchers.recents().clearRecents(); },
+            .editFavorites = in_.editFavorites,
             .favoritesTree = [this](StartMenuView& owner, QWidget* list) -> QWidget* {
                 return new FavoritesTreeView(in_.model, favoritesTreeServices(owner.actions().dismiss), list);
             },
@@ -218,6 +219,7 @@ FavoritesTreeServices StartMenuAssembly::favoritesTreeServices(std::function<voi
         launchers.favorites().moveFavorites({ dragged }, folder);
     };
     services.lists = &in_.lists;
+    services.editFavorites = in_.editFavorites;
     services.dismiss = std::move(dismiss);
     return services;
 }

@@ -68,6 +68,8 @@ public:
         appearance::StartButtonFaces* startButtonFaces = nullptr;
         // The running panel's "Close" menu for the ticked processes (the bar's bulk-close entries).
         std::function<void(QMenu& menu, const PidSet& processes)> fillBulkCloseMenu;
+        // Opens the favorites' editor; none: "Edit List" is shown disabled.
+        std::function<void()> editFavorites;
         // Something the user should hear about at once (saved commands that could not be read).
         std::function<void(const QString&)> reportIssue;
     };

@@ -202,8 +202,9 @@ QMenu* StartMenuListColumn::tabContextMenu(const QString& title)
             entry.title);
         if (entry.title == u"Clear Recents" && services_.clearRecents)
             connect(action, &QAction::triggered, this, [this] { services_.clearRecents(); });
+        else if (entry.title == u"Edit List" && services_.editFavorites)
+            connect(action, &QAction::triggered, this, [this] { services_.editFavorites(); });
         else
-            // The favorites editor is not in this build.
             action->setEnabled(false);
     }
     return menu_;

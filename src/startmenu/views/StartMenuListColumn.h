@@ -30,6 +30,8 @@ struct StartMenuListColumnServices {
     std::function<QList<RunningApplicationTicks::Application>()> runningApplications;
     // Asks, then forgets the Recents list.
     std::function<void()> clearRecents;
+    // Opens the favorites' editor; none: "Edit List" is shown disabled.
+    std::function<void()> editFavorites;
     // The favorites tree for the Favorites list; none leaves that list empty.
     std::function<QWidget*(StartMenuView& view, QWidget* parent)> favoritesTree;
     // Fills the Running and Recents slots once the column stands.

@@ -8,6 +8,7 @@
 #include "taskbar/taskrow/QuicklyLaunchRowRules.h"
 #include "taskbar/taskrow/views/QuicklyLaunchView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -727,6 +728,15 @@ TEST_F(QuicklyLaunchRow, RemovalCopiesAndFavoriteDropsGoThroughTheCombinedList)
     for (const QString& title : { u"Remove a"_s, u"Copy to Favorites"_s })
         EXPECT_TRUE(test::shownAction(menu, title)->isEnabled()) << title.toStdString();
     EXPECT_FALSE(test::shownAction(menu, u"Edit List"_s)->isEnabled());
+    // With the list's editor, "Edit List" opens it once the menu has closed.
+    int edits = 0;
+    row->editList = [&edits] { ++edits; };
+    QMenu withEditor;
+    row->itemButtons().front()->fillMenu(withEditor);
+    test::shownAction(withEditor, u"Edit List"_s)->trigger();
+    EXPECT_EQ(edits, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(edits, 1);
     test::shownAction(menu, u"Copy to Favorites"_s)->trigger();
     test::shownAction(menu, u"Remove a"_s)->trigger();
     EXPECT_EQ(lists.calls, QStringList { u"copy to favorites a <top>"_s });

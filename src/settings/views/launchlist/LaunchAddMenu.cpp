@@ -53,8 +53,8 @@ LaunchAddMenu::LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions,
             [this, t] { entries_.addShortcutFromApplications(t, favoritesParent_); });
         connect(sub->addAction(glyph(*this, u"link.badge.plus"_s), u"URL / Webpage…"_s), &QAction::triggered,
             this, [this, t] { actions_.addWebLauncherWithTargets(t); });
-        // Its window is not in this build yet.
-        sub->addAction(glyph(*this, u"macwindow.badge.plus"_s), u"Custom Launcher…"_s)->setEnabled(false);
+        connect(sub->addAction(glyph(*this, u"macwindow.badge.plus"_s), u"Custom Launcher…"_s),
+            &QAction::triggered, this, [this, t] { actions_.showCustomLauncherWindow(t); });
         connect(sub->addAction(glyph(*this, u"terminal"_s), u"Script / Terminal Command…"_s),
             &QAction::triggered, this, [this, t] {
                 requests_.openNewScriptEditor([&entries = entries_, t, parent = favoritesParent_](

@@ -18,8 +18,7 @@ class LaunchListActions;
 
 // The "Add" menu: one submenu per destination (Quickly Launch, Favorites, both) with the same
 // entries, each adding into that submenu's places. New favorites of files go into
-// `favoritesParent` (none: the top level); so do the scripts the "New Script" panel saves. Entries
-// whose owner is not in this build (the custom launcher window) are shown disabled.
+// `favoritesParent` (none: the top level); so do the scripts the "New Script" panel saves.
 class LaunchAddMenu final : public QToolButton {
     Q_OBJECT
 public:

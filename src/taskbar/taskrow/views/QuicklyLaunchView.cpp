@@ -367,7 +367,16 @@ void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
     addMove(u"Last"_s, u"arrow.forward.to.line"_s, moves.last,
         [&launchers, id = item.id] { launchers.moveItemToEdge(id, false); });
     menu.addSeparator();
-    unavailable(u"Edit List"_s, u"list.bullet.rectangle"_s);
+    if (row_.editList) {
+        QObject* view = &row_;
+        QObject::connect(menu.addAction(menuGlyphIcon(menu, u"list.bullet.rectangle"_s), menuTitle(u"Edit List"_s)),
+            &QAction::triggered, &menu, [view, edit = row_.editList] {
+                // After the menu has closed.
+                QMetaObject::invokeMethod(view, edit, Qt::QueuedConnection);
+            });
+    } else {
+        unavailable(u"Edit List"_s, u"list.bullet.rectangle"_s);
+    }
 }
 
 void QuicklyLaunchItemButton::contextMenuEvent(QContextMenuEvent* event)

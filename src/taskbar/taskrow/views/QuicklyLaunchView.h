@@ -133,6 +133,8 @@ public:
     AppModel& model() const { return model_; }
     launchers::QuicklyLaunchRow& launchers() const { return launchers_; }
     launchers::LaunchListMoves* lists() const { return lists_; }
+    // The items' "Edit List": opens the list's editor; none shows it disabled.
+    std::function<void()> editList;
     const appearance::TaskbarPalette& ink() const { return ink_; }
     shell::ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
     // Which of the items' icons are shapes, for every item the row makes.

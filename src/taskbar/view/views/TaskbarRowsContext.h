@@ -141,6 +141,8 @@ struct TaskbarRowsContext {
     launchers::QuicklyLaunchRow* quicklyLaunch = nullptr;
     // The row's removals, copies and favorite drops; none: shown disabled.
     launchers::LaunchListMoves* launchLists = nullptr;
+    // Opens the Quickly Launch list's editor; none: "Edit List" is shown disabled.
+    std::function<void()> editQuicklyLaunchList;
     QuicklyLaunchFolderPopups* folderPopups = nullptr;
     // The display hold that row 1's end cap switches; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;

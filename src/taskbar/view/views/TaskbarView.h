@@ -73,6 +73,8 @@ struct TaskbarRowServices {
     // What the row's removals, copies to the favorites and favorite drops go through; none:
     // those entries are shown disabled.
     launchers::LaunchListMoves* launchLists = nullptr;
+    // Opens the Quickly Launch list's editor; none: "Edit List" is shown disabled.
+    std::function<void()> editQuicklyLaunchList;
     // Where a Quickly Launch folder opens its popup; none: a folder only marks itself open.
     QuicklyLaunchFolderPopups* folderPopups = nullptr;
     // The display hold of row 1's end cap; none: the cap only keeps its place.
