@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -175,6 +176,14 @@ DezePermissionSetupView::DezePermissionSetupView(DezePermissionController& contr
     main_->setDefault(true);
     main_->setCursor(Qt::PointingHandCursor);
     connect(main_, &QPushButton::clicked, this, [this] { controller_.finish(); });
+    // The default button: Return presses it (outside a dialog Qt does not do that by itself).
+    for (const auto key : { Qt::Key_Return, Qt::Key_Enter }) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (main_->isEnabled())
+                main_->click();
+        });
+    }
     mainRow->addWidget(main_);
     auto* mainRowBox = new QWidget(this);
     mainRowBox->setFixedWidth(contentWidth - 84);
