@@ -56,12 +56,13 @@ public:
         panel_.setAttribute(Qt::WA_TranslucentBackground);
         auto* layout = new QVBoxLayout(&panel_);
         layout->setContentsMargins(0, 0, 0, 0);
+        // The panel follows its content, which grows with a message row.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
         view_ = new DezePermissionSetupView(controller, &panel_);
         layout->addWidget(view_);
         panel_.shouldClose = [this, &controller] { return controller.windowShouldClose(this); };
         shell::makePanelWindow(panel_, platform::PanelKind::Utility, panels_);
         panel_.adjustSize();
-        panel_.setFixedSize(panel_.sizeHint());
         if (const auto main = screens.mainScreen()) {
             const QRectF area = main->visibleFrame;
             panel_.move((area.center() - QPointF(panel_.width() / 2.0, panel_.height() / 2.0)).toPoint());
