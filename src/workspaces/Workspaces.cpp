@@ -48,7 +48,7 @@ Workspaces::Workspaces(AppModel& model, platform::Platform& platform, tracking::
     switcher_ = std::make_unique<SpaceSwitcher>(model, platform, tracking, *windowActions_, *spaceWindows_, *list_,
         options_.legacyPermissionReset);
     startup_ = std::make_unique<ModelStartup>(model, platform, tracking, *timers_, *list_, *states_, *switcher_,
-        options_.legacyPermissionReset);
+        options_.legacyPermissionReset, options_.permissionSetup);
     opener_ = std::make_unique<WorkspaceOpener>(model, platform.scheduler, tracking, *switcher_, *list_);
     entries_ = std::make_unique<WorkspaceEntries>(model, tracking);
     windowOperations_ = std::make_unique<WindowOperations>(WindowOperationsContext {

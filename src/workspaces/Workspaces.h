@@ -42,12 +42,15 @@ class WorkspaceEntries;
 class WindowOperations;
 class CloseResultsPresenter;
 class TaskbarHooks;
+class PermissionSetupFlags;
 
 struct WorkspacesOptions {
     // "--deze-legacy-permission-reset" was on the command line.
     bool legacyPermissionReset = false;
     // What the taskbar-refresh tick samples; none: nothing.
     TaskbarHooks* taskbarHooks = nullptr;
+    // The permission onboarding's flags; none: its window is never pending at the start.
+    PermissionSetupFlags* permissionSetup = nullptr;
 };
 
 // The refresh cycle and the workspaces: the model's start-up and observers, its refresh timers,

@@ -3,10 +3,13 @@
 #include "platform/Paths.h"
 #include "platform/Workspace.h"
 #include "workspaces/startup/ModelStartup.h"
+#include "workspaces/startup/PermissionSetupFlags.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <optional>
 
 using namespace deze;
 using namespace deze::test;
@@ -65,6 +68,43 @@ TEST_F(Startup, NewerFlowOpensThePermissionWindowInsteadOfThePrompt)
     ws().startModelObservers();
     EXPECT_TRUE(trackingOf().calls.contains(u"showPermissionSetup"_s));
     EXPECT_FALSE(trackingOf().calls.contains(u"checkAccessibilityTrust"_s));
+}
+
+// The onboarding's flags decide whether a trusted start still shows the permission window.
+TEST_F(Startup, APendingSetupOpensThePermissionWindowEvenWithTheGrant)
+{
+    struct Flags final : workspaces::PermissionSetupFlags {
+        bool isPermissionSetupPending() const override { return pending; }
+        bool shouldPresentPermissionSetup(bool trusted) override
+        {
+            askedWith = trusted;
+            return present;
+        }
+        bool pending = true;
+        bool present = true;
+        std::optional<bool> askedWith;
+    } flags;
+    options.permissionSetup = &flags;
+    ws().startModelObservers();
+    EXPECT_EQ(flags.askedWith, true);
+    EXPECT_TRUE(trackingOf().calls.contains(u"showPermissionSetup"_s));
+}
+
+TEST_F(Startup, ASetupNoLongerPendingOpensNothing)
+{
+    struct Flags final : workspaces::PermissionSetupFlags {
+        bool isPermissionSetupPending() const override { return false; }
+        bool shouldPresentPermissionSetup(bool) override
+        {
+            asked = true;
+            return true;
+        }
+        bool asked = false;
+    } flags;
+    options.permissionSetup = &flags;
+    ws().startModelObservers();
+    EXPECT_FALSE(flags.asked);
+    EXPECT_FALSE(trackingOf().calls.contains(u"showPermissionSetup"_s));
 }
 
 TEST_F(Startup, TrustedStartRefreshesHalfASecondLaterUnlessARefreshCompletedFirst)

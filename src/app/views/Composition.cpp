@@ -101,19 +101,41 @@ bool mainTaskbarCovers(const QWidget& window, const QRectF& rect)
     const auto* panel = qobject_cast<const shell::TaskbarInputPanel*>(&window);
     return panel && panel->mainTaskbarRegionIntersects(rect);
 }
+
+// The program's own icon for the permission window: its window icon, else the built-in picture.
+QImage ownApplicationIcon()
+{
+    QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull())
+        icon = QIcon(QStringLiteral(":/deze/deze.svg"));
+    return icon.pixmap(128).toImage();
+}
 } // namespace
 
 CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
     shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
     const CommandLine& commandLine)
     : model(appModel),
+      permissionOnboarding(model, commandLine.legacyPermissionReset),
+      permissionPanels(platform.panelWindows, platform.screens),
+      permissionController(install::DezePermissionController::Services { .model = model,
+          .scheduler = platform.scheduler,
+          .screens = platform.screens,
+          .alerts = alerts,
+          .windows = permissionPanels,
+          .currentEnvironment =
+              [this, &platform] {
+                  return install::DezePermissionEnvironment::current(
+                      platform, permissionOnboarding, ownApplicationIcon());
+              } }),
       tracking(
           model, platform, alerts, requests,
           [&runtimeIssues](const tracking::RuntimeIssue& issue) {
               runtimeIssues.recordRuntimeIssue(
                   issue.title, issue.message, issue.requestsRestart, issue.keepForUser);
           },
-          tracking::TrackingOptions { .legacyPermissionReset = commandLine.legacyPermissionReset }),
+          tracking::TrackingOptions { .legacyPermissionReset = commandLine.legacyPermissionReset,
+              .permissionController = &permissionController }),
       startMenuImage(platform.paths.applicationSupport()),
       programIcon(tracking.appIcons(), tracking.iconCaches().cacheFiles()),
       startButtonFaces(appearance::StartButtonFaces::Services { .model = model,
@@ -132,7 +154,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       displayAwake(platform.displayAwake, platform.scheduler, platform.clock),
       workspaces(model, platform, tracking, alerts, closeResults,
           workspaces::WorkspacesOptions {
-              .legacyPermissionReset = commandLine.legacyPermissionReset, .taskbarHooks = &status.cpu() }),
+              .legacyPermissionReset = commandLine.legacyPermissionReset,
+              .taskbarHooks = &status.cpu(),
+              .permissionSetup = &permissionOnboarding }),
       folderMenu([&platform] { return platform.inputEvents.pointerPosition().toPoint(); }),
       launchers(model, platform, tracking, workspaces.windowOperations(), alerts, requests, folderMenu),
       localScripts(platform, tools::DezeCommandConsole::defaultShell()),
@@ -471,6 +495,15 @@ void Composition::continueStartUp()
     parts.modelObserversStarted = true;
     note("startSwitcher");
     parts.switcher.startSwitcher();
+    // From here the permission window may open; a request that came earlier (the model start's
+    // pending set-up among them) is replayed once, with its reset wish.
+    model_->set(state::permissionStartupReady, true);
+    if (model_->permissionSetupWaitingForStartup()) {
+        const bool reset = model_->permissionResetWaitingForStartup();
+        model_->set(state::permissionSetupWaitingForStartup, false);
+        model_->set(state::permissionResetWaitingForStartup, false);
+        parts.tracking.showPermissionSetup(reset);
+    }
     // Package files of the command line, then those a second instance hands over.
     note("importPackageFiles");
     QObject::connect(&platform_.instanceChannel, &platform::InstanceChannel::packagesReceived,

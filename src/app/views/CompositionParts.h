@@ -14,6 +14,9 @@
 #include "appearance/StartMenuCustomImage.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "install/ContactLinks.h"
+#include "install/PermissionOnboarding.h"
+#include "install/onboarding/DezePermissionController.h"
+#include "install/onboarding/views/DezePermissionPanels.h"
 #include "launchers/Launchers.h"
 #include "launchers/views/CustomLauncherWindow.h"
 #include "packages/IconPackImport.h"
@@ -79,6 +82,11 @@ struct CompositionParts {
 
     AppModel& model;
     workspaces::CloseResultsPanel closeResults;
+    // Whether the permission onboarding is in use and its window pending, across launches.
+    install::PermissionOnboarding permissionOnboarding;
+    // The "Enable Deze Features" window and its helper, which window tracking opens.
+    install::DezePermissionPanels permissionPanels;
+    install::DezePermissionController permissionController;
     tracking::Tracking tracking;
     // The program's own images: the custom Start Menu image, its icon, the Start button's faces
     // and its own windows' tasks.

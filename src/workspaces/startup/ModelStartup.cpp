@@ -1,5 +1,7 @@
 #include "workspaces/startup/ModelStartup.h"
 
+#include "workspaces/startup/PermissionSetupFlags.h"
+
 #include "model/AppModel.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
@@ -30,35 +32,11 @@ namespace deze::workspaces {
 
 namespace {
 const QString grantRestartNotification = QStringLiteral("dezeAccessibilityGrantedRestartRequested");
-const QString setupPendingKey = QStringLiteral("dezePermissionSetupPending");
-const QString setupPresentedKey = QStringLiteral("dezePermissionSetupWasPresented");
-
-// The permission onboarding's flags as the installation left them in the user defaults.
-bool isPermissionSetupPending(const platform::DefaultsDomain& defaults, bool newOnboarding)
-{
-    return newOnboarding && defaults.boolValue(setupPendingKey).value_or(false);
-}
-
-// A pending set-up that was presented once and is no longer needed (the permission is there)
-// is forgotten.
-bool shouldPresentPermissionSetup(platform::DefaultsDomain& defaults, bool newOnboarding, bool trusted)
-{
-    if (!newOnboarding)
-        return false;
-    const bool pending = defaults.boolValue(setupPendingKey).value_or(false);
-    if (pending && trusted && defaults.boolValue(setupPresentedKey).value_or(false)) {
-        defaults.remove(setupPendingKey);
-        defaults.remove(setupPresentedKey);
-        (void)defaults.synchronize();
-        return false;
-    }
-    return pending;
-}
 } // namespace
 
 ModelStartup::ModelStartup(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
     RefreshTimers& timers, WorkspaceTaskList& list, WorkspaceStateTables& states, SpaceSwitcher& switcher,
-    bool legacyPermissionReset)
+    bool legacyPermissionReset, PermissionSetupFlags* permissionSetup)
     : model_(model),
       platform_(platform),
       tracking_(tracking),
@@ -67,6 +45,7 @@ ModelStartup::ModelStartup(AppModel& model, platform::Platform& platform, tracki
       states_(states),
       switcher_(switcher),
       legacyPermissionReset_(legacyPermissionReset),
+      permissionSetup_(permissionSetup),
       deferred_(platform_.scheduler)
 { }
 
@@ -83,11 +62,8 @@ void ModelStartup::startModelObservers()
     const bool trusted = platform_.accessibility.isProcessTrusted();
     model_.set(state::accessibilityTrusted, trusted);
     accessibilityWasMissing_ = !trusted;
-    auto& defaults = model_.defaultsDomain();
-    const bool newOnboarding = !usesOlderPermissionFlow();
-    const bool setupPending = isPermissionSetupPending(defaults, newOnboarding)
-        && shouldPresentPermissionSetup(defaults, tracking_.permissions().usesNewPermissionOnboarding(),
-            model_.accessibilityTrusted());
+    const bool setupPending = permissionSetup_ && permissionSetup_->isPermissionSetupPending()
+        && permissionSetup_->shouldPresentPermissionSetup(model_.accessibilityTrusted());
     if (!model_.accessibilityTrusted() || setupPending)
         requestAccessibilityAtStartup();
 

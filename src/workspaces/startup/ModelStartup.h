@@ -25,6 +25,7 @@ class RefreshTimers;
 class WorkspaceTaskList;
 class WorkspaceStateTables;
 class SpaceSwitcher;
+class PermissionSetupFlags;
 
 // The model's start-up: the icon migration, the permission check, the system observers and the
 // start-up refresh that waits for the Accessibility permission. Also the reactions to the
@@ -32,9 +33,10 @@ class SpaceSwitcher;
 class ModelStartup {
 public:
     // `legacyPermissionReset`: the permission flow is the older one whatever the settings say.
+    // `permissionSetup`: the onboarding's flags; none: its window is never pending.
     ModelStartup(AppModel& model, platform::Platform& platform, tracking::Tracking& tracking,
         RefreshTimers& timers, WorkspaceTaskList& list, WorkspaceStateTables& states, SpaceSwitcher& switcher,
-        bool legacyPermissionReset);
+        bool legacyPermissionReset, PermissionSetupFlags* permissionSetup = nullptr);
     ~ModelStartup();
 
     void startModelObservers();
@@ -68,6 +70,7 @@ private:
     WorkspaceStateTables& states_;
     SpaceSwitcher& switcher_;
     bool legacyPermissionReset_;
+    PermissionSetupFlags* permissionSetup_;
     Deferred deferred_;
     StringSet inactiveReasons_;
     PidSet endedPids_; // told ended, their tasks not yet removed
