@@ -197,6 +197,17 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchListTransfer(model, launchers, tracking.periphery().opening, alerts, fileDialogs, platform.paths,
           platform.clock),
       contactLinks(alerts, platform.workspace),
+      customCommands({ .model = model,
+          .platform = platform,
+          .alerts = alerts,
+          .requests = requests,
+          .fileDialogs = fileDialogs,
+          .tracking = tracking,
+          .windows = workspaces.windowOperations(),
+          .reportIssue =
+              [&runtimeIssues](const QString& message) {
+                  runtimeIssues.recordRuntimeIssue(QStringLiteral("Custom Commands"), message, false, true);
+              } }),
       settingsContent({ .platform = platform,
           .requests = requests,
           .launchList = launchList,
@@ -206,6 +217,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .startButtonFaces = startButtonFaces,
           .contactLinks = contactLinks,
           .permissions = tracking.permissions(),
+          .commands = customCommands,
+          .alerts = alerts,
           .versionText = displayVersionText() }),
       // The custom launcher editor is not in this build: the settings content has nothing to open.
       settingsPanel(
@@ -224,10 +237,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .fillBulkCloseMenu
           = [this](QMenu& menu,
                 const PidSet& processes) { addBulkCloseMenu(menu, taskCommands, processes, true); },
-          .reportIssue =
-              [&runtimeIssues](const QString& message) {
-                  runtimeIssues.recordRuntimeIssue(QStringLiteral("Custom Commands"), message, false, true);
-              } }),
+          .commands = customCommands }),
       startMenu(model, platform,
           panels::StartMenuPanelController::Services { // The Trash is read when the menu opens.
               .checkTrashContents = [this] { tracking.periphery().scripts.checkTrashContents(); },

@@ -1,9 +1,13 @@
 #include "app/views/SettingsWindowContent.h"
 
+#include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/views/LaunchListView.h"
 #include "settings/views/SettingsTabView.h"
+#include "settings/views/TabChrome.h"
+#include "startmenu/commands/CustomCommands.h"
+#include "startmenu/commands/views/CustomCommandsManager.h"
 #include "settings/views/help/HelpTab.h"
 #include "settings/views/launchlist/LaunchAllItemsView.h"
 
@@ -37,12 +41,12 @@ bool SettingsWindowContent::hasPage(LaunchListTab tab) const
     switch (tab) {
     case LaunchListTab::settings:
     case LaunchListTab::all:
+    case LaunchListTab::customCommands:
     case LaunchListTab::help:
         return true;
     // Their pages are not in this build.
     case LaunchListTab::quicklyLaunch:
     case LaunchListTab::favorites:
-    case LaunchListTab::customCommands:
     case LaunchListTab::tweaks:
     case LaunchListTab::homebrew:
     case LaunchListTab::packager:
@@ -77,6 +81,23 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                                                  .permissions = services_.permissions,
                                                  .requests = services_.requests },
             parent);
+    case LaunchListTab::customCommands: {
+        auto& commands = services_.commands;
+        auto& state = services_.launchList.state();
+        return startmenu::makeCustomCommandsManager(
+            { .store = commands.store(),
+                .flows = commands.flows(),
+                .transfer = commands.transfer(),
+                .administrator = commands.administrator(),
+                .defaults = model_->defaultsDomain(),
+                .scheduler = services_.platform.scheduler,
+                .alerts = services_.alerts,
+                .requests = services_.requests,
+                .bumpRevision = [&state] { state.raiseCommandsRevision(); },
+                .close = actions_.done,
+                .tabHeader = [](QWidget* title, QWidget* band) { return new settings::TabHeader(title, band); } },
+            parent);
+    }
     case LaunchListTab::help:
         return new settings::HelpTab(
             services_.launchList.state(), services_.requests, services_.platform.scheduler, parent);

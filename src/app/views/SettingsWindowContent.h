@@ -18,7 +18,11 @@ namespace deze::tracking {
 class Permissions;
 }
 namespace deze::shell {
+class Alerts;
 class Requests;
+} // namespace deze::shell
+namespace deze::startmenu {
+class CustomCommands;
 }
 namespace deze::settings {
 class LaunchEntries;
@@ -43,6 +47,9 @@ public:
         appearance::StartButtonFaces& startButtonFaces;
         install::ContactLinks& contactLinks;
         tracking::Permissions& permissions;
+        // The custom commands the Commands tab manages.
+        startmenu::CustomCommands& commands;
+        shell::Alerts& alerts;
         // The program's version as its windows show it.
         QString versionText;
     };

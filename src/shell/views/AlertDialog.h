@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QVBoxLayout;
 class QPushButton;
 
@@ -25,7 +26,8 @@ public:
     const std::vector<QPushButton*>& buttons() const { return buttons_; }
     // The buttons of the choice rows, in order.
     const std::vector<QPushButton*>& choices() const { return choices_; }
-    // The accessory area's controls, in order (a QLineEdit or a QComboBox each).
+    // The accessory area's controls, in order (a QLineEdit, QComboBox, QListWidget or
+    // QPlainTextEdit each).
     const std::vector<QWidget*>& accessoryFields() const { return accessoryFields_; }
     // The answer once the dialog ended: 1000 + the button's index, or the "Cancel" button's
     // response (else alertClosed) when closed another way.
@@ -47,6 +49,15 @@ private:
     QVBoxLayout* column_ = nullptr; // the texts, fields and boxes beside the icon
     int response_ = alertClosed;
 };
+
+// The one-column list of an alert's accessory: rows 22 points high, no header, one row chosen
+// (the `selected` one, else the first) while it has rows; a vertical scroller only when there
+// are more rows than its frame shows.
+QListWidget* makeScrollableList(const AlertAccessoryField& field, QWidget* parent);
+// What a paired list does to its field when row `row` is chosen: a row with a value puts the
+// value in the field and locks it, a row without one unlocks it for typing. Rows outside the
+// values, or a field that is gone, change nothing.
+void fillFieldFromListChoice(int row, const QStringList& values, QLineEdit* field);
 
 // Puts a window above every other one and brings it to the front.
 void keepOnTop(QWidget* window);

@@ -22,6 +22,12 @@ std::optional<QStringList> WidgetFileDialogs::chooseFiles(const OpenPanel& panel
     // Qt's own dialog: a desktop's portal would run outside the program's modal loop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(panel.multipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    // Qt's dialog takes a folder in its directory mode, which still shows and takes files.
+    if (panel.directoriesOnly || panel.chooseDirectories)
+        dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, panel.directoriesOnly);
+    if (!panel.selectedName.isEmpty())
+        dialog.selectFile(panel.selectedName);
     QStringList filters = panel.nameFilters;
     if (!panel.extensions.isEmpty()) {
         QStringList patterns;

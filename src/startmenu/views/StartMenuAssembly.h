@@ -68,8 +68,8 @@ public:
         appearance::StartButtonFaces* startButtonFaces = nullptr;
         // The running panel's "Close" menu for the ticked processes (the bar's bulk-close entries).
         std::function<void(QMenu& menu, const PidSet& processes)> fillBulkCloseMenu;
-        // Something the user should hear about at once (saved commands that could not be read).
-        std::function<void(const QString&)> reportIssue;
+        // The custom commands behind the Custom button.
+        CustomCommands& commands;
     };
 
     explicit StartMenuAssembly(Inputs inputs);
@@ -82,7 +82,7 @@ public:
     PlacesActions& places() { return places_; }
     ApplicationSearch& search() { return search_; }
     AppButtonBehavior& appButtons() { return appButtons_; }
-    CustomCommands& commands() { return commands_; }
+    CustomCommands& commands() { return in_.commands; }
 
 private:
     void fillListColumn(StartMenuView& menu, QWidget& column);
@@ -94,7 +94,6 @@ private:
     PlacesActions places_;
     ApplicationSearch search_;
     AppButtonBehavior appButtons_;
-    CustomCommands commands_;
 };
 
 } // namespace deze::startmenu
