@@ -172,7 +172,14 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
                     font.setPointSizeF(field.pointSize);
                 control->setFont(font);
             }
-            control->setGeometry(field.frame);
+            QRect frame = field.frame;
+            // A list's rows fill its frame; its border goes around them.
+            if (auto* list = qobject_cast<QListWidget*>(control)) {
+                frame.setHeight(frame.height() + 2 * list->frameWidth());
+                if (frame.bottom() >= area->height())
+                    area->setFixedHeight(frame.bottom() + 1);
+            }
+            control->setGeometry(frame);
             accessoryFields_.push_back(control);
         }
         column->addWidget(area);

@@ -32,9 +32,9 @@ QStringList installedURLSchemes(platform::InstalledApplications& applications)
     return schemes;
 }
 
-QStringList shortcutsAppShortcutNames(platform::Processes& processes)
+QStringList shortcutsAppShortcutNames(platform::Processes& processes, const QString& program)
 {
-    const platform::ProcessResult result = processes.run({ .program = shortcutsProgram,
+    const platform::ProcessResult result = processes.run({ .program = program,
         .arguments = { QStringLiteral("list") },
         .timeout = shortcutsListLimit,
         .captureStandardError = false });

@@ -26,6 +26,7 @@ inline constexpr platform::Duration shortcutsListLimit = platform::seconds(10);
 // The names the shortcuts tool prints for "list", in its order, empty lines dropped. Its output
 // is read while it runs and its errors go nowhere; a tool that cannot start, runs past the limit
 // or prints something that is not UTF-8 gives none.
-QStringList shortcutsAppShortcutNames(platform::Processes& processes);
+QStringList shortcutsAppShortcutNames(
+    platform::Processes& processes, const QString& program = shortcutsProgram);
 
 } // namespace deze::startmenu

@@ -21,6 +21,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -130,7 +131,12 @@ CustomCommandsManager::CustomCommandsManager(Inputs inputs, QWidget* parent)
     auto* caption = secondary(u"Choose an action, configure it, then give it a name. Saved commands appear in the "
                               "Custom Commands popup. Submenus group commands under one entry."_s);
     caption->setWordWrap(true);
-    outer->addWidget(in_.tabHeader ? in_.tabHeader(buildHeaderTitle(), caption) : buildHeaderTitle());
+    if (in_.tabHeader) {
+        outer->addWidget(in_.tabHeader(buildHeaderTitle(), caption));
+    } else {
+        outer->addWidget(buildHeaderTitle());
+        outer->addWidget(caption);
+    }
 
     auto* page = new QVBoxLayout;
     page->setContentsMargins(18, 12, 18, 18);
@@ -188,29 +194,31 @@ QWidget* CustomCommandsManager::buildHeaderTitle()
     auto* importButton = new QPushButton(glyphIcon(u"square.and.arrow.down"_s, this), u"Import"_s);
     importButton->setObjectName(u"customCommandsImport"_s);
     importButton->setToolTip(u"Load custom commands from a .json file"_s);
-    connect(importButton, &QPushButton::clicked, this, [this] {
-        QPointer<CustomCommandsManager> self(this);
-        in_.scheduler.post([self] {
-            if (!self)
-                return;
-            (void)self->in_.transfer.importStartMenuCommands();
-            if (self)
-                self->reload();
-        });
-    });
+    connect(importButton, &QPushButton::clicked, this, &CustomCommandsManager::importLater);
     row->addWidget(importButton);
     auto* exportButton = new QPushButton(glyphIcon(u"square.and.arrow.up"_s, this), u"Export"_s);
     exportButton->setObjectName(u"customCommandsExport"_s);
     exportButton->setToolTip(u"Save your custom commands to a .json file"_s);
-    connect(exportButton, &QPushButton::clicked, this, [this] {
-        QPointer<CustomCommandsManager> self(this);
-        in_.scheduler.post([self] {
-            if (self)
-                self->in_.transfer.exportStartMenuCommands();
-        });
-    });
+    connect(exportButton, &QPushButton::clicked, this, &CustomCommandsManager::exportLater);
     row->addWidget(exportButton);
     return title;
+}
+
+void CustomCommandsManager::importLater()
+{
+    CommandTransfer& transfer = in_.transfer;
+    const QPointer<CustomCommandsManager> self(this);
+    in_.scheduler.post([&transfer, self] {
+        (void)transfer.importStartMenuCommands();
+        if (CustomCommandsManager* page = self.data())
+            page->reload();
+    });
+}
+
+void CustomCommandsManager::exportLater()
+{
+    CommandTransfer& transfer = in_.transfer;
+    in_.scheduler.post([&transfer] { transfer.exportStartMenuCommands(); });
 }
 
 QWidget* CustomCommandsManager::buildAddRow()

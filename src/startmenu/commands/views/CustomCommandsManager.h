@@ -89,6 +89,9 @@ private:
     // whose button ran it outlives its click).
     void changeThenReload(const std::function<void()>& change);
     void autoRunToggled(bool on);
+    // The file dialogs open on the turn after the click.
+    void importLater();
+    void exportLater();
 
     Inputs in_;
     SavedCommandList commands_;
