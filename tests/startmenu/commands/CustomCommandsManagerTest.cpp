@@ -99,6 +99,14 @@ protected:
                 return r;
         return nullptr;
     }
+    // Whether the row's button is enabled; none when the row has no such button.
+    std::optional<bool> enabled(const QUuid& id, const QString& name) const
+    {
+        const auto* button = in<QPushButton>(id, name);
+        if (!button)
+            return std::nullopt;
+        return button->isEnabled();
+    }
     template <typename T>
     T* in(const QUuid& id, const QString& name) const
     {
@@ -137,12 +145,12 @@ TEST_F(CustomCommandsManagerTest, RowsOfEachLevelOfferTheirOwnMovesAndTicks)
     store.saveStartMenuSavedCommands({ top, shell, menu, other });
     build();
 
-    EXPECT_FALSE(in<QPushButton>(top.id, u"customCommandUp"_s)->isEnabled());
-    EXPECT_TRUE(in<QPushButton>(top.id, u"customCommandDown"_s)->isEnabled());
-    EXPECT_FALSE(in<QPushButton>(other.id, u"customCommandDown"_s)->isEnabled());
-    EXPECT_FALSE(in<QPushButton>(child.id, u"customCommandUp"_s)->isEnabled());
-    EXPECT_TRUE(in<QPushButton>(child.id, u"customCommandDown"_s)->isEnabled());
-    EXPECT_FALSE(in<QPushButton>(nested.id, u"customCommandDown"_s)->isEnabled());
+    EXPECT_EQ(enabled(top.id, u"customCommandUp"_s), false);
+    EXPECT_EQ(enabled(top.id, u"customCommandDown"_s), true);
+    EXPECT_EQ(enabled(other.id, u"customCommandDown"_s), false);
+    EXPECT_EQ(enabled(child.id, u"customCommandUp"_s), false);
+    EXPECT_EQ(enabled(child.id, u"customCommandDown"_s), true);
+    EXPECT_EQ(enabled(nested.id, u"customCommandDown"_s), false);
 
     EXPECT_EQ(page->moveToChoices(top),
         (QList<std::pair<QString, bool>> { { u"Top Level"_s, false }, { u"Menu"_s, true }, { u"Other"_s, true } }));

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -35,10 +36,10 @@ namespace keys = commandkeys;
 
 const QString topLevelTitle = u"Top Level"_s;
 
-QIcon glyphIcon(const QString& name, const QWidget* on, double size = 13)
+QIcon drawGlyphIcon(const QString& name, const QWidget* on)
 {
     const QColor ink = on ? on->palette().color(QPalette::WindowText) : QColor(Qt::black);
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(name, size, appearance::GlyphWeight::Regular, ink)));
+    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(name, 13, appearance::GlyphWeight::Regular, ink)));
 }
 
 QLabel* glyphLabel(const QString& name, double size, appearance::GlyphWeight weight, QWidget* on)
@@ -100,6 +101,15 @@ int indexIn(const SavedCommandList& siblings, const QUuid& id)
 }
 
 } // namespace
+
+QIcon CustomCommandsManager::icon(const QString& name)
+{
+    // A page shows the same few symbols on every row: each is drawn once.
+    auto found = icons_.constFind(name);
+    if (found == icons_.cend())
+        found = icons_.insert(name, drawGlyphIcon(name, this));
+    return *found;
+}
 
 QWidget* makeCustomCommandsManager(CustomCommandsManager::Inputs inputs, QWidget* parent)
 {
@@ -191,12 +201,12 @@ QWidget* CustomCommandsManager::buildHeaderTitle()
     auto* backup = new QLabel(u"Local Backup"_s);
     backup->setFont(scaled(backup->font(), 0.95, QFont::DemiBold));
     row->addWidget(backup);
-    auto* importButton = new QPushButton(glyphIcon(u"square.and.arrow.down"_s, this), u"Import"_s);
+    auto* importButton = new QPushButton(icon(u"square.and.arrow.down"_s), u"Import"_s);
     importButton->setObjectName(u"customCommandsImport"_s);
     importButton->setToolTip(u"Load custom commands from a .json file"_s);
     connect(importButton, &QPushButton::clicked, this, &CustomCommandsManager::importLater);
     row->addWidget(importButton);
-    auto* exportButton = new QPushButton(glyphIcon(u"square.and.arrow.up"_s, this), u"Export"_s);
+    auto* exportButton = new QPushButton(icon(u"square.and.arrow.up"_s), u"Export"_s);
     exportButton->setObjectName(u"customCommandsExport"_s);
     exportButton->setToolTip(u"Save your custom commands to a .json file"_s);
     connect(exportButton, &QPushButton::clicked, this, &CustomCommandsManager::exportLater);
@@ -230,7 +240,7 @@ QWidget* CustomCommandsManager::buildAddRow()
     typePicker_ = new QComboBox;
     typePicker_->setObjectName(u"customCommandsAction"_s);
     for (const QString& title : types())
-        typePicker_->addItem(glyphIcon(kindSymbol(title), this), title);
+        typePicker_->addItem(icon(kindSymbol(title)), title);
     typePicker_->setCurrentText(customActionTitle(StartMenuCustomActionType::customURLScheme));
     row->addWidget(typePicker_);
     row->addWidget(new QLabel(u"in"_s));
@@ -238,7 +248,7 @@ QWidget* CustomCommandsManager::buildAddRow()
     targetPicker_->setObjectName(u"customCommandsTarget"_s);
     targetPicker_->setFixedWidth(190);
     row->addWidget(targetPicker_);
-    auto* add = new QPushButton(glyphIcon(u"command.square"_s, this), u"Add Command…"_s);
+    auto* add = new QPushButton(icon(u"command.square"_s), u"Add Command…"_s);
     add->setObjectName(u"customCommandsAdd"_s);
     add->setMinimumWidth(190);
     connect(add, &QPushButton::clicked, this,
@@ -253,7 +263,7 @@ QWidget* CustomCommandsManager::buildPresetRow()
     auto* holder = new QWidget;
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* submenu = new QPushButton(glyphIcon(u"list.bullet.indent"_s, this), u"New Submenu…"_s);
+    auto* submenu = new QPushButton(icon(u"list.bullet.indent"_s), u"New Submenu…"_s);
     submenu->setObjectName(u"customCommandsNewSubmenu"_s);
     connect(submenu, &QPushButton::clicked, this, [this] { in_.flows.addSubmenu(in_.bumpRevision); });
     row->addWidget(submenu);
@@ -261,11 +271,11 @@ QWidget* CustomCommandsManager::buildPresetRow()
     auto* preset = new QToolButton;
     preset->setObjectName(u"customCommandsAddPreset"_s);
     preset->setText(u"Add Preset"_s);
-    preset->setIcon(glyphIcon(u"sparkles"_s, this));
+    preset->setIcon(icon(u"sparkles"_s));
     preset->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     preset->setPopupMode(QToolButton::InstantPopup);
     auto* presets = new QMenu(preset);
-    presets->addAction(glyphIcon(u"folder.badge.gearshape"_s, this), u"Finder Options"_s, this,
+    presets->addAction(icon(u"folder.badge.gearshape"_s), u"Finder Options"_s, this,
         [this] { changeThenReload([this] { in_.flows.addFinderOptions(); }); });
     preset->setMenu(presets);
     row->addWidget(preset);
@@ -274,7 +284,7 @@ QWidget* CustomCommandsManager::buildPresetRow()
                                 const QString& tip) {
         auto* box = new QCheckBox(title);
         box->setObjectName(u"customCommands"_s + title.simplified().remove(u' '));
-        box->setIcon(glyphIcon(symbol, this));
+        box->setIcon(icon(symbol));
         box->setToolTip(tip);
         box->setChecked(in_.defaults.boolValue(key).value_or(true));
         connect(box, &QCheckBox::toggled, this, [this, key](bool on) { (void)in_.defaults.setValue(key, on); });
@@ -285,12 +295,12 @@ QWidget* CustomCommandsManager::buildPresetRow()
     row->addWidget(settingBox(
         u"Show Brew"_s, u"mug"_s, keys::showBrew, u"Show Homebrew Manager in the Custom Commands popup"_s));
     row->addStretch(1);
-    auto* icon = new QPushButton(glyphIcon(u"command.circle"_s, this), u"Change Custom Button Icon"_s);
-    icon->setObjectName(u"customCommandsChangeIcon"_s);
-    icon->setFlat(true);
+    auto* changeIcon = new QPushButton(icon(u"command.circle"_s), u"Change Custom Button Icon"_s);
+    changeIcon->setObjectName(u"customCommandsChangeIcon"_s);
+    changeIcon->setFlat(true);
     // The Custom button's icon slot lives on the Icons & Colors page, which this build lacks.
-    icon->setEnabled(false);
-    row->addWidget(icon);
+    changeIcon->setEnabled(false);
+    row->addWidget(changeIcon);
     return holder;
 }
 
@@ -383,12 +393,12 @@ void CustomCommandsManager::fillTargetPicker()
     const auto chosen = addTarget();
     const QSignalBlocker quiet(targetPicker_);
     targetPicker_->clear();
-    targetPicker_->addItem(glyphIcon(u"list.bullet"_s, this), topLevelTitle, QVariant());
+    targetPicker_->addItem(icon(u"list.bullet"_s), topLevelTitle, QVariant());
     int keep = 0;
     for (const auto& submenu : topLevelSubmenus()) {
         if (chosen == submenu.id)
             keep = targetPicker_->count();
-        targetPicker_->addItem(glyphIcon(displayGlyph(submenu), this), submenu.name, submenu.id);
+        targetPicker_->addItem(icon(displayGlyph(submenu)), submenu.name, submenu.id);
     }
     // A submenu that went takes the picker back to the top level.
     targetPicker_->setCurrentIndex(keep);
@@ -467,7 +477,7 @@ QWidget* CustomCommandsManager::commandRow(
     if (isAdminCapableType(entry.type)) {
         auto* admin = new QCheckBox;
         admin->setObjectName(u"customCommandAdmin"_s);
-        admin->setIcon(glyphIcon(u"lock"_s, this));
+        admin->setIcon(icon(u"lock"_s));
         admin->setToolTip(u"Run as administrator: macOS asks for your password"_s);
         admin->setChecked(ticks_.isAdminTicked(entry.id));
         admin->setFixedWidth(38);
@@ -529,11 +539,15 @@ QWidget* CustomCommandsManager::rowControls(
         auto* moveTo = new QToolButton;
         moveTo->setObjectName(u"customCommandMoveTo"_s);
         moveTo->setText(u"Move To"_s);
-        moveTo->setIcon(glyphIcon(u"arrow.turn.down.right"_s, this));
+        moveTo->setIcon(icon(u"arrow.turn.down.right"_s));
         moveTo->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         moveTo->setPopupMode(QToolButton::InstantPopup);
         auto* menu = new QMenu(moveTo);
-        fillMoveToMenu(*menu, entry);
+        // Filled as it opens: most rows' menus are never opened.
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, entry] {
+            menu->clear();
+            fillMoveToMenu(*menu, entry);
+        });
         moveTo->setMenu(menu);
         row->addWidget(moveTo);
     }
@@ -558,13 +572,13 @@ QWidget* CustomCommandsManager::rowControls(
 void CustomCommandsManager::fillMoveToMenu(QMenu& menu, const StartMenuSavedCommand& entry)
 {
     const auto parent = currentParentID(entry.id);
-    QAction* top = menu.addAction(glyphIcon(u"list.bullet"_s, this), topLevelTitle, this, [this, id = entry.id] {
+    QAction* top = menu.addAction(icon(u"list.bullet"_s), topLevelTitle, this, [this, id = entry.id] {
         changeThenReload([this, id] { in_.flows.moveInto(id, std::nullopt); });
     });
     top->setEnabled(parent.has_value());
     menu.addSeparator();
     for (const auto& submenu : topLevelSubmenus()) {
-        QAction* into = menu.addAction(glyphIcon(displayGlyph(submenu), this), submenu.name, this,
+        QAction* into = menu.addAction(icon(displayGlyph(submenu)), submenu.name, this,
             [this, id = entry.id, target = submenu.id] {
                 changeThenReload([this, id, target] { in_.flows.moveInto(id, target); });
             });
@@ -578,23 +592,23 @@ void CustomCommandsManager::fillRowMenu(
     const bool submenu = entry.type == submenuType;
     const int at = indexIn(siblings, entry.id);
     if (!submenu)
-        menu.addAction(glyphIcon(u"pencil"_s, this), u"Edit"_s, this,
+        menu.addAction(icon(u"pencil"_s), u"Edit"_s, this,
             [this, entry] { in_.flows.edit(entry, in_.bumpRevision); });
-    menu.addAction(glyphIcon(u"character.cursor.ibeam"_s, this), u"Rename"_s, this,
+    menu.addAction(icon(u"character.cursor.ibeam"_s), u"Rename"_s, this,
         [this, entry] { in_.flows.rename(entry, in_.bumpRevision); });
     menu.addSeparator();
-    menu.addAction(glyphIcon(u"arrow.up"_s, this), u"Move Up"_s, this, [this, id = entry.id] {
+    menu.addAction(icon(u"arrow.up"_s), u"Move Up"_s, this, [this, id = entry.id] {
             changeThenReload([this, id] { in_.flows.move(id, -1); });
         })->setEnabled(at > 0);
-    menu.addAction(glyphIcon(u"arrow.down"_s, this), u"Move Down"_s, this, [this, id = entry.id] {
+    menu.addAction(icon(u"arrow.down"_s), u"Move Down"_s, this, [this, id = entry.id] {
             changeThenReload([this, id] { in_.flows.move(id, +1); });
         })->setEnabled(at >= 0 && at < siblings.size() - 1);
     if (offersMoveTo(entry, indent)) {
-        QMenu* moveTo = menu.addMenu(glyphIcon(u"arrow.turn.down.right"_s, this), u"Move To"_s);
+        QMenu* moveTo = menu.addMenu(icon(u"arrow.turn.down.right"_s), u"Move To"_s);
         fillMoveToMenu(*moveTo, entry);
     }
     menu.addSeparator();
-    menu.addAction(glyphIcon(u"trash"_s, this), u"Remove"_s, this, [this, id = entry.id] {
+    menu.addAction(icon(u"trash"_s), u"Remove"_s, this, [this, id = entry.id] {
         changeThenReload([this, id] { in_.flows.remove(id); });
     });
 }

@@ -3,6 +3,8 @@
 #include "startmenu/commands/CommandTicks.h"
 #include "startmenu/commands/SavedCommandTree.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
@@ -89,6 +91,7 @@ private:
     // whose button ran it outlives its click).
     void changeThenReload(const std::function<void()>& change);
     void autoRunToggled(bool on);
+    QIcon icon(const QString& name);
     // The file dialogs open on the turn after the click.
     void importLater();
     void exportLater();
@@ -102,6 +105,7 @@ private:
     QLabel* empty_ = nullptr;
     QWidget* rowsHolder_ = nullptr;
     QVBoxLayout* rows_ = nullptr;
+    QHash<QString, QIcon> icons_;
 };
 
 // The page the tab frame shows while its commands revision stays the same.
