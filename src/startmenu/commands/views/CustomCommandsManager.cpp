@@ -138,14 +138,11 @@ CustomCommandsManager::CustomCommandsManager(Inputs inputs, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto* caption = secondary(u"Choose an action, configure it, then give it a name. Saved commands appear in the "
-                              "Custom Commands popup. Submenus group commands under one entry."_s);
-    caption->setWordWrap(true);
     if (in_.tabHeader) {
-        outer->addWidget(in_.tabHeader(buildHeaderTitle(), caption));
+        outer->addWidget(in_.tabHeader(buildHeaderTitle(), buildHeaderBand()));
     } else {
         outer->addWidget(buildHeaderTitle());
-        outer->addWidget(caption);
+        outer->addWidget(buildHeaderBand());
     }
 
     auto* page = new QVBoxLayout;
@@ -197,6 +194,19 @@ QWidget* CustomCommandsManager::buildHeaderTitle()
     row->addWidget(name);
     row->addWidget(new appearance::HelpButton(u"Custom Commands"_s, in_.requests));
     row->addStretch(1);
+    return title;
+}
+
+// The explanation, and the backup to and from a file at the trailing end.
+QWidget* CustomCommandsManager::buildHeaderBand()
+{
+    auto* band = new QWidget;
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* caption = secondary(u"Choose an action, configure it, then give it a name. Saved commands appear in the "
+                              "Custom Commands popup. Submenus group commands under one entry."_s);
+    caption->setWordWrap(true);
+    row->addWidget(caption, 1);
     row->addWidget(glyphLabel(u"clock.arrow.circlepath"_s, 12, appearance::GlyphWeight::Semibold, this));
     auto* backup = new QLabel(u"Local Backup"_s);
     backup->setFont(scaled(backup->font(), 0.95, QFont::DemiBold));
@@ -211,7 +221,7 @@ QWidget* CustomCommandsManager::buildHeaderTitle()
     exportButton->setToolTip(u"Save your custom commands to a .json file"_s);
     connect(exportButton, &QPushButton::clicked, this, &CustomCommandsManager::exportLater);
     row->addWidget(exportButton);
-    return title;
+    return band;
 }
 
 void CustomCommandsManager::importLater()

@@ -75,6 +75,7 @@ public:
 
 private:
     QWidget* buildHeaderTitle();
+    QWidget* buildHeaderBand();
     QWidget* buildAddRow();
     QWidget* buildPresetRow();
     QWidget* buildListHeader();
