@@ -1,10 +1,24 @@
 #include "BuildConfig.h"
+#include "QuietServices.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
+#include "platform/linux/XdgInstalledApplications.h"
 #include "platform/sim/SimPlatform.h"
+#include "shell/FileDialogs.h"
+#include "startmenu/commands/CommandAdministrator.h"
+#include "startmenu/commands/CommandEditingFlows.h"
+#include "startmenu/commands/CommandReports.h"
+#include "startmenu/commands/CommandTransfer.h"
+#include "startmenu/commands/CommandValueEditors.h"
+#include "startmenu/commands/UrlSchemeDiscovery.h"
 #include "startmenu/commands/CustomCommandKeys.h"
 #include "startmenu/commands/SavedCommandStore.h"
+#include "startmenu/commands/views/CustomCommandsManager.h"
 #include "startmenu/commands/views/StartMenuCustomCommandsPopup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <QTemporaryDir>
 
@@ -74,5 +88,68 @@ void ClickToPaintedPopup(benchmark::State& state)
     }
 }
 BENCHMARK(ClickToPaintedPopup)->Arg(4)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The URL scheme list of the "URL Scheme" editor over 2,000 application entries in nested
+// folders, each declaring two schemes among other types.
+void SchemeScan2000(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u"/applications"_s;
+    for (int i = 0; i < 2000; ++i) {
+        const QString path = folder + u"/vendor%1/app%2.desktop"_s.arg(i % 20).arg(i);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        (void)file.open(QIODevice::WriteOnly);
+        file.write(u"[Desktop Entry]\nType=Application\nName=App %1\nExec=app%1 %u\nMimeType=text/plain;"
+                   "x-scheme-handler/app%1;x-scheme-handler/Shared%2;image/png;\n"_s.arg(i)
+                       .arg(i % 50)
+                       .toUtf8());
+    }
+    native::XdgInstalledApplications applications({ folder }, QString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(startmenu::installedURLSchemes(applications));
+}
+BENCHMARK(SchemeScan2000)->Unit(benchmark::kMillisecond);
+
+class NoFileDialogs final : public shell::FileDialogs {
+public:
+    std::optional<QStringList> chooseFiles(const shell::OpenPanel&) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const shell::SavePanel&) override { return std::nullopt; }
+};
+
+// The Commands tab's page built anew, as a change of the commands revision does, with 200
+// commands, laid out and painted once.
+void ManagerRebuild200(benchmark::State& state)
+{
+    Commands commands(200);
+    bench::ClosedAlerts alerts;
+    bench::QuietRequests requests;
+    NoFileDialogs files;
+    auto& defaults = commands.model.defaultsDomain();
+    startmenu::CommandReports reports(alerts, requests);
+    startmenu::CommandAdministrator administrator(defaults, commands.sim.processes, commands.dir.path());
+    startmenu::CommandValueEditors editors({ defaults, commands.store, alerts, files,
+        commands.sim.installedApplications, commands.sim.processes, commands.sim.paths, reports });
+    startmenu::CommandEditingFlows flows({ commands.sim.platform().scheduler, commands.store, editors, alerts });
+    startmenu::CommandTransfer transfer({ commands.store, alerts, files, reports });
+    for (auto _ : state) {
+        startmenu::CustomCommandsManager page({ .store = commands.store,
+            .flows = flows,
+            .transfer = transfer,
+            .administrator = administrator,
+            .defaults = defaults,
+            .scheduler = commands.sim.platform().scheduler,
+            .alerts = alerts,
+            .requests = requests,
+            .bumpRevision = {},
+            .close = {},
+            .tabHeader = {} });
+        page.resize(1040, 720);
+        QImage target(page.size(), QImage::Format_ARGB32_Premultiplied);
+        page.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(ManagerRebuild200)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,6 +24,10 @@ public:
     // Walks the folders now, in their order; each application once. Unreadable items and
     // missing folders are passed over. Safe to call from any thread.
     virtual QList<InstalledApplication> scan() = 0;
+    // Every URL scheme an installed application declares it opens, read now: each trimmed, none
+    // empty, each spelling once (two that differ in case both stay), in no particular order.
+    // Unreadable items are passed over. Safe to call from any thread.
+    virtual QStringList declaredURLSchemes() = 0;
     // From now on `changed` is called on the main thread, once for a burst, when an application
     // may have been added, removed or changed in the folders. One watcher; a later call replaces
     // it, an empty one ends the watching.

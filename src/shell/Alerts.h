@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -35,14 +36,22 @@ struct AlertTextField {
 
 // A control of an alert's accessory area, placed by its frame (origin at the area's top left).
 struct AlertAccessoryField {
-    enum class Kind { Text, PopUp };
+    // A one-line text field, a pop-up menu, a one-column list of rows (no header, one row always
+    // selected while it has rows), a scrolling text of several lines, or a label showing `text`.
+    enum class Kind { Text, PopUp, List, MultiLineText, Label };
     Kind kind = Kind::Text;
     QRect frame;
     QString placeholder; // a text field's
-    QString text; // a text field's first text
-    QStringList items; // a pop-up's titles, in order
-    int selected = 0; // the pop-up title shown first
+    QString text; // a text field's or a multi-line text's first text
+    QStringList items; // a pop-up's or a list's titles, in order
+    int selected = 0; // the title selected first
     QString fontFamily; // the font its text is drawn in; empty for the dialog's own
+    double pointSize = 0; // its text's size; 0 for the dialog's own
+    bool editable = true; // a text field's, at first
+    // A list that fills a text field of the same alert (by index) as its selection changes: a row
+    // with a value puts it in the field and locks the field, a row without one unlocks it.
+    std::optional<std::size_t> fillsField;
+    QStringList itemValues; // per row
 };
 
 // The window of an alert while it is open, for a control that acts without ending it. Once the
@@ -63,6 +72,15 @@ struct AlertAccessoryButton {
     QRect frame;
     std::function<void(AlertWindow& window)> pressed;
 };
+
+// The rows of a list accessory: 22 points each, as many as it has up to `visibleRows`, and at
+// least one, so an empty list still shows one empty row.
+inline constexpr int scrollableListRowHeight = 22;
+inline int scrollableListHeight(qsizetype items, int visibleRows)
+{
+    const qsizetype shown = std::max<qsizetype>(1, std::min<qsizetype>(items, visibleRows));
+    return static_cast<int>(shown) * scrollableListRowHeight;
+}
 
 // Controls in an area of their own between the texts and the buttons.
 struct AlertAccessory {
@@ -91,6 +109,9 @@ struct Alert {
     std::vector<std::vector<AlertChoice>> choiceRows;
     int choicesWidth = 240;
     std::optional<AlertAccessory> accessory;
+    // Placed as a modal window rather than by the taskbar: centred on the screen of the window
+    // the user works in (else the pointer's), raised above the floating panels.
+    bool placedAsModalWindow = false;
 };
 
 // The modal responses: the first button answers 1000, the second 1001, the third 1002, …
@@ -104,8 +125,8 @@ struct AlertAnswer {
     int response = alertClosed;
     std::vector<bool> checkBoxes; // the final state of each check box, in order
     QString text; // the text field's final text
-    // Per accessory field, in order: a text field's final text, a pop-up's chosen title (empty
-    // when none is chosen).
+    // Per accessory field, in order: a text's final text, a pop-up's or a list's chosen title
+    // (empty when none is chosen).
     QStringList accessoryValues;
 };
 

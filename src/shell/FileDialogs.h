@@ -18,6 +18,8 @@ struct OpenPanel {
     QString message; // shown above the files; empty for none
     // Image kinds as lower-case extensions without the dot, offered as one "Images" filter.
     QStringList extensions;
+    bool directoriesOnly = false; // only folders may be chosen
+    QString selectedName; // the file name filled in at the start; empty for none
 };
 
 // A save panel.

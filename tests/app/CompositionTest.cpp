@@ -13,8 +13,10 @@
 #include "platform/InputEvents.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/views/LaunchListView.h"
+#include "settings/views/TabChrome.h"
 #include "settings/views/help/HelpTab.h"
 #include "shell/views/ContentModals.h"
+#include "startmenu/commands/views/CustomCommandsManager.h"
 #include "startmenu/views/FindAnythingField.h"
 #include "startmenu/views/SearchResultsList.h"
 #include "startmenu/views/StartMenuRowButton.h"
@@ -197,6 +199,36 @@ TEST_F(CompositionTest, TheSettingsWindowShowsItsTabsAndItsPagesCloseIt)
     close->click();
     EXPECT_FALSE(model().settingsWindowVisible());
     EXPECT_FALSE(parts.settingsPanel.panel() && parts.settingsPanel.panel()->isVisible());
+}
+
+// The Commands tab has its page: the manager of the saved commands, built anew once a flow
+// asked for it (a new submenu named in its dialog), and its Close hides the window.
+TEST_F(CompositionTest, TheCommandsTabManagesTheSavedCommands)
+{
+    start();
+    app::CompositionParts& parts = *composition->parts();
+    composition->showCustomCommandsTab();
+    ASSERT_TRUE(model().settingsWindowVisible());
+    auto* frame = qobject_cast<settings::LaunchListView*>(parts.settingsPanel.content());
+    ASSERT_NE(frame, nullptr);
+    auto* tab = frame->tabButton(settings::LaunchListTab::customCommands);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->isEnabled());
+    auto* page = qobject_cast<startmenu::CustomCommandsManager*>(frame->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->commands().size(), 4) << "the first start's entries";
+
+    alerts.answer(shell::AlertAnswer { .response = shell::alertFirstButton, .text = u"Tools"_s });
+    page->findChild<QPushButton*>(u"customCommandsNewSubmenu"_s)->click();
+    sim.clock.runDue();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* rebuilt = qobject_cast<startmenu::CustomCommandsManager*>(frame->currentPage());
+    ASSERT_NE(rebuilt, nullptr);
+    ASSERT_EQ(rebuilt->commands().size(), 5);
+    EXPECT_EQ(rebuilt->commands().back().name, u"Tools"_s);
+
+    rebuilt->findChild<QPushButton*>(u"tabCloseButton"_s)->click();
+    EXPECT_FALSE(model().settingsWindowVisible());
 }
 
 TEST_F(CompositionTest, AFavoriteThatStandsForAQuicklyLaunchFolderPopsUpItsMenu)

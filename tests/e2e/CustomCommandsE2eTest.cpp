@@ -148,6 +148,37 @@ TEST(CustomCommands, AKeyCombinationIsPressedIntoTheFocusedWindow)
     xterm.waitForFinished(5000);
 }
 
+// With no saved commands (the seeds taken away), the Custom button opens the Settings window on
+// its Commands tab, whose page shows the empty list.
+TEST(CustomCommands, AnEmptyListOpensTheCommandsTab)
+{
+    QByteArray flags;
+    for (const char* key : { "startMenuManagePlaceholderSeededV1", "startMenuScreenshotCommandSeededV1",
+             "startMenuFinderOptionsSeededV1", "startMenuFinderOptionsLibraryV2", "startMenuMouseAfterFinderV1" })
+        flags += "<key>" + QByteArray(key) + "</key><true/>";
+    ASSERT_TRUE(writeSettingsEntries("<key>autoHideEnabled</key><false/><key>taskbarLocation</key>"
+                                     "<string>bottomL</string><key>startMenuSavedCommands</key><data>"
+        + QByteArray("[]").toBase64() + "</data>" + flags));
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.settings.debug=true"_s });
+    ASSERT_TRUE(waitUntil([&] { return windowOf(deze.pid(), u"Deze"_s).has_value(); }, 30s));
+    pause(1500ms);
+    clickAt(QPoint(20, 783), 1);
+    ASSERT_TRUE(waitUntil([&] { return windowOf(deze.pid(), u"Start Menu"_s).has_value(); }, 5s));
+    pause(800ms);
+    clickAt(QPoint(355, 685), 1);
+    QString log;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            log += QString::fromUtf8(deze.readOutput());
+            return log.contains(u"shows tab Commands"_s);
+        },
+        10s))
+        << log.right(3000).toStdString();
+    pause(1s);
+    screenshot(u"custom-commands-tab-empty"_s);
+    EXPECT_TRUE(deze.terminate(10s).has_value());
+}
+
 // A Quickly Launch folder on the bar opens its popup on a click, a row starts its item, and a
 // second click on the folder closes the popup.
 TEST(CustomCommands, AQuicklyLaunchFoldersPopupStartsItsItem)

@@ -84,3 +84,34 @@ TEST(XdgInstalledApplications, OneEntryPerIdTheFirstFolderWinningNamedInTheUsers
 
 } // namespace
 } // namespace deze::test
+
+namespace deze::test {
+namespace {
+
+// Schemes come from every entry of the folders, nested ones too, as declared: trimmed, each
+// spelling once (a case-only pair stays two), an empty one dropped; hidden files and other
+// types are passed over.
+TEST(XdgInstalledApplications, DeclaredSchemesAreTheSchemeHandlerTypesOfEveryEntry)
+{
+    TempHome home;
+    const QString user = home.path() + u"/user/applications"_s;
+    const QString system = home.path() + u"/system/applications"_s;
+    const auto write = [](const QString& path, const QByteArray& body) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=App\nExec=app\n" + body);
+    };
+    write(user + u"/mail.desktop"_s, "MimeType=x-scheme-handler/mailto;text/plain;x-scheme-handler/ MyApp ;\n");
+    write(system + u"/vendor/nested.desktop"_s, "MimeType=x-scheme-handler/myapp;x-scheme-handler/;\n");
+    write(system + u"/browser.desktop"_s, "NoDisplay=true\nMimeType=X-Scheme-Handler/https;x-scheme-handler/mailto\n");
+    write(system + u"/.hidden.desktop"_s, "MimeType=x-scheme-handler/secret;\n");
+
+    XdgInstalledApplications applications({ user, system }, QString());
+    QStringList schemes = applications.declaredURLSchemes();
+    schemes.sort();
+    EXPECT_EQ(schemes, (QStringList { u"MyApp"_s, u"https"_s, u"mailto"_s, u"myapp"_s }));
+}
+
+} // namespace
+} // namespace deze::test

@@ -73,10 +73,12 @@ public:
         // Check boxes left unmentioned keep the state they were shown with.
         for (std::size_t i = given.checkBoxes.size(); i < alert.checkBoxes.size(); ++i)
             given.checkBoxes.push_back(alert.checkBoxes[i].checked);
-        // So do accessory fields: a text field its text, a pop-up its selected title.
+        // So do accessory fields: a text its text, a pop-up or a list its selected title.
         if (alert.accessory)
             for (const auto& field : alert.accessory->fields | std::views::drop(given.accessoryValues.size())) {
-                if (field.kind == shell::AlertAccessoryField::Kind::Text)
+                if (field.kind == shell::AlertAccessoryField::Kind::Text
+                    || field.kind == shell::AlertAccessoryField::Kind::MultiLineText
+                    || field.kind == shell::AlertAccessoryField::Kind::Label)
                     given.accessoryValues.append(field.text);
                 else
                     given.accessoryValues.append(field.items.value(field.selected));

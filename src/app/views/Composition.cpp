@@ -238,6 +238,17 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchListTransfer(model, launchers, tracking.periphery().opening, alerts, fileDialogs, platform.paths,
           platform.clock),
       contactLinks(alerts, platform.workspace),
+      customCommands({ .model = model,
+          .platform = platform,
+          .alerts = alerts,
+          .requests = requests,
+          .fileDialogs = fileDialogs,
+          .tracking = tracking,
+          .windows = workspaces.windowOperations(),
+          .reportIssue =
+              [&runtimeIssues](const QString& message) {
+                  runtimeIssues.recordRuntimeIssue(QStringLiteral("Custom Commands"), message, false, true);
+              } }),
       settingsContent({ .platform = platform,
           .requests = requests,
           .launchList = launchList,
@@ -250,6 +261,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .startButtonFaces = startButtonFaces,
           .contactLinks = contactLinks,
           .permissions = tracking.permissions(),
+          .commands = customCommands,
+          .alerts = alerts,
           .versionText = displayVersionText() }),
       settingsPanel(model, platform,
           panels::SettingsPanelController::Services { .content = &settingsContent,
@@ -275,10 +288,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                   launchList.state().selectTab(settings::LaunchListTab::favorites);
                   settingsPanel.openSettingsPanel();
               },
-          .reportIssue =
-              [&runtimeIssues](const QString& message) {
-                  runtimeIssues.recordRuntimeIssue(QStringLiteral("Custom Commands"), message, false, true);
-              } }),
+          .commands = customCommands }),
       startMenu(model, platform,
           panels::StartMenuPanelController::Services { // The Trash is read when the menu opens.
               .checkTrashContents = [this] { tracking.periphery().scripts.checkTrashContents(); },

@@ -150,6 +150,8 @@ struct CompositionParts {
     settings::LaunchListTransfer launchListTransfer;
     // The program's web pages and its maker's address, from the Settings tab's header.
     install::ContactLinks contactLinks;
+    // The custom commands: the Custom button's, and the Commands tab's editors and transfer.
+    startmenu::CustomCommands customCommands;
     // The Settings window: its tab frame over the pages above, in the panel that shows it.
     SettingsWindowContent settingsContent;
     panels::SettingsPanelController settingsPanel;

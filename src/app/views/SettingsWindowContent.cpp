@@ -2,6 +2,7 @@
 
 #include "launchers/views/QuicklyLaunchEditorView.h"
 #include "launchers/views/StartMenuFavoritesEditorView.h"
+#include "model/AppModel.h"
 #include "platform/Platform.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchPrompts.h"
@@ -11,6 +12,9 @@
 #include "settings/LaunchListWindowController.h"
 #include "settings/views/LaunchListView.h"
 #include "settings/views/SettingsTabView.h"
+#include "settings/views/TabChrome.h"
+#include "startmenu/commands/CustomCommands.h"
+#include "startmenu/commands/views/CustomCommandsManager.h"
 #include "settings/views/help/HelpTab.h"
 #include "settings/views/launchlist/LaunchAllItemsView.h"
 
@@ -44,12 +48,12 @@ bool SettingsWindowContent::hasPage(LaunchListTab tab) const
     switch (tab) {
     case LaunchListTab::settings:
     case LaunchListTab::all:
+    case LaunchListTab::customCommands:
     case LaunchListTab::help:
     case LaunchListTab::quicklyLaunch:
     case LaunchListTab::favorites:
         return true;
     // Their pages are not in this build.
-    case LaunchListTab::customCommands:
     case LaunchListTab::tweaks:
     case LaunchListTab::homebrew:
     case LaunchListTab::packager:
@@ -102,6 +106,23 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                                                                .requests = services_.requests,
                                                                .draggedFiles = services_.platform.draggedFiles },
             parent);
+    case LaunchListTab::customCommands: {
+        auto& commands = services_.commands;
+        auto& state = services_.launchList.state();
+        return startmenu::makeCustomCommandsManager(
+            { .store = commands.store(),
+                .flows = commands.flows(),
+                .transfer = commands.transfer(),
+                .administrator = commands.administrator(),
+                .defaults = model_->defaultsDomain(),
+                .scheduler = services_.platform.scheduler,
+                .alerts = services_.alerts,
+                .requests = services_.requests,
+                .bumpRevision = [&state] { state.raiseCommandsRevision(); },
+                .close = actions_.done,
+                .tabHeader = [](QWidget* title, QWidget* band) { return new settings::TabHeader(title, band); } },
+            parent);
+    }
     case LaunchListTab::help:
         return new settings::HelpTab(
             services_.launchList.state(), services_.requests, services_.platform.scheduler, parent);

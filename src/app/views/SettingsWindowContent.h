@@ -25,6 +25,9 @@ class Requests;
 namespace deze::launchers {
 class Launchers;
 }
+namespace deze::startmenu {
+class CustomCommands;
+}
 namespace deze::settings {
 class LaunchEntries;
 class LaunchListActions;
@@ -54,6 +57,9 @@ public:
         appearance::StartButtonFaces& startButtonFaces;
         install::ContactLinks& contactLinks;
         tracking::Permissions& permissions;
+        // The custom commands the Commands tab manages.
+        startmenu::CustomCommands& commands;
+        shell::Alerts& alerts;
         // The program's version as its windows show it.
         QString versionText;
     };

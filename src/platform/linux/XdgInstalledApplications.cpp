@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QSet>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -118,6 +119,24 @@ QStringList XdgInstalledApplications::localeKeys(const QString& messagesLocale)
         keys.append(lang + u'@' + modifier);
     keys.append(lang);
     return keys;
+}
+
+QStringList XdgInstalledApplications::declaredURLSchemes()
+{
+    static const QString prefix = u"x-scheme-handler/"_s;
+    DesktopEntries entries(folders_, {});
+    QSet<QString> schemes;
+    for (const DesktopEntry& entry : entries.all()) {
+        for (const QString& type : entry.mimeTypes) {
+            const QString trimmed = type.trimmed();
+            if (!trimmed.startsWith(prefix, Qt::CaseInsensitive))
+                continue;
+            const QString scheme = trimmed.mid(prefix.size()).trimmed();
+            if (!scheme.isEmpty())
+                schemes.insert(scheme);
+        }
+    }
+    return QStringList(schemes.cbegin(), schemes.cend());
 }
 
 } // namespace deze::native

@@ -22,6 +22,9 @@ public:
     ~XdgInstalledApplications() override;
 
     QList<platform::InstalledApplication> scan() override;
+    // The "x-scheme-handler/" types of every entry's MimeType, NoDisplay entries too:
+    // a handler may well stay out of the menus.
+    QStringList declaredURLSchemes() override;
     // Each folder and its subfolders (a missing folder by the folder above it), told a moment
     // after the last change of a burst, as a package manager writes many files.
     void watch(std::function<void()> changed) override;

@@ -18,6 +18,11 @@ public:
         return applications;
     }
     void watch(std::function<void()> changed) override { changed_ = std::move(changed); }
+    QStringList declaredURLSchemes() override
+    {
+        const QMutexLocker lock(&mutex_);
+        return urlSchemes;
+    }
 
     // What the folders hold from now on; the watcher is told as the folders' watch would tell it.
     void change(QList<platform::InstalledApplication> now)
@@ -32,6 +37,8 @@ public:
     bool watched() const { return bool(changed_); }
 
     QList<platform::InstalledApplication> applications;
+    // What the applications declare, as the folders' scan would give it.
+    QStringList urlSchemes;
     std::atomic<int> scans = 0;
 
 private:

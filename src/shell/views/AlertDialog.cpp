@@ -7,6 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,6 +36,48 @@ QStyle::StandardPixmap iconOf(AlertStyle style)
     return QStyle::SP_MessageBoxInformation;
 }
 } // namespace
+
+QListWidget* makeScrollableList(const AlertAccessoryField& field, QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QStringLiteral("StartMenuCustomScrollableList"));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setFrameShape(QFrame::StyledPanel);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int visibleRows = std::max(1, field.frame.height() / scrollableListRowHeight);
+    // A scroller only when there are more rows than it shows, and then never hidden.
+    list->setVerticalScrollBarPolicy(
+        field.items.size() > visibleRows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    for (const QString& title : field.items) {
+        auto* item = new QListWidgetItem(title, list);
+        item->setSizeHint(QSize(field.frame.width(), scrollableListRowHeight));
+    }
+    if (!field.items.isEmpty()) {
+        const int row = field.selected >= 0 && field.selected < field.items.size() ? field.selected : 0;
+        list->setCurrentRow(row);
+        list->scrollToItem(list->item(row));
+    }
+    // Never an empty selection while it has rows: a click beside the rows keeps the row chosen.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+        if (list->count() > 0 && list->selectedItems().isEmpty() && list->currentRow() >= 0)
+            list->currentItem()->setSelected(true);
+    });
+    return list;
+}
+
+void fillFieldFromListChoice(int row, const QStringList& values, QLineEdit* field)
+{
+    if (row < 0 || row >= values.size())
+        return;
+    const QString& value = values.at(row);
+    if (!field)
+        return;
+    if (!value.isEmpty())
+        field->setText(value);
+    field->setReadOnly(!value.isEmpty());
+}
 
 void keepOnTop(QWidget* window)
 {
@@ -90,23 +135,53 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
         area->setFixedSize(alert.accessory->size);
         for (const auto& field : alert.accessory->fields) {
             QWidget* control = nullptr;
-            if (field.kind == AlertAccessoryField::Kind::PopUp) {
+            switch (field.kind) {
+            case AlertAccessoryField::Kind::PopUp: {
                 auto* popUp = new QComboBox(area);
                 popUp->addItems(field.items);
                 if (field.selected >= 0 && field.selected < popUp->count())
                     popUp->setCurrentIndex(field.selected);
                 control = popUp;
-            } else {
+                break;
+            }
+            case AlertAccessoryField::Kind::List:
+                control = makeScrollableList(field, area);
+                break;
+            case AlertAccessoryField::Kind::MultiLineText: {
+                auto* text = new QPlainTextEdit(area);
+                text->setObjectName(QStringLiteral("alertMultiLineText"));
+                text->setPlainText(field.text);
+                text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                control = text;
+                break;
+            }
+            case AlertAccessoryField::Kind::Label:
+                control = new QLabel(field.text, area);
+                break;
+            case AlertAccessoryField::Kind::Text: {
                 auto* edit = new QLineEdit(field.text, area);
                 edit->setPlaceholderText(field.placeholder);
+                edit->setReadOnly(!field.editable);
                 control = edit;
+                break;
             }
-            if (!field.fontFamily.isEmpty()) {
+            }
+            if (!field.fontFamily.isEmpty() || field.pointSize > 0) {
                 QFont font = control->font();
-                font.setFamilies({ field.fontFamily });
+                if (!field.fontFamily.isEmpty())
+                    font.setFamilies({ field.fontFamily });
+                if (field.pointSize > 0)
+                    font.setPointSizeF(field.pointSize);
                 control->setFont(font);
             }
-            control->setGeometry(field.frame);
+            QRect frame = field.frame;
+            // A list's rows fill its frame; its border goes around them.
+            if (auto* list = qobject_cast<QListWidget*>(control)) {
+                frame.setHeight(frame.height() + 2 * list->frameWidth());
+                if (frame.bottom() >= area->height())
+                    area->setFixedHeight(frame.bottom() + 1);
+            }
+            control->setGeometry(frame);
             accessoryFields_.push_back(control);
         }
         for (const auto& spec : alert.accessory->buttons) {
@@ -121,6 +196,16 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
             accessoryButtons_.push_back(button);
         }
         column->addWidget(area);
+        // A list paired with a text field fills it as its selection changes.
+        for (std::size_t i = 0; i < alert.accessory->fields.size(); ++i) {
+            const auto& field = alert.accessory->fields[i];
+            auto* list = qobject_cast<QListWidget*>(accessoryFields_[i]);
+            if (!list || !field.fillsField || *field.fillsField >= accessoryFields_.size())
+                continue;
+            QPointer<QLineEdit> target = qobject_cast<QLineEdit*>(accessoryFields_[*field.fillsField]);
+            connect(list, &QListWidget::currentRowChanged, this,
+                [target, values = field.itemValues](int row) { fillFieldFromListChoice(row, values, target); });
+        }
     }
     for (const auto& box : alert.checkBoxes) {
         auto* check = new QCheckBox(box.title, this);
@@ -302,6 +387,12 @@ AlertAnswer AlertDialog::answer() const
             answer.accessoryValues.append(popUp->currentIndex() >= 0 ? popUp->currentText() : QString());
         else if (const auto* edit = qobject_cast<const QLineEdit*>(control))
             answer.accessoryValues.append(edit->text());
+        else if (const auto* list = qobject_cast<const QListWidget*>(control))
+            answer.accessoryValues.append(list->currentItem() ? list->currentItem()->text() : QString());
+        else if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+            answer.accessoryValues.append(text->toPlainText());
+        else if (const auto* label = qobject_cast<const QLabel*>(control))
+            answer.accessoryValues.append(label->text());
     }
     return answer;
 }

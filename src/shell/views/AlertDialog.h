@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QVBoxLayout;
 class QPushButton;
 
@@ -26,7 +27,8 @@ public:
     const std::vector<QPushButton*>& buttons() const { return buttons_; }
     // The buttons of the choice rows, in order.
     const std::vector<QPushButton*>& choices() const { return choices_; }
-    // The accessory area's controls, in order (a QLineEdit or a QComboBox each).
+    // The accessory area's controls, in order (a QLineEdit, QComboBox, QListWidget or
+    // QPlainTextEdit each).
     const std::vector<QWidget*>& accessoryFields() const { return accessoryFields_; }
     // The accessory area's push buttons, in order; they act while the dialog stays open.
     const std::vector<QPushButton*>& accessoryButtons() const { return accessoryButtons_; }
@@ -63,6 +65,15 @@ private:
     QVBoxLayout* column_ = nullptr; // the texts, fields and boxes beside the icon
     int response_ = alertClosed;
 };
+
+// The one-column list of an alert's accessory: rows 22 points high, no header, one row chosen
+// (the `selected` one, else the first) while it has rows; a vertical scroller only when there
+// are more rows than its frame shows.
+QListWidget* makeScrollableList(const AlertAccessoryField& field, QWidget* parent);
+// What a paired list does to its field when row `row` is chosen: a row with a value puts the
+// value in the field and locks it, a row without one unlocks it for typing. Rows outside the
+// values, or a field that is gone, change nothing.
+void fillFieldFromListChoice(int row, const QStringList& values, QLineEdit* field);
 
 // Puts a window above every other one and brings it to the front.
 void keepOnTop(QWidget* window);

@@ -39,15 +39,23 @@ AlertAnswer WidgetAlerts::presentTaskbarAlert(const Alert& alert, double positio
         if (QWindow* handle = dialog.windowHandle())
             panels_->setTransientOwner(*handle, ownerWindow);
     }
-    const auto taskbar = taskbar_ ? taskbar_() : std::nullopt;
-    // The taskbar's screen, else the pointer's: its work area holds the whole alert.
-    QRect area = workAreaAt(taskbar ? taskbar->frame.center() : QCursor::pos());
+    const auto taskbar = taskbar_ && !alert.placedAsModalWindow ? taskbar_() : std::nullopt;
+    // A modal window goes on the screen of the window the user works in; an alert on the
+    // taskbar's. Else the pointer's: its work area holds the whole alert.
+    const QWidget* keyWindow = QApplication::activeWindow();
+    const QPoint anchor = alert.placedAsModalWindow && keyWindow && keyWindow->isVisible()
+        ? keyWindow->frameGeometry().center()
+        : taskbar ? taskbar->frame.center() : QCursor::pos();
+    QRect area = workAreaAt(anchor);
     if (area.isEmpty())
         area = QRect(0, 0, 1280, 800);
     dialog.fitInto(area.size() - QSize(0, frameAllowance));
     // Of a fixed size, as its layout made it: a window manager offers no maximize button for it.
     dialog.setFixedSize(dialog.size());
-    dialog.move(taskbarAlertOrigin(dialog.size(), taskbar, area, positionFraction));
+    if (alert.placedAsModalWindow)
+        dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    else
+        dialog.move(taskbarAlertOrigin(dialog.size(), taskbar, area, positionFraction));
     keepInsideWorkArea(dialog, [area] { return area; });
     keepOnTop(&dialog);
     // A loop of its own rather than exec(): an accessory button may take the dialog off the

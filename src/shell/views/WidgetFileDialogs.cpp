@@ -1,6 +1,7 @@
 #include "shell/views/WidgetFileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +23,20 @@ std::optional<QStringList> WidgetFileDialogs::chooseFiles(const OpenPanel& panel
     // Qt's own dialog: a desktop's portal would run outside the program's modal loop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(panel.multipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    // Qt's dialog takes a folder only in its directory mode, and a file only outside it: where
+    // both may be chosen, the mode follows what is selected.
+    if (panel.directoriesOnly) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    } else if (panel.chooseDirectories && !panel.multipleSelection) {
+        QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog, [&dialog](const QString& path) {
+            const auto mode = QFileInfo(path).isDir() ? QFileDialog::Directory : QFileDialog::ExistingFile;
+            if (dialog.fileMode() != mode)
+                dialog.setFileMode(mode);
+        });
+    }
+    if (!panel.selectedName.isEmpty())
+        dialog.selectFile(panel.selectedName);
     QStringList filters = panel.nameFilters;
     if (!panel.extensions.isEmpty()) {
         QStringList patterns;

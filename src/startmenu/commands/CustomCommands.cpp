@@ -24,7 +24,17 @@ CustomCommands::CustomCommands(Inputs in)
           .systemActions = systemActions_,
           .administrator = administrator_,
           .reports = reports_ }),
-      button_({ in.model.defaultsDomain(), in.platform.scheduler, store_, runner_, in.tracking.appIcons() })
+      button_({ in.model.defaultsDomain(), in.platform.scheduler, store_, runner_, in.tracking.appIcons() }),
+      editors_({ .defaults = in.model.defaultsDomain(),
+          .store = store_,
+          .alerts = in.alerts,
+          .files = in.fileDialogs,
+          .applications = in.platform.installedApplications,
+          .processes = in.platform.processes,
+          .paths = in.platform.paths,
+          .reports = reports_ }),
+      flows_({ .scheduler = in.platform.scheduler, .store = store_, .editors = editors_, .alerts = in.alerts }),
+      transfer_({ .store = store_, .alerts = in.alerts, .files = in.fileDialogs, .reports = reports_ })
 { }
 
 } // namespace deze::startmenu

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "startmenu/commands/CommandAdministrator.h"
+#include "startmenu/commands/CommandEditingFlows.h"
 #include "startmenu/commands/CommandReports.h"
+#include "startmenu/commands/CommandTransfer.h"
+#include "startmenu/commands/CommandValueEditors.h"
 #include "startmenu/commands/CustomButton.h"
 #include "startmenu/commands/CustomCommandRunner.h"
 #include "startmenu/commands/CustomKeyPresses.h"
@@ -18,6 +21,7 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
+class FileDialogs;
 class Requests;
 } // namespace deze::shell
 namespace deze::tracking {
@@ -29,7 +33,8 @@ class WindowOperations;
 
 namespace deze::startmenu {
 
-// The custom commands as the Start Menu uses them: the saved list, running, the Custom button.
+// The custom commands: the saved list, running, the Custom button, and the editors, flows and
+// file transfer the Commands tab uses.
 // Built once, each part from the ones below it. Main thread only.
 class CustomCommands {
 public:
@@ -38,6 +43,7 @@ public:
         platform::Platform& platform;
         shell::Alerts& alerts;
         shell::Requests& requests;
+        shell::FileDialogs& fileDialogs;
         tracking::Tracking& tracking;
         workspaces::WindowOperations& windows;
         std::function<void(const QString&)> reportIssue;
@@ -54,6 +60,9 @@ public:
     CustomSystemActions& systemActions() { return systemActions_; }
     CustomCommandRunner& runner() { return runner_; }
     CustomButton& button() { return button_; }
+    CommandValueEditors& editors() { return editors_; }
+    CommandEditingFlows& flows() { return flows_; }
+    CommandTransfer& transfer() { return transfer_; }
 
 private:
     SavedCommandStore store_;
@@ -63,6 +72,9 @@ private:
     CustomSystemActions systemActions_;
     CustomCommandRunner runner_;
     CustomButton button_;
+    CommandValueEditors editors_;
+    CommandEditingFlows flows_;
+    CommandTransfer transfer_;
 };
 
 } // namespace deze::startmenu

@@ -50,14 +50,7 @@ StartMenuAssembly::StartMenuAssembly(Inputs inputs)
     : in_(std::move(inputs)),
       places_(in_.model, in_.platform, in_.alerts, in_.tracking.periphery()),
       search_(in_.platform, in_.tracking.appIcons(), in_.tracking.periphery()),
-      appButtons_(in_.model, in_.platform),
-      commands_({ .model = in_.model,
-          .platform = in_.platform,
-          .alerts = in_.alerts,
-          .requests = in_.requests,
-          .tracking = in_.tracking,
-          .windows = in_.workspaces.windowOperations(),
-          .reportIssue = in_.reportIssue })
+      appButtons_(in_.model, in_.platform)
 {
     appButtons_.displayName = [this](const QString& path) {
         // The name the catalogue knows the application by; a file elsewhere, or one asked for
@@ -86,7 +79,7 @@ QWidget* StartMenuAssembly::build(std::function<void()> dismiss, QWidget* parent
         .fillListColumn = [this](StartMenuView& menu, QWidget& column) { fillListColumn(menu, column); },
         .search = &search_,
         .placesColumn = [this](StartMenuView& menu, QWidget* column) -> QWidget* {
-            return new StartMenuPlacesColumn(in_.model, menu, places_, column, &commands_);
+            return new StartMenuPlacesColumn(in_.model, menu, places_, column, &in_.commands);
         } };
     return new StartMenuView(in_.model, std::move(view), { .dismiss = std::move(dismiss) }, parent);
 }

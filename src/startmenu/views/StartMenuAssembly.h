@@ -70,8 +70,8 @@ public:
         std::function<void(QMenu& menu, const PidSet& processes)> fillBulkCloseMenu;
         // Opens the favorites' editor; none: "Edit List" is shown disabled.
         std::function<void()> editFavorites;
-        // Something the user should hear about at once (saved commands that could not be read).
-        std::function<void(const QString&)> reportIssue;
+        // The custom commands behind the Custom button.
+        CustomCommands& commands;
     };
 
     explicit StartMenuAssembly(Inputs inputs);
@@ -84,7 +84,7 @@ public:
     PlacesActions& places() { return places_; }
     ApplicationSearch& search() { return search_; }
     AppButtonBehavior& appButtons() { return appButtons_; }
-    CustomCommands& commands() { return commands_; }
+    CustomCommands& commands() { return in_.commands; }
 
 private:
     void fillListColumn(StartMenuView& menu, QWidget& column);
@@ -96,7 +96,6 @@ private:
     PlacesActions places_;
     ApplicationSearch search_;
     AppButtonBehavior appButtons_;
-    CustomCommands commands_;
 };
 
 } // namespace deze::startmenu
