@@ -276,6 +276,7 @@ TEST_F(CompositionTest, TheDefaultLogNamesNoWindowAndAHoverPopUpWarnsOfNothing)
 TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnythingElse)
 {
     sim.loginItems.setRegistered(true);
+    sim.fileTypes.records = { u"Application/X-QPAK"_s, u"text/plain"_s };
     app::CommandLine commandLine;
     commandLine.unregisterLogin = true;
     start(commandLine);
@@ -286,13 +287,16 @@ TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnyt
     EXPECT_EQ(composition->model(), nullptr) << "no model, so no settings are touched";
     EXPECT_EQ(trace(),
         (QStringList { "setAccessibilityMessagingTimeout", "applyHeavyLoadProcessSettings",
-            "unregisterLoginItem", "endApplication" }));
+            "unregisterLoginItem", "removeQPAKHandlerRecords", "endApplication" }));
+    EXPECT_EQ(sim.fileTypes.records, QStringList { u"text/plain"_s })
+        << "the package handler records went too";
+    EXPECT_EQ(sim.fileTypes.unregistered, QStringList { sim.processes.ownExecutable() });
     EXPECT_TRUE(sim.hotKeys.registered().empty());
     EXPECT_FALSE(platform().instanceChannel.isPrimary());
 
     // The loop's end tears nothing down: nothing was started.
     composition->finish();
-    EXPECT_EQ(trace().size(), 4);
+    EXPECT_EQ(trace().size(), 5);
 }
 
 TEST_F(CompositionTest, QuitTearsDownInReverseAndFlushesPendingWrites)

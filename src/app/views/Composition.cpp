@@ -6,7 +6,6 @@
 #include "app/ControlEscapeKeys.h"
 #include "app/PackageHandOver.h"
 #include "app/Restarter.h"
-#include "launchers/StartFavorites.h"
 #include "app/RuntimeIssues.h"
 #include "app/SingleInstance.h"
 #include "app/VersionCheck.h"
@@ -16,7 +15,9 @@
 #include "appearance/IconCaches.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchRunner.h"
+#include "launchers/StartFavorites.h"
 #include "model/AppModel.h"
+#include "packages/QPAKRegistration.h"
 #include "panels/PanelsLog.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
@@ -467,6 +468,10 @@ void Composition::unregisterLoginItemAndEnd()
         qCWarning(lcApp).noquote() << "login item not removed:" << platform::message(removed.error());
     else
         qCInfo(lcApp) << "login item removed";
+    note("removeQPAKHandlerRecords");
+    packages::QPAKRegistration(
+        platform_.fileTypes, platform_.paths, alerts_, QString::fromLatin1(build::bundleIdentifier))
+        .removeQPAKHandlerRecords();
     note("endApplication");
     terminating_ = true;
     endApplication_();
