@@ -277,6 +277,8 @@ TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnyt
 {
     sim.loginItems.setRegistered(true);
     sim.fileTypes.records = { u"Application/X-QPAK"_s, u"text/plain"_s };
+    (void)sim.defaults.domain(u"com.dezesoftware.deze"_s)
+        .setValue(u"registeredDezeBundlePath"_s, u"/x/Deze.app"_s);
     app::CommandLine commandLine;
     commandLine.unregisterLogin = true;
     start(commandLine);
@@ -291,6 +293,7 @@ TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnyt
     EXPECT_EQ(sim.fileTypes.records, QStringList { u"text/plain"_s })
         << "the package handler records went too";
     EXPECT_EQ(sim.fileTypes.unregistered, QStringList { sim.processes.ownExecutable() });
+    EXPECT_FALSE(sim.defaults.domain(u"com.dezesoftware.deze"_s).value(u"registeredDezeBundlePath"_s));
     EXPECT_TRUE(sim.hotKeys.registered().empty());
     EXPECT_FALSE(platform().instanceChannel.isPrimary());
 

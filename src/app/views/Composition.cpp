@@ -13,6 +13,7 @@
 #include "app/views/CompositionParts.h"
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/IconCaches.h"
+#include "install/InstalledCopies.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/QuicklyLaunchRunner.h"
 #include "launchers/StartFavorites.h"
@@ -464,8 +465,10 @@ void Composition::unregisterLoginItemAndEnd()
 {
     unregisterLoginMode_ = true;
     note("unregisterLoginItem");
-    if (auto removed = platform_.loginItems.unregisterProgram(); !removed)
-        qCWarning(lcApp).noquote() << "login item not removed:" << platform::message(removed.error());
+    // Off through the installed-copy records, so the registered copy's path goes with the item.
+    if (!install::InstalledCopies(platform_, ownDefaults(platform_), platform_.processes.ownExecutable())
+             .setOpenAtLogin(false))
+        qCWarning(lcApp) << "login item not removed";
     else
         qCInfo(lcApp) << "login item removed";
     note("removeQPAKHandlerRecords");
