@@ -5,6 +5,7 @@
 #include "app/VersionText.h"
 #include "platform/InstanceChannel.h"
 #include "platform/Platform.h"
+#include "platform/PollingWait.h"
 #include "shell/Alerts.h"
 
 #include <algorithm>
@@ -155,22 +156,10 @@ void SingleInstance::waitForProcessesToExit(
     QList<qint64> pids, double timeoutSeconds, std::function<void(bool)> done)
 {
     auto& platform = services_.platform;
-    const auto deadline = platform.clock.monotonicNow() + platform::seconds(std::max(timeoutSeconds, 0.1));
-    if (allGone(pids)) {
-        done(true);
-        return;
-    }
-    auto waiting = std::make_shared<std::function<void(bool)>>(std::move(done));
-    poll_ = platform.scheduler.repeating(pollInterval, [this, pids, deadline, waiting] {
-        const bool gone = allGone(pids);
-        if (!gone && services_.platform.clock.monotonicNow() < deadline)
-            return;
-        // The timer owns this callback: keep what runs after its end.
-        const auto finished = waiting;
-        poll_.cancel();
-        // After the deadline the last look decides.
-        (*finished)(gone);
-    });
+    // After the deadline the last look decides.
+    poll_ = platform::pollUntil(
+        platform.clock, platform.scheduler, [this, pids] { return allGone(pids); },
+        platform::seconds(std::max(timeoutSeconds, 0.1)), pollInterval, std::move(done));
 }
 
 } // namespace deze::app

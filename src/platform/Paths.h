@@ -30,6 +30,8 @@ public:
     virtual QString runtime() const = 0;
     // The folder the user installs programs into.
     virtual QString userApplications() const = 0;
+    // The folder that holds self-contained copies of programs ("<Name>.app" bundles).
+    virtual QString applications() const = 0;
     // Every folder holding application entries, most important first.
     virtual QStringList applicationFolders() const = 0;
 };

@@ -32,6 +32,7 @@ class SessionActions;
 class InstalledApplications;
 class Capture;
 class DraggedFiles;
+class FileTypes;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the implementations; this only points at them.
@@ -66,6 +67,7 @@ struct Platform {
     DisplayAwake& displayAwake;
     Capture& capture;
     DraggedFiles& draggedFiles;
+    FileTypes& fileTypes;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
@@ -74,7 +76,7 @@ struct Platform {
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
             cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture,
-            draggedFiles };
+            draggedFiles, fileTypes };
     }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
@@ -83,7 +85,7 @@ struct Platform {
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
             cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture,
-            draggedFiles };
+            draggedFiles, fileTypes };
     }
 };
 

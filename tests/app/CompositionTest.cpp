@@ -309,6 +309,9 @@ TEST_F(CompositionTest, TheDefaultLogNamesNoWindowAndAHoverPopUpWarnsOfNothing)
 TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnythingElse)
 {
     sim.loginItems.setRegistered(true);
+    sim.fileTypes.records = { u"Application/X-QPAK"_s, u"text/plain"_s };
+    (void)sim.defaults.domain(u"com.dezesoftware.deze"_s)
+        .setValue(u"registeredDezeBundlePath"_s, u"/x/Deze.app"_s);
     app::CommandLine commandLine;
     commandLine.unregisterLogin = true;
     start(commandLine);
@@ -319,13 +322,17 @@ TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnyt
     EXPECT_EQ(composition->model(), nullptr) << "no model, so no settings are touched";
     EXPECT_EQ(trace(),
         (QStringList { "setAccessibilityMessagingTimeout", "applyHeavyLoadProcessSettings",
-            "unregisterLoginItem", "endApplication" }));
+            "unregisterLoginItem", "removeQPAKHandlerRecords", "endApplication" }));
+    EXPECT_EQ(sim.fileTypes.records, QStringList { u"text/plain"_s })
+        << "the package handler records went too";
+    EXPECT_EQ(sim.fileTypes.unregistered, QStringList { sim.processes.ownExecutable() });
+    EXPECT_FALSE(sim.defaults.domain(u"com.dezesoftware.deze"_s).value(u"registeredDezeBundlePath"_s));
     EXPECT_TRUE(sim.hotKeys.registered().empty());
     EXPECT_FALSE(platform().instanceChannel.isPrimary());
 
     // The loop's end tears nothing down: nothing was started.
     composition->finish();
-    EXPECT_EQ(trace().size(), 4);
+    EXPECT_EQ(trace().size(), 5);
 }
 
 TEST_F(CompositionTest, QuitTearsDownInReverseAndFlushesPendingWrites)

@@ -13,12 +13,14 @@
 #include "app/views/CompositionParts.h"
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/IconCaches.h"
+#include "install/InstalledCopies.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/CustomLaunchers.h"
 #include "launchers/QuicklyLaunchPaths.h"
 #include "launchers/QuicklyLaunchRunner.h"
 #include "launchers/StartFavorites.h"
 #include "model/AppModel.h"
+#include "packages/QPAKRegistration.h"
 #include "panels/PanelsLog.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
@@ -547,10 +549,16 @@ void Composition::unregisterLoginItemAndEnd()
 {
     unregisterLoginMode_ = true;
     note("unregisterLoginItem");
-    if (auto removed = platform_.loginItems.unregisterProgram(); !removed)
-        qCWarning(lcApp).noquote() << "login item not removed:" << platform::message(removed.error());
+    // Off through the installed-copy records, so the registered copy's path goes with the item.
+    if (!install::InstalledCopies(platform_, ownDefaults(platform_), platform_.processes.ownExecutable())
+             .setOpenAtLogin(false))
+        qCWarning(lcApp) << "login item not removed";
     else
         qCInfo(lcApp) << "login item removed";
+    note("removeQPAKHandlerRecords");
+    packages::QPAKRegistration(
+        platform_.fileTypes, platform_.paths, alerts_, QString::fromLatin1(build::bundleIdentifier))
+        .removeQPAKHandlerRecords();
     note("endApplication");
     terminating_ = true;
     endApplication_();

@@ -100,9 +100,17 @@ QString XdgLoginItems::entryPath() const
     return folder_ + u'/' + bundleIdentifier_ + QStringLiteral(".desktop");
 }
 
-std::optional<QByteArray> XdgLoginItems::entryText(const QString& executable, const QByteArray& desktopEntry)
+std::optional<QString> XdgLoginItems::execProgram(const QString& executable)
 {
     if (executable.isEmpty() || hasControlCharacters(executable))
+        return std::nullopt;
+    return escapeValue(quoteArgument(executable));
+}
+
+std::optional<QByteArray> XdgLoginItems::entryText(const QString& executable, const QByteArray& desktopEntry)
+{
+    const auto program = execProgram(executable);
+    if (!program)
         return std::nullopt;
     // The keys this entry sets itself; other groups (actions) would start "deze" from the PATH.
     static const QStringList ownKeys { QStringLiteral("Exec"), QStringLiteral("TryExec"),
@@ -127,7 +135,7 @@ std::optional<QByteArray> XdgLoginItems::entryText(const QString& executable, co
     }
     if (!found)
         return std::nullopt;
-    text += QStringLiteral("Exec=") + escapeValue(quoteArgument(executable)) + u'\n';
+    text += QStringLiteral("Exec=") + *program + u'\n';
     text += QStringLiteral("X-GNOME-Autostart-enabled=true\n");
     text += markerKey + QStringLiteral("=true\n");
     return text.toUtf8();

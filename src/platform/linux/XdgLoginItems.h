@@ -39,6 +39,9 @@ public:
     static QMap<QString, QString> readEntry(const QByteArray& text);
     // The program an Exec value starts (its first argument, quotes and escapes undone).
     static QString programOfExec(const QString& exec);
+    // An executable as the first argument of an Exec value, quoted and escaped as written in the
+    // file; nothing when it cannot be named in one (empty, or with a control character).
+    static std::optional<QString> execProgram(const QString& executable);
 
 private:
     enum class Found { Nothing, Ours, Foreign };

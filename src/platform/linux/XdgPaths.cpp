@@ -105,6 +105,11 @@ QString XdgPaths::runtime() const
     return isAbsolute(dir) ? QDir::cleanPath(dir) : QString();
 }
 
+QString XdgPaths::applications() const
+{
+    return home_ + QStringLiteral("/Applications");
+}
+
 QString XdgPaths::userApplications() const
 {
     return base("XDG_DATA_HOME", ".local/share") + QStringLiteral("/applications");

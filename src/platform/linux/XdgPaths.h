@@ -23,6 +23,8 @@ public:
     QString temporary() const override;
     QString runtime() const override;
     QString userApplications() const override;
+    // $HOME/Applications.
+    QString applications() const override;
     QStringList applicationFolders() const override;
 
 private:

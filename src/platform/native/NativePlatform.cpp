@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "DesktopEntry.h"
+#include "PackageMimeType.h"
 #include "platform/linux/DBusSessionEvents.h"
 #include "platform/linux/FileDefaults.h"
 #include "platform/linux/IconThemes.h"
@@ -21,6 +22,7 @@
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/UPowerPower.h"
+#include "platform/linux/XdgFileTypes.h"
 #include "platform/linux/XdgIconFiles.h"
 #include "platform/linux/XdgInstalledApplications.h"
 #include "platform/linux/XdgLoginItems.h"
@@ -88,6 +90,20 @@ struct NativePlatform::Backends {
     ScreenSaverDisplayAwake displayAwake { QDBusConnection::sessionBus(), QDBusConnection::systemBus() };
     x11::X11Capture capture { x11, clients };
     x11::X11DraggedFiles draggedFiles { x11, scheduler };
+    XdgFileTypes fileTypes { XdgFileTypes::Setup {
+                                 XdgFileTypes::dataHomeOf(QProcessEnvironment::systemEnvironment()),
+                                 XdgFileTypes::configHomeOf(QProcessEnvironment::systemEnvironment()),
+                                 paths.applicationFolders(),
+                                 MimeAppsDefaultHandlers::standardListFiles(
+                                     QProcessEnvironment::systemEnvironment()),
+                                 QString::fromLatin1(build::bundleIdentifier),
+                                 QByteArray(build::desktopEntry),
+                                 QStringLiteral("application/x-qpak"),
+                                 QString::fromLatin1(build::packageMimeTypeFileName),
+                                 QByteArray(build::packageMimeType),
+                                 [this] { return processes.ownExecutable(); },
+                             },
+        processes };
 };
 
 NativePlatform::NativePlatform()
@@ -100,7 +116,7 @@ NativePlatform::NativePlatform()
           backends_->sessionEvents, backends_->dockBadges, backends_->scripting, backends_->eventMonitors,
           backends_->power, backends_->iconFiles, backends_->cpuStatistics, backends_->brightness,
           backends_->audio, backends_->sessionActions, backends_->installedApplications,
-          backends_->displayAwake, backends_->capture, backends_->draggedFiles }))
+          backends_->displayAwake, backends_->capture, backends_->draggedFiles, backends_->fileTypes }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -21,7 +21,11 @@ public:
     QString temporary() const override { return root_ + QStringLiteral("/tmp"); }
     QString runtime() const override { return root_ + QStringLiteral("/run"); }
     QString userApplications() const override { return root_ + QStringLiteral("/.local/share/applications"); }
-    QStringList applicationFolders() const override { return QStringList { userApplications() } + systemApplications; }
+    QString applications() const override { return root_ + QStringLiteral("/Applications"); }
+    QStringList applicationFolders() const override
+    {
+        return QStringList { userApplications() } + systemApplications;
+    }
 
     // The system's application folders a test sets up, after the user's.
     QStringList systemApplications;

@@ -14,7 +14,13 @@ SimPlatform::SimPlatform(QString homeFolder)
           desktop.accessibility(), desktop.windowServer(), desktop.workspace(), desktop.inputEvents(),
           desktop.screens(), loginItems, panelWindows, processScheduling, sessionEvents, desktop.dockBadges(),
           scripting, eventMonitors, power, iconFiles, cpuStatistics, brightness, audio, sessionActions,
-          installedApplications, displayAwake, capture, draggedFiles }
-{ }
+          installedApplications, displayAwake, capture, draggedFiles, fileTypes }
+{
+    fileTypes.own.path = paths.userApplications() + u'/' + QString::fromLatin1(build::bundleIdentifier)
+        + QStringLiteral(".desktop");
+    fileTypes.own.resolvedPath = fileTypes.own.path;
+    fileTypes.own.identifier = QString::fromLatin1(build::bundleIdentifier);
+    fileTypes.own.executable = processes.ownExecutable();
+}
 
 } // namespace deze::sim

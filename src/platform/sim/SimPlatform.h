@@ -12,6 +12,7 @@
 #include "platform/sim/SimDisplayAwake.h"
 #include "platform/sim/SimDraggedFiles.h"
 #include "platform/sim/SimEventMonitors.h"
+#include "platform/sim/SimFileTypes.h"
 #include "platform/sim/SimHotKeys.h"
 #include "platform/sim/SimIconFiles.h"
 #include "platform/sim/SimInstalledApplications.h"
@@ -65,6 +66,7 @@ public:
     SimDisplayAwake displayAwake;
     SimCapture capture;
     SimDraggedFiles draggedFiles;
+    SimFileTypes fileTypes { clock };
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:
