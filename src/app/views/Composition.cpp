@@ -190,6 +190,26 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       workspacePopupClose { [this] { taskButtons.workspacePopup().closePanel(); } },
       launchList(model, requests),
       help(launchList.state(), modals, requests, platform.scheduler),
+      brewCommands(tools::DezeBrewCommandStore::Services { .defaults = model.defaultsDomain(),
+          .paths = platform.paths,
+          .clock = platform.clock,
+          .alerts = alerts,
+          .fileDialogs = fileDialogs,
+          .reportIssue =
+              [&runtimeIssues](const QString& message) {
+                  runtimeIssues.recordRuntimeIssue(QStringLiteral("Homebrew Commands"), message, false, true);
+              } }),
+      homebrew(tools::DezeHomebrew::Services { .processes = platform.processes,
+          .paths = platform.paths,
+          .shell = tools::DezeCommandConsole::defaultShell(),
+          .brewCandidates = tools::BrewCatalogue::standardCandidates(
+              platform.paths.home(), platform.processes.environment().value(QStringLiteral("PATH"))),
+          .showHomebrewTab =
+              [this] {
+                  startMenu.hideStartMenu();
+                  launchList.state().selectTab(settings::LaunchListTab::homebrew);
+                  settingsPanel.openSettingsPanel();
+              } }),
       presetExport({ alerts, fileDialogs, presetPackages, presetSettings }),
       launchPrompts(alerts, fileDialogs, platform.clock, platform.paths),
       launchEntries(model, platform, tracking, launchers, launchPrompts),
@@ -206,6 +226,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .startButtonFaces = startButtonFaces,
           .contactLinks = contactLinks,
           .permissions = tracking.permissions(),
+          .homebrew = homebrew,
+          .brewCommands = brewCommands,
           .versionText = displayVersionText() }),
       // The custom launcher editor is not in this build: the settings content has nothing to open.
       settingsPanel(
@@ -503,6 +525,11 @@ void Composition::showCustomCommandsTab()
     parts_->startMenu.hideStartMenu();
     parts_->launchList.state().selectTab(settings::LaunchListTab::customCommands);
     parts_->settingsPanel.openSettingsPanel();
+}
+
+void Composition::openHomebrewTab()
+{
+    parts_->homebrew.openHomebrewTab(std::nullopt);
 }
 
 void Composition::showSettingsWindow()

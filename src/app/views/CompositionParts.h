@@ -38,6 +38,8 @@
 #include "taskbar/status/DisplayAwakeSession.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
+#include "tools/homebrew/DezeBrewCommandStore.h"
+#include "tools/homebrew/DezeHomebrew.h"
 #include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/views/CloseResultsPanel.h"
@@ -117,6 +119,9 @@ struct CompositionParts {
     settings::LaunchListWindowController launchList;
     settings::HelpOpening help;
     shell::WidgetFileDialogs fileDialogs;
+    // The Homebrew tab's own commands and its manager, one each for the program.
+    tools::DezeBrewCommandStore brewCommands;
+    tools::DezeHomebrew homebrew;
     // The "Export Taskbar Preset" dialog, for the presets page and the "Application Presets" window.
     packages::PresetExport presetExport;
     // The Quickly Launch items and favorites as one list, and the moves between the two that the

@@ -4,8 +4,10 @@
 #include "settings/LaunchListWindowController.h"
 #include "settings/views/LaunchListView.h"
 #include "settings/views/SettingsTabView.h"
+#include "settings/views/TabChrome.h"
 #include "settings/views/help/HelpTab.h"
 #include "settings/views/launchlist/LaunchAllItemsView.h"
+#include "tools/homebrew/views/DezeHomebrewView.h"
 
 namespace deze::app {
 
@@ -38,13 +40,13 @@ bool SettingsWindowContent::hasPage(LaunchListTab tab) const
     case LaunchListTab::settings:
     case LaunchListTab::all:
     case LaunchListTab::help:
+    case LaunchListTab::homebrew:
         return true;
     // Their pages are not in this build.
     case LaunchListTab::quicklyLaunch:
     case LaunchListTab::favorites:
     case LaunchListTab::customCommands:
     case LaunchListTab::tweaks:
-    case LaunchListTab::homebrew:
     case LaunchListTab::packager:
     case LaunchListTab::appIcons:
         break;
@@ -80,6 +82,14 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
     case LaunchListTab::help:
         return new settings::HelpTab(
             services_.launchList.state(), services_.requests, services_.platform.scheduler, parent);
+    case LaunchListTab::homebrew:
+        return new tools::DezeHomebrewView(
+            { .homebrew = services_.homebrew,
+                .brewCommands = services_.brewCommands,
+                .requests = services_.requests,
+                .header = [](QWidget* title, QWidget* band,
+                              QWidget* within) { return new settings::TabHeader(title, band, within); } },
+            parent);
     default:
         return nullptr;
     }

@@ -17,6 +17,10 @@ struct Platform;
 namespace deze::tracking {
 class Permissions;
 }
+namespace deze::tools {
+class DezeBrewCommandStore;
+class DezeHomebrew;
+} // namespace deze::tools
 namespace deze::shell {
 class Requests;
 }
@@ -43,6 +47,8 @@ public:
         appearance::StartButtonFaces& startButtonFaces;
         install::ContactLinks& contactLinks;
         tracking::Permissions& permissions;
+        tools::DezeHomebrew& homebrew;
+        tools::DezeBrewCommandStore& brewCommands;
         // The program's version as its windows show it.
         QString versionText;
     };
