@@ -21,6 +21,7 @@ public:
         return togglesHandled;
     }
     void showCustomCommandsTab() override { ++commandsTabShown; }
+    void openHomebrewTab() override { ++homebrewTabShown; }
     void openHelp(const std::optional<QString>& anchor) override
     {
         helpAnchors.append(anchor.value_or(QStringLiteral("<none>")));
@@ -42,6 +43,7 @@ public:
     int settingsWindowShown = 0;
     int settingsToggles = 0;
     int commandsTabShown = 0;
+    int homebrewTabShown = 0;
     // What the Settings window's toggle answers.
     bool togglesHandled = false;
     // "<none>" for a request without an anchor.

@@ -16,6 +16,7 @@ public:
     void showSettingsWindow() override { }
     bool toggleSettingsFromTaskbar() override { return false; }
     void showCustomCommandsTab() override { }
+    void openHomebrewTab() override { }
     void openHelp(const std::optional<QString>&) override { }
     void toggleStartMenu(QRect) override { }
     void hideStartMenu() override { }

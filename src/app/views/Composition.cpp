@@ -221,6 +221,26 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchList(model, requests),
       help(launchList.state(), modals, requests, platform.scheduler),
       customLauncherWindow({ model, launchers.customLaunchers(), fileDialogs, tracking.appIcons() }),
+      brewCommands(tools::DezeBrewCommandStore::Services { .defaults = model.defaultsDomain(),
+          .paths = platform.paths,
+          .clock = platform.clock,
+          .alerts = alerts,
+          .fileDialogs = fileDialogs,
+          .reportIssue =
+              [&runtimeIssues](const QString& message) {
+                  runtimeIssues.recordRuntimeIssue(QStringLiteral("Homebrew Commands"), message, false, true);
+              } }),
+      homebrew(tools::DezeHomebrew::Services { .processes = platform.processes,
+          .paths = platform.paths,
+          .shell = tools::DezeCommandConsole::defaultShell(),
+          .brewCandidates = tools::BrewCatalogue::standardCandidates(
+              platform.paths.home(), platform.processes.environment().value(QStringLiteral("PATH"))),
+          .showHomebrewTab =
+              [this] {
+                  startMenu.hideStartMenu();
+                  launchList.state().selectTab(settings::LaunchListTab::homebrew);
+                  settingsPanel.openSettingsPanel();
+              } }),
       presetExport({ alerts, fileDialogs, presetPackages, presetSettings }),
       packageDetailsPresenter(&platform.panelWindows),
       iconPackImport({ alerts, fileDialogs, iconPacks, presetPackages.presetsFolder() }),
@@ -264,7 +284,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .contactLinks = contactLinks,
           .permissions = tracking.permissions(),
           .commands = customCommands,
-          .alerts = alerts,
+          .homebrew = homebrew,
+          .brewCommands = brewCommands,
           .versionText = displayVersionText() }),
       settingsPanel(model, platform,
           panels::SettingsPanelController::Services { .content = &settingsContent,
@@ -595,6 +616,11 @@ void Composition::showCustomCommandsTab()
     parts_->startMenu.hideStartMenu();
     parts_->launchList.state().selectTab(settings::LaunchListTab::customCommands);
     parts_->settingsPanel.openSettingsPanel();
+}
+
+void Composition::openHomebrewTab()
+{
+    parts_->homebrew.openHomebrewTab(std::nullopt);
 }
 
 void Composition::showSettingsWindow()

@@ -59,6 +59,7 @@ public:
     void showSettingsWindow() override;
     bool toggleSettingsFromTaskbar() override;
     void showCustomCommandsTab() override;
+    void openHomebrewTab() override;
     void openHelp(const std::optional<QString>& anchor) override;
     void toggleStartMenu(QRect anchor) override;
     void hideStartMenu() override;

@@ -47,6 +47,8 @@
 #include "taskbar/status/DisplayAwakeSession.h"
 #include "taskbar/status/StatusServices.h"
 #include "taskbar/view/views/WindowTaskButtons.h"
+#include "tools/homebrew/DezeBrewCommandStore.h"
+#include "tools/homebrew/DezeHomebrew.h"
 #include "tracking/Tracking.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/views/CloseResultsPanel.h"
@@ -134,6 +136,9 @@ struct CompositionParts {
     // The "Add/Remove Custom Launcher" window that Quickly Launch, the Add menus and the Settings
     // window open.
     launchers::CustomLauncherWindow customLauncherWindow;
+    // The Homebrew tab's own commands and its manager, one each for the program.
+    tools::DezeBrewCommandStore brewCommands;
+    tools::DezeHomebrew homebrew;
     // The "Export Taskbar Preset" dialog, for the presets page and the "Application Presets" window.
     packages::PresetExport presetExport;
     // The import of packages and presets: the details panel, the icon pack and package imports,

@@ -17,6 +17,7 @@
 #include "startmenu/commands/views/CustomCommandsManager.h"
 #include "settings/views/help/HelpTab.h"
 #include "settings/views/launchlist/LaunchAllItemsView.h"
+#include "tools/homebrew/views/DezeHomebrewView.h"
 
 namespace deze::app {
 
@@ -50,12 +51,12 @@ bool SettingsWindowContent::hasPage(LaunchListTab tab) const
     case LaunchListTab::all:
     case LaunchListTab::customCommands:
     case LaunchListTab::help:
+    case LaunchListTab::homebrew:
     case LaunchListTab::quicklyLaunch:
     case LaunchListTab::favorites:
         return true;
     // Their pages are not in this build.
     case LaunchListTab::tweaks:
-    case LaunchListTab::homebrew:
     case LaunchListTab::packager:
     case LaunchListTab::appIcons:
         break;
@@ -126,6 +127,14 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
     case LaunchListTab::help:
         return new settings::HelpTab(
             services_.launchList.state(), services_.requests, services_.platform.scheduler, parent);
+    case LaunchListTab::homebrew:
+        return new tools::DezeHomebrewView(
+            { .homebrew = services_.homebrew,
+                .brewCommands = services_.brewCommands,
+                .requests = services_.requests,
+                .header = [](QWidget* title, QWidget* band,
+                              QWidget* within) { return new settings::TabHeader(title, band, within); } },
+            parent);
     default:
         return nullptr;
     }

@@ -18,6 +18,10 @@ struct Platform;
 namespace deze::tracking {
 class Permissions;
 }
+namespace deze::tools {
+class DezeBrewCommandStore;
+class DezeHomebrew;
+} // namespace deze::tools
 namespace deze::shell {
 class Alerts;
 class Requests;
@@ -59,7 +63,8 @@ public:
         tracking::Permissions& permissions;
         // The custom commands the Commands tab manages.
         startmenu::CustomCommands& commands;
-        shell::Alerts& alerts;
+        tools::DezeHomebrew& homebrew;
+        tools::DezeBrewCommandStore& brewCommands;
         // The program's version as its windows show it.
         QString versionText;
     };

@@ -21,4 +21,9 @@ void CommandReports::showCustomCommandsTab()
     requests_.showCustomCommandsTab();
 }
 
+void CommandReports::openHomebrewTab()
+{
+    requests_.openHomebrewTab();
+}
+
 } // namespace deze::startmenu

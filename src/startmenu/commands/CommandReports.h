@@ -19,6 +19,7 @@ public:
 
     void showCustomButtonMessage(const QString& message);
     void showCustomCommandsTab();
+    void openHomebrewTab();
 
 private:
     shell::Alerts& alerts_;

@@ -251,6 +251,11 @@ void StartMenuPlacesColumn::customClicked(QWidget* button)
                 closeCustomPopup();
                 scheduler.post([commands] { commands->reports().showCustomCommandsTab(); });
             },
+        .openHomebrew =
+            [this, commands, &scheduler] {
+                closeCustomPopup();
+                scheduler.post([commands] { commands->reports().openHomebrewTab(); });
+            },
         .close = [this] { closeCustomPopup(); },
     };
     customPopup_ = new StartMenuCustomCommandsPopup(

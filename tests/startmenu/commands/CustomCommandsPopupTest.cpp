@@ -30,12 +30,14 @@ class CustomCommandsPopupTest : public SimModelFixture {
 protected:
     QList<QString> ran;
     int managed = 0;
+    int homebrewOpened = 0;
     std::unique_ptr<StartMenuCustomCommandsPopup> popup(const SavedCommandList& list)
     {
         return std::make_unique<StartMenuCustomCommandsPopup>(model(), defaults(), list,
             StartMenuCustomCommandsPopup::Actions {
                 .run = [this](const StartMenuSavedCommand& c) { ran << c.name; },
                 .manage = [this] { ++managed; },
+                .openHomebrew = [this] { ++homebrewOpened; },
                 .close = [] {} },
             nullptr);
     }
@@ -98,13 +100,13 @@ TEST_F(CustomCommandsPopupTest, ThePlaceholderStandsLastBelowTheToolsAndSubmenus
     EXPECT_EQ(p->objectName(), u"dezeCustomCommandsPopup"_s);
     EXPECT_TRUE(model().openGroupedLists().contains(u"start-custom-commands"_s));
     EXPECT_EQ(rows(*p),
-        (QStringList { u"a"_s, u"menu"_s, u"macOS Tweaks (off)"_s, u"Homebrew (off)"_s,
-            u"Click Manage to add a command"_s }));
+        (QStringList {
+            u"a"_s, u"menu"_s, u"macOS Tweaks (off)"_s, u"Homebrew"_s, u"Click Manage to add a command"_s }));
 
     auto* menuRow = p->findChild<QToolButton*>(u"command:"_s + menu.idString());
     menuRow->click();
     EXPECT_EQ(rows(*p),
-        (QStringList { u"a"_s, u"menu"_s, u"x"_s, u"inner"_s, u"macOS Tweaks (off)"_s, u"Homebrew (off)"_s,
+        (QStringList { u"a"_s, u"menu"_s, u"x"_s, u"inner"_s, u"macOS Tweaks (off)"_s, u"Homebrew"_s,
             u"Click Manage to add a command"_s }))
         << "one level only: the inner submenu shows as a row";
     EXPECT_TRUE(p->findChild<QLabel*>(u"chevronDown"_s));
@@ -113,6 +115,9 @@ TEST_F(CustomCommandsPopupTest, ThePlaceholderStandsLastBelowTheToolsAndSubmenus
     p->findChild<QToolButton*>(u"command:"_s + placeholder.idString())->click();
     EXPECT_EQ(ran, QStringList { u"Click Manage to add a command"_s });
     EXPECT_TRUE(ran.size() == 1 && managed == 0) << "a submenu's click runs nothing";
+    p->findChild<QToolButton*>(u"tool:Homebrew"_s)->click();
+    EXPECT_EQ(homebrewOpened, 1);
+    EXPECT_EQ(ran.size(), 1);
 
     p->hide();
     EXPECT_FALSE(model().openGroupedLists().contains(u"start-custom-commands"_s));

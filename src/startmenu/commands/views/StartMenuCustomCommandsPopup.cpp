@@ -178,7 +178,7 @@ void StartMenuCustomCommandsPopup::rebuild()
     for (const auto& command : commands_)
         if (command.value != managePlaceholderValue)
             addGroup(command);
-    // The shared tools: their windows are not in this build, so the entries stand disabled.
+    // The shared tools; the macOS Tweaks window is not in this build, so its entry stands disabled.
     const std::pair<QLatin1StringView, QString> tools[] = {
         { commandkeys::showTweaks, u"macOS Tweaks"_s },
         { commandkeys::showBrew, u"Homebrew"_s },
@@ -190,7 +190,11 @@ void StartMenuCustomCommandsPopup::rebuild()
             = makeRow(glyph(key == commandkeys::showTweaks ? u"wrench.and.screwdriver"_s : u"shippingbox"_s),
                 title, 0, content);
         tool->setObjectName(u"tool:"_s + title);
-        tool->setEnabled(false);
+        if (key == commandkeys::showBrew && actions_.openHomebrew)
+            connect(static_cast<QToolButton*>(tool), &QToolButton::clicked, this,
+                [this] { actions_.openHomebrew(); });
+        else
+            tool->setEnabled(false);
         rows->addWidget(tool);
     }
     for (const auto& command : commands_)

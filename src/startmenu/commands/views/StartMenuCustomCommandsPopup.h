@@ -25,6 +25,8 @@ public:
     struct Actions {
         std::function<void(const StartMenuSavedCommand&)> run;
         std::function<void()> manage;
+        // The Homebrew entry: the Settings window on its Homebrew tab.
+        std::function<void()> openHomebrew;
         std::function<void()> close;
     };
 
