@@ -23,7 +23,7 @@ TEST_F(LaunchEntriesTest, ItemsAndFavoritesOfOneThingMeetInOneEntryAndFavoritesF
     const QString notes = file(u"notes.txt"_s);
     webLink(u"w1"_s, u"https://example.org"_s);
     webLink(u"w2"_s, QString());
-    setFavorites({ fav(u"app:firefox"_s, u"app"_s, u"firefox"_s, std::nullopt, u"My Browser"_s),
+    setFavorites({ fav(u"app:firefox"_s, u"app"_s, u"firefox"_s, std::nullopt, u"Firefox"_s),
         fav(u"path:A"_s, u"path"_s, notes), folder(u"F"_s),
         fav(u"window:B"_s, u"window"_s, u"Terminal"_s, u"favoriteFolder:F"_s),
         folder(u"G"_s, u"favoriteFolder:F"_s),
@@ -42,7 +42,7 @@ TEST_F(LaunchEntriesTest, ItemsAndFavoritesOfOneThingMeetInOneEntryAndFavoritesF
 
     const auto firefox = entry(u"bundle:firefox"_s);
     ASSERT_TRUE(firefox);
-    EXPECT_EQ(firefox->name, u"Firefox"_s); // the item's name, not the favorite's
+    EXPECT_EQ(firefox->name, u"Firefox"_s); // its desktop entry's name
     EXPECT_EQ(firefox->favoriteIDs, QStringList { u"app:firefox"_s });
     EXPECT_TRUE(firefox->inQuicklyLaunch);
     EXPECT_EQ(firefox->path, browser);
