@@ -4,6 +4,7 @@
 #include "packages/DezePackageInspectAction.h"
 #include "packages/IconPackImport.h"
 #include "packages/PackageBlacklist.h"
+#include "packages/PackageFiles.h"
 #include "packages/PackageReader.h"
 #include "packages/PackageWriter.h"
 #include "packages/PortableScreening.h"
@@ -42,24 +43,7 @@ std::expected<QByteArray, PackageFailure> readSmallFile(const QString& path)
         return std::unexpected(TransferError::PreferencesFileMissing);
     if (info.size() > limits::packageBytes)
         return std::unexpected(TransferError::InvalidArchive);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::unexpected(PackageFailure::system(u"The file %1 could not be read."_s.arg(path)));
-    return file.readAll();
-}
-
-std::expected<void, PackageFailure> writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return std::unexpected(PackageFailure::system(u"The file %1 could not be written."_s.arg(path)));
-    return {};
-}
-
-QString resolvedFolder(const QString& path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
+    return readPackageFile(path);
 }
 
 } // namespace
@@ -151,7 +135,7 @@ PackageImportResult PackageImport::importCombinedPackage(
     const bool hasPreset = contents->presetFile.has_value();
     const bool hasIcons = contents->iconManifest.has_value();
     const bool inLibrary
-        = resolvedFolder(QFileInfo(package).absolutePath()) == resolvedFolder(packages.presetsFolder());
+        = resolvedFolderPath(QFileInfo(package).absolutePath()) == resolvedFolderPath(packages.presetsFolder());
     const QString packageName = QFileInfo(package).completeBaseName();
 
     DezeDevControlsCheckbox devControls(DezeDevControlsCheckbox::importTitle, true, hasPreset, alerts);
@@ -191,7 +175,7 @@ PackageImportResult PackageImport::importCombinedPackage(
             const auto resealed = SealedSettings::seal(*without, packages.passphrase());
             if (!resealed)
                 return std::unexpected(resealed.error());
-            if (auto ok = writeAtomically(presetPath, *resealed); !ok)
+            if (auto ok = writePackageFile(presetPath, *resealed); !ok)
                 return std::unexpected(ok.error());
             auto made = WorkingFolder::create(packages.temporaryFolder(), u"dev-skipped");
             if (!made)

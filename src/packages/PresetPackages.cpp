@@ -4,6 +4,7 @@
 #include "appearance/IconFileNames.h"
 #include "appearance/IconPacks.h"
 #include "model/AppModel.h"
+#include "packages/PackageFiles.h"
 #include "packages/PackageReader.h"
 #include "packages/PackageWriter.h"
 #include "packages/PresetSettings.h"
@@ -39,36 +40,14 @@ QString withoutQpakExtensions(QString name)
     return name.remove(trailing);
 }
 
-std::expected<QByteArray, PackageFailure> readWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::unexpected(PackageFailure::system(u"The file %1 could not be read."_s.arg(path)));
-    return file.readAll();
-}
-
-std::expected<void, PackageFailure> writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return std::unexpected(PackageFailure::system(u"The file %1 could not be written."_s.arg(path)));
-    return {};
-}
-
-QString canonicalFolder(const QString& path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
-}
-
 } // namespace
 
 std::expected<void, PackageFailure> copyPackageFile(const QString& package, const QString& destination)
 {
-    auto bytes = readWhole(package);
+    auto bytes = readPackageFile(package);
     if (!bytes)
         return std::unexpected(bytes.error());
-    return writeAtomically(destination, *bytes);
+    return writePackageFile(destination, *bytes);
 }
 
 QString qpakFileName(const QString& name)
@@ -172,7 +151,7 @@ std::expected<QString, PackageFailure> PresetPackages::saveCombinedPackage(const
             if (!contents->iconManifest)
                 return std::unexpected(PackageFailure::system(
                     u"This package contains a preset only. Use Import Preset to import it."_s));
-            if (auto ok = writeAtomically(contentsFolder + u'/' + presetMemberName, *sealedPreset); !ok)
+            if (auto ok = writePackageFile(contentsFolder + u'/' + presetMemberName, *sealedPreset); !ok)
                 return ok;
             QStringList members = QDir(contentsFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
             std::ranges::sort(members);
@@ -201,10 +180,10 @@ std::expected<void, PackageFailure> PresetPackages::writePresetPackage(
     auto work = WorkingFolder::create(temporaryFolder(), u"preset-export");
     if (!work)
         return std::unexpected(work.error());
-    if (auto ok = writeAtomically(work->filePath(presetMemberName), sealedPreset); !ok)
+    if (auto ok = writePackageFile(work->filePath(presetMemberName), sealedPreset); !ok)
         return ok;
     const QByteArray text = presetPackText(*name, runningVersion(), services_.clock.wallNow());
-    if (auto ok = writeAtomically(work->filePath(packTextName), text); !ok)
+    if (auto ok = writePackageFile(work->filePath(packTextName), text); !ok)
         return ok;
     return writePortablePackage({ presetMemberName, packTextName }, work->path(), destination, passphrase());
 }
@@ -214,7 +193,7 @@ std::expected<QString, PackageFailure> PresetPackages::storePresetPackage(
 {
     const QString folder = presetsFolder();
     const QFileInfo info(package);
-    if (canonicalFolder(info.absolutePath()) == canonicalFolder(folder))
+    if (resolvedFolderPath(info.absolutePath()) == resolvedFolderPath(folder))
         return info.completeBaseName();
     if (!QDir().mkpath(folder))
         return std::unexpected(PackageFailure::system(u"The folder %1 could not be created."_s.arg(folder)));
