@@ -184,12 +184,12 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
             control->setGeometry(frame);
             accessoryFields_.push_back(control);
         }
-        for (const auto& spec : alert.accessory->buttons) {
-            auto* button = new QPushButton(spec.title, area);
+        for (const auto& wanted : alert.accessory->buttons) {
+            auto* button = new QPushButton(wanted.title, area);
             button->setAutoDefault(false);
             button->setObjectName(QStringLiteral("alertAccessoryButton"));
-            button->setGeometry(spec.frame);
-            connect(button, &QPushButton::clicked, this, [this, pressed = spec.pressed] {
+            button->setGeometry(wanted.frame);
+            connect(button, &QPushButton::clicked, this, [this, pressed = wanted.pressed] {
                 if (pressed)
                     pressed(window_);
             });
