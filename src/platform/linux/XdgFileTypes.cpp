@@ -193,29 +193,12 @@ std::optional<QByteArray> XdgFileTypes::entryText(
     // The keys this entry sets itself, and those only an autostart entry wants.
     static const QStringList ownKeys { u"Exec"_s, u"TryExec"_s, u"MimeType"_s, u"Hidden"_s,
         u"X-GNOME-Autostart-enabled"_s, XdgLoginItems::markerKey };
-    QString text;
-    bool inGroup = false;
-    bool found = false;
-    for (const QByteArray& rawLine : desktopEntry.split('\n')) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
-        if (line.startsWith(u'[')) {
-            inGroup = line == u"[Desktop Entry]"_s;
-            found = found || inGroup;
-            if (inGroup)
-                text += line + u'\n';
-            continue;
-        }
-        if (!inGroup || line.isEmpty())
-            continue;
-        if (!line.startsWith(u'#') && ownKeys.contains(line.section(u'=', 0, 0).trimmed()))
-            continue;
-        text += line + u'\n';
-    }
-    if (!found)
+    auto text = XdgLoginItems::mainGroupWithout(desktopEntry, ownKeys);
+    if (!text)
         return std::nullopt;
-    text += u"Exec="_s + *program + u" %F\n"_s;
-    text += u"MimeType="_s + mimeType + u";\n"_s;
-    return text.toUtf8();
+    *text += u"Exec="_s + *program + u" %F\n"_s;
+    *text += u"MimeType="_s + mimeType + u";\n"_s;
+    return text->toUtf8();
 }
 
 std::expected<void, QString> XdgFileTypes::registerApplication(const QString& executable)

@@ -115,6 +115,17 @@ std::optional<QByteArray> XdgLoginItems::entryText(const QString& executable, co
     // The keys this entry sets itself; other groups (actions) would start "deze" from the PATH.
     static const QStringList ownKeys { QStringLiteral("Exec"), QStringLiteral("TryExec"),
         QStringLiteral("Hidden"), QStringLiteral("X-GNOME-Autostart-enabled"), markerKey };
+    auto text = mainGroupWithout(desktopEntry, ownKeys);
+    if (!text)
+        return std::nullopt;
+    *text += QStringLiteral("Exec=") + *program + u'\n';
+    *text += QStringLiteral("X-GNOME-Autostart-enabled=true\n");
+    *text += markerKey + QStringLiteral("=true\n");
+    return text->toUtf8();
+}
+
+std::optional<QString> XdgLoginItems::mainGroupWithout(const QByteArray& desktopEntry, const QStringList& keys)
+{
     QString text;
     bool inGroup = false;
     bool found = false;
@@ -129,16 +140,13 @@ std::optional<QByteArray> XdgLoginItems::entryText(const QString& executable, co
         }
         if (!inGroup || line.isEmpty())
             continue;
-        if (!line.startsWith(u'#') && ownKeys.contains(line.section(u'=', 0, 0).trimmed()))
+        if (!line.startsWith(u'#') && keys.contains(line.section(u'=', 0, 0).trimmed()))
             continue;
         text += line + u'\n';
     }
     if (!found)
         return std::nullopt;
-    text += QStringLiteral("Exec=") + *program + u'\n';
-    text += QStringLiteral("X-GNOME-Autostart-enabled=true\n");
-    text += markerKey + QStringLiteral("=true\n");
-    return text.toUtf8();
+    return text;
 }
 
 QMap<QString, QString> XdgLoginItems::readEntry(const QByteArray& text)

@@ -42,6 +42,9 @@ public:
     // An executable as the first argument of an Exec value, quoted and escaped as written in the
     // file; nothing when it cannot be named in one (empty, or with a control character).
     static std::optional<QString> execProgram(const QString& executable);
+    // The "[Desktop Entry]" group of an entry, a line each, without blank lines and without the
+    // keys named; none when the entry has no such group.
+    static std::optional<QString> mainGroupWithout(const QByteArray& desktopEntry, const QStringList& keys);
 
 private:
     enum class Found { Nothing, Ours, Foreign };
