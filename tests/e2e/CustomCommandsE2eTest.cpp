@@ -232,5 +232,5 @@ TEST(CustomCommands, AQuicklyLaunchFoldersPopupStartsItsItem)
         << popup.x() << "," << popup.y() << " " << popup.width() << "x" << popup.height();
     if (const auto w = windowTitled(u"Folder Client"_s); w && w->pid > 0)
         tool(u"kill"_s, { QString::number(w->pid) });
-    EXPECT_TRUE(deze.terminate(10s).has_value());
+    EXPECT_TRUE(deze.terminate(10s).has_value()) << deze.output().right(4000).toStdString();
 }

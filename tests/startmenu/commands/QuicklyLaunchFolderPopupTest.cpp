@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -100,6 +101,26 @@ TEST_F(QuicklyLaunchFolderPopupTest, OverGlassTheWindowIsOpaqueWhateverThePopupO
     EXPECT_EQ(startmenu::CommandPopupSurface::of(model()).windowOpacity, 0.5);
     model().set(setting::groupPopupOpacity, 0.0);
     EXPECT_EQ(startmenu::CommandPopupSurface::of(model()).windowOpacity, 0.05);
+}
+
+// A pop-up closed while the program quits is still waiting for its deferred delete when the
+// launchers go: it must neither outlive its host nor rebuild from a change meanwhile.
+TEST_F(QuicklyLaunchFolderPopupTest, AClosedPopupFollowsNoChangeAndGoesWithItsHost)
+{
+    const QString id = folderWith(1);
+    QPointer<QuicklyLaunchFolderPopup> closed;
+    {
+        startmenu::QuicklyLaunchFolderPopupHost host(model(), launchers());
+        host.show(id, QRect(10, 10, 20, 20), [](const QuicklyLaunchItem&) { }, [] { });
+        closed = host.popup();
+        ASSERT_TRUE(closed);
+        host.close();
+        ASSERT_TRUE(closed) << "deleted later, after the click that closed it";
+        folders().renameQuicklyLaunchFolder(id, u"Renamed"_s);
+        advance(0.01);
+        EXPECT_EQ(closed->findChildren<QLabel*>(u"popupTitle"_s).size(), 1) << "made again";
+    }
+    EXPECT_TRUE(closed.isNull());
 }
 
 } // namespace

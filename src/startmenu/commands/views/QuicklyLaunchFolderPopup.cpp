@@ -105,6 +105,8 @@ void QuicklyLaunchFolderPopup::rebuild()
 QuicklyLaunchFolderPopupHost::~QuicklyLaunchFolderPopupHost()
 {
     delete popup_;
+    for (const auto& leaving : leaving_)
+        delete leaving.data();
 }
 
 void QuicklyLaunchFolderPopupHost::show(const QString& folderID, const QRect& anchor,
@@ -127,9 +129,13 @@ void QuicklyLaunchFolderPopupHost::close()
 {
     if (!popup_)
         return;
-    // Closed from its own button too: it goes once that click is over.
+    // Closed from its own button too: it goes once that click is over, and follows no more
+    // changes meanwhile.
+    QObject::disconnect(&model_, nullptr, popup_, nullptr);
     popup_->hide();
     popup_->deleteLater();
+    leaving_.removeIf([](const auto& leaving) { return leaving.isNull(); });
+    leaving_.append(popup_);
     popup_ = nullptr;
 }
 

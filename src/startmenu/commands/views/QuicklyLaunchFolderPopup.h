@@ -3,6 +3,9 @@
 #include "model/LauncherRecords.h"
 #include "startmenu/commands/views/CommandPopupWindow.h"
 
+#include <QList>
+#include <QPointer>
+
 #include <functional>
 
 class QScrollArea;
@@ -64,6 +67,9 @@ private:
     AppModel& model_;
     launchers::Launchers& launchers_;
     QuicklyLaunchFolderPopup* popup_ = nullptr;
+    // Closed pop-ups waiting for their deferred delete: gone with the host at the latest, since
+    // the launchers they read may go right after it.
+    QList<QPointer<QuicklyLaunchFolderPopup>> leaving_;
 };
 
 } // namespace deze::startmenu
