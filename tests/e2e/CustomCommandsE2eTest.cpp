@@ -131,7 +131,7 @@ TEST(CustomCommands, AKeyCombinationIsPressedIntoTheFocusedWindow)
         { u"-T"_s, u"typing"_s, u"-e"_s, u"sh"_s, u"-c"_s,
             u"stty -icanon min 1; exec cat > '"_s + typed + u"'"_s });
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"typing"_s).has_value(); }, 10s));
-    DezeProcess deze;
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.platform.x11.debug=true;deze.startmenu.debug=true"_s });
     pause(1s);
     tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^typing$"_s, u"windowactivate"_s, u"--sync"_s });
     ASSERT_TRUE(runFirstSavedCommand(deze)) << deze.output().toStdString();
@@ -141,7 +141,10 @@ TEST(CustomCommands, AKeyCombinationIsPressedIntoTheFocusedWindow)
             return file.open(QIODevice::ReadOnly) && file.readAll() == "A";
         },
         10s))
-        << activeWindowName().toStdString();
+        << activeWindowName().toStdString() << " " << [&] {
+               QFile file(typed);
+               return file.open(QIODevice::ReadOnly) ? file.readAll().toHex().toStdString() : "no file";
+           }() << deze.output().right(3000).toStdString();
     screenshot(u"custom-commands-typed"_s);
     EXPECT_TRUE(deze.terminate(10s).has_value());
     xterm.kill();

@@ -1,11 +1,17 @@
 #include "platform/x11/X11InputEvents.h"
 
 #include "platform/linux/ScreenSaverService.h"
+#include "platform/x11/X11Log.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace deze::x11 {
 
@@ -15,6 +21,8 @@ namespace {
 template<class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 constexpr std::uint32_t kShiftL = 0xffe1, kControlL = 0xffe3, kAltL = 0xffe9;
+constexpr int focusWaitLimitMs = 1000;
+constexpr int focusPollMs = 20;
 
 struct KeyName {
     std::uint16_t mac;
@@ -113,6 +121,11 @@ X11InputEvents::X11InputEvents(X11Clients& clients) : clients_(clients)
     symbols_ = xcb_key_symbols_alloc(connection.xcb());
     const auto* extension = xcb_get_extension_data(connection.xcb(), &xcb_test_id);
     xtest_ = extension && extension->present;
+    focusPoll_.setInterval(focusPollMs);
+    focusPoll_.callOnTimeout([this] {
+        if (!focusIsOnTheWay() || waitingSince_.elapsed() >= focusWaitLimitMs)
+            typeWaitingKeys();
+    });
 }
 
 X11InputEvents::~X11InputEvents()
@@ -284,9 +297,53 @@ void X11InputEvents::typeKey(const SyntheticEvent& e)
 
 void X11InputEvents::post(const SyntheticEvent& event, EventTap)
 {
-    if (!clients_.isValid() || handledAsShortcut(event) || !isKey(event))
+    if (!clients_.isValid() || !isKey(event))
         return;
-    typeKey(event);
+    // Behind keys still waiting, in their order.
+    if (waiting_.empty()) {
+        if (handledAsShortcut(event))
+            return;
+        if (!focusIsOnTheWay()) {
+            typeKey(event);
+            return;
+        }
+        qCDebug(lcX11) << "keys wait for the keyboard to reach another program's window";
+        waitingSince_.start();
+        focusPoll_.start();
+    }
+    waiting_.push_back(event);
+}
+
+bool X11InputEvents::focusIsOnTheWay()
+{
+    auto& connection = clients_.connection();
+    if (!connection.isValid() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    Reply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(connection.xcb(), xcb_get_input_focus(connection.xcb()), nullptr),
+        &std::free);
+    if (!reply)
+        return false;
+    // Between our window going and the window manager focusing the next one, the server gives the
+    // keyboard to the root or to nothing.
+    if (reply->focus == XCB_NONE || reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT
+        || reply->focus == connection.root())
+        return true;
+    const auto windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [&](const QWindow* window) {
+        return window->handle() && window->isVisible() && window->winId() == reply->focus;
+    });
+}
+
+void X11InputEvents::typeWaitingKeys()
+{
+    focusPoll_.stop();
+    qCDebug(lcX11) << "typing" << waiting_.size() << "waiting key events after"
+                   << waitingSince_.elapsed() << "ms";
+    const auto events = std::exchange(waiting_, {});
+    for (const auto& event : events)
+        if (!handledAsShortcut(event))
+            typeKey(event);
 }
 
 bool X11InputEvents::postToPid(const SyntheticEvent& event, std::int32_t pid)

@@ -4,7 +4,12 @@
 #include "platform/ShowDesktopToggle.h"
 #include "platform/x11/X11Clients.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <xcb/xcb_keysyms.h>
+
+#include <vector>
 
 namespace deze::x11 {
 
@@ -13,7 +18,9 @@ namespace deze::x11 {
 // switch the desktop one step, F11 toggles Show Desktop (_NET_SHOWING_DESKTOP, or where the window
 // manager has none, minimizing and restoring the windows itself), fn+F toggles full screen of the
 // active window. Every other key is typed with XTest (Command and Control as Control, Option as
-// Alt).
+// Alt), into the window that holds the keyboard: while this program's own window still holds it
+// (a menu that is closing), or nobody does yet, the keys wait for another window, a second at
+// most.
 class X11InputEvents final : public platform::InputEvents {
 public:
     explicit X11InputEvents(X11Clients& clients);
@@ -40,12 +47,17 @@ private:
     void stepDesktop(bool forward);
     void toggleShowDesktop();
     void typeKey(const platform::SyntheticEvent& event);
+    bool focusIsOnTheWay();
+    void typeWaitingKeys();
     void fake(std::uint8_t type, std::uint32_t keysym);
 
     X11Clients& clients_;
     xcb_key_symbols_t* symbols_ = nullptr;
     bool xtest_ = false;
     platform::ShowDesktopToggle showDesktop_;
+    std::vector<platform::SyntheticEvent> waiting_;
+    QElapsedTimer waitingSince_;
+    QTimer focusPoll_;
 };
 
 } // namespace deze::x11
