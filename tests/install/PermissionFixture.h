@@ -76,6 +76,7 @@ protected:
         if (!controller_) {
             controller_ = std::make_unique<DezePermissionController>(DezePermissionController::Services {
                 .model = model(),
+                .clock = platform().clock,
                 .scheduler = platform().scheduler,
                 .screens = platform().screens,
                 .alerts = alerts,

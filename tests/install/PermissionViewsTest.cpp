@@ -102,6 +102,47 @@ TEST_F(PermissionViewsTest, TheWindowRendersInItsStates)
     render(view, u"permission-window-restart-required.png"_s);
 }
 
+// A card changes form in 0.25 s ease-in-out: the row form fades and shrinks to 97 % as the
+// placeholder comes, and grows back as it goes; a card not on screen changes at once.
+TEST_F(PermissionViewsTest, ACardCrossFadesBetweenItsForms)
+{
+    DezePermissionSetupView view(controller());
+    auto& state = controller().state();
+    auto& card = view.accessibilityCard();
+    state.setStep(Step::accessibility);
+    EXPECT_TRUE(card.showsPlaceholder());
+    EXPECT_FALSE(card.isChangingForm()) << "not on screen";
+    state.setStep(Step::overview);
+
+    view.show();
+    state.setStep(Step::accessibility);
+    ASSERT_TRUE(card.isChangingForm());
+    EXPECT_DOUBLE_EQ(card.rowFormPresence(), 1.0);
+    advance(0.125);
+    EXPECT_NEAR(card.rowFormPresence(), 0.5, 1e-9);
+    EXPECT_NEAR(card.rowFormScale(), 0.985, 1e-9);
+    render(card, u"permission-card-changing-form.png"_s);
+    EXPECT_FALSE(card.allowButton()->isVisible()) << "drawn, not shown, while it changes";
+    advance(0.15);
+    EXPECT_FALSE(card.isChangingForm());
+    EXPECT_DOUBLE_EQ(card.rowFormPresence(), 0.0);
+    EXPECT_FALSE(card.allowButton()->isVisible());
+
+    state.setStep(Step::overview);
+    ASSERT_TRUE(card.isChangingForm());
+    EXPECT_NEAR(card.rowFormScale(), 0.97, 1e-9);
+    // Granted half-way: the row form keeps coming, now with "Done".
+    advance(0.1);
+    accessibility = true;
+    controller().refreshStatus();
+    advance(0.2);
+    EXPECT_FALSE(card.isChangingForm());
+    EXPECT_FALSE(card.showsPlaceholder());
+    EXPECT_TRUE(card.granted());
+    EXPECT_FALSE(card.allowButton()->isVisible());
+    EXPECT_TRUE(card.allowButton()->parentWidget()->isVisible()) << "the row form shows again";
+}
+
 TEST_F(PermissionViewsTest, TheGuideFollowsTheStep)
 {
     presented();

@@ -121,6 +121,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       permissionOnboarding(model, commandLine.legacyPermissionReset),
       permissionPanels(platform.panelWindows, platform.screens),
       permissionController(install::DezePermissionController::Services { .model = model,
+          .clock = platform.clock,
           .scheduler = platform.scheduler,
           .screens = platform.screens,
           .alerts = alerts,

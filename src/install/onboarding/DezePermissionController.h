@@ -2,6 +2,7 @@
 
 #include "install/onboarding/DezePermissionEnvironment.h"
 #include "install/onboarding/DezePermissionState.h"
+#include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "tracking/actions/PermissionController.h"
 
@@ -37,6 +38,7 @@ class DezePermissionController final : public QObject, public tracking::Permissi
 public:
     struct Services {
         AppModel& model; // the work priority and the background pools of the reset
+        platform::Clock& clock; // the window's transitions
         platform::Scheduler& scheduler;
         platform::Screens& screens;
         shell::Alerts& alerts;
@@ -56,6 +58,8 @@ public:
     void confirmReset() override;
 
     DezePermissionState& state() { return state_; }
+    platform::Clock& clock() const { return services_.clock; }
+    platform::Scheduler& scheduler() const { return services_.scheduler; }
     const DezePermissionEnvironment& environment() const { return environment_; }
     void setEnvironment(DezePermissionEnvironment environment) { environment_ = std::move(environment); }
     PermissionWindow* window() const { return window_.get(); }

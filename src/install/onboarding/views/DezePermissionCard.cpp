@@ -58,10 +58,12 @@ private:
 };
 } // namespace
 
-DezePermissionCard::DezePermissionCard(
-    Content content, QStyle& pillStyle, std::function<void()> allow, QWidget* parent)
+DezePermissionCard::DezePermissionCard(Content content, QStyle& pillStyle, platform::Clock& clock,
+    platform::Scheduler& scheduler, std::function<void()> allow, QWidget* parent)
     : QWidget(parent),
-      content_(std::move(content))
+      content_(std::move(content)),
+      clock_(clock),
+      scheduler_(scheduler)
 {
     // 100 high, taller only when the explanation needs more lines than that leaves room for.
     setMinimumHeight(100);
@@ -145,13 +147,77 @@ DezePermissionCard::DezePermissionCard(
 
 void DezePermissionCard::show(bool granted, bool placeholder, bool allowEnabled)
 {
+    const bool wasPlaceholder = placeholder_;
+    // The row form as it leaves, drawn before it changes.
+    const bool animate = wasPlaceholder != (placeholder && !granted) && isVisible();
+    if (animate && !wasPlaceholder && !isChangingForm())
+        rowPicture_ = rowFormPicture();
     granted_ = granted;
     placeholder_ = placeholder && !granted;
-    row_->setVisible(!placeholder_);
     allow_->setVisible(!granted);
     allow_->setEnabled(allowEnabled);
     done_->setVisible(granted);
+    if (!animate) {
+        if (!isChangingForm())
+            row_->setVisible(!placeholder_);
+        else if (!placeholder_)
+            rowPicture_ = rowFormPicture(); // it comes with what it now holds
+        update();
+        return;
+    }
+    if (wasPlaceholder)
+        rowPicture_ = rowFormPicture();
+    row_->setVisible(false);
+    presence_.animate(placeholder_ ? 0.0 : 1.0, clock_.monotonicNow(), transitionSeconds,
+        shell::AnimatedValue::Curve::easeInOut);
+    ticker_.keepTicking(
+        scheduler_,
+        [this] {
+            update();
+            if (!isChangingForm())
+                settleForm();
+        },
+        [this] { return isChangingForm(); });
+}
+
+bool DezePermissionCard::isChangingForm() const
+{
+    return presence_.isAnimating(clock_.monotonicNow());
+}
+
+double DezePermissionCard::rowFormPresence() const
+{
+    return presence_.value(clock_.monotonicNow());
+}
+
+double DezePermissionCard::rowFormScale() const
+{
+    return 0.97 + 0.03 * rowFormPresence();
+}
+
+void DezePermissionCard::settleForm()
+{
+    rowPicture_ = {};
+    row_->setVisible(!placeholder_);
     update();
+}
+
+QPixmap DezePermissionCard::rowFormPicture()
+{
+    // The ground and the row's widgets as they stand in the row form, whatever shows now.
+    QPixmap picture(size() * devicePixelRatioF());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintRowFormGround(painter);
+    }
+    const bool rowShown = row_->isVisible();
+    row_->setVisible(true);
+    row_->render(&picture, row_->pos(), QRegion(), QWidget::DrawChildren);
+    row_->setVisible(rowShown);
+    return picture;
 }
 
 QColor DezePermissionCard::borderColor() const
@@ -187,7 +253,28 @@ void DezePermissionCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (placeholder_) {
+    if (isChangingForm() && !rowPicture_.isNull()) {
+        const double presence = rowFormPresence();
+        painter.setOpacity(1.0 - presence);
+        paintPlaceholder(painter);
+        painter.setOpacity(presence);
+        const QPointF centre = QRectF(rect()).center();
+        painter.translate(centre);
+        painter.scale(rowFormScale(), rowFormScale());
+        painter.translate(-centre);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QPointF(0, 0), rowPicture_);
+        return;
+    }
+    if (placeholder_)
+        paintPlaceholder(painter);
+    else
+        paintRowFormGround(painter);
+}
+
+void DezePermissionCard::paintPlaceholder(QPainter& painter)
+{
+    {
         const double inset = 0.5;
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), cornerRadius, cornerRadius);
@@ -202,8 +289,11 @@ void DezePermissionCard::paintEvent(QPaintEvent*)
         painter.setFont(font);
         painter.setPen(QColor(255, 255, 255, 140));
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("COMPLETE IN SYSTEM SETTINGS"));
-        return;
     }
+}
+
+void DezePermissionCard::paintRowFormGround(QPainter& painter)
+{
     const double inset = borderWidth() / 2;
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), cornerRadius, cornerRadius);

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "install/onboarding/DezePermissionState.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "shell/AnimatedValue.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -13,7 +17,8 @@ namespace deze::install {
 
 // One permission of the setup window, 100 high: its symbol, title, badge and explanation, a
 // guide picture and "Allow" (or "Done" once granted); while the user grants it in the settings, a
-// dashed "COMPLETE IN SYSTEM SETTINGS" placeholder instead.
+// dashed "COMPLETE IN SYSTEM SETTINGS" placeholder instead. Between the two forms it cross-fades
+// in 0.25 s, the row form growing from 97 % about the centre as it comes and shrinking as it goes.
 class DezePermissionCard final : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +32,9 @@ public:
         bool accessibility; // the Accessibility card: the emphasised symbol and border
     };
 
-    DezePermissionCard(Content content, QStyle& pillStyle, std::function<void()> allow, QWidget* parent = nullptr);
+    DezePermissionCard(Content content, QStyle& pillStyle, platform::Clock& clock, platform::Scheduler& scheduler,
+        std::function<void()> allow, QWidget* parent = nullptr);
+    static constexpr double transitionSeconds = 0.25;
 
     // From the state: granted, the placeholder form, and whether "Allow" may be pressed.
     void show(bool granted, bool placeholder, bool allowEnabled);
@@ -40,12 +47,26 @@ public:
     QColor shadowColor() const;
     double shadowRadius() const;
     double shadowOffset() const;
+    // How much of the row form shows, 0 (the placeholder) to 1, and its scale, while they change.
+    double rowFormPresence() const;
+    double rowFormScale() const;
+    bool isChangingForm() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintPlaceholder(QPainter& painter);
+    void paintRowFormGround(QPainter& painter);
+    QPixmap rowFormPicture();
+    void settleForm();
+
     Content content_;
+    platform::Clock& clock_;
+    platform::Scheduler& scheduler_;
+    shell::AnimatedValue presence_ { 1.0 };
+    shell::FrameTicker ticker_;
+    QPixmap rowPicture_; // the row form drawn once while the forms change
     QWidget* row_;
     QPushButton* allow_;
     QWidget* done_; // "Done" with its check mark

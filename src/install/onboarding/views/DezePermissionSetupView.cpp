@@ -142,13 +142,13 @@ DezePermissionSetupView::DezePermissionSetupView(DezePermissionController& contr
         { QStringLiteral("Accessibility"), QStringLiteral("Required"), QStringLiteral("accessibility"),
             QStringLiteral("Allows Deze to access app interfaces"), Step::accessibility,
             QStringLiteral(":/deze/onboarding/PermissionAccessibilityGuide.svg"), true },
-        *pillStyle_, [this] { controller_.openAccessibility(); }, this);
+        *pillStyle_, controller_.clock(), controller_.scheduler(), [this] { controller_.openAccessibility(); }, this);
     screenshotsCard_ = new DezePermissionCard(
         { QStringLiteral("Screenshots"), QStringLiteral("Helper"), QStringLiteral("camera.viewfinder"),
             QStringLiteral("Helper permission needed for Pivo preview, and full window names on certain "
                            "applications. Recommended for best experience but not required."),
             Step::screenshots, QStringLiteral(":/deze/onboarding/PermissionScreenshotsGuide.svg"), false },
-        *pillStyle_, [this] { controller_.openScreenRecording(); }, this);
+        *pillStyle_, controller_.clock(), controller_.scheduler(), [this] { controller_.openScreenRecording(); }, this);
     accessibilityCard_->setFixedWidth(contentWidth - 84);
     screenshotsCard_->setFixedWidth(contentWidth - 84);
     cards->addWidget(accessibilityCard_);
