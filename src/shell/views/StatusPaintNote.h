@@ -27,4 +27,8 @@ private:
     QRect last_;
 };
 
+// Notes each painting of a plain Qt control, which has no paint event of its own to call a note
+// from. The note lives as long as the control.
+void notePaintsOf(QWidget& widget, const QLoggingCategory& category, QString name = {});
+
 } // namespace deze::shell
