@@ -1,5 +1,8 @@
 #include "launchers/views/EditorEndArea.h"
 
+#include "launchers/LaunchersLog.h"
+#include "shell/views/StatusPaintNote.h"
+
 #include "launchers/views/EditorRow.h"
 #include "launchers/views/EditorRowDropDelegate.h"
 
@@ -13,6 +16,7 @@ EditorEndArea::EditorEndArea(std::function<void()> click, std::function<bool(con
     : QWidget(parent), click_(std::move(click)), drop_(std::move(drop))
 {
     setObjectName(QStringLiteral("editorEndArea"));
+    shell::notePaintsOf(*this, lcLaunchers());
     setMinimumHeight(60);
     setAcceptDrops(true);
 }
