@@ -108,10 +108,18 @@ TEST_F(LaunchEditors, ADesktopFileDroppedOnTheQuicklyLaunchEditorBecomesAnItem)
     QProcess source;
     source.setProcessChannelMode(QProcess::MergedChannels);
     source.start(QStringLiteral(DEZE_DRAG_SOURCE), { dropped });
-    ASSERT_TRUE(waitUntil([&] { return source.readAllStandardOutput().contains("ready") || source.state() != QProcess::Running; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return source.state() != QProcess::Running || source.canReadLine(); }, 10s));
     ASSERT_TRUE(activateWindowTitled(u"Drag Source"_s));
-    dragFromTo(middleOfWindow(u"Drag Source"_s), end.center());
+    // The Settings window stays above it: the source goes to the screen's left edge, where the
+    // strip beside the Settings window shows it.
+    tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^Drag Source$"_s, u"windowmove"_s, u"--sync"_s, u"0"_s, u"300"_s });
+    const QPoint from(8, middleOfWindow(u"Drag Source"_s).y());
+    dragFromTo(from, end.center());
+    // Where the dropped entry goes: Quickly Launch is ticked.
+    ASSERT_TRUE(pressAlertButton(deze, u"Add"_s)) << log_.right(3000).toStdString();
     EXPECT_TRUE(endsWithin(source, 20s)) << "the drag ended";
+    const QByteArray said = source.readAll();
+    EXPECT_TRUE(said.contains("drag ended: copied")) << said.toStdString();
     EXPECT_FALSE(barItem(deze, dropped).isEmpty()) << log_.right(3000).toStdString();
     EXPECT_FALSE(waitForControl(deze, u"editorRow:custom:"_s + dropped).isEmpty()) << log_.right(3000).toStdString();
     screenshot(u"quickly-launch-editor-dropped"_s);

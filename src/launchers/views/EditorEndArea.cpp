@@ -12,8 +12,9 @@
 
 namespace deze::launchers {
 
-EditorEndArea::EditorEndArea(std::function<void()> click, std::function<bool(const QMimeData&)> drop, QWidget* parent)
-    : QWidget(parent), click_(std::move(click)), drop_(std::move(drop))
+EditorEndArea::EditorEndArea(std::function<void()> click, std::function<bool(const QMimeData&)> drop,
+    std::function<void(const QMimeData&)> entered, QWidget* parent)
+    : QWidget(parent), click_(std::move(click)), drop_(std::move(drop)), entered_(std::move(entered))
 {
     setObjectName(QStringLiteral("editorEndArea"));
     shell::notePaintsOf(*this, lcLaunchers());
@@ -52,6 +53,8 @@ void EditorEndArea::dragEnterEvent(QDragEnterEvent* event)
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
+    if (entered_)
+        entered_(*event->mimeData());
     targeted_ = true;
     update();
 }

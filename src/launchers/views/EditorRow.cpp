@@ -98,6 +98,8 @@ void EditorRow::dragEnterEvent(QDragEnterEvent* event)
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
+    if (actions_.dragEntered)
+        actions_.dragEntered(*event->mimeData());
     if (delegate_.dropUpdated(event->position().y()))
         Q_EMIT cueChanged();
 }
