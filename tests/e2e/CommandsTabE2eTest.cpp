@@ -135,7 +135,7 @@ TEST_F(CommandsTab, AWebsiteCommandIsAddedRunExportedImportedAndRunAutomatically
         << addressesHeard().join(u' ').toStdString() << log_.right(3000).toStdString();
 
     // Export writes the list to a file.
-    ASSERT_TRUE(waitUntil([] { return windowHidden(u"Start Menu"_s); }, 10s));
+    ASSERT_TRUE(closeStartMenu());
     ASSERT_TRUE(activateWindowTitled(u"Deze Settings"_s));
     const QString exported = QDir::home().filePath(u"exported commands.json"_s);
     clickAt(waitForControl(deze, u"customCommandsExport"_s).center(), 1);

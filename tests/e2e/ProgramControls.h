@@ -127,7 +127,7 @@ protected:
     {
         if (!findStartButton(deze))
             return false;
-        if (!waitUntil([] { return windowHidden(u"Start Menu"_s); }, 10s))
+        if (!closeStartMenu())
             return false;
         clickAt(startButton_, 1);
         if (!waitUntil([] { return windowTitled(u"Start Menu"_s) && !windowHidden(u"Start Menu"_s); }, 10s))
@@ -140,6 +140,13 @@ protected:
         return true;
     }
 
+    // The Start Menu is closed, by Escape when it is open (running a command leaves it open).
+    static bool closeStartMenu()
+    {
+        if (!windowHidden(u"Start Menu"_s) && activateWindowTitled(u"Start Menu"_s))
+            pressKeys({ u"Escape"_s });
+        return waitUntil([] { return windowHidden(u"Start Menu"_s); }, 10s);
+    }
     bool findStartButton(DezeProcess& deze)
     {
         if (startButton_.isNull())
