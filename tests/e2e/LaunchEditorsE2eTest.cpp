@@ -95,6 +95,39 @@ TEST_F(LaunchEditors, TheAddMenuOpensTheCustomLauncherWindow)
     EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
 }
 
+// A row of the Quickly Launch editor dragged onto the top edge of the first row lands before it,
+// in the editor and on the bar.
+TEST_F(LaunchEditors, ARowDraggedOntoTheFirstRowsTopLandsFirst)
+{
+    DezeProcess deze({}, environment());
+    ASSERT_TRUE(openSettingsTab(deze, u"Quickly Launch"_s)) << log_.right(3000).toStdString();
+    const QString seeded = u"custom:"_s + item_;
+    const QRect first = waitForControl(deze, u"editorRow:piVo"_s);
+    const QRect row = waitForControl(deze, u"editorRow:"_s + seeded);
+    ASSERT_FALSE(first.isEmpty() || row.isEmpty()) << log_.right(3000).toStdString();
+    ASSERT_GT(row.top(), first.top());
+    const auto barOrder = [&] {
+        return barItem(deze, item_, 0ms).x() < waitForControl(deze, u"quicklyLaunchItem:piVo"_s, 0ms).x();
+    };
+    ASSERT_FALSE(barItem(deze, item_).isEmpty());
+    ASSERT_FALSE(barOrder()) << "the seeded item starts after the built-in ones";
+
+    dragFromTo(row.center(), QPoint(first.center().x(), first.top() + 3));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QRect moved = waitForControl(deze, u"editorRow:"_s + seeded, 0ms);
+            return moved.top() <= first.top() + 2;
+        },
+        20s))
+        << "the row stands first: " << log_.right(3000).toStdString();
+    EXPECT_TRUE(waitUntil(barOrder, 20s)) << "the item leads the bar: " << log_.right(3000).toStdString();
+    screenshot(u"quickly-launch-editor-row-dragged"_s);
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
 // An application entry dragged from outside onto the end of the Quickly Launch editor becomes an
 // item of the bar.
 TEST_F(LaunchEditors, ADesktopFileDroppedOnTheQuicklyLaunchEditorBecomesAnItem)
