@@ -59,8 +59,9 @@ protected:
     const QString calls_ = QDir::home().filePath(u"brew calls"_s);
 };
 
-// The Custom button's "Homebrew" row opens the tab; List Installed and Info stage their commands,
-// Run streams the fake's output into the Installed list, and the fake heard each call.
+// The Custom button's "Homebrew" row opens the tab; List Installed, Info and a command made in
+// the Terminal Command Editor stage their commands, Run streams the fake's output into the
+// Installed list, and the fake heard each call.
 TEST_F(HomebrewTab, ListsAndRunsThroughItsConsole)
 {
     DezeProcess deze({},
@@ -99,6 +100,35 @@ TEST_F(HomebrewTab, ListsAndRunsThroughItsConsole)
     EXPECT_TRUE(waitUntil([&] { return calls().size() == 3; }, 20s)) << calls().join(u'|').toStdString();
     EXPECT_EQ(calls().value(2), u"info wget"_s);
     screenshot(u"homebrew-tab-info"_s);
+
+    // A command of the user's own for every package, made in the Terminal Command Editor, then
+    // staged from the Command menu for the selected package.
+    clickAt(waitForControl(deze, u"terminalCommandEditor"_s).center(), 1);
+    ASSERT_TRUE(activateWindowTitled(u"Terminal Command Editor"_s)) << log_.right(3000).toStdString();
+    const QRect add = waitForControl(deze, u"editorAddCommand"_s);
+    ASSERT_FALSE(add.isEmpty()) << log_.right(3000).toStdString();
+    clickAt(add.center(), 1);
+    const QRect title = waitForControl(deze, u"cardTitle"_s);
+    const QRect script = waitForControl(deze, u"cardScript"_s);
+    ASSERT_FALSE(title.isEmpty() || script.isEmpty()) << log_.right(3000).toStdString();
+    clickAt(title.center(), 1);
+    pressKeys({ u"ctrl+a"_s });
+    typeText(u"Fetch It"_s);
+    clickAt(script.center(), 1);
+    pressKeys({ u"ctrl+a"_s });
+    typeText(u"brew fetch {package}"_s);
+    pause(500ms); // only for the picture: the typed keys are drawn
+    screenshot(u"homebrew-command-editor"_s);
+    pressKeys({ u"Escape"_s });
+    ASSERT_TRUE(waitUntil([] { return windowHidden(u"Terminal Command Editor"_s); }, 10s));
+
+    const QRect command = waitForControl(deze, u"commandMenu"_s);
+    ASSERT_GE(clickOpening(deze, command.center()), 0) << "the Command menu opened";
+    pressKeys({ u"Down"_s, u"Return"_s });
+    ASSERT_TRUE(runStaged(deze));
+    EXPECT_TRUE(waitUntil([&] { return calls().size() == 4; }, 20s)) << calls().join(u'|').toStdString();
+    EXPECT_EQ(calls().value(3), u"fetch wget"_s);
+    screenshot(u"homebrew-tab-own-command"_s);
 
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());
