@@ -181,6 +181,21 @@ TEST_F(CommandsTab, AWebsiteCommandIsAddedRunExportedImportedAndRunAutomatically
     EXPECT_FALSE(windowTitled(u"Custom Commands"_s) && !windowHidden(u"Custom Commands"_s))
         << "no popup: the click ran the ticked command";
 
+    // A submenu through its alert: its row and the hint of an empty one.
+    ASSERT_TRUE(closeStartMenu());
+    ASSERT_TRUE(activateWindowTitled(u"Deze Settings"_s));
+    clickAt(waitForControl(deze, u"customCommandsNewSubmenu"_s).center(), 1);
+    ASSERT_TRUE(activateWindowTitled(u"New Submenu"_s)) << log_.right(3000).toStdString();
+    pressKeys({ u"ctrl+a"_s });
+    typeText(u"Sites"_s);
+    screenshot(u"commands-editor-new-submenu"_s);
+    pressKeys({ u"Return"_s });
+    EXPECT_FALSE(waitForControl(deze, [](const QString& note) {
+        return note.startsWith(u"[customCommandRow:"_s) && note.endsWith(u":Sites]"_s);
+    }).isEmpty()) << log_.right(3000).toStdString();
+    pause(500ms); // only for the picture
+    screenshot(u"commands-tab-submenu"_s);
+
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();

@@ -45,10 +45,11 @@ protected:
         return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
 
-    // Presses a staged command's Run in the tab's console.
-    bool runStaged(DezeProcess& deze)
+    // Presses Run in the tab's console once it shows for a command staged after `mark`: the bar
+    // comes back for each staged command, where the page's layout then puts it.
+    bool runStaged(DezeProcess& deze, qsizetype mark)
     {
-        const QRect run = waitForControl(deze, u"console:run"_s);
+        const QRect run = waitForControl(deze, u"console:run"_s, 20s, mark);
         if (run.isEmpty())
             return false;
         clickAt(run.center(), 1);
@@ -77,8 +78,9 @@ TEST_F(HomebrewTab, ListsAndRunsThroughItsConsole)
     ASSERT_FALSE(list.isEmpty()) << log_.right(3000).toStdString();
     screenshot(u"homebrew-tab"_s);
 
+    qsizetype mark = logMark(deze);
     clickAt(list.center(), 1);
-    ASSERT_TRUE(runStaged(deze)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(runStaged(deze, mark)) << log_.right(3000).toStdString();
     ASSERT_TRUE(waitUntil([&] { return !calls().isEmpty(); }, 20s)) << log_.right(3000).toStdString();
     screenshot(u"homebrew-tab-running"_s);
     const auto row = [&](const QString& name) {
@@ -95,8 +97,9 @@ TEST_F(HomebrewTab, ListsAndRunsThroughItsConsole)
     clickAt(row(u"wget"_s).center(), 1);
     const QRect info = waitForControl(deze, u"installed:Info"_s);
     ASSERT_FALSE(info.isEmpty());
+    mark = logMark(deze);
     clickAt(info.center(), 1);
-    ASSERT_TRUE(runStaged(deze));
+    ASSERT_TRUE(runStaged(deze, mark)) << log_.right(3000).toStdString();
     EXPECT_TRUE(waitUntil([&] { return calls().size() == 3; }, 20s)) << calls().join(u'|').toStdString();
     EXPECT_EQ(calls().value(2), u"info wget"_s);
     screenshot(u"homebrew-tab-info"_s);
@@ -123,9 +126,10 @@ TEST_F(HomebrewTab, ListsAndRunsThroughItsConsole)
     ASSERT_TRUE(waitUntil([] { return windowHidden(u"Terminal Command Editor"_s); }, 10s));
 
     const QRect command = waitForControl(deze, u"commandMenu"_s);
+    mark = logMark(deze);
     ASSERT_GE(clickOpening(deze, command.center()), 0) << "the Command menu opened";
     pressKeys({ u"Down"_s, u"Return"_s });
-    ASSERT_TRUE(runStaged(deze));
+    ASSERT_TRUE(runStaged(deze, mark)) << log_.right(3000).toStdString();
     EXPECT_TRUE(waitUntil([&] { return calls().size() == 4; }, 20s)) << calls().join(u'|').toStdString();
     EXPECT_EQ(calls().value(3), u"fetch wget"_s);
     screenshot(u"homebrew-tab-own-command"_s);

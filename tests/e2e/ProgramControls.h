@@ -42,14 +42,15 @@ inline void pressKeys(const QStringList& keys)
 class ProgramControls : public ::testing::Test {
 protected:
     // The newest place of the first control whose note `matches`, once one was painted.
+    // `since`: only paintings noted after that much of the log (`logMark`).
     QRect waitForControl(DezeProcess& deze, const std::function<bool(const QString&)>& matches,
-        std::chrono::milliseconds limit = 20s)
+        std::chrono::milliseconds limit = 20s, qsizetype since = 0)
     {
         QRect found;
         waitUntil(
             [&] {
                 log_ = QString::fromUtf8(deze.readOutput());
-                for (const auto& [name, at] : paintedButtons(log_).asKeyValueRange())
+                for (const auto& [name, at] : paintedButtons(log_.mid(since)).asKeyValueRange())
                     if (matches(name) && !at.isEmpty())
                         found = at;
                 return !found.isEmpty();
@@ -57,9 +58,16 @@ protected:
             limit);
         return found;
     }
-    QRect waitForControl(DezeProcess& deze, const QString& name, std::chrono::milliseconds limit = 20s)
+    QRect waitForControl(
+        DezeProcess& deze, const QString& name, std::chrono::milliseconds limit = 20s, qsizetype since = 0)
     {
-        return waitForControl(deze, [&](const QString& note) { return note == u'[' + name + u']'; }, limit);
+        return waitForControl(deze, [&](const QString& note) { return note == u'[' + name + u']'; }, limit, since);
+    }
+    // Where the log stands now, for a later wait on what is painted after it.
+    qsizetype logMark(DezeProcess& deze)
+    {
+        log_ = QString::fromUtf8(deze.readOutput());
+        return log_.size();
     }
     // The distinct ids of the notes "prefix:id:name" painted so far.
     QStringList rowIds(const QString& prefix, const QString& name)

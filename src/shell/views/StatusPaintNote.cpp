@@ -39,8 +39,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &widget_ && event->type() == QEvent::Paint)
+        if (watched != &widget_)
+            return false;
+        if (event->type() == QEvent::Paint)
             note_.painted(widget_);
+        else if (event->type() == QEvent::Hide)
+            note_.forget();
         return false;
     }
 
