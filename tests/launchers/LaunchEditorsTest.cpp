@@ -5,6 +5,7 @@
 #include "launchers/views/CustomNewWindowLauncherView.h"
 #include "launchers/views/QuicklyLaunchMethodsPanel.h"
 #include "support/ScriptedFileDialogs.h"
+#include "launchers/views/EditorEndArea.h"
 #include "launchers/views/EditorRow.h"
 #include "launchers/views/LaunchEditorHost.h"
 #include "launchers/views/QuicklyLaunchEditorView.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -250,6 +252,43 @@ TEST_F(LaunchEditors, QuicklyLaunchDropsLandWhereTheCueSaid)
     EXPECT_FALSE(model().customQuicklyLaunchPaths().contains(d));
     EXPECT_TRUE(std::ranges::any_of(
         model().startFavorites(), [&](const StartFavorite& f) { return f.value == d && !f.parentID; }));
+}
+
+// An outside drag is asked for its files as it comes over a row or the end of either editor, not
+// first at the drop; a drop whose files never came is refused and adds nothing.
+TEST_F(LaunchEditors, OutsideDragsAskForTheirFilesOnEntryAndADropWithoutThemIsRefused)
+{
+    const QString path = file(u"dragged.txt"_s);
+    const auto a = *launchers().paths().addCustomQuicklyLaunchPath(file(u"a.txt"_s), true);
+    ASSERT_FALSE(a.isEmpty());
+    auto quickly = quicklyLaunchEditor();
+    auto favorites = favoritesEditor();
+    sim.draggedFiles.otherProgram = true;
+    sim.draggedFiles.source = sim::SimDraggedFiles::Source::NeverAnswers;
+    const auto pathsBefore = model().customQuicklyLaunchPaths();
+    const auto favoritesBefore = model().startFavorites().size();
+    std::vector<std::unique_ptr<QMimeData>> drags;
+    for (QWidget* editor : std::initializer_list<QWidget*> { quickly.get(), favorites.get() }) {
+        for (const bool atTheEnd : { false, true }) {
+            QWidget* target = atTheEnd ? static_cast<QWidget*>(editor->findChild<launchers::EditorEndArea*>())
+                                       : editor->findChild<launchers::EditorRow*>();
+            ASSERT_NE(target, nullptr) << atTheEnd;
+            // A drag of its own: the sim tells drags apart by their data.
+            QMimeData& mime = *drags.emplace_back(std::make_unique<QMimeData>());
+            mime.setUrls({ QUrl::fromLocalFile(path) });
+            const int asked = sim.draggedFiles.asks;
+            QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            EXPECT_TRUE(enter.isAccepted()) << atTheEnd;
+            EXPECT_EQ(sim.draggedFiles.asks, asked + 1) << "asked as the drag came, at the end: " << atTheEnd;
+            QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+            EXPECT_FALSE(drop.isAccepted()) << "nothing came: the drop is refused, at the end: " << atTheEnd;
+        }
+    }
+    EXPECT_EQ(host.asks, 0) << "no destination asked for nothing";
+    EXPECT_EQ(model().customQuicklyLaunchPaths(), pathsBefore);
+    EXPECT_EQ(model().startFavorites().size(), favoritesBefore);
 }
 
 class FavoritesEditor : public LaunchEditors {

@@ -1,5 +1,8 @@
 #include "launchers/views/EditorEndArea.h"
 
+#include "launchers/LaunchersLog.h"
+#include "shell/views/StatusPaintNote.h"
+
 #include "launchers/views/EditorRow.h"
 #include "launchers/views/EditorRowDropDelegate.h"
 
@@ -9,10 +12,12 @@
 
 namespace deze::launchers {
 
-EditorEndArea::EditorEndArea(std::function<void()> click, std::function<bool(const QMimeData&)> drop, QWidget* parent)
-    : QWidget(parent), click_(std::move(click)), drop_(std::move(drop))
+EditorEndArea::EditorEndArea(std::function<void()> click, std::function<bool(const QMimeData&)> drop,
+    std::function<void(const QMimeData&)> entered, QWidget* parent)
+    : QWidget(parent), click_(std::move(click)), drop_(std::move(drop)), entered_(std::move(entered))
 {
     setObjectName(QStringLiteral("editorEndArea"));
+    shell::notePaintsOf(*this, lcLaunchers());
     setMinimumHeight(60);
     setAcceptDrops(true);
 }
@@ -48,6 +53,8 @@ void EditorEndArea::dragEnterEvent(QDragEnterEvent* event)
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
+    if (entered_)
+        entered_(*event->mimeData());
     targeted_ = true;
     update();
 }

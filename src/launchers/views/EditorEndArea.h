@@ -12,7 +12,9 @@ namespace deze::launchers {
 class EditorEndArea final : public QWidget {
     Q_OBJECT
 public:
-    EditorEndArea(std::function<void()> click, std::function<bool(const QMimeData&)> drop, QWidget* parent);
+    // `entered`: a drag that may drop here came over the area.
+    EditorEndArea(std::function<void()> click, std::function<bool(const QMimeData&)> drop,
+        std::function<void(const QMimeData&)> entered, QWidget* parent);
     // Whether the accent bar may show (the list is not empty).
     void setBarAllowed(bool allowed);
     bool isTargeted() const { return targeted_; }
@@ -27,6 +29,7 @@ protected:
 private:
     std::function<void()> click_;
     std::function<bool(const QMimeData&)> drop_;
+    std::function<void(const QMimeData&)> entered_;
     bool targeted_ = false;
     bool barAllowed_ = false;
 };

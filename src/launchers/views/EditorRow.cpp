@@ -1,5 +1,8 @@
 #include "launchers/views/EditorRow.h"
 
+#include "launchers/LaunchersLog.h"
+#include "shell/views/StatusPaintNote.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -20,6 +23,7 @@ EditorRow::EditorRow(QString id, int height, bool allowsInto, std::optional<Edit
       actions_(std::move(actions))
 {
     setObjectName(QStringLiteral("editorRow"));
+    shell::notePaintsOf(*this, lcLaunchers(), QStringLiteral("editorRow:") + delegate_.id);
     setFixedHeight(height);
     setAcceptDrops(true);
 }
@@ -94,6 +98,8 @@ void EditorRow::dragEnterEvent(QDragEnterEvent* event)
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
+    if (actions_.dragEntered)
+        actions_.dragEntered(*event->mimeData());
     if (delegate_.dropUpdated(event->position().y()))
         Q_EMIT cueChanged();
 }

@@ -23,6 +23,8 @@ public:
         std::function<void(QPoint globalPosition)> contextMenu;
         // Runs the drag that starts on the row (the editor owns it: rows may be rebuilt after it).
         std::function<void(EditorRow& row)> drag;
+        // A drag that may drop here came over the row.
+        std::function<void(const QMimeData&)> dragEntered;
     };
     EditorRow(QString id, int height, bool allowsInto, std::optional<EditorDropCue>& cue,
         std::function<bool(const EditorDropCue&, const QMimeData&)> perform, Actions actions, QWidget* parent);

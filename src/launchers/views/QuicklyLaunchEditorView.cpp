@@ -257,7 +257,8 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
     rows_->setSpacing(2);
     listColumn->addWidget(rowsHost);
     endArea_ = new EditorEndArea([this] { clearSelection(); },
-        [this](const QMimeData& mime) { return handleQuicklyLaunchDrop(mime, std::nullopt); }, list);
+        [this](const QMimeData& mime) { return handleQuicklyLaunchDrop(mime, std::nullopt); },
+        [this](const QMimeData& mime) { services_.draggedFiles.ask(mime); }, list);
     listColumn->addWidget(endArea_, 1);
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
@@ -484,7 +485,9 @@ QWidget* QuicklyLaunchEditorView::rowWidget(const Row& row, QWidget* parent)
                     runEditorDrag(*this, editorDragMimeData(quicklyLaunchEditorPrefix, dragIDs(id)), picture, dragging_);
                     // What the drop changed is drawn now that no row is in use.
                     scheduleRebuild();
-                } },
+                },
+            // An outside drag's files are asked for at once: its source may be slow to answer.
+            .dragEntered = [this](const QMimeData& mime) { services_.draggedFiles.ask(mime); } },
         parent);
     connect(widget, &EditorRow::cueChanged, this, [this] {
         for (auto* r : rowWidgets_)
@@ -715,9 +718,11 @@ QStringList QuicklyLaunchEditorView::dragIDs(const QString& id)
 bool QuicklyLaunchEditorView::handleQuicklyLaunchDrop(const QMimeData& mime, const std::optional<EditorDropCue>& cue)
 {
     if (mime.hasUrls()) {
-        for (const QString& file : droppedFiles(services_.draggedFiles, mime))
+        // No file that came (a web link, a source that never answered) is no drop to report done.
+        const QStringList files = droppedFiles(services_.draggedFiles, mime);
+        for (const QString& file : files)
             addDroppedQuicklyLaunchFile(file, cue);
-        return true;
+        return !files.isEmpty();
     }
     // Another program's text is never a row of this editor, and is not read (that would wait).
     if (services_.draggedFiles.fromOtherProgram(mime))

@@ -161,7 +161,8 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
     rows_->setSpacing(2);
     listColumn->addWidget(rowsHost);
     endArea_ = new EditorEndArea([this] { clearSelection(); },
-        [this](const QMimeData& mime) { return handleFavoritesDrop(mime, std::nullopt); }, list);
+        [this](const QMimeData& mime) { return handleFavoritesDrop(mime, std::nullopt); },
+        [this](const QMimeData& mime) { services_.draggedFiles.ask(mime); }, list);
     listColumn->addWidget(endArea_, 1);
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
@@ -363,7 +364,9 @@ QWidget* StartMenuFavoritesEditorView::rowWidget(const VisibleNode& node, QWidge
                     runEditorDrag(*this, editorDragMimeData(favoritesEditorPrefix, dragIDs(id)), picture, dragging_);
                     // What the drop changed is drawn now that no row is in use.
                     scheduleRebuild();
-                } },
+                },
+            // An outside drag's files are asked for at once: its source may be slow to answer.
+            .dragEntered = [this](const QMimeData& mime) { services_.draggedFiles.ask(mime); } },
         parent);
     connect(widget, &EditorRow::cueChanged, this, [this] {
         for (auto* r : rowWidgets_)
@@ -587,9 +590,11 @@ QStringList StartMenuFavoritesEditorView::dragIDs(const QString& id)
 bool StartMenuFavoritesEditorView::handleFavoritesDrop(const QMimeData& mime, const std::optional<EditorDropCue>& cue)
 {
     if (mime.hasUrls()) {
-        for (const QString& file : droppedFiles(services_.draggedFiles, mime))
+        // No file that came (a web link, a source that never answered) is no drop to report done.
+        const QStringList files = droppedFiles(services_.draggedFiles, mime);
+        for (const QString& file : files)
             addDroppedFavoriteFile(file, cue);
-        return true;
+        return !files.isEmpty();
     }
     // Another program's text is never a row of this editor, and is not read (that would wait).
     if (services_.draggedFiles.fromOtherProgram(mime))

@@ -1,5 +1,8 @@
 #include "shell/views/AlertDialog.h"
 
+#include "shell/ShellLog.h"
+#include "shell/views/StatusPaintNote.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -274,6 +277,7 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
     for (qsizetype i = 0; i < titles.size(); ++i) {
         auto* button = new QPushButton(titles.at(i), this);
         button->setAutoDefault(false);
+        notePaintsOf(*button, lcShell(), QStringLiteral("alertButton:") + titles.at(i));
         const int response = alertFirstButton + static_cast<int>(i);
         connect(button, &QPushButton::clicked, this, [this, response] {
             response_ = response;

@@ -1,6 +1,7 @@
 #include "shell/views/StatusPaintNote.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QWidget>
 
@@ -24,6 +25,39 @@ void StatusPaintNote::painted(const QWidget& widget, const QRect& area)
     qCDebug(category_).noquote() << "painted" << QDateTime::currentMSecsSinceEpoch()
                                  << u"%1,%2,%3,%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
                                  << u"["_s + (name_.isEmpty() ? widget.objectName() : name_) + u"]"_s;
+}
+
+namespace {
+class PaintNoteFilter final : public QObject {
+public:
+    PaintNoteFilter(QWidget& widget, const QLoggingCategory& category, QString name)
+        : QObject(&widget), widget_(widget), note_(category, std::move(name))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &widget_)
+            return false;
+        if (event->type() == QEvent::Paint)
+            note_.painted(widget_);
+        else if (event->type() == QEvent::Hide)
+            note_.forget();
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    StatusPaintNote note_;
+};
+} // namespace
+
+void notePaintsOf(QWidget& widget, const QLoggingCategory& category, QString name)
+{
+    if (category.isDebugEnabled())
+        new PaintNoteFilter(widget, category, std::move(name));
 }
 
 } // namespace deze::shell

@@ -20,11 +20,18 @@ public:
     void painted(const QWidget& widget);
     // A part of a widget: `area` in the widget's coordinates.
     void painted(const QWidget& widget, const QRect& area);
+    // The next painting is noted wherever it is: the control was hidden meanwhile.
+    void forget() { last_ = {}; }
 
 private:
     const QLoggingCategory& category_;
     QString name_;
     QRect last_;
 };
+
+// Notes the paintings of a plain Qt control, which has no paint event of its own to call a note
+// from: the first at each place, and the first after each time it was hidden. The note lives as
+// long as the control.
+void notePaintsOf(QWidget& widget, const QLoggingCategory& category, QString name = {});
 
 } // namespace deze::shell

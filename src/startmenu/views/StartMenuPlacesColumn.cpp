@@ -280,6 +280,7 @@ StartMenuRowButton* StartMenuPlacesColumn::addSquare(QHBoxLayout* row, const QSt
     button->setObjectName(name);
     button->setFixedWidth(buttonWidth);
     button->setCentredIcon(30);
+    button->setPaintNote(name);
     rowButtons_[row == rows_[0] ? 0 : 1].push_back(button);
     return button;
 }

@@ -5,11 +5,13 @@
 #include "appearance/views/TabCloseButton.h"
 #include "platform/Defaults.h"
 #include "platform/Scheduler.h"
+#include "shell/views/StatusPaintNote.h"
 #include "startmenu/commands/CommandEditingFlows.h"
 #include "startmenu/commands/CommandTransfer.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
 #include "startmenu/commands/SavedCommandStore.h"
+#include "startmenu/StartMenuLog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,6 +63,14 @@ QFont scaled(QFont font, double factor, QFont::Weight weight = QFont::Normal)
     font.setPointSizeF(font.pointSizeF() * factor);
     font.setWeight(weight);
     return font;
+}
+
+// Says in the debug log where a control was painted, under its object name or `name`.
+template<typename Control>
+Control* noted(Control* control, const QString& name = {})
+{
+    shell::notePaintsOf(*control, lcStartMenu(), name.isEmpty() ? control->objectName() : name);
+    return control;
 }
 
 QLabel* secondary(const QString& text, double factor = 0.85)
@@ -215,12 +225,12 @@ QWidget* CustomCommandsManager::buildHeaderBand()
     importButton->setObjectName(u"customCommandsImport"_s);
     importButton->setToolTip(u"Load custom commands from a .json file"_s);
     connect(importButton, &QPushButton::clicked, this, &CustomCommandsManager::importLater);
-    row->addWidget(importButton);
+    row->addWidget(noted(importButton));
     auto* exportButton = new QPushButton(icon(u"square.and.arrow.up"_s), u"Export"_s);
     exportButton->setObjectName(u"customCommandsExport"_s);
     exportButton->setToolTip(u"Save your custom commands to a .json file"_s);
     connect(exportButton, &QPushButton::clicked, this, &CustomCommandsManager::exportLater);
-    row->addWidget(exportButton);
+    row->addWidget(noted(exportButton));
     return band;
 }
 
@@ -252,7 +262,7 @@ QWidget* CustomCommandsManager::buildAddRow()
     for (const QString& title : types())
         typePicker_->addItem(icon(kindSymbol(title)), title);
     typePicker_->setCurrentText(customActionTitle(StartMenuCustomActionType::customURLScheme));
-    row->addWidget(typePicker_);
+    row->addWidget(noted(typePicker_));
     row->addWidget(new QLabel(u"in"_s));
     targetPicker_ = new QComboBox;
     targetPicker_->setObjectName(u"customCommandsTarget"_s);
@@ -263,7 +273,7 @@ QWidget* CustomCommandsManager::buildAddRow()
     add->setMinimumWidth(190);
     connect(add, &QPushButton::clicked, this,
         [this] { in_.flows.add(selectedType(), addTarget(), in_.bumpRevision); });
-    row->addWidget(add);
+    row->addWidget(noted(add));
     row->addStretch(1);
     return holder;
 }
@@ -276,7 +286,7 @@ QWidget* CustomCommandsManager::buildPresetRow()
     auto* submenu = new QPushButton(icon(u"list.bullet.indent"_s), u"New Submenu…"_s);
     submenu->setObjectName(u"customCommandsNewSubmenu"_s);
     connect(submenu, &QPushButton::clicked, this, [this] { in_.flows.addSubmenu(in_.bumpRevision); });
-    row->addWidget(submenu);
+    row->addWidget(noted(submenu));
 
     auto* preset = new QToolButton;
     preset->setObjectName(u"customCommandsAddPreset"_s);
@@ -333,7 +343,7 @@ QWidget* CustomCommandsManager::buildListHeader()
         u"On: the Custom (⌘) button runs the ticked commands, top to bottom, instead of showing the list."_s);
     autoRun_->setChecked(ticks_.autoRunEnabled());
     connect(autoRun_, &QCheckBox::clicked, this, &CustomCommandsManager::autoRunToggled);
-    inFrame->addWidget(autoRun_, 0, Qt::AlignLeft);
+    inFrame->addWidget(noted(autoRun_), 0, Qt::AlignLeft);
     inFrame->addStretch(1);
     row->addWidget(frame);
     return holder;
@@ -465,7 +475,7 @@ QWidget* CustomCommandsManager::commandRow(
     auto* outer = new QHBoxLayout(holder);
     outer->setContentsMargins(indent, 0, 0, 0);
     auto* row = new RowBackground(submenu ? 0.1 : 0.06);
-    outer->addWidget(row);
+    outer->addWidget(noted(row, u"customCommandRow:%1:%2"_s.arg(entry.idString(), entry.name)));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 8, 8, 8);
     auto* symbol = glyphLabel(displayGlyph(entry), 13, appearance::GlyphWeight::Regular, this);
@@ -508,7 +518,7 @@ QWidget* CustomCommandsManager::commandRow(
         autoRun->setFixedWidth(20);
         connect(autoRun, &QCheckBox::toggled, this,
             [this, id = entry.id](bool on) { ticks_.setAutoRunTicked(id, on); });
-        layout->addWidget(autoRun);
+        layout->addWidget(noted(autoRun, u"customCommandAutoRun:%1:%2"_s.arg(entry.idString(), entry.name)));
     }
     layout->addWidget(rowControls(entry, siblings, indent));
 

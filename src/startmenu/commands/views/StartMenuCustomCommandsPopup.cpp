@@ -2,8 +2,10 @@
 
 #include "appearance/Glyphs.h"
 #include "platform/Defaults.h"
+#include "shell/views/StatusPaintNote.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
+#include "startmenu/StartMenuLog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,6 +108,7 @@ QWidget* StartMenuCustomCommandsPopup::commandRow(
     auto* row
         = static_cast<QToolButton*>(makeRow(glyph(displayGlyph(command)), command.name, indent, parent));
     row->setObjectName(u"command:"_s + command.idString());
+    shell::notePaintsOf(*row, lcStartMenu(), u"popupCommand:%1:%2"_s.arg(command.idString(), command.name));
     row->setToolTip(command.type);
     const bool submenu = command.type == submenuType;
     if (submenu) {
@@ -190,6 +193,7 @@ void StartMenuCustomCommandsPopup::rebuild()
             = makeRow(glyph(key == commandkeys::showTweaks ? u"wrench.and.screwdriver"_s : u"shippingbox"_s),
                 title, 0, content);
         tool->setObjectName(u"tool:"_s + title);
+        shell::notePaintsOf(*tool, lcStartMenu());
         if (key == commandkeys::showBrew && actions_.openHomebrew)
             connect(static_cast<QToolButton*>(tool), &QToolButton::clicked, this,
                 [this] { actions_.openHomebrew(); });

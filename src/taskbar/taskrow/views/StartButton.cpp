@@ -5,10 +5,12 @@
 #include "model/AppModel.h"
 #include "shell/Requests.h"
 #include "shell/views/BarMenu.h"
+#include "shell/views/StatusPaintNote.h"
 #include "shell/views/SymbolColumnMenuStyle.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/magnification/MagnificationOptions.h"
 #include "taskbar/magnification/views/SwellProbe.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/view/StartButtonActions.h"
 #include "taskbar/view/views/BarSurfaces.h"
 
@@ -37,6 +39,7 @@ StartButton::StartButton(platform::Scheduler& scheduler, shell::Requests& reques
       footprint_(startButtonFootprint(look_.method, look_.magnificationScale))
 {
     setObjectName(QStringLiteral("startButtonControl"));
+    shell::notePaintsOf(*this, lcTaskbar());
     setFixedSize(footprint_.layout.toSize());
     setAttribute(Qt::WA_Hover);
     // Every menu of the program counts, not only this button's own.

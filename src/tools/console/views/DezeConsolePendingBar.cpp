@@ -1,6 +1,8 @@
 #include "tools/console/views/DezeConsolePendingBar.h"
 
 #include "tools/console/DezeCommandConsole.h"
+#include "shell/views/StatusPaintNote.h"
+#include "tools/ToolsLog.h"
 #include "tools/console/views/ConsoleGlyphs.h"
 
 #include <QFontDatabase>
@@ -142,6 +144,7 @@ DezeConsolePendingBar::DezeConsolePendingBar(DezeCommandConsole& console, QWidge
         auto* b = new QPushButton(consoleGlyph(glyph, *this), text, this);
         b->setObjectName(name);
         b->setAutoDefault(false);
+        shell::notePaintsOf(*b, lcTools(), u"console:"_s + name);
         buttons->addWidget(b);
         return b;
     };

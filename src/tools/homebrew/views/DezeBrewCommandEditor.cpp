@@ -1,5 +1,8 @@
 #include "tools/homebrew/views/DezeBrewCommandEditor.h"
 
+#include "shell/views/StatusPaintNote.h"
+#include "tools/ToolsLog.h"
+
 #include "appearance/views/TabCloseButton.h"
 #include "tools/console/views/ConsoleGlyphs.h"
 #include "tools/homebrew/DezeBrewCommandStore.h"
@@ -167,6 +170,7 @@ DezeBrewCommandEditor::DezeBrewCommandEditor(
     addRow->setSpacing(12);
     auto* add = symbolButton(u"plus"_s, u"Add Command"_s, this);
     add->setObjectName(u"editorAddCommand"_s);
+    shell::notePaintsOf(*add, lcTools());
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, [this] { addCommand(); });
     addRow->addWidget(add);
@@ -297,6 +301,7 @@ void DezeBrewCommandEditor::rebuildCards()
         nameRow->addWidget(fieldName(u"Name"_s, card));
         auto* title = new QLineEdit(command.title, card);
         title->setObjectName(u"cardTitle"_s);
+        shell::notePaintsOf(*title, lcTools());
         title->setPlaceholderText(u"Shown in the Command menu"_s);
         connect(title, &QLineEdit::textEdited, card,
             [write](const QString& text) { write([&text](DezeBrewCustomCommand& c) { c.title = text; }); });
@@ -317,6 +322,7 @@ void DezeBrewCommandEditor::rebuildCards()
         scriptRow->addWidget(scriptName, 0, Qt::AlignTop);
         auto* script = new ScriptEdit(card);
         script->setObjectName(u"cardScript"_s);
+        shell::notePaintsOf(*script, lcTools());
         script->setPlainText(command.script);
         script->setFont(monospacedBody(*script));
         script->setMinimumHeight(54);

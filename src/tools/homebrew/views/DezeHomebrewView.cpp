@@ -1,6 +1,8 @@
 #include "tools/homebrew/views/DezeHomebrewView.h"
 
 #include "appearance/views/HelpButton.h"
+#include "shell/views/StatusPaintNote.h"
+#include "tools/ToolsLog.h"
 #include "tools/console/views/ConsoleGlyphs.h"
 #include "tools/console/views/DezeConsoleOutput.h"
 #include "tools/console/views/DezeConsolePendingBar.h"
@@ -77,6 +79,7 @@ QWidget* packageRow(const DezeHomebrew::Package& package)
 {
     auto* row = new QWidget;
     row->setObjectName(u"row:"_s + package.id());
+    shell::notePaintsOf(*row, lcTools());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(4, 1, 6, 1);
     auto* symbol = new QLabel(row);
@@ -162,6 +165,7 @@ QPushButton* DezeHomebrewView::commandButton(std::function<DezeConsoleCommand()>
     auto* button = symbolButton(now.glyph, now.title, parent);
     button->setObjectName(u"command:"_s + now.title);
     button->setAutoDefault(false);
+    shell::notePaintsOf(*button, lcTools());
     connect(button, &QPushButton::clicked, this, [this, command] { stage(command()); });
     commandButtons_.push_back({ button, std::move(command), needsHomebrew, std::move(allowed) });
     return button;
@@ -210,6 +214,7 @@ QWidget* DezeHomebrewView::buildHeader()
     auto* editor = symbolButton(u"terminal"_s, u"Terminal Command Editor"_s, band);
     editor->setObjectName(u"terminalCommandEditor"_s);
     editor->setAutoDefault(false);
+    shell::notePaintsOf(*editor, lcTools());
     connect(editor, &QPushButton::clicked, this, [this] { openCommandEditor(allPackagesKey); });
     bandRow->addWidget(editor);
 
@@ -345,6 +350,7 @@ QWidget* DezeHomebrewView::buildInstalled()
         auto* button = symbolButton(shape.glyph, title, box);
         button->setObjectName(u"installed:"_s + title);
         button->setAutoDefault(false);
+        shell::notePaintsOf(*button, lcTools());
         connect(button, &QPushButton::clicked, this,
             [this, action] { stagePackageAction(selectedInstalled(), action); });
         installedActions_.push_back(button);
@@ -352,6 +358,7 @@ QWidget* DezeHomebrewView::buildInstalled()
     }
     commandMenu_ = new QToolButton(box);
     commandMenu_->setObjectName(u"commandMenu"_s);
+    shell::notePaintsOf(*commandMenu_, lcTools());
     commandMenu_->setText(u"Command"_s);
     commandMenu_->setIcon(consoleGlyph(u"chevron.left.forwardslash.chevron.right", *commandMenu_));
     commandMenu_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -1,0 +1,169 @@
+#include "e2e/ProgramControls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An application entry of the session's own; started, it shows an xterm of its name.
+QString writeEntry(const QString& fileName, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s;
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + fileName;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=xterm -title '" + name.toUtf8()
+        + "'\n");
+    return path;
+}
+
+// The Quickly Launch and Favorites editors of the running program, with one Quickly Launch item
+// on a bottom bar that stays.
+class LaunchEditors : public ProgramControls {
+protected:
+    void SetUp() override
+    {
+        item_ = writeEntry(u"seeded-client.desktop"_s, u"Seeded Client"_s);
+        ASSERT_FALSE(item_.isEmpty());
+        ASSERT_TRUE(writeSettingsEntries(
+            "<key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>"
+            "<key>customQuickLaunchPaths</key><array><string>"
+            + item_.toUtf8() + "</string></array>"));
+    }
+
+    static QStringList environment()
+    {
+        return { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.startmenu.debug=true;deze.taskbar.debug=true;"
+                 "deze.launchers.debug=true;deze.shell.debug=true"_s };
+    }
+
+    QRect barItem(DezeProcess& deze, const QString& path, std::chrono::milliseconds limit = 30s)
+    {
+        return waitForControl(deze, u"quicklyLaunchItem:custom:"_s + path, limit);
+    }
+
+    QString item_;
+};
+
+// "Edit List" of a Quickly Launch item's menu opens the Settings window on the Quickly Launch
+// tab, whose editor lists the item.
+TEST_F(LaunchEditors, EditListOfABarItemOpensTheQuicklyLaunchTab)
+{
+    DezeProcess deze({}, environment());
+    const QRect item = barItem(deze, item_);
+    ASSERT_FALSE(item.isEmpty()) << log_.right(3000).toStdString();
+    // The item's name, Remove, Copy to Favorites and Move stand above it.
+    ASSERT_TRUE(pickFromMenu(deze.pid(), item.center(), 5));
+    ASSERT_TRUE(logged(deze, u"shows tab Quickly Launch"_s)) << log_.right(3000).toStdString();
+    EXPECT_FALSE(waitForControl(deze, u"editorRow:custom:"_s + item_).isEmpty()) << log_.right(3000).toStdString();
+    screenshot(u"quickly-launch-editor"_s);
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
+// The QLF Combined tab's Add menu opens the custom launcher window.
+TEST_F(LaunchEditors, TheAddMenuOpensTheCustomLauncherWindow)
+{
+    DezeProcess deze({}, environment());
+    ASSERT_TRUE(openSettingsTab(deze, u"QLF Combined"_s)) << log_.right(3000).toStdString();
+    const QRect add = waitForControl(deze, u"launchAddMenu"_s);
+    ASSERT_FALSE(add.isEmpty()) << log_.right(3000).toStdString();
+    // Add → "To QLF Combined", the last destination → "Custom Launcher…", its third entry.
+    const int shown = clickOpening(deze, add.center());
+    ASSERT_GE(shown, 0);
+    pressKeys({ u"Up"_s, u"Right"_s });
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows(deze.pid()) > shown + 1; }, 10s)) << "the submenu opened";
+    pressKeys({ u"Down"_s, u"Down"_s, u"Return"_s });
+    ASSERT_TRUE(activateWindowTitled(u"Add/Remove Custom Launcher"_s)) << log_.right(3000).toStdString();
+    pause(500ms); // only for the picture
+    screenshot(u"custom-launcher-window"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Escape"_s });
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
+// A row of the Quickly Launch editor dragged onto the top edge of the first row lands before it,
+// in the editor and on the bar.
+TEST_F(LaunchEditors, ARowDraggedOntoTheFirstRowsTopLandsFirst)
+{
+    DezeProcess deze({}, environment());
+    ASSERT_TRUE(openSettingsTab(deze, u"Quickly Launch"_s)) << log_.right(3000).toStdString();
+    const QString seeded = u"custom:"_s + item_;
+    const QRect first = waitForControl(deze, u"editorRow:piVo"_s);
+    const QRect row = waitForControl(deze, u"editorRow:"_s + seeded);
+    ASSERT_FALSE(first.isEmpty() || row.isEmpty()) << log_.right(3000).toStdString();
+    ASSERT_GT(row.top(), first.top());
+    const auto barOrder = [&] {
+        return barItem(deze, item_, 0ms).x() < waitForControl(deze, u"quicklyLaunchItem:piVo"_s, 0ms).x();
+    };
+    ASSERT_FALSE(barItem(deze, item_).isEmpty());
+    ASSERT_FALSE(barOrder()) << "the seeded item starts after the built-in ones";
+
+    dragFromTo(row.center(), QPoint(first.center().x(), first.top() + 3));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QRect moved = waitForControl(deze, u"editorRow:"_s + seeded, 0ms);
+            return moved.top() <= first.top() + 2;
+        },
+        20s))
+        << "the row stands first: " << log_.right(3000).toStdString();
+    EXPECT_TRUE(waitUntil(barOrder, 20s)) << "the item leads the bar: " << log_.right(3000).toStdString();
+    screenshot(u"quickly-launch-editor-row-dragged"_s);
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
+// An application entry dragged from outside onto the end of the Quickly Launch editor becomes an
+// item of the bar.
+TEST_F(LaunchEditors, ADesktopFileDroppedOnTheQuicklyLaunchEditorBecomesAnItem)
+{
+    const QString dropped = writeEntry(u"dropped-client.desktop"_s, u"Dropped Client"_s);
+    DezeProcess deze({}, environment());
+    ASSERT_TRUE(openSettingsTab(deze, u"Quickly Launch"_s)) << log_.right(3000).toStdString();
+    const QRect end = waitForControl(deze, u"editorEndArea"_s);
+    ASSERT_FALSE(end.isEmpty()) << log_.right(3000).toStdString();
+
+    QProcess source;
+    source.setProcessChannelMode(QProcess::MergedChannels);
+    source.start(QStringLiteral(DEZE_DRAG_SOURCE), { dropped });
+    ASSERT_TRUE(waitUntil([&] { return source.state() != QProcess::Running || source.canReadLine(); }, 10s));
+    ASSERT_TRUE(activateWindowTitled(u"Drag Source"_s));
+    // The Settings window stays above it: the source goes to the screen's left edge, where the
+    // strip beside the Settings window shows it.
+    tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^Drag Source$"_s, u"windowmove"_s, u"--sync"_s, u"0"_s, u"300"_s });
+    const QPoint from(8, middleOfWindow(u"Drag Source"_s).y());
+    dragFromTo(from, end.center());
+    // Where the dropped entry goes: Quickly Launch is ticked.
+    ASSERT_TRUE(pressAlertButton(deze, u"Add"_s)) << log_.right(3000).toStdString();
+    EXPECT_TRUE(endsWithin(source, 20s)) << "the drag ended";
+    const QByteArray said = source.readAll();
+    EXPECT_TRUE(said.contains("drag ended: copied")) << said.toStdString();
+    EXPECT_FALSE(barItem(deze, dropped).isEmpty()) << log_.right(3000).toStdString();
+    EXPECT_FALSE(waitForControl(deze, u"editorRow:custom:"_s + dropped).isEmpty()) << log_.right(3000).toStdString();
+    screenshot(u"quickly-launch-editor-dropped"_s);
+    if (source.state() != QProcess::NotRunning) {
+        source.kill();
+        source.waitForFinished(5000);
+    }
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
+} // namespace

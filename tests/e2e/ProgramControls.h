@@ -1,0 +1,169 @@
+#pragma once
+
+#include "e2e/X11Desktop.h"
+
+#include <gtest/gtest.h>
+
+namespace deze::e2e {
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+// The visible windows of a process, by xdotool.
+inline int visibleWindows(qint64 pid)
+{
+    return static_cast<int>(tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) })
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size());
+}
+
+// Gives the keyboard to the window titled `title` once it is shown.
+inline bool activateWindowTitled(const QString& title)
+{
+    std::optional<X11Window> window;
+    if (!waitUntil([&] { return (window = windowTitled(title)).has_value() && !windowHidden(title); }, 20s))
+        return false;
+    tool(u"xdotool"_s, { u"windowactivate"_s, u"--sync"_s, QString::number(window->id) });
+    return waitUntil([&] { return activeWindowName() == title; }, 10s);
+}
+
+inline void typeText(const QString& text)
+{
+    tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"20"_s, text });
+}
+
+inline void pressKeys(const QStringList& keys)
+{
+    tool(u"xdotool"_s, QStringList { u"key"_s } + keys);
+}
+
+// A test of the running program that finds and presses its controls through the debug notes of
+// where each was painted ("painted … [name]"): the program runs with the owners' debug logs on.
+class ProgramControls : public ::testing::Test {
+protected:
+    // The newest place of the first control whose note `matches`, once one was painted.
+    // `since`: only paintings noted after that much of the log (`logMark`).
+    QRect waitForControl(DezeProcess& deze, const std::function<bool(const QString&)>& matches,
+        std::chrono::milliseconds limit = 20s, qsizetype since = 0)
+    {
+        QRect found;
+        waitUntil(
+            [&] {
+                log_ = QString::fromUtf8(deze.readOutput());
+                for (const auto& [name, at] : paintedButtons(log_.mid(since)).asKeyValueRange())
+                    if (matches(name) && !at.isEmpty())
+                        found = at;
+                return !found.isEmpty();
+            },
+            limit);
+        return found;
+    }
+    QRect waitForControl(
+        DezeProcess& deze, const QString& name, std::chrono::milliseconds limit = 20s, qsizetype since = 0)
+    {
+        return waitForControl(deze, [&](const QString& note) { return note == u'[' + name + u']'; }, limit, since);
+    }
+    // Where the log stands now, for a later wait on what is painted after it.
+    qsizetype logMark(DezeProcess& deze)
+    {
+        log_ = QString::fromUtf8(deze.readOutput());
+        return log_.size();
+    }
+    // The distinct ids of the notes "prefix:id:name" painted so far.
+    QStringList rowIds(const QString& prefix, const QString& name)
+    {
+        QStringList ids;
+        for (const QString& note : paintedButtons(log_).keys()) {
+            const QStringList parts = note.mid(1, note.size() - 2).split(u':');
+            if (parts.size() == 3 && parts[0] == prefix && parts[2] == name && !ids.contains(parts[1]))
+                ids.append(parts[1]);
+        }
+        return ids;
+    }
+    bool logged(DezeProcess& deze, const QString& text, std::chrono::milliseconds limit = 20s)
+    {
+        return waitUntil(
+            [&] {
+                log_ = QString::fromUtf8(deze.readOutput());
+                return log_.contains(text);
+            },
+            limit);
+    }
+    // Clicks a control that opens a window of its own (a pop-up list, a menu), and waits for it;
+    // the windows shown before, or -1 when none opened.
+    static int clickOpening(DezeProcess& deze, QPoint at)
+    {
+        const int before = visibleWindows(deze.pid());
+        clickAt(at, 1);
+        return waitUntil([&] { return visibleWindows(deze.pid()) > before; }, 10s) ? before : -1;
+    }
+    // Presses an alert's button once the alert has painted it.
+    bool pressAlertButton(DezeProcess& deze, const QString& title)
+    {
+        const QRect button = waitForControl(deze, u"alertButton:"_s + title);
+        if (button.isEmpty())
+            return false;
+        clickAt(button.center(), 1);
+        return true;
+    }
+    // Answers Qt's own file dialog with a whole path.
+    static bool answerFileDialog(const QString& title, const QString& path)
+    {
+        if (!activateWindowTitled(title))
+            return false;
+        pressKeys({ u"ctrl+a"_s });
+        typeText(path);
+        pressKeys({ u"Return"_s });
+        return waitUntil([&] { return windowHidden(title); }, 20s);
+    }
+    // Opens the Settings window from the start button's menu, on the tab titled `tab`.
+    bool openSettingsTab(DezeProcess& deze, const QString& tab)
+    {
+        if (!findStartButton(deze))
+            return false;
+        // The start button's menu: "Deze Settings" is its second entry.
+        if (!pickFromMenu(deze.pid(), startButton_, 1))
+            return false;
+        const QRect at = waitForControl(deze, u"settingsTab:"_s + tab);
+        if (at.isEmpty())
+            return false;
+        clickAt(at.center(), 1);
+        return logged(deze, u"shows tab "_s + tab);
+    }
+    // The Start Menu's Custom button, with the Start Menu opened for it.
+    bool clickCustomButton(DezeProcess& deze)
+    {
+        if (!findStartButton(deze))
+            return false;
+        if (!closeStartMenu())
+            return false;
+        clickAt(startButton_, 1);
+        if (!waitUntil([] { return windowTitled(u"Start Menu"_s) && !windowHidden(u"Start Menu"_s); }, 10s))
+            return false;
+        pause(500ms); // the menu comes in under a short animation
+        const QRect custom = waitForControl(deze, u"placesCustomCommand"_s);
+        if (custom.isEmpty())
+            return false;
+        clickAt(custom.center(), 1);
+        return true;
+    }
+
+    // The Start Menu is closed, by Escape when it is open (running a command leaves it open).
+    static bool closeStartMenu()
+    {
+        if (!windowHidden(u"Start Menu"_s) && activateWindowTitled(u"Start Menu"_s))
+            pressKeys({ u"Escape"_s });
+        return waitUntil([] { return windowHidden(u"Start Menu"_s); }, 10s);
+    }
+    bool findStartButton(DezeProcess& deze)
+    {
+        if (startButton_.isNull())
+            startButton_ = waitForControl(deze, u"startButtonControl"_s, 60s).center();
+        return !startButton_.isNull();
+    }
+
+    QString log_;
+    QPoint startButton_;
+};
+
+} // namespace deze::e2e
