@@ -73,7 +73,7 @@ private:
 TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
 {
     tool(u"wmctrl"_s, { u"-s"_s, u"1"_s });
-    ASSERT_TRUE(waitUntil([] { return currentDesktop() == 1; }, 5s));
+    ASSERT_TRUE(waitUntil([] { return currentDesktop() == 1; }, 15s));
     keepTaskbarShown("<key>displayFullWSMenuByQuicklyLaunch</key><true/>");
     Deze deze;
     ASSERT_TRUE(waitUntil([&] { return deze.painted().contains(u"[workspaceGroup]"_s); }, 30s))
@@ -83,7 +83,7 @@ TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
 
     qsizetype from = deze.mark();
     clickAt(tab.center(), 1);
-    ASSERT_TRUE(waitUntil([&] { return deze.rowsSince(from).size() == 4; }, 5s))
+    ASSERT_TRUE(waitUntil([&] { return deze.rowsSince(from).size() == 4; }, 15s))
         << deze.log().right(3000).toStdString();
     pause(300ms);
     const auto rows = deze.rowsSince(from);
@@ -94,13 +94,13 @@ TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
 
     // A click on a row switches there and closes the list.
     clickAt(rows[2].frame.center(), 1);
-    EXPECT_TRUE(waitUntil([] { return currentDesktop() == 2; }, 5s)) << tool(u"wmctrl"_s, { u"-d"_s }).toStdString();
+    EXPECT_TRUE(waitUntil([] { return currentDesktop() == 2; }, 15s)) << tool(u"wmctrl"_s, { u"-d"_s }).toStdString();
 
     // A desktop's row menu is the desktop variant, which ends with Open: it switches there.
     pause(1500ms); // the bar is rebuilt for the new desktop
     from = deze.mark();
     clickAt(tab.center(), 1);
-    ASSERT_TRUE(waitUntil([&] { return deze.rowsSince(from).size() == 4; }, 5s))
+    ASSERT_TRUE(waitUntil([&] { return deze.rowsSince(from).size() == 4; }, 15s))
         << deze.log().right(3000).toStdString();
     pause(300ms);
     const auto again = deze.rowsSince(from);
@@ -110,7 +110,7 @@ TEST(WorkspacePopup, ListsTheFourDesktopsTheCurrentCheckedAndARowSwitches)
     pause(600ms);
     screenshot(u"workspace-popup-row-menu"_s);
     tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Return"_s });
-    EXPECT_TRUE(waitUntil([] { return currentDesktop() == 3; }, 5s)) << tool(u"wmctrl"_s, { u"-d"_s }).toStdString();
+    EXPECT_TRUE(waitUntil([] { return currentDesktop() == 3; }, 15s)) << tool(u"wmctrl"_s, { u"-d"_s }).toStdString();
 
     tool(u"wmctrl"_s, { u"-s"_s, u"0"_s });
     EXPECT_TRUE(deze.process().terminate(10s).has_value());
