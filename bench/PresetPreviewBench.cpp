@@ -2,7 +2,6 @@
 // 160 × 100 thumbnail as the Settings presets page makes it.
 #include "install/presets/InstallationPresets.h"
 #include "install/presets/views/DezePresetSyntheticPreviewView.h"
-#include "packages/BlueTaskbarPresetImages.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,9 +14,8 @@ namespace {
 
 PresetPreviewPicture bottomGlass()
 {
-    static deze::packages::BlueTaskbarPresetImages blue;
     return makePresetPreviewPicture(installationPresetSettingLines(QStringLiteral("Bottom Glass")),
-        QStringLiteral("Bottom Glass"), std::nullopt, blue);
+        QStringLiteral("Bottom Glass"), std::nullopt, {});
 }
 
 void BM_PaintPanelPreview(benchmark::State& state)

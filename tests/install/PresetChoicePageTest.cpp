@@ -2,6 +2,7 @@
 #include "install/presets/views/DezePresetSyntheticPreviewView.h"
 #include "install/presets/views/PresetChoicePage.h"
 #include "packages/BlueTaskbarPresetImages.h"
+#include "shell/views/AlertDialog.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 
@@ -38,12 +39,17 @@ protected:
         target.imageView = &picture;
         target.pictureRoot = pictures.path();
         target.onPresetSelected = [this](const QString& title) { selected.append(title); };
+        alerts.makeViewHost = [](QSize size) {
+            auto host = std::make_shared<QWidget>();
+            host->resize(size);
+            return host;
+        };
     }
 
     bool show(bool required)
     {
         return showPresetChoicePage(menu, target, required,
-            PresetChoicePageServices { .alerts = alerts, .scheduler = platform().scheduler, .blueImages = blue, .choice = choice });
+            PresetChoicePageServices { .alerts = alerts, .scheduler = platform().scheduler, .presetImages = blue, .choice = choice });
     }
     const shell::AlertAccessoryField& field(std::size_t index, std::size_t alert = 0)
     {
@@ -54,7 +60,8 @@ protected:
     QColor pictureColour() { return picture.pixmap().toImage().pixelColor(1, 1); }
 
     test::ScriptedAlerts alerts;
-    packages::BlueTaskbarPresetImages blue;
+    packages::BlueTaskbarPresetImages images;
+    PresetTaskbarImages blue = [this](const QString& name) { return images.backgroundImageNamed(name); };
     InstallerPresetChoice choice;
     InstallationPresetMenu menu { .titles = { u"Select"_s, u"Top Classic"_s, u"Bottom Glass"_s }, .selected = u"Select"_s };
     InstallationTaskbarPreviewTarget target;
@@ -190,6 +197,24 @@ TEST_F(PresetChoicePageTest, TheDemoBoxStartsTickedAndKeepsWhatTheUserLeftIt)
     EXPECT_FALSE(show(false));
     EXPECT_FALSE(alerts.shown.at(1).alert.checkBoxes.at(0).checked);
     EXPECT_FALSE(choice.demoPresetWanted);
+}
+
+TEST_F(PresetChoicePageTest, DrawsAsADialogWithItsPanel)
+{
+    // The page as the program's own dialog shows it, for people to look at.
+    alerts.whileOpen = [&](const shell::Alert& alert, test::ScriptedAlerts::Controls&) {
+        shell::AlertDialog dialog(alert);
+        dialog.show();
+        alert.shown(dialog.controls());
+        auto* host = dialog.controls().viewHost(previewField);
+        ASSERT_TRUE(host);
+        EXPECT_TRUE(host->findChild<DezePresetSyntheticPreviewView*>());
+        EXPECT_EQ(host->size(), QSize(756, 262));
+        dialog.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/preset-choice-page.png"_s);
+        dialog.close();
+    };
+    alerts.answer(shell::alertFirstButton);
+    EXPECT_TRUE(show(true));
 }
 
 TEST(InstallationTaskbarPreviewTarget, IgnoresSelectAndLeavesTheViewWhenThePictureIsMissing)

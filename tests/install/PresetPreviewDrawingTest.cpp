@@ -149,7 +149,8 @@ TEST(PresetPreviewDrawing, InvertedHighlightsSwapWhichButtonIsActive)
 
 TEST(PresetPreviewDrawing, EveryPresetDrawsItsOwnPicture)
 {
-    packages::BlueTaskbarPresetImages blue;
+    packages::BlueTaskbarPresetImages images;
+    const PresetTaskbarImages blue = [&images](const QString& name) { return images.backgroundImageNamed(name); };
     const QString folder = QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/preset-previews"_s;
     QDir().mkpath(folder);
     QList<QImage> seen;
@@ -178,7 +179,8 @@ TEST(PresetPreviewDrawing, EveryPresetDrawsItsOwnPicture)
 
 TEST(PresetPreviewPanel, PutsTheBulletedLinesBesideTheTitledPreview)
 {
-    packages::BlueTaskbarPresetImages blue;
+    packages::BlueTaskbarPresetImages images;
+    const PresetTaskbarImages blue = [&images](const QString& name) { return images.backgroundImageNamed(name); };
     const QStringList lines = installationPresetSettingLines(u"Bottom Glass"_s);
     std::unique_ptr<QWidget> panel(makePresetPreviewPanel(lines, u"Bottom Glass"_s, std::nullopt, 500, 250, blue));
     EXPECT_EQ(panel->size(), QSize(500 + 14 + 242, 250));

@@ -1,5 +1,6 @@
 #include "install/ContactLinks.h"
 #include "install/updates/UpdateCheck.h"
+#include "shell/views/AlertDialog.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimFixture.h"
 
@@ -147,6 +148,8 @@ TEST_F(UpdateCheckTest, ANewerBuildIsOfferedForDownloadWithTheRunningBuildBeside
     EXPECT_EQ(fields[4].text, u"New version available"_s);
     EXPECT_EQ(fields[4].tone, shell::AlertAccessoryField::Tone::green);
     EXPECT_TRUE(openedUrls().isEmpty());
+    shell::AlertDialog dialog(first());
+    dialog.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/update-check-new-version.png"_s);
 }
 
 TEST_F(UpdateCheckTest, EqualBuildsSayNoUpdatesYetAndStillOfferTheDownload)
@@ -204,6 +207,8 @@ TEST_P(UpdateCheckFailureTest, EndsInTheOneFailureDialog)
         u"Deze v1.0  •  Build "_s + GetParam().runningBuild
             + u"\n\nUnknown error contacting update server. Visit Deze website to check manually"_s);
     EXPECT_EQ(first().buttons, (QStringList { u"Exit Updates"_s, u"Website"_s }));
+    if (GetParam().runningBuild == u"412a"_s)
+        shell::AlertDialog(first()).grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/update-check-failed.png"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, UpdateCheckFailureTest,

@@ -2,13 +2,13 @@
 
 #include "shell/Alerts.h"
 
-#include <QWidget>
-
 #include <deque>
 #include <map>
 #include <memory>
 #include <ranges>
 #include <vector>
+
+class QWidget;
 
 namespace deze::test {
 
@@ -45,12 +45,13 @@ public:
         void orderFront() override { events.push_back(QStringLiteral("front")); }
     };
 
-    // The accessory's controls while an alert is open: label texts as set, view hosts as real
-    // widgets (kept after the alert ends, for the test to look into), drops and flashes recorded.
+    // The accessory's controls while an alert is open: label texts as set, view hosts as
+    // `makeViewHost` makes them (kept after the alert ends, for the test to look into), drops and
+    // flashes recorded.
     struct Controls final : shell::AlertAccessoryControls {
         bool open = false;
         std::map<std::size_t, QString> texts;
-        std::map<std::size_t, std::unique_ptr<QWidget>> hosts;
+        std::map<std::size_t, std::shared_ptr<QWidget>> hosts;
         std::vector<std::size_t> drops;
         std::vector<std::size_t> flashes;
         int frontRaises = 0;
@@ -124,11 +125,8 @@ public:
                 selected.push_back(field.selected);
                 if (field.kind == shell::AlertAccessoryField::Kind::Label)
                     controls->texts[i] = field.text;
-                if (field.kind == shell::AlertAccessoryField::Kind::ViewHost) {
-                    auto host = std::make_unique<QWidget>();
-                    host->resize(field.frame.size());
-                    controls->hosts[i] = std::move(host);
-                }
+                if (field.kind == shell::AlertAccessoryField::Kind::ViewHost && makeViewHost)
+                    controls->hosts[i] = makeViewHost(field.frame.size());
             }
         if (alert.shown)
             alert.shown(*controls);
@@ -192,6 +190,8 @@ public:
     // the user or the clock would act then.
     std::unique_ptr<Controls> controls;
     std::function<void(const shell::Alert&, Controls&)> whileOpen;
+    // A widget of that size for each view host of an accessory; none: the hosts stay empty.
+    std::function<std::shared_ptr<QWidget>(QSize)> makeViewHost;
     std::vector<Banner> banners;
     std::vector<Notice> notices;
     Window window;

@@ -255,7 +255,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .renderPreview =
               [this](const QStringList& lines, const std::optional<QImage>& taskbarImage) -> std::optional<QImage> {
               const QImage image = install::presets::renderPresetPreview(packages::renderedPreviewSize,
-                  install::presets::makePresetPreviewPicture(lines, std::nullopt, taskbarImage, blueTaskbarImages));
+                  install::presets::makePresetPreviewPicture(lines, std::nullopt, taskbarImage,
+                      [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }));
               if (image.isNull())
                   return std::nullopt;
               return image;

@@ -1,7 +1,5 @@
 #include "install/presets/PresetPreviewPicture.h"
 
-#include "packages/BlueTaskbarPresetImages.h"
-#include "packages/DezeBlueTaskbarPreset.h"
 
 #include <QImageReader>
 
@@ -15,14 +13,13 @@ QString presetPreviewWallpaperPath(DezePresetPreviewConfig::Edge edge, const QSt
 }
 
 PresetPreviewPicture makePresetPreviewPicture(const QStringList& settingLines, const std::optional<QString>& presetName,
-    const std::optional<QImage>& taskbarImage, packages::BlueTaskbarPresetImages& blueImages)
+    const std::optional<QImage>& taskbarImage, const PresetTaskbarImages& presetImages)
 {
     PresetPreviewPicture picture { .config = DezePresetPreviewConfig(settingLines, presetName),
         .backgroundImage = std::nullopt,
         .taskbarImage = taskbarImage };
-    if (!picture.taskbarImage && presetName)
-        if (const auto blue = packages::blueTaskbarPreset(*presetName))
-            picture.taskbarImage = blueImages.backgroundImage(*blue);
+    if (!picture.taskbarImage && presetName && presetImages)
+        picture.taskbarImage = presetImages(*presetName);
     // Decoded once per process: every preview of an edge shows the same sample.
     static QImage samples[2];
     const bool top = picture.config.edge == DezePresetPreviewConfig::Edge::top;

@@ -6,13 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
-namespace deze::packages {
-class BlueTaskbarPresetImages;
-}
-
 namespace deze::install::presets {
+
+// The taskbar image the program carries for a preset of that name (the blue presets'); none for
+// the others. The presets and packages hand it in.
+using PresetTaskbarImages = std::function<std::optional<QImage>(const QString& presetName)>;
 
 // Everything the synthetic preview draws, fixed when it is made.
 struct PresetPreviewPicture {
@@ -27,6 +28,6 @@ QString presetPreviewWallpaperPath(DezePresetPreviewConfig::Edge edge, const QSt
 // The picture of a preset: its configuration, the wallpaper sample of its edge, and the taskbar
 // image given, else the one the program carries for a blue preset of that name. Main thread.
 PresetPreviewPicture makePresetPreviewPicture(const QStringList& settingLines, const std::optional<QString>& presetName,
-    const std::optional<QImage>& taskbarImage, packages::BlueTaskbarPresetImages& blueImages);
+    const std::optional<QImage>& taskbarImage, const PresetTaskbarImages& presetImages);
 
 } // namespace deze::install::presets

@@ -329,9 +329,9 @@ QImage renderPresetPreview(QSize size, const PresetPreviewPicture& picture, qrea
 
 DezePresetSyntheticPreviewView::DezePresetSyntheticPreviewView(QSize size, const QStringList& settingLines,
     const std::optional<QString>& presetName, const std::optional<QImage>& taskbarImage,
-    packages::BlueTaskbarPresetImages& blueImages, QWidget* parent)
+    const PresetTaskbarImages& presetImages, QWidget* parent)
     : QWidget(parent),
-      picture_(makePresetPreviewPicture(settingLines, presetName, taskbarImage, blueImages)),
+      picture_(makePresetPreviewPicture(settingLines, presetName, taskbarImage, presetImages)),
       separator_(palette().color(QPalette::Mid))
 {
     setFixedSize(size);

@@ -23,7 +23,7 @@ class DezePresetSyntheticPreviewView final : public QWidget {
     Q_OBJECT
 public:
     DezePresetSyntheticPreviewView(QSize size, const QStringList& settingLines, const std::optional<QString>& presetName,
-        const std::optional<QImage>& taskbarImage, packages::BlueTaskbarPresetImages& blueImages,
+        const std::optional<QImage>& taskbarImage, const PresetTaskbarImages& presetImages,
         QWidget* parent = nullptr);
 
     const PresetPreviewPicture& picture() const { return picture_; }

@@ -70,7 +70,7 @@ QString presetChoiceDescription(const std::optional<QString>& name)
 }
 
 void updatePresetChoiceDetails(const std::optional<QString>& name, shell::AlertAccessoryControls& controls,
-    packages::BlueTaskbarPresetImages& blueImages)
+    const PresetTaskbarImages& presetImages)
 {
     using namespace presetChoicePage;
     QWidget* host = controls.viewHost(previewField);
@@ -81,11 +81,11 @@ void updatePresetChoiceDetails(const std::optional<QString>& name, shell::AlertA
         return;
     QWidget* panel = nullptr;
     if (!isPreset(name)) {
-        panel = makePresetPreviewPanel({}, std::nullopt, std::nullopt, panelText.width(), panelText.height(), blueImages, host);
+        panel = makePresetPreviewPanel({}, std::nullopt, std::nullopt, panelText.width(), panelText.height(), presetImages, host);
     } else {
         const QString lookup = installationPresetLookupName(*name);
         panel = makePresetPreviewPanel(installationPresetSettingLines(lookup), lookup, std::nullopt, panelText.width(),
-            panelText.height(), blueImages, host);
+            panelText.height(), presetImages, host);
     }
     // At (0, 0) of the host's bottom-up frame.
     panel->move(0, host->height() - panel->height());
@@ -155,7 +155,7 @@ bool showPresetChoicePage(InstallationPresetMenu& menu, InstallationTaskbarPrevi
         popUp.selectionChanged = [&](const QString& picked, shell::AlertAccessoryControls& controls) {
             current = picked;
             follow(current);
-            updatePresetChoiceDetails(current, controls, services.blueImages);
+            updatePresetChoiceDetails(current, controls, services.presetImages);
         };
         accessory.fields.push_back(popUp);
 
@@ -186,7 +186,7 @@ bool showPresetChoicePage(InstallationPresetMenu& menu, InstallationTaskbarPrevi
         auto open = std::make_shared<bool>(false);
         alert.shown = [&, open](shell::AlertAccessoryControls& controls) {
             *open = true;
-            updatePresetChoiceDetails(current, controls, services.blueImages);
+            updatePresetChoiceDetails(current, controls, services.presetImages);
             if (std::exchange(flashMenu, false))
                 controls.flash(menuField);
             services.scheduler.singleShot(platform::seconds(0.05), [open, &controls, preselected] {

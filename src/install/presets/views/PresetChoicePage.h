@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/presets/PresetPreviewPicture.h"
+
 #include "install/presets/InstallerPresetChoice.h"
 
 #include <QImage>
@@ -12,9 +14,6 @@
 
 class QLabel;
 
-namespace deze::packages {
-class BlueTaskbarPresetImages;
-}
 namespace deze::platform {
 class Scheduler;
 }
@@ -55,7 +54,7 @@ public:
 struct PresetChoicePageServices {
     shell::Alerts& alerts;
     platform::Scheduler& scheduler;
-    packages::BlueTaskbarPresetImages& blueImages;
+    const PresetTaskbarImages& presetImages;
     InstallerPresetChoice& choice;
 };
 
@@ -77,7 +76,7 @@ bool showPresetChoicePage(InstallationPresetMenu& menu, InstallationTaskbarPrevi
 // Fills the page's description label and preview host for a preset (none or "Select": the
 // instruction and the default preview).
 void updatePresetChoiceDetails(const std::optional<QString>& name, shell::AlertAccessoryControls& controls,
-    packages::BlueTaskbarPresetImages& blueImages);
+    const PresetTaskbarImages& presetImages);
 
 // The page's description text for a preset, as `updatePresetChoiceDetails` shows it.
 QString presetChoiceDescription(const std::optional<QString>& name);

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace deze::install::presets {
 
 QWidget* makePresetPreviewPanel(const QStringList& settingLines, const std::optional<QString>& presetName,
-    const std::optional<QImage>& taskbarImage, int width, int height, packages::BlueTaskbarPresetImages& blueImages,
+    const std::optional<QImage>& taskbarImage, int width, int height, const PresetTaskbarImages& presetImages,
     QWidget* parent)
 {
     constexpr int gap = 14;
@@ -47,7 +47,7 @@ QWidget* makePresetPreviewPanel(const QStringList& settingLines, const std::opti
     title->setGeometry(width + gap, height - (height - 22) - 18, previewWidth, 18);
 
     auto* preview = new DezePresetSyntheticPreviewView(
-        QSize(previewWidth, 158), settingLines, presetName, taskbarImage, blueImages, panel);
+        QSize(previewWidth, 158), settingLines, presetName, taskbarImage, presetImages, panel);
     preview->setObjectName(u"presetSyntheticPreview"_s);
     preview->move(width + gap, height - (height - 184) - 158);
     return panel;
