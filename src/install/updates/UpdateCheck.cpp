@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Workspace.h"
 #include "shell/Alerts.h"
+#include "shell/FontPoints.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -185,7 +186,7 @@ void UpdateCheck::showResult(qint64 running, qint64 available)
         field.kind = shell::AlertAccessoryField::Kind::Label;
         field.frame = QRect(0, y, 320, height);
         field.text = text;
-        field.pointSize = size;
+        field.pointSize = shell::pointsAsPixels(size);
         field.weight = weight;
         field.tone = tone;
         accessory.fields.push_back(field);

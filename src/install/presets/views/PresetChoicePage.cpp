@@ -5,6 +5,7 @@
 #include "install/presets/views/PresetPreviewPanel.h"
 #include "platform/Scheduler.h"
 #include "shell/Alerts.h"
+#include "shell/FontPoints.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -132,7 +133,7 @@ bool showPresetChoicePage(InstallationPresetMenu& menu, InstallationTaskbarPrevi
         alert.buttons = { u"Continue →"_s, u"Cancel"_s };
 
         QFont heading = QApplication::font();
-        heading.setPointSizeF(16);
+        heading.setPointSizeF(shell::pointsAsPixels(16));
         heading.setBold(true);
         const QString headingText = u"Choose your free installation preset"_s;
         const int headingWidth = QFontMetrics(heading).horizontalAdvance(headingText) + 4;
@@ -143,7 +144,7 @@ bool showPresetChoicePage(InstallationPresetMenu& menu, InstallationTaskbarPrevi
         title.kind = shell::AlertAccessoryField::Kind::Label;
         title.frame = QRect(row.x(), row.y(), headingWidth, row.height());
         title.text = headingText;
-        title.pointSize = 16;
+        title.pointSize = shell::pointsAsPixels(16);
         title.weight = 700;
         accessory.fields.push_back(title);
 
@@ -163,7 +164,7 @@ bool showPresetChoicePage(InstallationPresetMenu& menu, InstallationTaskbarPrevi
         description.kind = shell::AlertAccessoryField::Kind::Label;
         description.frame = flipped(0, 270, accessorySize.width(), 42);
         description.text = presetChoiceDescription(current);
-        description.pointSize = 12;
+        description.pointSize = shell::pointsAsPixels(12);
         description.maximumLines = 3;
         accessory.fields.push_back(description);
 
