@@ -1,5 +1,6 @@
 #include "install/presets/InstallationPresets.h"
 #include "install/presets/PresetDescriptionText.h"
+#include "shell/FontPoints.h"
 
 #include <QFontInfo>
 #include <QTextBlock>
@@ -81,12 +82,12 @@ TEST(PresetSettingLinesText, BulletsTheLinesWithoutDefaultsAndColoursEachCode)
     EXPECT_EQ(coloured.foreground().color().rgb(), 0xFF340A41u);
     EXPECT_EQ(coloured.font().weight(), QFont::DemiBold);
     EXPECT_TRUE(QFontInfo(coloured.font()).fixedPitch());
-    EXPECT_DOUBLE_EQ(coloured.font().pointSizeF(), 12);
+    EXPECT_DOUBLE_EQ(coloured.font().pointSizeF(), shell::pointsAsPixels(12));
     EXPECT_EQ(formatAt(u"#c7c9cc"_s).foreground().color().rgb(), 0xFFC7C9CCu);
     // The rest keeps the plain font in the text colour.
     const QTextCharFormat plain = formatAt(u"Tinted"_s);
     EXPECT_NE(plain.font().weight(), QFont::DemiBold);
-    EXPECT_DOUBLE_EQ(plain.font().pointSizeF(), 12);
+    EXPECT_DOUBLE_EQ(plain.font().pointSizeF(), shell::pointsAsPixels(12));
 
     EXPECT_TRUE(presetSettingLinesText({})->toPlainText().isEmpty());
 }

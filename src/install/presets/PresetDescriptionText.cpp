@@ -1,6 +1,7 @@
 #include "install/presets/PresetDescriptionText.h"
 
 #include "install/presets/DezePresetPreviewConfig.h"
+#include "shell/FontPoints.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -56,7 +57,7 @@ std::unique_ptr<QTextDocument> presetSettingLinesText(const QStringList& setting
 
     auto document = std::make_unique<QTextDocument>();
     QFont font = QGuiApplication::font();
-    font.setPointSizeF(12);
+    font.setPointSizeF(shell::pointsAsPixels(12));
     document->setDefaultFont(font);
     QTextCursor cursor(document.get());
     QTextCharFormat plain;
@@ -65,7 +66,7 @@ std::unique_ptr<QTextDocument> presetSettingLinesText(const QStringList& setting
     cursor.insertText(text, plain);
 
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(12);
+    fixed.setPointSizeF(shell::pointsAsPixels(12));
     fixed.setWeight(QFont::DemiBold);
     static const QRegularExpression hex(u"#[0-9A-Fa-f]{6}"_s);
     for (auto it = hex.globalMatch(text); it.hasNext();) {
