@@ -9,6 +9,12 @@ namespace deze::packages {
 
 using namespace Qt::Literals::StringLiterals;
 
+std::optional<QImage> BlueTaskbarPresetImages::backgroundImageNamed(const QString& presetName)
+{
+    const auto preset = blueTaskbarPreset(presetName);
+    return preset ? backgroundImage(*preset) : std::nullopt;
+}
+
 std::optional<QImage> BlueTaskbarPresetImages::backgroundImage(DezeBlueTaskbarPreset preset)
 {
     std::optional<QImage>& cached = cache_[std::size_t(preset)];

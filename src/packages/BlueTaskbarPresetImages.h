@@ -22,6 +22,8 @@ public:
 
     // The PNG named after the preset at the top of the resources, else in "ThemeBackgroundSamples".
     std::optional<QImage> backgroundImage(DezeBlueTaskbarPreset preset);
+    // The same by the preset's name; none for a name that is no blue preset's.
+    std::optional<QImage> backgroundImageNamed(const QString& presetName);
 
 private:
     QString root_;

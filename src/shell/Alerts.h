@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace deze::shell {
 
@@ -26,7 +29,10 @@ struct AlertCheckBox {
     std::optional<std::size_t> enabledWhileChecked;
     // Where the box sits in the alert's accessory area (origin at its top left); none: below it.
     std::optional<QRect> frame;
+    QString toolTip;
 };
+
+class AlertAccessoryControls;
 
 struct AlertTextField {
     QString placeholder;
@@ -37,8 +43,11 @@ struct AlertTextField {
 // A control of an alert's accessory area, placed by its frame (origin at the area's top left).
 struct AlertAccessoryField {
     // A one-line text field, a pop-up menu, a one-column list of rows (no header, one row always
-    // selected while it has rows), a scrolling text of several lines, or a label showing `text`.
-    enum class Kind { Text, PopUp, List, MultiLineText, Label };
+    // selected while it has rows), a scrolling text of several lines, a label showing `text`, or
+    // an empty view that the alert's owner fills while it is open (`AlertAccessoryControls`).
+    enum class Kind { Text, PopUp, List, MultiLineText, Label, ViewHost };
+    // A label's text colour: the standard one, the secondary one, or the system green.
+    enum class Tone { standard, secondary, green };
     Kind kind = Kind::Text;
     QRect frame;
     QString placeholder; // a text field's
@@ -47,11 +56,16 @@ struct AlertAccessoryField {
     int selected = 0; // the title selected first
     QString fontFamily; // the font its text is drawn in; empty for the dialog's own
     double pointSize = 0; // its text's size; 0 for the dialog's own
+    int weight = 0; // its font's weight (400 regular, 600 semibold, 700 bold); 0 for the dialog's own
+    Tone tone = Tone::standard; // a label's
+    int maximumLines = 1; // a label's: more wraps its text at words, up to this many lines
     bool editable = true; // a text field's, at first
     // A list that fills a text field of the same alert (by index) as its selection changes: a row
     // with a value puts it in the field and locks the field, a row without one unlocks it.
     std::optional<std::size_t> fillsField;
     QStringList itemValues; // per row
+    // A pop-up's: the user chose the title, while the alert stays open.
+    std::function<void(const QString& title, AlertAccessoryControls& controls)> selectionChanged;
 };
 
 // The window of an alert while it is open, for a control that acts without ending it. Once the
@@ -64,6 +78,24 @@ public:
     virtual void orderOut() = 0;
     // Shows it again, in front of every window.
     virtual void orderFront() = 0;
+};
+
+// The accessory's controls while its alert is open, for an owner that changes them as the user
+// works (fields by index). Once the alert has ended, `isOpen` is false and the rest does nothing.
+class AlertAccessoryControls {
+public:
+    virtual ~AlertAccessoryControls() = default;
+    // The alert is the modal window and it is visible.
+    virtual bool isOpen() const = 0;
+    virtual void bringToFront() = 0;
+    // A label's new text.
+    virtual void setText(std::size_t field, const QString& text) = 0;
+    // The view host's widget, its size the field's frame; nothing for another kind.
+    virtual QWidget* viewHost(std::size_t field) = 0;
+    // A pop-up drops its list open, as a click on it does.
+    virtual void dropOpen(std::size_t field) = 0;
+    // Draws attention to a field: it fades nearly out and back, three times.
+    virtual void flash(std::size_t field) = 0;
 };
 
 // A push button of the accessory area: pressing it runs `pressed` while the alert stays open.
@@ -112,6 +144,8 @@ struct Alert {
     // Placed as a modal window rather than by the taskbar: centred on the screen of the window
     // the user works in (else the pointer's), raised above the floating panels.
     bool placedAsModalWindow = false;
+    // Runs once the alert is up, with its accessory's controls (kept for as long as it is open).
+    std::function<void(AlertAccessoryControls& controls)> shown;
 };
 
 // The modal responses: the first button answers 1000, the second 1001, the third 1002, …

@@ -47,6 +47,10 @@ public:
 
     // The "New Script" panel for a new local script; `added` gets the saved script's file.
     virtual void openNewScriptEditor(std::function<void(const QString& path)> added) = 0;
+    // Asks the update host for a newer build and tells the user; returns at once, the dialogs
+    // follow when the answer comes.
+    virtual void checkForUpdates() = 0;
+
     // The ordinary quit: the teardown runs once, then the event loop ends.
     virtual void quit() = 0;
     // Saves, starts the program anew and quits; when the new copy cannot start, says "Unable to

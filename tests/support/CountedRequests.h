@@ -34,6 +34,7 @@ public:
         ++scriptEditorsOpened;
         scriptAdded = std::move(added);
     }
+    void checkForUpdates() override { ++updateChecks; }
     void quit() override { ++quits; }
     void relaunchProgram() override { ++relaunches; }
 
@@ -51,6 +52,7 @@ public:
     QList<QRect> startMenuToggles;
     int startMenuHidden = 0;
     int switcherOpened = 0;
+    int updateChecks = 0;
     int quits = 0;
     int relaunches = 0;
     int scriptEditorsOpened = 0;

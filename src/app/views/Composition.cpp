@@ -14,6 +14,7 @@
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/IconCaches.h"
 #include "install/InstalledCopies.h"
+#include "install/presets/views/DezePresetSyntheticPreviewView.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/CustomLaunchers.h"
 #include "launchers/QuicklyLaunchPaths.h"
@@ -244,6 +245,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               } }),
       presetExport({ alerts, fileDialogs, presetPackages, presetSettings }),
       packageDetailsPresenter(&platform.panelWindows),
+      blueTaskbarImages(),
       iconPackImport({ alerts, fileDialogs, iconPacks, presetPackages.presetsFolder() }),
       packageImport({ .alerts = alerts,
           .packages = presetPackages,
@@ -251,8 +253,15 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .iconPackImport = iconPackImport,
           .detailsPresenter = packageDetailsPresenter,
           .random = *QRandomGenerator::global(),
-          // The synthetic preset preview is not in this build: the details show none.
-          .renderPreview = {},
+          .renderPreview =
+              [this](const QStringList& lines, const std::optional<QImage>& taskbarImage) -> std::optional<QImage> {
+              const QImage image = install::presets::renderPresetPreview(packages::renderedPreviewSize,
+                  install::presets::makePresetPreviewPicture(lines, std::nullopt, taskbarImage,
+                      [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }));
+              if (image.isNull())
+                  return std::nullopt;
+              return image;
+          },
           .runningVersion = currentBuild() }),
       packageImportCommands({ alerts, fileDialogs, packageImport }),
       launchPrompts(alerts, fileDialogs, platform.clock, platform.paths),
@@ -261,6 +270,13 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchListTransfer(model, launchers, tracking.periphery().opening, alerts, fileDialogs, platform.paths,
           platform.clock),
       contactLinks(alerts, platform.workspace),
+      updateCheck(
+          install::updates::UpdateCheck::Config { .host = QUrl(install::ContactLinks::websiteAddresses().value(2)),
+              .platformMajorVersion = build::platformMajorVersion,
+              .runningBuild = QString::fromLatin1(build::buildNumber),
+              .versionText = displayVersionText(),
+              .transferTimeoutMs = 10000 },
+          alerts, platform.workspace, platform.clock, contactLinks),
       customCommands({ .model = model,
           .platform = platform,
           .alerts = alerts,
@@ -617,6 +633,11 @@ void Composition::showCustomCommandsTab()
     parts_->startMenu.hideStartMenu();
     parts_->launchList.state().selectTab(settings::LaunchListTab::customCommands);
     parts_->settingsPanel.openSettingsPanel();
+}
+
+void Composition::checkForUpdates()
+{
+    parts_->updateCheck.checkForUpdates();
 }
 
 void Composition::openHomebrewTab()

@@ -65,6 +65,7 @@ public:
     void hideStartMenu() override;
     void openSwitcher() override;
     void openNewScriptEditor(std::function<void(const QString& path)> added) override;
+    void checkForUpdates() override;
     // The ordinary quit: the teardown once, then the event loop ends.
     void quit() override;
     void relaunchProgram() override;

@@ -15,10 +15,12 @@
 #include "appearance/views/TabSystemColorPicker.h"
 #include "install/ContactLinks.h"
 #include "install/PermissionOnboarding.h"
+#include "install/updates/UpdateCheck.h"
 #include "install/onboarding/DezePermissionController.h"
 #include "install/onboarding/views/DezePermissionPanels.h"
 #include "launchers/Launchers.h"
 #include "launchers/views/CustomLauncherWindow.h"
+#include "packages/BlueTaskbarPresetImages.h"
 #include "packages/IconPackImport.h"
 #include "packages/PackageIconPackArchive.h"
 #include "packages/PackageImport.h"
@@ -144,6 +146,8 @@ struct CompositionParts {
     // The import of packages and presets: the details panel, the icon pack and package imports,
     // and the commands every entry point calls.
     packages::WidgetPackageDetailsPresenter packageDetailsPresenter;
+    // The blue presets' taskbar images, for every synthetic preset preview.
+    packages::BlueTaskbarPresetImages blueTaskbarImages;
     packages::IconPackImport iconPackImport;
     packages::PackageImport packageImport;
     packages::PackageImportCommands packageImportCommands;
@@ -155,6 +159,8 @@ struct CompositionParts {
     settings::LaunchListTransfer launchListTransfer;
     // The program's web pages and its maker's address, from the Settings tab's header.
     install::ContactLinks contactLinks;
+    // The check for a newer build, from the start button and the Settings tab's header.
+    install::updates::UpdateCheck updateCheck;
     // The custom commands: the Custom button's, and the Commands tab's editors and transfer.
     startmenu::CustomCommands customCommands;
     // The Settings window: its tab frame over the pages above, in the panel that shows it.

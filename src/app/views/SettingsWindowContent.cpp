@@ -4,6 +4,7 @@
 #include "launchers/views/StartMenuFavoritesEditorView.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/Requests.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchPrompts.h"
 #include "settings/views/TabChrome.h"
@@ -84,8 +85,10 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                                                    .versionText = services_.versionText,
                                                    .done = actions_.done,
                                                    .iconsPageAvailable = hasPage(LaunchListTab::appIcons),
-                                                   // The update check is not in this build.
-                                                   .checkForUpdates = {} },
+                                                   .checkForUpdates =
+                                                       [&requests = services_.requests] {
+                                                           requests.checkForUpdates();
+                                                       } },
                                                  .permissions = services_.permissions,
                                                  .requests = services_.requests },
             parent);

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,7 +98,8 @@ void keepOnTop(QWidget* window)
 AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
     : QDialog(
         parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      window_(this)
+      window_(this),
+      controls_(*this)
 {
     setModal(true);
     setWindowTitle(alert.messageText);
@@ -158,8 +162,23 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
                 control = text;
                 break;
             }
-            case AlertAccessoryField::Kind::Label:
-                control = new QLabel(field.text, area);
+            case AlertAccessoryField::Kind::Label: {
+                auto* label = new QLabel(field.text, area);
+                label->setWordWrap(field.maximumLines > 1);
+                label->setAlignment(Qt::AlignLeft | (field.maximumLines > 1 ? Qt::AlignTop : Qt::AlignVCenter));
+                if (field.tone != AlertAccessoryField::Tone::standard) {
+                    QPalette colours = label->palette();
+                    colours.setColor(QPalette::WindowText, field.tone == AlertAccessoryField::Tone::green
+                            ? QColor(0x28, 0xCD, 0x41)
+                            : colours.color(QPalette::PlaceholderText));
+                    label->setPalette(colours);
+                }
+                control = label;
+                break;
+            }
+            case AlertAccessoryField::Kind::ViewHost:
+                control = new QWidget(area);
+                control->setObjectName(QStringLiteral("alertViewHost"));
                 break;
             case AlertAccessoryField::Kind::Text: {
                 auto* edit = new QLineEdit(field.text, area);
@@ -169,14 +188,20 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
                 break;
             }
             }
-            if (!field.fontFamily.isEmpty() || field.pointSize > 0) {
+            if (!field.fontFamily.isEmpty() || field.pointSize > 0 || field.weight > 0) {
                 QFont font = control->font();
                 if (!field.fontFamily.isEmpty())
                     font.setFamilies({ field.fontFamily });
                 if (field.pointSize > 0)
                     font.setPointSizeF(field.pointSize);
+                if (field.weight > 0)
+                    font.setWeight(QFont::Weight(field.weight));
                 control->setFont(font);
             }
+            if (auto* popUp = qobject_cast<QComboBox*>(control); popUp && field.selectionChanged)
+                connect(popUp, &QComboBox::activated, this, [this, popUp, changed = field.selectionChanged](int) {
+                    changed(popUp->currentText(), controls_);
+                });
             QRect frame = field.frame;
             // A list's rows fill its frame; its border goes around them.
             if (auto* list = qobject_cast<QListWidget*>(control)) {
@@ -214,6 +239,7 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
         auto* check = new QCheckBox(box.title, this);
         check->setChecked(box.checked);
         check->setEnabled(box.enabled);
+        check->setToolTip(box.toolTip);
         checkBoxes_.push_back(check);
         if (accessoryArea && box.frame) {
             check->setParent(accessoryArea);
@@ -311,6 +337,64 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
                 break;
             }
     }
+}
+
+bool AlertDialog::OwnControls::isOpen() const
+{
+    return dialog_.isVisible();
+}
+
+void AlertDialog::OwnControls::bringToFront()
+{
+    if (!isOpen())
+        return;
+    dialog_.raise();
+    dialog_.activateWindow();
+}
+
+QWidget* AlertDialog::OwnControls::field(std::size_t index) const
+{
+    const auto& fields = dialog_.accessoryFields_;
+    return index < fields.size() ? fields[index] : nullptr;
+}
+
+void AlertDialog::OwnControls::setText(std::size_t index, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(field(index)))
+        label->setText(text);
+}
+
+QWidget* AlertDialog::OwnControls::viewHost(std::size_t index)
+{
+    QWidget* host = field(index);
+    return host && host->objectName() == QStringLiteral("alertViewHost") ? host : nullptr;
+}
+
+void AlertDialog::OwnControls::dropOpen(std::size_t index)
+{
+    if (auto* popUp = qobject_cast<QComboBox*>(field(index)); popUp && isOpen())
+        popUp->showPopup();
+}
+
+void AlertDialog::OwnControls::flash(std::size_t index)
+{
+    QWidget* target = field(index);
+    if (!target)
+        return;
+    auto* effect = new QGraphicsOpacityEffect(target);
+    target->setGraphicsEffect(effect);
+    auto* group = new QSequentialAnimationGroup(effect);
+    for (const auto& [from, to] : { std::pair { 1.0, 0.18 }, std::pair { 0.18, 1.0 } }) {
+        auto* step = new QPropertyAnimation(effect, "opacity", group);
+        step->setDuration(120);
+        step->setStartValue(from);
+        step->setEndValue(to);
+        group->addAnimation(step);
+    }
+    group->setLoopCount(3);
+    // The effect goes with the flash: a control left behind an effect draws slower.
+    QObject::connect(group, &QAbstractAnimation::finished, target, [target] { target->setGraphicsEffect(nullptr); });
+    group->start();
 }
 
 std::optional<QRect> AlertDialog::OwnWindow::frame() const

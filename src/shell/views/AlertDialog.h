@@ -42,7 +42,26 @@ public:
 
     void reject() override;
 
+    // Its accessory's controls, for the alert's owner while it is open.
+    AlertAccessoryControls& controls() { return controls_; }
+
 private:
+    class OwnControls final : public AlertAccessoryControls {
+    public:
+        // Part of the dialog: they go with it.
+        explicit OwnControls(AlertDialog& dialog) : dialog_(dialog) { }
+        bool isOpen() const override;
+        void bringToFront() override;
+        void setText(std::size_t field, const QString& text) override;
+        QWidget* viewHost(std::size_t field) override;
+        void dropOpen(std::size_t field) override;
+        void flash(std::size_t field) override;
+
+    private:
+        QWidget* field(std::size_t index) const;
+        AlertDialog& dialog_;
+    };
+
     class OwnWindow final : public AlertWindow {
     public:
         explicit OwnWindow(QDialog* dialog) : dialog_(dialog) { }
@@ -55,6 +74,7 @@ private:
     };
 
     OwnWindow window_;
+    OwnControls controls_;
     std::vector<QPushButton*> buttons_;
     std::vector<QPushButton*> accessoryButtons_;
     std::vector<QPushButton*> choices_;

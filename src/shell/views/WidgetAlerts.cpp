@@ -63,6 +63,8 @@ AlertAnswer WidgetAlerts::presentTaskbarAlert(const Alert& alert, double positio
     QEventLoop loop;
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.show();
+    if (alert.shown && dialog.isVisible())
+        alert.shown(dialog.controls());
     if (dialog.isVisible())
         loop.exec(QEventLoop::DialogExec);
     return dialog.answer();

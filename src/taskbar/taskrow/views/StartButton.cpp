@@ -313,6 +313,7 @@ StartButton* makeStartButton(AppModel& model, platform::Scheduler& scheduler, sh
     actions.lockToTaskbar = [&handlers] { handlers.lockApplicationsContainer(); };
     actions.hideTaskbar = [&handlers] { handlers.hideTaskbarFromStartButton(); };
     actions.quit = [&handlers] { handlers.quitFromStartButton(); };
+    actions.checkForUpdates = [&requests] { requests.checkForUpdates(); };
     QPointer<AppModel> alive(&model);
     actions.requestRestart = [alive] {
         if (alive)
