@@ -19,6 +19,8 @@
 #include "install/onboarding/views/DezePermissionPanels.h"
 #include "launchers/Launchers.h"
 #include "launchers/views/CustomLauncherWindow.h"
+#include "packages/BlueTaskbarPresetImages.h"
+#include "packages/EmbeddedPresets.h"
 #include "packages/IconPackImport.h"
 #include "packages/PackageIconPackArchive.h"
 #include "packages/PackageImport.h"
@@ -35,6 +37,11 @@
 #include "settings/launchlist/LaunchListActions.h"
 #include "settings/launchlist/LaunchListTransfer.h"
 #include "settings/launchlist/LaunchPrompts.h"
+#include "settings/presets/ApplicationPresetApplier.h"
+#include "settings/presets/PresetCatalogue.h"
+#include "settings/presets/PresetPackageOperations.h"
+#include "settings/presets/views/ApplicationPresetsChooser.h"
+#include "settings/presets/views/PresetQuickPick.h"
 #include "settings/views/help/HelpOpening.h"
 #include "settings/views/launchlist/QuicklyLaunchFolderMenu.h"
 #include "shell/views/WidgetFileDialogs.h"
@@ -147,6 +154,15 @@ struct CompositionParts {
     packages::IconPackImport iconPackImport;
     packages::PackageImport packageImport;
     packages::PackageImportCommands packageImportCommands;
+    // The built-in application presets: the blue ones' pictures, the package presets, their
+    // catalogue, applying them, the saved packages' operations, the chooser and the quick pick.
+    packages::BlueTaskbarPresetImages blueTaskbarImages;
+    packages::EmbeddedPresets embeddedPresets;
+    settings::PresetCatalogue presetCatalogue;
+    settings::ApplicationPresetApplier applicationPresets;
+    settings::PresetPackageOperations presetPackageOperations;
+    settings::ApplicationPresetsChooser presetsChooser;
+    settings::PresetQuickPick presetQuickPick;
     // The Quickly Launch items and favorites as one list, and the moves between the two that the
     // taskbar's row and the Start Menu ask for.
     settings::LaunchPrompts launchPrompts;
