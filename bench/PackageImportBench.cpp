@@ -65,7 +65,6 @@ public:
     }
     void showBanner(const QString&, const QString&, double) override { }
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
-    int presentTaskbarDialog(QDialog&, const QString&, double) override { return 0; }
 };
 
 class NoFileDialogs final : public shell::FileDialogs {

@@ -16,7 +16,6 @@ public:
     }
     void showBanner(const QString&, const QString&, double) override { }
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
-    int presentTaskbarDialog(QDialog&, const QString&, double) override { return 0; }
 };
 
 // Requests that do nothing: a bench has no other window to open, and it ends by itself.

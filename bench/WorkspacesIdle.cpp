@@ -26,7 +26,6 @@ public:
     }
     void showBanner(const QString&, const QString&, double) override { }
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
-    int presentTaskbarDialog(QDialog&, const QString&, double) override { return 0; }
 };
 
 // A quit that a question led to ends the loop, as the program's does.

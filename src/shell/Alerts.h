@@ -10,8 +10,6 @@
 #include <optional>
 #include <vector>
 
-class QDialog;
-
 namespace deze::shell {
 
 enum class AlertStyle { Informational, Warning, Critical };
@@ -159,11 +157,6 @@ public:
 
     // Runs the alert modally, above every window, placed by the taskbar; returns the answer.
     virtual AlertAnswer presentTaskbarAlert(const Alert& alert, double positionFraction = 0.5) = 0;
-    // A window a view builds itself, run modally as an alert is (above every window, placed by
-    // the taskbar) until its controls end it with done(code); that code. `identifier` names the
-    // window to the scripts that answer it in tests.
-    virtual int presentTaskbarDialog(QDialog& dialog, const QString& identifier, double positionFraction = 0.5)
-        = 0;
     // A transient borderless notice with a symbol, removed after `displaySeconds`. Never fails.
     virtual void showBanner(const QString& message, const QString& symbolName, double displaySeconds) = 0;
     // A floating modal panel with a title and a message with 20 points of padding.

@@ -12,6 +12,7 @@
 #include "appearance/IconPacks.h"
 #include "model/AppModel.h"
 #include "packages/BlueTaskbarPresetImages.h"
+#include "packages/DezePackageInspectAction.h"
 #include "packages/EmbeddedPresets.h"
 #include "packages/IconPackImport.h"
 #include "packages/PackageIconPackArchive.h"
@@ -30,10 +31,12 @@
 #include "settings/presets/PresetPackageOperations.h"
 #include "settings/presets/views/ApplicationPresetsChooser.h"
 #include "settings/presets/views/PresetQuickPick.h"
+#include "shell/views/TaskbarInputPanel.h"
 #include "support/QuietColorsHost.h"
 #include "support/QuietRequests.h"
 #include "support/ScriptedAlerts.h"
-#include "support/ScriptedFileDialogs.h"
+#include "shell/FileDialogs.h"
+#include "shell/TaskbarDialogs.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -49,7 +52,7 @@ using namespace deze;
 namespace {
 
 // Answers every icon question with its first button, however many come.
-class AnsweringAlerts final : public shell::Alerts {
+class AnsweringAlerts final : public shell::Alerts, public shell::TaskbarDialogs {
 public:
     shell::AlertAnswer presentTaskbarAlert(const shell::Alert&, double) override
     {
@@ -58,6 +61,13 @@ public:
     int presentTaskbarDialog(QDialog&, const QString&, double) override { return 0; }
     void showBanner(const QString&, const QString&, double) override { }
     void presentNoticeModal(const QString&, const QString&, int, int) override { }
+};
+
+// No file is ever chosen.
+class NoFileDialogs final : public shell::FileDialogs {
+public:
+    std::optional<QStringList> chooseFiles(const shell::OpenPanel&) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const shell::SavePanel&) override { return std::nullopt; }
 };
 
 class NoDetails final : public packages::PackageDetailsPresenter {
@@ -82,7 +92,7 @@ int main(int argc, char* argv[])
 
     test::QuietRequests requests;
     AnsweringAlerts alerts;
-    test::ScriptedFileDialogs dialogs;
+    NoFileDialogs dialogs;
     test::QuietColorsHost host;
     NoDetails details;
     const QString support = platform.paths.applicationSupport();
@@ -137,7 +147,7 @@ int main(int argc, char* argv[])
         .installIdentity = { platform.paths, QStringLiteral("com.dezesoftware.deze"), std::nullopt, {} } });
     settings::PresetPackageOperations operations({ alerts, dialogs, import, platform.paths, model });
     settings::ApplicationPresetsChooser chooser({ .model = model,
-        .alerts = alerts,
+        .dialogs = alerts,
         .catalogue = catalogue,
         .applier = applier,
         .operations = operations,

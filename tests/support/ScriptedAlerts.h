@@ -3,7 +3,6 @@
 #include "shell/Alerts.h"
 
 #include <deque>
-#include <functional>
 #include <ranges>
 #include <vector>
 
@@ -98,25 +97,6 @@ public:
         }
         return given;
     }
-    // The next dialog ends with `code`, after `userActions` ran as the user's doing while it was
-    // open (picks in its lists, say). A dialog left unanswered ends with 0.
-    void answerDialog(int code, std::function<void()> userActions = {})
-    {
-        dialogAnswers_.push_back({ code, std::move(userActions) });
-    }
-    int presentTaskbarDialog(QDialog&, const QString& identifier, double positionFraction = 0.5) override
-    {
-        dialogs.push_back({ identifier, positionFraction });
-        if (dialogAnswers_.empty())
-            return 0;
-        auto [code, actions] = std::move(dialogAnswers_.front());
-        dialogAnswers_.pop_front();
-        if (actions)
-            actions();
-        return code;
-    }
-    std::size_t pendingDialogAnswers() const { return dialogAnswers_.size(); }
-
     void showBanner(const QString& message, const QString& symbolName, double displaySeconds) override
     {
         banners.push_back({ message, symbolName, displaySeconds });
@@ -131,17 +111,11 @@ public:
     std::vector<Shown> shown;
     std::vector<Banner> banners;
     std::vector<Notice> notices;
-    struct DialogShown {
-        QString identifier;
-        double positionFraction = 0.5;
-    };
-    std::vector<DialogShown> dialogs;
     Window window;
 
 private:
     std::deque<shell::AlertAnswer> answers_;
     std::deque<std::vector<std::size_t>> presses_;
-    std::deque<std::pair<int, std::function<void()>>> dialogAnswers_;
 };
 
 } // namespace deze::test

@@ -115,7 +115,7 @@ QImage ownApplicationIcon()
 } // namespace
 
 CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
-    shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
+    shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
     const CommandLine& commandLine)
     : model(appModel),
       permissionOnboarding(model, commandLine.legacyPermissionReset),
@@ -270,7 +270,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .installIdentity = { platform.paths, QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} } }),
       presetPackageOperations({ alerts, fileDialogs, packageImport, platform.paths, model }),
       presetsChooser({ .model = model,
-          .alerts = alerts,
+          .dialogs = dialogs,
           .catalogue = presetCatalogue,
           .applier = applicationPresets,
           .operations = presetPackageOperations,
@@ -436,10 +436,11 @@ panels::TaskbarPanelController::Actions CompositionParts::taskbarActions(platfor
     return actions;
 }
 
-Composition::Composition(
-    platform::Platform& platform, shell::Alerts& alerts, shell::ContentModals& modals, Options options)
+Composition::Composition(platform::Platform& platform, shell::Alerts& alerts, shell::TaskbarDialogs& dialogs,
+    shell::ContentModals& modals, Options options)
     : platform_(platform),
       alerts_(alerts),
+      dialogs_(dialogs),
       modals_(modals),
       commandLine_(std::move(options.commandLine)),
       endApplication_(
@@ -590,7 +591,7 @@ void Composition::continueStartUp()
 void Composition::build()
 {
     parts_ = std::make_unique<CompositionParts>(
-        *model_, platform_, alerts_, modals_, *this, *runtimeIssues_, commandLine_);
+        *model_, platform_, alerts_, dialogs_, modals_, *this, *runtimeIssues_, commandLine_);
 }
 
 void Composition::unregisterLoginItemAndEnd()

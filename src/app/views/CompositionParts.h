@@ -64,6 +64,7 @@
 
 namespace deze::shell {
 class Alerts;
+class TaskbarDialogs;
 class Requests;
 } // namespace deze::shell
 
@@ -78,7 +79,7 @@ struct CommandLine;
 // own at their place. Built once the start-up may go on, by `Composition`. Main thread only.
 struct CompositionParts {
     CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
-        shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
+        shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
         const CommandLine& commandLine);
     CompositionParts(const CompositionParts&) = delete;
     CompositionParts& operator=(const CompositionParts&) = delete;

@@ -1,5 +1,7 @@
 #include "AppPresetsFixture.h"
 
+#include "support/ScriptedDialogs.h"
+
 #include "settings/presets/views/ApplicationPresetsChooser.h"
 #include "settings/presets/views/ApplicationPresetsDialog.h"
 #include "settings/presets/views/PresetQuickPick.h"
@@ -21,10 +23,12 @@ protected:
     PresetChooserModel& session() { return *chooser.session(); }
     void pickPreset(const QString& name) { session().presetSelectionChanged(name); }
     void pickPackage(const QString& name) { session().packageSelectionChanged(name); }
-    std::size_t runs() const { return alerts.dialogs.size(); }
+    std::size_t runs() const { return runs_.shown.size(); }
+
+    deze::test::ScriptedDialogs runs_;
 
     ApplicationPresetsChooser chooser { { .model = model(),
-        .alerts = alerts,
+        .dialogs = runs_,
         .catalogue = catalogue,
         .applier = applier,
         .operations = operations,
@@ -39,7 +43,7 @@ protected:
 TEST_F(ChooserTest, OneListHoldsTheChoiceAndThePaneFollowsIt)
 {
     makePackage(u"Night"_s, { .preset = QVariantMap { { u"barOpacity"_s, 0.5 } } }, presets());
-    alerts.answerDialog(chooserCode::cancelChooser, [&] {
+    runs_.answerDialog(chooserCode::cancelChooser, [&] {
         EXPECT_EQ(session().packageItems(), (QStringList { u"Select"_s, QString(), u"Night"_s }));
         EXPECT_EQ(session().pane().caption, u"Current Settings"_s);
         EXPECT_TRUE(session().pane().savePresetEnabled);
@@ -62,15 +66,15 @@ TEST_F(ChooserTest, OneListHoldsTheChoiceAndThePaneFollowsIt)
     });
     chooser.showApplicationPresetsChooser(false);
     EXPECT_EQ(runs(), 1u);
-    EXPECT_EQ(alerts.dialogs[0].identifier, ApplicationPresetsChooser::dialogIdentifier);
+    EXPECT_EQ(runs_.shown[0].identifier, ApplicationPresetsChooser::dialogIdentifier);
 }
 
 TEST_F(ChooserTest, ExportOrRemoveWithoutAPackageAndContinueWithNothingOnlyFlash)
 {
-    alerts.answerDialog(chooserCode::exportPreset);
-    alerts.answerDialog(chooserCode::removeCustomPreset);
-    alerts.answerDialog(chooserCode::continueChooser);
-    alerts.answerDialog(chooserCode::cancelChooser);
+    runs_.answerDialog(chooserCode::exportPreset);
+    runs_.answerDialog(chooserCode::removeCustomPreset);
+    runs_.answerDialog(chooserCode::continueChooser);
+    runs_.answerDialog(chooserCode::cancelChooser);
     chooser.showApplicationPresetsChooser(false);
     EXPECT_EQ(runs(), 4u);
     EXPECT_EQ(session().flashes(ChooserList::packages), 2);
@@ -81,9 +85,9 @@ TEST_F(ChooserTest, ExportOrRemoveWithoutAPackageAndContinueWithNothingOnlyFlash
 
 TEST_F(ChooserTest, AFailedApplyShowsTheChooserAgainWithItsChoice)
 {
-    alerts.answerDialog(chooserCode::continueChooser, [&] { pickPreset(u"Bottom Glass"_s); });
+    runs_.answerDialog(chooserCode::continueChooser, [&] { pickPreset(u"Bottom Glass"_s); });
     alerts.answer(shell::alertThirdButton); // the icon question cancelled
-    alerts.answerDialog(chooserCode::cancelChooser);
+    runs_.answerDialog(chooserCode::cancelChooser);
     chooser.showApplicationPresetsChooser(true);
     EXPECT_EQ(runs(), 2u);
     EXPECT_EQ(session().presetSelection(), u"Bottom Glass"_s);
@@ -92,20 +96,20 @@ TEST_F(ChooserTest, AFailedApplyShowsTheChooserAgainWithItsChoice)
 
 TEST_F(ChooserTest, ContinueOnAnOfferedProfileAppliesAndRecordsIt)
 {
-    alerts.answerDialog(chooserCode::continueChooser, [&] { pickPreset(u"Bottom Glass"_s); });
+    runs_.answerDialog(chooserCode::continueChooser, [&] { pickPreset(u"Bottom Glass"_s); });
     answerIconQuestion();
     chooser.showApplicationPresetsChooser(false);
     EXPECT_EQ(runs(), 1u);
     EXPECT_EQ(model().taskbarLocation(), u"bottomL"_s);
     EXPECT_EQ(defaults().stringValue(u"installedTaskbarProfile"_s), u"Bottom Glass"_s);
-    EXPECT_EQ(alerts.pendingDialogAnswers(), 0u);
+    EXPECT_EQ(runs_.pendingAnswers(), 0u);
 }
 
 TEST_F(ChooserTest, SavePresetResetsBothListsToTheCurrentSettings)
 {
-    alerts.answerDialog(chooserCode::saveNewPreset, [&] { pickPreset(u"Glassy"_s); });
+    runs_.answerDialog(chooserCode::saveNewPreset, [&] { pickPreset(u"Glassy"_s); });
     alerts.answer(shell::AlertAnswer { shell::alertFirstButton, { true, false }, {}, { u"Saved"_s } });
-    alerts.answerDialog(chooserCode::cancelChooser, [&] {
+    runs_.answerDialog(chooserCode::cancelChooser, [&] {
         EXPECT_TRUE(session().packageItems().contains(u"Saved"_s));
         EXPECT_EQ(session().packageSelection(), u"Select"_s);
         EXPECT_EQ(session().presetSelection(), u"Select"_s);
@@ -120,10 +124,10 @@ TEST_F(ChooserTest, AnImportedPackageGetsSelected)
 {
     const QString outside = makePackage(u"Dawn"_s, { .preset = QVariantMap { { u"barOpacity"_s, 0.4 } } });
     dialogs.answerFiles(QStringList { outside });
-    alerts.answerDialog(chooserCode::importPreset, [&] { pickPreset(u"Glassy"_s); });
+    runs_.answerDialog(chooserCode::importPreset, [&] { pickPreset(u"Glassy"_s); });
     alerts.answer(shell::alertFirstButton);
     alerts.answer(importAnswer({ false, false, false }));
-    alerts.answerDialog(chooserCode::cancelChooser);
+    runs_.answerDialog(chooserCode::cancelChooser);
     chooser.showApplicationPresetsChooser(false);
     EXPECT_EQ(runs(), 2u);
     // Nothing was chosen in the import dialog, so nothing was saved: the lists stay as they were.
@@ -133,9 +137,9 @@ TEST_F(ChooserTest, AnImportedPackageGetsSelected)
 TEST_F(ChooserTest, RemovingThePickedPackageReloadsTheList)
 {
     makePackage(u"Night"_s, { .preset = QVariantMap { { u"barOpacity"_s, 0.5 } } }, presets());
-    alerts.answerDialog(chooserCode::removeCustomPreset, [&] { pickPackage(u"Night"_s); });
+    runs_.answerDialog(chooserCode::removeCustomPreset, [&] { pickPackage(u"Night"_s); });
     alerts.answer(shell::alertFirstButton); // "Remove"
-    alerts.answerDialog(chooserCode::cancelChooser, [&] {
+    runs_.answerDialog(chooserCode::cancelChooser, [&] {
         EXPECT_EQ(session().packageItems(), QStringList { u"Select"_s });
         EXPECT_EQ(session().pane().kind, PresetChooserPane::Kind::currentSettings);
     });
@@ -180,7 +184,7 @@ TEST_F(ChooserTest, RendersTheWindowTheArrowAndTheMenu)
     makePackage(u"Night"_s, { .preset = QVariantMap { { u"barOpacity"_s, 0.5 } } }, presets());
     const QString artifacts = QStringLiteral(DEZE_TEST_ARTIFACTS);
     QDir().mkpath(artifacts);
-    alerts.answerDialog(chooserCode::cancelChooser);
+    runs_.answerDialog(chooserCode::cancelChooser);
     chooser.showApplicationPresetsChooser(false);
     ApplicationPresetsDialog dialog(session());
     const auto save = [&](const QString& file) {

@@ -66,3 +66,51 @@ TEST_F(SettingsSummaryTest, CurrentLinesReadTheWholeDomainAndSkipKeysKeptOut)
 
 } // namespace
 } // namespace deze::settings
+
+#include "settings/presets/SettingsPresetPreviewCache.h"
+
+namespace deze::settings {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(SettingsPresetPreviewCacheTest, DrawsOncePerLinesAndImageIdentity)
+{
+    int drawings = 0;
+    bool fails = false;
+    SettingsPresetPreviewCache cache([&](const QStringList&, const QImage&, QSize size) {
+        ++drawings;
+        if (fails)
+            return QImage();
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        return image;
+    });
+    QImage background(8, 8, QImage::Format_ARGB32);
+    background.fill(Qt::red);
+    const QStringList lines { u"Taskbar Location: bottomL"_s };
+
+    const QImage first = cache.preview(lines, background);
+    EXPECT_EQ(first.size(), QSize(160, 100));
+    const QImage sameObject = background; // a copy shares the image it copies
+    EXPECT_EQ(cache.preview(lines, sameObject).cacheKey(), first.cacheKey());
+    EXPECT_EQ(drawings, 1);
+
+    // Pixel-identical, but another image: drawn again.
+    QImage twin(8, 8, QImage::Format_ARGB32);
+    twin.fill(Qt::red);
+    cache.preview(lines, twin);
+    EXPECT_EQ(drawings, 2);
+    cache.preview(lines + QStringList { u"Glass Effect: true"_s }, twin);
+    EXPECT_EQ(drawings, 3);
+
+    // A failed drawing keeps what was cached.
+    fails = true;
+    EXPECT_TRUE(cache.preview(lines, QImage()).isNull());
+    fails = false;
+    cache.preview(lines + QStringList { u"Glass Effect: true"_s }, twin);
+    EXPECT_EQ(drawings, 4) << "the cached entry survived the failure";
+}
+
+} // namespace
+} // namespace deze::settings

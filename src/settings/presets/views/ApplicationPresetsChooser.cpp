@@ -1,7 +1,7 @@
 #include "settings/presets/views/ApplicationPresetsChooser.h"
 
 #include "settings/presets/views/ApplicationPresetsDialog.h"
-#include "shell/Alerts.h"
+#include "shell/TaskbarDialogs.h"
 
 #include <QComboBox>
 
@@ -20,7 +20,7 @@ void ApplicationPresetsChooser::showApplicationPresetsChooser(bool flashPresetLi
         if (first)
             dialog.startOpening(flashPresetList);
         first = false;
-        const int code = services_.alerts.presentTaskbarDialog(dialog, dialogIdentifier);
+        const int code = services_.dialogs.presentTaskbarDialog(dialog, dialogIdentifier);
         if (!session_->respond(code))
             break;
     }

@@ -2,7 +2,7 @@
 
 // The Application Presets window: a built-in preset or a saved package compared with the current
 // settings, then applied; packages imported, exported and removed, and the current settings
-// saved as a new one, all from the one window. It is run through the alerts' dialog hook again
+// saved as a new one, all from the one window. It is run again, as the alerts run theirs,
 // after every control but "Continue →" with a choice and "Cancel". Main thread, modal.
 
 #include "settings/presets/views/PresetChooserModel.h"
@@ -22,7 +22,7 @@ class PresetPackages;
 class PresetSettings;
 } // namespace deze::packages
 namespace deze::shell {
-class Alerts;
+class TaskbarDialogs;
 }
 
 namespace deze::settings {
@@ -35,7 +35,7 @@ class ApplicationPresetsChooser {
 public:
     struct Services {
         AppModel& model;
-        shell::Alerts& alerts;
+        shell::TaskbarDialogs& dialogs;
         const PresetCatalogue& catalogue;
         ApplicationPresetApplier& applier;
         PresetPackageOperations& operations;

@@ -21,15 +21,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int margin = 20;
-constexpr int accessoryTop = 16;
+constexpr int accessoryTop = 40; // below the close button
 constexpr int bottomRowHeight = 30;
 constexpr int dialogWidth = ApplicationPresetsDialog::contentWidth + 2 * margin;
 constexpr int dialogHeight = accessoryTop + ApplicationPresetsDialog::contentHeight + 14 + bottomRowHeight + 16;
 
-QFont weighted(double pointSize, QFont::Weight weight)
+// Sizes are the layout's points, one pixel each.
+QFont weighted(double size, QFont::Weight weight)
 {
     QFont font;
-    font.setPointSizeF(pointSize);
+    font.setPixelSize(qRound(size));
     font.setWeight(weight);
     return font;
 }
@@ -65,16 +66,18 @@ QToolButton* smallButton(QWidget* parent, const QString& title, double pointSize
     button->setFont(weighted(pointSize, QFont::Bold));
     button->setFixedWidth(22);
     button->setToolTip(tooltip);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, tint);
-    button->setPalette(palette);
+    if (tint.isValid()) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, tint);
+        button->setPalette(palette);
+    }
     return button;
 }
 
 QPushButton* pushButton(QWidget* parent, const QString& title)
 {
     auto* button = new QPushButton(title, parent);
-    button->setFont(weighted(QFont().pointSizeF(), QFont::Medium));
+    button->setFont(weighted(13, QFont::Medium));
     button->setAutoDefault(false);
     return button;
 }
@@ -126,8 +129,9 @@ ApplicationPresetsDialog::ApplicationPresetsDialog(PresetChooserModel& model, QW
     packagesLabel->setFont(title->font());
     packageList_ = makeList(header, 214);
     auto* remove = smallButton(header, u"✕"_s, 13, QColor(0xff, 0x3b, 0x30), u"Remove selected package"_s);
-    auto* import = smallButton(header, u"←"_s, 16, Qt::white, u"Import package"_s);
-    auto* exportButton = smallButton(header, u"→"_s, 16, Qt::white, u"Export selected package"_s);
+    // The arrows in the text colour: white would vanish on a light window.
+    auto* import = smallButton(header, u"←"_s, 16, QColor(), u"Import package"_s);
+    auto* exportButton = smallButton(header, u"→"_s, 16, QColor(), u"Export selected package"_s);
     row->addWidget(packagesLabel);
     row->addWidget(packageList_);
     row->addWidget(remove);
