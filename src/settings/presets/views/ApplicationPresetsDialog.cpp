@@ -120,7 +120,9 @@ ApplicationPresetsDialog::ApplicationPresetsDialog(PresetChooserModel& model, QW
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     auto* title = new QLabel(u"Application Presets"_s, header);
-    title->setFont(weighted(16, QFont::Bold));
+    // A little under the layout's 16 points: this platform's bold face runs wider, and the row
+    // must hold both fixed-width lists.
+    title->setFont(weighted(14, QFont::Bold));
     presetList_ = makeList(header, 190);
     row->addWidget(title);
     row->addWidget(presetList_);
@@ -166,7 +168,7 @@ ApplicationPresetsDialog::ApplicationPresetsDialog(PresetChooserModel& model, QW
     cancel_ = pushButton(this, u"Cancel"_s);
     cancel_->setGeometry(continue_->x() - 8 - 96, y, 96, bottomRowHeight);
     caption_ = new QLabel(this);
-    caption_->setFont(weighted(13, QFont::DemiBold));
+    caption_->setFont(weighted(12, QFont::DemiBold));
     caption_->setForegroundRole(QPalette::PlaceholderText);
     caption_->setGeometry(margin, y + 4, 132, 22);
     savePreset_ = pushButton(this, u"Save Preset"_s);
