@@ -14,7 +14,8 @@ public:
 
     // Runs the dialog until its controls end it with done(code); that code. `identifier` names
     // the window to the scripts that answer it in tests.
-    virtual int presentTaskbarDialog(QDialog& dialog, const QString& identifier, double positionFraction = 0.5)
+    virtual int presentTaskbarDialog(
+        QDialog& dialog, const QString& identifier, double positionFraction = 0.5)
         = 0;
 };
 

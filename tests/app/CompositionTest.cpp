@@ -76,7 +76,8 @@ protected:
         options.commandLine = std::move(commandLine);
         options.endApplication = [this] { ++ended; };
         options.closeContentPanels = [this] { ++contentPanelsClosed; };
-        composition = std::make_unique<app::Composition>(platform(), alerts, dialogs, modals, std::move(options));
+        composition
+            = std::make_unique<app::Composition>(platform(), alerts, dialogs, modals, std::move(options));
     }
     void start(app::CommandLine commandLine = {})
     {

@@ -31,12 +31,12 @@
 #include "settings/presets/PresetPackageOperations.h"
 #include "settings/presets/views/ApplicationPresetsChooser.h"
 #include "settings/presets/views/PresetQuickPick.h"
+#include "shell/FileDialogs.h"
+#include "shell/TaskbarDialogs.h"
 #include "shell/views/TaskbarInputPanel.h"
 #include "support/QuietColorsHost.h"
 #include "support/QuietRequests.h"
 #include "support/ScriptedAlerts.h"
-#include "shell/FileDialogs.h"
-#include "shell/TaskbarDialogs.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -132,8 +132,10 @@ int main(int argc, char* argv[])
     packages::PackageImportCommands commands({ alerts, dialogs, import });
     appearance::AppColors appColors(model, icons, host);
     packages::BlueTaskbarPresetImages blueImages;
-    packages::EmbeddedPresets embedded(
-        { .model = model, .paths = platform.paths, .presetSettings = presetSettings, .iconPacks = iconPacks });
+    packages::EmbeddedPresets embedded({ .model = model,
+        .paths = platform.paths,
+        .presetSettings = presetSettings,
+        .iconPacks = iconPacks });
     settings::PresetCatalogue catalogue(
         [&embedded](const QString& name) { return embedded.embeddedPresetChangeLines(name, name); });
     settings::ApplicationPresetApplier applier({ .model = model,

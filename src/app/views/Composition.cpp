@@ -115,8 +115,8 @@ QImage ownApplicationIcon()
 } // namespace
 
 CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
-    shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
-    const CommandLine& commandLine)
+    shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests,
+    RuntimeIssues& runtimeIssues, const CommandLine& commandLine)
     : model(appModel),
       permissionOnboarding(model, commandLine.legacyPermissionReset),
       permissionPanels(platform.panelWindows, platform.screens),
@@ -258,7 +258,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .paths = platform.paths,
           .presetSettings = presetSettings,
           .iconPacks = iconPacks }),
-      presetCatalogue([this](const QString& name) { return embeddedPresets.embeddedPresetChangeLines(name, name); }),
+      presetCatalogue(
+          [this](const QString& name) { return embeddedPresets.embeddedPresetChangeLines(name, name); }),
       applicationPresets({ .model = model,
           .alerts = alerts,
           .appColors = appColors,
@@ -267,7 +268,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .blueImages = blueTaskbarImages,
           .embeddedPresets = embeddedPresets,
           .writeFavoritesLayoutFile = [this] { (void)launchers.favorites().writeFavoritesLayoutFile(); },
-          .installIdentity = { platform.paths, QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} } }),
+          .installIdentity
+          = { platform.paths, QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} } }),
       presetPackageOperations({ alerts, fileDialogs, packageImport, platform.paths, model }),
       presetsChooser({ .model = model,
           .dialogs = dialogs,

@@ -79,8 +79,8 @@ struct CommandLine;
 // own at their place. Built once the start-up may go on, by `Composition`. Main thread only.
 struct CompositionParts {
     CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
-        shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
-        const CommandLine& commandLine);
+        shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests,
+        RuntimeIssues& runtimeIssues, const CommandLine& commandLine);
     CompositionParts(const CompositionParts&) = delete;
     CompositionParts& operator=(const CompositionParts&) = delete;
 

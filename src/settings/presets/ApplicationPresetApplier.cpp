@@ -125,7 +125,8 @@ void ApplicationPresetApplier::recordInstalledProfile(const QString& name)
     if (const auto store = install::InstallRecord::profileStore(services_.installIdentity)) {
         store->remove();
         if (!store->write(name, install::InstallRecord::offeredProfiles, std::nullopt))
-            qCWarning(lcSettings).noquote() << u"Installed taskbar profile not recorded: %1"_s.arg(store->url());
+            qCWarning(lcSettings).noquote()
+                << u"Installed taskbar profile not recorded: %1"_s.arg(store->url());
     }
     (void)services_.model.defaultsDomain().setValue(u"installedTaskbarProfile"_s, name);
 }

@@ -1,7 +1,7 @@
 #include "settings/presets/PresetCatalogue.h"
 
-#include "packages/DezeBlueTaskbarPreset.h"
 #include "install/presets/InstallationPresets.h"
+#include "packages/DezeBlueTaskbarPreset.h"
 
 namespace deze::settings {
 
@@ -175,12 +175,12 @@ QStringList PresetCatalogue::presetChangeLines(const QString& name) const
     if (isEmbeddedPreset(name))
         return embeddedLines_ ? embeddedLines_(name).value_or(QStringList()) : QStringList();
     if (name == u"Blue Camo 1"_s)
-        return presetChangeLines(u"Ole Blue Dark"_s) + packages::settingLines(packages::DezeBlueTaskbarPreset::camo1)
-            + blueCamo1Lines();
+        return presetChangeLines(u"Ole Blue Dark"_s)
+            + packages::settingLines(packages::DezeBlueTaskbarPreset::camo1) + blueCamo1Lines();
     if (const auto blue = packages::blueTaskbarPreset(name)) {
         return presetChangeLines(u"Ole Blue Glass"_s) + packages::settingLines(*blue)
-            + QStringList { u"Taskbar Background Image: "_s + name, u"Taskbar Image Rendering: Stretch Image"_s,
-                  u"Taskbar Image Transparency: 0.5"_s };
+            + QStringList { u"Taskbar Background Image: "_s + name,
+                  u"Taskbar Image Rendering: Stretch Image"_s, u"Taskbar Image Transparency: 0.5"_s };
     }
     if (name == u"Top Classic"_s)
         return install::presets::installationPresetSettingLines(u"Top MacOS"_s);

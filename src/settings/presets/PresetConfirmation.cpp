@@ -16,7 +16,8 @@ QString presetConfirmationText(const QString& name, const QString& animationSent
     return text;
 }
 
-shell::Alert presetConfirmationAlert(const QString& name, const QStringList& changes, const QString& animationSentence)
+shell::Alert presetConfirmationAlert(
+    const QString& name, const QStringList& changes, const QString& animationSentence)
 {
     shell::Alert alert;
     alert.style = shell::AlertStyle::Warning;

@@ -13,7 +13,8 @@ namespace deze::settings {
 // The description, then a space and `animationSentence` unless the description holds it already
 // (or it is empty), then "\n\nChanges:" when there are changes.
 QString presetConfirmationText(const QString& name, const QString& animationSentence, bool hasChanges);
-shell::Alert presetConfirmationAlert(const QString& name, const QStringList& changes, const QString& animationSentence);
+shell::Alert presetConfirmationAlert(
+    const QString& name, const QStringList& changes, const QString& animationSentence);
 // True only when "Apply" ended it.
 bool confirmApplyPreset(
     shell::Alerts& alerts, const QString& name, const QStringList& changes, const QString& animationSentence);

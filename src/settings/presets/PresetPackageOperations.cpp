@@ -61,8 +61,8 @@ void PresetPackageOperations::exportPresetPackage(const QString& name)
     if (!destination)
         return;
     const auto exported = packages::exportPresetLibrary(savedPackagePath(name), *destination,
-        packages::SealPassphrase(services_.model.presetSealPassphrase()),
-        services_.paths.temporary(), services_.alerts);
+        packages::SealPassphrase(services_.model.presetSealPassphrase()), services_.paths.temporary(),
+        services_.alerts);
     if (!exported)
         packages::reportTransferFailure(exported.error(), services_.alerts);
 }
@@ -77,7 +77,8 @@ void PresetPackageOperations::removePresetPackage(const QString& name)
         return;
     QFile file(savedPackagePath(name));
     if (!file.remove())
-        packages::reportTransferFailure(packages::PackageFailure::system(file.errorString()), services_.alerts);
+        packages::reportTransferFailure(
+            packages::PackageFailure::system(file.errorString()), services_.alerts);
 }
 
 } // namespace deze::settings

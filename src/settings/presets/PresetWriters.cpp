@@ -14,15 +14,16 @@ void applyTaskbarPresetValues(AppModel& model, const QString& name)
         applyPresetLines(model, topOnTopLines());
         return;
     }
-    const QStringList lines
-        = install::presets::installationPresetSettingLines(install::presets::installationPresetLookupName(name));
+    const QStringList lines = install::presets::installationPresetSettingLines(
+        install::presets::installationPresetLookupName(name));
     if (!lines.isEmpty())
         applyPresetLines(model, lines);
 }
 
 void applyBlueTaskbarPresetBase(AppModel& model, bool zoom)
 {
-    QStringList lines = install::presets::installationPresetSettingLines(u"Bottom Glass"_s) + oleBlueGlassLines();
+    QStringList lines
+        = install::presets::installationPresetSettingLines(u"Bottom Glass"_s) + oleBlueGlassLines();
     if (zoom)
         lines += oleBlueDarkLines();
     applyPresetLines(model, lines);

@@ -23,7 +23,8 @@ public:
     void setTaskbarFrameProvider(TaskbarFrameProvider taskbar) { taskbar_ = std::move(taskbar); }
 
     AlertAnswer presentTaskbarAlert(const Alert& alert, double positionFraction = 0.5) override;
-    int presentTaskbarDialog(QDialog& dialog, const QString& identifier, double positionFraction = 0.5) override;
+    int presentTaskbarDialog(
+        QDialog& dialog, const QString& identifier, double positionFraction = 0.5) override;
     void showBanner(const QString& message, const QString& symbolName, double displaySeconds) override;
     void presentNoticeModal(const QString& title, const QString& message, int width, int height) override;
 

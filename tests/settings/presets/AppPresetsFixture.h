@@ -35,10 +35,9 @@ protected:
 
     appearance::AppColors appColors { model(), icons, host };
     packages::BlueTaskbarPresetImages blueImages { resourceRoot() };
-    packages::EmbeddedPresets embedded { { .model = model(),
-        .paths = platform().paths,
-        .presetSettings = settings,
-        .iconPacks = iconPacks } };
+    packages::EmbeddedPresets embedded {
+        { .model = model(), .paths = platform().paths, .presetSettings = settings, .iconPacks = iconPacks }
+    };
     PresetCatalogue catalogue { [this](const QString& name) {
         return embedded.embeddedPresetChangeLines(name, name);
     } };
@@ -50,7 +49,8 @@ protected:
         .blueImages = blueImages,
         .embeddedPresets = embedded,
         .writeFavoritesLayoutFile = [this] { layoutWriter(); },
-        .installIdentity = { platform().paths, QStringLiteral("com.dezesoftware.deze"), std::nullopt, {} } } };
+        .installIdentity
+        = { platform().paths, QStringLiteral("com.dezesoftware.deze"), std::nullopt, {} } } };
     PresetPackageOperations operations { { alerts, dialogs, import, platform().paths, model() } };
 };
 

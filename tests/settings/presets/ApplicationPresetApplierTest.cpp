@@ -54,7 +54,8 @@ TEST_F(AppPresetsTest, TopClassicWritesTopMacOSAndBecomesTheInstalledProfile)
     EXPECT_EQ(model().groupStackSorting(), u"newToOld"_s);
     EXPECT_EQ(model().animationDurationMS(), 300);
     EXPECT_EQ(defaults().stringValue(u"installedTaskbarProfile"_s), u"Top Classic"_s);
-    const install::InstallRecord::Identity identity { platform().paths, u"com.dezesoftware.deze"_s, std::nullopt, {} };
+    const install::InstallRecord::Identity identity { platform().paths, u"com.dezesoftware.deze"_s,
+        std::nullopt, {} };
     EXPECT_EQ(install::InstallRecord::installedTaskbarProfile(identity), u"Top Classic"_s);
 
     // Any other built-in preset leaves the profile alone.
@@ -106,7 +107,8 @@ TEST_F(AppPresetsTest, AMissingBluePictureIsReportedAndChangesNothing)
     EXPECT_FALSE(applier.applyApplicationPreset(u"Blue Streaks"_s));
     ASSERT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(alerts.shown[1].alert.messageText, u"Taskbar Background Image"_s);
-    EXPECT_EQ(alerts.shown[1].alert.informativeText, u"The bundled image for Blue Streaks could not be loaded."_s);
+    EXPECT_EQ(
+        alerts.shown[1].alert.informativeText, u"The bundled image for Blue Streaks could not be loaded."_s);
     model().flushPendingWrites();
     EXPECT_EQ(defaults().dictionary(), before);
 }

@@ -1,6 +1,6 @@
+#include "settings/presets/PresetCatalogue.h"
 #include "install/presets/InstallationPresets.h"
 #include "packages/DezeBlueTaskbarPreset.h"
-#include "settings/presets/PresetCatalogue.h"
 #include "settings/presets/PresetLineSettings.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +55,14 @@ TEST(PresetCatalogueTest, PresetsBuiltOnOthersTakeTheirLinesFirst)
     const QStringList blue = packages::settingLines(packages::DezeBlueTaskbarPreset::camo2);
     EXPECT_EQ(camo2.mid(31, blue.size()), blue);
     EXPECT_EQ(camo2.mid(31 + blue.size()),
-        (QStringList { u"Taskbar Background Image: Blue Camo 2"_s, u"Taskbar Image Rendering: Stretch Image"_s,
-            u"Taskbar Image Transparency: 0.5"_s }));
+        (QStringList { u"Taskbar Background Image: Blue Camo 2"_s,
+            u"Taskbar Image Rendering: Stretch Image"_s, u"Taskbar Image Transparency: 0.5"_s }));
 
     EXPECT_EQ(catalogue.presetChangeLines(u"Glassy"_s),
         installationPresetSettingLines(u"Just Glass"_s) + glassyLines());
     EXPECT_EQ(glassyLines().size(), 8);
-    EXPECT_EQ(catalogue.presetChangeLines(u"Ole Blue Dark"_s), bottomGlass + oleBlueGlassLines() + oleBlueDarkLines());
+    EXPECT_EQ(catalogue.presetChangeLines(u"Ole Blue Dark"_s),
+        bottomGlass + oleBlueGlassLines() + oleBlueDarkLines());
     EXPECT_EQ(catalogue.presetChangeLines(u"Blue Camo 1"_s),
         catalogue.presetChangeLines(u"Ole Blue Dark"_s)
             + packages::settingLines(packages::DezeBlueTaskbarPreset::camo1) + blueCamo1Lines());
@@ -138,7 +139,8 @@ TEST(PresetConfirmationTest, TheSentenceComesOnceAndChangesOnlyWithLines)
     const QString own = u"Taskbar snaps in/out with no fade or animation."_s;
     ASSERT_TRUE(description.contains(own));
     EXPECT_EQ(presetConfirmationText(u"Bottom Classic"_s, own, true), description + u"\n\nChanges:"_s);
-    EXPECT_EQ(presetConfirmationText(u"Bottom Classic"_s, u"It slides."_s, false), description + u" It slides."_s);
+    EXPECT_EQ(
+        presetConfirmationText(u"Bottom Classic"_s, u"It slides."_s, false), description + u" It slides."_s);
 
     const shell::Alert alert = presetConfirmationAlert(u"Mine"_s, {}, QString());
     EXPECT_EQ(alert.messageText, u"Apply Mine?"_s);

@@ -12,7 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 
 TEST_F(AppPresetsTest, RemovingAsksFirstAndCancelKeepsTheFile)
 {
-    const QString package = makePackage(u"Night"_s, { .preset = QVariantMap { { u"barOpacity"_s, 0.5 } } }, presets());
+    const QString package
+        = makePackage(u"Night"_s, { .preset = QVariantMap { { u"barOpacity"_s, 0.5 } } }, presets());
     alerts.answer(shell::alertSecondButton);
     operations.removePresetPackage(u"Night"_s);
     ASSERT_EQ(alerts.shown.size(), 1u);
@@ -33,9 +34,10 @@ TEST_F(AppPresetsTest, RemovingAsksFirstAndCancelKeepsTheFile)
 TEST_F(AppPresetsTest, ImportingWhatHoldsNoPresetFailsAndChangesNothing)
 {
     const QString plainList = home.writeFile(u"plain.qpak"_s,
-        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>barOpacity</key><real>0.1</real></dict></plist>");
-    const QString zip = deze::test::writeForgedZip(
-        home.path() + u"/empty.qpak"_s, deze::test::ForgedZip { { { .name = "README.txt", .data = "hi" } }, {} });
+        "<?xml version=\"1.0\"?><plist "
+        "version=\"1.0\"><dict><key>barOpacity</key><real>0.1</real></dict></plist>");
+    const QString zip = deze::test::writeForgedZip(home.path() + u"/empty.qpak"_s,
+        deze::test::ForgedZip { { { .name = "README.txt", .data = "hi" } }, {} });
     model().flushPendingWrites();
     const QVariantMap before = defaults().dictionary();
     for (const QString& file : QStringList { home.path() + u"/missing.qpak"_s, plainList, zip }) {

@@ -1,6 +1,6 @@
+#include "settings/presets/SettingsLines.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
-#include "settings/presets/SettingsLines.h"
 #include "support/SimModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +24,18 @@ TEST(SettingsLinesTest, ValuesReadAsTheKindTheyAre)
         { u"installedTaskbarProfile"_s, u"Top Classic"_s },
         { u"startFavorites"_s, QByteArray("[]") },
     };
-    EXPECT_EQ(settingLines(settings).join(u"\n"_s).toStdString(), (QStringList {
-                                          u"Ax Busy Limit M S: 250"_s,
-                                          u"Bar Opacity: 0.97"_s,
-                                          u"Edge Color: (empty)"_s,
-                                          u"Glass Effect: Off"_s,
-                                          u"Sample Table: a=One, b=Two"_s,
-                                          u"Taskbar Blacklist: (none)"_s,
-                                          u"Taskbar Location: bottomL"_s,
-                                      }).join(u"\n"_s).toStdString());
+    EXPECT_EQ(settingLines(settings).join(u"\n"_s).toStdString(),
+        (QStringList {
+             u"Ax Busy Limit M S: 250"_s,
+             u"Bar Opacity: 0.97"_s,
+             u"Edge Color: (empty)"_s,
+             u"Glass Effect: Off"_s,
+             u"Sample Table: a=One, b=Two"_s,
+             u"Taskbar Blacklist: (none)"_s,
+             u"Taskbar Location: bottomL"_s,
+         })
+            .join(u"\n"_s)
+            .toStdString());
 }
 
 class SettingsSummaryTest : public deze::test::SimModelFixture { };

@@ -7,7 +7,8 @@
 
 namespace deze::settings {
 
-ApplicationPresetsChooser::ApplicationPresetsChooser(Services services) : services_(std::move(services)) { }
+ApplicationPresetsChooser::ApplicationPresetsChooser(Services services) : services_(std::move(services))
+{ }
 
 ApplicationPresetsChooser::~ApplicationPresetsChooser() = default;
 

@@ -24,7 +24,8 @@ constexpr int margin = 20;
 constexpr int accessoryTop = 40; // below the close button
 constexpr int bottomRowHeight = 30;
 constexpr int dialogWidth = ApplicationPresetsDialog::contentWidth + 2 * margin;
-constexpr int dialogHeight = accessoryTop + ApplicationPresetsDialog::contentHeight + 14 + bottomRowHeight + 16;
+constexpr int dialogHeight
+    = accessoryTop + ApplicationPresetsDialog::contentHeight + 14 + bottomRowHeight + 16;
 
 // Sizes are the layout's points, one pixel each.
 QFont weighted(double size, QFont::Weight weight)
@@ -57,8 +58,8 @@ void fill(QComboBox& list, const QStringList& items, const QString& selected)
     list.setCurrentIndex(std::max(0, list.findData(selected)));
 }
 
-QToolButton* smallButton(QWidget* parent, const QString& title, double pointSize, const QColor& tint,
-    const QString& tooltip)
+QToolButton* smallButton(
+    QWidget* parent, const QString& title, double pointSize, const QColor& tint, const QString& tooltip)
 {
     auto* button = new QToolButton(parent);
     button->setText(title);

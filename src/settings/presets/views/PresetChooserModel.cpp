@@ -60,7 +60,8 @@ void PresetChooserModel::reloadSavedPresetPackages(const std::optional<QString>&
         packageItems_.append(QString());
         packageItems_ += saved;
     }
-    packageSelection_ = select && isChoice(*select) && packageItems_.contains(*select) ? *select : chooserSelectItem;
+    packageSelection_
+        = select && isChoice(*select) && packageItems_.contains(*select) ? *select : chooserSelectItem;
     changed();
 }
 

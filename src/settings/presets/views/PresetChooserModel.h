@@ -59,7 +59,10 @@ public:
     const QString& presetSelection() const { return presetSelection_; }
     const QString& packageSelection() const { return packageSelection_; }
     const PresetChooserPane& pane() const { return pane_; }
-    int flashes(ChooserList list) const { return list == ChooserList::presets ? presetFlashes_ : packageFlashes_; }
+    int flashes(ChooserList list) const
+    {
+        return list == ChooserList::presets ? presetFlashes_ : packageFlashes_;
+    }
 
     // What the user picked in either list.
     void presetSelectionChanged(const std::optional<QString>& name);

@@ -71,8 +71,13 @@ namespace {
 
 class ArrowPlacement final : public QObject {
 public:
-    ArrowPlacement(QWidget& container, QAbstractButton& button, QWidget& alignWith, PresetSaveArrowView& arrow)
-        : QObject(&container), container_(container), button_(button), alignWith_(alignWith), arrow_(arrow),
+    ArrowPlacement(
+        QWidget& container, QAbstractButton& button, QWidget& alignWith, PresetSaveArrowView& arrow)
+        : QObject(&container),
+          container_(container),
+          button_(button),
+          alignWith_(alignWith),
+          arrow_(arrow),
           size_(button.size())
     {
         container.installEventFilter(this);
@@ -86,7 +91,8 @@ public:
         const int left = container_.width() / 2;
         button_.setGeometry(left, centreY - size_.height() / 2, size_.width(), size_.height());
         const int arrowRight = left - 12;
-        arrow_.setGeometry(presetSaveArrowStart, centreY - 14, std::max(0, arrowRight - presetSaveArrowStart), 28);
+        arrow_.setGeometry(
+            presetSaveArrowStart, centreY - 14, std::max(0, arrowRight - presetSaveArrowStart), 28);
     }
 
 protected:
