@@ -126,12 +126,14 @@ TEST_F(ChooserTest, AnImportedPackageGetsSelected)
     dialogs.answerFiles(QStringList { outside });
     runs_.answerDialog(chooserCode::importPreset, [&] { pickPreset(u"Glassy"_s); });
     alerts.answer(shell::alertFirstButton);
-    alerts.answer(importAnswer({ false, false, false }));
+    alerts.answer(importAnswer({ true, false, false }));
     runs_.answerDialog(chooserCode::cancelChooser);
     chooser.showApplicationPresetsChooser(false);
     EXPECT_EQ(runs(), 2u);
-    // Nothing was chosen in the import dialog, so nothing was saved: the lists stay as they were.
-    EXPECT_EQ(session().packageSelection(), u"Select"_s);
+    EXPECT_TRUE(session().packageItems().contains(u"Dawn"_s));
+    EXPECT_EQ(session().packageSelection(), u"Dawn"_s);
+    EXPECT_EQ(session().presetSelection(), u"Select"_s);
+    EXPECT_EQ(session().pane().kind, PresetChooserPane::Kind::savedPackage);
 }
 
 TEST_F(ChooserTest, RemovingThePickedPackageReloadsTheList)
