@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Names, InstallationPresetTablesTest,
             u"Applies the selected Deze preset and its saved taskbar configuration."_s, 0, {}, {} },
         CatalogueCase { "Empty", QString(),
             u"Applies the selected Deze preset and its saved taskbar configuration."_s, 0, {}, {} }),
-    [](const testing::TestParamInfo<CatalogueCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<CatalogueCase>& param) { return std::string(param.param.label); });
 
 TEST(InstallationPresetTables, LinesAreNameColonValueAndKeepTheirOrder)
 {
