@@ -4,6 +4,7 @@
 #include "app/views/CompositionParts.h"
 #include "platform/sim/SimPlatform.h"
 #include "settings/LaunchListWindowController.h"
+#include "shell/TaskbarDialogs.h"
 #include "shell/views/ContentModals.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,19 @@ using namespace deze;
 
 namespace {
 
+// The program's own windows run as alerts do: closed at once.
+struct ClosedDialogs final : shell::TaskbarDialogs {
+    int presentTaskbarDialog(QDialog&, const QString&, double) override { return 0; }
+};
+
 // The whole program on the simulated desktop, started, its Settings window not yet opened.
 struct Program {
     QTemporaryDir dir;
     sim::SimPlatform sim { dir.path() };
     bench::ClosedAlerts alerts;
+    ClosedDialogs dialogs;
     shell::ContentModals modals { sim.platform().scheduler };
-    app::Composition composition { sim.platform(), alerts, modals, options() };
+    app::Composition composition { sim.platform(), alerts, dialogs, modals, options() };
 
     Program() { composition.start(); }
     static app::Composition::Options options()

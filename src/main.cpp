@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
     deze::app::Composition::Options options;
     options.commandLine = deze::app::CommandLine::parse(QApplication::arguments(), QDir::currentPath());
     options.closeContentPanels = [&modals] { modals.closeAll(); };
-    deze::app::Composition composition(platform, alerts, modals, std::move(options));
+    deze::app::Composition composition(platform, alerts, alerts, modals, std::move(options));
     // A termination signal takes the ordinary quit path.
     QObject::connect(
         &quitOnSignals, &deze::native::QuitOnSignals::received, [&composition] { composition.quit(); });

@@ -23,6 +23,7 @@
 #include "support/Printers.h"
 #include "support/RecordedLog.h"
 #include "support/ScriptedAlerts.h"
+#include "support/ScriptedDialogs.h"
 #include "support/SimFixture.h"
 #include "switcher/PivoSwitcherController.h"
 #include "taskbar/magnification/views/TaskbarSwellCoordinator.h"
@@ -63,6 +64,7 @@ const QStringList quitSteps { "removeObserversAndMonitors", "unregisterHotKeys",
 class CompositionTest : public test::SimFixture {
 protected:
     test::ScriptedAlerts alerts;
+    test::ScriptedDialogs dialogs;
     shell::ContentModals modals { platform().scheduler };
     int ended = 0;
     int contentPanelsClosed = 0;
@@ -74,7 +76,8 @@ protected:
         options.commandLine = std::move(commandLine);
         options.endApplication = [this] { ++ended; };
         options.closeContentPanels = [this] { ++contentPanelsClosed; };
-        composition = std::make_unique<app::Composition>(platform(), alerts, modals, std::move(options));
+        composition
+            = std::make_unique<app::Composition>(platform(), alerts, dialogs, modals, std::move(options));
     }
     void start(app::CommandLine commandLine = {})
     {

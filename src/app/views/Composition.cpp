@@ -116,8 +116,8 @@ QImage ownApplicationIcon()
 } // namespace
 
 CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
-    shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
-    const CommandLine& commandLine)
+    shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests,
+    RuntimeIssues& runtimeIssues, const CommandLine& commandLine)
     : model(appModel),
       permissionOnboarding(model, commandLine.legacyPermissionReset),
       permissionPanels(platform.panelWindows, platform.screens),
@@ -264,6 +264,35 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           },
           .runningVersion = currentBuild() }),
       packageImportCommands({ alerts, fileDialogs, packageImport }),
+      embeddedPresets({ .model = model,
+          .paths = platform.paths,
+          .presetSettings = presetSettings,
+          .iconPacks = iconPacks }),
+      presetCatalogue(
+          [this](const QString& name) { return embeddedPresets.embeddedPresetChangeLines(name, name); }),
+      applicationPresets({ .model = model,
+          .alerts = alerts,
+          .appColors = appColors,
+          .colorsHost = colorsHost,
+          .customIcons = tracking.appIcons().customIcons(),
+          .blueImages = blueTaskbarImages,
+          .embeddedPresets = embeddedPresets,
+          .writeFavoritesLayoutFile = [this] { (void)launchers.favorites().writeFavoritesLayoutFile(); },
+          .installIdentity
+          = { platform.paths, QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} } }),
+      presetPackageOperations({ alerts, fileDialogs, packageImport, platform.paths, model }),
+      presetsChooser({ .model = model,
+          .dialogs = dialogs,
+          .catalogue = presetCatalogue,
+          .applier = applicationPresets,
+          .operations = presetPackageOperations,
+          .packages = presetPackages,
+          .presetSettings = presetSettings,
+          .presetExport = presetExport,
+          .importCommands = packageImportCommands,
+          .customIcons = tracking.appIcons().customIcons() }),
+      presetQuickPick({ presetPackages, packageImportCommands, presetPackageOperations, applicationPresets,
+          presetsChooser }),
       launchPrompts(alerts, fileDialogs, platform.clock, platform.paths),
       launchEntries(model, platform, tracking, launchers, launchPrompts),
       launchListActions(model, launchers, launchEntries, alerts),
@@ -426,10 +455,11 @@ panels::TaskbarPanelController::Actions CompositionParts::taskbarActions(platfor
     return actions;
 }
 
-Composition::Composition(
-    platform::Platform& platform, shell::Alerts& alerts, shell::ContentModals& modals, Options options)
+Composition::Composition(platform::Platform& platform, shell::Alerts& alerts, shell::TaskbarDialogs& dialogs,
+    shell::ContentModals& modals, Options options)
     : platform_(platform),
       alerts_(alerts),
+      dialogs_(dialogs),
       modals_(modals),
       commandLine_(std::move(options.commandLine)),
       endApplication_(
@@ -580,7 +610,7 @@ void Composition::continueStartUp()
 void Composition::build()
 {
     parts_ = std::make_unique<CompositionParts>(
-        *model_, platform_, alerts_, modals_, *this, *runtimeIssues_, commandLine_);
+        *model_, platform_, alerts_, dialogs_, modals_, *this, *runtimeIssues_, commandLine_);
 }
 
 void Composition::unregisterLoginItemAndEnd()

@@ -18,6 +18,7 @@ struct Platform;
 }
 namespace deze::shell {
 class Alerts;
+class TaskbarDialogs;
 class ContentModals;
 } // namespace deze::shell
 
@@ -44,8 +45,8 @@ public:
         std::function<void()> closeContentPanels;
     };
 
-    Composition(
-        platform::Platform& platform, shell::Alerts& alerts, shell::ContentModals& modals, Options options);
+    Composition(platform::Platform& platform, shell::Alerts& alerts, shell::TaskbarDialogs& dialogs,
+        shell::ContentModals& modals, Options options);
     ~Composition() override;
     Composition(const Composition&) = delete;
     Composition& operator=(const Composition&) = delete;
@@ -100,6 +101,7 @@ private:
 
     platform::Platform& platform_;
     shell::Alerts& alerts_;
+    shell::TaskbarDialogs& dialogs_;
     shell::ContentModals& modals_;
     CommandLine commandLine_;
     std::function<void()> endApplication_;

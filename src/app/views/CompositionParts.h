@@ -21,6 +21,7 @@
 #include "launchers/Launchers.h"
 #include "launchers/views/CustomLauncherWindow.h"
 #include "packages/BlueTaskbarPresetImages.h"
+#include "packages/EmbeddedPresets.h"
 #include "packages/IconPackImport.h"
 #include "packages/PackageIconPackArchive.h"
 #include "packages/PackageImport.h"
@@ -37,6 +38,11 @@
 #include "settings/launchlist/LaunchListActions.h"
 #include "settings/launchlist/LaunchListTransfer.h"
 #include "settings/launchlist/LaunchPrompts.h"
+#include "settings/presets/ApplicationPresetApplier.h"
+#include "settings/presets/PresetCatalogue.h"
+#include "settings/presets/PresetPackageOperations.h"
+#include "settings/presets/views/ApplicationPresetsChooser.h"
+#include "settings/presets/views/PresetQuickPick.h"
 #include "settings/views/help/HelpOpening.h"
 #include "settings/views/launchlist/QuicklyLaunchFolderMenu.h"
 #include "shell/views/WidgetFileDialogs.h"
@@ -59,6 +65,7 @@
 
 namespace deze::shell {
 class Alerts;
+class TaskbarDialogs;
 class Requests;
 } // namespace deze::shell
 
@@ -73,8 +80,8 @@ struct CommandLine;
 // own at their place. Built once the start-up may go on, by `Composition`. Main thread only.
 struct CompositionParts {
     CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
-        shell::ContentModals& modals, shell::Requests& requests, RuntimeIssues& runtimeIssues,
-        const CommandLine& commandLine);
+        shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests,
+        RuntimeIssues& runtimeIssues, const CommandLine& commandLine);
     CompositionParts(const CompositionParts&) = delete;
     CompositionParts& operator=(const CompositionParts&) = delete;
 
@@ -151,6 +158,14 @@ struct CompositionParts {
     packages::IconPackImport iconPackImport;
     packages::PackageImport packageImport;
     packages::PackageImportCommands packageImportCommands;
+    // The built-in application presets: the package presets, their catalogue, applying them, the
+    // saved packages' operations, the chooser and the quick pick.
+    packages::EmbeddedPresets embeddedPresets;
+    settings::PresetCatalogue presetCatalogue;
+    settings::ApplicationPresetApplier applicationPresets;
+    settings::PresetPackageOperations presetPackageOperations;
+    settings::ApplicationPresetsChooser presetsChooser;
+    settings::PresetQuickPick presetQuickPick;
     // The Quickly Launch items and favorites as one list, and the moves between the two that the
     // taskbar's row and the Start Menu ask for.
     settings::LaunchPrompts launchPrompts;

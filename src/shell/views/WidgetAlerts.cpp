@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -68,6 +69,30 @@ AlertAnswer WidgetAlerts::presentTaskbarAlert(const Alert& alert, double positio
     if (dialog.isVisible())
         loop.exec(QEventLoop::DialogExec);
     return dialog.answer();
+}
+
+int WidgetAlerts::presentTaskbarDialog(QDialog& dialog, const QString& identifier, double positionFraction)
+{
+    Q_UNUSED(identifier);
+    if (panels_)
+        makePanelWindow(dialog, platform::PanelKind::Dialog, *panels_);
+    const auto taskbar = taskbar_ ? taskbar_() : std::nullopt;
+    QRect area = workAreaAt(taskbar ? taskbar->frame.center() : QCursor::pos());
+    if (area.isEmpty())
+        area = QRect(0, 0, 1280, 800);
+    dialog.adjustSize();
+    dialog.move(taskbarAlertOrigin(dialog.size(), taskbar, area, positionFraction));
+    keepInsideWorkArea(dialog, [area] { return area; });
+    dialog.setWindowModality(Qt::ApplicationModal);
+    keepOnTop(&dialog);
+    // Shown again by a loop of the caller's, so a finished run ends here and the dialog stays.
+    QEventLoop loop;
+    const auto finished = QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    if (dialog.isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    QObject::disconnect(finished);
+    return dialog.result();
 }
 
 void WidgetAlerts::showBanner(const QString& message, const QString& symbolName, double displaySeconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Alerts.h"
+#include "shell/TaskbarDialogs.h"
 
 namespace deze::platform {
 class PanelWindows;
@@ -13,7 +14,7 @@ class ContentModals;
 
 // The alerts as Qt dialogs, modal and above every window, placed by the taskbar the provider
 // names (centred on the primary screen while there is none).
-class WidgetAlerts final : public Alerts {
+class WidgetAlerts final : public Alerts, public TaskbarDialogs {
 public:
     // With `panels`, every alert and banner is marked as a panel of the program.
     WidgetAlerts(platform::Scheduler& scheduler, ContentModals& modals, TaskbarFrameProvider taskbar = {},
@@ -22,6 +23,8 @@ public:
     void setTaskbarFrameProvider(TaskbarFrameProvider taskbar) { taskbar_ = std::move(taskbar); }
 
     AlertAnswer presentTaskbarAlert(const Alert& alert, double positionFraction = 0.5) override;
+    int presentTaskbarDialog(
+        QDialog& dialog, const QString& identifier, double positionFraction = 0.5) override;
     void showBanner(const QString& message, const QString& symbolName, double displaySeconds) override;
     void presentNoticeModal(const QString& title, const QString& message, int width, int height) override;
 

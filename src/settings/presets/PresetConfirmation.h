@@ -1,0 +1,22 @@
+#pragma once
+
+// The question the option cards' location presets ask before they apply one: "Apply <name>?",
+// its description, the sentence of how the taskbar shows and hides, and the changes.
+
+#include "shell/Alerts.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace deze::settings {
+
+// The description, then a space and `animationSentence` unless the description holds it already
+// (or it is empty), then "\n\nChanges:" when there are changes.
+QString presetConfirmationText(const QString& name, const QString& animationSentence, bool hasChanges);
+shell::Alert presetConfirmationAlert(
+    const QString& name, const QStringList& changes, const QString& animationSentence);
+// True only when "Apply" ended it.
+bool confirmApplyPreset(
+    shell::Alerts& alerts, const QString& name, const QStringList& changes, const QString& animationSentence);
+
+} // namespace deze::settings
