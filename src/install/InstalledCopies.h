@@ -52,6 +52,8 @@ public:
     // Registers the running copy when it lies in the applications folder and is the recorded one.
     void registerInstalledCopyWithLaunchServices();
     bool hasInstalledCopy() const;
+    // The `installedDezeBuild` record; nothing when it holds no text.
+    std::optional<QString> recordedInstalledBuild() const { return stored(installedBuildKey); }
     bool setOpenAtLogin(bool enabled);
     // Re-points the login item at the running copy; `done` gets whether it is enabled and recorded.
     void refreshOpenAtLoginRegistration(std::function<void(bool)> done);
