@@ -46,7 +46,7 @@ std::expected<void, QString> removeItem(const QString& path)
     std::error_code error;
     std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
     if (error && error != std::errc::no_such_file_or_directory)
-        return std::unexpected(QString::fromLocal8Bit(error.message()));
+        return std::unexpected(QString::fromStdString(error.message()));
     return {};
 }
 

@@ -3,7 +3,6 @@
 #include "install/InstalledCopies.h"
 #include "install/OldVersionsRemoval.h"
 #include "install/Removals.h"
-#include "packages/QPAKRegistration.h"
 #include "platform/Defaults.h"
 #include "platform/Platform.h"
 #include "platform/Processes.h"
@@ -50,7 +49,7 @@ constexpr QSize listSize { 468, 418 };
 UninstallChecklist::UninstallChecklist(platform::Platform& platform, platform::DefaultsDomain& defaults,
     shell::Alerts& alerts, shell::Requests& requests, InstalledCopies& copies, Removals& removals,
     OldVersionsRemoval& oldVersions, tracking::IconReloads& iconReloads, tracking::Permissions& permissions,
-    tracking::DockSettings& dock, packages::QPAKRegistration& qpak)
+    tracking::DockSettings& dock, std::function<void()> removeQPAKHandlerRecords)
     : platform_(platform),
       defaults_(defaults),
       alerts_(alerts),
@@ -61,7 +60,7 @@ UninstallChecklist::UninstallChecklist(platform::Platform& platform, platform::D
       iconReloads_(iconReloads),
       permissions_(permissions),
       dock_(dock),
-      qpak_(qpak)
+      removeQPAKHandlerRecords_(std::move(removeQPAKHandlerRecords))
 { }
 
 bool UninstallChecklist::confirmed(Item item, Ticks& ticked)
@@ -160,8 +159,8 @@ void UninstallChecklist::removeTheRest(const Ticks& ticked)
         dock_.setDockRevealDelay(u"Default"_s);
     if (ticked[AutomationPermissions])
         removals_.resetAutomationGrants();
-    if (ticked[QPAKPackages])
-        qpak_.removeQPAKHandlerRecords();
+    if (ticked[QPAKPackages] && removeQPAKHandlerRecords_)
+        removeQPAKHandlerRecords_();
     auto finished = std::move(finished_);
     finished_ = {};
     if (finished)

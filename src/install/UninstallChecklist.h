@@ -20,9 +20,6 @@ class DockSettings;
 class IconReloads;
 class Permissions;
 } // namespace deze::tracking
-namespace deze::packages {
-class QPAKRegistration;
-}
 
 namespace deze::install {
 
@@ -60,7 +57,7 @@ public:
     UninstallChecklist(platform::Platform& platform, platform::DefaultsDomain& defaults, shell::Alerts& alerts,
         shell::Requests& requests, InstalledCopies& copies, Removals& removals, OldVersionsRemoval& oldVersions,
         tracking::IconReloads& iconReloads, tracking::Permissions& permissions, tracking::DockSettings& dock,
-        packages::QPAKRegistration& qpak);
+        std::function<void()> removeQPAKHandlerRecords);
 
     // True when the uninstall ran (whatever was ticked), false when the user cancelled. The
     // removals after the login item's wait follow later; `finished` is told once they are done
@@ -82,7 +79,8 @@ private:
     tracking::IconReloads& iconReloads_;
     tracking::Permissions& permissions_;
     tracking::DockSettings& dock_;
-    packages::QPAKRegistration& qpak_;
+    // The package type's handler records: the packages' own removal.
+    std::function<void()> removeQPAKHandlerRecords_;
     std::function<void()> finished_;
 };
 

@@ -29,7 +29,6 @@ class UninstallChecklistFixture : public test::RemovalsFixture {
 protected:
     UninstallChecklistFixture()
     {
-        id = QString::fromLatin1(build::bundleIdentifier);
         preferencesFile = home.writeFile(u".config/deze/"_s + id + u".plist"_s, "x");
         supportFile = home.writeFile(u".local/share/deze/Favorites Layout.json"_s, "x");
         cacheFile = home.writeFile(u".cache/deze/icons/a.png"_s, "x");
@@ -77,7 +76,8 @@ protected:
         EXPECT_EQ(oldVersions.shown, 0);
     }
 
-    QString id, preferencesFile, supportFile, cacheFile;
+    QString id = QString::fromLatin1(build::bundleIdentifier);
+    QString preferencesFile, supportFile, cacheFile;
     test::CountedRequests requests;
     AppModel model { platform() };
     tracking::Tracking tracking { model, platform(), alerts, requests, [](const tracking::RuntimeIssue&) {} };
@@ -85,7 +85,8 @@ protected:
     CountedOldVersionsRemoval oldVersions;
     packages::QPAKRegistration qpak { sim.fileTypes, sim.paths, alerts, id };
     UninstallChecklist checklist { platform(), defaults, alerts, requests, copies, removals, oldVersions,
-        tracking.iconReloads(), tracking.permissions(), tracking.periphery().dock, qpak };
+        tracking.iconReloads(), tracking.permissions(), tracking.periphery().dock,
+        [this] { qpak.removeQPAKHandlerRecords(); } };
     int finished = 0;
 };
 
