@@ -100,6 +100,7 @@ TEST_F(InstallMethodTest, EachMethodGivesItsResult)
     target->item(u"In-Place Upgrade"_s)->trigger();
     EXPECT_EQ(target->installResult(), InstallResult::InPlaceUpgrade);
     defaults.remove(installedBundlePathKey);
+    defaults.remove(registeredBundlePathKey); // the running copy is no installed one then
     QDir(applications() + u"/Deze Installed.app"_s).removeRecursively();
     EXPECT_EQ(target->installResult(), InstallResult::FreshInstall);
 }
@@ -158,8 +159,9 @@ TEST_F(InstallMethodTest, TheQuitPromptsThreeAnswers)
         EXPECT_EQ(alert.style, shell::AlertStyle::Critical);
         EXPECT_FALSE(alert.showsApplicationIcon);
         EXPECT_EQ(alert.buttons, (QStringList { u"Cancel"_s, u"Quit & Wipe Data"_s, u"Just Quit & Close"_s }));
-        if (c.alertsShown == 2)
+        if (c.alertsShown == 2) {
             EXPECT_EQ(alerts.shown[1].alert.messageText, u"Uninstall Deze"_s);
+        }
         while (alerts.pendingAnswers() > 0)
             (void)alerts.presentTaskbarAlert(shell::Alert {});
     }

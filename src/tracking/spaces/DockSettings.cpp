@@ -144,7 +144,7 @@ void DockSettings::rememberOriginalDockPosition()
     const QString current = readDockDefault(u"orientation"_s).value_or(QString());
     if (current.isEmpty())
         return;
-    (void)defaults_.setValue(key, current.left(1).toUpper() + current.mid(1));
+    (void)defaults_.setValue(key, QString(current.left(1).toUpper() + current.mid(1)));
     (void)defaults_.synchronize();
 }
 
