@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace deze::install {
@@ -92,14 +94,18 @@ RemoveOldVersionsDialog::RemoveOldVersionsDialog(const QStringList& candidates, 
     auto* subtitle = new QLabel(u"Select the applications to permanently remove from /Applications:"_s, this);
     subtitle->setFont(systemFont(13, QFont::Normal, *this));
     tint(*subtitle, secondaryLabelColour(*subtitle));
-    subtitle->setGeometry(textLeft, title->geometry().bottom() + 1 + 7, textWidth, subtitle->sizeHint().height());
+    // Wraps where the system font is wider than the line.
+    subtitle->setWordWrap(true);
+    subtitle->setGeometry(
+        textLeft, title->geometry().bottom() + 1 + 7, textWidth, subtitle->heightForWidth(textWidth));
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"oldCopies"_s);
     scroll->setFrameShape(QFrame::StyledPanel);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    const int scrollTop = margin + iconSize + 18;
+    // Below the icon, and below a subtitle that wrapped.
+    const int scrollTop = std::max(margin + iconSize + 18, subtitle->geometry().bottom() + 1 + 10);
     scroll->setGeometry(margin, scrollTop, contentSize.width() - 2 * margin, 230);
     auto* document = new QWidget;
     document->setFixedWidth(545);
