@@ -51,9 +51,10 @@ TEST_F(InstallerViewsArtifactsTest, TheChecklistTheDialogAndTheMethodMenu)
         EXPECT_TRUE(dialog.rect().contains(child->geometry())) << child->geometry().y();
     save(dialog, u"remove-old-versions.png"_s);
 
+    // The window outlives the target, as the installation window does.
+    QWidget window;
     PermissionOnboarding onboarding(model, false);
     InstallationOptionsTarget target(copies, onboarding);
-    QWidget window;
     auto* column = new QVBoxLayout(&window);
     column->addWidget(target.popup());
     column->addWidget(target.explanation());

@@ -21,7 +21,8 @@ class PermissionOnboarding;
 // The installation window's install method menu: a button titled by the chosen method, opening
 // "Fresh Install", "In-Place Upgrade", "Uninstall", the hidden "Dev - Just Run" and the "Dev..."
 // submenu with the permission flow items; the description of the chosen method under it; and
-// the install result the choice stands for. The window owns the widgets it is given.
+// the install result the choice stands for. The window that places the widgets owns them and
+// outlives the target.
 class InstallationOptionsTarget final : public QObject {
     Q_OBJECT
 public:
