@@ -72,6 +72,17 @@ QString executableOfCopy(const QString& path)
     return path + u"/Contents/MacOS/"_s + name;
 }
 
+std::optional<QString> bundleIdentifierOfCopy(const QString& bundle)
+{
+    const auto info = infoOf(bundle);
+    if (!info)
+        return std::nullopt;
+    const QVariant identifier = info->value(u"CFBundleIdentifier"_s);
+    if (identifier.typeId() != QMetaType::QString || identifier.toString().isEmpty())
+        return std::nullopt;
+    return identifier.toString();
+}
+
 InstalledCopies::InstalledCopies(
     platform::Platform& platform, platform::DefaultsDomain& defaults, QString executable)
     : platform_(platform), defaults_(defaults), executable_(std::move(executable))

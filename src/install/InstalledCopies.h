@@ -28,6 +28,8 @@ inline const QString registeredBundlePathKey = QStringLiteral("registeredDezeBun
 std::optional<QString> bundleOfExecutable(const QString& executable);
 // The executable a registration names for a path: a bundle's own, or the path itself.
 QString executableOfCopy(const QString& path);
+// The CFBundleIdentifier of the bundle at `bundle`; nothing when it has no readable one.
+std::optional<QString> bundleIdentifierOfCopy(const QString& bundle);
 
 // The installed-copy records, the copy's registration with the desktop (its desktop entry and the
 // package type, through the file-type door) and the login item. Main thread; the waits poll on
@@ -50,6 +52,8 @@ public:
     // Registers the running copy when it lies in the applications folder and is the recorded one.
     void registerInstalledCopyWithLaunchServices();
     bool hasInstalledCopy() const;
+    // The `installedDezeBuild` record; nothing when it holds no text.
+    std::optional<QString> recordedInstalledBuild() const { return stored(installedBuildKey); }
     bool setOpenAtLogin(bool enabled);
     // Re-points the login item at the running copy; `done` gets whether it is enabled and recorded.
     void refreshOpenAtLoginRegistration(std::function<void(bool)> done);

@@ -48,6 +48,8 @@ public:
     // The file manager's window of the folder that holds `path`, with the item selected; false
     // when no file manager could be asked.
     virtual bool revealItem(const QString& path) = 0;
+    // The file manager's window of the folder itself; false when no file manager could be asked.
+    virtual bool showFolder(const QString& folder) = 0;
     // A notification to the Dock ("com.apple.expose.awake" opens Mission Control); false when
     // there is no Dock.
     virtual bool sendDockNotification(const QString& name) = 0;

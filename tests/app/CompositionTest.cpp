@@ -325,17 +325,25 @@ TEST_F(CompositionTest, UnregisterLoginModeRemovesTheLoginItemAndQuitsBeforeAnyt
     EXPECT_EQ(composition->model(), nullptr) << "no model, so no settings are touched";
     EXPECT_EQ(trace(),
         (QStringList { "setAccessibilityMessagingTimeout", "applyHeavyLoadProcessSettings",
-            "unregisterLoginItem", "removeQPAKHandlerRecords", "endApplication" }));
+            "unregisterLoginItem", "resetAutomationGrants", "removeQPAKHandlerRecords", "endApplication" }));
     EXPECT_EQ(sim.fileTypes.records, QStringList { u"text/plain"_s })
         << "the package handler records went too";
     EXPECT_EQ(sim.fileTypes.unregistered, QStringList { sim.processes.ownExecutable() });
     EXPECT_FALSE(sim.defaults.domain(u"com.dezesoftware.deze"_s).value(u"registeredDezeBundlePath"_s));
     EXPECT_TRUE(sim.hotKeys.registered().empty());
     EXPECT_FALSE(platform().instanceChannel.isPrimary());
+    // The Automation grants were asked to be reset, and nothing but that tool was run.
+    QStringList runs;
+    for (const auto& request : sim.processes.requests())
+        runs.append(request.program + u' ' + request.arguments.join(u' '));
+    EXPECT_TRUE(runs.contains(u"/usr/bin/tccutil reset AppleEvents com.dezesoftware.deze"_s)) << runs.join(u'\n').toStdString();
+    for (const QString& run : runs)
+        EXPECT_TRUE(run.startsWith(u"/usr/bin/tccutil reset AppleEvents "_s)) << run.toStdString();
+    EXPECT_TRUE(sim.processes.detached().empty()) << "nothing else was started";
 
     // The loop's end tears nothing down: nothing was started.
     composition->finish();
-    EXPECT_EQ(trace().size(), 5);
+    EXPECT_EQ(trace().size(), 6);
 }
 
 TEST_F(CompositionTest, QuitTearsDownInReverseAndFlushesPendingWrites)

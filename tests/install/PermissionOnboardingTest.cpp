@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QActionGroup>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -146,26 +147,32 @@ TEST_F(PermissionOnboardingTest, TheDerivedValuesFollowTheStep)
 
 TEST_F(PermissionOnboardingTest, TheDevItemsCheckWithoutChangingTheInstallMode)
 {
-    QComboBox popup;
-    popup.addItems({ u"Fresh Install"_s, u"Upgrade"_s, u"Dev..."_s });
-    popup.setCurrentIndex(1);
+    QActionGroup methods(nullptr);
+    QAction fresh(u"Fresh Install"_s), upgrade(u"In-Place Upgrade"_s), uninstall(u"Uninstall"_s);
+    for (QAction* method : { &fresh, &upgrade, &uninstall }) {
+        method->setCheckable(true);
+        methods.addAction(method);
+    }
+    upgrade.setChecked(true);
     QMenu devMenu;
-    DezePermissionMenuChoice choice(popup, devMenu, true);
+    DezePermissionMenuChoice choice(methods, devMenu, true);
     EXPECT_TRUE(choice.newItem()->isChecked());
     EXPECT_FALSE(choice.oldItem()->isChecked());
     EXPECT_EQ(devMenu.actions().size(), 3);
     EXPECT_TRUE(devMenu.actions().front()->isSeparator());
 
-    popup.setCurrentIndex(2); // the popup moved to the menu that holds the items
     choice.oldItem()->trigger();
     EXPECT_FALSE(choice.usesNew());
-    EXPECT_EQ(popup.currentIndex(), 1);
+    EXPECT_EQ(methods.checkedAction(), &upgrade);
     EXPECT_FALSE(choice.newItem()->isChecked());
     EXPECT_TRUE(choice.oldItem()->isChecked());
 
+    // The method chosen later is the one kept.
+    uninstall.setChecked(true);
+    choice.setInstallItem(&uninstall);
     choice.newItem()->trigger();
     EXPECT_TRUE(choice.usesNew());
-    EXPECT_EQ(popup.currentIndex(), 1);
+    EXPECT_EQ(methods.checkedAction(), &uninstall);
     EXPECT_TRUE(choice.newItem()->isChecked());
     EXPECT_FALSE(choice.oldItem()->isChecked());
 }

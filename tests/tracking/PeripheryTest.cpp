@@ -542,6 +542,22 @@ TEST_F(DockSettingsTest, AutoHideAndMissionControl)
     EXPECT_EQ(sim.scripting.requests(), QStringList { u"dock:com.apple.expose.awake"_s });
 }
 
+TEST_F(DockSettingsTest, TheDockPositionIsAppliedWithTheUsersOwnSideRemembered)
+{
+    // The side the Dock has is what the defaults tool reads back for every key here.
+    stored = u"left"_s;
+    p().dock.applyMacOSDockPosition(u"Bottom"_s);
+    EXPECT_TRUE(toolCalls().contains(u"write com.apple.dock orientation -string bottom"_s));
+    EXPECT_EQ(defaults().stringValue(u"dezeOriginalMacOSDockPosition"_s), u"Left"_s);
+    ASSERT_FALSE(sim.processes.detached().empty());
+    EXPECT_EQ(sim.processes.detached().back().program, u"/usr/bin/killall"_s);
+
+    // A side remembered once stays the user's own.
+    stored = u"bottom"_s;
+    p().dock.applyMacOSDockPosition(u"Right"_s);
+    EXPECT_EQ(defaults().stringValue(u"dezeOriginalMacOSDockPosition"_s), u"Left"_s);
+}
+
 // --- Missing App Report --------------------------------------------------------------------------
 
 TEST_F(PeripheryTest, TheMissingAppReportDescribesEveryRegularApplication)

@@ -14,6 +14,7 @@
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/IconCaches.h"
 #include "install/InstalledCopies.h"
+#include "install/Removals.h"
 #include "install/presets/views/DezePresetSyntheticPreviewView.h"
 #include "launchers/QuicklyLaunchItems.h"
 #include "launchers/CustomLaunchers.h"
@@ -618,11 +619,13 @@ void Composition::unregisterLoginItemAndEnd()
     unregisterLoginMode_ = true;
     note("unregisterLoginItem");
     // Off through the installed-copy records, so the registered copy's path goes with the item.
-    if (!install::InstalledCopies(platform_, ownDefaults(platform_), platform_.processes.ownExecutable())
-             .setOpenAtLogin(false))
+    install::InstalledCopies copies(platform_, ownDefaults(platform_), platform_.processes.ownExecutable());
+    if (!copies.setOpenAtLogin(false))
         qCWarning(lcApp) << "login item not removed";
     else
         qCInfo(lcApp) << "login item removed";
+    note("resetAutomationGrants");
+    install::Removals(platform_, ownDefaults(platform_), copies, alerts_).resetAutomationGrants();
     note("removeQPAKHandlerRecords");
     packages::QPAKRegistration(
         platform_.fileTypes, platform_.paths, alerts_, QString::fromLatin1(build::bundleIdentifier))

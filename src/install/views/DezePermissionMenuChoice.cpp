@@ -1,20 +1,19 @@
 #include "install/views/DezePermissionMenuChoice.h"
 
 #include <QAction>
-#include <QComboBox>
+#include <QActionGroup>
 #include <QMenu>
 
 namespace deze::install {
 
-DezePermissionMenuChoice::DezePermissionMenuChoice(QComboBox& popup, QMenu& menu, bool usesNew, QObject* parent)
+DezePermissionMenuChoice::DezePermissionMenuChoice(QActionGroup& methods, QMenu& menu, bool usesNew, QObject* parent)
     : QObject(parent),
-      popup_(popup),
+      methods_(methods),
       usesNew_(usesNew),
+      installItem_(methods.checkedAction()),
       newItem_(new QAction(QStringLiteral("Dev - New AP"), this)),
       oldItem_(new QAction(QStringLiteral("Dev - Old AP"), this))
 {
-    if (popup_.currentIndex() >= 0)
-        installItem_ = popup_.currentIndex();
     for (QAction* item : { newItem_, oldItem_ }) {
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, item] { selectPermissionFlow(item); });
@@ -28,9 +27,9 @@ DezePermissionMenuChoice::DezePermissionMenuChoice(QComboBox& popup, QMenu& menu
 void DezePermissionMenuChoice::selectPermissionFlow(QAction* sender)
 {
     usesNew_ = sender == newItem_;
-    // The popup goes on showing the install mode; the Dev items only check.
-    if (installItem_)
-        popup_.setCurrentIndex(*installItem_);
+    // The menu goes on showing the install method; the Dev items only check.
+    if (installItem_ && methods_.actions().contains(installItem_.data()))
+        installItem_->setChecked(true);
     showChoice();
 }
 

@@ -367,9 +367,9 @@ bool LinuxScripting::showInFileManager(const QString& method, const QString& pat
     return true;
 }
 
-bool LinuxScripting::showFolder(const QString& path)
+bool LinuxScripting::showFolder(const QString& folder)
 {
-    return showInFileManager(u"ShowFolders"_s, path, path);
+    return showInFileManager(u"ShowFolders"_s, folder, folder);
 }
 
 QString LinuxScripting::entryPath(const QString& id)

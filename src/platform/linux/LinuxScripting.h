@@ -40,6 +40,7 @@ public:
     QString trashFolder() const override { return trashRoot_ + QStringLiteral("/files"); }
     bool showSearchResults(const QString& query) override;
     bool revealItem(const QString& path) override;
+    bool showFolder(const QString& folder) override;
     bool sendDockNotification(const QString& name) override;
     // A desktop entry's actions stand for the dictionary that this desktop has not: each action's
     // name is a command, and an action "new-<class>" offers "make new <class>".
@@ -71,7 +72,6 @@ public:
 private:
     platform::ScriptResult finderScript(const QString& text, const QStringList& values);
     platform::ScriptResult applicationScript(const platform::Script& script);
-    bool showFolder(const QString& path);
     // Asks the file manager for the folder or item, else xdg-open for `folder`; false when
     // neither can be asked.
     bool showInFileManager(const QString& method, const QString& path, const QString& folder);

@@ -29,6 +29,13 @@ bool SimScripting::revealItem(const QString& path)
     return true;
 }
 
+bool SimScripting::showFolder(const QString& folder)
+{
+    std::lock_guard lock(mutex_);
+    requests_.append(QStringLiteral("folder:") + folder);
+    return true;
+}
+
 bool SimScripting::sendDockNotification(const QString& name)
 {
     std::lock_guard lock(mutex_);

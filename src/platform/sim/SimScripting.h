@@ -20,6 +20,7 @@ public:
     QString trashFolder() const override { return trashFolder_; }
     bool showSearchResults(const QString& query) override;
     bool revealItem(const QString& path) override;
+    bool showFolder(const QString& folder) override;
     bool sendDockNotification(const QString& name) override;
     std::optional<platform::ApplicationDictionary> applicationDictionary(const QString& bundlePath) override;
 
@@ -32,7 +33,7 @@ public:
     void hold();
     void release();
     // Scripts that entered run(), in order; searches, reveals and Dock notifications as
-    // "search:" + text, "reveal:" + path and "dock:" + name.
+    // "search:" + text, "reveal:" + path, "folder:" + folder and "dock:" + name.
     QList<platform::Script> scripts() const;
     QStringList requests() const;
     int running() const;

@@ -129,6 +129,25 @@ void DockSettings::restoreMacOSDockRevealDelay(bool force)
     setDockRevealDelay(u"Default"_s);
 }
 
+void DockSettings::applyMacOSDockPosition(const QString& position)
+{
+    rememberOriginalDockPosition();
+    runTool({ u"write"_s, dockDomain, u"orientation"_s, u"-string"_s, position.toLower() });
+    restartDock();
+}
+
+void DockSettings::rememberOriginalDockPosition()
+{
+    const QString key = u"dezeOriginalMacOSDockPosition"_s;
+    if (!defaults_.stringValue(key).value_or(QString()).isEmpty())
+        return;
+    const QString current = readDockDefault(u"orientation"_s).value_or(QString());
+    if (current.isEmpty())
+        return;
+    (void)defaults_.setValue(key, QString(current.left(1).toUpper() + current.mid(1)));
+    (void)defaults_.synchronize();
+}
+
 bool DockSettings::currentMacOSDockAutoHide()
 {
     const bool state = readDockDefault(u"autohide"_s) == u"1"_s;

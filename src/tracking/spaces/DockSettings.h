@@ -27,6 +27,12 @@ public:
     // "Default" or a whole decimal number of milliseconds; anything else is refused unchanged.
     void setDockRevealDelay(const QString& value);
     void restoreMacOSDockRevealDelay(bool force);
+    // Moves the Dock to the side ("Bottom", "Left", "Right") and restarts it, the user's own
+    // side remembered first.
+    void applyMacOSDockPosition(const QString& position);
+    // Stores the Dock's side, capitalised, under `dezeOriginalMacOSDockPosition` unless a side is
+    // stored already.
+    void rememberOriginalDockPosition();
     bool currentMacOSDockAutoHide();
     void setMacOSDockAutoHide(bool on);
     void openMissionControl();
