@@ -28,9 +28,14 @@ protected:
         startTracking();
     }
     void refresh() { tracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true }); }
-    static void retitle(const QString& from, const QString& to)
+    // The window of the title, by its id, so that it can be found again once untitled.
+    static QString windowId(const QString& title)
     {
-        e2e::tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u'^' + from + u'$', u"set_window"_s, u"--name"_s, to });
+        return e2e::tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u'^' + title + u'$' }).split(u'\n').value(0).trimmed();
+    }
+    static void retitle(const QString& window, const QString& to)
+    {
+        e2e::tool(u"xdotool"_s, { u"set_window"_s, u"--name"_s, to, window });
     }
     // The window's task id, once the task with that title shows.
     std::optional<QString> taskIdOf(const QString& title)
@@ -50,7 +55,9 @@ TEST_F(ExpertSettingsOnX11, AnUntitledXtermIsOfferedAndOnceAddedKeepsItsTabThrou
     const auto gamma = *findTask(u"gamma"_s);
     ASSERT_TRUE(gamma.bundleIdentifier);
     model->set(setting::alternateAXIdentifierApps, QStringList {});
-    retitle(u"gamma"_s, QString());
+    const QString window = windowId(u"gamma"_s);
+    ASSERT_FALSE(window.isEmpty());
+    retitle(window, QString());
     ASSERT_TRUE(wait([] { return !e2e::windowTitled(u"gamma"_s); }));
 
     settings::AlternateAXCandidates section(*model, *tracking, bundle->scripting);
@@ -68,15 +75,15 @@ TEST_F(ExpertSettingsOnX11, AnUntitledXtermIsOfferedAndOnceAddedKeepsItsTabThrou
     for (const auto& c : *section.candidates())
         EXPECT_NE(c.id, offered->id);
 
-    retitle(QString(), u"gamma-one"_s);
+    retitle(window, u"gamma-one"_s);
     const auto first = taskIdOf(u"gamma-one"_s);
     ASSERT_TRUE(first);
-    retitle(u"gamma-one"_s, u"gamma-two"_s);
+    retitle(window, u"gamma-two"_s);
     const auto second = taskIdOf(u"gamma-two"_s);
     ASSERT_TRUE(second);
     EXPECT_EQ(*first, *second);
     EXPECT_FALSE(findTask(u"gamma-one"_s));
-    retitle(u"gamma-two"_s, u"gamma"_s);
+    retitle(window, u"gamma"_s);
 }
 
 TEST_F(ExpertSettingsOnX11, ClearingTemporaryFilesEmptiesTheCachesAndLeavesTheSharedTmpAlone)
