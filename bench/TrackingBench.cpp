@@ -10,6 +10,7 @@
 #include "shell/Alerts.h"
 #include "shell/Requests.h"
 #include "tracking/Tracking.h"
+#include "tracking/accessibility/AlternateIdentifiers.h"
 #include "tracking/accessibility/ApplicationObservers.h"
 #include "tracking/grouping/TaskGroups.h"
 #include "workspaces/Workspaces.h"
@@ -198,6 +199,18 @@ void IdleBadgeScanTick(benchmark::State& state)
 BENCHMARK(IdleBadgeScanTick)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The settings page's scan for alternate AX identifier candidates over 50 running applications of
+// ten windows each, one of them untitled in every fifth application.
+void AlternateCandidateScan(benchmark::State& state)
+{
+    Desktop desktop(50 * windowsPerApplication);
+    for (std::size_t a = 0; a < desktop.pids.size(); a += 5)
+        desktop.sim.desktop.addWindow(desktop.pids[a], QString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(desktop.tracking->alternateIdentifiers().alternateAXIdentifierCandidates());
+}
+BENCHMARK(AlternateCandidateScan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

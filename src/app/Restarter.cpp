@@ -5,6 +5,7 @@
 #include "app/VersionText.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
+#include "platform/Dock.h"
 #include "platform/InstanceChannel.h"
 #include "platform/Processes.h"
 #include "platform/SystemInfo.h"
@@ -34,7 +35,7 @@ platform::DefaultsDomain& Restarter::domain()
 
 std::expected<void, RestartError> Restarter::restartDeze(bool restartProgram, bool restartDock)
 {
-    if (restartDock)
+    if (restartDock && !platform_.dock.restart())
         qCInfo(lcApp) << "no Dock to restart on this desktop";
     if (!restartProgram)
         return {};

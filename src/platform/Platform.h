@@ -33,6 +33,7 @@ class InstalledApplications;
 class Capture;
 class DraggedFiles;
 class FileTypes;
+class Dock;
 
 // Every door to the operating system, handed to the model and the components at start. A backend
 // (the real desktop, or the simulated one in tests) owns the implementations; this only points at them.
@@ -68,6 +69,7 @@ struct Platform {
     Capture& capture;
     DraggedFiles& draggedFiles;
     FileTypes& fileTypes;
+    Dock& dock;
 
     // The same doors with another defaults store (tests that read and write a real file).
     Platform withDefaults(Defaults& other) const
@@ -76,7 +78,7 @@ struct Platform {
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
             cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture,
-            draggedFiles, fileTypes };
+            draggedFiles, fileTypes, dock };
     }
     // The same doors with another scheduler (tests that record what is scheduled).
     Platform withScheduler(Scheduler& other) const
@@ -85,7 +87,7 @@ struct Platform {
             accessibility, windowServer, workspace, inputEvents, screens, loginItems, panelWindows,
             processScheduling, sessionEvents, dockBadges, scripting, eventMonitors, power, iconFiles,
             cpuStatistics, brightness, audio, sessionActions, installedApplications, displayAwake, capture,
-            draggedFiles, fileTypes };
+            draggedFiles, fileTypes, dock };
     }
 };
 

@@ -105,6 +105,7 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
         "ensureSingleInstance",
         "seedAppearanceDefaults",
         "saveAllSettings",
+        "rememberOriginalDockPosition",
         "registerNotificationObservers",
         "build",
         "registerSettingsModel",

@@ -1,4 +1,5 @@
 #include "platform/PrivateFolder.h"
+#include "platform/linux/NoDock.h"
 #include "platform/linux/OsReleaseSystemInfo.h"
 #include "platform/sim/ManualClock.h"
 #include "platform/sim/SimHotKeys.h"
@@ -33,6 +34,16 @@ TEST(OsRelease, MajorVersionIsTheLeadingNumberOfVersionId)
         QByteArray("PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nVERSION_ID=\"12\"\n"));
     EXPECT_EQ(info.platformName(), QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
     EXPECT_FALSE(info.userName().isEmpty());
+}
+
+TEST(NoDock, ReadsWritesAndStartsNothing)
+{
+    native::NoDock dock;
+    EXPECT_FALSE(dock.available());
+    EXPECT_FALSE(dock.writePreference(QStringLiteral("autohide"), true));
+    EXPECT_FALSE(dock.readPreference(QStringLiteral("autohide")));
+    EXPECT_FALSE(dock.removePreference(QStringLiteral("autohide-delay")));
+    EXPECT_FALSE(dock.restart());
 }
 
 TEST(PrivateFolder, IsCreatedNarrowedOrRefused)

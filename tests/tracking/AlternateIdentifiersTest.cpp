@@ -113,4 +113,22 @@ TEST_F(AlternateIdentifiersTest, CandidatesAreProposedOnceWithTheirReasons)
     EXPECT_EQ(candidates[0].reason, QStringLiteral("Electron, Untitled window"));
 }
 
+TEST_F(AlternateIdentifiersTest, AnUntitledWindowOfAnyProcessOfTheApplicationCounts)
+{
+    // Every terminal is a process of its own under one identifier; the untitled window is the
+    // third one's.
+    const QString terminal = bundle(QStringLiteral("Term"), { QStringLiteral("Contents/MacOS/term") });
+    std::int32_t last = 0;
+    for (int i = 0; i < 3; ++i) {
+        last = launch(QStringLiteral("org.example.term"), terminal);
+        desktop().addWindow(last, QStringLiteral("term %1").arg(i), { 0, 0, 300, 200 });
+    }
+    desktop().addWindow(last, QString(), { 0, 0, 300, 200 });
+
+    const auto candidates = tracking().alternateIdentifiers().alternateAXIdentifierCandidates();
+    ASSERT_EQ(candidates.size(), 1);
+    EXPECT_EQ(candidates[0].id, QStringLiteral("org.example.term"));
+    EXPECT_EQ(candidates[0].reason, QStringLiteral("Untitled window"));
+}
+
 } // namespace

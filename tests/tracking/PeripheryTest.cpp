@@ -454,36 +454,12 @@ TEST_F(PeripheryTest, GrayscaleTextIconsAndTheBackgroundImage)
 class DockSettingsTest : public PeripheryTest {
 protected:
     std::vector<std::tuple<QString, QString, QString>> panels;
-    std::optional<QString> stored; // the Dock's autohide-delay
     void SetUp() override
     {
         p().dock.showFailurePanel
             = [this](const QString& t, const QString& m, const QString& c) { panels.emplace_back(t, m, c); };
-        sim.processes.on(u"/usr/bin/defaults"_s, [this](const platform::ProcessRequest& r) {
-            sim::ScriptedProcesses::Reply reply;
-            reply.result.status = platform::ProcessResult::Status::Exited;
-            reply.result.exitCode = 0;
-            if (r.arguments.value(0) == u"read"_s) {
-                if (!stored)
-                    reply.result.exitCode = 1;
-                else
-                    reply.result.standardOutput = stored->toUtf8() + "\n";
-            } else if (r.arguments.value(0) == u"delete"_s) {
-                stored.reset();
-            } else if (takes && r.arguments.value(2) == u"autohide-delay"_s) {
-                stored = r.arguments.value(4);
-            }
-            return reply;
-        });
     }
-    bool takes = true;
-    QStringList toolCalls()
-    {
-        QStringList out;
-        for (const auto& r : sim.processes.requests())
-            out.append(r.arguments.join(u' '));
-        return out;
-    }
+    QVariantMap& dockPreferences() { return sim.dock.preferences; }
 };
 
 TEST_F(DockSettingsTest, RevealDelayIsWrittenAndCheckedBack)
@@ -492,14 +468,13 @@ TEST_F(DockSettingsTest, RevealDelayIsWrittenAndCheckedBack)
     EXPECT_EQ(tracking::DockSettings::secondsText(1.0), u"1.0"_s);
     EXPECT_EQ(tracking::DockSettings::secondsText(0.0), u"0.0"_s);
     p().dock.setDockRevealDelay(u"0"_s);
-    EXPECT_TRUE(toolCalls().contains(u"write com.apple.dock autohide-delay -float 0.0"_s));
+    EXPECT_EQ(dockPreferences().value(u"autohide-delay"_s), QVariant(0.0));
     EXPECT_EQ(defaults().stringValue(u"macOSDockRevealDelay"_s), u"0"_s);
-    ASSERT_FALSE(sim.processes.detached().empty());
-    EXPECT_EQ(sim.processes.detached().back().program, u"/usr/bin/killall"_s);
+    EXPECT_EQ(sim.dock.restarts, 1);
     advance(0.01);
     EXPECT_TRUE(panels.empty());
 
-    takes = false;
+    sim.dock.takesChanges = false;
     p().dock.setDockRevealDelay(u"250"_s);
     EXPECT_TRUE(panels.empty()); // shown after the call returned
     advance(0.01);
@@ -507,24 +482,26 @@ TEST_F(DockSettingsTest, RevealDelayIsWrittenAndCheckedBack)
     EXPECT_EQ(std::get<0>(panels[0]), u"macOS Dock Reveal Delay"_s);
     EXPECT_EQ(
         std::get<2>(panels[0]), u"defaults write com.apple.dock autohide-delay -float 0.25; killall Dock"_s);
+    EXPECT_TRUE(sim.processes.requests().empty());
+    EXPECT_TRUE(sim.processes.detached().empty());
 }
 
 TEST_F(DockSettingsTest, ANonNumberIsRefusedAndTheDefaultIsRestoredAtLaunch)
 {
     p().dock.setDockRevealDelay(u" 250"_s);
     p().dock.setDockRevealDelay(u"soon"_s);
-    EXPECT_TRUE(sim.processes.requests().empty());
+    EXPECT_EQ(sim.dock.restarts, 0);
     EXPECT_FALSE(defaults().stringValue(u"macOSDockRevealDelay"_s));
 
     p().dock.restoreMacOSDockRevealDelay(false);
-    EXPECT_TRUE(sim.processes.requests().empty());
+    EXPECT_EQ(sim.dock.restarts, 0);
     defaults().setValue(u"macOSDockRevealDelay"_s, u"Default"_s);
     p().dock.restoreMacOSDockRevealDelay(false);
-    EXPECT_TRUE(sim.processes.requests().empty());
+    EXPECT_EQ(sim.dock.restarts, 0);
     defaults().setValue(u"macOSDockRevealDelay"_s, u"500"_s);
-    stored = u"0.5"_s;
+    dockPreferences().insert(u"autohide-delay"_s, 0.5);
     p().dock.restoreMacOSDockRevealDelay(false);
-    EXPECT_TRUE(toolCalls().contains(u"delete com.apple.dock autohide-delay"_s));
+    EXPECT_FALSE(dockPreferences().contains(u"autohide-delay"_s));
     EXPECT_EQ(defaults().stringValue(u"macOSDockRevealDelay"_s), u"Default"_s);
     advance(0.01);
     EXPECT_TRUE(panels.empty());
@@ -534,28 +511,62 @@ TEST_F(DockSettingsTest, AutoHideAndMissionControl)
 {
     EXPECT_FALSE(p().dock.currentMacOSDockAutoHide());
     p().dock.setMacOSDockAutoHide(true);
+    EXPECT_EQ(dockPreferences().value(u"autohide"_s), QVariant(true));
+    EXPECT_EQ(defaults().boolValue(u"macOSDockAutoHideState"_s), true);
+    sim.dock.takesChanges = false;
+    p().dock.setMacOSDockAutoHide(false);
     advance(0.01);
     ASSERT_EQ(panels.size(), 1u);
-    EXPECT_EQ(std::get<2>(panels[0]), u"defaults write com.apple.dock autohide -bool true; killall Dock"_s);
-    EXPECT_EQ(defaults().boolValue(u"macOSDockAutoHideState"_s), false);
+    EXPECT_EQ(std::get<2>(panels[0]), u"defaults write com.apple.dock autohide -bool false; killall Dock"_s);
+    EXPECT_EQ(defaults().boolValue(u"macOSDockAutoHideState"_s), true);
     tracking().periphery().dock.openMissionControl();
     EXPECT_EQ(sim.scripting.requests(), QStringList { u"dock:com.apple.expose.awake"_s });
 }
 
-TEST_F(DockSettingsTest, TheDockPositionIsAppliedWithTheUsersOwnSideRemembered)
+TEST_F(DockSettingsTest, DefaultPutsTheDockBackWhereItWasBeforeTheFirstMove)
 {
-    // The side the Dock has is what the defaults tool reads back for every key here.
-    stored = u"left"_s;
-    p().dock.applyMacOSDockPosition(u"Bottom"_s);
-    EXPECT_TRUE(toolCalls().contains(u"write com.apple.dock orientation -string bottom"_s));
-    EXPECT_EQ(defaults().stringValue(u"dezeOriginalMacOSDockPosition"_s), u"Left"_s);
-    ASSERT_FALSE(sim.processes.detached().empty());
-    EXPECT_EQ(sim.processes.detached().back().program, u"/usr/bin/killall"_s);
-
-    // A side remembered once stays the user's own.
-    stored = u"bottom"_s;
+    dockPreferences().insert(u"orientation"_s, u"left"_s);
     p().dock.applyMacOSDockPosition(u"Right"_s);
+    EXPECT_EQ(dockPreferences().value(u"orientation"_s), QVariant(u"right"_s));
     EXPECT_EQ(defaults().stringValue(u"dezeOriginalMacOSDockPosition"_s), u"Left"_s);
+    EXPECT_EQ(defaults().stringValue(u"macOSDockPosition"_s), u"Right"_s);
+    EXPECT_EQ(sim.dock.restarts, 1);
+    p().dock.applyMacOSDockPosition(u"Bottom"_s);
+    p().dock.rememberOriginalDockPosition();
+    EXPECT_EQ(defaults().stringValue(u"dezeOriginalMacOSDockPosition"_s), u"Left"_s);
+    p().dock.applyMacOSDockPosition(u"Default"_s);
+    EXPECT_EQ(dockPreferences().value(u"orientation"_s), QVariant(u"left"_s));
+    EXPECT_EQ(defaults().stringValue(u"macOSDockPosition"_s), u"Default"_s);
+
+    // Nothing remembered and nothing to read: "Default" is the bottom.
+    defaults().remove(u"dezeOriginalMacOSDockPosition"_s);
+    dockPreferences().clear();
+    p().dock.applyMacOSDockPosition(u"Default"_s);
+    EXPECT_EQ(dockPreferences().value(u"orientation"_s), QVariant(u"bottom"_s));
+    EXPECT_FALSE(defaults().contains(u"dezeOriginalMacOSDockPosition"_s));
+}
+
+TEST_F(DockSettingsTest, WithoutADockNothingRunsAndNothingChanges)
+{
+    sim.dock.present = false;
+    defaults().setValue(u"macOSDockAutoHideState"_s, true);
+    defaults().setValue(u"macOSDockRevealDelay"_s, u"500"_s);
+    EXPECT_FALSE(p().dock.hasDock());
+    p().dock.setMacOSDockAutoHide(false);
+    p().dock.setDockRevealDelay(u"Default"_s);
+    p().dock.applyMacOSDockPosition(u"Left"_s);
+    p().dock.rememberOriginalDockPosition();
+    p().dock.restartDock();
+    p().dock.openDockSettingsPane();
+    EXPECT_TRUE(p().dock.currentMacOSDockAutoHide());
+    advance(0.01);
+    EXPECT_TRUE(panels.empty());
+    EXPECT_EQ(sim.dock.restarts, 0);
+    EXPECT_TRUE(dockPreferences().isEmpty());
+    EXPECT_EQ(defaults().stringValue(u"macOSDockRevealDelay"_s), u"500"_s);
+    EXPECT_FALSE(defaults().contains(u"dezeOriginalMacOSDockPosition"_s));
+    EXPECT_TRUE(sim.processes.requests().empty());
+    EXPECT_TRUE(sim.processes.detached().empty());
 }
 
 // --- Missing App Report --------------------------------------------------------------------------

@@ -551,7 +551,9 @@ void Composition::continueStartUp()
     appearance::seedAppearanceDefaults(*model_);
     note("saveAllSettings");
     model_->saveAllSettings();
-    // No macOS Dock here: nothing to remember or restart.
+    note("rememberOriginalDockPosition");
+    // Before anything moves the Dock (the tracking component that owns these comes later).
+    tracking::DockSettings(platform_, ownDefaults(platform_)).rememberOriginalDockPosition();
 
     note("registerNotificationObservers");
     delegate_ = std::make_unique<AppDelegate>(*model_,

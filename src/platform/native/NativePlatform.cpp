@@ -22,6 +22,7 @@
 #include "platform/linux/SysfsBacklight.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/UPowerPower.h"
+#include "platform/linux/NoDock.h"
 #include "platform/linux/XdgFileTypes.h"
 #include "platform/linux/XdgIconFiles.h"
 #include "platform/linux/XdgInstalledApplications.h"
@@ -104,6 +105,7 @@ struct NativePlatform::Backends {
                                  [this] { return processes.ownExecutable(); },
                              },
         processes };
+    NoDock dock;
 };
 
 NativePlatform::NativePlatform()
@@ -116,7 +118,7 @@ NativePlatform::NativePlatform()
           backends_->sessionEvents, backends_->dockBadges, backends_->scripting, backends_->eventMonitors,
           backends_->power, backends_->iconFiles, backends_->cpuStatistics, backends_->brightness,
           backends_->audio, backends_->sessionActions, backends_->installedApplications,
-          backends_->displayAwake, backends_->capture, backends_->draggedFiles, backends_->fileTypes }))
+          backends_->displayAwake, backends_->capture, backends_->draggedFiles, backends_->fileTypes, backends_->dock }))
 { }
 
 NativePlatform::~NativePlatform() = default;

@@ -14,7 +14,7 @@ SimPlatform::SimPlatform(QString homeFolder)
           desktop.accessibility(), desktop.windowServer(), desktop.workspace(), desktop.inputEvents(),
           desktop.screens(), loginItems, panelWindows, processScheduling, sessionEvents, desktop.dockBadges(),
           scripting, eventMonitors, power, iconFiles, cpuStatistics, brightness, audio, sessionActions,
-          installedApplications, displayAwake, capture, draggedFiles, fileTypes }
+          installedApplications, displayAwake, capture, draggedFiles, fileTypes, dock }
 {
     fileTypes.own.path = paths.userApplications() + u'/' + QString::fromLatin1(build::bundleIdentifier)
         + QStringLiteral(".desktop");

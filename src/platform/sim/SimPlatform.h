@@ -19,6 +19,7 @@
 #include "platform/sim/SimInstanceChannel.h"
 #include "platform/sim/SimLoginItems.h"
 #include "platform/sim/SimPanelWindows.h"
+#include "platform/sim/SimDock.h"
 #include "platform/sim/SimPaths.h"
 #include "platform/sim/SimPower.h"
 #include "platform/sim/SimProcessScheduling.h"
@@ -67,6 +68,7 @@ public:
     SimCapture capture;
     SimDraggedFiles draggedFiles;
     SimFileTypes fileTypes { clock };
+    SimDock dock;
     SimScripting scripting { paths.home() + QStringLiteral("/.local/share/Trash/files") };
 
 private:

@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
+#include "settings/views/SystemSettingsGlyph.h"
 #include "tracking/actions/Permissions.h"
 
 #include <QFrame>
@@ -23,25 +24,6 @@ const QString missing = u"❌"_s;
 QImage glyph(QStringView symbol, double size, const QColor& color)
 {
     return appearance::Glyphs::image(symbol, size, appearance::GlyphWeight::Regular, color, 2.0);
-}
-
-// The desktop settings' mark: a grey gear at 17 points with a small one at 8, 6 right and 5 down,
-// in a 23 by 22 frame.
-QIcon systemSettingsGlyph()
-{
-    QPixmap mark(QSize(23, 22) * 2);
-    mark.setDevicePixelRatio(2);
-    mark.fill(Qt::transparent);
-    QPainter painter(&mark);
-    const QColor grey(Qt::gray);
-    const double big = appearance::Glyphs::glyphSide(17);
-    const double small = appearance::Glyphs::glyphSide(8);
-    const QRectF bigRect((23 - big) / 2, (22 - big) / 2, big, big);
-    painter.drawImage(bigRect, glyph(u"gearshape", 17, grey));
-    const QPointF centre = bigRect.center() + QPointF(6, 5);
-    painter.drawImage(QRectF(centre - QPointF(small / 2, small / 2), QSizeF(small, small)),
-        glyph(u"gearshape.fill", 8, grey));
-    return QIcon(mark);
 }
 
 QFont semibold(QFont font, double scale = 1.0)

@@ -116,39 +116,52 @@ std::optional<QString> AlternateIdentifiers::otherFrameworkIdentifierReason(
 
 QList<AlternateAXIdentifierCandidate> AlternateIdentifiers::alternateAXIdentifierCandidates()
 {
-    QList<AlternateAXIdentifierCandidate> candidates;
-    QSet<QString> seen;
+    struct Found {
+        AlternateAXIdentifierCandidate candidate;
+        QStringList reasons;
+    };
+    QList<Found> found;
+    QHash<QString, qsizetype> indexOf;
     const auto ownPid = workspace_.ownPid();
     for (const auto& app : workspace_.runningApplications()) {
         if (app.activationPolicy != platform::ActivationPolicy::Regular || app.pid == ownPid
             || app.isTerminated || app.bundleIdentifier.isEmpty())
             continue;
-        if (model_.alternateAXIdentifierApps().contains(app.bundleIdentifier)
-            || seen.contains(app.bundleIdentifier))
+        if (model_.alternateAXIdentifierApps().contains(app.bundleIdentifier))
             continue;
-        seen.insert(app.bundleIdentifier);
-        QStringList reasons;
-        if (const auto runtimes = workspace_.applicationRuntimes(app))
-            if (const QString embedded = embeddedWebReason(*runtimes); !embedded.isEmpty())
-                reasons.append(embedded);
-        if (reasons.isEmpty())
-            if (const auto other = otherFrameworkIdentifierReason(app.bundleIdentifier))
-                reasons.append(*other);
-        if (model_.accessibilityTrusted() && access_) {
-            const auto answer = access_->copyAXWindowsWithinBusyLimit(app.pid);
-            for (const auto& window : answer.windows.value_or(platform::AXElementList {})) {
-                if (!access_->windowTitleAndIdentityKey(window, false).first
-                    && access_->isStandardSizedWindow(window)) {
-                    reasons.append(QStringLiteral("Untitled window"));
-                    break;
-                }
+        // One entry per application; on Linux several processes often share one (every xterm),
+        // and an untitled window of any of them counts.
+        auto at = indexOf.constFind(app.bundleIdentifier);
+        if (at == indexOf.constEnd()) {
+            Found entry;
+            entry.candidate = { app.bundleIdentifier,
+                app.localizedName.isEmpty() ? app.bundleIdentifier : app.localizedName, QString() };
+            if (const auto runtimes = workspace_.applicationRuntimes(app))
+                if (const QString embedded = embeddedWebReason(*runtimes); !embedded.isEmpty())
+                    entry.reasons.append(embedded);
+            if (entry.reasons.isEmpty())
+                if (const auto other = otherFrameworkIdentifierReason(app.bundleIdentifier))
+                    entry.reasons.append(*other);
+            at = indexOf.insert(app.bundleIdentifier, found.size());
+            found.append(std::move(entry));
+        }
+        auto& entry = found[*at];
+        if (entry.reasons.contains(QStringLiteral("Untitled window")) || !model_.accessibilityTrusted() || !access_)
+            continue;
+        const auto answer = access_->copyAXWindowsWithinBusyLimit(app.pid);
+        for (const auto& window : answer.windows.value_or(platform::AXElementList {})) {
+            if (!access_->windowTitleAndIdentityKey(window, false).first && access_->isStandardSizedWindow(window)) {
+                entry.reasons.append(QStringLiteral("Untitled window"));
+                break;
             }
         }
-        if (reasons.isEmpty())
+    }
+    QList<AlternateAXIdentifierCandidate> candidates;
+    for (auto& entry : found) {
+        if (entry.reasons.isEmpty())
             continue;
-        candidates.append(
-            { app.bundleIdentifier, app.localizedName.isEmpty() ? app.bundleIdentifier : app.localizedName,
-                reasons.join(QStringLiteral(", ")) });
+        entry.candidate.reason = entry.reasons.join(QStringLiteral(", "));
+        candidates.append(std::move(entry.candidate));
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);

@@ -1,10 +1,11 @@
 #include "tracking/spaces/DockSettings.h"
 
 #include "platform/Defaults.h"
+#include "platform/Dock.h"
 #include "platform/Platform.h"
-#include "platform/Processes.h"
 #include "platform/Scheduler.h"
 #include "platform/Scripting.h"
+#include "platform/Workspace.h"
 #include "tracking/TrackingLog.h"
 
 #include <cmath>
@@ -14,11 +15,7 @@ using namespace Qt::StringLiterals;
 namespace deze::tracking {
 
 namespace {
-const QString defaultsTool = u"/usr/bin/defaults"_s;
-const QString killallTool = u"/usr/bin/killall"_s;
-const QString dockDomain = u"com.apple.dock"_s;
-// The tool answers at once; the bound only keeps a stuck tool from holding the main thread.
-constexpr double toolTimeout = 5.0;
+const QString originalPositionKey = u"dezeOriginalMacOSDockPosition"_s;
 } // namespace
 
 DockSettings::DockSettings(platform::Platform& platform, platform::DefaultsDomain& defaults)
@@ -44,34 +41,50 @@ std::optional<double> DockSettings::strictNumber(const QString& text)
     return value;
 }
 
-std::optional<QString> DockSettings::readDockDefault(const QString& key)
+bool DockSettings::hasDock() const
 {
-    platform::ProcessRequest request;
-    request.program = defaultsTool;
-    request.arguments = { u"read"_s, dockDomain, key };
-    request.timeout = platform::seconds(toolTimeout);
-    const auto result = platform_.processes.run(request);
-    if (!result.succeeded())
-        return std::nullopt;
-    auto text = QString::fromUtf8(result.standardOutput);
-    if (text.contains(QChar::ReplacementCharacter))
-        return std::nullopt;
-    return text.trimmed();
+    return platform_.dock.available();
 }
 
-void DockSettings::runTool(const QStringList& arguments)
+std::optional<QString> DockSettings::readDockDefault(const QString& key)
 {
-    platform::ProcessRequest request;
-    request.program = defaultsTool;
-    request.arguments = arguments;
-    request.timeout = platform::seconds(toolTimeout);
-    request.captureStandardError = true;
-    platform_.processes.run(request);
+    auto text = platform_.dock.readPreference(key);
+    if (!text || text->contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return text->trimmed();
 }
 
 void DockSettings::restartDock()
 {
-    platform_.processes.startDetached(killallTool, { u"Dock"_s });
+    (void)platform_.dock.restart();
+}
+
+void DockSettings::rememberOriginalDockPosition()
+{
+    if (!defaults_.stringValue(originalPositionKey).value_or(QString()).isEmpty())
+        return;
+    const QString current = readDockDefault(u"orientation"_s).value_or(QString());
+    if (current.isEmpty())
+        return;
+    (void)defaults_.setValue(originalPositionKey, QString(current.left(1).toUpper() + current.mid(1)));
+    (void)defaults_.synchronize();
+}
+
+void DockSettings::applyMacOSDockPosition(const QString& position)
+{
+    if (!hasDock())
+        return;
+    rememberOriginalDockPosition();
+    QString side = position;
+    if (position == u"Default"_s) {
+        side = defaults_.stringValue(originalPositionKey).value_or(QString());
+        if (side.isEmpty())
+            side = u"Bottom"_s;
+    }
+    (void)platform_.dock.writePreference(u"orientation"_s, side.toLower());
+    (void)defaults_.setValue(u"macOSDockPosition"_s, position);
+    (void)defaults_.synchronize();
+    restartDock();
 }
 
 void DockSettings::panelLater(const QString& title, const QString& message, const QString& command)
@@ -94,12 +107,14 @@ void DockSettings::setDockRevealDelay(const QString& value)
             return;
         }
     }
-    defaults_.setValue(u"macOSDockRevealDelay"_s, value);
+    if (!hasDock())
+        return;
+    (void)defaults_.setValue(u"macOSDockRevealDelay"_s, value);
     const double seconds = milliseconds.value_or(0) / 1000.0;
     if (toDefault)
-        runTool({ u"delete"_s, dockDomain, u"autohide-delay"_s });
+        (void)platform_.dock.removePreference(u"autohide-delay"_s);
     else
-        runTool({ u"write"_s, dockDomain, u"autohide-delay"_s, u"-float"_s, secondsText(seconds) });
+        (void)platform_.dock.writePreference(u"autohide-delay"_s, seconds);
     restartDock();
     const auto current = readDockDefault(u"autohide-delay"_s);
     bool success;
@@ -129,42 +144,44 @@ void DockSettings::restoreMacOSDockRevealDelay(bool force)
     setDockRevealDelay(u"Default"_s);
 }
 
-void DockSettings::applyMacOSDockPosition(const QString& position)
-{
-    rememberOriginalDockPosition();
-    runTool({ u"write"_s, dockDomain, u"orientation"_s, u"-string"_s, position.toLower() });
-    restartDock();
-}
-
-void DockSettings::rememberOriginalDockPosition()
-{
-    const QString key = u"dezeOriginalMacOSDockPosition"_s;
-    if (!defaults_.stringValue(key).value_or(QString()).isEmpty())
-        return;
-    const QString current = readDockDefault(u"orientation"_s).value_or(QString());
-    if (current.isEmpty())
-        return;
-    (void)defaults_.setValue(key, QString(current.left(1).toUpper() + current.mid(1)));
-    (void)defaults_.synchronize();
-}
-
 bool DockSettings::currentMacOSDockAutoHide()
 {
+    // Without a Dock the stored state stays as it was.
+    if (!hasDock())
+        return defaults_.boolValue(u"macOSDockAutoHideState"_s).value_or(false);
     const bool state = readDockDefault(u"autohide"_s) == u"1"_s;
-    defaults_.setValue(u"macOSDockAutoHideState"_s, state);
+    (void)defaults_.setValue(u"macOSDockAutoHideState"_s, state);
     return state;
 }
 
 void DockSettings::setMacOSDockAutoHide(bool on)
 {
+    if (!hasDock())
+        return;
     const QString flag = on ? u"true"_s : u"false"_s;
-    runTool({ u"write"_s, dockDomain, u"autohide"_s, u"-bool"_s, flag });
+    (void)platform_.dock.writePreference(u"autohide"_s, on);
     restartDock();
     if (currentMacOSDockAutoHide() == on)
         return;
     panelLater(u"macOS Dock Auto Hide"_s,
         u"Deze couldn't change Dock auto hide. Paste this into Terminal (no admin password is needed):"_s,
         u"defaults write com.apple.dock autohide -bool "_s + flag + u"; killall Dock"_s);
+}
+
+void DockSettings::openDockSettingsPane()
+{
+    if (hasDock())
+        (void)platform_.workspace.openUrl(QUrl(u"x-apple.systempreferences:com.apple.Desktop-Settings.extension"_s));
+}
+
+bool DockSettings::storedAutoHideState() const
+{
+    return defaults_.boolValue(u"macOSDockAutoHideState"_s).value_or(false);
+}
+
+QString DockSettings::storedRevealDelay() const
+{
+    return defaults_.stringValue(u"macOSDockRevealDelay"_s).value_or(u"Default"_s);
 }
 
 void DockSettings::openMissionControl()

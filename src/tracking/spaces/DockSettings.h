@@ -12,8 +12,9 @@ class DefaultsDomain;
 
 namespace deze::tracking {
 
-// The macOS Dock's reveal delay and auto-hide, changed with the system's defaults tool and read
+// The macOS Dock's position, reveal delay and auto-hide, written into its preferences and read
 // back, with the Terminal command offered when the change did not take hold; and Mission Control.
+// Everything goes through the platform's Dock door: without a Dock nothing runs.
 class DockSettings {
 public:
     DockSettings(platform::Platform& platform, platform::DefaultsDomain& defaults);
@@ -23,19 +24,28 @@ public:
     std::function<void(const QString& title, const QString& message, const QString& command)>
         showFailurePanel;
 
+    // Whether there is a Dock to change; its rows are disabled without one.
+    bool hasDock() const;
     std::optional<QString> readDockDefault(const QString& key);
+    // Keeps the Dock's own position (capitalised) the first time, so "Default" can bring it back.
+    void rememberOriginalDockPosition();
+    // "Default", "Bottom", "Left" or "Right": written as the Dock's orientation ("Default" the
+    // remembered one, else "Bottom"), stored under "macOSDockPosition", then the Dock restarts.
+    void applyMacOSDockPosition(const QString& position);
+    // Quits the Dock, which the system starts again.
+    void restartDock();
     // "Default" or a whole decimal number of milliseconds; anything else is refused unchanged.
     void setDockRevealDelay(const QString& value);
     void restoreMacOSDockRevealDelay(bool force);
-    // Moves the Dock to the side ("Bottom", "Left", "Right") and restarts it, the user's own
-    // side remembered first.
-    void applyMacOSDockPosition(const QString& position);
-    // Stores the Dock's side, capitalised, under `dezeOriginalMacOSDockPosition` unless a side is
-    // stored already.
-    void rememberOriginalDockPosition();
     bool currentMacOSDockAutoHide();
     void setMacOSDockAutoHide(bool on);
+    // The Dock's pane of the system settings.
+    void openDockSettingsPane();
     void openMissionControl();
+
+    // What the rows last stored ("macOSDockAutoHideState", "macOSDockRevealDelay").
+    bool storedAutoHideState() const;
+    QString storedRevealDelay() const;
 
     // The shortest text that reads back as the same double, always with a fractional part.
     static QString secondsText(double seconds);
@@ -43,8 +53,6 @@ public:
     static std::optional<double> strictNumber(const QString& text);
 
 private:
-    void runTool(const QStringList& arguments);
-    void restartDock();
     void panelLater(const QString& title, const QString& message, const QString& command);
 
     platform::Platform& platform_;

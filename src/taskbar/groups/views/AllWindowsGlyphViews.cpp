@@ -1,6 +1,7 @@
 #include "taskbar/groups/views/AllWindowsGlyphViews.h"
 
 #include "appearance/Glyphs.h"
+#include "appearance/views/DezeTapGlyph.h"
 #include "model/AppModel.h"
 #include "taskbar/effects/views/MenuTitle.h"
 #include "taskbar/groups/AllWindowsGlyph.h"
@@ -95,29 +96,6 @@ void AllWindowsGlyphMenu::paintEvent(QPaintEvent*)
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
-DezeAllWindowsGlyphView::DezeAllWindowsGlyphView(AppModel& model, QWidget* parent)
-    : QWidget(parent), model_(model)
-{
-    connect(&model_, &AppModel::changed, this, qOverload<>(&QWidget::update));
-}
-
-bool DezeAllWindowsGlyphView::drawsGlyph() const
-{
-    const QString glyph = model_.allWindowsGlyph();
-    return !glyph.isEmpty() && Glyphs::isAvailable(glyph);
-}
-
-void DezeAllWindowsGlyphView::paintEvent(QPaintEvent*)
-{
-    if (!drawsGlyph())
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double size = std::min(width(), height()) * 0.8;
-    Glyphs::draw(p, QRectF(rect()), model_.allWindowsGlyph(), size, GlyphWeight::Regular,
-        palette().color(QPalette::WindowText));
-}
-
 namespace {
 
 // The glyph button: the overlay text, the glyph or "None" in italics, with the tap mark over its
@@ -154,9 +132,6 @@ protected:
             p.setPen(c);
             p.drawText(box, Qt::AlignCenter, l.content);
         }
-        // The tap mark, at 0.7, 10 points to the trailing side and up.
-        const double side = Glyphs::glyphSide(10) * 0.7;
-        Glyphs::draw(p, QRectF(width() - side, 0, side, side), u"hand.tap", 7, GlyphWeight::Regular, c);
     }
 
 private:
@@ -187,6 +162,10 @@ StacksGlyphWithoutLabelsToggle::StacksGlyphWithoutLabelsToggle(AppModel& model, 
     // Its target, the icon settings' All Windows slot, is not in this build.
     button_->setEnabled(false);
     row->addWidget(button_, 0, Qt::AlignVCenter);
+    // The tap mark at 0.7, 10 points to the trailing side and up; clicks pass through it.
+    auto* tap = new appearance::DezeTapGlyph(0.7, this);
+    tap->setObjectName(u"stacksGlyphTap"_s);
+    tap->attach(*button_, QPoint(10, -10));
 }
 
 } // namespace deze

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appearance/views/DezeAllWindowsGlyphView.h"
+
 #include <QAbstractButton>
 #include <QObject>
 #include <QWidget>
@@ -48,23 +50,6 @@ protected:
 
 private:
     DezeAllWindowsGlyphPicker* picker_;
-};
-
-// The chosen glyph; nothing for "None".
-class DezeAllWindowsGlyphView final : public QWidget {
-    Q_OBJECT
-public:
-    explicit DezeAllWindowsGlyphView(AppModel& model, QWidget* parent = nullptr);
-
-    // Draws something: a glyph is stored.
-    bool drawsGlyph() const;
-    QSize sizeHint() const override { return { 16, 16 }; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    AppModel& model_;
 };
 
 // The Taskbar Options card's stacks-glyph control: "Show" (the stacks mark on group tabs) and a

@@ -1,0 +1,45 @@
+#include "settings/AlternateAXList.h"
+
+#include "model/AppModel.h"
+
+#include <QCollator>
+#include <QSet>
+
+#include <algorithm>
+
+namespace deze::settings {
+
+QString alternateAXAppDisplayName(const AppModel& model, const QString& bundleIdentifier)
+{
+    for (const auto& task : model.runningApps())
+        if (task.bundleIdentifier == bundleIdentifier)
+            return task.appName;
+    return bundleIdentifier;
+}
+
+QStringList alternateAXSuggestions(const AppModel& model)
+{
+    const QStringList listed = model.alternateAXIdentifierApps();
+    QStringList suggestions;
+    QSet<QString> seen;
+    for (const auto& task : model.runningApps()) {
+        const QString id = task.bundleIdentifier.value_or(QString());
+        if (id.isEmpty() || listed.contains(id) || seen.contains(id))
+            continue;
+        seen.insert(id);
+        suggestions.append(id);
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QList<std::pair<QString, QString>> named;
+    for (const auto& id : suggestions)
+        named.append({ alternateAXAppDisplayName(model, id), id });
+    std::stable_sort(named.begin(), named.end(),
+        [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    suggestions.clear();
+    for (const auto& [name, id] : named)
+        suggestions.append(id);
+    return suggestions;
+}
+
+} // namespace deze::settings
