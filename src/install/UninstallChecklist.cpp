@@ -152,7 +152,7 @@ void UninstallChecklist::removeTheRest(const Ticks& ticked)
         (void)alerts_.presentTaskbarAlert(manual, 0.5);
     }
     // The macOS Dock: a desktop without one has nothing to restore.
-    const bool hasDock = platform_.systemInfo.hasFeature(platform::DesktopFeature::DockRestart);
+    const bool hasDock = dock_.hasDock();
     if (ticked[DockToBottom] && hasDock)
         dock_.applyMacOSDockPosition(u"Bottom"_s);
     if (ticked[DockRevealDelay] && hasDock)

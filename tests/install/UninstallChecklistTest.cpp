@@ -94,6 +94,7 @@ TEST_F(UninstallChecklistTest, UnregisteringWithoutTheSettingsKeepsTheSettings)
 
 TEST_F(UninstallChecklistTest, TheDefaultTicksRemoveTheTracesAndQuit)
 {
+    sim.dock.present = false;
     alerts.answer(shell::alertFirstButton);
     EXPECT_TRUE(checklist.showUninstallChecklist());
     for (const QString& path : { preferencesFile, supportFile, cacheFile })
@@ -102,21 +103,20 @@ TEST_F(UninstallChecklistTest, TheDefaultTicksRemoveTheTracesAndQuit)
     EXPECT_FALSE(sim.loginItems.isRegistered());
     EXPECT_EQ(sim.fileTypes.records, QStringList { u"text/plain"_s });
     EXPECT_TRUE(toolRuns().contains(u"tccutil reset AppleEvents com.dezesoftware.deze27"_s));
-    for (const QString& run : toolRuns())
-        EXPECT_FALSE(run.startsWith(u"defaults"_s) || run.startsWith(u"killall"_s))
-            << "no Dock here: " << run.toStdString();
+    EXPECT_TRUE(sim.dock.preferences.isEmpty()) << "no Dock here";
+    EXPECT_EQ(sim.dock.restarts, 0);
     EXPECT_TRUE(QFileInfo::exists(runningCopy));
     EXPECT_EQ(requests.quits, 1);
 }
 
 TEST_F(UninstallChecklistTest, TheDockIsRestoredWhereThereIsOne)
 {
-    sim.systemInfo.missing.clear();
+    sim.dock.preferences.insert(u"orientation"_s, u"left"_s);
+    sim.dock.preferences.insert(u"autohide-delay"_s, 0.5);
     EXPECT_TRUE(run({ Item::DockToBottom, Item::DockRevealDelay }));
-    const QStringList runs = toolRuns();
-    EXPECT_TRUE(runs.contains(u"defaults write com.apple.dock orientation -string bottom"_s))
-        << runs.join(u'\n').toStdString();
-    EXPECT_TRUE(runs.contains(u"defaults delete com.apple.dock autohide-delay"_s));
+    EXPECT_EQ(sim.dock.preferences.value(u"orientation"_s), QVariant(u"bottom"_s));
+    EXPECT_FALSE(sim.dock.preferences.contains(u"autohide-delay"_s));
+    EXPECT_GE(sim.dock.restarts, 1);
 }
 
 TEST_F(UninstallChecklistTest, TheApplicationFileOpensTheDialogAndTheFolderButNeverDeletesTheRunningCopy)
