@@ -147,9 +147,11 @@ QWidget* ApplicationWindowColorsView::makeTitleRow()
     auto* title = new QLabel(pageTitle, row);
     title->setObjectName(u"pageTitle"_s);
     QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() + 5);
+    font.setPointSizeF(font.pointSizeF() + 4);
     font.setBold(true);
     title->setFont(font);
+    // One line at its own size, never squeezed.
+    title->setMinimumWidth(title->sizeHint().width());
     layout->addWidget(title);
     layout->addWidget(new HelpButton(pageTitle, s_.requests, row));
     layout->addStretch(1);
@@ -163,7 +165,7 @@ QWidget* ApplicationWindowColorsView::makeTitleRow()
 
     packButton_ = new QPushButton(row);
     packButton_->setObjectName(u"iconPackPicker"_s);
-    packButton_->setFixedWidth(pickerWidth + 16);
+    packButton_->setFixedWidth(pickerWidth);
     auto* content = new QHBoxLayout(packButton_);
     content->setContentsMargins(8, 0, 8, 0);
     content->setSpacing(6);
@@ -337,7 +339,7 @@ void ApplicationWindowColorsView::refreshPicker()
 {
     auto* title = packButton_->findChild<QLabel*>(u"iconPackTitle"_s);
     const QString text = page_->selectedIconPackTitle();
-    title->setText(title->fontMetrics().elidedText(text, Qt::ElideRight, pickerWidth - 24));
+    title->setText(title->fontMetrics().elidedText(text, Qt::ElideRight, pickerWidth - 40));
     title->setToolTip(text);
     packButton_->setAccessibleName(text);
     const QSignalBlocker quiet(showAll_);

@@ -9,6 +9,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace deze::appearance {
 
+namespace {
+constexpr int clearSide = 24;
+}
+
 WindowColorRow::WindowColorRow(Kind kind, const WindowRow& row, const std::optional<QString>& current,
     bool untintedGlass, Actions actions, QWidget* parent)
     : QWidget(parent)
@@ -63,6 +67,7 @@ WindowColorRow::WindowColorRow(Kind kind, const WindowRow& row, const std::optio
         clearButton_->setObjectName(u"windowColorClear"_s);
         clearButton_->setAutoRaise(true);
         clearButton_->setText(u"\u24E7"_s);
+        clearButton_->setFixedSize(clearSide, clearSide);
         clearButton_->setAccessibleName(kind == Kind::saved ? u"Remove Color"_s : u"Default Color"_s);
         const std::optional<QString> cleared = kind == Kind::saved ? std::nullopt : std::optional(u"Default"_s);
         connect(clearButton_, &QToolButton::clicked, this, [set = actions.setColor, cleared] {
@@ -70,6 +75,9 @@ WindowColorRow::WindowColorRow(Kind kind, const WindowRow& row, const std::optio
                 set(cleared);
         });
         layout->addWidget(clearButton_);
+    } else {
+        // The swatches of a list stay in one column.
+        layout->addSpacing(clearSide + layout->spacing());
     }
 }
 
