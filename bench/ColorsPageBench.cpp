@@ -31,7 +31,10 @@ class QuietColors final : public appearance::AppColorsHost {
 public:
     void reapplyTaskbarState() override { }
     void setLiveTabColor(const std::optional<QString>&, const QString&) override { }
-    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override { return {}; }
+    std::optional<QString> workspaceApplicationBundleIdentifier(const ManagedWorkspaceTask&) override
+    {
+        return {};
+    }
     bool isCurrentWorkspaceNonDesktop() override { return false; }
     void reloadApplicationIcons() override { }
     QList<RunningAppGroup> automaticGroups() override { return {}; }
@@ -62,14 +65,18 @@ public:
             installed.append({ u"app%1.desktop"_s.arg(i), u"Application %1"_s.arg(i),
                 u"/usr/share/applications/app%1.desktop"_s.arg(i) });
         for (int i = 0; i < 30; ++i)
-            installed.append({ u"app%1.desktop"_s.arg(i * 10), u"Old %1"_s.arg(i), u"/opt/app%1.desktop"_s.arg(i) });
+            installed.append(
+                { u"app%1.desktop"_s.arg(i * 10), u"Old %1"_s.arg(i), u"/opt/app%1.desktop"_s.arg(i) });
     }
     void setLiveTabColor(const std::optional<QString>&, const QString&, bool) override { }
     QImage genericApplicationIcon() override { return icon; }
     QImage applicationIcon(const QString&) override { return icon; }
     QImage allWindowsGlyphImage() override { return icon; }
     QString workspaceDisplayTitle(const ManagedWorkspaceTask& workspace) override { return workspace.name; }
-    std::optional<std::pair<QString, QImage>> workspaceApplication(const ManagedWorkspaceTask&) override { return {}; }
+    std::optional<std::pair<QString, QImage>> workspaceApplication(const ManagedWorkspaceTask&) override
+    {
+        return {};
+    }
     QImage workspaceIcon() override { return icon; }
     QImage pivoSwitcherIconImage() override { return icon; }
     QImage showDesktopIconImage() override { return icon; }
@@ -101,9 +108,12 @@ struct Page {
     appearance::IconCacheFiles files { support + u"/IconCache"_s };
     appearance::StartMenuCustomImage startMenuImage { support };
     appearance::OwnApplicationIcon own { memory, files };
-    appearance::StartButtonFaces faces { { model, icons, memory, files, startMenuImage, own, sim.iconFiles } };
+    appearance::StartButtonFaces faces { { model, icons, memory, files, startMenuImage, own,
+        sim.iconFiles } };
     appearance::AppColors colors { model, icons, colorsHost };
-    appearance::IconPacks packs { { .model = model, .customIcons = icons, .host = colorsHost, .clock = sim.platform().clock } };
+    appearance::IconPacks packs {
+        { .model = model, .customIcons = icons, .host = colorsHost, .clock = sim.platform().clock }
+    };
     appearance::ColorsPageRows rows { { model, icons, colors, faces, sim.platform().workspace, host } };
     appearance::TabSystemColorPicker picker;
 
@@ -136,8 +146,11 @@ struct Page {
         model.set(setting::defaultAppColors, saved);
         WorkspaceList spaces;
         for (int i = 0; i < 20; ++i)
-            spaces.append({ .id = u"s%1"_s.arg(i), .spaceID = std::uint64_t(i + 1), .displayIdentifier = {},
-                .name = u"Desktop %1"_s.arg(i), .isDesktopSpace = i % 2 == 0 });
+            spaces.append({ .id = u"s%1"_s.arg(i),
+                .spaceID = std::uint64_t(i + 1),
+                .displayIdentifier = {},
+                .name = u"Desktop %1"_s.arg(i),
+                .isDesktopSpace = i % 2 == 0 });
         model.set(state::managedWorkspaceTasks, spaces);
     }
 };
@@ -182,7 +195,7 @@ void ColorsPageFirstPaint(benchmark::State& state)
             .requests = page.requests,
             .colorPicker = page.picker,
             .header = {},
-            .cancel = [] { } });
+            .cancel = [] {} });
         view.resize(1080, 720);
         benchmark::DoNotOptimize(view.grab());
     }

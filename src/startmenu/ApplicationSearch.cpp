@@ -14,7 +14,8 @@ namespace deze::startmenu {
 
 ApplicationSearch::ApplicationSearch(
     platform::Platform& platform, tracking::AppIcons& icons, tracking::Periphery& periphery)
-    : ApplicationSearch(platform, icons, periphery, std::make_unique<ApplicationCatalogue>(platform.installedApplications))
+    : ApplicationSearch(
+        platform, icons, periphery, std::make_unique<ApplicationCatalogue>(platform.installedApplications))
 { }
 
 ApplicationSearch::ApplicationSearch(platform::Platform& platform, tracking::AppIcons& icons,
@@ -26,7 +27,10 @@ ApplicationSearch::ApplicationSearch(platform::Platform& platform, tracking::App
 
 ApplicationSearch::ApplicationSearch(platform::Platform& platform, tracking::AppIcons& icons,
     tracking::Periphery& periphery, std::unique_ptr<ApplicationCatalogue> own)
-    : platform_(platform), icons_(icons), periphery_(periphery), ownCatalogue_(std::move(own)),
+    : platform_(platform),
+      icons_(icons),
+      periphery_(periphery),
+      ownCatalogue_(std::move(own)),
       catalogue_(*ownCatalogue_)
 {
     connectCatalogue();

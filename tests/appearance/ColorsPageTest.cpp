@@ -1,4 +1,5 @@
 #include "appearance/AppColors.h"
+#include "appearance/ColorValues.h"
 #include "appearance/CustomIcons.h"
 #include "appearance/IconCacheFiles.h"
 #include "appearance/IconPacks.h"
@@ -12,7 +13,6 @@
 #include "appearance/page/views/WindowColorRow.h"
 #include "appearance/views/TabCloseButton.h"
 #include "appearance/views/TabSystemColorPicker.h"
-#include "appearance/ColorValues.h"
 #include "model/AppModel.h"
 #include "packages/PackageIconPackArchive.h"
 #include "platform/Paths.h"
@@ -25,18 +25,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QScrollBar>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,8 @@ public:
     QImage applicationIcon(const QString&) override { return solid(Qt::cyan); }
     QImage allWindowsGlyphImage() override { return solid(Qt::darkBlue); }
     QString workspaceDisplayTitle(const ManagedWorkspaceTask& workspace) override { return workspace.name; }
-    std::optional<std::pair<QString, QImage>> workspaceApplication(const ManagedWorkspaceTask& workspace) override
+    std::optional<std::pair<QString, QImage>> workspaceApplication(
+        const ManagedWorkspaceTask& workspace) override
     {
         const auto it = workspaceApplications.constFind(workspace.id);
         return it == workspaceApplications.cend() ? std::nullopt : std::optional(*it);
@@ -156,13 +157,13 @@ protected:
             .startButtonFaces = *faces,
             .workspace = platform().workspace,
             .host = host });
-        page = std::make_unique<ApplicationWindowColorsPage>(ApplicationWindowColorsPage::Services {
-            .model = model(),
-            .customIcons = *icons,
-            .iconPacks = *packs,
-            .colors = *colors,
-            .alerts = alerts,
-            .host = host });
+        page = std::make_unique<ApplicationWindowColorsPage>(
+            ApplicationWindowColorsPage::Services { .model = model(),
+                .customIcons = *icons,
+                .iconPacks = *packs,
+                .colors = *colors,
+                .alerts = alerts,
+                .host = host });
     }
     // An installed pack as the Save entry writes it.
     void savePack(const QString& name)
@@ -206,11 +207,12 @@ TEST_F(ColorsPageTest, ThemeColoursStayOnTheirThemeRowsAndSavedColoursFindTheirA
 {
     sim.desktop.installApplication(u"/usr/share/applications/org.gnome.Maps.desktop"_s,
         { .bundleIdentifier = u"org.gnome.Maps"_s, .name = u"Maps"_s });
-    model().set(state::runningApps, TaskList { window(u"w1"_s, u"Home"_s, u"Files"_s, u"org.gnome.Nautilus"_s) });
+    model().set(
+        state::runningApps, TaskList { window(u"w1"_s, u"Home"_s, u"Files"_s, u"org.gnome.Nautilus"_s) });
     model().set(setting::defaultAppColors,
-        StringMap { { u"deze.theme.screenshotIcon"_s, u"Red"_s }, { u"deze.theme.allWindowsIcon"_s, u"Blue"_s },
-            { u"org.gnome.Nautilus"_s, u"Green"_s }, { u"org.gnome.Maps"_s, u"Custom:#112233"_s },
-            { u"gone.app"_s, u"Gray"_s } });
+        StringMap { { u"deze.theme.screenshotIcon"_s, u"Red"_s },
+            { u"deze.theme.allWindowsIcon"_s, u"Blue"_s }, { u"org.gnome.Nautilus"_s, u"Green"_s },
+            { u"org.gnome.Maps"_s, u"Custom:#112233"_s }, { u"gone.app"_s, u"Gray"_s } });
 
     const QList<AppRow> theme = rows->themeRows();
     ASSERT_EQ(theme.size(), 10);
@@ -224,7 +226,8 @@ TEST_F(ColorsPageTest, ThemeColoursStayOnTheirThemeRowsAndSavedColoursFindTheirA
 
     const QList<AppRow> saved = rows->savedColorRows();
     // Theme keys never show as saved colours; the rows go by name, case ignored.
-    ASSERT_EQ(ids(saved), (QStringList { u"saved:org.gnome.Nautilus"_s, u"saved:gone.app"_s, u"saved:org.gnome.Maps"_s }));
+    ASSERT_EQ(ids(saved),
+        (QStringList { u"saved:org.gnome.Nautilus"_s, u"saved:gone.app"_s, u"saved:org.gnome.Maps"_s }));
     EXPECT_EQ(saved[0].name, u"Files"_s); // the running window's application
     EXPECT_EQ(saved[0].icon.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(saved[1].name, u"gone.app"_s); // neither running nor installed: its key
@@ -261,8 +264,10 @@ TEST_F(ColorsPageTest, OpenApplicationsGiveOneRowPerApplicationAndAllWindowsEver
 TEST_F(ColorsPageTest, HandChosenWindowColoursListOnlyWindowsStillOpen)
 {
     model().set(state::runningApps,
-        TaskList { window(u"b"_s, u"two"_s, u"Zeta"_s, u"z"_s, Qt::blue), window(u"a"_s, u"one"_s, u"Alpha"_s, u"a"_s) });
-    model().set(state::liveTabColors, StringMap { { u"a"_s, u"Red"_s }, { u"b"_s, u"Green"_s }, { u"gone"_s, u"Blue"_s } });
+        TaskList { window(u"b"_s, u"two"_s, u"Zeta"_s, u"z"_s, Qt::blue),
+            window(u"a"_s, u"one"_s, u"Alpha"_s, u"a"_s) });
+    model().set(state::liveTabColors,
+        StringMap { { u"a"_s, u"Red"_s }, { u"b"_s, u"Green"_s }, { u"gone"_s, u"Blue"_s } });
     model().set(state::manualLiveColorIDs, StringSet { u"a"_s, u"b"_s, u"gone"_s });
     const QList<WindowRow> saved = rows->windowColorRows();
     ASSERT_EQ(ids(saved), (QStringList { u"a"_s, u"b"_s }));
@@ -272,15 +277,17 @@ TEST_F(ColorsPageTest, HandChosenWindowColoursListOnlyWindowsStillOpen)
 
 TEST_F(ColorsPageTest, InstalledApplicationsGiveOneRowPerIdFromTheFirstFolder)
 {
-    host.installed = { { u"org.gnome.Maps"_s, u"Maps"_s, u"/home/u/.local/share/applications/org.gnome.Maps.desktop"_s },
-        { u"xterm"_s, u"xterm"_s, u"/usr/share/applications/xterm.desktop"_s },
-        { u"org.gnome.Maps"_s, u"Old Maps"_s, u"/usr/share/applications/org.gnome.Maps.desktop"_s },
-        { u"XTerm2"_s, u"XTerm"_s, u"/usr/share/applications/XTerm2.desktop"_s },
-        { QString(), u"No id"_s, u"/usr/share/applications/broken.desktop"_s } };
+    host.installed
+        = { { u"org.gnome.Maps"_s, u"Maps"_s, u"/home/u/.local/share/applications/org.gnome.Maps.desktop"_s },
+              { u"xterm"_s, u"xterm"_s, u"/usr/share/applications/xterm.desktop"_s },
+              { u"org.gnome.Maps"_s, u"Old Maps"_s, u"/usr/share/applications/org.gnome.Maps.desktop"_s },
+              { u"XTerm2"_s, u"XTerm"_s, u"/usr/share/applications/XTerm2.desktop"_s },
+              { QString(), u"No id"_s, u"/usr/share/applications/broken.desktop"_s } };
     model().set(setting::defaultAppColors, StringMap { { u"xterm"_s, u"Yellow"_s } });
     const QList<AppRow> installed = rows->installedApplicationRows();
     // Names equal but for case keep their source order.
-    ASSERT_EQ(ids(installed), (QStringList { u"installed:org.gnome.Maps"_s, u"installed:xterm"_s, u"installed:XTerm2"_s }));
+    ASSERT_EQ(ids(installed),
+        (QStringList { u"installed:org.gnome.Maps"_s, u"installed:xterm"_s, u"installed:XTerm2"_s }));
     EXPECT_EQ(installed[0].name, u"Maps"_s);
     EXPECT_EQ(installed[1].colorName, u"Yellow"_s);
 }
@@ -307,8 +314,9 @@ TEST_F(ColorsPageTest, CustomIconRowsShowTheApplicationColourOrTheirOwn)
 
 TEST_F(ColorsPageTest, WorkspaceRowsTellDesktopsFromApplicationWorkspaces)
 {
-    ManagedWorkspaceTask desktop { .id = u"d1"_s, .spaceID = 1, .displayIdentifier = {}, .name = u"Desktop 1"_s,
-        .isDesktopSpace = true };
+    ManagedWorkspaceTask desktop {
+        .id = u"d1"_s, .spaceID = 1, .displayIdentifier = {}, .name = u"Desktop 1"_s, .isDesktopSpace = true
+    };
     ManagedWorkspaceTask full { .id = u"f1"_s, .spaceID = 2, .displayIdentifier = {}, .name = u"Browser"_s };
     ManagedWorkspaceTask plain { .id = u"p1"_s, .spaceID = 3, .displayIdentifier = {}, .name = u"another"_s };
     host.workspaceApplications.insert(u"f1"_s, { u"Firefox"_s, solid(Qt::red) });
@@ -486,7 +494,8 @@ TEST_F(ColorsPageTest, TheSwatchShowsItsColourTheCrossAndTheSlashAsItsInputsSay)
         { std::nullopt, QColor(0x10, 0x20, 0x30) },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ColorSwatch::swatchColor(c.name, palette).rgb(), c.expected.rgb()) << c.name.value_or(u"none"_s).toStdString();
+        EXPECT_EQ(ColorSwatch::swatchColor(c.name, palette).rgb(), c.expected.rgb())
+            << c.name.value_or(u"none"_s).toStdString();
 
     // The slash only over untinted glass: white where it crosses the chip's middle.
     ColorSwatch plain({ .colorName = u"Blue"_s });
@@ -503,10 +512,13 @@ TEST_F(ColorsPageTest, TheSwatchShowsItsColourTheCrossAndTheSlashAsItsInputsSay)
 
 TEST_F(ColorsPageTest, WindowRowsOfferTheirClearButtonAsTheirKindSays)
 {
-    const WindowRow row { .id = u"t1"_s, .name = u"~"_s, .appName = u"xterm"_s, .icon = solid(Qt::red), .colorName = u"Red"_s };
+    const WindowRow row {
+        .id = u"t1"_s, .name = u"~"_s, .appName = u"xterm"_s, .icon = solid(Qt::red), .colorName = u"Red"_s
+    };
     std::vector<std::optional<QString>> set;
     std::vector<std::optional<QString>> picked;
-    const WindowColorRow::Actions actions { .pickColor = [&](const std::optional<QString>& c) { picked.push_back(c); },
+    const WindowColorRow::Actions actions { .pickColor
+        = [&](const std::optional<QString>& c) { picked.push_back(c); },
         .setColor = [&](const std::optional<QString>& c) { set.push_back(c); } };
 
     WindowColorRow saved(WindowColorRow::Kind::saved, row, std::nullopt, false, actions);
@@ -562,26 +574,26 @@ class ColorsPageViewTest : public ColorsPageTest {
 protected:
     std::unique_ptr<ApplicationWindowColorsView> makeView()
     {
-        return std::make_unique<ApplicationWindowColorsView>(ApplicationWindowColorsView::Services {
-            .model = model(),
-            .page = { .model = model(),
-                .customIcons = *icons,
-                .iconPacks = *packs,
-                .colors = *colors,
-                .alerts = alerts,
-                .host = host },
-            .rows = *rows,
-            .requests = requests,
-            .colorPicker = picker,
-            .header =
-                [](QWidget* title, QWidget* band, QWidget* parent) {
-                    auto* header = new QWidget(parent);
-                    auto* layout = new QVBoxLayout(header);
-                    layout->addWidget(title);
-                    layout->addWidget(band);
-                    return header;
-                },
-            .cancel = [this] { ++cancelled; } });
+        return std::make_unique<ApplicationWindowColorsView>(
+            ApplicationWindowColorsView::Services { .model = model(),
+                .page = { .model = model(),
+                    .customIcons = *icons,
+                    .iconPacks = *packs,
+                    .colors = *colors,
+                    .alerts = alerts,
+                    .host = host },
+                .rows = *rows,
+                .requests = requests,
+                .colorPicker = picker,
+                .header =
+                    [](QWidget* title, QWidget* band, QWidget* parent) {
+                        auto* header = new QWidget(parent);
+                        auto* layout = new QVBoxLayout(header);
+                        layout->addWidget(title);
+                        layout->addWidget(band);
+                        return header;
+                    },
+                .cancel = [this] { ++cancelled; } });
     }
     // Saved colours, open windows with and without colours, workspaces and two packs.
     void fill(int windows = 6)
@@ -592,10 +604,14 @@ protected:
                 i % 2 ? u"xterm"_s : u"org.gnome.Nautilus"_s, i % 2 ? Qt::darkGray : Qt::darkYellow));
         model().set(state::runningApps, tasks);
         model().set(setting::defaultAppColors, StringMap { { u"xterm"_s, u"Green"_s } });
-        model().set(state::liveTabColors, StringMap { { u"w0"_s, u"Red"_s }, { u"w1"_s, u"Custom:#3366FF"_s } });
+        model().set(
+            state::liveTabColors, StringMap { { u"w0"_s, u"Red"_s }, { u"w1"_s, u"Custom:#3366FF"_s } });
         model().set(state::manualLiveColorIDs, StringSet { u"w0"_s });
         model().set(state::managedWorkspaceTasks,
-            WorkspaceList { { .id = u"d1"_s, .spaceID = 1, .displayIdentifier = {}, .name = u"Desktop 1"_s,
+            WorkspaceList { { .id = u"d1"_s,
+                .spaceID = 1,
+                .displayIdentifier = {},
+                .name = u"Desktop 1"_s,
                 .isDesktopSpace = true } });
         savePack(u"Blue Camo"_s);
         savePack(u"Sleek"_s);
@@ -687,10 +703,12 @@ TEST_F(ColorsPageViewTest, RendersForPeopleToLookAt)
         menu->adjustSize();
         const QPixmap menuShot = menu->grab();
         QPainter painter(&shot);
-        const QPoint under = view->iconPackButton()->mapTo(view.get(), QPoint(0, view->iconPackButton()->height()));
+        const QPoint under
+            = view->iconPackButton()->mapTo(view.get(), QPoint(0, view->iconPackButton()->height()));
         painter.drawPixmap(under * shot.devicePixelRatio() / shot.devicePixelRatio(), menuShot);
         painter.end();
-        EXPECT_TRUE(shot.save(folder + u"/icons-colors-page-%1x%2.png"_s.arg(size.width()).arg(size.height())));
+        EXPECT_TRUE(
+            shot.save(folder + u"/icons-colors-page-%1x%2.png"_s.arg(size.width()).arg(size.height())));
     }
 }
 

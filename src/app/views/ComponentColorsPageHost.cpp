@@ -28,7 +28,8 @@ constexpr int iconPixels = 64;
 ComponentColorsPageHost::ComponentColorsPageHost(Services services) : s_(services)
 {
     // A new index may have moved or changed entries.
-    QObject::connect(&s_.catalogue, &startmenu::ApplicationCatalogue::indexChanged, &s_.catalogue, [this] { ids_.clear(); });
+    QObject::connect(&s_.catalogue, &startmenu::ApplicationCatalogue::indexChanged, &s_.catalogue,
+        [this] { ids_.clear(); });
 }
 
 void ComponentColorsPageHost::setLiveTabColor(
@@ -108,7 +109,8 @@ QList<appearance::InstalledApplicationEntry> ComponentColorsPageHost::installedA
     return entries;
 }
 
-void ComponentColorsPageHost::watchInstalledApplications(const QObject* context, std::function<void()> changed)
+void ComponentColorsPageHost::watchInstalledApplications(
+    const QObject* context, std::function<void()> changed)
 {
     QObject::connect(&s_.catalogue, &startmenu::ApplicationCatalogue::indexChanged, context,
         [changed = std::move(changed)] {

@@ -50,7 +50,8 @@ public:
     QImage applicationIcon(const QString& path) override;
     QImage allWindowsGlyphImage() override;
     QString workspaceDisplayTitle(const ManagedWorkspaceTask& workspace) override;
-    std::optional<std::pair<QString, QImage>> workspaceApplication(const ManagedWorkspaceTask& workspace) override;
+    std::optional<std::pair<QString, QImage>> workspaceApplication(
+        const ManagedWorkspaceTask& workspace) override;
     QImage workspaceIcon() override;
     QImage pivoSwitcherIconImage() override;
     QImage showDesktopIconImage() override;

@@ -81,7 +81,8 @@ void ApplicationWindowColorsPage::saveManualIconPack()
     shell::Alert alert;
     alert.messageText = u"Save Icon Pack"_s;
     alert.informativeText = u"Choose a name for this icon pack."_s;
-    alert.textField = shell::AlertTextField { .placeholder = {}, .text = defaultPackName, .size = { 280, 24 } };
+    alert.textField
+        = shell::AlertTextField { .placeholder = {}, .text = defaultPackName, .size = { 280, 24 } };
     alert.buttons = { u"Save"_s, u"Cancel"_s };
     const shell::AlertAnswer answer = services_.alerts.presentTaskbarAlert(alert, 0.5);
     if (answer.response != shell::alertFirstButton)

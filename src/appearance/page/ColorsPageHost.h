@@ -29,7 +29,8 @@ public:
 
     // --- windows ---
     // The task's hand-chosen colour (none releases it), then the tasks published again when asked.
-    virtual void setLiveTabColor(const std::optional<QString>& color, const QString& taskID, bool reapply) = 0;
+    virtual void setLiveTabColor(const std::optional<QString>& color, const QString& taskID, bool reapply)
+        = 0;
     // What tracking draws for an application without an icon of its own.
     virtual QImage genericApplicationIcon() = 0;
     virtual QImage applicationIcon(const QString& path) = 0;
@@ -38,7 +39,9 @@ public:
     // --- workspaces ---
     virtual QString workspaceDisplayTitle(const ManagedWorkspaceTask& workspace) = 0;
     // The running application a workspace is named after: its name and icon.
-    virtual std::optional<std::pair<QString, QImage>> workspaceApplication(const ManagedWorkspaceTask& workspace) = 0;
+    virtual std::optional<std::pair<QString, QImage>> workspaceApplication(
+        const ManagedWorkspaceTask& workspace)
+        = 0;
     virtual QImage workspaceIcon() = 0;
 
     // --- launchers ---

@@ -41,22 +41,27 @@ const QCollator& nameCollator()
     return collator;
 }
 
-bool lower(const QString& a, const QString& b) { return nameCollator().compare(a, b) < 0; }
+bool lower(const QString& a, const QString& b)
+{
+    return nameCollator().compare(a, b) < 0;
+}
 
 } // namespace
 
 const QStringList& themeSlotKeys()
 {
     static const QStringList keys { u"deze.theme.dezeIcon"_s, u"deze.theme.piVoIcon"_s,
-        u"deze.theme.showDesktopIcon"_s, u"deze.theme.screenshotIcon"_s, u"deze.theme.taskbarBackgroundImage"_s,
-        u"deze.theme.startMenuBackgroundImage"_s, u"deze.theme.customGroupIcon"_s,
-        u"deze.theme.customButtonIcon"_s, u"deze.theme.notificationBadgeIcon"_s, u"deze.theme.allWindowsIcon"_s };
+        u"deze.theme.showDesktopIcon"_s, u"deze.theme.screenshotIcon"_s,
+        u"deze.theme.taskbarBackgroundImage"_s, u"deze.theme.startMenuBackgroundImage"_s,
+        u"deze.theme.customGroupIcon"_s, u"deze.theme.customButtonIcon"_s,
+        u"deze.theme.notificationBadgeIcon"_s, u"deze.theme.allWindowsIcon"_s };
     return keys;
 }
 
 void ColorsPageRows::sortByName(QList<AppRow>& rows)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const AppRow& a, const AppRow& b) { return lower(a.name, b.name); });
+    std::stable_sort(
+        rows.begin(), rows.end(), [](const AppRow& a, const AppRow& b) { return lower(a.name, b.name); });
 }
 
 void ColorsPageRows::sortByApplicationName(QList<WindowRow>& rows, bool thenByTitle)
@@ -104,7 +109,8 @@ QList<AppRow> ColorsPageRows::themeRows() const
         if (s.slot != u"allWindowsIcon")
             row.themeKey = s.slot;
         if (s.slot == u"taskbarBackgroundImage")
-            row.icon = services_.customIcons.themeIconImage(s.slot).value_or(symbolIcon(u"square.stack.3d.up.fill"));
+            row.icon = services_.customIcons.themeIconImage(s.slot).value_or(
+                symbolIcon(u"square.stack.3d.up.fill"));
         else if (s.slot == u"startMenuBackgroundImage")
             row.icon = symbolIcon(u"square.stack.3d.up.fill");
         else if (s.slot == u"dezeIcon")
@@ -135,8 +141,8 @@ AppRow ColorsPageRows::savedColorRow(const QString& key, const QString& color) c
     row.bundleIdentifier = key;
     row.colorName = color;
     const auto& windows = services_.model.runningApps();
-    const auto window = std::find_if(windows.cbegin(), windows.cend(),
-        [&](const RunningAppItem& w) { return w.bundleIdentifier == key; });
+    const auto window = std::find_if(
+        windows.cbegin(), windows.cend(), [&](const RunningAppItem& w) { return w.bundleIdentifier == key; });
     if (window != windows.cend()) {
         row.name = window->appName;
         row.icon = window->icon;
@@ -269,7 +275,8 @@ WorkspaceRow ColorsPageRows::workspaceRow(const ManagedWorkspaceTask& workspace)
         row.detail = u"Desktop Workspace"_s;
     else
         row.detail = u"Workspace"_s;
-    row.icon = application && !application->second.isNull() ? application->second : services_.host.workspaceIcon();
+    row.icon
+        = application && !application->second.isNull() ? application->second : services_.host.workspaceIcon();
     row.temporaryColorName = services_.colors.liveTabColor(row.id);
     if (workspace.isDesktopSpace)
         row.defaultColorName = std::nullopt;

@@ -57,7 +57,10 @@ QLabel* glyphLabel(QStringView glyph, const QString& text, QWidget* parent)
     return label;
 }
 
-QWidget* labelBox(QLabel* label) { return label->parentWidget(); }
+QWidget* labelBox(QLabel* label)
+{
+    return label->parentWidget();
+}
 
 QFont callout(QFont font)
 {
@@ -181,9 +184,8 @@ QWidget* ApplicationWindowColorsView::makeTitleRow()
         u"chevron.down", 9, GlyphWeight::Semibold, palette().color(QPalette::ButtonText), 2.0)));
     content->addWidget(chevron);
     // The menu opens a turn after the click has been handled.
-    connect(packButton_, &QPushButton::clicked, this, [this] {
-        QTimer::singleShot(0, this, [this] { showIconPackMenu(); });
-    });
+    connect(packButton_, &QPushButton::clicked, this,
+        [this] { QTimer::singleShot(0, this, [this] { showIconPackMenu(); }); });
     layout->addWidget(packButton_);
     return row;
 }
@@ -194,10 +196,11 @@ QWidget* ApplicationWindowColorsView::makeIntroRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    auto* intro = new QLabel(u"Click a color preview to choose its color. Saved application colors and current "
-                             u"custom window colors are shown first; all open applications and windows follow "
-                             u"below."_s,
-        row);
+    auto* intro
+        = new QLabel(u"Click a color preview to choose its color. Saved application colors and current "
+                     u"custom window colors are shown first; all open applications and windows follow "
+                     u"below."_s,
+            row);
     intro->setObjectName(u"pageIntro"_s);
     intro->setWordWrap(true);
     intro->setFont(callout(intro->font()));
@@ -220,17 +223,21 @@ QMenu* ApplicationWindowColorsView::makeSaveLoadMenu(ApplicationWindowColorsPage
     auto* menu = new QMenu(parent);
     menu->setObjectName(u"iconsSaveLoadEntries"_s);
     ApplicationWindowColorsPage* p = &page;
-    const auto add = [menu, p](QStringView symbol, const QString& title, void (ApplicationWindowColorsPage::*run)()) {
-        QAction* action = menu->addAction(glyphIcon(symbol, *menu), title);
-        // Not inside the menu's own callback: the alerts it asks are modal.
-        QObject::connect(action, &QAction::triggered, p, [p, run] { QTimer::singleShot(0, p, [p, run] { (p->*run)(); }); });
-    };
-    add(u"square.and.arrow.down.on.square", u"Save\u2026"_s, &ApplicationWindowColorsPage::saveManualIconPack);
+    const auto add
+        = [menu, p](QStringView symbol, const QString& title, void (ApplicationWindowColorsPage::*run)()) {
+              QAction* action = menu->addAction(glyphIcon(symbol, *menu), title);
+              // Not inside the menu's own callback: the alerts it asks are modal.
+              QObject::connect(action, &QAction::triggered, p,
+                  [p, run] { QTimer::singleShot(0, p, [p, run] { (p->*run)(); }); });
+          };
+    add(u"square.and.arrow.down.on.square", u"Save\u2026"_s,
+        &ApplicationWindowColorsPage::saveManualIconPack);
     menu->addSeparator();
     add(u"square.and.arrow.up", u"Export\u2026"_s, &ApplicationWindowColorsPage::presentExportIconPackSheet);
     add(u"square.and.arrow.down", u"Import\u2026"_s, &ApplicationWindowColorsPage::importPackageOrPreset);
     menu->addSeparator();
-    add(u"arrow.counterclockwise", u"Icon Defaults"_s, &ApplicationWindowColorsPage::confirmRestoreDefaultIcons);
+    add(u"arrow.counterclockwise", u"Icon Defaults"_s,
+        &ApplicationWindowColorsPage::confirmRestoreDefaultIcons);
     add(u"paintpalette", u"Color Defaults"_s, &ApplicationWindowColorsPage::confirmRestoreDefaultColors);
     return menu;
 }
@@ -241,7 +248,8 @@ QMenu* ApplicationWindowColorsView::makeIconPackMenu(const QStringList& packs, c
     auto* menu = new QMenu(parent);
     menu->setObjectName(u"iconPackMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* manual = menu->addAction(ApplicationWindowColorsPage::iconPackTitle(ApplicationWindowColorsPage::manualPack));
+    QAction* manual = menu->addAction(
+        ApplicationWindowColorsPage::iconPackTitle(ApplicationWindowColorsPage::manualPack));
     manual->setEnabled(false);
     for (const QString& pack : packs) {
         QAction* item = menu->addAction(pack);
@@ -263,7 +271,8 @@ void ApplicationWindowColorsView::showIconPackMenu()
     if (packMenu_)
         packMenu_->close();
     ApplicationWindowColorsPage* page = page_;
-    packMenu_ = makeIconPackMenu(page_->availableIconPacks(), page_->selectedIconPack(),
+    packMenu_ = makeIconPackMenu(
+        page_->availableIconPacks(), page_->selectedIconPack(),
         [page](const QString& name) { page->showIconPackDialog(name); }, this);
     packMenu_->popup(QCursor::pos());
 }
@@ -420,9 +429,11 @@ void ApplicationWindowColorsView::rebuildRows()
     }
     heading(u"Open Windows (Temporary)"_s);
     for (const WindowRow& row : open) {
-        const std::optional<QString> current = row.colorName.isEmpty() ? std::nullopt : std::optional(row.colorName);
+        const std::optional<QString> current
+            = row.colorName.isEmpty() ? std::nullopt : std::optional(row.colorName);
         pending_.push_back([row, current, untinted, actionsFor](QWidget* parent) {
-            return new WindowColorRow(WindowColorRow::Kind::open, row, current, untinted, actionsFor(row.id), parent);
+            return new WindowColorRow(
+                WindowColorRow::Kind::open, row, current, untinted, actionsFor(row.id), parent);
         });
     }
     buildMoreRows(keep);

@@ -46,7 +46,8 @@ void ColorSwatch::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF chip(0.5, (height() - chipSize.height()) / 2.0 + 0.5, chipSize.width() - 1, chipSize.height() - 1);
+    const QRectF chip(
+        0.5, (height() - chipSize.height()) / 2.0 + 0.5, chipSize.width() - 1, chipSize.height() - 1);
     QColor outline = palette().color(QPalette::PlaceholderText);
     outline.setAlphaF(0.6f);
     p.setPen(QPen(outline, 1));

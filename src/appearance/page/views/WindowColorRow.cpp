@@ -24,8 +24,8 @@ WindowColorRow::WindowColorRow(Kind kind, const WindowRow& row, const std::optio
     auto* icon = new QLabel(this);
     icon->setFixedSize(24, 24);
     if (!row.icon.isNull())
-        icon->setPixmap(
-            QPixmap::fromImage(row.icon.scaled(QSize(24, 24), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        icon->setPixmap(QPixmap::fromImage(
+            row.icon.scaled(QSize(24, 24), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     layout->addWidget(icon);
 
     auto* texts = new QVBoxLayout;
@@ -52,7 +52,8 @@ WindowColorRow::WindowColorRow(Kind kind, const WindowRow& row, const std::optio
     colorButton_->setObjectName(u"windowColorButton"_s);
     colorButton_->setAutoRaise(true);
     colorButton_->setToolTip(u"Choose Color"_s);
-    swatch_ = new ColorSwatch({ .colorName = shown, .none = none, .untintedGlass = untintedGlass }, colorButton_);
+    swatch_
+        = new ColorSwatch({ .colorName = shown, .none = none, .untintedGlass = untintedGlass }, colorButton_);
     colorButton_->setFixedSize(swatch_->sizeHint() + QSize(4, 4));
     swatch_->move(2, 2);
     swatch_->resize(swatch_->sizeHint());
@@ -69,7 +70,8 @@ WindowColorRow::WindowColorRow(Kind kind, const WindowRow& row, const std::optio
         clearButton_->setText(u"\u24E7"_s);
         clearButton_->setFixedSize(clearSide, clearSide);
         clearButton_->setAccessibleName(kind == Kind::saved ? u"Remove Color"_s : u"Default Color"_s);
-        const std::optional<QString> cleared = kind == Kind::saved ? std::nullopt : std::optional(u"Default"_s);
+        const std::optional<QString> cleared
+            = kind == Kind::saved ? std::nullopt : std::optional(u"Default"_s);
         connect(clearButton_, &QToolButton::clicked, this, [set = actions.setColor, cleared] {
             if (set)
                 set(cleared);
