@@ -107,6 +107,11 @@ bool loadsAsImage(const QString& path)
 
 } // namespace
 
+const QString& IconPacks::packNameRule()
+{
+    return packNameMessage;
+}
+
 IconPacks::IconPacks(Services services) : services_(std::move(services))
 { }
 

@@ -63,6 +63,8 @@ public:
     };
 
     explicit IconPacks(Services services);
+    // What a rejected pack name is told.
+    static const QString& packNameRule();
 
     bool archiveAvailable() const { return services_.archive != nullptr; }
     QString iconCacheFolder() const;

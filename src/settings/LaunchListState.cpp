@@ -37,6 +37,14 @@ void LaunchListState::raiseCommandsRevision()
     emit changed();
 }
 
+void LaunchListState::showAppIcons()
+{
+    takeTab(LaunchListTab::appIcons);
+    appIconsFocusID_.reset();
+    appIconsFocusRequestID_ = 0;
+    emit changed();
+}
+
 void LaunchListState::focusAppIcons(const QString& focus, int requestID)
 {
     // One announcement: the page sees the tab and its focus together.

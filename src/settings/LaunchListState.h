@@ -40,6 +40,8 @@ public:
     const std::optional<QString>& helpSection() const { return helpSection_; }
     int helpRequestID() const { return helpRequestID_; }
 
+    // The Icons & Colors tab with no row to go to: a focus still pending is dropped.
+    void showAppIcons();
     // The Icons & Colors tab at one row; `requestID` is the program's focus counter's new value.
     void focusAppIcons(const QString& focus, int requestID);
     // A new help request: where to go (none leaves the help where it was) and a new number.

@@ -14,7 +14,29 @@ namespace deze::startmenu {
 
 ApplicationSearch::ApplicationSearch(
     platform::Platform& platform, tracking::AppIcons& icons, tracking::Periphery& periphery)
-    : platform_(platform), icons_(icons), periphery_(periphery), catalogue_(platform.installedApplications)
+    : ApplicationSearch(
+        platform, icons, periphery, std::make_unique<ApplicationCatalogue>(platform.installedApplications))
+{ }
+
+ApplicationSearch::ApplicationSearch(platform::Platform& platform, tracking::AppIcons& icons,
+    tracking::Periphery& periphery, ApplicationCatalogue& catalogue)
+    : platform_(platform), icons_(icons), periphery_(periphery), catalogue_(catalogue)
+{
+    connectCatalogue();
+}
+
+ApplicationSearch::ApplicationSearch(platform::Platform& platform, tracking::AppIcons& icons,
+    tracking::Periphery& periphery, std::unique_ptr<ApplicationCatalogue> own)
+    : platform_(platform),
+      icons_(icons),
+      periphery_(periphery),
+      ownCatalogue_(std::move(own)),
+      catalogue_(*ownCatalogue_)
+{
+    connectCatalogue();
+}
+
+void ApplicationSearch::connectCatalogue()
 {
     QObject::connect(
         &catalogue_, &ApplicationCatalogue::indexChanged, &catalogue_, [this] { rowIcons_.clear(); });

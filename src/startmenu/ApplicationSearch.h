@@ -2,6 +2,8 @@
 
 #include "startmenu/ApplicationCatalogue.h"
 
+#include <memory>
+
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -23,6 +25,9 @@ public:
     // `icons` draws the results; `periphery` opens them and hands text to the file search.
     ApplicationSearch(
         platform::Platform& platform, tracking::AppIcons& icons, tracking::Periphery& periphery);
+    // The same over the program's one catalogue, which other windows read too.
+    ApplicationSearch(platform::Platform& platform, tracking::AppIcons& icons, tracking::Periphery& periphery,
+        ApplicationCatalogue& catalogue);
 
     ApplicationCatalogue& catalogue() { return catalogue_; }
     QList<SearchableApplication> results(const QString& text)
@@ -51,10 +56,16 @@ public:
     void submit(const QString& text);
 
 private:
+    ApplicationSearch(platform::Platform& platform, tracking::AppIcons& icons, tracking::Periphery& periphery,
+        std::unique_ptr<ApplicationCatalogue> own);
+    void connectCatalogue();
+
     platform::Platform& platform_;
     tracking::AppIcons& icons_;
     tracking::Periphery& periphery_;
-    ApplicationCatalogue catalogue_;
+    // Made here only when none is handed in.
+    std::unique_ptr<ApplicationCatalogue> ownCatalogue_;
+    ApplicationCatalogue& catalogue_;
     QHash<QString, QImage> rowIcons_; // by path
     QString rowIconsKey_; // the look and size they were drawn for
 };

@@ -98,6 +98,31 @@ TEST_F(LaunchList, IconFocusRequestsGrowAndOpenTheWindow)
     EXPECT_EQ(state.helpRequestID(), 1);
 }
 
+TEST_F(LaunchList, OpeningTheIconsPageWithoutARowDropsAPendingFocus)
+{
+    controller.requestAppIconsFocus(u"theme:dezeIcon"_s);
+    controller.requestAppIconsFocus(u"theme:dezeIcon"_s);
+    // The same row asked twice still gives a new number, so the page runs its focus again.
+    EXPECT_EQ(state.appIconsFocusRequestID(), 2);
+    state.selectTab(LaunchListTab::help);
+    int announced = 0;
+    const auto watching = QObject::connect(&state, &LaunchListState::changed, [&] {
+        ++announced;
+        // One announcement, the tab and the cleared request together.
+        EXPECT_EQ(state.tab(), LaunchListTab::appIcons);
+        EXPECT_FALSE(state.appIconsFocusID());
+        EXPECT_EQ(state.appIconsFocusRequestID(), 0);
+    });
+    state.showAppIcons();
+    QObject::disconnect(watching);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(state.tab(), LaunchListTab::appIcons);
+    EXPECT_FALSE(state.appIconsFocusID());
+    // The counter keeps growing past a plain opening.
+    controller.requestAppIconsFocus(u"theme:dezeIcon"_s);
+    EXPECT_EQ(state.appIconsFocusRequestID(), 3);
+}
+
 TEST_F(LaunchList, TheSettingsTabStartsFromTheStoredOptionsAndCollapsed)
 {
     EXPECT_EQ(model().topContextMenuManualMode(), u"Use Buffer"_s);

@@ -3,6 +3,7 @@
 #include "app/ComponentTaskCommands.h"
 #include "app/PackageFileImports.h"
 #include "app/TrackingAppColorsHost.h"
+#include "app/views/ComponentColorsPageHost.h"
 #include "app/views/FolderPopupsBridge.h"
 #include "app/views/SettingsWindowContent.h"
 #include "appearance/AppColors.h"
@@ -12,6 +13,7 @@
 #include "appearance/PreparedImages.h"
 #include "appearance/StartButtonFaces.h"
 #include "appearance/StartMenuCustomImage.h"
+#include "appearance/page/ColorsPageRows.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "install/ContactLinks.h"
 #include "install/PermissionOnboarding.h"
@@ -29,6 +31,7 @@
 #include "packages/PresetPackages.h"
 #include "packages/PresetSettings.h"
 #include "packages/views/DezePackageDetailsPanel.h"
+#include "packages/views/IconPackExportSheet.h"
 #include "packages/views/PresetExport.h"
 #include "panels/views/SettingsPanelController.h"
 #include "panels/views/StartMenuPanelController.h"
@@ -46,6 +49,7 @@
 #include "settings/views/help/HelpOpening.h"
 #include "settings/views/launchlist/QuicklyLaunchFolderMenu.h"
 #include "shell/views/WidgetFileDialogs.h"
+#include "startmenu/ApplicationCatalogue.h"
 #include "startmenu/StartMenuRunningApplications.h"
 #include "startmenu/scripts/LocalScripts.h"
 #include "startmenu/views/StartMenuAssembly.h"
@@ -178,6 +182,14 @@ struct CompositionParts {
     install::updates::UpdateCheck updateCheck;
     // The custom commands: the Custom button's, and the Commands tab's editors and transfer.
     startmenu::CustomCommands customCommands;
+    // The installed applications, read off the main thread: Find Anything and the Icons & Colors
+    // page share the index.
+    startmenu::ApplicationCatalogue applicationCatalogue;
+    // The Icons & Colors page: its export sheet, what it reads of the subsystems above the
+    // appearance, and its lists.
+    packages::IconPackExportSheet iconPackExportSheet;
+    ComponentColorsPageHost colorsPageHost;
+    appearance::ColorsPageRows colorsPageRows;
     // The Settings window: its tab frame over the pages above, in the panel that shows it.
     SettingsWindowContent settingsContent;
     panels::SettingsPanelController settingsPanel;

@@ -1,5 +1,6 @@
 #include "app/views/SettingsWindowContent.h"
 
+#include "appearance/page/views/ApplicationWindowColorsView.h"
 #include "launchers/views/QuicklyLaunchEditorView.h"
 #include "launchers/views/StartMenuFavoritesEditorView.h"
 #include "model/AppModel.h"
@@ -42,7 +43,7 @@ void SettingsWindowContent::selectSettingsTab()
 
 void SettingsWindowContent::selectApplicationColorsTab()
 {
-    services_.launchList.state().selectTab(LaunchListTab::appIcons);
+    services_.launchList.state().showAppIcons();
 }
 
 bool SettingsWindowContent::hasPage(LaunchListTab tab) const
@@ -55,11 +56,11 @@ bool SettingsWindowContent::hasPage(LaunchListTab tab) const
     case LaunchListTab::homebrew:
     case LaunchListTab::quicklyLaunch:
     case LaunchListTab::favorites:
+    case LaunchListTab::appIcons:
         return true;
     // Their pages are not in this build.
     case LaunchListTab::tweaks:
     case LaunchListTab::packager:
-    case LaunchListTab::appIcons:
         break;
     }
     return false;
@@ -137,6 +138,17 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                 .requests = services_.requests,
                 .header = [](QWidget* title, QWidget* band,
                               QWidget* within) { return new settings::TabHeader(title, band, within); } },
+            parent);
+    case LaunchListTab::appIcons:
+        return new appearance::ApplicationWindowColorsView(
+            { .model = *model_,
+                .page = services_.colorsPage,
+                .rows = services_.colorsPageRows,
+                .requests = services_.requests,
+                .colorPicker = services_.colorPicker,
+                .header = [](QWidget* title, QWidget* band,
+                              QWidget* within) { return new settings::TabHeader(title, band, within); },
+                .cancel = actions_.done },
             parent);
     default:
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/page/ApplicationWindowColorsPage.h"
 #include "launchers/views/LaunchEditorHost.h"
 #include "panels/views/SettingsContent.h"
 #include "settings/views/LaunchListPages.h"
@@ -7,8 +8,10 @@
 #include <QString>
 
 namespace deze::appearance {
+class ColorsPageRows;
 class StartButtonFaces;
-}
+class TabSystemColorPicker;
+} // namespace deze::appearance
 namespace deze::install {
 class ContactLinks;
 }
@@ -65,6 +68,10 @@ public:
         startmenu::CustomCommands& commands;
         tools::DezeHomebrew& homebrew;
         tools::DezeBrewCommandStore& brewCommands;
+        // The Icons & Colors page: what each page made works through, and its lists.
+        appearance::ApplicationWindowColorsPage::Services colorsPage;
+        const appearance::ColorsPageRows& colorsPageRows;
+        appearance::TabSystemColorPicker& colorPicker;
         // The program's version as its windows show it.
         QString versionText;
     };

@@ -49,7 +49,7 @@ namespace deze::startmenu {
 StartMenuAssembly::StartMenuAssembly(Inputs inputs)
     : in_(std::move(inputs)),
       places_(in_.model, in_.platform, in_.alerts, in_.tracking.periphery()),
-      search_(in_.platform, in_.tracking.appIcons(), in_.tracking.periphery()),
+      search_(in_.platform, in_.tracking.appIcons(), in_.tracking.periphery(), in_.catalogue),
       appButtons_(in_.model, in_.platform)
 {
     appButtons_.displayName = [this](const QString& path) {

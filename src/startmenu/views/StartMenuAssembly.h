@@ -72,6 +72,8 @@ public:
         std::function<void()> editFavorites;
         // The custom commands behind the Custom button.
         CustomCommands& commands;
+        // The program's index of installed applications, which Find Anything searches.
+        ApplicationCatalogue& catalogue;
     };
 
     explicit StartMenuAssembly(Inputs inputs);

@@ -1,5 +1,6 @@
 #include "taskbar/taskrow/views/WindowTaskButtonWiring.h"
 
+#include "shell/PanelNotifications.h"
 #include "shell/Requests.h"
 
 #include "appearance/AppColors.h"
@@ -229,8 +230,10 @@ RunningAppButton::Config windowTaskButtonConfig(
         m->set(setting::tabColorOpacity, v);
         a->run(TaskbarCommand::SaveSettings);
     };
-    // The settings window is not in this build: its entries show disabled.
-    c.openColorSettings = nullptr;
+    // The Settings window answers on its Icons & Colors tab.
+    c.openColorSettings
+        = [m] { m->notificationCenter().post(notification::openApplicationColorsThroughSettings); };
+    // Their pages are not in this build: the entries show disabled.
     c.openGroupSettings = nullptr;
     c.openWorkspaceSettings = nullptr;
     c.armResize = [toggle = row.toggleArmResize, id = t.id] {

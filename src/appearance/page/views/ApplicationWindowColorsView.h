@@ -1,0 +1,107 @@
+#pragma once
+
+#include "appearance/page/ApplicationWindowColorsPage.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace deze {
+class AppModel;
+}
+namespace deze::shell {
+class Requests;
+}
+
+namespace deze::appearance {
+
+class ColorsPageRows;
+class TabSystemColorPicker;
+
+// The Icons & Colors tab of the Settings window: the header with the help and the icon pack
+// picker, the Save/Load menu, the scrolling rows, the glass row and the footer. It formats and
+// forwards; the page controller does the work. At least 900 × 400.
+class ApplicationWindowColorsView final : public QWidget {
+    Q_OBJECT
+public:
+    struct Services {
+        AppModel& model;
+        // The page's own state and actions, made with the view.
+        ApplicationWindowColorsPage::Services page;
+        const ColorsPageRows& rows;
+        shell::Requests& requests;
+        TabSystemColorPicker& colorPicker;
+        // The Settings window's tab header over a title row and a band row.
+        std::function<QWidget*(QWidget* title, QWidget* band, QWidget* parent)> header;
+        // Hides the Settings window.
+        std::function<void()> cancel;
+    };
+    static constexpr QSize minimumPageSize { 900, 400 };
+    // Rows made at a time as the column scrolls towards its end.
+    static constexpr int rowBatch = 40;
+
+    explicit ApplicationWindowColorsView(Services services, QWidget* parent = nullptr);
+
+    // The icon pack menu as the picker pops it up; a chosen pack's name goes to `chosen`, a turn
+    // after the menu has closed.
+    static QMenu* makeIconPackMenu(const QStringList& packs, const QString& selected,
+        std::function<void(const QString&)> chosen, QWidget* parent);
+    // The "Save/Load" menu; each entry runs its action a turn after it was chosen.
+    static QMenu* makeSaveLoadMenu(ApplicationWindowColorsPage& page, QWidget* parent);
+
+    ApplicationWindowColorsPage& page() const { return *page_; }
+    QPushButton* iconPackButton() const { return packButton_; }
+    QToolButton* saveLoadButton() const { return saveLoadButton_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    // The rows made so far.
+    int builtRowCount() const { return built_; }
+    // Pops the icon pack menu up at the pointer.
+    void showIconPackMenu();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* makeTitleRow();
+    QWidget* makeIntroRow();
+    QWidget* makeGlassRow();
+    QWidget* makeFooterRow();
+    void refreshPicker();
+    void refreshGlass();
+    void rebuildRows();
+    void scheduleRebuild();
+    void buildMoreRows(std::size_t count = rowBatch);
+
+    Services s_;
+    ApplicationWindowColorsPage* page_ = nullptr;
+    QPushButton* packButton_ = nullptr;
+    QToolButton* saveLoadButton_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* column_ = nullptr;
+    QVBoxLayout* columnLayout_ = nullptr;
+    QCheckBox* glass_ = nullptr;
+    QComboBox* tint_ = nullptr;
+    QCheckBox* showAll_ = nullptr;
+    QPointer<QMenu> packMenu_;
+    // Rows waiting to be made, in order, and how many there are so far.
+    std::vector<std::function<QWidget*(QWidget* parent)>> pending_;
+    std::size_t next_ = 0;
+    int built_ = 0;
+    bool rebuildQueued_ = false;
+    // What the rows were made from.
+    QStringList shownRows_;
+};
+
+} // namespace deze::appearance
