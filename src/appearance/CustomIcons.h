@@ -67,8 +67,6 @@ public:
     std::optional<ImageTable> loadIconPackImages(const CustomAppIconManifest& manifest, bool strict) const;
     std::optional<ImageTable> loadThemeIconImages(const CustomAppIconManifest& manifest, bool strict) const;
     void setCustomThemeIconImages(ImageTable images);
-    // The loaded theme images as they were read, untinted.
-    const ImageTable& customThemeIconImages() const { return customThemeIconImages_; }
 
     // --- lookup ---
     std::optional<QImage> customAppIconImage(

@@ -66,12 +66,15 @@ void DezePackageDocument::loadCurrentDezeIcons()
     }
     ensureOwnApplicationEntry();
 
+    // The theme images as the program loads them, untinted.
+    const auto themeImages
+        = icons.loadThemeIconImages(icons.currentManifest(), false).value_or(appearance::CustomIcons::ImageTable());
     auto themeIcons = themeIcons_;
     for (const QString& slot : copiedThemeSlots()) {
         if (!icons.customThemeIcons().contains(slot))
             continue;
-        const auto image = icons.customThemeIconImages().constFind(slot);
-        if (image == icons.customThemeIconImages().cend())
+        const auto image = themeImages.constFind(slot);
+        if (image == themeImages.cend())
             continue;
         if (const auto png = pngData(*image)) {
             themeIcons.insert(slot, themeImageFileName(slot));
