@@ -1,0 +1,157 @@
+#include "packages/editor/DezePackageDocument.h"
+
+#include "packages/editor/ManifestValues.h"
+
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSet>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace deze::packages {
+
+namespace {
+
+// Only https leaves the machine; plain http is for a service on the loopback address.
+bool isAllowedServiceAddress(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == u"https"_s)
+        return true;
+    if (url.scheme() != u"http"_s)
+        return false;
+    const QHostAddress host(url.host());
+    return host == QHostAddress(QHostAddress::LocalHost) || host == QHostAddress(QHostAddress::LocalHostIPv6);
+}
+
+std::optional<QUrl> searchAddress(const QUrl& service, const QString& term)
+{
+    if (!isAllowedServiceAddress(service))
+        return std::nullopt;
+    QUrl url = service;
+    url.setPath(u"/search"_s);
+    QUrlQuery query;
+    query.setQueryItems({ { u"term"_s, term }, { u"country"_s, u"us"_s }, { u"entity"_s, u"macSoftware"_s },
+        { u"limit"_s, u"50"_s } });
+    url.setQuery(query);
+    return url.isValid() ? std::optional<QUrl>(url) : std::nullopt;
+}
+
+} // namespace
+
+void DezePackageDocument::searchStore(const QString& text)
+{
+    if (isDisposed_)
+        return;
+    // The number moves first: an aborted reply answers at once, and that answer is stale.
+    ++storeSearchGeneration_;
+    if (QNetworkReply* reply = storeSearchTask_.data(); reply != nullptr)
+        reply->abort();
+    setStoreCandidates({});
+    const QString term = text.trimmed();
+    if (term.size() < 2) {
+        setSearchingStore(false);
+        setStoreSearchStatus(u"Enter at least two characters."_s);
+        return;
+    }
+    const auto url = searchAddress(services_.storeSearchAddress, term);
+    if (!url)
+        return;
+    setSearchingStore(true);
+    setStoreSearchStatus(u"Searching Mac App Store…"_s);
+
+    if (!network_)
+        network_ = new QNetworkAccessManager(this);
+    QNetworkRequest request(*url);
+    request.setTransferTimeout(15000);
+    QNetworkReply* reply = network_->get(request);
+    storeSearchTask_ = reply;
+    const quint64 generation = storeSearchGeneration_;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, generation] {
+        reply->deleteLater();
+        finishStoreSearch(reply, generation);
+    });
+}
+
+void DezePackageDocument::finishStoreSearch(QNetworkReply* reply, quint64 generation)
+{
+    // A superseded, cancelled or orphaned search writes nothing.
+    if (generation != storeSearchGeneration_ || isDisposed_)
+        return;
+    storeSearchTask_.clear();
+    const auto fail = [this](const QString& message) {
+        setSearchingStore(false);
+        setStoreSearchStatus(u"Search failed: "_s + message);
+    };
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        fail(reply->errorString());
+        return;
+    }
+    if (status.toInt() != 200) {
+        fail(u"Mac App Store search is unavailable."_s);
+        return;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        fail(parseError.errorString());
+        return;
+    }
+    const QJsonValue results = document.object().value(u"results"_s);
+    if (!document.isObject() || !isArrayOfObjects(results)) {
+        fail(u"Mac App Store returned an invalid response."_s);
+        return;
+    }
+
+    QList<DezeEditorStoreCandidate> candidates;
+    QSet<QString> taken;
+    for (const QJsonValue& value : results.toArray()) {
+        const QJsonObject result = value.toObject();
+        const QJsonValue bundleId = result.value(u"bundleId"_s);
+        const QJsonValue trackName = result.value(u"trackName"_s);
+        if (!bundleId.isString() || bundleId.toString().isEmpty() || !trackName.isString()
+            || trackName.toString().isEmpty())
+            continue;
+        const QString lowered = bundleId.toString().toLower();
+        if (taken.contains(lowered))
+            continue;
+        taken.insert(lowered);
+        const QJsonValue seller = result.value(u"sellerName"_s);
+        candidates.append({ trackName.toString(), bundleId.toString(),
+            seller.isString() ? seller.toString() : u"Mac App Store"_s });
+    }
+    const qsizetype found = candidates.size();
+    setStoreCandidates(std::move(candidates));
+    setStoreSearchStatus(found > 0
+            ? u"Found "_s + QString::number(found) + u" Mac apps. Select which identities to add."_s
+            : u"No Mac applications with bundle IDs found."_s);
+    setSearchingStore(false);
+}
+
+void DezePackageDocument::cancelStoreSearch()
+{
+    ++storeSearchGeneration_;
+    if (QNetworkReply* reply = storeSearchTask_.data(); reply != nullptr)
+        reply->abort();
+    storeSearchTask_.clear();
+    setSearchingStore(false);
+}
+
+void DezePackageDocument::addStoreCandidates(const QList<DezeEditorStoreCandidate>& candidates)
+{
+    if (isDisposed_)
+        return;
+    for (const auto& candidate : candidates)
+        addIdentity(candidate.name, candidate.bundleID);
+    setStatus(u"Added "_s + QString::number(candidates.size())
+        + u" App Store identities. No apps or icons were downloaded."_s);
+}
+
+} // namespace deze::packages

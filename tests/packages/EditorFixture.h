@@ -1,0 +1,133 @@
+#pragma once
+
+#include "PresetsFixture.h"
+
+#include "packages/editor/DezePackageDocument.h"
+#include "support/ZipForge.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonDocument>
+
+#include <memory>
+
+namespace deze::packages::test {
+
+// The package editor's document on the simulated desktop, with scripted alerts, panels, crop
+// and fitting answers and the real package archive behind it.
+class EditorTest : public PresetsTest {
+protected:
+    DezePackageDocument& document()
+    {
+        if (!document_)
+            document_ = std::make_unique<DezePackageDocument>(DezePackageDocument::Services {
+                .model = model(),
+                .paths = platform().paths,
+                .workspace = platform().workspace,
+                .iconFiles = platform().iconFiles,
+                .alerts = alerts,
+                .fileDialogs = dialogs,
+                .requests = requests,
+                .customIcons = icons,
+                .presetSettings = settings,
+                .importPackage = [this](const QString& package) { imported.append(package); },
+                .cropImage = [this](const QImage& image) -> std::optional<QImage> {
+                    ++crops;
+                    if (!cropAnswer)
+                        return std::nullopt;
+                    return cropAnswer->isNull() ? image : *cropAnswer;
+                },
+                .chooseBackgroundImage = [this](const QString& path, bool startMenu) -> std::optional<QImage> {
+                    fittings.append({ path, startMenu });
+                    if (!fittingAnswer)
+                        return std::nullopt;
+                    return *fittingAnswer;
+                },
+                .ownApplicationIcon = [] { return solidImage(512, 512, Qt::red); },
+                .ownBundleIdentifier = ownIdentifier,
+                .version = QStringLiteral("3.1"),
+                .storeSearchAddress = storeAddress,
+            });
+        return *document_;
+    }
+
+    static QImage solidImage(int width, int height, QColor color)
+    {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(color);
+        return image;
+    }
+    static QByteArray pngOf(const QImage& image)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+    QString writeImage(const QString& relative, const QImage& image, const char* format = "PNG")
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return home.writeFile(relative, bytes);
+    }
+    // A real one-pixel GIF: Qt reads GIFs but does not write them.
+    QString writeGif(const QString& relative)
+    {
+        return home.writeFile(relative,
+            QByteArray::fromHex("474946383961010001008000000000" "00ffffff21f90401000000002c00000000010001000002024401003b"));
+    }
+    // Sets the package preview from a file, as a chosen or dropped image.
+    void setPreview(const QImage& image)
+    {
+        const auto selected = document().selectedName();
+        document().setSelectedName(QStringLiteral("Preview Image"));
+        document().setCustomImageFile(writeImage(QStringLiteral("img/preview.png"), image));
+        document().setSelectedName(selected);
+    }
+    // A desktop entry of type Application at a relative path under the home.
+    QString writeDesktopEntry(const QString& relative, const QString& name, const QByteArray& type = "Application")
+    {
+        return home.writeFile(relative, "[Desktop Entry]\nType=" + type + "\nName=" + name.toUtf8() + "\nExec=true\n");
+    }
+    // An installed application the workspace knows, by its desktop entry.
+    QString installApplication(const QString& id, const QString& name)
+    {
+        const QString path = writeDesktopEntry(QStringLiteral(".local/share/applications/") + id + QStringLiteral(".desktop"), name);
+        sim.desktop.installApplication(path, sim::SimApplication { .bundleIdentifier = id, .name = name, .bundlePath = path });
+        return path;
+    }
+    // A package of the given members, as the archive reads them.
+    QString writePackage(const QString& name, std::vector<std::pair<QByteArray, QByteArray>> members)
+    {
+        std::vector<deze::test::ForgedEntry> entries;
+        for (auto& [member, bytes] : members)
+            entries.push_back({ .name = member, .data = bytes });
+        return deze::test::writeForgedZip(home.path() + u'/' + name, deze::test::ForgedZip { entries, {} });
+    }
+    static QByteArray json(const QJsonObject& object) { return QJsonDocument(object).toJson(); }
+    QJsonObject entry(const QString& key) { return document().applications().value(key); }
+    QString lastAlertText() { return alerts.shown.empty() ? QString() : alerts.shown.back().alert.informativeText; }
+    QStringList editorFolders(const QString& prefix)
+    {
+        QStringList found;
+        for (const QString& name : leftoverWorkingFolders())
+            if (name.startsWith(prefix))
+                found.append(name);
+        return found;
+    }
+
+    QString ownIdentifier = QStringLiteral("com.dezesoftware.deze26");
+    QUrl storeAddress = QUrl(QStringLiteral("http://127.0.0.1:9"));
+    QStringList imported;
+    int crops = 0;
+    // The crop's answer: none cancels, a null image gives the image back as it was.
+    std::optional<QImage> cropAnswer = QImage();
+    std::optional<QImage> fittingAnswer;
+    QList<std::pair<QString, bool>> fittings;
+    std::unique_ptr<DezePackageDocument> document_;
+};
+
+} // namespace deze::packages::test
