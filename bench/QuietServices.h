@@ -33,6 +33,7 @@ public:
     void hideStartMenu() override { }
     void openSwitcher() override { }
     void openNewScriptEditor(std::function<void(const QString&)>) override { }
+    void checkForUpdates() override { }
     void quit() override { }
     void relaunchProgram() override { }
 };

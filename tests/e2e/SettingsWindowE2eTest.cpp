@@ -130,7 +130,7 @@ TEST_F(SettingsWindow, OpensFromTheStartButtonSwitchesItsTabsAndClosesOnEscape)
     }
 
     // Help & About from the start button, then Escape on its page hides the window.
-    startButtonEntry(2);
+    startButtonEntry(3); // past "Check Updates"
     ASSERT_TRUE(logged(deze, u"shows tab Help & About"_s)) << log_.right(2000).toStdString();
     pause(800ms);
     screenshot(u"settings-window-help-from-start-button"_s);

@@ -297,11 +297,11 @@ void X11InputEvents::typeKey(const SyntheticEvent& e)
 
 void X11InputEvents::post(const SyntheticEvent& event, EventTap)
 {
-    if (!clients_.isValid() || !isKey(event))
+    if (!clients_.isValid())
         return;
     // Behind keys still waiting, in their order.
     if (waiting_.empty()) {
-        if (handledAsShortcut(event))
+        if (handledAsShortcut(event) || !isKey(event))
             return;
         if (!focusIsOnTheWay()) {
             typeKey(event);
@@ -342,7 +342,7 @@ void X11InputEvents::typeWaitingKeys()
                    << waitingSince_.elapsed() << "ms";
     const auto events = std::exchange(waiting_, {});
     for (const auto& event : events)
-        if (!handledAsShortcut(event))
+        if (!handledAsShortcut(event) && isKey(event))
             typeKey(event);
 }
 
