@@ -279,3 +279,28 @@ TEST_F(SettingsWindow, ANewScriptFromTheAddMenuRunsFromTheBarAndFromTheStartMenu
 }
 
 } // namespace
+
+// "Check Updates" asks the program's own host, which this desktop cannot reach: the check ends in
+// its failure alert, which Return closes.
+TEST_F(SettingsWindow, CheckUpdatesWithoutTheNetworkEndsInTheFailureAlert)
+{
+    ASSERT_TRUE(writeFolderSettings());
+    DezeProcess deze;
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    pause(1500ms);
+    startButtonEntry(2); // "Check Updates"
+    const auto alertShown = [] {
+        return !tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^Update Check Failed$"_s }).trimmed().isEmpty();
+    };
+    ASSERT_TRUE(waitUntil(alertShown, 30s)) << deze.readOutput().right(3000).toStdString();
+    pause(500ms);
+    screenshot(u"update-check-failed-e2e"_s);
+    const QString alert = tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^Update Check Failed$"_s })
+                              .section(u'\n', 0, 0)
+                              .trimmed();
+    tool(u"xdotool"_s, { u"windowactivate"_s, u"--sync"_s, alert });
+    tool(u"xdotool"_s, { u"key"_s, u"--clearmodifiers"_s, u"Return"_s });
+    EXPECT_TRUE(waitUntil([&] { return !alertShown(); }, 10s));
+    EXPECT_TRUE(deze.terminate(10s).has_value()) << deze.output().right(3000).toStdString();
+}
