@@ -123,7 +123,7 @@ TEST_F(UpdateCheckOnTheDesktop, ANewerBuildIsOfferedItsDownloadOpensInTheBrowser
         << output.toStdString();
     ASSERT_TRUE(waitFor(u"^button Download_412 "_s, 20s)) << output.toStdString();
     pause(300ms);
-    screenshot(u"update-check-new-version"_s);
+    screenshot(u"update-check-loopback-new-version"_s);
     ASSERT_TRUE(press(u"Download 412"_s));
     ASSERT_TRUE(waitFor(u"^checked$"_s, 20s));
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(record); }, 20s)) << "the browser got no address";
@@ -140,7 +140,7 @@ TEST_F(UpdateCheckOnTheDesktop, ANewerBuildIsOfferedItsDownloadOpensInTheBrowser
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"Update Check Failed"_s).has_value(); }, 20s))
         << output.toStdString();
     pause(300ms);
-    screenshot(u"update-check-host-stopped"_s);
+    screenshot(u"update-check-loopback-host-stopped"_s);
     ASSERT_TRUE(press(u"Exit Updates"_s));
     EXPECT_TRUE(waitFor(u"^checked$"_s, 20s));
 }
