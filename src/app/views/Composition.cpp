@@ -291,7 +291,15 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .presetSettings = presetSettings,
           .presetExport = presetExport,
           .importCommands = packageImportCommands,
-          .customIcons = tracking.appIcons().customIcons() }),
+          .customIcons = tracking.appIcons().customIcons(),
+          .presetImages = [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); },
+          .embeddedPreviewImage =
+              [this](const QString& name) -> std::optional<QImage> {
+              const auto image = embeddedPresets.embeddedPresetBackgroundImage(name);
+              if (!image || image->isNull())
+                  return std::nullopt;
+              return image;
+          } }),
       presetQuickPick({ presetPackages, packageImportCommands, presetPackageOperations, applicationPresets,
           presetsChooser }),
       launchPrompts(alerts, fileDialogs, platform.clock, platform.paths),
