@@ -437,6 +437,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
     launchers.runner().services.runLocalScript
         = [this](const QString& path) { localScripts.runLocalScript(path); };
     launchers.paths().openCustomLaunchersHandler = [this] { customLauncherWindow.openCustomLauncherWindow(); };
+    // The Settings window floats above ordinary windows: what opens from it goes above it.
+    customLauncherWindow.settingsWindow = [this] { return settingsPanel.panel(); };
+    modals.settingsWindow = [this] { return settingsPanel.panel(); };
     swell.windowIgnoresAllInput = panelIgnoresAllInput;
     swell.mainTaskbarCovers = mainTaskbarCovers;
     QObject::connect(&tracking, &tracking::Tracking::swellUpdateRequested, &swell,
