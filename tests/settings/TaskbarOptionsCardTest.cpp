@@ -43,7 +43,7 @@ protected:
     {
         card = std::make_unique<SettingsCard>(u"Taskbar Options"_s);
         sectionContent(*card, taskbarOptionsContent(inputs()));
-        card->resize(1100, 600);
+        card->resize(std::max(1000, card->sizeHint().width()), card->sizeHint().height());
         card->show();
         return *card;
     }
@@ -62,8 +62,8 @@ protected:
     }
     static void save(QWidget& widget, const QString& name)
     {
-        widget.adjustSize();
         widget.show();
+        widget.resize(widget.sizeHint().expandedTo(widget.size()));
         QDir().mkpath(QStringLiteral(DEZE_TEST_ARTIFACTS));
         ASSERT_TRUE(widget.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name));
     }
@@ -374,11 +374,13 @@ TEST_F(TaskbarOptionsCardTest, Pictures)
     save(shown, u"taskbar-options-media-lit.png"_s);
 
     MediaAreaSettingsSheet sheet({ model(), state, requests, {} });
+    sheet.adjustSize();
     save(sheet, u"media-area-sheet.png"_s);
 
     QWidget top;
     auto* column = new QVBoxLayout(&top);
     taskbarTopOptionsSection(*column, top, { model(), topMenuBar, presets, requests, {} });
+    top.resize(1000, 10);
     save(top, u"taskbar-top-options.png"_s);
 }
 

@@ -58,7 +58,8 @@ QHBoxLayout* labelledRow(QVBoxLayout& column, QWidget* label)
 
 QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidget* parent)
 {
-    auto* box = new QCheckBox(title, parent);
+    // The titles are the system's own texts: an "&" in them is no shortcut mark.
+    auto* box = new QCheckBox(QString(title).replace(u'&', u"&&"_s), parent);
     auto show = [box, get = value.get] {
         const QSignalBlocker quiet(box);
         box->setChecked(get());

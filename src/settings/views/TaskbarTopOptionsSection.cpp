@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace deze::settings {
@@ -23,7 +25,7 @@ namespace {
 QLabel* fieldLabel(const QString& text, QWidget* parent)
 {
     auto* label = secondaryLabel(text, parent);
-    label->setMinimumWidth(110);
+    label->setMinimumWidth(std::max(110, label->sizeHint().width()));
     return label;
 }
 
