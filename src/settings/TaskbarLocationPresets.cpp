@@ -38,10 +38,12 @@ void TaskbarLocationPresets::applyTaskbarPreset(AppModel& model, const QString& 
 
 void TaskbarLocationPresets::revertToStandardPreset()
 {
-    const QString profile = standardProfile(s_.installedTaskbarProfile ? s_.installedTaskbarProfile() : std::nullopt);
+    const QString profile
+        = standardProfile(s_.installedTaskbarProfile ? s_.installedTaskbarProfile() : std::nullopt);
     const QStringList lines = s_.catalogue.presetChangeLines(profile);
     const QString title = u"Revert to Standard \u2014 "_s + profile;
-    if (!confirmApplyPreset(s_.alerts, title, lines, install::presets::presetAnimationSentence(profile, lines)))
+    if (!confirmApplyPreset(
+            s_.alerts, title, lines, install::presets::presetAnimationSentence(profile, lines)))
         return;
     AppModel& model = s_.model;
     if (s_.seedAppearanceDefaults)
@@ -67,7 +69,8 @@ void TaskbarLocationPresets::bothTaskbarsAtTopPreset()
     if (!canPutBothTaskbarsAtTop())
         return;
     const QStringList lines = bothTaskbarsAtTopLines();
-    if (!confirmApplyPreset(s_.alerts, bothAtTop, lines, install::presets::presetAnimationSentence(topGlass, lines)))
+    if (!confirmApplyPreset(
+            s_.alerts, bothAtTop, lines, install::presets::presetAnimationSentence(topGlass, lines)))
         return;
     if (!s_.askHideMacOSMenuBar())
         return;

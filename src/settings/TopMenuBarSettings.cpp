@@ -37,7 +37,8 @@ QString TopMenuBarSettings::macOSTopContextMenuMode() const
     if (s_.model.defaultsDomain().contains(u"macOSTopContextMenuMode"_s))
         return s_.model.macOSTopContextMenuMode();
     const platform::DefaultsDomain& global = s_.defaults.domain(globalDefaultsDomain);
-    return derivedMacOSTopContextMenuMode(global.boolValue(hideMenuBarKey), global.boolValue(visibleInFullscreenKey));
+    return derivedMacOSTopContextMenuMode(
+        global.boolValue(hideMenuBarKey), global.boolValue(visibleInFullscreenKey));
 }
 
 void TopMenuBarSettings::chooseMacOSTopContextMenuMode(const QString& mode)
@@ -57,7 +58,8 @@ void TopMenuBarSettings::applyMenuBarHiding(const QString& mode)
         return;
     // Both writes are made, as the system expects the pair; the notice tells what became of them.
     const bool hideApplied = writeGlobalDefaultsBool(s_.defaults, s_.system, hideMenuBarKey, hidden);
-    const bool fullscreenApplied = writeGlobalDefaultsBool(s_.defaults, s_.system, visibleInFullscreenKey, !hidden);
+    const bool fullscreenApplied
+        = writeGlobalDefaultsBool(s_.defaults, s_.system, visibleInFullscreenKey, !hidden);
     if (hideApplied && fullscreenApplied)
         showLogOutRequiredAlert();
     else
@@ -89,8 +91,9 @@ void TopMenuBarSettings::openMenuBarSettings(const QString& mode)
         shell::Alert alert;
         alert.style = shell::AlertStyle::Warning;
         alert.messageText = u"Unable to Change macOS Setting"_s;
-        alert.informativeText = u"Deze could not locate the macOS \u2018Show menu bar background\u2019 control. "
-                                u"Open System Settings > Menu Bar and set it manually."_s;
+        alert.informativeText
+            = u"Deze could not locate the macOS \u2018Show menu bar background\u2019 control. "
+              u"Open System Settings > Menu Bar and set it manually."_s;
         alert.buttons = { u"OK"_s };
         s_.alerts.presentTaskbarAlert(alert, 0.5);
     });

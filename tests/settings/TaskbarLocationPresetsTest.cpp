@@ -18,14 +18,15 @@ namespace {
 // Runs what was posted turn by turn: a step posted while a turn runs waits for the next one.
 class TurnScheduler final : public platform::Scheduler {
 public:
-    platform::TimerHandle singleShot(platform::Duration delay, std::function<void()> callback,
-        platform::Duration = {}) override
+    platform::TimerHandle singleShot(
+        platform::Duration delay, std::function<void()> callback, platform::Duration = {}) override
     {
         EXPECT_EQ(delay, platform::Duration::zero()) << "the presets defer by turns, not by time";
         queued_.push_back(std::move(callback));
         return {};
     }
-    platform::TimerHandle repeating(platform::Duration, std::function<void()>, platform::Duration = {}) override
+    platform::TimerHandle repeating(
+        platform::Duration, std::function<void()>, platform::Duration = {}) override
     {
         ADD_FAILURE() << "no repeating timer here";
         return {};
@@ -106,8 +107,9 @@ TEST_F(TopOptionsTest, RevertToStandardAppliesTheInstalledProfileOrNothing)
         const shell::Alert& asked = alerts.shown[0].alert;
         const QString title = u"Revert to Standard \u2014 "_s + QString::fromUtf8(c.profile);
         EXPECT_EQ(asked.messageText, u"Apply "_s + title + u"?"_s);
-        EXPECT_TRUE(asked.informativeText.startsWith(u"Revert to Standard: Restores the standard installed Deze "
-                                                     u"taskbar preset and its normal layout choices."_s));
+        EXPECT_TRUE(
+            asked.informativeText.startsWith(u"Revert to Standard: Restores the standard installed Deze "
+                                             u"taskbar preset and its normal layout choices."_s));
         EXPECT_EQ(asked.informativeText.contains(u"Changes:"_s), c.values.has_value());
         EXPECT_EQ(asked.buttons, (QStringList { u"Apply"_s, u"Cancel"_s }));
 
@@ -232,7 +234,8 @@ TEST(TopMenuBarSettingsRules, TheHidingModeIsDerivedFromTheSystemPreferences)
         { std::nullopt, false, "" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TopMenuBarSettings::derivedMacOSTopContextMenuMode(c.hidden, c.visible), QString::fromUtf8(c.mode))
+        EXPECT_EQ(TopMenuBarSettings::derivedMacOSTopContextMenuMode(c.hidden, c.visible),
+            QString::fromUtf8(c.mode))
             << c.hidden.value_or(false) << c.visible.has_value();
     EXPECT_EQ(TopMenuBarSettings::backgroundCaption(u"Hide"_s), u"(Glass for the top menu)"_s);
     EXPECT_EQ(TopMenuBarSettings::backgroundCaption(u"Show"_s), u"(Solid color behind menu)"_s);

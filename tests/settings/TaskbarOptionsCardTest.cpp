@@ -37,7 +37,7 @@ protected:
     TaskbarOptionsInputs inputs()
     {
         return { model(), state, requests, alerts, platform().scheduler, rowActions, presets,
-            tracking().periphery().dock, QImage(), {}, [this] { ++tabChanges; } };
+            tracking().periphery().dock, QImage(), stacksGlyph, [this] { ++tabChanges; } };
     }
     SettingsCard& open()
     {
@@ -76,6 +76,7 @@ protected:
     TaskbarLocationPresets presets { { model(), alerts, platform().scheduler, catalogue, topMenuBar,
         [] { return std::optional<QString>(); }, {}, {}, {}, {} } };
     int tabChanges = 0;
+    std::function<QWidget*(QWidget*)> stacksGlyph;
     std::unique_ptr<SettingsCard> card;
 };
 
@@ -132,11 +133,25 @@ TEST_F(TaskbarOptionsCardTest, TheSameGroupingModeKeepsTheArrangementAndAnotherF
     EXPECT_TRUE(model().taskOrder().isEmpty());
 
     auto* sorting = find<QComboBox>(u"groupStackSorting"_s);
-    for (const auto& [title, value] : { std::pair { u"None"_s, u"none"_s }, { u"Old to New"_s, u"oldToNew"_s },
-             { u"New to Old"_s, u"newToOld"_s } }) {
+    for (const auto& [title, value] : { std::pair { u"None"_s, u"none"_s },
+             { u"Old to New"_s, u"oldToNew"_s }, { u"New to Old"_s, u"newToOld"_s } }) {
         pick(sorting, title);
         EXPECT_EQ(model().groupStackSorting(), value);
     }
+}
+
+TEST_F(TaskbarOptionsCardTest, TheStacksGlyphControlSitsInItsPillBesideTheGroupingPicker)
+{
+    open();
+    EXPECT_EQ(card->findChild<QWidget*>(u"stacksGlyphPill"_s), nullptr) << "left out while there is none";
+    stacksGlyph = [](QWidget* parent) {
+        auto* control = new QCheckBox(parent);
+        control->setObjectName(u"stacksGlyph"_s);
+        return control;
+    };
+    open();
+    auto* pill = find<QWidget>(u"stacksGlyphPill"_s);
+    EXPECT_EQ(find<QWidget>(u"stacksGlyph"_s)->parentWidget(), pill);
 }
 
 TEST_F(TaskbarOptionsCardTest, OfTwoClicksOnTheDisabledPickerOnlyTheSecondFlashesTheLabelsBox)
@@ -153,7 +168,8 @@ TEST_F(TaskbarOptionsCardTest, OfTwoClicksOnTheDisabledPickerOnlyTheSecondFlashe
     std::vector<std::pair<int, bool>> seen; // (milliseconds, lit) at every change of the highlight
     QObject::connect(card.get(), &SettingsCard::evaluate, card.get(), [&] {
         if (seen.empty() || seen.back().second != lit->isLit())
-            seen.emplace_back(int(std::chrono::duration_cast<std::chrono::milliseconds>(sim.clock.elapsed()).count()),
+            seen.emplace_back(
+                int(std::chrono::duration_cast<std::chrono::milliseconds>(sim.clock.elapsed()).count()),
                 lit->isLit());
     });
     const auto start = std::chrono::duration_cast<std::chrono::milliseconds>(sim.clock.elapsed()).count();
@@ -210,7 +226,8 @@ TEST_F(TaskbarOptionsCardTest, TheChecksLineUpInFiveColumnsAndTheThirdRowHasThre
     open();
     QCoreApplication::processEvents();
     const QStringList columns[] = {
-        { u"search.autoHide"_s, u"enableTaskbarCornerActions"_s, u"includeSingleAppWindowsInPreviousStrips"_s },
+        { u"search.autoHide"_s, u"enableTaskbarCornerActions"_s,
+            u"includeSingleAppWindowsInPreviousStrips"_s },
         { u"autoHideOverflow"_s, u"hoverOpensApplicationContainer"_s, u"showTabCreationTimeInGroups"_s },
         { u"clockCell"_s, u"doubleClickTabToMinimize"_s, u"allWindowsTabToggle"_s },
     };
@@ -320,13 +337,13 @@ TEST_F(TaskbarOptionsCardTest, TheTopOptionsShowTheGroupingBlockOnlyUnderExactly
     QWidget host;
     auto* column = new QVBoxLayout(&host);
     int made = 0;
-    taskbarTopOptionsSection(*column, host,
-        { model(), topMenuBar, presets, requests, [&made](QWidget* parent) {
-             ++made;
-             auto* block = new QLabel(u"Specific Grouping Apps"_s, parent);
-             block->setObjectName(u"specificBlock"_s);
-             return block;
-         } });
+    taskbarTopOptionsSection(
+        *column, host, { model(), topMenuBar, presets, requests, [&made](QWidget* parent) {
+                            ++made;
+                            auto* block = new QLabel(u"Specific Grouping Apps"_s, parent);
+                            block->setObjectName(u"specificBlock"_s);
+                            return block;
+                        } });
     for (const char* target : { "search.topMenu", "search.topBuffer", "search.topPresets" })
         EXPECT_NE(host.findChild<SettingsSearchRow*>(QString::fromLatin1(target)), nullptr) << target;
     const struct {

@@ -113,7 +113,8 @@ void ControlPill::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()), 6, 6);
 }
 
-FramedGroup::FramedGroup(QWidget* parent) : QWidget(parent) { }
+FramedGroup::FramedGroup(QWidget* parent) : QWidget(parent)
+{ }
 
 void FramedGroup::paintEvent(QPaintEvent*)
 {

@@ -40,8 +40,8 @@ struct TextChoice {
 class TextChoicePicker final : public QComboBox {
     Q_OBJECT
 public:
-    TextChoicePicker(const QList<TextChoice>& choices, SettingBinding<QString> value, int width, QWidget* parent,
-        std::function<void(const QString&)> chosen = {});
+    TextChoicePicker(const QList<TextChoice>& choices, SettingBinding<QString> value, int width,
+        QWidget* parent, std::function<void(const QString&)> chosen = {});
 
     QString currentValue() const { return currentData().toString(); }
     // Shows the bound value again (for bindings that cannot be watched).

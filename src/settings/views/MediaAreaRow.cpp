@@ -26,7 +26,8 @@ QWidget* wsTabControl(AppModel& model, QWidget* parent)
     auto* pill = new ControlPill(parent);
     pill->setObjectName(u"wsTabControl"_s);
     pill->setToolTip(u"Display Full WS Menu by Quickly Launch"_s);
-    auto* box = boundCheckBox(QString(), modelBinding(model, setting::displayFullWSMenuByQuicklyLaunch), pill);
+    auto* box
+        = boundCheckBox(QString(), modelBinding(model, setting::displayFullWSMenuByQuicklyLaunch), pill);
     box->setObjectName(u"displayFullWSMenuByQuicklyLaunch"_s);
     box->setAccessibleName(u"Display Full WS Menu by Quickly Launch"_s);
     pill->layout()->addWidget(box);
@@ -35,8 +36,9 @@ QWidget* wsTabControl(AppModel& model, QWidget* parent)
     divider->setFixedHeight(16);
     pill->layout()->addWidget(divider);
     auto* glyph = new QLabel(pill);
-    glyph->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(u"desktopcomputer", pill->font().pointSizeF(),
-        appearance::GlyphWeight::Regular, pill->palette().color(QPalette::PlaceholderText), 2.0)));
+    glyph->setPixmap(
+        QPixmap::fromImage(appearance::Glyphs::image(u"desktopcomputer", pill->font().pointSizeF(),
+            appearance::GlyphWeight::Regular, pill->palette().color(QPalette::PlaceholderText), 2.0)));
     pill->layout()->addWidget(glyph);
     pill->layout()->addWidget(secondaryLabel(u"WS Tab"_s, pill));
     return pill;
@@ -59,7 +61,8 @@ void mediaAreaRow(QVBoxLayout& column, QWidget& parent, const MediaAreaRowInputs
     column.addWidget(search);
 
     QHBoxLayout* row = labelledRow(*inner,
-        rowLabel({ u"battery.100percent"_s, u"sun.max.fill"_s, u"speaker.wave.2.fill"_s }, u"Media"_s, backdrop));
+        rowLabel(
+            { u"battery.100percent"_s, u"sun.max.fill"_s, u"speaker.wave.2.fill"_s }, u"Media"_s, backdrop));
     auto* slider = new TextChoicePicker(
         { { u"Never"_s, u"Never"_s }, { u"Taskbar"_s, u"Taskbar"_s }, { u"Overflow"_s, u"Overflow"_s } },
         modelBinding(model, setting::mediaSliderDisplay), 120, backdrop);

@@ -78,7 +78,8 @@ void taskbarChecksSection(QVBoxLayout& column, QWidget& parent, const TaskbarChe
     // Visibility.
     QWidget* first = rows[0];
     auto autoHide = modelBinding(model, setting::autoHideEnabled);
-    autoHide.set = [&model, alerts = &inputs.alerts](const bool& on) { setAutoHideEnabled(model, *alerts, on); };
+    autoHide.set
+        = [&model, alerts = &inputs.alerts](const bool& on) { setAutoHideEnabled(model, *alerts, on); };
     auto* autoHideRow = new SettingsSearchRow(u"search.autoHide"_s, nullptr, first);
     auto* autoHideLayout = new QHBoxLayout(autoHideRow);
     autoHideLayout->setContentsMargins(0, 0, 0, 0);
@@ -97,11 +98,12 @@ void taskbarChecksSection(QVBoxLayout& column, QWidget& parent, const TaskbarChe
 
     // Interaction.
     QWidget* second = rows[1];
-    cells[1][0] = check(u"Corner actions"_s, modelBinding(model, setting::enableTaskbarCornerActions), second);
-    cells[1][1]
-        = check(u"Hover opens container"_s, modelBinding(model, setting::hoverOpensApplicationContainer), second);
-    cells[1][2]
-        = check(u"Double click tab to minimize"_s, modelBinding(model, setting::doubleClickTabToMinimize), second);
+    cells[1][0]
+        = check(u"Corner actions"_s, modelBinding(model, setting::enableTaskbarCornerActions), second);
+    cells[1][1] = check(
+        u"Hover opens container"_s, modelBinding(model, setting::hoverOpensApplicationContainer), second);
+    cells[1][2] = check(
+        u"Double click tab to minimize"_s, modelBinding(model, setting::doubleClickTabToMinimize), second);
     cells[1][3]
         = check(u"Invert highlight"_s, modelBinding(model, setting::invertTaskbarButtonHighlight), second);
     cells[1][4] = check(u"Item Highlights"_s, modelBinding(model, setting::dezeHoverHighlights), second);
@@ -110,8 +112,8 @@ void taskbarChecksSection(QVBoxLayout& column, QWidget& parent, const TaskbarChe
     QWidget* third = rows[2];
     cells[2][0] = check(u"Single-app Previous Strips"_s,
         modelBinding(model, setting::includeSingleAppWindowsInPreviousStrips), third);
-    cells[2][1]
-        = check(u"Show group creation time"_s, modelBinding(model, setting::showTabCreationTimeInGroups), third);
+    cells[2][1] = check(
+        u"Show group creation time"_s, modelBinding(model, setting::showTabCreationTimeInGroups), third);
     cells[2][2] = new AllWindowsTabToggle(model, third);
     cells[2][3] = emptyCell(third);
     cells[2][4] = emptyCell(third);
@@ -120,8 +122,8 @@ void taskbarChecksSection(QVBoxLayout& column, QWidget& parent, const TaskbarChe
     const std::array<QString, 15> names { QString(), u"autoHideOverflow"_s, u"clockCell"_s,
         u"blueStripsEnabled"_s, u"overflowBackgroundEnabled"_s, u"enableTaskbarCornerActions"_s,
         u"hoverOpensApplicationContainer"_s, u"doubleClickTabToMinimize"_s, u"invertTaskbarButtonHighlight"_s,
-        u"dezeHoverHighlights"_s, u"includeSingleAppWindowsInPreviousStrips"_s, u"showTabCreationTimeInGroups"_s,
-        u"allWindowsTabToggle"_s, u"emptyCell"_s, u"emptyCell"_s };
+        u"dezeHoverHighlights"_s, u"includeSingleAppWindowsInPreviousStrips"_s,
+        u"showTabCreationTimeInGroups"_s, u"allWindowsTabToggle"_s, u"emptyCell"_s, u"emptyCell"_s };
     // One width per column, the widest of its cells, so the rows line up as a grid; the clear
     // cells stay 1 by 1.
     auto isEmpty = [](const QWidget* cell) { return cell->maximumWidth() == 1; };
@@ -136,7 +138,8 @@ void taskbarChecksSection(QVBoxLayout& column, QWidget& parent, const TaskbarChe
                 cell->setObjectName(names[r * 5 + c]);
             if (!isEmpty(cell))
                 cell->setFixedWidth(width);
-            static_cast<QHBoxLayout*>(rows[r]->layout())->addWidget(cell, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            static_cast<QHBoxLayout*>(rows[r]->layout())
+                ->addWidget(cell, 0, Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     auto* grid = new QVBoxLayout;

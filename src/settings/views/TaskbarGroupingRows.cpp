@@ -23,7 +23,8 @@ public:
     {
         picker_->setParent(this);
         catcher_->setObjectName(u"groupingClickCatcher"_s);
-        setFixedSize(picker_->sizeHint().expandedTo(picker_->minimumSize()).boundedTo(picker_->maximumSize()));
+        setFixedSize(
+            picker_->sizeHint().expandedTo(picker_->minimumSize()).boundedTo(picker_->maximumSize()));
     }
 
     // The catcher is there exactly while the picker is disabled.
@@ -44,7 +45,8 @@ protected:
 private:
     class Catcher final : public QWidget {
     public:
-        Catcher(std::function<void()> caught, QWidget* parent) : QWidget(parent), caught_(std::move(caught)) { }
+        Catcher(std::function<void()> caught, QWidget* parent) : QWidget(parent), caught_(std::move(caught))
+        { }
 
     protected:
         void mousePressEvent(QMouseEvent* event) override
@@ -74,11 +76,11 @@ void taskbarGroupingRows(QVBoxLayout& column, QWidget& parent, const TaskbarGrou
 
     QHBoxLayout* groups = labelledRow(*rows, rowLabel({ u"folder.fill"_s }, u"Tab Groups"_s, search));
     SettingRowActions* actions = &inputs.actions;
-    auto* picker = new TextChoicePicker(
-        { { u"As needed"_s, u"asNeeded"_s }, { u"Always"_s, u"always"_s }, { u"Never"_s, u"never"_s },
-            { u"Specific Apps"_s, u"specific"_s } },
-        modelBinding(model, setting::groupingMode), 150, search,
-        [actions](const QString& mode) { actions->setGroupingMode(mode); });
+    auto* picker
+        = new TextChoicePicker({ { u"As needed"_s, u"asNeeded"_s }, { u"Always"_s, u"always"_s },
+                                   { u"Never"_s, u"never"_s }, { u"Specific Apps"_s, u"specific"_s } },
+            modelBinding(model, setting::groupingMode), 150, search,
+            [actions](const QString& mode) { actions->setGroupingMode(mode); });
     picker->setObjectName(u"groupingMode"_s);
     auto* holder = new GroupingPickerHolder(picker, inputs.flashLabelModeHighlight, search);
     groups->addWidget(holder, 0, Qt::AlignVCenter);
@@ -93,7 +95,8 @@ void taskbarGroupingRows(QVBoxLayout& column, QWidget& parent, const TaskbarGrou
     model.onChange(setting::zudizovDovrinMode, holder, enable);
     enable();
 
-    QHBoxLayout* sorting = labelledRow(*rows, rowLabel({ u"line.3.horizontal"_s }, u"Stack Sorting"_s, search));
+    QHBoxLayout* sorting
+        = labelledRow(*rows, rowLabel({ u"line.3.horizontal"_s }, u"Stack Sorting"_s, search));
     auto* order = new TextChoicePicker(
         { { u"None"_s, u"none"_s }, { u"Old to New"_s, u"oldToNew"_s }, { u"New to Old"_s, u"newToOld"_s } },
         modelBinding(model, setting::groupStackSorting), 130, search);

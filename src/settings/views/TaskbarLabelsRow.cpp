@@ -61,8 +61,8 @@ void taskbarLabelsRow(QHBoxLayout& row, QWidget& parent, const TaskbarLabelsInpu
             icon = QImage(32, 32, QImage::Format_ARGB32_Premultiplied);
             icon.fill(Qt::transparent);
         }
-        example->setIcon(QIcon(QPixmap::fromImage(
-            icon.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+        example->setIcon(
+            QIcon(QPixmap::fromImage(icon.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
         example->setIconSize(QSize(16, 16));
     }
     QObject::connect(example, &QPushButton::clicked, example,
@@ -75,7 +75,8 @@ void taskbarLabelsRow(QHBoxLayout& row, QWidget& parent, const TaskbarLabelsInpu
         singles->setEnabled(noLabels);
         stretch->setEnabled(noLabels);
         example->setText(labelsExampleText(noLabels, model.groupSingleWindowsWithoutLabels()));
-        example->setMinimumWidth(labelsExampleMinimumWidth(noLabels, model.taskbarStretchToFit()).value_or(0));
+        example->setMinimumWidth(
+            labelsExampleMinimumWidth(noLabels, model.taskbarStretchToFit()).value_or(0));
     };
     model.onChange(setting::zudizovDovrinMode, example, show);
     model.onChange(setting::groupSingleWindowsWithoutLabels, example, show);

@@ -90,7 +90,8 @@ void macOSTopMenuRow(QHBoxLayout& row, QWidget& parent, AppModel& model, TopMenu
 
     row.addWidget(fieldLabel(u"Context Menu Background"_s, &parent));
     SettingBinding<QString> background = modelBinding(model, setting::macOSContextMenuBackgroundMode);
-    background.set = [&topMenuBar](const QString& mode) { topMenuBar.chooseMacOSContextMenuBackgroundMode(mode); };
+    background.set
+        = [&topMenuBar](const QString& mode) { topMenuBar.chooseMacOSContextMenuBackgroundMode(mode); };
     auto* backgroundPicker = new TextChoicePicker(
         { { u"\u2014"_s, QString() }, { u"Show"_s, u"Show"_s }, { u"Hide"_s, u"Hide"_s } }, background, 120,
         &parent);
@@ -111,9 +112,9 @@ void topBufferDetectionRow(QHBoxLayout& row, QWidget& parent, AppModel& model, T
 {
     row.setSpacing(12);
     row.addWidget(fieldLabel(u"Top Buffer Detection"_s, &parent));
-    auto* detection = new TextChoicePicker(
-        { { u"Auto Detect"_s, u"Auto Detect"_s }, { u"Manual"_s, u"Manual"_s } },
-        modelBinding(model, setting::topContextMenuDetectionMode), 120, &parent);
+    auto* detection
+        = new TextChoicePicker({ { u"Auto Detect"_s, u"Auto Detect"_s }, { u"Manual"_s, u"Manual"_s } },
+            modelBinding(model, setting::topContextMenuDetectionMode), 120, &parent);
     detection->setObjectName(u"topContextMenuDetectionMode"_s);
     row.addWidget(detection);
     auto* manualLabel = fieldLabel(u"Manual"_s, &parent);
@@ -125,14 +126,16 @@ void topBufferDetectionRow(QHBoxLayout& row, QWidget& parent, AppModel& model, T
         const QString stored = model.topContextMenuManualMode();
         return stored == u"Always Shown"_s ? u"No Buffer"_s : stored;
     };
-    auto* manual = new TextChoicePicker(
-        { { u"Use Buffer"_s, u"Use Buffer"_s }, { u"No Buffer"_s, u"No Buffer"_s } }, manualMode, 120, &parent);
+    auto* manual
+        = new TextChoicePicker({ { u"Use Buffer"_s, u"Use Buffer"_s }, { u"No Buffer"_s, u"No Buffer"_s } },
+            manualMode, 120, &parent);
     manual->setObjectName(u"topContextMenuManualMode"_s);
     row.addWidget(manual);
     auto* apply = new QPushButton(u"Apply"_s, &parent);
     apply->setObjectName(u"applyTopDetection"_s);
     apply->setMinimumWidth(64);
-    QObject::connect(apply, &QPushButton::clicked, apply, [&topMenuBar] { topMenuBar.setTopContextMenuDetectionMode(); });
+    QObject::connect(
+        apply, &QPushButton::clicked, apply, [&topMenuBar] { topMenuBar.setTopContextMenuDetectionMode(); });
     row.addWidget(apply);
     row.addWidget(caption(u"(Deze top spacing)"_s, &parent));
     row.addStretch(1);

@@ -21,7 +21,8 @@ class TopMenuBarSettings;
 // "Hide macOS Top Context Menu" and "Context Menu Background" with the background's caption.
 void macOSTopMenuRow(QHBoxLayout& row, QWidget& parent, AppModel& model, TopMenuBarSettings& topMenuBar);
 // "Top Buffer Detection", "Manual" only while the detection is exactly "Manual", and "Apply".
-void topBufferDetectionRow(QHBoxLayout& row, QWidget& parent, AppModel& model, TopMenuBarSettings& topMenuBar);
+void topBufferDetectionRow(
+    QHBoxLayout& row, QWidget& parent, AppModel& model, TopMenuBarSettings& topMenuBar);
 
 struct TaskbarTopOptionsInputs {
     AppModel& model;

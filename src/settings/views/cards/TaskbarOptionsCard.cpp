@@ -28,7 +28,8 @@ namespace {
 // The label flash of this body: its steps end with it.
 class FlashHolder final : public QObject {
 public:
-    FlashHolder(SettingsTabState& state, platform::Scheduler& scheduler, std::function<void()> changed, QObject* parent)
+    FlashHolder(SettingsTabState& state, platform::Scheduler& scheduler, std::function<void()> changed,
+        QObject* parent)
         : QObject(parent), flash_(state, scheduler, std::move(changed))
     { }
     LabelModeFlash& flash() { return flash_; }
@@ -60,12 +61,13 @@ QWidget* locationPopUp(AppModel& model, TaskbarLocationPresets& presets, QWidget
     popup->setFixedWidth(210);
     QObject::connect(popup, &shell::TaskbarLocationPopUp::selectionChosen, popup,
         [&model](const QString& value) { model.set(setting::taskbarLocation, value); });
-    model.onChange(setting::taskbarLocation, popup, [&model, popup] { popup->setSelection(model.taskbarLocation()); });
+    model.onChange(
+        setting::taskbarLocation, popup, [&model, popup] { popup->setSelection(model.taskbarLocation()); });
     return popup;
 }
 
-void locationDockBlock(QVBoxLayout& column, QWidget& body, const TaskbarOptionsInputs& inputs,
-    std::function<void()> flashLabels)
+void locationDockBlock(
+    QVBoxLayout& column, QWidget& body, const TaskbarOptionsInputs& inputs, std::function<void()> flashLabels)
 {
     AppModel& model = inputs.model;
     auto* block = new SettingsSearchRow(u"search.locationDock"_s, nullptr, &body);
@@ -88,8 +90,8 @@ void locationDockBlock(QVBoxLayout& column, QWidget& body, const TaskbarOptionsI
     newWindows->setObjectName(u"newWindowsGo"_s);
     windows->addWidget(newWindows, 0, Qt::AlignVCenter);
     windows->addStretch(1);
-    taskbarGroupingRows(*rows, *location,
-        { model, inputs.rowActions, std::move(flashLabels), inputs.stacksGlyphControl });
+    taskbarGroupingRows(
+        *rows, *location, { model, inputs.rowActions, std::move(flashLabels), inputs.stacksGlyphControl });
     mediaAreaRow(*rows, *location, { model, inputs.state, inputs.tabStateChanged });
     blockRow->addWidget(location, 0, Qt::AlignTop);
 
