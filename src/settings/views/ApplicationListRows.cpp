@@ -103,6 +103,8 @@ void showApplicationListEntries(
                 changed();
         });
         rows.addWidget(entry);
+        if (parent->isVisible())
+            entry->show();
     }
 }
 

@@ -64,7 +64,8 @@ QWidget* warningLine(QWidget* parent)
 {
     auto* label = new QLabel(u"Changes affect usability, stability & performance."_s, parent);
     QFont font = label->font();
-    font.setPointSizeF(15);
+    // 15 points where the body text is 13.
+    font.setPointSizeF(font.pointSizeF() * 15.0 / 13.0);
     font.setBold(true);
     label->setFont(font);
     QPalette palette = label->palette();
@@ -343,8 +344,12 @@ CardContent developerExpertContent(const DeveloperExpertInputs& inputs)
             chevron->setAccessibleDescription(state.expertSettingsExpanded ? u"Collapse"_s : u"Expand"_s);
             // The stack exists only while the group is open.
             if (state.expertSettingsExpanded && !*stack) {
-                *stack = expertStack(inputs, group);
-                groupColumn->addWidget(*stack);
+                QWidget* made = expertStack(inputs, group);
+                groupColumn->addWidget(made);
+                // Shown now, not on the layout's next turn, so the card grows at once.
+                if (group->isVisible())
+                    made->show();
+                *stack = made;
             } else if (!state.expertSettingsExpanded && *stack) {
                 (*stack)->hide();
                 (*stack)->deleteLater();
