@@ -61,7 +61,7 @@ QString ApplicationListEditing::policy() const
                                                    : model_.specificGroupingPolicy();
 }
 
-bool ApplicationListEditing::setPolicy(const QString& value)
+bool ApplicationListEditing::setApplicationListPolicy(const QString& value)
 {
     if (mode_ == ApplicationListMode::grouping) {
         model_.set(setting::specificGroupingPolicy, value);
@@ -90,7 +90,7 @@ QStringList ApplicationListEditing::entries() const
                                                    : model_.specificGroupingApps();
 }
 
-QStringList ApplicationListEditing::addableApps() const
+QStringList ApplicationListEditing::applicationListRunningAppOptions() const
 {
     const QStringList listed = entries();
     QStringList names = tracking::runningApplicationChoices(model_);
@@ -98,7 +98,7 @@ QStringList ApplicationListEditing::addableApps() const
     return names;
 }
 
-void ApplicationListEditing::addSelectedApp()
+void ApplicationListEditing::addApplicationListEntry()
 {
     const QString chosen = std::exchange(state_.selectedGroupingApp, QString());
     if (chosen.isEmpty())
@@ -113,7 +113,7 @@ void ApplicationListEditing::addSelectedApp()
     }
 }
 
-void ApplicationListEditing::removeEntry(const QString& name)
+void ApplicationListEditing::removeApplicationListEntry(const QString& name)
 {
     if (mode_ == ApplicationListMode::grouping)
         tracking::removeSpecificGroupingApp(model_, name);
@@ -121,7 +121,7 @@ void ApplicationListEditing::removeEntry(const QString& name)
         state_.draftAttentionApps.removeAll(name);
 }
 
-void ApplicationListEditing::finish()
+void ApplicationListEditing::finishApplicationListSheet()
 {
     if (mode_ == ApplicationListMode::attention) {
         const bool everyApp = state_.draftAttentionPolicy == allowAll;

@@ -44,17 +44,17 @@ public:
     QString policy() const;
     // Attention "never" turns the attention list and the badges off and closes the sheet (the
     // working copies are dropped); true when the sheet is to close.
-    bool setPolicy(const QString& value);
+    bool setApplicationListPolicy(const QString& value);
 
     // The working list in attention mode, the model's grouping list otherwise.
     QStringList entries() const;
     // The running applications' names that are not listed (exact comparison), in order.
-    QStringList addableApps() const;
+    QStringList applicationListRunningAppOptions() const;
     // Adds the add row's choice and clears it; an empty choice adds nothing.
-    void addSelectedApp();
-    void removeEntry(const QString& name);
+    void addApplicationListEntry();
+    void removeApplicationListEntry(const QString& name);
     // "Done": the attention working copies become the stored list; the sheet closes.
-    void finish();
+    void finishApplicationListSheet();
 
     // The inline block's "Application List…": the sheet in grouping mode, nothing preselected.
     static void openGroupingList(SettingsTabState& state);

@@ -3,6 +3,7 @@
 #include "model/AppModel.h"
 #include "settings/ExpertStackLayout.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/ExpertRows.h"
 #include "settings/views/SettingsCard.h"
@@ -354,7 +355,7 @@ TEST_F(DeveloperExpert, ASpeedOverriddenControlIsDimmedAndExplainedButStaysUsabl
 {
     QCheckBox box(u"Auto Hide"_s);
     box.setToolTip(u"Own help"_s);
-    markSpeedOverridden(box, model(), u"autoHide");
+    auto* mark = new DezeSpeedOverriddenMark(box, model(), u"autoHide");
     EXPECT_EQ(box.graphicsEffect(), nullptr);
 
     const struct {
@@ -380,6 +381,7 @@ TEST_F(DeveloperExpert, ASpeedOverriddenControlIsDimmedAndExplainedButStaysUsabl
         model().applyMachineSpeedChange();
         auto* dim = qobject_cast<QGraphicsOpacityEffect*>(box.graphicsEffect());
         EXPECT_EQ(dim != nullptr, c.dimmed);
+        EXPECT_EQ(mark->isShowingOverride(), c.dimmed);
         if (dim) {
             EXPECT_DOUBLE_EQ(dim->opacity(), 0.4);
         }

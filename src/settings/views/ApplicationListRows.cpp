@@ -23,7 +23,7 @@ QComboBox* applicationListPolicyPicker(
     addListOptions(*picker, ApplicationListEditing::policyOptions(editing.mode()));
     QObject::connect(
         picker, &QComboBox::activated, picker, [picker, &editing, chosen = std::move(chosen)](int index) {
-            const bool closes = editing.setPolicy(picker->itemData(index).toString());
+            const bool closes = editing.setApplicationListPolicy(picker->itemData(index).toString());
             if (chosen)
                 chosen(closes);
         });
@@ -53,7 +53,7 @@ ApplicationAddControls applicationAddControls(ApplicationListEditing& editing, c
         showApplicationAddControls(controls, editing);
     });
     QObject::connect(add, &QPushButton::clicked, add, [&editing, changed = std::move(changed)] {
-        editing.addSelectedApp();
+        editing.addApplicationListEntry();
         if (changed)
             changed();
     });
@@ -65,7 +65,7 @@ void showApplicationAddControls(const ApplicationAddControls& controls, const Ap
 {
     QComboBox& picker = *controls.picker;
     QString& chosen = editing.state().selectedGroupingApp;
-    const QStringList names = editing.addableApps();
+    const QStringList names = editing.applicationListRunningAppOptions();
     // A choice that is listed meanwhile goes back to the placeholder.
     if (!names.contains(chosen, Qt::CaseSensitive))
         chosen.clear();
@@ -98,7 +98,7 @@ void showApplicationListEntries(
         auto* row = new QHBoxLayout(entry);
         row->setContentsMargins(0, 0, 0, 0);
         removableTextRow(*row, name, [&editing, changed](const QString& text) {
-            editing.removeEntry(text);
+            editing.removeApplicationListEntry(text);
             if (changed)
                 changed();
         });

@@ -62,7 +62,7 @@ ApplicationListSheet::ApplicationListSheet(Inputs inputs, QWidget* parent)
     done_->setObjectName(u"done"_s);
     done_->setDefault(true);
     connect(done_, &QPushButton::clicked, this, [this] {
-        editing_.finish();
+        editing_.finishApplicationListSheet();
         closeSheet();
     });
     for (const auto key : { Qt::Key_Return, Qt::Key_Enter }) {

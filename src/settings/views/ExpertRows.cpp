@@ -1,15 +1,12 @@
 #include "settings/views/ExpertRows.h"
 
-#include "model/AppModel.h"
 #include "settings/SettingValueText.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
 
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,40 +69,6 @@ QFrame* expertDivider(QWidget* parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
-}
-
-QString speedOverriddenHelp(int level)
-{
-    return u"Overridden by Machine speed ("_s + levelName(level)
-        + u"). See Speed Override Options in Developer & Expert Settings."_s;
-}
-
-void markSpeedOverridden(QWidget& control, AppModel& model, QStringView item)
-{
-    const QString ownHelp = control.toolTip();
-    auto show = [target = QPointer<QWidget>(&control), &model, item = item.toString(), ownHelp] {
-        if (!target)
-            return;
-        const int level = model.machineSpeedLevel();
-        const bool overridden = level < 2 && model.isSpeedOverrideOn(item, level);
-        const bool dimmed = qobject_cast<QGraphicsOpacityEffect*>(target->graphicsEffect()) != nullptr;
-        if (overridden == dimmed && (!overridden || target->toolTip() == speedOverriddenHelp(level)))
-            return;
-        if (overridden) {
-            auto* dim = new QGraphicsOpacityEffect(target);
-            dim->setOpacity(0.4);
-            target->setGraphicsEffect(dim);
-            target->setToolTip(speedOverriddenHelp(level));
-        } else {
-            target->setGraphicsEffect(nullptr);
-            target->setToolTip(ownHelp);
-        }
-    };
-    model.onChange(setting::machineSpeedLevel, &control, show);
-    model.onChange(state::machineSpeedRevision, &control, show);
-    // The switches are stored straight in the user defaults; the coalesced change follows them.
-    QObject::connect(&model, &AppModel::changed, &control, show);
-    show();
 }
 
 } // namespace deze::settings

@@ -3,16 +3,11 @@
 #include "settings/SettingBinding.h"
 
 #include <QString>
-#include <QStringView>
 
 class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QWidget;
-
-namespace deze {
-class AppModel;
-}
 
 namespace deze::settings {
 
@@ -30,11 +25,5 @@ QLabel* expertSectionHeadline(const QString& text, QWidget* parent);
 // An empty line 4 high.
 QWidget* expertSpacerLine(QWidget* parent);
 QFrame* expertDivider(QWidget* parent);
-
-// While the machine speed level (below High) overrides `item`'s setting, the control is drawn at
-// opacity 0.4 and its help says why; it stays usable. It follows the level and the switches.
-void markSpeedOverridden(QWidget& control, AppModel& model, QStringView item);
-// The help text of a control overridden at `level`.
-QString speedOverriddenHelp(int level);
 
 } // namespace deze::settings
