@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <cmath>
+
 #include <functional>
 #include <utility>
 
@@ -51,6 +53,17 @@ template<SettingId I> SettingBinding<double> invertedFractionBinding(AppModel& m
         [inner] { return 1.0 - inner.get(); },
         [inner](const double& value) { inner.set(1.0 - value); },
         inner.watch,
+    };
+}
+
+// A slider over a whole-number setting: it sees the number as a double, and every value it
+// moves to is stored rounded to the nearest whole number, halves away from zero.
+inline SettingBinding<double> intAsDoubleBinding(SettingBinding<int> value)
+{
+    return {
+        [get = value.get] { return static_cast<double>(get()); },
+        [set = value.set](const double& moved) { set(static_cast<int>(std::lround(moved))); },
+        value.watch,
     };
 }
 
