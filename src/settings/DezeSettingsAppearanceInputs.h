@@ -30,7 +30,8 @@ struct DezeSettingsAppearanceInputs {
     // `QImage::cacheKey` of the taskbar background image; none without one.
     std::optional<qint64> imageID;
 
-    friend bool operator==(const DezeSettingsAppearanceInputs&, const DezeSettingsAppearanceInputs&) = default;
+    friend bool operator==(const DezeSettingsAppearanceInputs&, const DezeSettingsAppearanceInputs&)
+        = default;
 
     // Reads only; the custom icons are not const because their lookup keeps tinted copies.
     static DezeSettingsAppearanceInputs current(

@@ -38,7 +38,8 @@ SettingBinding<typename SettingTraits<I>::Type> modelBinding(AppModel& model, Se
 }
 
 // A piece of the model's live state that a control may set (a hold, a flag): never stored.
-template<StateId I> SettingBinding<typename StateTraits<I>::Type> stateBinding(AppModel& model, StateKey<I> key)
+template<StateId I>
+SettingBinding<typename StateTraits<I>::Type> stateBinding(AppModel& model, StateKey<I> key)
 {
     using T = typename StateTraits<I>::Type;
     return {

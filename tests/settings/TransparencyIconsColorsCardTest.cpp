@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -60,6 +61,19 @@ public:
     std::function<int()> reloadQuality;
 };
 
+// A round blue face for the start button's preview.
+QImage startImage()
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x09, 0x3D, 0x91));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(4, 4, 56, 56));
+    return image;
+}
+
 class AppearanceCard : public test::TrackingFixture {
 protected:
     AppearanceCard()
@@ -88,9 +102,9 @@ protected:
                         ++darkIconAlerts;
                 },
                 modelBinding(model(), setting::useDarkIcons).watch },
-            .tiltIconsControl =
-                [this](QWidget* parent) { return new TiltIconsControl(model(), modals, requests, parent); },
-            .startButtonDisplayImage = [] { return QImage(); },
+            .tiltIconsControl
+            = [this](QWidget* parent) { return new TiltIconsControl(model(), modals, requests, parent); },
+            .startButtonDisplayImage = [] { return startImage(); },
             .presentSheets = [this] { ++sheetsPresented; },
         };
     }
@@ -133,7 +147,10 @@ protected:
         picker.panel()->setCurrentColor(color);
     }
     static void move(QWidget& row, double value) { emit row.findChild<DoubleSlider*>()->valueMoved(value); }
-    QString percentOf(const QString& row) { return find<QWidget>(row)->findChild<QLabel*>(u"percentValue"_s)->text(); }
+    QString percentOf(const QString& row)
+    {
+        return find<QWidget>(row)->findChild<QLabel*>(u"percentValue"_s)->text();
+    }
     std::optional<QString> textBoxColor() { return defaults().stringValue(u"interfaceTextBoxColor"_s); }
     void setOffsets(int up, int down, int left, int right)
     {
@@ -144,8 +161,8 @@ protected:
     }
     std::array<int, 4> offsets()
     {
-        return { model().appContainerImageUp(), model().appContainerImageDown(), model().appContainerImageLeft(),
-            model().appContainerImageRight() };
+        return { model().appContainerImageUp(), model().appContainerImageDown(),
+            model().appContainerImageLeft(), model().appContainerImageRight() };
     }
     void press(const QString& name) { find<QAbstractButton>(name)->click(); }
 
@@ -345,8 +362,9 @@ TEST_F(AppearanceCard, TheImageSizeKeepsWholePointsTheIconSizeFractions)
     for (const auto& c : cases) {
         auto* row = find<QWidget>(QString::fromLatin1(c.row));
         move(*row, c.moved);
-        const double stored
-            = QString::fromLatin1(c.row) == u"appContainerIconSize"_s ? model().appContainerIconSize() : model().appContainerImageSize();
+        const double stored = QString::fromLatin1(c.row) == u"appContainerIconSize"_s
+            ? model().appContainerIconSize()
+            : model().appContainerImageSize();
         EXPECT_EQ(stored, c.stored) << c.row << ' ' << c.moved;
         EXPECT_EQ(row->findChild<QLabel*>(u"sizeValue"_s)->text(), QString::fromLatin1(c.shown)) << c.row;
     }
@@ -390,7 +408,8 @@ TEST_F(AppearanceCard, DarkIconsWritesEveryClickThroughTheTabsSetter)
     auto refusing = inputs();
     int asked = 0;
     refusing.useDarkIcons.set = [&asked](const bool&) { ++asked; };
-    std::unique_ptr<SettingsCard> other(transparencyIconsColorsCard(refusing, { [] { return true; }, {}, {} }, nullptr));
+    std::unique_ptr<SettingsCard> other(
+        transparencyIconsColorsCard(refusing, { [] { return true; }, {}, {} }, nullptr));
     auto* box = other->findChild<QCheckBox*>(u"useDarkIcons"_s);
     box->click();
     EXPECT_EQ(asked, 1);
@@ -472,8 +491,8 @@ TEST_F(AppearanceCard, TransparencySlidersShowAndStoreTheirSides)
         const char* row;
         const char* shown;
     } defaultsShown[] = { { "menuOpacity", "15%" }, { "barOpacity", "3%" }, { "groupPopupOpacity", "6%" },
-        { "iconElementOpacity", "0%" }, { "textItemOpacity", "0%" }, { "Menu Glass", "50%" }, { "Menu Tint", "30%" },
-        { "Tasks Glass", "50%" }, { "Tasks Tint", "30%" }, { "Group Glass", "25%" } };
+        { "iconElementOpacity", "0%" }, { "textItemOpacity", "0%" }, { "Menu Glass", "50%" },
+        { "Menu Tint", "30%" }, { "Tasks Glass", "50%" }, { "Tasks Tint", "30%" }, { "Group Glass", "25%" } };
     for (const auto& c : defaultsShown)
         EXPECT_EQ(percentOf(QString::fromLatin1(c.row)), QString::fromLatin1(c.shown)) << c.row;
 
@@ -519,7 +538,10 @@ TEST_F(AppearanceCard, LowerRowsRedrawOnEveryPressAndTheBatteryPanelKeepsItsWidt
 
 class AppearanceInputs : public AppearanceCard {
 protected:
-    DezeSettingsAppearanceInputs now() { return DezeSettingsAppearanceInputs::current(model(), state, icons); }
+    DezeSettingsAppearanceInputs now()
+    {
+        return DezeSettingsAppearanceInputs::current(model(), state, icons);
+    }
 };
 
 TEST_F(AppearanceInputs, WhatChangesThemAndWhatDoesNot)
@@ -534,18 +556,27 @@ TEST_F(AppearanceInputs, WhatChangesThemAndWhatDoesNot)
         std::function<void()> change;
         bool differs;
     } cases[] = {
-        { "the search highlight", [&] { state.highlightedSettingsSearchTarget = u"search.appearanceBase"_s; }, true },
+        { "the search highlight", [&] { state.highlightedSettingsSearchTarget = u"search.appearanceBase"_s; },
+            true },
         { "the card expanded", [&] { state.appearanceExpanded = !state.appearanceExpanded; }, true },
         { "the settings colours expanded", [&] { state.settingsColorsExpanded = true; }, true },
-        { "a background image", [&] { icons.setCustomThemeIconImages({ { u"taskbarBackgroundImage"_s, picture } }); }, true },
+        { "a background image",
+            [&] {
+                icons.setCustomThemeIconImages({ { u"taskbarBackgroundImage"_s, picture } });
+            },
+            true },
         // The same picture loaded again is a new image.
         { "the same picture anew",
-            [&] { icons.setCustomThemeIconImages({ { u"taskbarBackgroundImage"_s, picture.copy() } }); }, true },
+            [&] {
+                icons.setCustomThemeIconImages({ { u"taskbarBackgroundImage"_s, picture.copy() } });
+            },
+            true },
         { "the image removed", [&] { icons.setCustomThemeIconImages({}); }, true },
         { "the bar opacity", [&] { model().set(setting::barOpacity, 0.5); }, true },
         { "the start glyph", [&] { model().set(setting::startIconChoice, u"Ⓞ"_s); }, true },
         { "an offset", [&] { model().set(setting::appContainerImageDown, 7); }, true },
-        { "a setting outside the lists", [&] { model().set(setting::autoHideEnabled, !model().autoHideEnabled()); }, false },
+        { "a setting outside the lists",
+            [&] { model().set(setting::autoHideEnabled, !model().autoHideEnabled()); }, false },
         { "nothing", [] {}, false },
     };
     for (const auto& c : cases) {
@@ -612,10 +643,13 @@ TEST_F(AppearanceCard, PicturesOfTheOpenCard)
     save(frame, u"appearance-card-search-highlight.png"_s);
     for (auto* row : card->findChildren<SettingsSearchRow*>())
         row->setSelectedID(std::nullopt);
-    EXPECT_TRUE(find<QWidget>(u"startMenuButtonSection"_s)->grab().save(
-        QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/appearance-deze-menu-button.png"_s));
-    EXPECT_TRUE(find<QWidget>(u"transparencyPanel"_s)->parentWidget()->grab().save(
-        QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/appearance-transparency-panel.png"_s));
+    EXPECT_TRUE(find<QWidget>(u"startMenuButtonSection"_s)
+                    ->grab()
+                    .save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/appearance-deze-menu-button.png"_s));
+    EXPECT_TRUE(find<QWidget>(u"transparencyPanel"_s)
+                    ->parentWidget()
+                    ->grab()
+                    .save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/appearance-transparency-panel.png"_s));
 }
 
 } // namespace

@@ -33,17 +33,18 @@ DezeSettingsAppearanceControls::DezeSettingsAppearanceControls(
     open->setAutoRaise(true);
     open->setFixedSize(84, 84);
     open->setIconSize(QSize(72, 72));
-    open->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(u"paintpalette", 52,
-        appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText), 2.0))));
+    open->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
+        u"paintpalette", 52, appearance::GlyphWeight::Regular, palette().color(QPalette::WindowText), 2.0))));
     open->setToolTip(u"Application Icons & Window Colors"_s);
     open->setAccessibleName(u"Application Icons & Window Colors"_s);
     connect(open, &QToolButton::clicked, this,
         [&launchList, &requests] { openApplicationIconsWindowColors(launchList, requests); });
     row->addWidget(open, 0, Qt::AlignVCenter);
 
-    auto* options = new QLabel(u"Additional Options:\nTaskbar Image, Start Menu Image,\nTransparency, Taskbar "
-                               "Highlights,\nApplications Color Editor, Icons,\nThemes for Presets"_s,
-        this);
+    auto* options
+        = new QLabel(u"Additional Options:\nTaskbar Image, Start Menu Image,\nTransparency, Taskbar "
+                     "Highlights,\nApplications Color Editor, Icons,\nThemes for Presets"_s,
+            this);
     options->setObjectName(u"additionalOptions"_s);
     options->setAlignment(Qt::AlignCenter);
     options->setForegroundRole(QPalette::PlaceholderText);

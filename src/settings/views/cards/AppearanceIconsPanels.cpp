@@ -2,11 +2,11 @@
 #include "model/AppModel.h"
 #include "settings/AppearanceCardActions.h"
 #include "settings/SettingRowActions.h"
+#include "settings/views/ColorWell.h"
 #include "settings/views/ExpertChoicePicker.h"
 #include "settings/views/SpeedOverriddenMark.h"
 #include "settings/views/cards/AppearancePanels.h"
 #include "settings/views/cards/AppearanceRowParts.h"
-#include "settings/views/ColorWell.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,16 +40,17 @@ QVBoxLayout* panelColumn(QWidget& panel)
 // "Custom Text/App Color" in the light-mode text colour, on white so that any colour reads.
 QCheckBox* lightColorModeCheckbox(AppModel& model, QWidget* parent)
 {
-    auto* box = boundCheckBox(u"Custom Text/App Color"_s, modelBinding(model, setting::useLightColorMode), parent);
+    auto* box
+        = boundCheckBox(u"Custom Text/App Color"_s, modelBinding(model, setting::useLightColorMode), parent);
     box->setObjectName(u"useLightColorMode"_s);
     box->setFixedWidth(219);
     auto tint = [box, &model] {
         const QColor ink = appearance::textItemNSColor(model.lightModeTextColor(), model.textItemOpacity());
         box->setStyleSheet(u"QCheckBox { background: white; color: rgba(%1, %2, %3, %4); padding: 3px 9px;"
-                           " font-weight: 600; font-size: 13pt; }"_s.arg(ink.red())
-                .arg(ink.green())
-                .arg(ink.blue())
-                .arg(ink.alphaF()));
+                           " font-weight: 600; }"_s.arg(ink.red())
+                               .arg(ink.green())
+                               .arg(ink.blue())
+                               .arg(ink.alphaF()));
     };
     model.onChange(setting::lightModeTextColor, box, tint);
     model.onChange(setting::textItemOpacity, box, tint);
@@ -72,7 +73,7 @@ QWidget* iconsTextPanel(const AppearanceCardParts& parts, QWidget* parent)
     header->addWidget(panelHeader(u"Icons and text"_s, u"square.text.square", panel));
     auto* mark = new QLabel(u"\u23E5"_s, panel);
     QFont markFont = mark->font();
-    markFont.setPointSizeF(14);
+    markFont.setPointSizeF(panelHeaderPointSize(*mark));
     markFont.setWeight(QFont::DemiBold);
     mark->setFont(markFont);
     mark->setForegroundRole(QPalette::PlaceholderText);
@@ -101,7 +102,8 @@ QWidget* iconsTextPanel(const AppearanceCardParts& parts, QWidget* parent)
     qualityRow->setSpacing(8);
     qualityRow->addStretch(1);
     qualityRow->addWidget(secondaryText(u"Icon Quality"_s, panel));
-    auto* quality = new ExpertChoicePicker(iconQualityOptions(), parts.actions.iconQualityBinding(), 86, panel);
+    auto* quality
+        = new ExpertChoicePicker(iconQualityOptions(), parts.actions.iconQualityBinding(), 86, panel);
     quality->setObjectName(u"iconQuality"_s);
     markSpeedOverridden(*quality, model, u"iconQuality"_s);
     qualityRow->addWidget(quality);
@@ -142,7 +144,8 @@ QWidget* windowStripsPanel(const AppearanceCardParts& parts, QWidget* parent)
     blueRow->addWidget(blue);
     auto* reset = new QPushButton(u"Default Color"_s, panel);
     reset->setObjectName(u"resetWindowStripColors"_s);
-    QObject::connect(reset, &QPushButton::clicked, reset, [&actions = parts.actions] { actions.resetWindowStripColors(); });
+    QObject::connect(reset, &QPushButton::clicked, reset,
+        [&actions = parts.actions] { actions.resetWindowStripColors(); });
     blueRow->addWidget(reset);
     blueRow->addStretch(1);
     column->addLayout(blueRow);
@@ -150,12 +153,14 @@ QWidget* windowStripsPanel(const AppearanceCardParts& parts, QWidget* parent)
     auto* colorsRow = new QHBoxLayout;
     colorsRow->setSpacing(8);
     colorsRow->addWidget(new QLabel(u"Active"_s, panel));
-    auto* active = colorWell(customPrefixedColorBinding(model, setting::activeWindowStripColor), in.colorPicker, 24, panel);
+    auto* active = colorWell(
+        customPrefixedColorBinding(model, setting::activeWindowStripColor), in.colorPicker, 24, panel);
     active->setObjectName(u"activeWindowStripColor"_s);
     colorsRow->addWidget(active);
     colorsRow->addSpacing(10);
     colorsRow->addWidget(new QLabel(u"Previous"_s, panel));
-    auto* previous = colorWell(customPrefixedColorBinding(model, setting::lastWindowStripColor), in.colorPicker, 24, panel);
+    auto* previous = colorWell(
+        customPrefixedColorBinding(model, setting::lastWindowStripColor), in.colorPicker, 24, panel);
     previous->setObjectName(u"lastWindowStripColor"_s);
     colorsRow->addWidget(previous);
     colorsRow->addStretch(1);
@@ -166,10 +171,12 @@ QWidget* windowStripsPanel(const AppearanceCardParts& parts, QWidget* parent)
     auto* effectsRow = new QHBoxLayout(effects);
     effectsRow->setContentsMargins(0, 0, 0, 0);
     effectsRow->setSpacing(8);
-    auto* effectsOn = boundCheckBox(u"Visual Effects"_s, modelBinding(model, setting::stripVisualEffects), effects);
+    auto* effectsOn
+        = boundCheckBox(u"Visual Effects"_s, modelBinding(model, setting::stripVisualEffects), effects);
     effectsOn->setObjectName(u"stripVisualEffects"_s);
     effectsRow->addWidget(effectsOn);
-    auto* effect = boundPicker({ { u"Grow"_s, u"grow"_s } }, modelBinding(model, setting::stripVisualEffect), 100, effects);
+    auto* effect = boundPicker(
+        { { u"Grow"_s, u"grow"_s } }, modelBinding(model, setting::stripVisualEffect), 100, effects);
     effect->setObjectName(u"stripVisualEffect"_s);
     effectsRow->addWidget(effect);
     effectsRow->addStretch(1);

@@ -69,8 +69,8 @@ QWidget* appearanceLowerRows(const AppearanceCardParts& parts, QWidget* parent)
     auto* upper = new QHBoxLayout;
     upper->setSpacing(14);
     upper->addWidget(new AppearancePanel(appColorsPanel(parts, rows), false, rows), 1, Qt::AlignTop);
-    upper->addWidget(new SettingsSearchRow(u"search.expertBattery"_s, batteryColorsPanel(parts, rows), rows), 0,
-        Qt::AlignTop | Qt::AlignRight);
+    upper->addWidget(new SettingsSearchRow(u"search.expertBattery"_s, batteryColorsPanel(parts, rows), rows),
+        0, Qt::AlignTop | Qt::AlignRight);
     column->addLayout(upper);
 
     auto* lower = new QHBoxLayout;
@@ -78,12 +78,14 @@ QWidget* appearanceLowerRows(const AppearanceCardParts& parts, QWidget* parent)
     auto* colorsHolder = new QWidget(rows);
     auto* colorsPadding = new QHBoxLayout(colorsHolder);
     colorsPadding->setContentsMargins(20, 0, 20, 0);
-    colorsPadding->addWidget(new SettingsColorOptions(in.model, in.state.settingsColorsExpanded, colorsHolder));
+    colorsPadding->addWidget(
+        new SettingsColorOptions(in.model, in.state.settingsColorsExpanded, colorsHolder));
     auto* colors = new SettingsSearchRow(u"search.appearanceSettingsColors"_s, colorsHolder, rows);
     lower->addWidget(colors, 1, Qt::AlignBottom);
     auto* redraw = new QPushButton(u"Refresh / Redraw"_s, rows);
     redraw->setObjectName(u"appearance-refresh-redraw"_s);
-    QObject::connect(redraw, &QPushButton::clicked, redraw, [&actions = parts.actions] { actions.refreshRedraw(); });
+    QObject::connect(
+        redraw, &QPushButton::clicked, redraw, [&actions = parts.actions] { actions.refreshRedraw(); });
     lower->addWidget(redraw, 0, Qt::AlignBottom);
     column->addLayout(lower);
     return rows;

@@ -17,8 +17,14 @@ namespace deze::settings {
 
 QIcon symbolIcon(QStringView symbol, double pointSize, const QWidget& within)
 {
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, pointSize, appearance::GlyphWeight::Regular,
-        within.palette().color(within.foregroundRole()), 2.0)));
+    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(symbol, pointSize,
+        appearance::GlyphWeight::Regular, within.palette().color(within.foregroundRole()), 2.0)));
+}
+
+double panelHeaderPointSize(const QWidget& within)
+{
+    // 14 beside a 13-point body text.
+    return within.font().pointSizeF() * 14.0 / 13.0;
 }
 
 namespace {
@@ -33,7 +39,7 @@ QWidget* symbolRow(const QString& text, QStringView symbol, QWidget* parent, boo
     title->setObjectName(header ? u"panelTitle"_s : u"labelText"_s);
     if (header) {
         QFont font = title->font();
-        font.setPointSizeF(14);
+        font.setPointSizeF(panelHeaderPointSize(*title));
         font.setWeight(QFont::DemiBold);
         title->setFont(font);
         title->setForegroundRole(QPalette::PlaceholderText);
@@ -41,8 +47,8 @@ QWidget* symbolRow(const QString& text, QStringView symbol, QWidget* parent, boo
     auto* mark = new QLabel(row);
     mark->setForegroundRole(title->foregroundRole());
     const double size = title->font().pointSizeF();
-    mark->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(symbol, size, appearance::GlyphWeight::Regular,
-        mark->palette().color(mark->foregroundRole()), 2.0)));
+    mark->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(
+        symbol, size, appearance::GlyphWeight::Regular, mark->palette().color(mark->foregroundRole()), 2.0)));
     layout->addWidget(mark);
     layout->addWidget(title);
     layout->addStretch(1);

@@ -25,6 +25,8 @@ class ColorWell;
 
 // A symbol from the glyph table, tinted with the widget's text colour.
 QIcon symbolIcon(QStringView symbol, double pointSize, const QWidget& within);
+// The header size relative to the body text the widget draws with.
+double panelHeaderPointSize(const QWidget& within);
 // A panel's header: the symbol and the title at 14, semibold, in the secondary style.
 QWidget* panelHeader(const QString& title, QStringView symbol, QWidget* parent);
 // A text with its symbol in front, as the section's labels have it.

@@ -72,7 +72,8 @@ QWidget* surfacePanel(const AppearanceCardParts& parts, QWidget* parent)
     glass->setFixedWidth(110);
     markSpeedOverridden(*glass, model, u"glass"_s);
     glassRow->addWidget(glass);
-    auto* style = boundPicker(glassStyleOptions(), modelBinding(model, setting::glassEffectStyle), 120, panel);
+    auto* style
+        = boundPicker(glassStyleOptions(), modelBinding(model, setting::glassEffectStyle), 120, panel);
     style->setObjectName(u"glassEffectStyle"_s);
     glassRow->addWidget(style);
     glassRow->addStretch(1);
@@ -92,7 +93,8 @@ QWidget* surfacePanel(const AppearanceCardParts& parts, QWidget* parent)
     column->addWidget(divider(panel));
 
     QHBoxLayout* edgeLineRow = row(*column);
-    auto* gradient = boundCheckBox(u"Use Gradient"_s, modelBinding(model, setting::useTaskbarGradient), panel);
+    auto* gradient
+        = boundCheckBox(u"Use Gradient"_s, modelBinding(model, setting::useTaskbarGradient), panel);
     gradient->setObjectName(u"useTaskbarGradient"_s);
     edgeLineRow->addWidget(gradient);
     auto* noEdge = boundCheckBox(u"No Edge Line"_s, parts.inputs.noOverflowSeparatorLine, panel);
@@ -101,7 +103,8 @@ QWidget* surfacePanel(const AppearanceCardParts& parts, QWidget* parent)
     // Glass draws no edge line of its own to hide.
     auto lockEdge = [noEdge, &model] {
         noEdge->setEnabled(!model.glassEffectEnabled());
-        noEdge->setForegroundRole(model.glassEffectEnabled() ? QPalette::PlaceholderText : QPalette::WindowText);
+        noEdge->setForegroundRole(
+            model.glassEffectEnabled() ? QPalette::PlaceholderText : QPalette::WindowText);
     };
     model.onChange(setting::glassEffectEnabled, noEdge, lockEdge);
     lockEdge();

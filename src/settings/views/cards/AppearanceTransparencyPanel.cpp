@@ -19,7 +19,8 @@ namespace deze::settings {
 namespace {
 
 // Title (220 wide), a slider over 0 to 1 and its whole percentage (76 wide).
-QWidget* transparencyRow(const QString& title, const QString& name, SettingBinding<double> value, QWidget* parent)
+QWidget* transparencyRow(
+    const QString& title, const QString& name, SettingBinding<double> value, QWidget* parent)
 {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);
@@ -51,8 +52,8 @@ QWidget* transparencyRow(const QString& title, const QString& name, SettingBindi
 }
 
 // Two percentage rows side by side, 18 apart.
-QWidget* glassPair(QWidget* parent, const QString& name, const QString& glassTitle, SettingBinding<double> glass,
-    const QString& tintTitle, SettingBinding<double> tint)
+QWidget* glassPair(QWidget* parent, const QString& name, const QString& glassTitle,
+    SettingBinding<double> glass, const QString& tintTitle, SettingBinding<double> tint)
 {
     auto* pair = new QWidget(parent);
     pair->setObjectName(name);
@@ -121,7 +122,8 @@ QWidget* transparencyPanel(const AppearanceCardParts& parts, QWidget* parent)
     percentSliderRow(
         *groupGlassRow, u"Group Glass"_s, invertedFractionBinding(model, setting::groupGlassEffectStrength));
     groupRow->addWidget(groupGlass, 1);
-    auto* popups = boundCheckBox(u"Glass Group Popups"_s, modelBinding(model, setting::glassGroupPopups), group);
+    auto* popups
+        = boundCheckBox(u"Glass Group Popups"_s, modelBinding(model, setting::glassGroupPopups), group);
     popups->setObjectName(u"glassGroupPopups"_s);
     markSpeedOverridden(*popups, model, u"glassGroupPopups"_s);
     groupRow->addWidget(popups, 1, Qt::AlignLeft);

@@ -55,7 +55,8 @@ QToolButton* imageMoveButton(AppModel& model, const QString& direction, QStringV
     button->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
         symbol, 10, appearance::GlyphWeight::Bold, button->palette().color(QPalette::WindowText), 2.0))));
     QColor fill = button->palette().color(QPalette::WindowText);
-    button->setStyleSheet(u"QToolButton { border: none; border-radius: 5px; background: rgba(%1, %2, %3, 0.14); }"_s
+    button->setStyleSheet(
+        u"QToolButton { border: none; border-radius: 5px; background: rgba(%1, %2, %3, 0.14); }"_s
             .arg(fill.red())
             .arg(fill.green())
             .arg(fill.blue()));
@@ -75,7 +76,8 @@ QWidget* applicationsContainerImagePad(AppModel& model, QWidget* parent)
     auto* column = new QVBoxLayout(backing);
     column->setContentsMargins(5, 5, 5, 5);
     column->setSpacing(2);
-    column->addWidget(imageMoveButton(model, u"up"_s, u"arrowtriangle.up.fill", backing), 0, Qt::AlignHCenter);
+    column->addWidget(
+        imageMoveButton(model, u"up"_s, u"arrowtriangle.up.fill", backing), 0, Qt::AlignHCenter);
     auto* middle = new QHBoxLayout;
     middle->setSpacing(2);
     middle->addWidget(imageMoveButton(model, u"left"_s, u"arrowtriangle.left.fill", backing));
@@ -83,18 +85,19 @@ QWidget* applicationsContainerImagePad(AppModel& model, QWidget* parent)
     picture->setFixedSize(24, 20);
     picture->setAlignment(Qt::AlignCenter);
     picture->setForegroundRole(QPalette::PlaceholderText);
-    picture->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(u"photo", 10, appearance::GlyphWeight::Regular,
-        picture->palette().color(QPalette::PlaceholderText), 2.0)));
+    picture->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(u"photo", 10,
+        appearance::GlyphWeight::Regular, picture->palette().color(QPalette::PlaceholderText), 2.0)));
     middle->addWidget(picture);
     middle->addWidget(imageMoveButton(model, u"right"_s, u"arrowtriangle.right.fill", backing));
     column->addLayout(middle);
-    column->addWidget(imageMoveButton(model, u"down"_s, u"arrowtriangle.down.fill", backing), 0, Qt::AlignHCenter);
+    column->addWidget(
+        imageMoveButton(model, u"down"_s, u"arrowtriangle.down.fill", backing), 0, Qt::AlignHCenter);
     return backing;
 }
 
 // Label (290 wide), a continuous slider and the value in " px" (76 wide).
-QWidget* sizeRow(const QString& title, QStringView symbol, const QString& name, double minimum, double maximum,
-    SettingBinding<double> value, QWidget* parent)
+QWidget* sizeRow(const QString& title, QStringView symbol, const QString& name, double minimum,
+    double maximum, SettingBinding<double> value, QWidget* parent)
 {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);
@@ -137,8 +140,9 @@ QWidget* offsetControls(const AppearanceCardParts& parts, QWidget* parent)
 
     auto* sides = new QVBoxLayout;
     sides->setSpacing(8);
-    for (const auto& [title, symbol, left] : { std::tuple { u"Set Left"_s, u"arrow.left.to.line", AppearanceCardActions::setLeftOffset },
-             std::tuple { u"Set Right"_s, u"arrow.right.to.line", 0 } }) {
+    for (const auto& [title, symbol, left] :
+        { std::tuple { u"Set Left"_s, u"arrow.left.to.line", AppearanceCardActions::setLeftOffset },
+            std::tuple { u"Set Right"_s, u"arrow.right.to.line", 0 } }) {
         auto* button = new QPushButton(title, widget);
         button->setObjectName(title);
         button->setIcon(symbolIcon(symbol, 12, *button));
@@ -158,8 +162,9 @@ QWidget* offsetControls(const AppearanceCardParts& parts, QWidget* parent)
         const char16_t* symbol;
         int rowIndex;
         int columnIndex;
-    } offsets[] = { { "appContainerImageUp", u"arrow.up", 0, 0 }, { "appContainerImageDown", u"arrow.down", 0, 1 },
-        { "appContainerImageLeft", u"arrow.left", 1, 0 }, { "appContainerImageRight", u"arrow.right", 1, 1 } };
+    } offsets[] = { { "appContainerImageUp", u"arrow.up", 0, 0 },
+        { "appContainerImageDown", u"arrow.down", 0, 1 }, { "appContainerImageLeft", u"arrow.left", 1, 0 },
+        { "appContainerImageRight", u"arrow.right", 1, 1 } };
     QList<QLabel*> values;
     for (const auto& offset : offsets) {
         auto* cell = new QWidget(widget);
@@ -203,7 +208,8 @@ QWidget* startButtonImageRow(const AppearanceCardParts& parts, QWidget* parent)
 
     auto* choices = new QVBoxLayout;
     choices->setSpacing(6);
-    auto* noImage = boundCheckBox(u"No Image in Start Menu"_s, modelBinding(in.model, setting::appContainerNoImage), widget);
+    auto* noImage = boundCheckBox(
+        u"No Image in Start Menu"_s, modelBinding(in.model, setting::appContainerNoImage), widget);
     noImage->setObjectName(u"appContainerNoImage"_s);
     noImage->setIcon(symbolIcon(u"eye.slash", 12, *noImage));
     choices->addWidget(noImage, 0, Qt::AlignLeft);
@@ -231,8 +237,8 @@ QWidget* startButtonImageRow(const AppearanceCardParts& parts, QWidget* parent)
         auto show = [preview, image = in.startButtonDisplayImage] {
             const QImage face = image();
             preview->setIcon(face.isNull() ? QIcon()
-                                           : QIcon(QPixmap::fromImage(face.scaled(
-                                               QSize(144, 144), Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+                                           : QIcon(QPixmap::fromImage(face.scaled(QSize(144, 144),
+                                               Qt::KeepAspectRatio, Qt::SmoothTransformation))));
         };
         QObject::connect(&in.model, &AppModel::changed, preview, show);
         show();
@@ -243,7 +249,8 @@ QWidget* startButtonImageRow(const AppearanceCardParts& parts, QWidget* parent)
     auto* tap = new appearance::DezeTapGlyph(1.0, widget);
     tap->attach(*preview, QPoint(6, -6));
 
-    for (QAbstractButton* button : { static_cast<QAbstractButton*>(change), static_cast<QAbstractButton*>(preview) })
+    for (QAbstractButton* button :
+        { static_cast<QAbstractButton*>(change), static_cast<QAbstractButton*>(preview) })
         QObject::connect(button, &QAbstractButton::clicked, button,
             [&launchList = in.launchList] { editDezeIcon(launchList); });
     return widget;
@@ -306,12 +313,14 @@ QWidget* startMenuButtonSection(const AppearanceCardParts& parts, QWidget* paren
 
     column->addWidget(new SettingsSearchRow(u"search.startIconSize"_s,
         sizeRow(u"Applications Container icon size"_s, u"arrow.up.left.and.arrow.down.right",
-            u"appContainerIconSize"_s, 18, 60, modelBinding(in.model, setting::appContainerIconSize), section),
+            u"appContainerIconSize"_s, 18, 60, modelBinding(in.model, setting::appContainerIconSize),
+            section),
         section));
-    column->addWidget(sizeRow(u"Applications Container image size"_s, u"photo", u"appContainerImageSize"_s, 16, 160,
-        parts.actions.appContainerImageSizeBinding(), section));
+    column->addWidget(sizeRow(u"Applications Container image size"_s, u"photo", u"appContainerImageSize"_s,
+        16, 160, parts.actions.appContainerImageSizeBinding(), section));
     column->addWidget(offsetControls(parts, section));
-    column->addWidget(new SettingsSearchRow(u"search.startLock"_s, startMenuOptionsRow(parts, section), section));
+    column->addWidget(
+        new SettingsSearchRow(u"search.startLock"_s, startMenuOptionsRow(parts, section), section));
     return section;
 }
 

@@ -33,7 +33,8 @@ void appearanceSection(const AppearanceCardParts& parts, QVBoxLayout& column, QW
     left->setSpacing(12);
     left->addWidget(searchablePanel(u"search.appearanceBase"_s, surfacePanel(parts, &body), true, &body));
     left->addWidget(searchablePanel(u"search.appearanceIcons"_s, iconsTextPanel(parts, &body), true, &body));
-    left->addWidget(searchablePanel(u"search.appearanceStrips"_s, windowStripsPanel(parts, &body), true, &body));
+    left->addWidget(
+        searchablePanel(u"search.appearanceStrips"_s, windowStripsPanel(parts, &body), true, &body));
     upper->addLayout(left, 1);
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
@@ -43,7 +44,8 @@ void appearanceSection(const AppearanceCardParts& parts, QVBoxLayout& column, QW
     column.addLayout(upper);
 
     column.addSpacing(2);
-    column.addWidget(new SettingsSearchRow(u"search.appearanceActions"_s, appearanceLowerRows(parts, &body), &body));
+    column.addWidget(
+        new SettingsSearchRow(u"search.appearanceActions"_s, appearanceLowerRows(parts, &body), &body));
     column.addSpacing(8);
     column.addWidget(divider(&body));
     column.addWidget(startMenuButtonSection(parts, &body));
