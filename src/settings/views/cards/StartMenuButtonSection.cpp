@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace deze::settings {
@@ -234,8 +236,13 @@ QWidget* startButtonImageRow(const AppearanceCardParts& parts, QWidget* parent)
     preview->setToolTip(u"Change Deze Image"_s);
     preview->setAccessibleName(u"Change Deze Image"_s);
     if (in.startButtonDisplayImage) {
-        auto show = [preview, image = in.startButtonDisplayImage] {
+        // Scaled again only for another image: the model announces every change of any setting.
+        auto show = [preview, image = in.startButtonDisplayImage, shown = std::make_shared<qint64>(-1)] {
             const QImage face = image();
+            const qint64 key = face.isNull() ? 0 : face.cacheKey();
+            if (key == *shown)
+                return;
+            *shown = key;
             preview->setIcon(face.isNull() ? QIcon()
                                            : QIcon(QPixmap::fromImage(face.scaled(QSize(144, 144),
                                                Qt::KeepAspectRatio, Qt::SmoothTransformation))));
