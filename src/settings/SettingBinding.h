@@ -39,6 +39,20 @@ SettingBinding<typename SettingTraits<I>::Type> modelBinding(AppModel& model, Se
     };
 }
 
+// A piece of the model's live state that a control may set (a hold, a flag): never stored.
+template<StateId I>
+SettingBinding<typename StateTraits<I>::Type> stateBinding(AppModel& model, StateKey<I> key)
+{
+    using T = typename StateTraits<I>::Type;
+    return {
+        [&model, key] { return model.get(key); },
+        [&model, key](const T& value) { model.set(key, value); },
+        [&model, key](const QObject* context, std::function<void()> changed) {
+            model.onChange(key, context, std::move(changed));
+        },
+    };
+}
+
 // A flag of the settings view's state: lives as long as the view, stored nowhere.
 inline SettingBinding<bool> viewStateBinding(bool& flag)
 {
