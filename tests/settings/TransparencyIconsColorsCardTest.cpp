@@ -298,7 +298,7 @@ TEST_F(AppearanceCard, TheSpeedMarkDimsGlassWhichStillWorks)
     // With the switch off at that level, or at High, the box is drawn as it is.
     defaults().setValue(speedOverrideSwitchKey(u"glass", 0), false);
     model().applyMachineSpeedChange();
-    EXPECT_EQ(glass->graphicsEffect(), nullptr);
+    EXPECT_FALSE(dimmed());
     EXPECT_TRUE(glass->toolTip().isEmpty());
 }
 

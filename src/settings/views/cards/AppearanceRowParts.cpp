@@ -84,22 +84,6 @@ QFrame* divider(QWidget* parent)
     return line;
 }
 
-QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidget* parent)
-{
-    auto* box = new QCheckBox(title, parent);
-    auto show = [box, get = value.get] {
-        const QSignalBlocker quiet(box);
-        box->setChecked(get());
-    };
-    QObject::connect(box, &QCheckBox::clicked, box, [set = value.set, show](bool on) {
-        set(on);
-        show();
-    });
-    value.follow(box, show);
-    show();
-    return box;
-}
-
 QComboBox* boundPicker(
     const QList<PickerOption>& options, SettingBinding<QString> value, int width, QWidget* parent)
 {

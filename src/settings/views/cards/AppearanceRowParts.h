@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/SettingBinding.h"
+#include "settings/views/CardRowParts.h"
 
 #include <QColor>
 #include <QList>
@@ -33,10 +34,6 @@ QWidget* panelHeader(const QString& title, QStringView symbol, QWidget* parent);
 QWidget* symbolLabel(const QString& text, QStringView symbol, QWidget* parent);
 QLabel* secondaryText(const QString& text, QWidget* parent);
 QFrame* divider(QWidget* parent);
-
-// A check box that shows the binding and writes the user's clicks through it; it shows the
-// binding again afterwards, so a setter that refuses a value leaves the box as stored.
-QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidget* parent);
 
 struct PickerOption {
     QString shown;
