@@ -159,6 +159,70 @@ TEST_F(LaunchEditors, ARowDraggedOntoTheFirstRowsTopLandsFirst)
     EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
 }
 
+// A row of the Quickly Launch editor dropped on the middle of a folder's row goes into the
+// folder, which opens to show it right under itself.
+TEST_F(LaunchEditors, ARowDroppedOnAFoldersMiddleGoesIntoIt)
+{
+    const QByteArray folders = R"([{"id":"qlfolder:T","name":"Tools","itemIDs":[]}])";
+    ASSERT_TRUE(writeSettingsEntries(
+        "<key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>"
+        "<key>customQuickLaunchPaths</key><array><string>"
+        + item_.toUtf8() + "</string></array><key>quicklyLaunchFolders</key><data>" + folders.toBase64()
+        + "</data>"));
+    DezeProcess deze({}, environment());
+    ASSERT_TRUE(openSettingsTab(deze, u"Quickly Launch"_s)) << log_.right(3000).toStdString();
+    const QString seeded = u"editorRow:custom:"_s + item_;
+    const QString folderRow = u"editorRow:qlfolder:T"_s;
+    const QRect row = waitForControl(deze, seeded);
+    const QRect folder = waitForControl(deze, folderRow);
+    ASSERT_FALSE(row.isEmpty() || folder.isEmpty()) << log_.right(3000).toStdString();
+    ASSERT_LT(row.top(), folder.top());
+
+    dragFromTo(row.center(), folder.center());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QRect moved = waitForControl(deze, seeded, 0ms);
+            const QRect holder = waitForControl(deze, folderRow, 0ms);
+            return moved.top() > holder.top() && moved.top() <= holder.bottom() + folder.height();
+        },
+        20s))
+        << "the row stands inside the folder: " << log_.right(3000).toStdString();
+    screenshot(u"quickly-launch-editor-into-folder"_s);
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
+// In the Favorites editor a row dragged onto the top edge of the first row lands first, and onto
+// the bottom edge of the last row lands last.
+TEST_F(LaunchEditors, AFavoriteDraggedBeforeTheFirstAndAfterTheLastLandsThere)
+{
+    DezeProcess deze({}, environment());
+    ASSERT_TRUE(openSettingsTab(deze, u"Favorites"_s)) << log_.right(3000).toStdString();
+    const QString calendar = u"editorRow:app:com.apple.iCal"_s;
+    const QRect mail = waitForControl(deze, u"editorRow:app:com.apple.mail"_s);
+    const QRect second = waitForControl(deze, calendar);
+    const QRect last = waitForControl(deze, u"editorRow:app:com.apple.shortcuts"_s);
+    ASSERT_FALSE(mail.isEmpty() || second.isEmpty() || last.isEmpty()) << log_.right(3000).toStdString();
+    ASSERT_LT(mail.top(), second.top());
+    ASSERT_LT(second.top(), last.top());
+
+    dragFromTo(second.center(), QPoint(mail.center().x(), mail.top() + 3));
+    EXPECT_TRUE(waitUntil([&] { return waitForControl(deze, calendar, 0ms).top() <= mail.top() + 2; }, 20s))
+        << "Calendar stands first: " << log_.right(3000).toStdString();
+    screenshot(u"favorites-editor-row-first"_s);
+
+    dragFromTo(waitForControl(deze, calendar, 0ms).center(), QPoint(last.center().x(), last.bottom() - 3));
+    EXPECT_TRUE(waitUntil([&] { return waitForControl(deze, calendar, 0ms).top() >= last.top() - 2; }, 20s))
+        << "Calendar stands last: " << log_.right(3000).toStdString();
+    screenshot(u"favorites-editor-row-last"_s);
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
 // An application entry dragged from outside onto the end of the Quickly Launch editor becomes an
 // item of the bar.
 TEST_F(LaunchEditors, ADesktopFileDroppedOnTheQuicklyLaunchEditorBecomesAnItem)
