@@ -109,12 +109,13 @@ TEST_F(DesktopEntryFiles, AChangeIsReadAsideAndTakenWhole)
     QDir().mkpath(folder() + u"/vendor"_s);
     write(u"vendor/second.desktop"_s, entry("Second"));
     QFile::remove(folder() + u"/first.desktop"_s);
-    // The folder's time set apart from the first read's: the kernel's file times move in ticks
-    // of a few milliseconds.
+    write(u"fifth.desktop"_s, entry("Fifth"));
+    // The folder's time set apart from the first read's, after the last write: the kernel's file
+    // times move in ticks of a few milliseconds, so a write may give the folder the first read's
+    // time again.
     laterTime(folder(), 5);
 
     // Asked by id before the read has ended, a new entry is read from its own file.
-    write(u"fifth.desktop"_s, entry("Fifth"));
     ASSERT_NE(entries.byId(u"fifth"_s), nullptr);
     EXPECT_EQ(entries.byId(u"fifth"_s)->name, u"Fifth"_s);
 
