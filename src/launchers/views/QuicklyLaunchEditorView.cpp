@@ -11,6 +11,7 @@
 #include "launchers/QuicklyLaunchPaths.h"
 #include "launchers/StartFavorites.h"
 #include "launchers/views/EditorEndArea.h"
+#include "launchers/views/EditorParts.h"
 #include "launchers/views/EditorRow.h"
 #include "launchers/views/LaunchEditorHost.h"
 #include "launchers/views/QuicklyLaunchMethodsPanel.h"
@@ -38,6 +39,8 @@ using namespace Qt::StringLiterals;
 
 namespace deze::launchers {
 
+using namespace editor;
+
 namespace {
 
 using Kind = QuicklyLaunchItem::Kind;
@@ -45,48 +48,6 @@ using Kind = QuicklyLaunchItem::Kind;
 bool hasNewWindowMethod(Kind kind)
 {
     return kind == Kind::safari || kind == Kind::chrome || kind == Kind::finder || kind == Kind::textEdit;
-}
-
-QIcon glyphIcon(const QWidget& on, const QString& symbol, double size = 13)
-{
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        symbol, size, appearance::GlyphWeight::Regular, on.palette().color(QPalette::WindowText), on.devicePixelRatioF())));
-}
-
-QToolButton* toolButton(QWidget* parent, const QString& symbol, const QString& title, const QString& name)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(glyphIcon(*parent, symbol));
-    if (!title.isEmpty()) {
-        button->setText(title);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    }
-    return button;
-}
-
-QFont scaled(QFont font, double factor, bool semibold = false)
-{
-    font.setPointSizeF(font.pointSizeF() * factor);
-    if (semibold)
-        font.setWeight(QFont::DemiBold);
-    return font;
-}
-
-QLabel* secondaryLabel(const QString& text, double factor, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(scaled(label->font(), factor));
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 } // namespace
@@ -133,7 +94,7 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
     moveTo_->setPopupMode(QToolButton::InstantPopup);
     auto* moveToMenu = new QMenu(moveTo_);
     connect(moveToMenu, &QMenu::aboutToShow, this, [this, moveToMenu] {
-        QStringList ids(selectedIDs_.begin(), selectedIDs_.end());
+        QStringList ids(selection_.ids.begin(), selection_.ids.end());
         // Display order first, then the ids no row shows, in a fixed order.
         QStringList ordered = selectedInDisplayOrder();
         ids.sort();
@@ -293,37 +254,22 @@ QList<QuicklyLaunchEditorView::Row> QuicklyLaunchEditorView::visibleRows()
     return rows;
 }
 
-QStringList QuicklyLaunchEditorView::selectedInDisplayOrder()
+QStringList QuicklyLaunchEditorView::shownIDs()
 {
     QStringList ids;
-    for (const Row& row : visibleRows())
-        if (selectedIDs_.contains(row.item.id))
-            ids.append(row.item.id);
+    for (const auto& row : visibleRows())
+        ids.append(row.item.id);
     return ids;
+}
+
+QStringList QuicklyLaunchEditorView::selectedInDisplayOrder()
+{
+    return selection_.inOrder(shownIDs());
 }
 
 void QuicklyLaunchEditorView::selectQuicklyLaunchRow(const QString& id, Qt::KeyboardModifiers modifiers)
 {
-    if (modifiers.testFlag(Qt::ShiftModifier) && selectionAnchor_) {
-        QStringList order;
-        for (const Row& row : visibleRows())
-            order.append(row.item.id);
-        const qsizetype a = order.indexOf(*selectionAnchor_);
-        const qsizetype b = order.indexOf(id);
-        if (a >= 0 && b >= 0) {
-            const auto range = order.mid(std::min(a, b), std::abs(a - b) + 1);
-            selectedIDs_ = QSet<QString>(range.begin(), range.end());
-            showSelection();
-            return;
-        }
-    }
-    if (modifiers.testFlag(Qt::ControlModifier)) {
-        if (!selectedIDs_.remove(id))
-            selectedIDs_.insert(id);
-    } else {
-        selectedIDs_ = { id };
-    }
-    selectionAnchor_ = id;
+    selection_.select(id, modifiers, shownIDs());
     showSelection();
 }
 
@@ -350,7 +296,7 @@ void QuicklyLaunchEditorView::scheduleRebuild()
 
 void QuicklyLaunchEditorView::clearSelection()
 {
-    selectedIDs_.clear();
+    selection_.ids.clear();
     showSelection();
 }
 
@@ -381,10 +327,10 @@ bool QuicklyLaunchEditorView::isLastAmongSiblings(const QString& id)
 
 std::optional<QuicklyLaunchItem> QuicklyLaunchEditorView::singleSelectedItem()
 {
-    if (selectedIDs_.size() != 1)
+    if (selection_.ids.size() != 1)
         return std::nullopt;
     QString id;
-    for (const QString& only : selectedIDs_)
+    for (const QString& only : selection_.ids)
         id = only;
     for (const Row& row : visibleRows())
         if (row.item.id == id)
@@ -432,33 +378,13 @@ void QuicklyLaunchEditorView::rebuild()
 {
     if (dragging_)
         return; // redrawn once the drag has ended
-    while (QLayoutItem* item = rows_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearRows(*rows_);
     rowWidgets_.clear();
     QWidget* host = rows_->parentWidget();
     const QList<Row> rows = visibleRows();
     if (services_.launchers.items().cachedQuicklyLaunchItems().isEmpty()) {
-        auto* empty = new QWidget(host);
-        empty->setObjectName(u"emptyState"_s);
-        empty->setMinimumHeight(220);
-        auto* stack = new QVBoxLayout(empty);
-        stack->setSpacing(8);
-        stack->addStretch(1);
-        auto* glyph = new QLabel(empty);
-        glyph->setPixmap(glyphIcon(*this, u"bolt.horizontal"_s, 28).pixmap(36, 36));
-        glyph->setAlignment(Qt::AlignCenter);
-        stack->addWidget(glyph);
-        auto* title = secondaryLabel(u"No Quickly Launch Items"_s, 1.0, empty);
-        title->setAlignment(Qt::AlignCenter);
-        stack->addWidget(title);
-        auto* hint = secondaryLabel(
-            u"Turn on a built-in item above, or drag an app, file, or folder from Finder into this window."_s, 0.85, empty);
-        hint->setAlignment(Qt::AlignCenter);
-        stack->addWidget(hint);
-        stack->addStretch(1);
-        rows_->addWidget(empty);
+        rows_->addWidget(emptyState(host, *this, u"bolt.horizontal"_s, u"No Quickly Launch Items"_s,
+            u"Turn on a built-in item above, or drag an app, file, or folder from Finder into this window."_s));
     }
     for (const Row& row : rows)
         rows_->addWidget(rowWidget(row, host));
@@ -562,21 +488,21 @@ QWidget* QuicklyLaunchEditorView::rowWidget(const Row& row, QWidget* parent)
 void QuicklyLaunchEditorView::showSelection()
 {
     for (auto* row : rowWidgets_)
-        row->setSelected(selectedIDs_.contains(row->id()));
+        row->setSelected(selection_.ids.contains(row->id()));
     updateToolbar();
 }
 
 void QuicklyLaunchEditorView::updateToolbar()
 {
     const bool anyFolder = std::ranges::any_of(
-        selectedIDs_, [this](const QString& id) { return services_.launchers.folders().isQuicklyLaunchFolderID(id); });
-    moveTo_->setEnabled(!selectedIDs_.isEmpty() && !anyFolder);
+        selection_.ids, [this](const QString& id) { return services_.launchers.folders().isQuicklyLaunchFolderID(id); });
+    moveTo_->setEnabled(!selection_.ids.isEmpty() && !anyFolder);
     const auto single = singleSelectedItem();
     moveUp_->setEnabled(single && !isFirstAmongSiblings(single->id));
     moveDown_->setEnabled(single && !isLastAmongSiblings(single->id));
     rename_->setEnabled(single && single->kind == Kind::folder);
     icon_->setEnabled(single.has_value());
-    remove_->setEnabled(!selectedIDs_.isEmpty());
+    remove_->setEnabled(!selection_.ids.isEmpty());
 }
 
 void QuicklyLaunchEditorView::fillMoveToMenu(QMenu& menu, const QStringList& ids)
@@ -637,7 +563,7 @@ QMenu* QuicklyLaunchEditorView::rowContextMenu(const QString& id)
     }
     menu_->addSeparator();
     add(u"trash"_s, u"Remove "_s + item.name, [this, item] {
-        selectedIDs_.remove(item.id);
+        selection_.ids.remove(item.id);
         showSelection();
         QMetaObject::invokeMethod(
             this, [this, item] { services_.lists.removeQuicklyLaunchItemsAsking({ item }); }, Qt::QueuedConnection);
@@ -659,7 +585,7 @@ void QuicklyLaunchEditorView::promptNewQuicklyLaunchFolder(const QStringList& mo
         return;
     if (!moving.isEmpty())
         services_.launchers.folders().moveQuicklyLaunchItems(moving, *folder);
-    selectedIDs_ = { *folder };
+    selection_.ids = { *folder };
     showSelection();
 }
 
@@ -678,9 +604,9 @@ void QuicklyLaunchEditorView::removeSelected()
 {
     QList<QuicklyLaunchItem> items;
     for (const Row& row : visibleRows())
-        if (selectedIDs_.contains(row.item.id))
+        if (selection_.ids.contains(row.item.id))
             items.append(row.item);
-    selectedIDs_.clear();
+    selection_.ids.clear();
     showSelection();
     if (!items.isEmpty())
         QMetaObject::invokeMethod(
@@ -707,9 +633,9 @@ void QuicklyLaunchEditorView::showMethods()
 
 QStringList QuicklyLaunchEditorView::dragIDs(const QString& id)
 {
-    if (!selectedIDs_.contains(id)) {
-        selectedIDs_ = { id };
-        selectionAnchor_ = id;
+    if (!selection_.ids.contains(id)) {
+        selection_.ids = { id };
+        selection_.anchor = id;
         showSelection();
     }
     return selectedInDisplayOrder();
@@ -746,7 +672,7 @@ void QuicklyLaunchEditorView::moveDroppedQuicklyLaunchRows(const QStringList& id
     } else {
         folders.placeQuicklyLaunchItems(ids, cue->id, cue->zone == EditorDropCue::Zone::after);
     }
-    selectedIDs_ = QSet<QString>(ids.begin(), ids.end());
+    selection_.ids = QSet<QString>(ids.begin(), ids.end());
     showSelection();
     scheduleRebuild();
 }

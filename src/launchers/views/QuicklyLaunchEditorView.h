@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launchers/views/EditorDropCue.h"
+#include "launchers/views/EditorParts.h"
 #include "model/LauncherRecords.h"
 
 #include <QList>
@@ -61,8 +62,8 @@ public:
     QuicklyLaunchEditorView(Services services, QWidget* parent = nullptr);
 
     QList<Row> visibleRows();
-    const QSet<QString>& selectedIDs() const { return selectedIDs_; }
-    const std::optional<QString>& selectionAnchor() const { return selectionAnchor_; }
+    const QSet<QString>& selectedIDs() const { return selection_.ids; }
+    const std::optional<QString>& selectionAnchor() const { return selection_.anchor; }
     const QSet<QString>& collapsedFolders() const { return collapsedFolders_; }
     const std::optional<EditorDropCue>& dropCue() const { return dropCue_; }
     bool showingMethods() const { return methods_ != nullptr; }
@@ -98,11 +99,12 @@ private:
     void updateToolbar();
     QStringList siblings(const QString& id);
     QWidget* rowWidget(const Row& row, QWidget* parent);
+    // The ids of the rows shown, top to bottom.
+    QStringList shownIDs();
     QStringList selectedInDisplayOrder();
 
     Services services_;
-    QSet<QString> selectedIDs_;
-    std::optional<QString> selectionAnchor_;
+    editor::Selection selection_;
     std::optional<EditorDropCue> dropCue_;
     QSet<QString> collapsedFolders_;
     QPointer<QWidget> methods_;

@@ -11,6 +11,7 @@
 #include "launchers/QuicklyLaunchPaths.h"
 #include "launchers/StartFavorites.h"
 #include "launchers/views/EditorEndArea.h"
+#include "launchers/views/EditorParts.h"
 #include "launchers/views/EditorRow.h"
 #include "launchers/views/LaunchEditorHost.h"
 #include "model/AppModel.h"
@@ -32,43 +33,11 @@ using namespace Qt::StringLiterals;
 
 namespace deze::launchers {
 
+using namespace editor;
+
 namespace {
 
 const QString folderKind = u"favoriteFolder"_s;
-
-QIcon glyphIcon(const QWidget& on, const QString& symbol, double size = 13)
-{
-    return QIcon(QPixmap::fromImage(appearance::Glyphs::image(
-        symbol, size, appearance::GlyphWeight::Regular, on.palette().color(QPalette::WindowText), on.devicePixelRatioF())));
-}
-
-QToolButton* toolButton(QWidget* parent, const QString& symbol, const QString& title, const QString& name)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(glyphIcon(*parent, symbol));
-    if (!title.isEmpty()) {
-        button->setText(title);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    }
-    return button;
-}
-
-QFont scaled(QFont font, double factor, bool semibold = false)
-{
-    font.setPointSizeF(font.pointSizeF() * factor);
-    if (semibold)
-        font.setWeight(QFont::DemiBold);
-    return font;
-}
-
-QLabel* secondaryLabel(const QString& text, double factor, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(scaled(label->font(), factor));
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
 
 } // namespace
 
@@ -112,7 +81,7 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
     moveTo_ = toolButton(band, u"arrow.turn.down.right"_s, u"Move To"_s, u"moveTo"_s);
     moveTo_->setPopupMode(QToolButton::InstantPopup);
     auto* moveToMenu = new QMenu(moveTo_);
-    connect(moveToMenu, &QMenu::aboutToShow, this, [this, moveToMenu] { fillMoveToMenu(*moveToMenu, selectedIDs_); });
+    connect(moveToMenu, &QMenu::aboutToShow, this, [this, moveToMenu] { fillMoveToMenu(*moveToMenu, selection_.ids); });
     moveTo_->setMenu(moveToMenu);
     toolbar->addWidget(moveTo_);
     StartFavorites& favorites = services_.launchers.favorites();
@@ -140,7 +109,7 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
             changeIcon(*f);
     });
     remove_ = toolButton(band, u"trash"_s, u"Remove"_s, u"remove"_s);
-    connect(remove_, &QAbstractButton::clicked, this, [this] { removeFavorites(selectedIDs_); });
+    connect(remove_, &QAbstractButton::clicked, this, [this] { removeFavorites(selection_.ids); });
     for (auto* button : { moveUp_, moveDown_, rename_, icon_, remove_ })
         toolbar->addWidget(button);
     toolbar->addStretch(1);
@@ -184,7 +153,7 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
         QSet<QString> ids;
         for (const auto& f : services_.model.startFavorites())
             ids.insert(f.id);
-        selectedIDs_.intersect(ids);
+        selection_.ids.intersect(ids);
         collapsedFolders_.intersect(ids);
     });
     connect(&services_.model, &AppModel::changed, this, &StartMenuFavoritesEditorView::scheduleRebuild);
@@ -220,45 +189,30 @@ std::optional<StartFavorite> StartMenuFavoritesEditorView::favorite(const QStrin
 
 std::optional<StartFavorite> StartMenuFavoritesEditorView::selectedFavorite() const
 {
-    if (selectedIDs_.size() != 1)
+    if (selection_.ids.size() != 1)
         return std::nullopt;
     QString id;
-    for (const QString& only : selectedIDs_)
+    for (const QString& only : selection_.ids)
         id = only;
     return favorite(id);
 }
 
-QStringList StartMenuFavoritesEditorView::selectedInDisplayOrder() const
+QStringList StartMenuFavoritesEditorView::shownIDs() const
 {
     QStringList ids;
     for (const auto& node : visibleRows())
-        if (selectedIDs_.contains(node.favorite.id))
-            ids.append(node.favorite.id);
+        ids.append(node.favorite.id);
     return ids;
+}
+
+QStringList StartMenuFavoritesEditorView::selectedInDisplayOrder() const
+{
+    return selection_.inOrder(shownIDs());
 }
 
 void StartMenuFavoritesEditorView::selectFavorite(const QString& id, Qt::KeyboardModifiers modifiers)
 {
-    if (modifiers.testFlag(Qt::ShiftModifier) && selectionAnchor_) {
-        QStringList order;
-        for (const auto& node : visibleRows())
-            order.append(node.favorite.id);
-        const qsizetype a = order.indexOf(*selectionAnchor_);
-        const qsizetype b = order.indexOf(id);
-        if (a >= 0 && b >= 0) {
-            const auto range = order.mid(std::min(a, b), std::abs(a - b) + 1);
-            selectedIDs_ = QSet<QString>(range.begin(), range.end());
-            showSelection();
-            return;
-        }
-    }
-    if (modifiers.testFlag(Qt::ControlModifier)) {
-        if (!selectedIDs_.remove(id))
-            selectedIDs_.insert(id);
-    } else {
-        selectedIDs_ = { id };
-    }
-    selectionAnchor_ = id;
+    selection_.select(id, modifiers, shownIDs());
     showSelection();
 }
 
@@ -285,7 +239,7 @@ void StartMenuFavoritesEditorView::scheduleRebuild()
 
 void StartMenuFavoritesEditorView::clearSelection()
 {
-    selectedIDs_.clear();
+    selection_.ids.clear();
     showSelection();
 }
 
@@ -312,32 +266,13 @@ void StartMenuFavoritesEditorView::rebuild()
 {
     if (dragging_)
         return; // redrawn once the drag has ended
-    while (QLayoutItem* item = rows_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearRows(*rows_);
     rowWidgets_.clear();
     QWidget* host = rows_->parentWidget();
     const auto rows = visibleRows();
     if (rows.isEmpty()) {
-        auto* empty = new QWidget(host);
-        empty->setObjectName(u"emptyState"_s);
-        empty->setMinimumHeight(220);
-        auto* stack = new QVBoxLayout(empty);
-        stack->setSpacing(8);
-        stack->addStretch(1);
-        auto* glyph = new QLabel(empty);
-        glyph->setPixmap(glyphIcon(*this, u"star"_s, 28).pixmap(36, 36));
-        glyph->setAlignment(Qt::AlignCenter);
-        stack->addWidget(glyph);
-        auto* title = secondaryLabel(u"No Favorites"_s, 1.0, empty);
-        title->setAlignment(Qt::AlignCenter);
-        stack->addWidget(title);
-        auto* hint = secondaryLabel(u"Drag an app, file, or folder from Finder into this window."_s, 0.85, empty);
-        hint->setAlignment(Qt::AlignCenter);
-        stack->addWidget(hint);
-        stack->addStretch(1);
-        rows_->addWidget(empty);
+        rows_->addWidget(emptyState(host, *this, u"star"_s, u"No Favorites"_s,
+            u"Drag an app, file, or folder from Finder into this window."_s));
     }
     for (const auto& node : rows)
         rows_->addWidget(rowWidget(node, host));
@@ -444,14 +379,14 @@ QWidget* StartMenuFavoritesEditorView::rowWidget(const VisibleNode& node, QWidge
 void StartMenuFavoritesEditorView::showSelection()
 {
     for (auto* row : rowWidgets_)
-        row->setSelected(selectedIDs_.contains(row->id()));
+        row->setSelected(selection_.ids.contains(row->id()));
     const auto selected = selectedFavorite();
-    moveTo_->setEnabled(!selectedIDs_.isEmpty());
+    moveTo_->setEnabled(!selection_.ids.isEmpty());
     moveUp_->setEnabled(selected.has_value());
     moveDown_->setEnabled(selected.has_value());
     rename_->setEnabled(selected.has_value());
     icon_->setEnabled(selected && quicklyLaunchID(*selected).has_value());
-    remove_->setEnabled(!selectedIDs_.isEmpty());
+    remove_->setEnabled(!selection_.ids.isEmpty());
 }
 
 void StartMenuFavoritesEditorView::fillMoveToMenu(QMenu& menu, const QSet<QString>& ids)
@@ -475,7 +410,7 @@ QMenu* StartMenuFavoritesEditorView::rowContextMenu(const QString& id)
         return nullptr;
     const StartFavorite f = *found;
     const bool folder = f.kind == folderKind;
-    const QSet<QString> targets = selectedIDs_.contains(id) ? selectedIDs_ : QSet<QString> { id };
+    const QSet<QString> targets = selection_.ids.contains(id) ? selection_.ids : QSet<QString> { id };
     delete menu_;
     menu_ = new QMenu(this);
     menu_->setObjectName(u"favoritesEditorRowMenu"_s);
@@ -527,7 +462,7 @@ void StartMenuFavoritesEditorView::promptNewFavoritesFolder(const std::optional<
     if (!folder || moving.isEmpty())
         return;
     services_.launchers.favorites().moveFavorites(moving, *folder);
-    selectedIDs_ = moving;
+    selection_.ids = moving;
     showSelection();
 }
 
@@ -546,7 +481,7 @@ void StartMenuFavoritesEditorView::removeFavorites(const QSet<QString>& ids)
 {
     if (ids.isEmpty())
         return;
-    selectedIDs_.subtract(ids);
+    selection_.ids.subtract(ids);
     showSelection();
     QMetaObject::invokeMethod(
         this, [this, ids] { services_.lists.removeStartFavoritesAsking(ids); }, Qt::QueuedConnection);
@@ -579,9 +514,9 @@ void StartMenuFavoritesEditorView::changeIcon(const StartFavorite& f)
 
 QStringList StartMenuFavoritesEditorView::dragIDs(const QString& id)
 {
-    if (!selectedIDs_.contains(id)) {
-        selectedIDs_ = { id };
-        selectionAnchor_ = id;
+    if (!selection_.ids.contains(id)) {
+        selection_.ids = { id };
+        selection_.anchor = id;
         showSelection();
     }
     return selectedInDisplayOrder();
@@ -619,7 +554,7 @@ void StartMenuFavoritesEditorView::applyDroppedFavoriteIDs(const QStringList& id
     } else {
         favorites.moveFavorites(set, std::nullopt);
     }
-    selectedIDs_ = set;
+    selection_.ids = set;
     showSelection();
     scheduleRebuild();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launchers/views/EditorDropCue.h"
+#include "launchers/views/EditorParts.h"
 #include "model/LauncherRecords.h"
 
 #include <QList>
@@ -58,8 +59,8 @@ public:
     StartMenuFavoritesEditorView(Services services, QWidget* parent = nullptr);
 
     QList<VisibleNode> visibleRows() const;
-    const QSet<QString>& selectedIDs() const { return selectedIDs_; }
-    const std::optional<QString>& selectionAnchor() const { return selectionAnchor_; }
+    const QSet<QString>& selectedIDs() const { return selection_.ids; }
+    const std::optional<QString>& selectionAnchor() const { return selection_.anchor; }
     const QSet<QString>& collapsedFolders() const { return collapsedFolders_; }
     const std::optional<EditorDropCue>& dropCue() const { return dropCue_; }
 
@@ -88,12 +89,13 @@ private:
     void scheduleRebuild();
     void showSelection();
     QWidget* rowWidget(const VisibleNode& node, QWidget* parent);
+    // The ids of the rows shown, top to bottom.
+    QStringList shownIDs() const;
     QStringList selectedInDisplayOrder() const;
     std::optional<StartFavorite> favorite(const QString& id) const;
 
     Services services_;
-    QSet<QString> selectedIDs_;
-    std::optional<QString> selectionAnchor_;
+    editor::Selection selection_;
     QSet<QString> collapsedFolders_;
     std::optional<EditorDropCue> dropCue_;
 
