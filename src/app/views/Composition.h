@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeavyLoadProcess.h"
+#include "install/InstallationHandoff.h"
 #include "platform/Scheduler.h"
 #include "shell/Requests.h"
 
@@ -21,6 +22,10 @@ class Alerts;
 class TaskbarDialogs;
 class ContentModals;
 } // namespace deze::shell
+
+namespace deze::install {
+class InstalledCopies;
+}
 
 namespace deze::app {
 
@@ -92,7 +97,12 @@ public:
 private:
     void note(const char* step);
     void unregisterLoginItemAndEnd();
+    // After the hand-over wait: the version check up to the single-instance check.
+    void runMainStartUp();
+    install::DezeInstallationHandoff::Environment installationEnvironment();
     void continueStartUp();
+    // After the installation decision: the rest of the start-up.
+    void finishStartUp();
     void build();
     // Before a restart: the settings and the workspaces' backup, as far as the start-up got.
     void saveStateForRestart();
@@ -110,6 +120,8 @@ private:
     std::unique_ptr<Restarter> restarter_;
     std::unique_ptr<RuntimeIssues> runtimeIssues_;
     std::unique_ptr<SingleInstance> singleInstance_;
+    // The running copy's records, for the hand-over before the build.
+    std::unique_ptr<install::InstalledCopies> handoffCopies_;
 
     // Made by the launch steps in this order, gone in reverse.
     std::unique_ptr<AppModel> model_;
