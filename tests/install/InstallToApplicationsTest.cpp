@@ -15,11 +15,7 @@ namespace {
 // applications folder is an installed one of the same build.
 class InstallToApplicationsTest : public UninstallChecklistFixture {
 protected:
-    InstallToApplicationsTest()
-    {
-        downloaded = makeCopy(home.path() + u"/Downloads"_s, u"Deze.app"_s);
-        (void)defaults.remove(u"registeredDezeBundlePath"_s);
-    }
+    InstallToApplicationsTest() { defaults.remove(u"registeredDezeBundlePath"_s); }
 
     InstallToApplications make(InstalledCopies& running)
     {
@@ -66,7 +62,7 @@ protected:
         return QDir(applications()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     }
 
-    QString downloaded;
+    QString downloaded = makeCopy(home.path() + u"/Downloads"_s, u"Deze.app"_s);
     InstalledCopies outside { platform(), defaults, downloaded + u"/Contents/MacOS/deze"_s };
     InstallerPrompts prompts { alerts, requests, checklist };
     test::ScriptedInstallEnvironment environment;
