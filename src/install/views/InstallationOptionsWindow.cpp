@@ -1,5 +1,6 @@
 #include "install/views/InstallationOptionsWindow.h"
 
+#include "install/InstallLog.h"
 #include "install/InstallRecord.h"
 #include "install/InstalledCopies.h"
 #include "install/InstallerHandOver.h"
@@ -8,6 +9,7 @@
 #include "install/views/DezePermissionMenuChoice.h"
 #include "install/views/InstallationOptionsTarget.h"
 #include "model/AppModel.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,7 +106,7 @@ InstallationOptionsWindow::InstallationOptionsWindow(
 
     auto* listContent = new QWidget;
     auto* rows = new QVBoxLayout(listContent);
-    rows->setContentsMargins(6, 6, 6, 6);
+    rows->setContentsMargins(6, none ? 0 : 6, 6, none ? 0 : 6);
     rows->setSpacing(5);
     for (const QString& copy : copies_) {
         auto* row = new QVBoxLayout;
@@ -128,8 +130,8 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     copiesList_->setFrameShape(QFrame::NoFrame);
     copiesList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     copiesList_->setVerticalScrollBarPolicy(copies_.size() > 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    copiesList_->setStyleSheet(u"QScrollArea#oldCopies { background: rgba(97, 97, 97, 240); border: 1px solid "
-                               "rgba(255, 255, 255, 20); border-radius: 7px; }"_s);
+    copiesList_->setStyleSheet(u"QScrollArea#oldCopies, QScrollArea#oldCopies > QWidget > QWidget { background: "
+                               "rgba(97, 97, 97, 240); border-radius: 7px; }"_s);
     copiesList_->setFixedSize(480, none ? 24 : 105);
 
     warning_ = label(u"THIS CANNOT BE UNDONE"_s, 11, QFont::Bold);
@@ -137,10 +139,13 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     warning_->setVisible(!none);
 
     checkNow_ = new QCheckBox(u"Check For Updates Now ?"_s);
+    checkNow_->setObjectName(u"checkForUpdatesNow"_s);
     checkNow_->setChecked(true);
     registerQPAK_ = new QCheckBox(u"Register .QPAK Packages"_s);
+    registerQPAK_->setObjectName(u"registerQPAK"_s);
     registerQPAK_->setToolTip(u"Make this Deze the default app for .QPAK packages. macOS may ask for approval."_s);
     restartDock_ = new QCheckBox(u"Restart MacOS Dock ?"_s);
+    restartDock_->setObjectName(u"restartDock"_s);
     restartDock_->setChecked(content.restartDock);
     restartDock_->setEnabled(content.dockAvailable);
 
@@ -164,11 +169,14 @@ InstallationOptionsWindow::InstallationOptionsWindow(
         connect(b, &QPushButton::clicked, this, [this, code] { done(code); });
         return b;
     };
-    continue_ = button(u"→ Continue Installation"_s, continueCode, 13, QFont::DemiBold);
+    continue_ = button(u"Continue Installation"_s, continueCode, 12.5, QFont::DemiBold);
+    continue_->setObjectName(u"continue"_s);
     continue_->setDefault(true);
     continue_->setStyleSheet(u"color: #34c759;"_s);
     checkUpdates_ = button(u"Check for Updates"_s, checkForUpdatesCode, 12.5, QFont::Medium);
+    checkUpdates_->setObjectName(u"checkForUpdates"_s);
     quit_ = button(u"Quit"_s, quitCode, 12.5, QFont::Medium);
+    quit_->setObjectName(u"quit"_s);
 
     // The copies' card.
     auto* copiesCard = new QVBoxLayout;
@@ -217,6 +225,11 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     column->addWidget(card(copiesCard));
     column->addWidget(card(optionsCard));
     column->addStretch();
+
+    // Where each control was drawn, for the debug log of whoever drives the window.
+    for (QWidget* control : std::initializer_list<QWidget*> { checkNow_, restartDock_, registerQPAK_, presetButton_,
+             methods_->popup(), continue_, checkUpdates_, quit_ })
+        shell::notePaintsOf(*control, lcInstall(), u"installation:"_s + control->objectName());
 }
 
 InstallationOptionsWindow::~InstallationOptionsWindow() = default;
