@@ -9,6 +9,7 @@
 #include "install/views/DezePermissionMenuChoice.h"
 #include "install/views/InstallationOptionsTarget.h"
 #include "model/AppModel.h"
+#include "shell/FontPoints.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QApplication>
@@ -36,7 +37,8 @@ const QString selectTitle = u"Select"_s;
 QFont systemFont(double points, QFont::Weight weight)
 {
     QFont font = QApplication::font();
-    font.setPointSizeF(points);
+    // As many pixels high as the window's points, like its fixed frames.
+    font.setPointSizeF(shell::pointsAsPixels(points));
     font.setWeight(weight);
     return font;
 }
@@ -117,7 +119,9 @@ InstallationOptionsWindow::InstallationOptionsWindow(
         copyBoxes_.push_back(box);
         row->addWidget(box);
         auto* path = label(copy, 9.5, QFont::Normal, true);
-        path->setFont(QFont(u"monospace"_s, 9));
+        QFont mono(u"monospace"_s);
+        mono.setPointSizeF(shell::pointsAsPixels(9.5));
+        path->setFont(mono);
         path->setToolTip(copy);
         row->addWidget(path);
         rows->addLayout(row);
@@ -169,7 +173,7 @@ InstallationOptionsWindow::InstallationOptionsWindow(
         connect(b, &QPushButton::clicked, this, [this, code] { done(code); });
         return b;
     };
-    continue_ = button(u"Continue Installation"_s, continueCode, 12.5, QFont::DemiBold);
+    continue_ = button(u"→ Continue Installation"_s, continueCode, 13, QFont::DemiBold);
     continue_->setObjectName(u"continue"_s);
     continue_->setDefault(true);
     continue_->setStyleSheet(u"color: #34c759;"_s);
@@ -219,7 +223,7 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     optionsCard->addLayout(right);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 18, 15, 18);
+    column->setContentsMargins(12, 18, 13, 18);
     column->setSpacing(9);
     column->addLayout(header);
     column->addWidget(card(copiesCard));
