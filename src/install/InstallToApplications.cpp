@@ -202,7 +202,9 @@ void InstallToApplications::performInstallToApplications()
         sameBuild = true;
     }
 
-    services_.quitOtherRunningCopies([this, target, sameBuild] {
+    services_.quitOtherRunningCopies([this, alive = std::weak_ptr<bool>(alive_), target, sameBuild] {
+        if (alive.expired())
+            return;
         const QString folder = QFileInfo(target).path();
         if (!QDir().mkpath(folder)) {
             failWith(u"The folder "_s + folder + u" could not be made."_s);
@@ -217,7 +219,9 @@ void InstallToApplications::performInstallToApplications()
         request.captureStandardError = true;
         qCInfo(lcInstall).noquote() << "copying" << running << "to" << partial;
         services_.platform.processes.start(
-            std::move(request), [this, partial, sameBuild](const platform::ProcessResult& result) {
+            std::move(request), [this, alive, partial, sameBuild](const platform::ProcessResult& result) {
+                if (alive.expired())
+                    return;
                 copyFinished(partial, sameBuild,
                     result.status == platform::ProcessResult::Status::Exited ? result.exitCode : -1,
                     result.status != platform::ProcessResult::Status::FailedToStart);

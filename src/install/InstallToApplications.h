@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace deze::platform {
@@ -75,6 +76,8 @@ private:
     void failWith(const QString& detail);
 
     Services services_;
+    // Answers that come after this object went find it gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace deze::install

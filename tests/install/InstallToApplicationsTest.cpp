@@ -216,7 +216,8 @@ TEST_F(InstallToApplicationsTest, AFailedOrIncompleteCopyKeepsTheInstalledOne)
         scriptCopy(c.exitCode, c.after);
         alerts.answer(shell::alertFirstButton);
         alerts.answer(shell::alertFirstButton); // the failure alert's "Quit"
-        EXPECT_FALSE(make(outside).installToApplications()) << c.name;
+        InstallToApplications installer = make(outside);
+        EXPECT_FALSE(installer.installToApplications()) << c.name;
         advance(0.1);
         EXPECT_EQ(messages().back(), u"Something went wrong"_s) << c.name;
         EXPECT_TRUE(alerts.shown.back().alert.informativeText.endsWith(c.detail)) << c.name;

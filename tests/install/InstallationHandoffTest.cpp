@@ -185,7 +185,7 @@ TEST_F(LaunchTest, AnErrorOrAnotherApplicationFails)
 
 TEST_F(LaunchTest, ATargetThatFailsVerificationIsNeverStarted)
 {
-    const auto verifyFailure = [](const QString& path) { return u"The copied application could not be verified at: "_s + path; };
+    const auto verifyFailure = [](const QString& path) -> QString { return u"The copied application could not be verified at: "_s + path; };
     struct Case {
         const char* name;
         QString target;

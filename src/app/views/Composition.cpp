@@ -628,9 +628,14 @@ install::DezeInstallationHandoff::Environment Composition::installationEnvironme
     // Before the build: the copy's own records and the plain failure alert.
     handoffCopies_ = std::make_unique<install::InstalledCopies>(
         platform_, ownDefaults(platform_), platform_.processes.ownExecutable());
-    return install::currentInstallationEnvironment(
+    auto environment = install::currentInstallationEnvironment(
         platform_, *handoffCopies_, commandLine_.arguments, [this] { quit(); },
         [this](const QString& message) { install::InstallerPrompts::showInstallFailure(alerts_, *this, message); });
+    // The wait's steps never outlive the program's parts.
+    environment.schedule = [this](double delay, std::function<void()> block) {
+        handoffWaits_.push_back(platform_.scheduler.singleShot(platform::seconds(delay), std::move(block)));
+    };
+    return environment;
 }
 
 void Composition::runMainStartUp()
@@ -743,7 +748,7 @@ void Composition::finishStartUp()
     runtimeIssues_->reportPendingIssueAtStartup();
     // Once the program is set up: the questions that follow an installation.
     note("queueInstallationCompletion");
-    platform_.scheduler.post([this] {
+    installationCompletion_ = platform_.scheduler.singleShot(platform::Duration::zero(), [this] {
         if (parts_ && !terminating_) {
             note("completeInstallation");
             parts_->installationDecision.completeStartUp();

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace deze {
 class AppModel;
@@ -130,6 +131,8 @@ private:
     // The two hot keys, registered for as long as they live.
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
     platform::ScopedTimer startUpHeapRelease_;
+    platform::ScopedTimer installationCompletion_;
+    std::vector<platform::ScopedTimer> handoffWaits_;
 
     bool unregisterLoginMode_ = false;
     bool terminating_ = false;
