@@ -192,4 +192,51 @@ TEST(Installer, InstallsIntoApplicationsHandsOverAndTheInstalledCopyTakesOver)
     EXPECT_FALSE(plain.output().contains("Install to Applications"));
 }
 
+// A copy already installed in ~/Applications and recorded so: its start asks nothing and writes
+// the desktop entry naming it; a second start finds it running and OK replaces it.
+TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
+{
+    const QString installed = installedBundle();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
+    ASSERT_EQ(QProcess::execute(u"cp"_s, { u"-a"_s, u"--"_s, builtBundle(), installed }), 0);
+    QFile info(installed + u"/Contents/Info.plist"_s);
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QString plist = QString::fromUtf8(info.readAll());
+    const auto versionAt = plist.indexOf(u"<key>CFBundleVersion</key>"_s);
+    ASSERT_GE(versionAt, 0);
+    const auto open = plist.indexOf(u"<string>"_s, versionAt) + 8;
+    const QString build = plist.mid(open, plist.indexOf(u"</string>"_s, open) - open);
+    ASSERT_TRUE(writeSettings({ { u"installedDezeBuild"_s, u"<string>"_s + build + u"</string>"_s },
+        { u"installedDezeBundlePath"_s, u"<string>"_s + installed + u"</string>"_s },
+        { u"autoHideEnabled"_s, u"<false/>"_s } }));
+
+    LoggedCopy first(installed, QDir::homePath() + u"/first.log"_s);
+    ASSERT_TRUE(waitUntil([] { return installedTaskbar().has_value(); }, 30s)) << first.log().toStdString();
+    EXPECT_FALSE(windowTitled(u"Deze Installation"_s).has_value());
+    EXPECT_FALSE(first.log().contains(u"alertButton:"_s)) << first.log().toStdString();
+    const auto entryNamesCopy = [&] {
+        QDirIterator it(qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s, { u"*.desktop"_s }, QDir::Files);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(installed))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(entryNamesCopy, 10s));
+    const qint64 firstPid = installedTaskbar()->pid;
+
+    LoggedCopy second(installed, QDir::homePath() + u"/second.log"_s);
+    ASSERT_FALSE(second.waitForControl(u"alertButton:OK"_s).isEmpty()) << second.log().toStdString();
+    pause(500ms);
+    screenshot(u"installed-copy-already-running"_s);
+    ASSERT_TRUE(second.click(u"alertButton:OK"_s));
+    EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(u"/proc/"_s + QString::number(firstPid)); }, 15s));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto taskbar = installedTaskbar();
+        return taskbar && taskbar->pid != firstPid;
+    }, 30s)) << second.log().toStdString();
+    EXPECT_EQ(second.process().state(), QProcess::Running);
+}
+
 } // namespace
