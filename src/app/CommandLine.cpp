@@ -1,16 +1,15 @@
 #include "app/CommandLine.h"
 
 #include "BuildConfig.h"
+#include "install/InstallationHandoff.h"
 
 #include <QDir>
-
-#include <limits>
 
 namespace deze::app {
 
 namespace {
 const QString unregisterLoginFlag = QStringLiteral("--unreglogin");
-const QString installHandOffFlag = QStringLiteral("--deze-install-handoff");
+const QString& installHandOffFlag = install::DezeInstallationHandoff::handoffFlag;
 const QString legacyPermissionResetFlag = QStringLiteral("--deze-legacy-permission-reset");
 const QString packageSuffix = QStringLiteral(".qpak");
 const QString helpFlag = QStringLiteral("--help");
@@ -18,35 +17,11 @@ const QString shortHelpFlag = QStringLiteral("-h");
 const QString versionFlag = QStringLiteral("--version");
 } // namespace
 
-std::optional<qint32> parseProcessId(const QString& text)
-{
-    qsizetype i = 0;
-    bool negative = false;
-    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
-        negative = text.front() == u'-';
-        i = 1;
-    }
-    if (i == text.size())
-        return std::nullopt;
-    qint64 value = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > std::numeric_limits<qint32>::max() + qint64(1))
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value < 1 || value > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return static_cast<qint32>(value);
-}
 
 CommandLine CommandLine::parse(const QStringList& arguments, const QString& workingDirectory)
 {
     CommandLine line;
+    line.arguments = arguments;
     const QDir base(workingDirectory);
     bool handOffSeen = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/InstallationHandoff.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,7 @@ struct CommandLine {
     bool showHelp = false; // --help, -h
     bool showVersion = false; // --version
     QStringList packagePaths; // .qpak files, absolute
+    QStringList arguments; // as given, the program first
     QStringList problems;
 
     // `arguments` starts with the program itself; relative package paths are taken against
@@ -32,7 +35,6 @@ struct CommandLine {
     static QString versionText();
 };
 
-// A decimal 32-bit process identifier of at least 1: an optional sign, digits only, no overflow.
-std::optional<qint32> parseProcessId(const QString& text);
+using install::DezeInstallationHandoff::parseProcessId;
 
 } // namespace deze::app

@@ -61,6 +61,30 @@ void SingleInstance::ensureSingleInstance(std::function<void(bool)> done)
 
 void SingleInstance::closeRunningInstances(QList<qint64> pids)
 {
+    closeProcesses(std::move(pids), [this](bool gone) {
+        if (gone)
+            becomePrimary();
+        else
+            giveUp();
+    });
+}
+
+void SingleInstance::quitOtherRunningCopies(std::function<void()> done)
+{
+    // Only copies of our identifier: the one that holds the channel between instances.
+    QList<qint64> pids;
+    if (const auto pid = services_.platform.instanceChannel.primaryProcessId();
+        pid && *pid >= 1 && *pid != services_.platform.processes.ownProcessId())
+        pids.append(*pid);
+    if (pids.isEmpty()) {
+        done();
+        return;
+    }
+    closeProcesses(std::move(pids), [done = std::move(done)](bool) { done(); });
+}
+
+void SingleInstance::closeProcesses(QList<qint64> pids, std::function<void(bool gone)> then)
+{
     for (const qint64 pid : pids)
         if (const auto started = services_.platform.processes.processStartTime(pid))
             startTimes_.insert(pid, *started);
@@ -68,24 +92,19 @@ void SingleInstance::closeRunningInstances(QList<qint64> pids)
     if (auto asked = channel.requestQuit(); !asked)
         qCInfo(lcApp).noquote() << "the running instance did not take the quit request:"
                                 << platform::message(asked.error());
-    waitForProcessesToExit(pids, politeWaitSeconds, [this, pids](bool quit) {
+    waitForProcessesToExit(pids, politeWaitSeconds, [this, pids, then](bool quit) {
         if (quit) {
-            becomePrimary();
+            then(true);
             return;
         }
         signalRemaining(pids, platform::ProcessSignal::Terminate);
-        waitForProcessesToExit(pids, terminateWaitSeconds, [this, pids](bool terminated) {
+        waitForProcessesToExit(pids, terminateWaitSeconds, [this, pids, then](bool terminated) {
             if (terminated) {
-                becomePrimary();
+                then(true);
                 return;
             }
             signalRemaining(pids, platform::ProcessSignal::Kill);
-            waitForProcessesToExit(pids, killWaitSeconds, [this](bool killed) {
-                if (killed)
-                    becomePrimary();
-                else
-                    giveUp();
-            });
+            waitForProcessesToExit(pids, killWaitSeconds, then);
         });
     });
 }

@@ -51,6 +51,10 @@ public:
     void waitForProcessesToExit(
         QList<qint64> pids, double timeoutSeconds, std::function<void(bool gone)> done);
 
+    // Before the installer replaces the installed copy: asks the copy that holds the channel
+    // between instances (our identifier's) to quit, then signals it as above; `done` follows.
+    void quitOtherRunningCopies(std::function<void()> done);
+
     // Stops a wait; its start-up continuation never runs.
     void cancel();
 
@@ -59,6 +63,8 @@ private:
     // Still the process that was asked to go: a pid given to a new process is not.
     bool sameProcess(qint64 pid) const;
     void closeRunningInstances(QList<qint64> pids);
+    // The quit request, then SIGTERM, then SIGKILL, each followed by a wait.
+    void closeProcesses(QList<qint64> pids, std::function<void(bool gone)> then);
     void finish(bool mayContinue);
     void becomePrimary();
     void signalRemaining(const QList<qint64>& pids, platform::ProcessSignal signal);

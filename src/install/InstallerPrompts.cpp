@@ -47,6 +47,12 @@ bool InstallerPrompts::confirmQuitInstaller()
 
 void InstallerPrompts::showInstallFailure(const std::optional<QString>& detail)
 {
+    showInstallFailure(alerts_, requests_, detail);
+}
+
+void InstallerPrompts::showInstallFailure(
+    shell::Alerts& alerts, shell::Requests& requests, const std::optional<QString>& detail)
+{
     shell::Alert alert;
     alert.style = shell::AlertStyle::Critical;
     alert.showsApplicationIcon = false;
@@ -56,8 +62,8 @@ void InstallerPrompts::showInstallFailure(const std::optional<QString>& detail)
         alert.informativeText += u"\n\n"_s + *detail;
     alert.buttons = { u"Quit"_s };
     alert.placedAsModalWindow = true;
-    (void)alerts_.presentTaskbarAlert(alert, 0.5);
-    requests_.quit();
+    (void)alerts.presentTaskbarAlert(alert, 0.5);
+    requests.quit();
 }
 
 } // namespace deze::install

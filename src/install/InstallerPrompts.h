@@ -27,6 +27,8 @@ public:
     bool confirmQuitInstaller();
     // The program ends after it.
     void showInstallFailure(const std::optional<QString>& detail);
+    static void showInstallFailure(
+        shell::Alerts& alerts, shell::Requests& requests, const std::optional<QString>& detail);
 
 private:
     shell::Alerts& alerts_;

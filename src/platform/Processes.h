@@ -137,9 +137,12 @@ public:
     virtual QMap<QString, QString> environment() const = 0;
 
     // Starts a program that outlives us (a new instance of the program, a file opener).
-    virtual bool startDetached(
-        const QString& program, const QStringList& arguments, const QString& workingDirectory = {})
+    // `processId`, when given, gets the new process's identifier.
+    virtual bool startDetached(const QString& program, const QStringList& arguments,
+        const QString& workingDirectory = {}, qint64* processId = nullptr)
         = 0;
+    // The file a process of this user runs, links resolved; empty when it is gone or not ours.
+    virtual QString executableOf(qint64 pid) const = 0;
 
     // This process's own executable and identifier.
     virtual QString ownExecutable() const = 0;

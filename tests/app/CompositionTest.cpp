@@ -100,14 +100,22 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
         "setAccessibilityMessagingTimeout",
         "applyHeavyLoadProcessSettings",
         "createModel",
+        "handleHandoff",
         "versionCheck",
         "packageHandOver",
         "ensureSingleInstance",
         "seedAppearanceDefaults",
         "saveAllSettings",
-        "rememberOriginalDockPosition",
         "registerNotificationObservers",
         "build",
+        "installToApplications",
+        "noteLoginItem",
+        "checkInstallationState",
+        "registerInstalledCopyWithLaunchServices",
+        "registerPackageType",
+        "rememberOriginalDockPosition",
+        "applyInstallationPreset",
+        "storeDockRestartSetting",
         "registerSettingsModel",
         "loadCustomIcons",
         "rebuildTaskbarPanels",
@@ -116,8 +124,12 @@ TEST_F(CompositionTest, LaunchBuildsEverythingInTheStartUpOrder)
         "importPackageFiles",
         "registerGlobalHotKeys",
         "reportPendingRuntimeIssue",
+        "queueInstallationCompletion",
     };
     EXPECT_EQ(trace(), expected);
+    // The questions that follow an installation come once the program is set up.
+    advance(0);
+    EXPECT_EQ(trace().last(), "completeInstallation");
 
     // What the steps leave behind.
     ASSERT_NE(composition->model(), nullptr);
@@ -480,7 +492,7 @@ TEST_F(CompositionTest, ASecondInstanceThatReplacesTheRunningOneStartsOnceItIsGo
     EXPECT_EQ(trace().last(), "ensureSingleInstance") << "waits for the running one to go";
     EXPECT_EQ(composition->parts(), nullptr);
     advance(0.1);
-    EXPECT_EQ(trace().last(), "reportPendingRuntimeIssue");
+    EXPECT_EQ(trace().last(), "completeInstallation");
     EXPECT_NE(composition->parts(), nullptr);
     EXPECT_TRUE(sim.hotKeys.isRegistered(controlEscape));
     EXPECT_TRUE(platform().instanceChannel.isPrimary());

@@ -213,3 +213,25 @@ TEST_F(SingleInstanceTest, AStoppedWaitNeverContinuesTheStartUp)
 }
 
 } // namespace
+
+// Before the installer replaces the installed copy it closes only the copy that holds our
+// channel: a process merely named like the program is never asked or signalled.
+TEST_F(SingleInstanceTest, TheInstallerClosesOnlyTheCopyOfOurIdentifier)
+{
+    sim.processes.addProcess(7777); // "deze-helper", of another identifier
+    int done = 0;
+    check.quitOtherRunningCopies([&] { ++done; });
+    EXPECT_EQ(done, 1) << "nobody holds the channel: nothing to wait for";
+    EXPECT_TRUE(sim.instanceBus.sent().empty());
+
+    startOther(false, { .endsOnTerminate = true });
+    check.quitOtherRunningCopies([&] { ++done; });
+    for (int i = 0; done < 2 && i < 200; ++i)
+        advance(0.025);
+    EXPECT_EQ(done, 2);
+    ASSERT_FALSE(sim.instanceBus.sent().empty());
+    EXPECT_EQ(sim.instanceBus.sent().front().name, QStringLiteral("quit"));
+    EXPECT_EQ(signalsSent(), std::vector<ProcessSignal> { ProcessSignal::Terminate });
+    EXPECT_TRUE(sim.processes.processExists(7777));
+    EXPECT_EQ(quits, 0) << "the installer goes on";
+}

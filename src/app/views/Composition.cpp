@@ -13,7 +13,9 @@
 #include "app/views/CompositionParts.h"
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/IconCaches.h"
+#include "install/InstallationEnvironment.h"
 #include "install/InstalledCopies.h"
+#include "install/InstallerPrompts.h"
 #include "install/Removals.h"
 #include "install/presets/views/DezePresetSyntheticPreviewView.h"
 #include "launchers/QuicklyLaunchItems.h"
@@ -118,7 +120,7 @@ QImage ownApplicationIcon()
 
 CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
     shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests,
-    RuntimeIssues& runtimeIssues, const CommandLine& commandLine)
+    RuntimeIssues& runtimeIssues, const CommandLine& commandLine, SingleInstance& singleInstance)
     : model(appModel),
       permissionOnboarding(model, commandLine.legacyPermissionReset),
       permissionPanels(platform.panelWindows, platform.screens),
@@ -315,6 +317,71 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .versionText = displayVersionText(),
               .transferTimeoutMs = 10000 },
           alerts, platform.workspace, platform.clock, contactLinks),
+      installedCopies(platform, ownDefaults(platform), platform.processes.ownExecutable()),
+      removals(platform, ownDefaults(platform), installedCopies, alerts),
+      dockSettings(platform, ownDefaults(platform)),
+      oldVersionsRemoval(removals, alerts, &platform.panelWindows),
+      uninstallChecklist(platform, ownDefaults(platform), alerts, requests, installedCopies, removals,
+          oldVersionsRemoval, tracking.iconReloads(), tracking.permissions(), dockSettings,
+          [&platform, &alerts] {
+              packages::QPAKRegistration(
+                  platform.fileTypes, platform.paths, alerts, QString::fromLatin1(build::bundleIdentifier))
+                  .removeQPAKHandlerRecords();
+          }),
+      installerPrompts(alerts, requests, uninstallChecklist),
+      installerPresetImages([this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }),
+      installationOptions({ .model = model,
+          .copies = installedCopies,
+          .onboarding = permissionOnboarding,
+          .prompts = installerPrompts,
+          .presetPage = { .alerts = alerts,
+              .scheduler = platform.scheduler,
+              .presetImages = installerPresetImages,
+              .choice = installerHandOver.presetPage },
+          .handOver = installerHandOver,
+          .findOldCopies = [this] { return removals.findOldDezeCopies(); },
+          .checkForUpdates = [this](std::function<void()> done) { updateCheck.checkForUpdates(std::move(done)); },
+          .versionText = displayVersionText(),
+          .dockAvailable = platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart) }),
+      installationSteps({ .model = model,
+          .platform = platform,
+          .alerts = alerts,
+          .window = installationOptions,
+          .packages = presetPackages,
+          .embeddedPresets = embeddedPresets,
+          .reapplyTaskbarState = [this] { tracking.taskbarRefreshes().reapplyTaskbarState(); } }),
+      installToApplications({ .platform = platform,
+          .defaults = ownDefaults(platform),
+          .alerts = alerts,
+          .copies = installedCopies,
+          .prompts = installerPrompts,
+          .versionText = displayVersionText(),
+          .environment =
+              [this, &platform, &requests, &alerts, &commandLine] {
+                  return install::currentInstallationEnvironment(
+                      platform, installedCopies, commandLine.arguments, [&requests] { requests.quit(); },
+                      [&alerts, &requests](const QString& message) {
+                          install::InstallerPrompts::showInstallFailure(alerts, requests, message);
+                      });
+              },
+          .quitOtherRunningCopies =
+              [&singleInstance](std::function<void()> done) { singleInstance.quitOtherRunningCopies(std::move(done)); },
+          .terminate = [&requests] { requests.quit(); } }),
+      installationDecision({ .model = model,
+          .platform = platform,
+          .defaults = ownDefaults(platform),
+          .alerts = alerts,
+          .copies = installedCopies,
+          .removals = removals,
+          .checklist = uninstallChecklist,
+          .onboarding = permissionOnboarding,
+          .iconReloads = tracking.iconReloads(),
+          .permissions = tracking.permissions(),
+          .customIcons = tracking.appIcons().customIcons(),
+          .colors = appColors,
+          .steps = installationSteps,
+          .handOver = installerHandOver,
+          .terminate = [&requests] { requests.quit(); } }),
       customCommands({ .model = model,
           .platform = platform,
           .alerts = alerts,
@@ -557,6 +624,33 @@ void Composition::start()
     for (const QString& issue : model_->takeStartupIssues())
         runtimeIssues_->recordSettingsIssue(issue);
 
+    // A copy started by the installer waits for it to exit before its start-up runs.
+    note("handleHandoff");
+    if (install::DezeInstallationHandoff::handleHandoff(installationEnvironment(), [this] {
+            if (!terminating_)
+                runMainStartUp();
+        }))
+        return;
+    runMainStartUp();
+}
+
+install::DezeInstallationHandoff::Environment Composition::installationEnvironment()
+{
+    // Before the build: the copy's own records and the plain failure alert.
+    handoffCopies_ = std::make_unique<install::InstalledCopies>(
+        platform_, ownDefaults(platform_), platform_.processes.ownExecutable());
+    auto environment = install::currentInstallationEnvironment(
+        platform_, *handoffCopies_, commandLine_.arguments, [this] { quit(); },
+        [this](const QString& message) { install::InstallerPrompts::showInstallFailure(alerts_, *this, message); });
+    // The wait's steps never outlive the program's parts.
+    environment.schedule = [this](double delay, std::function<void()> block) {
+        handoffWaits_.push_back(platform_.scheduler.singleShot(platform::seconds(delay), std::move(block)));
+    };
+    return environment;
+}
+
+void Composition::runMainStartUp()
+{
     note("versionCheck");
     runVersionCheck(platform_.systemInfo, alerts_, build::platformMajorVersion);
     if (terminating_)
@@ -588,9 +682,6 @@ void Composition::continueStartUp()
     appearance::seedAppearanceDefaults(*model_);
     note("saveAllSettings");
     model_->saveAllSettings();
-    note("rememberOriginalDockPosition");
-    // Before anything moves the Dock (the tracking component that owns these comes later).
-    tracking::DockSettings(platform_, ownDefaults(platform_)).rememberOriginalDockPosition();
 
     note("registerNotificationObservers");
     delegate_ = std::make_unique<AppDelegate>(*model_,
@@ -600,6 +691,32 @@ void Composition::continueStartUp()
     note("build");
     build();
     CompositionParts& parts = *parts_;
+    note("installToApplications");
+    if (!parts.installToApplications.installToApplications())
+        return; // handing over to the installed copy, or quitting
+    note("noteLoginItem");
+    parts.installationDecision.noteLoginItem();
+    note("checkInstallationState");
+    parts.installationDecision.runInstallationSteps([this](bool goOn) {
+        if (goOn && !terminating_)
+            finishStartUp();
+    });
+}
+
+void Composition::finishStartUp()
+{
+    CompositionParts& parts = *parts_;
+    note("registerInstalledCopyWithLaunchServices");
+    parts.installedCopies.registerInstalledCopyWithLaunchServices();
+    note("registerPackageType");
+    parts.installationDecision.registerPackageTypeWhenChosen();
+    note("rememberOriginalDockPosition");
+    // Before anything moves the Dock.
+    parts.dockSettings.rememberOriginalDockPosition();
+    note("applyInstallationPreset");
+    parts.installationDecision.applyChosenPresetAfterFreshInstall();
+    note("storeDockRestartSetting");
+    parts.installationDecision.storeDockRestartChoice();
     // From here on the help opens in the Settings window's Help tab, no longer in a panel.
     note("registerSettingsModel");
     parts.launchList.state().modelRegistered();
@@ -640,6 +757,14 @@ void Composition::continueStartUp()
         });
     note("reportPendingRuntimeIssue");
     runtimeIssues_->reportPendingIssueAtStartup();
+    // Once the program is set up: the questions that follow an installation.
+    note("queueInstallationCompletion");
+    installationCompletion_ = platform_.scheduler.singleShot(platform::Duration::zero(), [this] {
+        if (parts_ && !terminating_) {
+            note("completeInstallation");
+            parts_->installationDecision.completeStartUp();
+        }
+    });
     // What the start-up read and drew only once (entries, themes, full-size images) goes back to
     // the system once its first refreshes have settled; the allocator would keep it for later.
     startUpHeapRelease_
@@ -650,7 +775,7 @@ void Composition::continueStartUp()
 void Composition::build()
 {
     parts_ = std::make_unique<CompositionParts>(
-        *model_, platform_, alerts_, dialogs_, modals_, *this, *runtimeIssues_, commandLine_);
+        *model_, platform_, alerts_, dialogs_, modals_, *this, *runtimeIssues_, commandLine_, *singleInstance_);
 }
 
 void Composition::unregisterLoginItemAndEnd()

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeavyLoadProcess.h"
+#include "install/InstallationHandoff.h"
 #include "platform/Scheduler.h"
 #include "shell/Requests.h"
 
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace deze {
 class AppModel;
@@ -21,6 +23,10 @@ class Alerts;
 class TaskbarDialogs;
 class ContentModals;
 } // namespace deze::shell
+
+namespace deze::install {
+class InstalledCopies;
+}
 
 namespace deze::app {
 
@@ -92,7 +98,12 @@ public:
 private:
     void note(const char* step);
     void unregisterLoginItemAndEnd();
+    // After the hand-over wait: the version check up to the single-instance check.
+    void runMainStartUp();
+    install::DezeInstallationHandoff::Environment installationEnvironment();
     void continueStartUp();
+    // After the installation decision: the rest of the start-up.
+    void finishStartUp();
     void build();
     // Before a restart: the settings and the workspaces' backup, as far as the start-up got.
     void saveStateForRestart();
@@ -110,6 +121,8 @@ private:
     std::unique_ptr<Restarter> restarter_;
     std::unique_ptr<RuntimeIssues> runtimeIssues_;
     std::unique_ptr<SingleInstance> singleInstance_;
+    // The running copy's records, for the hand-over before the build.
+    std::unique_ptr<install::InstalledCopies> handoffCopies_;
 
     // Made by the launch steps in this order, gone in reverse.
     std::unique_ptr<AppModel> model_;
@@ -118,6 +131,8 @@ private:
     // The two hot keys, registered for as long as they live.
     std::unique_ptr<ControlEscapeKeys> controlEscapeKeys_;
     platform::ScopedTimer startUpHeapRelease_;
+    platform::ScopedTimer installationCompletion_;
+    std::vector<platform::ScopedTimer> handoffWaits_;
 
     bool unregisterLoginMode_ = false;
     bool terminating_ = false;

@@ -5,6 +5,7 @@
 #include "app/TrackingAppColorsHost.h"
 #include "app/views/ComponentColorsPageHost.h"
 #include "app/views/FolderPopupsBridge.h"
+#include "app/views/InstallationStepsHost.h"
 #include "app/views/SettingsWindowContent.h"
 #include "appearance/AppColors.h"
 #include "appearance/IconPacks.h"
@@ -16,6 +17,15 @@
 #include "appearance/page/ColorsPageRows.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "install/ContactLinks.h"
+#include "install/InstallToApplications.h"
+#include "install/InstallationDecision.h"
+#include "install/InstalledCopies.h"
+#include "install/InstallerHandOver.h"
+#include "install/InstallerPrompts.h"
+#include "install/Removals.h"
+#include "install/UninstallChecklist.h"
+#include "install/views/InstallationOptionsWindow.h"
+#include "install/views/RemoveOldVersionsDialog.h"
 #include "install/PermissionOnboarding.h"
 #include "install/updates/UpdateCheck.h"
 #include "install/onboarding/DezePermissionController.h"
@@ -62,6 +72,7 @@
 #include "tools/homebrew/DezeBrewCommandStore.h"
 #include "tools/homebrew/DezeHomebrew.h"
 #include "tracking/Tracking.h"
+#include "tracking/spaces/DockSettings.h"
 #include "workspaces/Workspaces.h"
 #include "workspaces/views/CloseResultsPanel.h"
 
@@ -76,6 +87,7 @@ class Requests;
 namespace deze::app {
 
 class RuntimeIssues;
+class SingleInstance;
 struct CommandLine;
 
 // Every component and view of the running program, each built by its constructor from what it
@@ -85,7 +97,7 @@ struct CommandLine;
 struct CompositionParts {
     CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
         shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests,
-        RuntimeIssues& runtimeIssues, const CommandLine& commandLine);
+        RuntimeIssues& runtimeIssues, const CommandLine& commandLine, SingleInstance& singleInstance);
     CompositionParts(const CompositionParts&) = delete;
     CompositionParts& operator=(const CompositionParts&) = delete;
 
@@ -180,6 +192,21 @@ struct CompositionParts {
     install::ContactLinks contactLinks;
     // The check for a newer build, from the start button and the Settings tab's header.
     install::updates::UpdateCheck updateCheck;
+    // The installer: the installed-copy records, the clean-ups, the uninstall checklist and the
+    // prompts, the installation window and what it leaves for the start-up, the install into
+    // the applications folder and the decision at every start.
+    install::InstalledCopies installedCopies;
+    install::Removals removals;
+    tracking::DockSettings dockSettings;
+    install::WidgetOldVersionsRemoval oldVersionsRemoval;
+    install::UninstallChecklist uninstallChecklist;
+    install::InstallerPrompts installerPrompts;
+    install::InstallerHandOver installerHandOver;
+    install::presets::PresetTaskbarImages installerPresetImages;
+    install::InstallationOptions installationOptions;
+    InstallationStepsHost installationSteps;
+    install::InstallToApplications installToApplications;
+    install::InstallationDecision installationDecision;
     // The custom commands: the Custom button's, and the Commands tab's editors and transfer.
     startmenu::CustomCommands customCommands;
     // The installed applications, read off the main thread: Find Anything and the Icons & Colors

@@ -318,9 +318,19 @@ ProcessResult QtProcesses::run(const ProcessRequest& request)
 }
 
 bool QtProcesses::startDetached(
-    const QString& program, const QStringList& arguments, const QString& workingDirectory)
+    const QString& program, const QStringList& arguments, const QString& workingDirectory, qint64* processId)
 {
-    return DetachedProcess::start(program, arguments, workingDirectory).has_value();
+    const auto started = DetachedProcess::start(program, arguments, workingDirectory);
+    if (started && processId)
+        *processId = *started;
+    return started.has_value();
+}
+
+QString QtProcesses::executableOf(qint64 pid) const
+{
+    if (pid < 1 || pid > std::numeric_limits<std::int32_t>::max())
+        return {};
+    return procfs::executable(static_cast<std::int32_t>(pid));
 }
 
 QString QtProcesses::ownExecutable() const

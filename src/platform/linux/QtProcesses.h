@@ -23,8 +23,9 @@ public:
         std::function<void(const QByteArray&)> output,
         std::function<void(const platform::StreamEnd&)> ended) override;
     QMap<QString, QString> environment() const override;
-    bool startDetached(
-        const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
+    bool startDetached(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+        qint64* processId) override;
+    QString executableOf(qint64 pid) const override;
     QString ownExecutable() const override;
     qint64 ownProcessId() const override;
     bool processExists(qint64 pid) const override;

@@ -182,10 +182,21 @@ ProcessResult ScriptedProcesses::run(const ProcessRequest& request)
 }
 
 bool ScriptedProcesses::startDetached(
-    const QString& program, const QStringList& arguments, const QString& workingDirectory)
+    const QString& program, const QStringList& arguments, const QString& workingDirectory, qint64* processId)
 {
     detached_.push_back({ program, arguments, workingDirectory });
-    return !detachedFails_ && !missing_.contains(program);
+    const bool started = !detachedFails_ && !missing_.contains(program);
+    if (started && processId)
+        *processId = nextDetachedPid_++;
+    return started;
+}
+
+QString ScriptedProcesses::executableOf(qint64 pid) const
+{
+    if (!processExists(pid))
+        return {};
+    const auto it = executables_.find(pid);
+    return it == executables_.end() ? (pid == ownProcessId() ? ownExecutable() : QString()) : it->second;
 }
 
 bool ScriptedProcesses::processExists(qint64 pid) const

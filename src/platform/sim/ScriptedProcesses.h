@@ -68,8 +68,13 @@ public:
         std::function<void(const QByteArray&)> output,
         std::function<void(const platform::StreamEnd&)> ended) override;
     QMap<QString, QString> environment() const override { return environment_; }
-    bool startDetached(
-        const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
+    bool startDetached(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+        qint64* processId) override;
+    QString executableOf(qint64 pid) const override;
+    // Each detached start that succeeds gets the next identifier from this one on.
+    void setNextDetachedProcessId(qint64 pid) { nextDetachedPid_ = pid; }
+    // What a process runs, for executableOf.
+    void setExecutable(qint64 pid, const QString& executable) { executables_[pid] = executable; }
     QString ownExecutable() const override { return QStringLiteral("/opt/deze/bin/deze"); }
     qint64 ownProcessId() const override { return 4242; }
 
@@ -112,6 +117,8 @@ private:
     std::vector<platform::StreamRequest> streamRequests_;
     std::vector<std::shared_ptr<Stream>> streams_;
     int stopsSent_ = 0;
+    qint64 nextDetachedPid_ = 5000;
+    std::map<qint64, QString> executables_;
     QMap<QString, QString> environment_ { { QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin") },
         { QStringLiteral("HOME"), QStringLiteral("/home/sim") } };
 };

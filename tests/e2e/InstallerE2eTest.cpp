@@ -1,0 +1,242 @@
+#include "e2e/X11Desktop.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace deze;
+using namespace deze::e2e;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The copy built beside the plain binary, laid out as an installed one.
+QString builtBundle()
+{
+    return QDir::cleanPath(QFileInfo(QStringLiteral(DEZE_BINARY)).absolutePath() + u"/../Deze.app"_s);
+}
+
+QString installedBundle()
+{
+    return QDir::homePath() + u"/Applications/Deze.app"_s;
+}
+
+// Both copies write into one log: the installed one inherits the installer's output.
+class LoggedCopy {
+public:
+    LoggedCopy(const QString& bundle, const QString& log) : log_(log)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QT_LOGGING_RULES"_s, u"deze.shell.debug=true;deze.install.debug=true"_s);
+        process_.setProcessEnvironment(env);
+        process_.start(u"sh"_s,
+            { u"-c"_s, u"exec \"$0\" >>\"$1\" 2>&1"_s, bundle + u"/Contents/MacOS/deze"_s, log });
+        process_.waitForStarted(10000);
+    }
+    ~LoggedCopy()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    QProcess& process() { return process_; }
+    QString log() const
+    {
+        QFile file(log_);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // Where the control noted as `name` was last painted, once it was after `since` of the log.
+    QRect waitForControl(const QString& name, std::chrono::milliseconds limit = 30s, qsizetype since = 0) const
+    {
+        QRect found;
+        waitUntil(
+            [&] {
+                found = paintedButtons(log().mid(since)).value(u'[' + name + u']');
+                return !found.isEmpty();
+            },
+            limit);
+        return found;
+    }
+    bool click(const QString& name, qsizetype since = 0) const
+    {
+        const QRect at = waitForControl(name, 30s, since);
+        if (at.isEmpty())
+            return false;
+        clickAt(at.center(), 1);
+        return true;
+    }
+
+private:
+    QString log_;
+    QProcess process_;
+};
+
+// The taskbar of a copy running from the installed bundle.
+std::optional<X11Window> installedTaskbar()
+{
+    for (const X11Window& window : clientWindows()) {
+        if (window.title != u"Deze"_s || window.pid < 1)
+            continue;
+        const QString exe = QFileInfo(u"/proc/"_s + QString::number(window.pid) + u"/exe"_s).symLinkTarget();
+        if (exe.startsWith(installedBundle() + u'/'))
+            return window;
+    }
+    return std::nullopt;
+}
+
+QString autostartEntries()
+{
+    QString all;
+    QDirIterator it(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/autostart"_s, { u"*.desktop"_s }, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            all += QString::fromUtf8(file.readAll());
+    }
+    return all;
+}
+
+TEST(Installer, InstallsIntoApplicationsHandsOverAndTheInstalledCopyTakesOver)
+{
+    ASSERT_TRUE(QFileInfo(builtBundle() + u"/Contents/MacOS/deze"_s).isExecutable()) << builtBundle().toStdString();
+    const QString logFile = QDir::homePath() + u"/installer.log"_s;
+    LoggedCopy installer(builtBundle(), logFile);
+
+    ASSERT_FALSE(installer.waitForControl(u"alertButton:Install to Applications"_s).isEmpty())
+        << installer.log().toStdString();
+    pause(500ms);
+    screenshot(u"installer-offer"_s);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(installer.click(u"alertButton:Install to Applications"_s));
+
+    // The installer ends once the installed copy is confirmed to run.
+    ASSERT_TRUE(endsWithin(installer.process(), 40s)) << installer.log().toStdString();
+    EXPECT_EQ(installer.process().exitCode(), 0);
+    EXPECT_TRUE(QFileInfo(installedBundle() + u"/Contents/MacOS/deze"_s).isExecutable());
+    EXPECT_TRUE(QDir(QDir::homePath() + u"/Applications"_s)
+                    .entryList({ u"*partial*"_s, u"*old*"_s }, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
+
+    // The installed copy went on only after the installer had gone: its options window.
+    ASSERT_TRUE(installer.click(u"installation:checkForUpdatesNow"_s)) << installer.log().toStdString();
+    pause(500ms);
+    screenshot(u"installation-options-window"_s);
+    ASSERT_TRUE(installer.click(u"installation:continue"_s));
+    // Fresh Install without a preset: the page opens on "Bottom Glass".
+    ASSERT_FALSE(installer.waitForControl(u"alertButton:Continue →"_s).isEmpty()) << installer.log().toStdString();
+    pause(1s);
+    screenshot(u"installation-preset-page"_s);
+    const qsizetype beforeLogin = installer.log().size();
+    ASSERT_TRUE(installer.click(u"alertButton:Continue →"_s));
+
+    // Once set up: "Open Deze at Login?".
+    ASSERT_FALSE(installer.waitForControl(u"alertButton:Enable"_s, 40s, beforeLogin).isEmpty())
+        << installer.log().toStdString();
+    ASSERT_TRUE(waitUntil([] { return installedTaskbar().has_value(); }, 30s));
+    const qint64 installedPid = installedTaskbar()->pid;
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+    std::printf("from \"Install to Applications\" to the installed copy's taskbar: %.1f s\n", seconds);
+    pause(500ms);
+    screenshot(u"installation-open-at-login"_s);
+    ASSERT_TRUE(installer.click(u"alertButton:Enable"_s, beforeLogin));
+    ASSERT_TRUE(waitUntil([] { return autostartEntries().contains(installedBundle()); }, 15s))
+        << autostartEntries().toStdString();
+
+    // "Enable Deze Features" shows once.
+    const QString features = u"Enable Deze Features"_s;
+    if (waitUntil([&] { return windowTitled(features).has_value(); }, 20s)) {
+        pause(1s);
+        screenshot(u"installation-enable-features"_s);
+        const auto window = windowTitled(features);
+        tool(u"xdotool"_s, { u"windowactivate"_s, u"--sync"_s, QString::number(window->id) });
+        tool(u"xdotool"_s, { u"key"_s, u"--clearmodifiers"_s, u"Return"_s });
+        EXPECT_TRUE(waitUntil([&] { return !windowTitled(features).has_value(); }, 10s));
+    } else {
+        ADD_FAILURE() << "no \"Enable Deze Features\" window";
+    }
+    pause(2s);
+    screenshot(u"installation-installed-taskbar"_s);
+    const auto gone = [](qint64 pid) { return !QFileInfo::exists(u"/proc/"_s + QString::number(pid)); };
+    ASSERT_FALSE(gone(installedPid)) << installer.log().toStdString();
+    ::kill(static_cast<pid_t>(installedPid), SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return gone(installedPid); }, 15s));
+
+    // A second start of the installed copy asks nothing.
+    {
+        LoggedCopy again(installedBundle(), QDir::homePath() + u"/again.log"_s);
+        ASSERT_TRUE(waitUntil([&] { return again.log().contains(u"running on xcb"_s); }, 30s))
+            << again.log().toStdString();
+        pause(3s);
+        screenshot(u"installation-second-start"_s);
+        EXPECT_EQ(again.process().state(), QProcess::Running);
+        EXPECT_FALSE(windowTitled(u"Deze Installation"_s).has_value());
+        EXPECT_FALSE(windowTitled(features).has_value());
+        EXPECT_FALSE(again.log().contains(u"alertButton:"_s)) << again.log().toStdString();
+    }
+
+    // The plain binary starts as before: no offer.
+    DezeProcess plain;
+    ASSERT_TRUE(plain.waitForOutput("running on xcb", 20s)) << plain.output().toStdString();
+    pause(2s);
+    EXPECT_FALSE(windowTitled(u"Deze Installation"_s).has_value());
+    EXPECT_FALSE(plain.output().contains("Install to Applications"));
+}
+
+// A copy already installed in ~/Applications and recorded so: its start asks nothing and writes
+// the desktop entry naming it; a second start finds it running and OK replaces it.
+TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
+{
+    const QString installed = installedBundle();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
+    ASSERT_EQ(QProcess::execute(u"cp"_s, { u"-a"_s, u"--"_s, builtBundle(), installed }), 0);
+    QFile info(installed + u"/Contents/Info.plist"_s);
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QString plist = QString::fromUtf8(info.readAll());
+    const auto versionAt = plist.indexOf(u"<key>CFBundleVersion</key>"_s);
+    ASSERT_GE(versionAt, 0);
+    const auto open = plist.indexOf(u"<string>"_s, versionAt) + 8;
+    const QString build = plist.mid(open, plist.indexOf(u"</string>"_s, open) - open);
+    ASSERT_TRUE(writeSettings({ { u"installedDezeBuild"_s, u"<string>"_s + build + u"</string>"_s },
+        { u"installedDezeBundlePath"_s, u"<string>"_s + installed + u"</string>"_s },
+        { u"autoHideEnabled"_s, u"<false/>"_s } }));
+
+    LoggedCopy first(installed, QDir::homePath() + u"/first.log"_s);
+    ASSERT_TRUE(waitUntil([] { return installedTaskbar().has_value(); }, 30s)) << first.log().toStdString();
+    EXPECT_FALSE(windowTitled(u"Deze Installation"_s).has_value());
+    EXPECT_FALSE(first.log().contains(u"alertButton:"_s)) << first.log().toStdString();
+    const auto entryNamesCopy = [&] {
+        QDirIterator it(qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s, { u"*.desktop"_s }, QDir::Files);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(installed))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(entryNamesCopy, 10s));
+    const qint64 firstPid = installedTaskbar()->pid;
+
+    LoggedCopy second(installed, QDir::homePath() + u"/second.log"_s);
+    ASSERT_FALSE(second.waitForControl(u"alertButton:OK"_s).isEmpty()) << second.log().toStdString();
+    pause(500ms);
+    screenshot(u"installed-copy-already-running"_s);
+    ASSERT_TRUE(second.click(u"alertButton:OK"_s));
+    EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(u"/proc/"_s + QString::number(firstPid)); }, 15s));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto taskbar = installedTaskbar();
+        return taskbar && taskbar->pid != firstPid;
+    }, 30s)) << second.log().toStdString();
+    EXPECT_EQ(second.process().state(), QProcess::Running);
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "install/InstallerHandOver.h"
+#include "install/InstallerPrompts.h"
+#include "install/PermissionOnboarding.h"
+#include "install/UninstallChecklistFixture.h"
+#include "install/views/InstallationOptionsTarget.h"
+#include "install/views/InstallationOptionsWindow.h"
+#include "packages/BlueTaskbarPresetImages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace deze::install {
+
+namespace {
+
+using Window = InstallationOptionsWindow;
+
+class InstallationOptionsWindowTest : public UninstallChecklistFixture {
+protected:
+    InstallationOptionsWindowTest()
+    {
+        alerts.makeViewHost = [](QSize size) {
+            auto host = std::make_shared<QWidget>();
+            host->resize(size);
+            return host;
+        };
+    }
+
+    // Each run of the window does the next step and answers its code.
+    InstallResult show(std::vector<std::function<int(Window&)>> runs)
+    {
+        std::size_t next = 0;
+        InstallationOptions options(
+            { .model = model,
+                .copies = copies,
+                .onboarding = onboarding,
+                .prompts = prompts,
+                .presetPage = { .alerts = alerts,
+                    .scheduler = platform().scheduler,
+                    .presetImages = presetImages,
+                    .choice = handOver.presetPage },
+                .handOver = handOver,
+                .findOldCopies = [this] { return oldCopies; },
+                .checkForUpdates =
+                    [this](std::function<void()> done) {
+                        ++updateChecks;
+                        done();
+                    },
+                .versionText = u"v1.0"_s,
+                .dockAvailable = false },
+            [&](Window& window) {
+                ++runsMade;
+                // Past the script the user quits for good.
+                if (next >= runs.size()) {
+                    alerts.answer(shell::alertThirdButton);
+                    return Window::quitCode;
+                }
+                return runs[next++](window);
+            });
+        return options.showInstallationOptionsWindow();
+    }
+    QString quitPromptMessage() const { return u"Quit Deze?"_s; }
+
+    PermissionOnboarding onboarding { model, false };
+    InstallerPrompts prompts { alerts, requests, checklist };
+    InstallerHandOver handOver;
+    packages::BlueTaskbarPresetImages images;
+    presets::PresetTaskbarImages presetImages = [this](const QString& name) { return images.backgroundImageNamed(name); };
+    QStringList oldCopies;
+    int updateChecks = 0;
+    int runsMade = 0;
+};
+
+TEST_F(InstallationOptionsWindowTest, TheCopiesListIsShortWithoutCopiesAndScrollsWithThree)
+{
+    struct Case {
+        QStringList copies;
+        int height;
+        bool scroller;
+        bool warning;
+    };
+    const std::vector<Case> cases {
+        { {}, 24, false, false },
+        { { u"/a/Deze 1.app"_s, u"/a/Deze 2.app"_s, u"/a/deze3.app"_s }, 105, true, true },
+    };
+    for (const Case& c : cases) {
+        oldCopies = c.copies;
+        alerts.answer(shell::alertThirdButton); // "Just Quit & Close"
+        EXPECT_EQ(show({ [&](Window& window) {
+            EXPECT_EQ(window.size(), Window::contentSize);
+            EXPECT_EQ(window.windowTitle(), u"Deze Installation"_s);
+            EXPECT_EQ(window.copiesList()->height(), c.height);
+            EXPECT_EQ(window.copiesList()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.scroller);
+            EXPECT_EQ(window.warning()->isVisibleTo(&window), c.warning);
+            EXPECT_EQ(window.tickedCopies(), c.copies) << "every copy starts ticked";
+            EXPECT_EQ(window.copiesLabel()->text().startsWith(u"No previous"_s), c.copies.isEmpty());
+            return Window::quitCode;
+        } }),
+            InstallResult::Quit);
+    }
+}
+
+TEST_F(InstallationOptionsWindowTest, QuitAndTheCloseButtonAskAndCancelKeepsEveryControl)
+{
+    oldCopies = { u"/a/Deze 1.app"_s, u"/a/Deze 2.app"_s };
+    alerts.answer(shell::alertFirstButton); // "Cancel"
+    alerts.answer(shell::alertThirdButton); // "Just Quit & Close"
+    const InstallResult result = show({
+        [](Window& window) {
+            window.copyBoxes().front()->setChecked(false);
+            window.registerQPAK()->setChecked(true);
+            window.checkForUpdatesNow()->setChecked(false);
+            window.methods().item(InstallMethod::uninstall)->trigger();
+            return Window::closeCode;
+        },
+        [](Window& window) {
+            EXPECT_EQ(window.tickedCopies(), QStringList { u"/a/Deze 2.app"_s });
+            EXPECT_TRUE(window.registerQPAK()->isChecked());
+            EXPECT_FALSE(window.checkForUpdatesNow()->isChecked());
+            EXPECT_EQ(window.methods().selectedTitle(), InstallMethod::uninstall);
+            return Window::quitCode;
+        },
+    });
+    EXPECT_EQ(result, InstallResult::Quit);
+    EXPECT_EQ(shownMessages(), (QStringList { quitPromptMessage(), quitPromptMessage() }));
+    EXPECT_TRUE(handOver.copiesToRemove.isEmpty());
+    EXPECT_EQ(requests.quits, 1);
+}
+
+TEST_F(InstallationOptionsWindowTest, FreshInstallWithoutAPresetOpensThePageOnBottomGlass)
+{
+    alerts.answer(shell::alertSecondButton); // the page's "Cancel"
+    alerts.answer(shell::alertFirstButton); // the page's "Continue →" on the second try
+    const InstallResult result = show({
+        [](Window& window) {
+            window.checkForUpdatesNow()->setChecked(false);
+            EXPECT_EQ(window.methods().selectedTitle(), InstallMethod::freshInstall);
+            return Window::continueCode;
+        },
+        [](Window& window) {
+            EXPECT_EQ(window.presetMenu()->text(), u"Select"_s) << "Cancel installed nothing";
+            return Window::continueCode;
+        },
+    });
+    ASSERT_GE(alerts.shown.size(), 2u);
+    const auto& popUp = alerts.shown.front().alert.accessory->fields.at(presets::presetChoicePage::menuField);
+    EXPECT_EQ(popUp.items.value(popUp.selected), u"Bottom Glass"_s);
+    EXPECT_EQ(result, InstallResult::FreshInstall);
+    EXPECT_EQ(handOver.chosenPreset, u"Bottom Glass"_s);
+    EXPECT_TRUE(handOver.presetChanged);
+    EXPECT_EQ(runsMade, 2);
+}
+
+TEST_F(InstallationOptionsWindowTest, UninstallNeedsNoPresetAndHandsOverTheChoices)
+{
+    oldCopies = { u"/a/Deze 1.app"_s, u"/a/Deze 2.app"_s };
+    const InstallResult result = show({ [](Window& window) {
+        window.copyBoxes().back()->setChecked(false);
+        window.registerQPAK()->setChecked(true);
+        window.methods().item(InstallMethod::uninstall)->trigger();
+        return Window::continueCode;
+    } });
+    EXPECT_EQ(result, InstallResult::Uninstall);
+    EXPECT_EQ(static_cast<int>(result), 3);
+    EXPECT_TRUE(alerts.shown.empty()) << "no preset page";
+    EXPECT_EQ(updateChecks, 1) << "\"Check For Updates Now ?\" starts ticked";
+    EXPECT_EQ(handOver.copiesToRemove, QStringList { u"/a/Deze 1.app"_s });
+    EXPECT_TRUE(handOver.registerQPAK);
+    EXPECT_EQ(onboarding.pendingPermissionOnboardingChoice(), true);
+}
+
+TEST_F(InstallationOptionsWindowTest, TheDockBoxIsSavedOnEveryAnswerAndCheckForUpdatesComesBack)
+{
+    model.set(setting::restartDockOnStartup, true);
+    alerts.answer(shell::alertThirdButton);
+    const InstallResult result = show({
+        [](Window& window) {
+            EXPECT_TRUE(window.restartDock()->isChecked());
+            EXPECT_FALSE(window.restartDock()->isEnabled()) << "no Dock on this desktop";
+            window.restartDock()->setChecked(false);
+            return Window::checkForUpdatesCode;
+        },
+        [this](Window&) {
+            EXPECT_EQ(updateChecks, 1);
+            EXPECT_FALSE(model.restartDockOnStartup()) << "saved at the first answer";
+            return Window::quitCode;
+        },
+    });
+    EXPECT_EQ(result, InstallResult::Quit);
+    EXPECT_FALSE(model.restartDockOnStartup());
+    EXPECT_FALSE(handOver.restartDock);
+    EXPECT_EQ(defaults.value(u"restartDockOnStartup"_s), QVariant(false));
+}
+
+} // namespace
+
+} // namespace deze::install
