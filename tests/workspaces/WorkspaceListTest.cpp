@@ -2,6 +2,7 @@
 
 #include "workspaces/state/WorkspaceStateTables.h"
 #include "workspaces/state/WorkspaceTaskbarState.h"
+#include "workspaces/timers/RefreshTimers.h"
 
 #include <QJsonDocument>
 
@@ -157,6 +158,29 @@ TEST_F(WorkspaceList_, TitlesResolveFromAWindowOfTheSpaceButNeverOverTheUsersOwn
     desktop().setTitle(desktop().stacking().front().number, u"Other"_s);
     ws().resolveWorkspaceTitle(fs);
     EXPECT_EQ(model().workspaceCustomTitles().value(fs.id), u"Mine"_s);
+}
+
+TEST_F(WorkspaceList_, ResolvingOffDropsTheFoundTitlesKeepsTheUsersAndLaterTitleSettingsStartNoTimer)
+{
+    ready();
+    ws().startModelObservers();
+    model().set(state::userNamedWorkspaceIDs, StringSet { u"mine"_s });
+    model().set(state::workspaceCustomTitles,
+        StringMap { { u"mine"_s, u"Mine"_s }, { u"found"_s, u"Safari window"_s }, { u"other"_s, u"Notes"_s } });
+
+    model().set(setting::expertAttemptResolveWorkspaceTitles, false);
+    EXPECT_EQ(model().workspaceCustomTitles(), (StringMap { { u"mine"_s, u"Mine"_s } }));
+    EXPECT_EQ(model().userNamedWorkspaceIDs(), StringSet { u"mine"_s });
+    for (double interval : { 5.0, 2.0 }) {
+        model().set(setting::expertWorkspaceTitleResolveInterval, interval);
+        model().set(setting::expertWorkspaceTitleBackgroundScan, interval > 3);
+        EXPECT_FALSE(ws().refreshTimers().titleResolveTimer().isRunning());
+    }
+    EXPECT_DOUBLE_EQ(model().expertWorkspaceTitleResolveInterval(), 2.0);
+
+    // On again, the kept title is not touched.
+    model().set(setting::expertAttemptResolveWorkspaceTitles, true);
+    EXPECT_EQ(model().workspaceCustomTitles(), (StringMap { { u"mine"_s, u"Mine"_s } }));
 }
 
 // Placement.
