@@ -12,9 +12,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,7 +90,26 @@ void DezeSpeedOverrideOptions::rebuild()
 {
     ++revision_;
     const bool open = expanded_.get();
-    header_->setIcon(QIcon(symbol(open ? u"chevron.down"_s : u"chevron.right"_s, *header_, 10)));
+    // The chevron, then the gauge, as one icon of the header button.
+    const QPixmap chevron = symbol(open ? u"chevron.down"_s : u"chevron.right"_s, *header_, 10);
+    const QPixmap gauge
+        = symbol(u"gauge.with.dots.needle.33percent"_s, *header_, header_->font().pointSizeF());
+    const QSize logical = chevron.deviceIndependentSize().toSize();
+    const QSize gaugeSize = gauge.deviceIndependentSize().toSize();
+    QPixmap both(
+        QSize(logical.width() + 4 + gaugeSize.width(), std::max(logical.height(), gaugeSize.height())) * 2);
+    both.setDevicePixelRatio(2.0);
+    both.fill(Qt::transparent);
+    {
+        QPainter painter(&both);
+        painter.drawPixmap(
+            QPointF(0, (both.deviceIndependentSize().height() - logical.height()) / 2), chevron);
+        painter.drawPixmap(
+            QPointF(logical.width() + 4, (both.deviceIndependentSize().height() - gaugeSize.height()) / 2),
+            gauge);
+    }
+    header_->setIconSize(both.deviceIndependentSize().toSize());
+    header_->setIcon(QIcon(both));
     delete table_;
     table_ = nullptr;
     if (!open)
