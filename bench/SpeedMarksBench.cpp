@@ -2,6 +2,7 @@
 #include "platform/Defaults.h"
 #include "platform/sim/SimPlatform.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/SettingRows.h"
 #include "settings/views/SettingsCard.h"
 #include "settings/views/cards/ExpertCpuScanRows.h"
 #include "settings/views/cards/ExpertRateRows.h"
