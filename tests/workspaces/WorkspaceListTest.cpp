@@ -199,6 +199,22 @@ TEST_F(WorkspaceList_, DesktopBehaviourPlacesFullScreenWorkspacesOnTheFirstDeskt
     EXPECT_FALSE(defaults().contains(u"taskOrder"_s));
 }
 
+TEST_F(WorkspaceList_, ChoosingTheDesktopBehaviourPlacesTheWorkspacesAtOnce)
+{
+    model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
+    desktop().addDesktopSpace();
+    model().set(state::runningApps, TaskList { task(u"ax:1:a"_s, 1) });
+    fullScreenWindow(u"Safari"_s);
+    ws().refreshManagedWorkspaceTasks();
+    const auto fs = model().managedWorkspaceTasks().last().id;
+    EXPECT_TRUE(model().forcedDesktopWorkspaceIDs().isEmpty());
+
+    // What the "Taskbar behavior" row writes.
+    model().set(setting::workspaceTaskbarBehavior, u"desktop"_s);
+    EXPECT_EQ(model().forcedDesktopWorkspaceIDs(), StringSet { fs });
+    EXPECT_TRUE(model().taskOrder().contains(u"workspace:"_s + fs));
+}
+
 TEST_F(WorkspaceList_, PlacingWithAHostAndBackAndNewWindowsFirst)
 {
     ManagedWorkspaceTask a { u"A"_s, 10, u"Main"_s, u"A"_s, false, false, false };
