@@ -7,10 +7,10 @@
 
 namespace deze::settings {
 
-// One entry of a picker over stored texts: the stored value and what the picker shows.
+// One entry of a picker over stored texts: what the picker shows and the stored value.
 struct TextChoice {
+    QString title;
     QString value;
-    QString label;
     friend bool operator==(const TextChoice&, const TextChoice&) = default;
 };
 

@@ -26,7 +26,7 @@ QList<IntChoice> showConfirmRefreshChoices()
 
 QList<TextChoice> primaryScanModeOptions()
 {
-    return sameTextChoices({ u"Dirty Only"_s, u"Full AX"_s });
+    return sameTextChoices({ u"Full AX"_s, u"Dirty Only"_s });
 }
 
 QList<TextChoice> actionRefreshModeOptions()
@@ -36,19 +36,19 @@ QList<TextChoice> actionRefreshModeOptions()
 
 QList<TextChoice> backgroundRefreshModeOptions()
 {
-    return sameTextChoices({ u"Scan Only"_s, u"Scan & Publish"_s });
+    return sameTextChoices({ u"Scan & Publish"_s, u"Scan Only"_s });
 }
 
 QList<TextChoice> workspaceTaskbarBehaviorOptions()
 {
-    return { { u"separate"_s, u"Always Separate Workspaces"_s },
-        { u"desktop"_s, u"Always Show Desktop Tasks"_s } };
+    return { { u"Always Separate Workspaces"_s, u"separate"_s },
+        { u"Always Show Desktop Tasks"_s, u"desktop"_s } };
 }
 
 QList<TextChoice> workspaceSelectionModeOptions()
 {
     return {
-        { u"macOS 27 Dock Swipe"_s, u"macOS 27 Dock Swipe (Recommended)"_s },
+        { u"macOS 27 Dock Swipe (Recommended)"_s, u"macOS 27 Dock Swipe"_s },
         { u"Control + Arrow (HID)"_s, u"Control + Arrow (HID)"_s },
         { u"Window Activation"_s, u"Window Activation"_s },
         { u"Legacy Dock Swipe"_s, u"Legacy Dock Swipe"_s },
@@ -67,10 +67,10 @@ QList<TextChoice> workPriorityOptions()
 {
     return {
         { u"Background"_s, u"Background"_s },
-        { u"Utility"_s, u"Utility (Low)"_s },
-        { u"Default"_s, u"Default (Normal)"_s },
-        { u"High"_s, u"High (User Initiated)"_s },
-        { u"UI"_s, u"UI (User Interactive)"_s },
+        { u"Utility (Low)"_s, u"Utility"_s },
+        { u"Default (Normal)"_s, u"Default"_s },
+        { u"High (User Initiated)"_s, u"High"_s },
+        { u"UI (User Interactive)"_s, u"UI"_s },
     };
 }
 
@@ -92,15 +92,6 @@ bool speedChangeBanner(const AppModel& model)
 void setSpeedChangeBanner(AppModel& model, bool on)
 {
     (void)model.defaultsDomain().setValue(u"speedChangeBanner"_s, on);
-}
-
-std::optional<QString> speedOverriddenHelp(const AppModel& model, QStringView item)
-{
-    const int level = model.machineSpeedLevel();
-    if (level >= 2 || !model.isSpeedOverrideOn(item, level))
-        return std::nullopt;
-    return u"Overridden by Machine speed ("_s + levelName(level)
-        + u"). See Speed Override Options in Developer & Expert Settings."_s;
 }
 
 bool speedOverrideSwitch(const AppModel& model, QStringView item, int level)

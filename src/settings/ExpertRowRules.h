@@ -37,10 +37,6 @@ QList<IntChoice> speedOverrideNumberChoices(QStringView item);
 bool speedChangeBanner(const AppModel& model);
 void setSpeedChangeBanner(AppModel& model, bool on);
 
-// The help of a control whose setting the machine speed overrides now; none at High or while the
-// item's switch at the current level is off.
-std::optional<QString> speedOverriddenHelp(const AppModel& model, QStringView item);
-
 // The override table's cells: a switch and a value per catalogue item and level (0 Low, 1
 // Medium), stored in the user defaults; every write applies the speed level again.
 bool speedOverrideSwitch(const AppModel& model, QStringView item, int level);

@@ -31,21 +31,21 @@ void openAttentionAppList(AppModel& model, SettingsTabState& state,
 QList<TextChoice> badgeStyleOptions(const QString& current)
 {
     QList<TextChoice> options {
-        { u"none"_s, u"None"_s },
-        { u"dot"_s, u"Dot"_s },
-        { u"triangle"_s, u"Triangle"_s },
-        { u"stripe"_s, u"Stripe"_s },
+        { u"None"_s, u"none"_s },
+        { u"Dot"_s, u"dot"_s },
+        { u"Triangle"_s, u"triangle"_s },
+        { u"Stripe"_s, u"stripe"_s },
     };
     if (current == u"custom"_s)
-        options.append({ u"custom"_s, u"Custom"_s });
+        options.append({ u"Custom"_s, u"custom"_s });
     if (current == u"free"_s)
-        options.append({ u"free"_s, QString::fromUcs4(U"\U0001F193 Free") });
+        options.append({ QString::fromUcs4(U"\U0001F193 Free"), u"free"_s });
     return options;
 }
 
 QList<TextChoice> badgeIndicationStyleOptions()
 {
-    return { { u"lightning"_s, u"Lightning"_s }, { u"burst"_s, u"Burst"_s }, { u"bounce"_s, u"Bounce"_s } };
+    return { { u"Lightning"_s, u"lightning"_s }, { u"Burst"_s, u"burst"_s }, { u"Bounce"_s, u"bounce"_s } };
 }
 
 } // namespace deze::settings

@@ -85,6 +85,9 @@ TEST_F(LaunchEditors, TheAddMenuOpensTheCustomLauncherWindow)
     pressKeys({ u"Up"_s, u"Right"_s });
     ASSERT_TRUE(waitUntil([&] { return visibleWindows(deze.pid()) > shown + 1; }, 10s)) << "the submenu opened";
     pressKeys({ u"Down"_s, u"Down"_s, u"Return"_s });
+    // Above the Settings window, which floats above ordinary windows.
+    EXPECT_TRUE(waitUntil([] { return stackedAbove(u"Add/Remove Custom Launcher"_s, u"Deze Settings"_s); }, 20s))
+        << "the launcher window lies under the Settings window";
     ASSERT_TRUE(activateWindowTitled(u"Add/Remove Custom Launcher"_s)) << log_.right(3000).toStdString();
     pause(500ms); // only for the picture
     screenshot(u"custom-launcher-window"_s);

@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <openssl/evp.h>
@@ -114,6 +116,38 @@ QString presetsFolder()
         + QStringLiteral("/deze/Taskbar Presets");
 }
 
+// An archive manager that opens ZIP files, the packages' opener before the program takes the role.
+void installArchiveManager()
+{
+    const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
+    QDir().mkpath(applications);
+    QFile entry(applications + QStringLiteral("/fixture-archiver.desktop"));
+    entry.open(QIODevice::WriteOnly);
+    entry.write("[Desktop Entry]\nType=Application\nName=Fixture Archiver\nExec=/bin/true %f\n"
+                "MimeType=application/zip;\n");
+    entry.close();
+    tool(QStringLiteral("update-desktop-database"), { applications });
+    tool(QStringLiteral("xdg-mime"),
+        { QStringLiteral("default"), QStringLiteral("fixture-archiver.desktop"), QStringLiteral("application/x-qpak") });
+}
+
+QString defaultOpenerOfPackages()
+{
+    return tool(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"),
+                                                QStringLiteral("application/x-qpak") })
+        .trimmed();
+}
+
+// The program made the opener of packages, or the role given back, by a program on the real
+// registry; its output.
+QString associate(bool on)
+{
+    int status = -1;
+    const QString output = tool(QStringLiteral(DEZE_ASSOCIATE),
+        { on ? QStringLiteral("on") : QStringLiteral("off"), QStringLiteral(DEZE_BINARY) }, &status);
+    return status == 0 ? output.trimmed() : QStringLiteral("status %1: %2").arg(status).arg(output);
+}
+
 // The running program asks, shows the dialog, shows the details over it, and imports.
 void importThroughTheDialogs(const DezeProcess& deze, const QString& prefix)
 {
@@ -179,6 +213,46 @@ TEST(PackageImportOnTheDesktop, ASecondInstanceHandsItsPackageToTheRunningOne)
     ASSERT_TRUE(status.has_value()) << "the second instance did not quit:\n" << second.output().toStdString();
     EXPECT_TRUE(second.output().contains("handed to the running instance")) << second.output().toStdString();
     importThroughTheDialogs(first, QStringLiteral("package-import-handed-over"));
+}
+
+TEST(PackageImportOnTheDesktop, AsTheOpenerOfPackagesTheRunningCopyIsAskedAndOffGivesTheRoleBack)
+{
+    keepTaskbarShown();
+    installArchiveManager();
+    ASSERT_EQ(defaultOpenerOfPackages(), QStringLiteral("fixture-archiver.desktop"));
+    const QString night = writeNightPackage();
+    DezeProcess deze;
+    ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
+
+    ASSERT_EQ(associate(true), QStringLiteral("associated"));
+    // The desktop's own lookups, as a GNOME session makes them (the generic ones ask `file`,
+    // which knows no declared types).
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    EXPECT_EQ(tool(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("filetype"), night }).trimmed(),
+        QStringLiteral("application/x-qpak"));
+    EXPECT_EQ(defaultOpenerOfPackages(), QStringLiteral("com.dezesoftware.deze.desktop"));
+    int valid = -1;
+    tool(QStringLiteral("desktop-file-validate"),
+        { qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/com.dezesoftware.deze.desktop") },
+        &valid);
+    EXPECT_EQ(valid, 0) << "the desktop entry does not validate";
+
+    // Opened by the desktop: a second copy starts with the file and hands it over.
+    QProcess::startDetached(QStringLiteral("xdg-open"), { night });
+    const QString question = windowNamed(QStringLiteral("Apply this visual package"), 30s);
+    ASSERT_FALSE(question.isEmpty()) << "opening the package did not reach the running copy\n"
+                                     << deze.readOutput().toStdString();
+    pause(300ms);
+    screenshot(QStringLiteral("package-association-opened"));
+    keys(question, { QStringLiteral("Escape") });
+    EXPECT_TRUE(
+        waitUntil([&] { return windowNamed(QStringLiteral("Apply this visual package"), 200ms).isEmpty(); }, 10s));
+    EXPECT_FALSE(QFileInfo::exists(presetsFolder() + QStringLiteral("/Night.qpak"))) << "refused, yet imported";
+
+    ASSERT_EQ(associate(false), QStringLiteral("released"));
+    EXPECT_EQ(defaultOpenerOfPackages(), QStringLiteral("fixture-archiver.desktop"));
+    EXPECT_TRUE(deze.isRunning()) << deze.output().toStdString();
+    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 } // namespace

@@ -72,6 +72,27 @@ std::optional<X11Window> windowTitled(const QString& title)
     return std::nullopt;
 }
 
+QList<quint32> stackingOrder()
+{
+    QList<quint32> order;
+    const QString list
+        = tool(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING") });
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(list); it.hasNext();)
+        order.append(it.next().captured(0).toUInt(nullptr, 16));
+    return order;
+}
+
+bool stackedAbove(const QString& above, const QString& below)
+{
+    const auto top = windowTitled(above);
+    const auto bottom = windowTitled(below);
+    if (!top || !bottom)
+        return false;
+    const QList<quint32> order = stackingOrder();
+    return order.indexOf(top->id) > order.indexOf(bottom->id) && order.indexOf(bottom->id) >= 0;
+}
+
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
     QElapsedTimer timer;

@@ -30,6 +30,10 @@ struct X11Window {
 QString tool(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
 std::vector<X11Window> clientWindows();
 std::optional<X11Window> windowTitled(const QString& title);
+// The managed windows from the bottom to the top, as the window manager stacks them.
+QList<quint32> stackingOrder();
+// Whether the window titled `above` lies above the one titled `below`; false if either is missing.
+bool stackedAbove(const QString& above, const QString& below);
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
 // Lets `time` pass, the program and the desktop running meanwhile.
 void pause(std::chrono::milliseconds time);

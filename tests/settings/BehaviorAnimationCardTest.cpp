@@ -145,11 +145,8 @@ TEST_F(BehaviorCard, TheAnimationAndRefreshPickersOfferTheirOptionsAndTheButtons
     EXPECT_EQ(presented, 2);
 
     auto in = inputs();
-    in.presentSheets = {};
     in.showCenterArrowGlyphMenu = {};
     test::HostedCard bare(behaviorAnimationContent(in));
-    EXPECT_FALSE(bare.find<QPushButton>(u"configureAnimation"_s)->isEnabled());
-    EXPECT_FALSE(bare.find<QPushButton>(u"magnificationOptions"_s)->isEnabled());
     EXPECT_FALSE(bare.find<QWidget>(u"centerArrowGlyphTile"_s)->isEnabled());
 }
 

@@ -1,4 +1,5 @@
 #include "settings/SettingsMaintenanceCleaner.h"
+#include "shell/views/AlertDialog.h"
 #include "support/ScriptedAlerts.h"
 
 #include <QDir>
@@ -183,6 +184,20 @@ TEST_F(MaintenanceCleaner, TheBrowserTreeLosesOnlyTheListedItems)
         u"Removed 5 Safari cache/history item(s). Saved passwords and bookmarks were left alone.\n\n1 protected or "
         "busy item(s) could not be removed and were left alone."_s);
     EXPECT_EQ(alerts.shown.back().alert.messageText, u"Safari Cache/History Cleanup Complete"_s);
+}
+
+// The two reports as they show, with items left behind, in build/artifacts.
+TEST_F(MaintenanceCleaner, ReportPictures)
+{
+    showTemporaryCleanupResult({ 4, 3 }, alerts);
+    showSafariCleanupResult({ 5, 1 }, alerts);
+    ASSERT_EQ(alerts.shown.size(), 2u);
+    for (const auto& [shown, name] : { std::pair { alerts.shown[0].alert, "cleanup-report-temporary" },
+             std::pair { alerts.shown[1].alert, "cleanup-report-browser" } }) {
+        shell::AlertDialog dialog(shown);
+        dialog.adjustSize();
+        EXPECT_TRUE(dialog.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + QLatin1String(name) + u".png"_s));
+    }
 }
 
 } // namespace

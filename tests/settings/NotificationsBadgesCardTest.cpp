@@ -146,16 +146,17 @@ TEST_F(NotificationsCard, SpecialBadgeStylesAreOfferedOnlyWhileCurrentAndPicksGo
     EXPECT_EQ(picker->currentText(), u"Dot"_s);
 }
 
-TEST_F(NotificationsCard, WithoutTheStylesOwnerThePickerAndWithoutTheSheetsTheListButtonShowDisabled)
+TEST_F(NotificationsCard, WithoutTheStylesOwnerThePickerShowsDisabledAndTheListStillOpens)
 {
     auto in = inputs();
     in.setNotificationBadgeStyle = {};
-    in.presentSheets = {};
+    in.tabStateChanged = {};
     test::HostedCard host(notificationsBadgesContent(in));
     EXPECT_FALSE(host.find<QComboBox>(u"notificationBadgeStyle"_s)->isEnabled());
     EXPECT_EQ(host.find<QComboBox>(u"notificationBadgeStyle"_s)->currentText(), u"Dot"_s);
-    EXPECT_FALSE(host.find<QPushButton>(u"attentionAppList"_s)->isEnabled());
     EXPECT_FALSE(host.find<QWidget>(u"customBadgePreview"_s)->isEnabled());
+    host.find<QPushButton>(u"attentionAppList"_s)->click();
+    EXPECT_TRUE(state.showingSpecificAppsSettings);
 }
 
 TEST_F(NotificationsCard, TheBadgeColorWellReadsSystemRedAndFallsBackWithoutRewritingTheStoredText)

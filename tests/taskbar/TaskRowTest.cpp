@@ -245,6 +245,9 @@ TEST_F(TaskRowTest, WindowMenuHasEveryBlockForAnOrdinaryWindow)
             u"Move Tab Right"_s, u"—"_s, u"Move to Overflow"_s }));
     EXPECT_EQ(titles(*sub(menu, u"Add to Existing Group"_s)), QStringList { u"No Existing Groups"_s });
     EXPECT_EQ(action(menu, u"Close Tab"_s)->property("symbol").toString(), u"xmark"_s);
+    // The Settings tab opens with the grouping rows lit.
+    action(*sub(menu, u"Arrange Tabs"_s), u"⚙︎  Deze Group Settings"_s)->trigger();
+    EXPECT_EQ(requests.settingsKeys, QStringList { u"search.taskbarGrouping"_s });
 
     action(menu, u"Minimize Window"_s)->trigger();
     action(menu, u"Close Tab"_s)->trigger();

@@ -291,7 +291,15 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .presetSettings = presetSettings,
           .presetExport = presetExport,
           .importCommands = packageImportCommands,
-          .customIcons = tracking.appIcons().customIcons() }),
+          .customIcons = tracking.appIcons().customIcons(),
+          .presetImages = [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); },
+          .embeddedPreviewImage =
+              [this](const QString& name) -> std::optional<QImage> {
+              const auto image = embeddedPresets.embeddedPresetBackgroundImage(name);
+              if (!image || image->isNull())
+                  return std::nullopt;
+              return image;
+          } }),
       presetQuickPick({ presetPackages, packageImportCommands, presetPackageOperations, applicationPresets,
           presetsChooser }),
       launchPrompts(alerts, fileDialogs, platform.clock, platform.paths),
@@ -429,6 +437,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
     launchers.runner().services.runLocalScript
         = [this](const QString& path) { localScripts.runLocalScript(path); };
     launchers.paths().openCustomLaunchersHandler = [this] { customLauncherWindow.openCustomLauncherWindow(); };
+    // The Settings window floats above ordinary windows: what opens from it goes above it.
+    customLauncherWindow.settingsWindow = [this] { return settingsPanel.panel(); };
+    modals.settingsWindow = [this] { return settingsPanel.panel(); };
     swell.windowIgnoresAllInput = panelIgnoresAllInput;
     swell.mainTaskbarCovers = mainTaskbarCovers;
     QObject::connect(&tracking, &tracking::Tracking::swellUpdateRequested, &swell,

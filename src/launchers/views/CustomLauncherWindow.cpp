@@ -22,7 +22,8 @@ void CustomLauncherWindow::openCustomLauncherWindow()
         }
         delete open;
     }
-    auto* window = new QWidget(nullptr, Qt::Window);
+    // A dialog, so that the window manager may keep it above the Settings window it belongs to.
+    auto* window = new QWidget(nullptr, Qt::Dialog);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("customLauncherWindow"));
     window->setWindowTitle(QuicklyLaunchPaths::customLauncherWindowTitle);
@@ -30,6 +31,8 @@ void CustomLauncherWindow::openCustomLauncherWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new CustomNewWindowLauncherView(services_, [window] { window->close(); }, window));
     window_ = window;
+    if (settingsWindow)
+        shell::attachAboveSettingsWindow(window, settingsWindow());
     shell::presentModalWindow(window, contentSize);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace deze::launchers {
 
 // The "Add/Remove Custom Launcher" window: made when asked for, reused while it is visible, and
@@ -19,6 +21,10 @@ public:
 
     void openCustomLauncherWindow();
     QWidget* window() const { return window_; }
+
+    // The Settings window, which floats above ordinary windows; the launcher window opens above
+    // it while it is shown.
+    std::function<QWidget*()> settingsWindow;
 
 private:
     CustomNewWindowLauncherView::Services services_;

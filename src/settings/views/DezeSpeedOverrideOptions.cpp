@@ -3,7 +3,8 @@
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
 #include "settings/ExpertRowRules.h"
-#include "settings/views/BoundControls.h"
+#include "settings/views/CardRowParts.h"
+#include "settings/views/SymbolLabel.h"
 #include "settings/views/ExpertChoicePicker.h"
 
 #include <QButtonGroup>

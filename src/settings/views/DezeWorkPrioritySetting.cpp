@@ -2,7 +2,8 @@
 
 #include "model/AppModel.h"
 #include "settings/ExpertRowRules.h"
-#include "settings/views/BoundControls.h"
+#include "settings/views/CardRowParts.h"
+#include "settings/views/SymbolLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

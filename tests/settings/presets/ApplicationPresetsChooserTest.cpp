@@ -2,8 +2,11 @@
 
 #include "support/ScriptedDialogs.h"
 
+#include "install/presets/PresetDescriptionText.h"
+#include "settings/presets/PresetCatalogue.h"
 #include "settings/presets/views/ApplicationPresetsChooser.h"
 #include "settings/presets/views/ApplicationPresetsDialog.h"
+#include "settings/presets/views/PresetPreviews.h"
 #include "settings/presets/views/PresetQuickPick.h"
 #include "settings/presets/views/PresetSaveArrow.h"
 
@@ -26,6 +29,8 @@ protected:
     std::size_t runs() const { return runs_.shown.size(); }
 
     deze::test::ScriptedDialogs runs_;
+    QStringList previewAsked;
+    std::optional<QImage> embeddedPreview;
 
     ApplicationPresetsChooser chooser { { .model = model(),
         .dialogs = runs_,
@@ -36,7 +41,12 @@ protected:
         .presetSettings = settings,
         .presetExport = presetExport,
         .importCommands = commands,
-        .customIcons = icons } };
+        .customIcons = icons,
+        .presetImages = [this](const QString& name) { return blueImages.backgroundImageNamed(name); },
+        .embeddedPreviewImage = [this](const QString& name) -> std::optional<QImage> {
+            previewAsked.append(name);
+            return embeddedPreview;
+        } } };
     PresetQuickPick quickPick { { packages, commands, operations, applier, chooser } };
 };
 
@@ -67,6 +77,69 @@ TEST_F(ChooserTest, OneListHoldsTheChoiceAndThePaneFollowsIt)
     chooser.showApplicationPresetsChooser(false);
     EXPECT_EQ(runs(), 1u);
     EXPECT_EQ(runs_.shown[0].identifier, ApplicationPresetsChooser::dialogIdentifier);
+}
+
+// A built-in proposal says how the taskbar shows and hides, once; only the built-in packages'
+// presets are drawn over the picture they carry.
+TEST_F(ChooserTest, AProposalAddsItsAnimationSentenceOnceAndASleekPresetItsPicture)
+{
+    QImage picture(32, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    embeddedPreview = picture;
+    runs_.answerDialog(chooserCode::cancelChooser, [&] {
+        for (const QString& name : { u"Top Classic"_s, u"Glassy"_s, u"Sleek Classy"_s }) {
+            pickPreset(name);
+            const QString sentence
+                = install::presets::presetAnimationSentence(name, catalogue.presetChangeLines(name));
+            ASSERT_FALSE(sentence.isEmpty()) << name.toStdString();
+            EXPECT_EQ(session().pane().description.count(sentence), 1) << name.toStdString();
+            EXPECT_TRUE(session().pane().description.startsWith(PresetCatalogue::presetDescription(name)));
+        }
+        EXPECT_EQ(previewAsked, QStringList { u"Sleek Classy"_s });
+        EXPECT_EQ(session().pane().background.cacheKey(), picture.cacheKey());
+        pickPreset(u"Sleek Classic Original"_s);
+        EXPECT_EQ(previewAsked.size(), 2);
+        pickPreset(u"Glassy"_s);
+        EXPECT_TRUE(session().pane().background.isNull());
+    });
+    chooser.showApplicationPresetsChooser(false);
+
+    // Each pane has its one drawn preview panel.
+    ApplicationPresetsDialog dialog(session());
+    session().presetSelectionChanged(u"Top Glass"_s);
+    session().presetSelectionChanged(u"Select"_s);
+    EXPECT_EQ(dialog.findChildren<QWidget*>(u"preset-chooser-preview"_s).size(), 1);
+}
+
+// The question before a location preset shows its changes and their preview below the texts.
+TEST_F(ChooserTest, TheConfirmationShowsThePreviewOfItsChanges)
+{
+    deze::test::ScriptedAlerts asked;
+    asked.makeViewHost = [](QSize size) {
+        auto area = std::make_shared<QWidget>();
+        area->resize(size);
+        return area;
+    };
+    QWidget* filled = nullptr;
+    asked.whileOpen = [&](const shell::Alert& alert, deze::test::ScriptedAlerts::Controls& controls) {
+        ASSERT_TRUE(alert.accessory);
+        EXPECT_EQ(alert.accessory->size, QSize(520, 300));
+        filled = controls.viewHost(0);
+        ASSERT_NE(filled, nullptr);
+        EXPECT_EQ(filled->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1);
+    };
+    asked.answer(shell::alertSecondButton);
+    const QStringList changes = catalogue.presetChangeLines(u"Top Classic"_s);
+    EXPECT_FALSE(confirmApplyPreset(asked, u"Top Classic"_s, changes,
+        install::presets::presetAnimationSentence(u"Top Classic"_s, changes),
+        presetConfirmationPreview(changes, u"Top Classic"_s, {})));
+    EXPECT_NE(filled, nullptr);
+
+    // Without a preview the question is the texts alone.
+    asked.answer(shell::alertFirstButton);
+    asked.whileOpen = {};
+    EXPECT_TRUE(confirmApplyPreset(asked, u"Glassy"_s, {}, QString()));
+    EXPECT_FALSE(asked.shown.back().alert.accessory);
 }
 
 TEST_F(ChooserTest, ExportOrRemoveWithoutAPackageAndContinueWithNothingOnlyFlash)

@@ -5,7 +5,12 @@
 // saved as a new one, all from the one window. It is run again, as the alerts run theirs,
 // after every control but "Continue →" with a choice and "Cancel". Main thread, modal.
 
+#include "install/presets/PresetPreviewPicture.h"
 #include "settings/presets/views/PresetChooserModel.h"
+
+#include <QImage>
+
+#include <functional>
 
 #include <memory>
 
@@ -44,6 +49,10 @@ public:
         packages::PresetExport& presetExport;
         packages::PackageImportCommands& importCommands;
         appearance::CustomIcons& customIcons;
+        // The taskbar pictures of the blue presets, for their previews.
+        install::presets::PresetTaskbarImages presetImages = {};
+        // The preview picture a built-in package carries ("Sleek Classy"); none for the rest.
+        std::function<std::optional<QImage>(const QString& presetName)> embeddedPreviewImage = {};
     };
 
     static inline const QString dialogIdentifier = QStringLiteral("application-presets-chooser");

@@ -1,5 +1,7 @@
 #include "settings/presets/views/ApplicationPresetsDialog.h"
 
+#include "install/presets/views/PresetPreviewPanel.h"
+#include "settings/presets/views/ApplicationPresetsChooser.h"
 #include "settings/presets/views/PresetSaveArrow.h"
 
 #include <QComboBox>
@@ -7,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -148,13 +149,10 @@ ApplicationPresetsDialog::ApplicationPresetsDialog(PresetChooserModel& model, QW
     description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description_->setGeometry(0, contentHeight - 306 - 44, contentWidth, 44);
 
-    // The pane: its setting lines, one panel at a time.
-    auto* content = new QWidget(accessory);
-    content->setObjectName(u"preset-chooser-content"_s);
-    content->setGeometry(0, contentHeight - 36 - 266, contentWidth, 266);
-    lines_ = new QPlainTextEdit(content);
-    lines_->setReadOnly(true);
-    lines_->setGeometry(0, 0, 540, 258);
+    // The pane: its setting lines and drawn preview, one panel at a time.
+    content_ = new QWidget(accessory);
+    content_->setObjectName(u"preset-chooser-content"_s);
+    content_->setGeometry(0, contentHeight - 36 - 266, contentWidth, 266);
 
     auto* close = new QToolButton(this);
     close->setText(u"×"_s);
@@ -215,7 +213,14 @@ void ApplicationPresetsDialog::chooserChanged()
     caption_->setText(pane.caption);
     savePreset_->setEnabled(pane.savePresetEnabled);
     description_->setText(pane.description);
-    lines_->setPlainText(pane.lines.join(u'\n'));
+    for (QWidget* old : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete old;
+    QWidget* panel = install::presets::makePresetPreviewPanel(pane.lines, pane.presetName,
+        pane.background.isNull() ? std::nullopt : std::optional(pane.background), previewLinesWidth,
+        previewHeight, model_.chooser().services().presetImages, content_);
+    panel->setObjectName(u"preset-chooser-preview"_s);
+    panel->move(0, 0);
+    panel->show();
 }
 
 void ApplicationPresetsDialog::flash(ChooserList list)

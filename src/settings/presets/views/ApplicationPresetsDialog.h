@@ -11,7 +11,6 @@
 
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -21,6 +20,9 @@ class ApplicationPresetsDialog final : public QDialog, public PresetChooserModel
 public:
     static constexpr int contentWidth = 796;
     static constexpr int contentHeight = 390;
+    // The preview panel: its lines this wide beside the drawn preview, 540 + 14 + 242 in all.
+    static constexpr int previewLinesWidth = 540;
+    static constexpr int previewHeight = 258;
 
     ApplicationPresetsDialog(PresetChooserModel& model, QWidget* parent = nullptr);
     ~ApplicationPresetsDialog() override;
@@ -48,7 +50,8 @@ private:
     QComboBox* packageList_ = nullptr;
     QLabel* description_ = nullptr;
     QLabel* caption_ = nullptr;
-    QPlainTextEdit* lines_ = nullptr;
+    // Holds the pane's one preview panel.
+    QWidget* content_ = nullptr;
     QPushButton* savePreset_ = nullptr;
     QPushButton* continue_ = nullptr;
     QPushButton* cancel_ = nullptr;

@@ -1,6 +1,7 @@
 #include "settings/presets/views/PresetChooserModel.h"
 
 #include "appearance/CustomIcons.h"
+#include "install/presets/PresetDescriptionText.h"
 #include "model/AppModel.h"
 #include "packages/PackageImportCommands.h"
 #include "packages/PresetPackages.h"
@@ -71,15 +72,20 @@ void PresetChooserModel::showPresetProposal(const std::optional<QString>& name)
         showCurrentSettings();
         return;
     }
-    const auto& catalogue = chooser_.services().catalogue;
+    const auto& services = chooser_.services();
+    const QStringList lines = services.catalogue.presetChangeLines(*name);
+    QImage background;
+    if (services.embeddedPreviewImage && (*name == u"Sleek Classy"_s || *name == u"Sleek Classic Original"_s))
+        background = services.embeddedPreviewImage(*name).value_or(QImage());
     pane_ = PresetChooserPane {
         .kind = PresetChooserPane::Kind::builtInPreset,
         .caption = u"Proposed Settings"_s,
         .savePresetEnabled = false,
-        .description = PresetCatalogue::presetDescription(*name),
-        .lines = catalogue.presetChangeLines(*name),
+        .description = install::presets::presetDescriptionWithSentence(
+            PresetCatalogue::presetDescription(*name), install::presets::presetAnimationSentence(*name, lines)),
+        .lines = lines,
         .presetName = *name,
-        .background = {},
+        .background = background,
     };
     changed();
 }

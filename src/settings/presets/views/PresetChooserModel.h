@@ -52,6 +52,7 @@ public:
     explicit PresetChooserModel(ApplicationPresetsChooser& chooser);
 
     void setListener(Listener* listener) { listener_ = listener; }
+    ApplicationPresetsChooser& chooser() const { return chooser_; }
 
     // "Select", then each group of built-in presets after a separator (an empty title).
     static QStringList presetItems();

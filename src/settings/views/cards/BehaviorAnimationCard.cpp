@@ -4,10 +4,11 @@
 #include "settings/BehaviorAnimationRules.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/BehaviorRows.h"
-#include "settings/views/BoundControls.h"
+#include "settings/views/CardRowParts.h"
+#include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/ExpertChoicePicker.h"
 #include "settings/views/MagnificationPreviewView.h"
-#include "settings/views/SpeedOverriddenMark.h"
+#include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/CardRowLayout.h"
 #include "settings/views/cards/CenterArrowsRow.h"
 
@@ -28,10 +29,10 @@ QPushButton* sheetButton(
     const QString& title, bool SettingsTabState::*flag, const BehaviorAnimationInputs& in, QWidget* parent)
 {
     auto* button = new QPushButton(title, parent);
-    button->setEnabled(bool(in.presentSheets));
     QObject::connect(button, &QPushButton::clicked, button, [in, flag] {
         in.state.*flag = true;
-        in.presentSheets();
+        if (in.tabStateChanged)
+            in.tabStateChanged();
     });
     return button;
 }
@@ -72,7 +73,7 @@ void animationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
     auto* style = new TextChoicePicker(
         animationStyleOptions(), modelBinding(model, setting::animationStyle), 191, parent);
     style->setObjectName(u"animationStyle"_s);
-    markSpeedOverridden(*style, model, u"animation"_s);
+    new DezeSpeedOverriddenMark(model, u"animation"_s, *style);
     row.addWidget(style);
     row.addWidget(symbolLabel(u"arrow.clockwise"_s, u"Menu Fade Refresh"_s, true, parent));
     auto* refresh = new ExpertChoicePicker(
@@ -95,7 +96,7 @@ void magnificationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
         magnificationModeOptions(), modelBinding(model, setting::taskbarMagnificationMode), 100, parent);
     mode->setObjectName(u"taskbarMagnificationMode"_s);
     mode->setAccessibleName(u"Icon effect"_s);
-    markSpeedOverridden(*mode, model, u"magnification"_s);
+    new DezeSpeedOverriddenMark(model, u"magnification"_s, *mode);
     row.addWidget(mode);
     auto* options
         = sheetButton(u"Options"_s, &SettingsTabState::showingMagnificationConfiguration, in, parent);
@@ -125,7 +126,7 @@ CardContent behaviorAnimationContent(const BehaviorAnimationInputs& inputs)
         rowDivider(column, body);
         auto* arrows = searchableRow(column, body, u"search.centerArrows"_s);
         centerArrowsRow(*arrows, inputs);
-        markSpeedOverridden(*arrows->parentWidget(), inputs.model, u"centerArrows"_s);
+        new DezeSpeedOverriddenMark(inputs.model, u"centerArrows"_s, *arrows->parentWidget());
     };
 }
 

@@ -26,9 +26,8 @@ struct BehaviorAnimationInputs {
     SettingsTabState& state;
     appearance::TabSystemColorPicker& colorPicker;
     MagnificationPreview& magnificationPreview;
-    // The tab presents the sheets whose flags are set now; none: "Configure" and "Options" show
-    // disabled.
-    std::function<void()> presentSheets;
+    // After the card changed the tab's state (the two configuration sheets' flags).
+    std::function<void()> tabStateChanged;
     // The taskbar's centre-arrow glyph menu, popped up at a point on screen; none: the glyph
     // tile shows disabled.
     std::function<void(const QPoint& at)> showCenterArrowGlyphMenu;

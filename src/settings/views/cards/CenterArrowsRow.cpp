@@ -5,9 +5,10 @@
 #include "model/AppModel.h"
 #include "settings/BehaviorAnimationRules.h"
 #include "settings/SettingColors.h"
-#include "settings/views/BoundControls.h"
+#include "settings/views/CardRowParts.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/DoubleSlider.h"
+#include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/BehaviorAnimationCard.h"
 #include "settings/views/cards/CardRowLayout.h"
 

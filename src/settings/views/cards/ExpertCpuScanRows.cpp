@@ -3,9 +3,10 @@
 #include "model/AppModel.h"
 #include "settings/ExpertRowRules.h"
 #include "settings/views/BadgeScanScopePicker.h"
-#include "settings/views/BoundControls.h"
+#include "settings/views/CardRowParts.h"
+#include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/ExpertChoicePicker.h"
-#include "settings/views/SpeedOverriddenMark.h"
+#include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/CardRowLayout.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
 
@@ -131,7 +132,7 @@ void showConfirmRefreshRow(QVBoxLayout& column, QWidget& body, const ExpertRowsI
     auto* picker = new ExpertChoicePicker(
         showConfirmRefreshChoices(), modelBinding(model, setting::taskbarShowConfirmRefreshMS), 120, parent);
     picker->setObjectName(u"taskbarShowConfirmRefreshMS"_s);
-    markSpeedOverridden(*picker, model, u"showConfirmRefresh"_s);
+    new DezeSpeedOverriddenMark(model, u"showConfirmRefresh"_s, *picker);
     row->addWidget(picker);
     row->addStretch(1);
 }

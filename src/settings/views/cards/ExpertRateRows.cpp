@@ -2,10 +2,11 @@
 
 #include "model/AppModel.h"
 #include "settings/SettingValueText.h"
-#include "settings/views/BoundControls.h"
+#include "settings/views/CardRowParts.h"
+#include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SpeedOverriddenMark.h"
+#include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/CardRowLayout.h"
 #include "settings/views/cards/ExpertCpuScanRows.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
@@ -92,18 +93,18 @@ void scanRateWorkspaceRows(QVBoxLayout& column, QWidget& body, const ExpertRowsI
     auto* refresh = expertSliderRow(column, body,
         { u"Taskbar Refresh Rate"_s, u"taskbarRefreshSeconds"_s, 0, 10, u" sec"_s,
             modelBinding(model, setting::taskbarRefreshSeconds), u"search.expertRates"_s });
-    markSpeedOverridden(*refresh, model, u"taskbarRefresh"_s);
+    new DezeSpeedOverriddenMark(model, u"taskbarRefresh"_s, *refresh);
     auto* scan = expertSliderRow(column, body,
         { u"Window check scan"_s, u"windowCheckScanSeconds"_s, 0, 10, u" sec"_s,
             modelBinding(model, setting::windowCheckScanSeconds) });
-    markSpeedOverridden(*scan, model, u"windowScan"_s);
+    new DezeSpeedOverriddenMark(model, u"windowScan"_s, *scan);
     expertSliderRow(column, body,
         { u"Background taskbar refresh"_s, u"backgroundTaskbarRefreshSeconds"_s, 0, 60, u" sec"_s,
             modelBinding(model, setting::backgroundTaskbarRefreshSeconds) });
     auto* badges = expertSliderRow(column, body,
         { u"Badge scan interval"_s, u"expertBadgeScanSeconds"_s, 1, 30, u" sec"_s,
             modelBinding(model, setting::expertBadgeScanSeconds) });
-    markSpeedOverridden(*badges, model, u"badgeScan"_s);
+    new DezeSpeedOverriddenMark(model, u"badgeScan"_s, *badges);
     showConfirmRefreshRow(column, body, in);
     expertSliderRow(column, body,
         { u"Action refresh delay"_s, u"actionRefreshDelayMS"_s, 0, 2000, u" ms"_s,

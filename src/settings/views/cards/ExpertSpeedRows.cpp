@@ -2,11 +2,11 @@
 
 #include "model/AppModel.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/DezeSpeedOverrideOptions.h"
 #include "settings/views/DezeWorkPrioritySetting.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SettingsSearchRow.h"
-#include "settings/views/SpeedOverriddenMark.h"
 #include "settings/views/cards/CardRowLayout.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
 
@@ -27,7 +27,7 @@ void speedPriorityStartupRows(QVBoxLayout& column, QWidget& body, const ExpertRo
     rowDivider(column, body);
 
     auto* priority = new DezeWorkPrioritySetting(model);
-    markSpeedOverridden(*priority, model, u"priority"_s);
+    new DezeSpeedOverriddenMark(model, u"priority"_s, *priority);
     column.addWidget(new SettingsSearchRow(u"search.expertPriority"_s, priority, &body));
     rowDivider(column, body);
 

@@ -6,10 +6,11 @@
 #include "settings/SettingRowActions.h"
 #include "settings/SettingValueText.h"
 #include "settings/SettingsTabState.h"
-#include "settings/views/BoundControls.h"
+#include "settings/views/CardRowParts.h"
 #include "settings/views/ColorWell.h"
+#include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/DoubleSlider.h"
-#include "settings/views/SpeedOverriddenMark.h"
+#include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/CardRowLayout.h"
 
 #include <QCheckBox>
@@ -33,15 +34,15 @@ void attentionListRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
     value.set = [&model](const bool& on) { setShowAttentionApps(model, on); };
     auto* box = boundCheckBox(u"Display application attention list"_s, value, parent);
     box->setObjectName(u"showAttentionApps"_s);
-    markSpeedOverridden(*box, model, u"attentionList"_s);
+    new DezeSpeedOverriddenMark(model, u"attentionList"_s, *box);
     row.addWidget(box);
 
     auto* list = new QPushButton(u"Application List…"_s, parent);
     list->setObjectName(u"attentionAppList"_s);
-    list->setEnabled(bool(in.presentSheets));
     QObject::connect(list, &QPushButton::clicked, list, [in] {
         openAttentionAppList(in.model, in.state, in.refreshRunningApps);
-        in.presentSheets();
+        if (in.tabStateChanged)
+            in.tabStateChanged();
     });
     row.addWidget(list);
     row.addWidget(secondaryLabel(
@@ -61,10 +62,12 @@ void badgeAppearanceRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
     auto style = modelBinding(model, setting::notificationBadgeStyle);
     if (in.setNotificationBadgeStyle)
         style.set = in.setNotificationBadgeStyle;
-    auto* picker = new TextChoicePicker(badgeStyleOptions, style, 130, parent);
+    auto* picker = new TextChoicePicker(badgeStyleOptions(style.get()), style, 130, parent);
     picker->setObjectName(u"notificationBadgeStyle"_s);
+    // "Custom" and "🆓 Free" come and go with the current style.
+    style.follow(picker, [picker, get = style.get] { picker->setChoices(badgeStyleOptions(get())); });
     picker->setEnabled(bool(in.setNotificationBadgeStyle));
-    markSpeedOverridden(*picker, model, u"badgeStyle"_s);
+    new DezeSpeedOverriddenMark(model, u"badgeStyle"_s, *picker);
     row.addWidget(picker);
 
     auto* full

@@ -22,8 +22,8 @@ struct NotificationsBadgesInputs {
     AppModel& model;
     SettingsTabState& state;
     appearance::TabSystemColorPicker& colorPicker;
-    // The tab presents the sheets whose flags are set now; none: "Application List…" shows disabled.
-    std::function<void()> presentSheets;
+    // After the card changed the tab's state (the application list sheet's flag).
+    std::function<void()> tabStateChanged;
     // Tracking::refreshRunningApps, run once before the application list opens.
     std::function<void(tracking::RefreshRequest)> refreshRunningApps;
     // The badge style's owner: drops the custom badge image and emoji for every style but

@@ -2,8 +2,9 @@
 
 #include "model/AppModel.h"
 #include "settings/ExpertRowRules.h"
-#include "settings/views/BoundControls.h"
+#include "settings/views/CardRowParts.h"
 #include "settings/views/ExpertChoicePicker.h"
+#include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/CardRowLayout.h"
 
 #include <QCheckBox>

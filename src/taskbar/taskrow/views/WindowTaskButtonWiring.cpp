@@ -233,8 +233,9 @@ RunningAppButton::Config windowTaskButtonConfig(
     // The Settings window answers on its Icons & Colors tab.
     c.openColorSettings
         = [m] { m->notificationCenter().post(notification::openApplicationColorsThroughSettings); };
-    // Their pages are not in this build: the entries show disabled.
-    c.openGroupSettings = nullptr;
+    // The Settings tab with the grouping rows lit.
+    c.openGroupSettings = [r = &row.requests] { r->showSettingsAt(u"search.taskbarGrouping"_s); };
+    // Its page is not in this build: the entry shows disabled.
     c.openWorkspaceSettings = nullptr;
     c.armResize = [toggle = row.toggleArmResize, id = t.id] {
         if (toggle)

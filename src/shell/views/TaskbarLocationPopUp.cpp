@@ -1,4 +1,4 @@
-#include "panels/views/TaskbarLocationPopUp.h"
+#include "shell/views/TaskbarLocationPopUp.h"
 
 #include "shell/TaskbarLocation.h"
 
@@ -6,7 +6,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-namespace deze::panels {
+namespace deze::shell {
 
 TaskbarLocationPopUp::TaskbarLocationPopUp(QString selection, TopOptions options, QWidget* parent)
     : QPushButton(parent),
@@ -14,17 +14,21 @@ TaskbarLocationPopUp::TaskbarLocationPopUp(QString selection, TopOptions options
       options_(std::move(options)),
       menu_(new QMenu(this))
 {
-    for (const shell::LocationMenuEntry& entry : shell::locationMenuEntries()) {
+    for (const LocationMenuEntry& entry : locationMenuEntries()) {
         if (entry.separator) {
             menu_->addSeparator();
             continue;
         }
         if (entry.isSubmenu()) {
             QMenu* sub = menu_->addMenu(entry.title);
-            sub->addAction(shell::topOptionsItems().at(0), this, [this] { runTopOption(&TopOptions::topBuffer); });
-            sub->addAction(shell::topOptionsItems().at(1), this, [this] { runTopOption(&TopOptions::topNoBuffer); });
+            // A command its host does not offer shows disabled.
+            sub->addAction(topOptionsItems().at(0), this, [this] { runTopOption(&TopOptions::topBuffer); })
+                ->setEnabled(bool(options_.topBuffer));
+            sub->addAction(topOptionsItems().at(1), this, [this] { runTopOption(&TopOptions::topNoBuffer); })
+                ->setEnabled(bool(options_.topNoBuffer));
             sub->addSeparator();
-            sub->addAction(shell::topOptionsItems().at(3), this, [this] { runTopOption(&TopOptions::topSettings); });
+            sub->addAction(topOptionsItems().at(3), this, [this] { runTopOption(&TopOptions::topSettings); })
+                ->setEnabled(bool(options_.topSettings));
             continue;
         }
         QAction* action = menu_->addAction(entry.title);
@@ -79,4 +83,4 @@ void TaskbarLocationPopUp::runTopOption(std::function<void()> TopOptions::*which
         Qt::QueuedConnection);
 }
 
-} // namespace deze::panels
+} // namespace deze::shell

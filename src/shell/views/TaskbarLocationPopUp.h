@@ -6,12 +6,12 @@
 
 class QMenu;
 
-namespace deze::panels {
+namespace deze::shell {
 
 // A pop-up button that shows the taskbar's location and offers the thirteen entries of the
 // location menu, with the "Top Options" submenu whose commands never change the location.
 // Its host binds `selection` to the model's `taskbarLocation` and decides what the three
-// commands do.
+// commands do; a command it leaves empty shows disabled.
 class TaskbarLocationPopUp final : public QPushButton {
     Q_OBJECT
 public:
@@ -41,4 +41,4 @@ private:
     QMenu* menu_;
 };
 
-} // namespace deze::panels
+} // namespace deze::shell

@@ -1,11 +1,11 @@
-#include "panels/views/TaskbarLocationPopUp.h"
+#include "shell/views/TaskbarLocationPopUp.h"
 
 #include <QCoreApplication>
 #include <QMenu>
 
 #include <gtest/gtest.h>
 
-namespace deze::panels {
+namespace deze::shell {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -55,6 +55,8 @@ TEST(TaskbarLocationPopUp, TopOptionsRunTheirCommandsAndKeepTheLocation)
     QMenu* sub = item(popup.locationMenu(), u"Top Options"_s)->menu();
     ASSERT_NE(sub, nullptr);
     ASSERT_EQ(sub->actions().size(), 4);
+    EXPECT_FALSE(item(sub, u"Buffer"_s)->isEnabled()) << "a command the host does not offer";
+    EXPECT_FALSE(item(sub, u"Settings"_s)->isEnabled());
     item(sub, u"No Buffer"_s)->trigger();
     EXPECT_EQ(noBuffer, 0) << "after the menu has closed";
     QCoreApplication::processEvents();
@@ -65,4 +67,4 @@ TEST(TaskbarLocationPopUp, TopOptionsRunTheirCommandsAndKeepTheLocation)
 }
 
 } // namespace
-} // namespace deze::panels
+} // namespace deze::shell

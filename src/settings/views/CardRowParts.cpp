@@ -1,0 +1,188 @@
+#include "settings/views/CardRowParts.h"
+
+#include "appearance/Glyphs.h"
+#include "settings/views/SettingsCard.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace deze::settings {
+
+QLabel* secondaryLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return label;
+}
+
+QWidget* rowLabel(const QStringList& symbols, const QString& title, QWidget* parent)
+{
+    auto* cell = new QWidget(parent);
+    cell->setMinimumWidth(110);
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    const QColor tint = cell->palette().color(QPalette::PlaceholderText);
+    for (const QString& symbol : symbols) {
+        auto* glyph = new QLabel(cell);
+        glyph->setObjectName(u"rowGlyph"_s);
+        glyph->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(
+            symbol, cell->font().pointSizeF(), appearance::GlyphWeight::Regular, tint, 2.0)));
+        row->addWidget(glyph, 0, Qt::AlignVCenter);
+    }
+    if (!title.isEmpty()) {
+        auto* text = secondaryLabel(title, cell);
+        text->setObjectName(u"rowTitle"_s);
+        row->addWidget(text, 0, Qt::AlignVCenter);
+    }
+    row->addStretch(1);
+    return cell;
+}
+
+QHBoxLayout* labelledRow(QVBoxLayout& column, QWidget* label)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(18);
+    label->setFixedWidth(120);
+    row->addWidget(label, 0, Qt::AlignVCenter);
+    column.addLayout(row);
+    return row;
+}
+
+QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidget* parent)
+{
+    // The titles are the system's own texts: an "&" in them is no shortcut mark.
+    auto* box = new QCheckBox(QString(title).replace(u'&', u"&&"_s), parent);
+    auto show = [box, get = value.get] {
+        const QSignalBlocker quiet(box);
+        box->setChecked(get());
+    };
+    QObject::connect(box, &QCheckBox::toggled, box, [set = value.set](bool on) { set(on); });
+    value.follow(box, show);
+    show();
+    return box;
+}
+
+TextChoicePicker::TextChoicePicker(const QList<TextChoice>& choices, SettingBinding<QString> value, int width,
+    QWidget* parent, std::function<void(const QString&)> chosen)
+    : QComboBox(parent), value_(std::move(value))
+{
+    for (const TextChoice& choice : choices)
+        addItem(choice.title, choice.value);
+    setFixedWidth(width);
+    connect(this, &QComboBox::activated, this, [this, chosen = std::move(chosen)](int index) {
+        const QString picked = itemData(index).toString();
+        if (chosen)
+            chosen(picked);
+        else
+            value_.set(picked);
+        showValue();
+    });
+    value_.follow(this, [this] { showValue(); });
+    showValue();
+}
+
+void TextChoicePicker::setChoices(const QList<TextChoice>& choices)
+{
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        for (const TextChoice& choice : choices)
+            addItem(choice.title, choice.value);
+    }
+    showValue();
+}
+
+void TextChoicePicker::showValue()
+{
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(findData(value_.get()));
+}
+
+ControlPill::ControlPill(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground, false);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 3, 6, 3);
+    row->setSpacing(6);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ControlPill::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, qRound(0.05 * 255)));
+    p.drawRoundedRect(QRectF(rect()), 6, 6);
+}
+
+FramedGroup::FramedGroup(QWidget* parent) : QWidget(parent)
+{ }
+
+void FramedGroup::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, qRound(0.12 * 255)), 1));
+    p.setBrush(QColor(255, 255, 255, qRound(0.035 * 255)));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+}
+
+HighlightBackdrop::HighlightBackdrop(double opacity, int radius, QWidget* parent)
+    : QWidget(parent), opacity_(opacity), radius_(radius)
+{ }
+
+void HighlightBackdrop::setLit(bool lit)
+{
+    if (lit_ == lit)
+        return;
+    lit_ = lit;
+    update();
+}
+
+void HighlightBackdrop::paintEvent(QPaintEvent*)
+{
+    if (!lit_)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QColor yellow(Qt::yellow);
+    yellow.setAlphaF(float(opacity_));
+    p.setBrush(yellow);
+    p.drawRoundedRect(QRectF(rect()), radius_, radius_);
+}
+
+namespace {
+
+SettingsCard* cardOf(QWidget& widget)
+{
+    for (QWidget* w = &widget; w; w = w->parentWidget())
+        if (auto* card = qobject_cast<SettingsCard*>(w))
+            return card;
+    return nullptr;
+}
+
+} // namespace
+
+void followCardState(QWidget& body, std::function<void()> look)
+{
+    if (SettingsCard* card = cardOf(body))
+        QObject::connect(card, &SettingsCard::evaluate, &body, std::move(look));
+}
+
+void reevaluateCard(QWidget& widget)
+{
+    if (SettingsCard* card = cardOf(widget))
+        emit card->evaluate();
+}
+
+} // namespace deze::settings
