@@ -28,6 +28,8 @@ QWidget* symbolLabel(const QString& symbol, const QString& text, bool secondary,
             title->setForegroundRole(QPalette::PlaceholderText);
         row->addWidget(title);
     }
+    // A label given more width keeps its text beside the symbol.
+    row->addStretch(1);
     return holder;
 }
 
