@@ -1,13 +1,12 @@
+#include "QuietServices.h"
 #include "model/AppModel.h"
 #include "platform/Defaults.h"
 #include "platform/sim/SimPlatform.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SettingsCard.h"
-#include "settings/views/cards/ExpertCpuScanRows.h"
-#include "settings/views/cards/ExpertRateRows.h"
+#include "settings/views/cards/DeveloperExpertContent.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
-#include "settings/views/cards/ExpertSpeedRows.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -32,13 +31,12 @@ void MachineSpeedChangeToMarksRedrawn(benchmark::State& state)
     for (const char* item : { "priority", "taskbarRefresh", "windowScan", "badgeScan", "showConfirmRefresh" })
         (void)defaults.setValue(speedOverrideSwitchKey(QString::fromLatin1(item), 1), true);
     settings::SettingsTabState tab(sim.platform().loginItems);
-    settings::ExpertRowsInputs inputs { model, tab, false, {} };
+    tab.expertSettingsExpanded = true;
+    bench::QuietRequests requests;
     settings::SettingsCard card(QStringLiteral("Developer & Expert Settings"));
-    settings::sectionContent(card, [&](QVBoxLayout& column, QWidget& body) {
-        settings::cpuTrashRows(column, body, inputs);
-        settings::speedPriorityStartupRows(column, body, inputs);
-        settings::scanRateWorkspaceRows(column, body, inputs);
-    });
+    settings::sectionContent(card,
+        settings::developerExpertContent(
+            { model, tab, requests, {}, {}, settings::expertRowSections({ model, tab, false }) }));
     card.resize(1100, card.sizeHint().height());
     QImage target(card.size(), QImage::Format_ARGB32_Premultiplied);
     int level = 2;

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <cmath>
+
 #include <functional>
 #include <utility>
 
@@ -37,6 +39,20 @@ SettingBinding<typename SettingTraits<I>::Type> modelBinding(AppModel& model, Se
     };
 }
 
+// A piece of the model's live state that a control may set (a hold, a flag): never stored.
+template<StateId I>
+SettingBinding<typename StateTraits<I>::Type> stateBinding(AppModel& model, StateKey<I> key)
+{
+    using T = typename StateTraits<I>::Type;
+    return {
+        [&model, key] { return model.get(key); },
+        [&model, key](const T& value) { model.set(key, value); },
+        [&model, key](const QObject* context, std::function<void()> changed) {
+            model.onChange(key, context, std::move(changed));
+        },
+    };
+}
+
 // A flag of the settings view's state: lives as long as the view, stored nowhere.
 inline SettingBinding<bool> viewStateBinding(bool& flag)
 {
@@ -51,6 +67,17 @@ template<SettingId I> SettingBinding<double> invertedFractionBinding(AppModel& m
         [inner] { return 1.0 - inner.get(); },
         [inner](const double& value) { inner.set(1.0 - value); },
         inner.watch,
+    };
+}
+
+// A slider over a whole-number setting: it sees the number as a double, and every value it
+// moves to is stored rounded to the nearest whole number, halves away from zero.
+inline SettingBinding<double> intAsDoubleBinding(SettingBinding<int> value)
+{
+    return {
+        [get = value.get] { return static_cast<double>(get()); },
+        [set = value.set](const double& moved) { set(static_cast<int>(std::lround(moved))); },
+        value.watch,
     };
 }
 

@@ -33,6 +33,7 @@ struct SettingsTabState {
     bool showingAnimationConfiguration = false;
     bool showingMagnificationConfiguration = false;
     bool showingAppFolderBehavior = false;
+    bool showingQuicklyLaunchMethods = false;
     bool labelModeHighlighted = false;
     // The running flash of the label mode row; a newer flash replaces it.
     QUuid labelModeHighlightToken = QUuid::createUuid();

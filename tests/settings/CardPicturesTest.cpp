@@ -9,10 +9,8 @@
 #include "settings/MagnificationPreview.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/cards/BehaviorAnimationCard.h"
-#include "settings/views/cards/ExpertCpuScanRows.h"
-#include "settings/views/cards/ExpertRateRows.h"
+#include "settings/views/cards/DeveloperExpertContent.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
-#include "settings/views/cards/ExpertSpeedRows.h"
 #include "settings/views/cards/NotificationsBadgesCard.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/icons/AppIcons.h"
@@ -80,14 +78,10 @@ TEST_F(CardPictures, TheExpertRowsWithTheSpeedOptionsOpen)
     (void)defaults().setValue(u"machineSpeedLevel"_s, 1);
     (void)defaults().setValue(speedOverrideSwitchKey(u"taskbarRefresh", 1), true);
     model().applyMachineSpeedChange();
-    ExpertRowsInputs in { model(), state, false, {} };
-    test::HostedCard expert(
-        [in](QVBoxLayout& column, QWidget& body) {
-            cpuTrashRows(column, body, in);
-            speedPriorityStartupRows(column, body, in);
-            scanRateWorkspaceRows(column, body, in);
-        },
-        u"Expert Settings"_s);
+    state.expertSettingsExpanded = true;
+    test::HostedCard expert(developerExpertContent({ model(), state, requests, {}, {},
+                                expertRowSections({ model(), state, false }) }),
+        u"Developer & Expert Settings"_s);
     save(expert.card, u"expert-cpu-speed-scan-workspace-rows.png"_s);
 }
 

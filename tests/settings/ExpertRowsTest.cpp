@@ -3,10 +3,9 @@
 #include "settings/SettingsTabState.h"
 #include "settings/views/DezeSpeedOverrideOptions.h"
 #include "settings/views/DoubleSlider.h"
-#include "settings/views/cards/ExpertCpuScanRows.h"
-#include "settings/views/cards/ExpertRateRows.h"
+#include "settings/views/cards/DeveloperExpertContent.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
-#include "settings/views/cards/ExpertSpeedRows.h"
+#include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
 #include <QCheckBox>
@@ -25,15 +24,21 @@ namespace {
 
 class ExpertRows : public deze::test::SimModelFixture {
 protected:
-    // The rows of the three slots, in stack order, hosted alone.
+    // The expert stack, open, with these rows in their slots.
     CardContent rows(bool hasDock = true)
     {
-        ExpertRowsInputs in { model(), state, hasDock, {} };
-        return [in](QVBoxLayout& column, QWidget& body) {
-            cpuTrashRows(column, body, in);
-            speedPriorityStartupRows(column, body, in);
-            scanRateWorkspaceRows(column, body, in);
-        };
+        state.expertSettingsExpanded = true;
+        return developerExpertContent(
+            { model(), state, requests, {}, {}, expertRowSections({ model(), state, hasDock }) });
+    }
+    // An expert slider row's slider and value.
+    static DoubleSlider* slider(const test::HostedCard& host, const QString& name)
+    {
+        return host.find<QWidget>(name + u"Row"_s)->findChild<DoubleSlider*>(u"expertSlider"_s);
+    }
+    static QString shown(const test::HostedCard& host, const QString& name)
+    {
+        return host.find<QWidget>(name + u"Row"_s)->findChild<QLabel*>(u"sliderValue"_s)->text();
     }
     static void choose(QComboBox& picker, const QString& text)
     {
@@ -53,6 +58,7 @@ protected:
     }
 
     SettingsTabState state { platform().loginItems };
+    deze::test::CountedRequests requests;
 };
 
 TEST_F(ExpertRows, AFreshInstallationShowsTheDefaults)
@@ -97,19 +103,19 @@ TEST_F(ExpertRows, AFreshInstallationShowsTheDefaults)
         EXPECT_EQ(picker->currentText(), QString::fromUtf8(shown)) << name;
     }
     const std::pair<const char*, const char*> values[] {
-        { "taskbarRefreshSecondsValue", "0.5 sec" },
-        { "windowCheckScanSecondsValue", "1 sec" },
-        { "backgroundTaskbarRefreshSecondsValue", "0 sec" },
-        { "expertBadgeScanSecondsValue", "4 sec" },
-        { "actionRefreshDelayMSValue", "0 ms" },
-        { "workspaceIconSizeValue", "22 px" },
-        { "workspaceChildAutoRefreshDelayMSValue", "300 ms" },
+        { "taskbarRefreshSeconds", "0.5 sec" },
+        { "windowCheckScanSeconds", "1 sec" },
+        { "backgroundTaskbarRefreshSeconds", "0 sec" },
+        { "expertBadgeScanSeconds", "4 sec" },
+        { "actionRefreshDelayMS", "0 ms" },
+        { "workspaceIconSize", "22 px" },
+        { "workspaceChildAutoRefreshDelayMS", "300 ms" },
     };
-    for (const auto& [name, shown] : values)
-        EXPECT_EQ(host.find<QLabel>(QString::fromLatin1(name))->text(), QString::fromUtf8(shown)) << name;
-    for (const char* target : { "search.expertScan", "search.expertAction", "search.expertRates",
-             "search.expertSpeedOverride", "search.expertPriority", "search.expertCPUConservation",
-             "search.workspaceDisplayMenu", "search.workspace" })
+    for (const auto& [name, text] : values)
+        EXPECT_EQ(shown(host, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
+    for (const char* target :
+        { "search.expertScan", "search.expertAction", "search.expertRates", "search.expertSpeedOverride",
+            "search.expertPriority", "search.workspaceDisplayMenu", "search.workspace" })
         EXPECT_NE(host.row(QString::fromLatin1(target)), nullptr) << target;
 }
 
@@ -176,7 +182,7 @@ TEST_F(ExpertRows, TheSpeedMarkDimsOnlyBelowHighWhileTheItemsSwitchIsOn)
     };
     test::HostedCard host(rows());
     auto* priority = host.find<QWidget>(u"workPrioritySetting"_s);
-    auto* refresh = host.row(u"search.expertRates"_s);
+    auto* refresh = host.find<QWidget>(u"taskbarRefreshSecondsRow"_s);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);
         for (const auto& [level, on] : { std::pair { 1, c.mediumSwitch }, std::pair { 0, c.lowSwitch } }) {
@@ -247,7 +253,6 @@ TEST_F(ExpertRows, WithoutADockTheRestartBoxShowsDisabledAndKeepsItsValue)
         ASSERT_NE(restart, nullptr);
         EXPECT_EQ(restart->isEnabled(), dock);
         EXPECT_TRUE(restart->isChecked());
-        EXPECT_FALSE(host.find<QWidget>(u"cpuConservationSetting"_s)->isEnabled());
     }
     EXPECT_TRUE(model().restartDockOnStartup());
 }
@@ -282,26 +287,25 @@ TEST_F(ExpertRows, WorkspacePickersStoreTheirValuesAndAnOddIntervalSelectsNothin
 TEST_F(ExpertRows, RateSlidersStoreWhatTheyAreSetToAndWholeMillisecondsRoundHalvesAway)
 {
     test::HostedCard host(rows());
-    auto* refresh = host.find<DoubleSlider>(u"taskbarRefreshSeconds"_s);
+    auto* refresh = slider(host, u"taskbarRefreshSeconds"_s);
     refresh->QSlider::setValue(refresh->minimum());
     EXPECT_DOUBLE_EQ(model().taskbarRefreshSeconds(), 0.0);
-    EXPECT_EQ(host.find<QLabel>(u"taskbarRefreshSecondsValue"_s)->text(), u"0 sec"_s);
+    EXPECT_EQ(shown(host, u"taskbarRefreshSeconds"_s), u"0 sec"_s);
     refresh->QSlider::setValue(refresh->maximum());
     EXPECT_DOUBLE_EQ(model().taskbarRefreshSeconds(), 10.0);
-    auto* scan = host.find<DoubleSlider>(u"windowCheckScanSeconds"_s);
+    auto* scan = slider(host, u"windowCheckScanSeconds"_s);
     emit scan->valueMoved(0.2);
     EXPECT_DOUBLE_EQ(model().windowCheckScanSeconds(), 0.2);
-    EXPECT_EQ(host.find<DoubleSlider>(u"expertBadgeScanSeconds"_s)->minimumValue(), 1.0);
+    EXPECT_EQ(slider(host, u"expertBadgeScanSeconds"_s)->minimumValue(), 1.0);
 
-    auto* delay = host.find<DoubleSlider>(u"actionRefreshDelayMS"_s);
+    auto* delay = slider(host, u"actionRefreshDelayMS"_s);
     const std::pair<double, int> moves[] { { 1234.5, 1235 }, { 1234.4, 1234 }, { 0.5, 1 }, { 2000, 2000 } };
     for (const auto& [moved, stored] : moves) {
         emit delay->valueMoved(moved);
         EXPECT_EQ(model().actionRefreshDelayMS(), stored) << moved;
-        EXPECT_EQ(
-            host.find<QLabel>(u"actionRefreshDelayMSValue"_s)->text(), QString::number(stored) + u" ms"_s);
+        EXPECT_EQ(shown(host, u"actionRefreshDelayMS"_s), QString::number(stored) + u" ms"_s);
     }
-    emit host.find<DoubleSlider>(u"workspaceIconSize"_s)->valueMoved(30.5);
+    emit slider(host, u"workspaceIconSize"_s)->valueMoved(30.5);
     EXPECT_DOUBLE_EQ(model().workspaceIconSize(), 31.0);
 }
 

@@ -64,7 +64,10 @@ QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidg
         const QSignalBlocker quiet(box);
         box->setChecked(get());
     };
-    QObject::connect(box, &QCheckBox::toggled, box, [set = value.set](bool on) { set(on); });
+    QObject::connect(box, &QCheckBox::clicked, box, [set = value.set, show](bool on) {
+        set(on);
+        show();
+    });
     value.follow(box, show);
     show();
     return box;

@@ -4,8 +4,8 @@
 #include "model/AppModel.h"
 #include "settings/ExpertRowRules.h"
 #include "settings/views/CardRowParts.h"
-#include "settings/views/SymbolLabel.h"
 #include "settings/views/ExpertChoicePicker.h"
+#include "settings/views/SymbolLabel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -131,8 +131,8 @@ void DezeSpeedOverrideOptions::rebuild()
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
     grid->addWidget(new QLabel(u"Setting"_s, table_), 0, 0);
-    grid->addWidget(symbolLabel(u"hare"_s, u"Medium"_s, false, table_), 0, 1, 1, 2);
-    grid->addWidget(symbolLabel(u"tortoise"_s, u"Low"_s, false, table_), 0, 3, 1, 2);
+    grid->addWidget(glyphTextLabel(u"hare"_s, u"Medium"_s, false, table_), 0, 1, 1, 2);
+    grid->addWidget(glyphTextLabel(u"tortoise"_s, u"Low"_s, false, table_), 0, 3, 1, 2);
     int line = 1;
     for (const auto& item : speedOverrideCatalogue())
         addItemLine(*grid, line++, QString(item.id));

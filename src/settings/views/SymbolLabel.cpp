@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace deze::settings {
 
-QWidget* symbolLabel(const QString& symbol, const QString& text, bool secondary, QWidget* parent)
+QWidget* glyphTextLabel(const QString& symbol, const QString& text, bool secondary, QWidget* parent)
 {
     auto* holder = new QWidget(parent);
     auto* row = new QHBoxLayout(holder);

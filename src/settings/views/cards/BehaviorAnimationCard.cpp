@@ -41,7 +41,7 @@ void tabLocationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
 {
     QWidget* parent = row.parentWidget();
     AppModel& model = in.model;
-    row.addWidget(symbolLabel(u"rectangle.split.3x1"_s, u"Tab Location"_s, true, parent));
+    row.addWidget(glyphTextLabel(u"rectangle.split.3x1"_s, u"Tab Location"_s, true, parent));
     auto location = modelBinding(model, setting::taskbarTabLocation);
     location.set = [&model](const QString& chosen) { setTabLocation(model, chosen); };
     auto* picker = new TextChoicePicker(tabLocationOptions(), location, 120, parent);
@@ -57,7 +57,7 @@ void tabLocationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
     shiftRow->setContentsMargins(0, 0, 0, 0);
     shiftRow->setSpacing(4);
     shiftRow->addWidget(boundCheckBox({}, modelBinding(model, setting::taskbarCenterAutoShift), autoShift));
-    shiftRow->addWidget(symbolLabel(u"arrow.left.and.right"_s, u"Auto Shift"_s, false, autoShift));
+    shiftRow->addWidget(glyphTextLabel(u"arrow.left.and.right"_s, u"Auto Shift"_s, false, autoShift));
     row.addWidget(autoShift);
     row.addStretch(1);
     auto follow = [autoShift, &model] { autoShift->setEnabled(model.taskbarTabLocation() == u"Center"_s); };
@@ -69,13 +69,13 @@ void animationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
 {
     QWidget* parent = row.parentWidget();
     AppModel& model = in.model;
-    row.addWidget(symbolLabel(u"sparkles"_s, u"Animation"_s, true, parent));
+    row.addWidget(glyphTextLabel(u"sparkles"_s, u"Animation"_s, true, parent));
     auto* style = new TextChoicePicker(
         animationStyleOptions(), modelBinding(model, setting::animationStyle), 191, parent);
     style->setObjectName(u"animationStyle"_s);
     new DezeSpeedOverriddenMark(model, u"animation"_s, *style);
     row.addWidget(style);
-    row.addWidget(symbolLabel(u"arrow.clockwise"_s, u"Menu Fade Refresh"_s, true, parent));
+    row.addWidget(glyphTextLabel(u"arrow.clockwise"_s, u"Menu Fade Refresh"_s, true, parent));
     auto* refresh = new ExpertChoicePicker(
         menuFadeRefreshOptions(), modelBinding(model, setting::appRefreshRate), 120, parent);
     refresh->setObjectName(u"appRefreshRate"_s);
@@ -91,7 +91,7 @@ void magnificationRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
 {
     QWidget* parent = row.parentWidget();
     AppModel& model = in.model;
-    row.addWidget(symbolLabel(u"binoculars"_s, u"Task Zoom/Swell/Magnify"_s, false, parent));
+    row.addWidget(glyphTextLabel(u"binoculars"_s, u"Task Zoom/Swell/Magnify"_s, false, parent));
     auto* mode = new TextChoicePicker(
         magnificationModeOptions(), modelBinding(model, setting::taskbarMagnificationMode), 100, parent);
     mode->setObjectName(u"taskbarMagnificationMode"_s);

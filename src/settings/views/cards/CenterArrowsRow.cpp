@@ -89,7 +89,7 @@ void centerArrowsRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
     line->setSpacing(12);
     row.addWidget(controls, 1);
 
-    line->addWidget(symbolLabel(u"arrow.right.and.line.vertical.and.arrow.left"_s, {}, true, controls));
+    line->addWidget(glyphTextLabel(u"arrow.right.and.line.vertical.and.arrow.left"_s, {}, true, controls));
     auto* on
         = boundCheckBox(u"Center Arrows"_s, modelBinding(model, setting::centerArrowAnimation), controls);
     on->setObjectName(u"centerArrowAnimation"_s);

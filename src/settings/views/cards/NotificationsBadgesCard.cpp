@@ -55,7 +55,7 @@ void badgeAppearanceRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
 {
     QWidget* parent = row.parentWidget();
     AppModel& model = in.model;
-    auto* title = symbolLabel(u"bell.badge.fill"_s, u"Notification Alerts"_s, true, parent);
+    auto* title = glyphTextLabel(u"bell.badge.fill"_s, u"Notification Alerts"_s, true, parent);
     title->setMinimumWidth(150);
     row.addWidget(title);
 
@@ -152,7 +152,7 @@ void badgeIndicationRow(QHBoxLayout& row, const NotificationsBadgesInputs& in)
     notifyRow->setContentsMargins(0, 0, 0, 0);
     notifyRow->setSpacing(4);
     notifyRow->addWidget(boundCheckBox({}, modelBinding(model, setting::badgeIndicationNotify), notify));
-    notifyRow->addWidget(symbolLabel(u"bell.badge.fill"_s, u"Notify when Notified"_s, false, notify));
+    notifyRow->addWidget(glyphTextLabel(u"bell.badge.fill"_s, u"Notify when Notified"_s, false, notify));
     row.addWidget(notify);
     row.addStretch(1);
 
