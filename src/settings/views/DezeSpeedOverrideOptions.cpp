@@ -124,7 +124,6 @@ void DezeSpeedOverrideOptions::rebuild()
                                    u"instead; your settings stay "
                                    u"as they are and come back as soon as the slider is at High."_s,
         table_);
-    caption->setWordWrap(true);
     column->addWidget(caption);
 
     auto* grid = new QGridLayout;
