@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace deze::e2e;
@@ -26,6 +28,22 @@ QString writeEntry(const QString& fileName, const QString& name)
     return path;
 }
 
+// The e2e launch client's entry, with a new-window action that starts it with "--new-window".
+QString writeLaunchClientEntry()
+{
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s;
+    QDir().mkpath(folder);
+    const QString path = folder + u"/deze-launch-client.desktop"_s;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    const QByteArray client = DEZE_LAUNCH_CLIENT;
+    file.write("[Desktop Entry]\nType=Application\nName=Launch Client\nExec=" + client
+        + "\nActions=new-window;\n\n[Desktop Action new-window]\nName=New Window\nExec=" + client
+        + " --new-window\n");
+    return path;
+}
+
 // The Quickly Launch and Favorites editors of the running program, with one Quickly Launch item
 // on a bottom bar that stays.
 class LaunchEditors : public ProgramControls {
@@ -44,6 +62,24 @@ protected:
     {
         return { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.startmenu.debug=true;deze.taskbar.debug=true;"
                  "deze.launchers.debug=true;deze.shell.debug=true"_s };
+    }
+
+    // Add → "To QLF Combined", the last destination → "Custom Launcher…", its third entry.
+    bool openCustomLauncherWindow(DezeProcess& deze)
+    {
+        if (!openSettingsTab(deze, u"QLF Combined"_s))
+            return false;
+        const QRect add = waitForControl(deze, u"launchAddMenu"_s);
+        if (add.isEmpty())
+            return false;
+        const int shown = clickOpening(deze, add.center());
+        if (shown < 0)
+            return false;
+        pressKeys({ u"Up"_s, u"Right"_s });
+        if (!waitUntil([&] { return visibleWindows(deze.pid()) > shown + 1; }, 10s))
+            return false;
+        pressKeys({ u"Down"_s, u"Down"_s, u"Return"_s });
+        return waitUntil([] { return windowTitled(u"Add/Remove Custom Launcher"_s).has_value(); }, 20s);
     }
 
     QRect barItem(DezeProcess& deze, const QString& path, std::chrono::milliseconds limit = 30s)
@@ -76,15 +112,7 @@ TEST_F(LaunchEditors, EditListOfABarItemOpensTheQuicklyLaunchTab)
 TEST_F(LaunchEditors, TheAddMenuOpensTheCustomLauncherWindow)
 {
     DezeProcess deze({}, environment());
-    ASSERT_TRUE(openSettingsTab(deze, u"QLF Combined"_s)) << log_.right(3000).toStdString();
-    const QRect add = waitForControl(deze, u"launchAddMenu"_s);
-    ASSERT_FALSE(add.isEmpty()) << log_.right(3000).toStdString();
-    // Add → "To QLF Combined", the last destination → "Custom Launcher…", its third entry.
-    const int shown = clickOpening(deze, add.center());
-    ASSERT_GE(shown, 0);
-    pressKeys({ u"Up"_s, u"Right"_s });
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows(deze.pid()) > shown + 1; }, 10s)) << "the submenu opened";
-    pressKeys({ u"Down"_s, u"Down"_s, u"Return"_s });
+    ASSERT_TRUE(openCustomLauncherWindow(deze)) << log_.right(3000).toStdString();
     // Above the Settings window, which floats above ordinary windows.
     EXPECT_TRUE(waitUntil([] { return stackedAbove(u"Add/Remove Custom Launcher"_s, u"Deze Settings"_s); }, 20s))
         << "the launcher window lies under the Settings window";
@@ -163,6 +191,63 @@ TEST_F(LaunchEditors, ADesktopFileDroppedOnTheQuicklyLaunchEditorBecomesAnItem)
         source.kill();
         source.waitForFinished(5000);
     }
+
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
+// A launcher made from the launch client's entry offers its new-window action, opens a new window
+// through it from the bar, and goes again with "Remove".
+TEST_F(LaunchEditors, ANewWindowLauncherRunsItsEntrysActionFromTheBarUntilRemoved)
+{
+    const QString entry = writeLaunchClientEntry();
+    ASSERT_FALSE(entry.isEmpty());
+    const QString launchLog = QDir::homePath() + u"/launches.log"_s;
+    DezeProcess deze({}, environment() << u"DEZE_LAUNCH_LOG="_s + launchLog);
+    ASSERT_TRUE(openCustomLauncherWindow(deze)) << log_.right(3000).toStdString();
+    const QRect add = waitForControl(deze, u"customLauncher:addApplication"_s);
+    ASSERT_FALSE(add.isEmpty()) << log_.right(3000).toStdString();
+    clickAt(add.center(), 1);
+    ASSERT_TRUE(answerFileDialog(u"Choose an Application"_s, entry));
+
+    // Inspected: the setup shows, its method the entry's "make new window".
+    const QRect save = waitForControl(deze, u"customLauncher:save"_s);
+    ASSERT_FALSE(save.isEmpty()) << log_.right(3000).toStdString();
+    pause(300ms); // only for the picture
+    screenshot(u"custom-launcher-inspected"_s);
+    clickAt(save.center(), 1);
+    const QRect remove = waitForControl(deze, u"customLauncher:remove:Launch Client"_s);
+    ASSERT_FALSE(remove.isEmpty()) << log_.right(3000).toStdString();
+
+    const QRect item = waitForControl(
+        deze, [](const QString& note) { return note.startsWith(u"[quicklyLaunchItem:customNewWindow:"_s); }, 30s);
+    ASSERT_FALSE(item.isEmpty()) << log_.right(3000).toStdString();
+    screenshot(u"custom-launcher-saved"_s);
+    const auto launches = [&] {
+        QFile file(launchLog);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                              : QStringList();
+    };
+    const auto clientWindowCount = [] {
+        return std::ranges::count_if(
+            clientWindows(), [](const X11Window& w) { return w.title.startsWith(u"launch-client "_s); });
+    };
+    // Not running yet: the click starts the application.
+    clickAt(item.center(), 1);
+    ASSERT_TRUE(waitUntil([&] { return launches() == QStringList { u"start"_s }; }, 20s)) << launches().join(u' ').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return clientWindowCount() == 1; }, 20s));
+    // Running: the next click asks it for a new window, through its entry's action.
+    clickAt(item.center(), 1);
+    ASSERT_TRUE(waitUntil([&] { return launches().contains(u"start|--new-window"_s); }, 20s))
+        << "the entry's new-window action did not run: " << launches().join(u' ').toStdString() << '\n'
+        << deze.readOutput().right(3000).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return clientWindowCount() == 2; }, 20s));
+
+    ASSERT_TRUE(activateWindowTitled(u"Add/Remove Custom Launcher"_s));
+    const qsizetype mark = logMark(deze);
+    clickAt(remove.center(), 1);
+    EXPECT_FALSE(waitForControl(deze, u"customLauncher:none"_s, 20s, mark).isEmpty()) << "the launcher stayed";
 
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());

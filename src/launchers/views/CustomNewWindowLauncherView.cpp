@@ -2,8 +2,10 @@
 
 #include "appearance/Glyphs.h"
 #include "launchers/CustomLaunchers.h"
+#include "launchers/LaunchersLog.h"
 #include "model/AppModel.h"
 #include "shell/FileDialogs.h"
+#include "shell/views/StatusPaintNote.h"
 #include "tracking/icons/AppIcons.h"
 
 #include <QComboBox>
@@ -126,6 +128,7 @@ CustomNewWindowLauncherView::CustomNewWindowLauncherView(
     auto* appRow = new QHBoxLayout;
     auto* add = new QPushButton(u"Add Application…"_s, content);
     add->setObjectName(u"addApplication"_s);
+    shell::notePaintsOf(*add, lcLaunchers(), u"customLauncher:addApplication"_s);
     connect(add, &QPushButton::clicked, this,
         [this] { chooseApplication(services_.launchers.systemApplicationsFolder()); });
     auto* users = new QPushButton(u"Add /Users"_s, content);
@@ -267,6 +270,7 @@ void CustomNewWindowLauncherView::buildSetupBox(QVBoxLayout* into)
     save_ = new QPushButton(u"Save Quickly Launch Item"_s, setupBox_);
     save_->setObjectName(u"saveLauncher"_s);
     save_->setDefault(true);
+    shell::notePaintsOf(*save_, lcLaunchers(), u"customLauncher:save"_s);
     connect(save_, &QPushButton::clicked, this, &CustomNewWindowLauncherView::saveLauncher);
     saveRow->addWidget(save_);
     box->addLayout(saveRow);
@@ -370,6 +374,7 @@ void CustomNewWindowLauncherView::showSavedLaunchers()
     if (launchers.isEmpty()) {
         auto* none = secondary(u"No custom launchers saved."_s, 1.0, host);
         none->setObjectName(u"noLaunchers"_s);
+        shell::notePaintsOf(*none, lcLaunchers(), u"customLauncher:none"_s);
         savedList_->addWidget(none);
         return;
     }
@@ -394,6 +399,7 @@ void CustomNewWindowLauncherView::showSavedLaunchers()
         line->addStretch(1);
         auto* remove = new QPushButton(u"Remove"_s, row);
         remove->setObjectName(u"removeLauncher"_s);
+        shell::notePaintsOf(*remove, lcLaunchers(), u"customLauncher:remove:"_s + launcher.name);
         QPalette red = remove->palette();
         red.setColor(QPalette::ButtonText, QColor(0xd7, 0x3a, 0x31));
         remove->setPalette(red);

@@ -64,7 +64,8 @@ QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidg
         const QSignalBlocker quiet(box);
         box->setChecked(get());
     };
-    QObject::connect(box, &QCheckBox::clicked, box, [set = value.set, show](bool on) {
+    // Shown again after the write: a binding that refuses the value snaps the box back.
+    QObject::connect(box, &QCheckBox::toggled, box, [set = value.set, show](bool on) {
         set(on);
         show();
     });

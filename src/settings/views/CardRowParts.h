@@ -28,8 +28,7 @@ QWidget* rowLabel(const QStringList& symbols, const QString& title, QWidget* par
 // A row of a framed group's column: the label, 120 wide, then 18 to the controls that the
 // caller adds.
 QHBoxLayout* labelledRow(QVBoxLayout& column, QWidget* label);
-// A check box that shows the binding and writes the user's clicks through it; it shows the
-// binding again afterwards, so a setter that refuses a value leaves the box as stored.
+// A check box bound to a value.
 QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidget* parent);
 
 // A pop-up of texts bound to one stored text. A stored value none of its entries names selects
