@@ -221,6 +221,7 @@ const QHash<QString, QString>& table()
         { u"powerplug.fill"_s, u"power"_s },
         { u"tortoise"_s, u"slow_motion_video"_s },
         { u"tortoise.fill"_s, u"slow_motion_video"_s },
+        { u"hare"_s, u"speed"_s },
         { u"hare.fill"_s, u"speed"_s },
         { u"gauge.with.dots.needle.33percent"_s, u"speed"_s },
         { u"waveform.path.ecg.rectangle"_s, u"monitor_heart"_s },

@@ -1,4 +1,5 @@
 #include "model/SpeedOverrides.h"
+#include "model/SpeedOverrideValues.h"
 
 #include "platform/Defaults.h"
 
@@ -125,6 +126,14 @@ bool isSpeedOverrideOn(const platform::DefaultsDomain& domain, QStringView item,
     if (auto stored = domain.boolValue(speedOverrideSwitchKey(item, level)))
         return *stored;
     return level == 0 ? entry->lowOnByDefault : entry->mediumOnByDefault;
+}
+
+QVariant speedOverrideValue(const platform::DefaultsDomain& domain, QStringView item, int level)
+{
+    const auto* entry = findSpeedOverrideItem(item);
+    if (!entry)
+        return {};
+    return storedValue(domain, *entry, level).value_or(level == 0 ? entry->low : entry->medium);
 }
 
 SpeedOverrideTable::SpeedOverrideTable(const platform::DefaultsDomain& domain, int level)

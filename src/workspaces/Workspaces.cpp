@@ -127,7 +127,17 @@ void Workspaces::watchSettings()
         if (started_)
             updateWorkspaceTitleResolveTimer();
     };
-    model_.onChange(setting::expertAttemptResolveWorkspaceTitles, this, titles);
+    model_.onChange(setting::expertAttemptResolveWorkspaceTitles, this, [this, titles] {
+        // Resolving off forgets the titles it found; the ones the user gave stay.
+        if (!model_.expertAttemptResolveWorkspaceTitles()) {
+            const StringSet& userNamed = model_.userNamedWorkspaceIDs();
+            model_.modify(state::workspaceCustomTitles, [&userNamed](StringMap& custom) {
+                for (auto it = custom.begin(); it != custom.end();)
+                    it = userNamed.contains(it.key()) ? std::next(it) : custom.erase(it);
+            });
+        }
+        titles();
+    });
     model_.onChange(setting::expertWorkspaceTitleBackgroundScan, this, titles);
     model_.onChange(setting::expertWorkspaceTitleResolveInterval, this, titles);
     model_.onChange(setting::workspaceTaskbarBehavior, this, [this] { placeWorkspacesForDesktopBehavior(); });

@@ -2,6 +2,7 @@
 
 #include "workspaces/state/WorkspaceStateTables.h"
 #include "workspaces/state/WorkspaceTaskbarState.h"
+#include "workspaces/timers/RefreshTimers.h"
 
 #include <QJsonDocument>
 
@@ -159,6 +160,29 @@ TEST_F(WorkspaceList_, TitlesResolveFromAWindowOfTheSpaceButNeverOverTheUsersOwn
     EXPECT_EQ(model().workspaceCustomTitles().value(fs.id), u"Mine"_s);
 }
 
+TEST_F(WorkspaceList_, ResolvingOffDropsTheFoundTitlesKeepsTheUsersAndLaterTitleSettingsStartNoTimer)
+{
+    ready();
+    ws().startModelObservers();
+    model().set(state::userNamedWorkspaceIDs, StringSet { u"mine"_s });
+    model().set(state::workspaceCustomTitles,
+        StringMap { { u"mine"_s, u"Mine"_s }, { u"found"_s, u"Safari window"_s }, { u"other"_s, u"Notes"_s } });
+
+    model().set(setting::expertAttemptResolveWorkspaceTitles, false);
+    EXPECT_EQ(model().workspaceCustomTitles(), (StringMap { { u"mine"_s, u"Mine"_s } }));
+    EXPECT_EQ(model().userNamedWorkspaceIDs(), StringSet { u"mine"_s });
+    for (double interval : { 5.0, 2.0 }) {
+        model().set(setting::expertWorkspaceTitleResolveInterval, interval);
+        model().set(setting::expertWorkspaceTitleBackgroundScan, interval > 3);
+        EXPECT_FALSE(ws().refreshTimers().titleResolveTimer().isRunning());
+    }
+    EXPECT_DOUBLE_EQ(model().expertWorkspaceTitleResolveInterval(), 2.0);
+
+    // On again, the kept title is not touched.
+    model().set(setting::expertAttemptResolveWorkspaceTitles, true);
+    EXPECT_EQ(model().workspaceCustomTitles(), (StringMap { { u"mine"_s, u"Mine"_s } }));
+}
+
 // Placement.
 
 TEST_F(WorkspaceList_, DesktopBehaviourPlacesFullScreenWorkspacesOnTheFirstDesktopOnce)
@@ -173,6 +197,22 @@ TEST_F(WorkspaceList_, DesktopBehaviourPlacesFullScreenWorkspacesOnTheFirstDeskt
     defaults().remove(u"taskOrder"_s);
     ws().refreshManagedWorkspaceTasks();
     EXPECT_FALSE(defaults().contains(u"taskOrder"_s));
+}
+
+TEST_F(WorkspaceList_, ChoosingTheDesktopBehaviourPlacesTheWorkspacesAtOnce)
+{
+    model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
+    desktop().addDesktopSpace();
+    model().set(state::runningApps, TaskList { task(u"ax:1:a"_s, 1) });
+    fullScreenWindow(u"Safari"_s);
+    ws().refreshManagedWorkspaceTasks();
+    const auto fs = model().managedWorkspaceTasks().last().id;
+    EXPECT_TRUE(model().forcedDesktopWorkspaceIDs().isEmpty());
+
+    // What the "Taskbar behavior" row writes.
+    model().set(setting::workspaceTaskbarBehavior, u"desktop"_s);
+    EXPECT_EQ(model().forcedDesktopWorkspaceIDs(), StringSet { fs });
+    EXPECT_TRUE(model().taskOrder().contains(u"workspace:"_s + fs));
 }
 
 TEST_F(WorkspaceList_, PlacingWithAHostAndBackAndNewWindowsFirst)

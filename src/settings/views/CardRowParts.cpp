@@ -93,6 +93,17 @@ TextChoicePicker::TextChoicePicker(const QList<TextChoice>& choices, SettingBind
     showValue();
 }
 
+void TextChoicePicker::setChoices(const QList<TextChoice>& choices)
+{
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        for (const TextChoice& choice : choices)
+            addItem(choice.title, choice.value);
+    }
+    showValue();
+}
+
 void TextChoicePicker::showValue()
 {
     const QSignalBlocker quiet(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/CardChoices.h"
 #include "settings/SettingBinding.h"
 
 #include <QComboBox>
@@ -30,10 +31,6 @@ QHBoxLayout* labelledRow(QVBoxLayout& column, QWidget* label);
 // A check box bound to a value.
 QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidget* parent);
 
-struct TextChoice {
-    QString title;
-    QString value;
-};
 // A pop-up of texts bound to one stored text. A stored value none of its entries names selects
 // nothing and stays stored until an entry is picked. `chosen` runs for each pick, in place of
 // the binding's setter when it is given.
@@ -44,6 +41,9 @@ public:
         QWidget* parent, std::function<void(const QString&)> chosen = {});
 
     QString currentValue() const { return currentData().toString(); }
+    // New entries (for a picker that lists a state only while it is current), the bound value
+    // shown again.
+    void setChoices(const QList<TextChoice>& choices);
     // Shows the bound value again (for bindings that cannot be watched).
     void showValue();
 
