@@ -278,6 +278,39 @@ TEST_F(SettingsWindow, ANewScriptFromTheAddMenuRunsFromTheBarAndFromTheStartMenu
     EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
 }
 
+TEST_F(SettingsWindow, SearchSettingsBringsTheLoginRowIntoViewLit)
+{
+    ASSERT_TRUE(writeFolderSettings());
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.startmenu.debug=true"_s });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    pause(1500ms);
+
+    startButtonEntry(1); // "Deze Settings"
+    ASSERT_TRUE(waitUntil(settingsShown, 10s)) << deze.readOutput().right(3000).toStdString();
+    QRect search;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            search = place(deze, u"searchSettingsButton"_s);
+            return !search.isEmpty();
+        },
+        8s))
+        << log_.right(3000).toStdString();
+    pause(400ms);
+    clickAt(search.center(), 1);
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Search Settings"_s).has_value(); }, 5s))
+        << log_.right(2000).toStdString();
+    pause(400ms);
+    tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"30"_s, u"open deze login"_s });
+    pause(300ms);
+    tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
+    ASSERT_TRUE(logged(deze, u"row search.applicationLogin lit"_s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(logged(deze, u"scrolled to search.applicationLogin"_s)) << log_.right(3000).toStdString();
+    EXPECT_TRUE(waitUntil([] { return !windowTitled(u"Search Settings"_s).has_value(); }, 5s));
+    pause(300ms);
+    screenshot(u"settings-tab-login-row-lit"_s);
+}
+
 } // namespace
 
 // "Check Updates" asks the program's own host, which this desktop cannot reach: the check ends in

@@ -36,8 +36,10 @@ QWidget* SettingsWindowContent::build(
 {
     model_ = &model;
     actions_ = actions;
-    // Every card starts closed with each new content.
-    tabState_ = std::make_unique<settings::SettingsTabState>(services_.platform.loginItems);
+    // Made once, with the window's first content: every card starts closed, and the sheets of a
+    // tab still around keep their flags.
+    if (!tabState_)
+        tabState_ = std::make_unique<settings::SettingsTabState>(services_.platform.loginItems);
     return new settings::LaunchListView(model, services_.launchList.state(), *this, parent);
 }
 

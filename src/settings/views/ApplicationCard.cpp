@@ -4,7 +4,9 @@
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
 #include "packages/QPAKRegistration.h"
+#include "settings/SettingsLog.h"
 #include "settings/SettingsTabActions.h"
+#include "shell/views/StatusPaintNote.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/DezeAlternateAXListWindow.h"
@@ -115,6 +117,7 @@ QWidget* headerExtras(const ApplicationCardInputs& inputs, QWidget* parent)
     search->setStyleSheet(u"text-align: left; padding-left: 8px;"_s);
     search->setEnabled(bool(inputs.showSettingsSearch));
     QObject::connect(search, &QPushButton::clicked, search, inputs.showSettingsSearch);
+    shell::notePaintsOf(*search, lcSettings(), u"searchSettingsButton"_s);
     row->addWidget(search);
     return extras;
 }
@@ -339,8 +342,8 @@ QWidget* showAlternateAXListWindow(const QString& title,
     layout->setContentsMargins(0, 0, 0, 0);
     QPointer<QDialog> guard(panel);
     layout->addWidget(content([guard] {
-        if (guard)
-            guard->close();
+        if (QDialog* open = guard.data())
+            open->close();
     }, panel));
     panel->resize(width, height);
     if (settingsWindow) {

@@ -158,7 +158,6 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
     previewButton_->setEnabled(bool(inputs_.showPresetsChooser));
     previewTile_ = tile(u"tile.preview"_s, u"Taskbar Presets"_s, previewButton_, {});
     previewTile_->setFixedWidth(104);
-    (new appearance::DezeTapGlyph(1.0, previewButton_))->attach(*previewButton_, QPoint(6, -6));
     presetTiles->addWidget(previewTile_, 0, Qt::AlignTop);
     auto* apps = imageButton(u"appsIconsButton"_s, u"ApplicationsSettingsIcon"_s, inputs_.openIconsPage, false);
     presetTiles->addWidget(tile(u"tile.appsIcons"_s, u"Apps & Icons"_s, apps, {}), 0, Qt::AlignTop);
@@ -204,24 +203,18 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
                 [&model](const std::optional<QString>& name) { applyPickedBaseColor(model, name); });
         });
     });
-    (new appearance::DezeTapGlyph(1.0, colorButton))->attach(*colorButton, QPoint());
     tiles->addWidget(tile(u"tile.systemColor"_s, u"System Color"_s, colorButton, u"Click Image"_s), 0, Qt::AlignTop);
 
     // The Start button's image leads to its setting.
     auto* iconButton = new QPushButton(tileRow_);
+    iconButton_ = iconButton;
     iconButton->setObjectName(u"dezeIconButton"_s);
     iconButton->setFlat(true);
     iconButton->setFixedSize(tileSide, tileSide);
     iconButton->setIconSize(QSize(tileSide, tileSide));
-    if (inputs_.startButtonImage) {
-        const QImage image = inputs_.startButtonImage();
-        if (!image.isNull())
-            iconButton->setIcon(QIcon(QPixmap::fromImage(
-                image.scaled(QSize(tileSide, tileSide) * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
-    }
+    showStartButtonImage(*iconButton);
     connect(iconButton, &QPushButton::clicked, this,
         [this] { requestSettingsContextHighlight(inputs_.model, u"search.startIcon"_s); });
-    (new appearance::DezeTapGlyph(1.0, iconButton))->attach(*iconButton, QPoint());
     tiles->addWidget(tile(u"tile.dezeIcon"_s, u"Deze Icon"_s, iconButton, u"Click Image"_s), 0, Qt::AlignTop);
 
     tiles->addSpacing(32);
@@ -257,6 +250,13 @@ PresetsBlock::PresetsBlock(Inputs inputs, QWidget* parent) : QWidget(parent), in
     tiles->addWidget(packagerTile, 0, Qt::AlignTop);
 
     column->addWidget(tileRow_);
+    // The thumbnail and the Start button's image follow the look (the cache draws only anew).
+    connect(&inputs_.model, &AppModel::changed, this, [this, iconButton] {
+        if (!isVisible())
+            return;
+        refreshPreview();
+        showStartButtonImage(*iconButton);
+    });
     refreshPreview();
 }
 
@@ -272,7 +272,14 @@ QWidget* PresetsBlock::tile(const QString& objectName, const QString& title, QWi
     stack->addWidget(control, 0, Qt::AlignHCenter);
     if (!caption.isEmpty())
         stack->addWidget(smallText(caption, tile), 0, Qt::AlignHCenter);
-    tile->setFixedWidth(std::max(tileSide, control->width()));
+    // A title longer than the square widens its tile rather than being cut.
+    const int titleWidth = stack->itemAt(0)->widget()->sizeHint().width();
+    tile->setFixedWidth(std::max({ tileSide, control->width(), titleWidth }));
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        // The preview's mark sits a little outside its corner.
+        const QPoint offset = button == previewButton_ ? QPoint(6, -6) : QPoint();
+        (new appearance::DezeTapGlyph(1.0, tile))->attach(*button, offset);
+    }
     return tile;
 }
 
@@ -293,7 +300,6 @@ QWidget* PresetsBlock::imageButton(
             else
                 action();
         });
-    (new appearance::DezeTapGlyph(1.0, button))->attach(*button, QPoint());
     return button;
 }
 
@@ -305,6 +311,21 @@ void PresetsBlock::later(std::function<void()> action)
         if (guard.data())
             action();
     });
+}
+
+void PresetsBlock::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refreshPreview();
+    showStartButtonImage(*iconButton_);
+}
+
+void PresetsBlock::showStartButtonImage(QPushButton& button)
+{
+    const QImage image = inputs_.startButtonImage ? inputs_.startButtonImage() : QImage();
+    button.setIcon(image.isNull() ? QIcon()
+                                  : QIcon(QPixmap::fromImage(image.scaled(QSize(tileSide, tileSide) * 2,
+                                        Qt::KeepAspectRatio, Qt::SmoothTransformation))));
 }
 
 void PresetsBlock::showLastUsed()

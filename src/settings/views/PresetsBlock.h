@@ -61,12 +61,16 @@ public:
     // Draws the thumbnail again; the Preview tile shows only while there is one.
     void refreshPreview();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* tile(const QString& objectName, const QString& title, QWidget* control, const QString& caption);
     QWidget* imageButton(const QString& objectName, const QString& image, std::function<void()> action,
         bool deferred, int clipRadius = 0);
     void later(std::function<void()> action);
     void showLastUsed();
+    void showStartButtonImage(QPushButton& button);
 
     Inputs inputs_;
     SettingsSearchRow* tileRow_ = nullptr;
@@ -74,6 +78,7 @@ private:
     QWidget* previewTile_ = nullptr;
     QPushButton* previewButton_ = nullptr;
     QWidget* swatch_ = nullptr;
+    QPushButton* iconButton_ = nullptr;
 };
 
 } // namespace deze::settings

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "model/NotificationCenter.h"
+#include "settings/SettingsLog.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
 #include "settings/search/SettingsSearchOpening.h"
@@ -257,10 +258,13 @@ void SettingsTabView::showDeveloperSection()
 void SettingsTabView::lightRows()
 {
     for (SettingsSearchRow* row : page_->findChildren<SettingsSearchRow*>()) {
+        const bool wasLit = row->isHighlighted();
         if (row->targetID() == SettingsTabRequests::mediaAreaRow && state_.highlightMediaAreaRow)
             row->setSelectedID(row->targetID());
         else
             row->setSelectedID(state_.highlightedSettingsSearchTarget);
+        if (row->isHighlighted() != wasLit)
+            qCDebug(lcSettings).noquote() << "row" << row->targetID() << (wasLit ? "unlit" : "lit");
     }
 }
 
@@ -293,12 +297,13 @@ void SettingsTabView::presentSheet(bool& flag, const SettingsTabSheets::Builder&
     const bool padded = width > 0;
     layout->setContentsMargins(padded ? 20 : 0, padded ? 20 : 0, padded ? 20 : 0, padded ? 20 : 0);
     QPointer<QDialog> guard(sheet);
-    layout->addWidget(builder(
+    QWidget* content = builder(
         [guard] {
-            if (guard)
-                guard->close();
+            if (QDialog* open = guard.data())
+                open->close();
         },
-        sheet));
+        sheet);
+    layout->addWidget(content);
     if (padded)
         sheet->setFixedWidth(width);
     // However it closes, only its flag goes back.
@@ -308,6 +313,7 @@ void SettingsTabView::presentSheet(bool& flag, const SettingsTabSheets::Builder&
     });
     sheets_.insert(&flag, sheet);
     sheet->open();
+    qCDebug(lcSettings).noquote() << "sheet opened" << content->metaObject()->className();
 }
 
 void SettingsTabView::scrollToRow(const QString& targetID)
@@ -334,6 +340,13 @@ void SettingsTabView::scrollToRow(const QString& targetID)
     animation->setStartValue(bar->value());
     animation->setEndValue(destination);
     scrollAnimation_ = animation;
+    connect(animation, &QAbstractAnimation::finished, this, [this, targetID, target = QPointer(target)] {
+        if (SettingsSearchRow* row = target.data()) {
+            const QPoint middle = row->mapTo(scroll_->viewport(), row->rect().center());
+            qCDebug(lcSettings).noquote() << "scrolled to" << targetID << "centre" << middle.y() << "of"
+                                          << scroll_->viewport()->height();
+        }
+    });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
