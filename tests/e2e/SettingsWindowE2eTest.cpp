@@ -311,6 +311,31 @@ TEST_F(SettingsWindow, SearchSettingsBringsTheLoginRowIntoViewLit)
     screenshot(u"settings-tab-login-row-lit"_s);
 }
 
+TEST_F(SettingsWindow, TheStylesTaskOpensThePresetsChooserOverTheSettingsTab)
+{
+    ASSERT_TRUE(writeFolderSettings());
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.taskbar.debug=true"_s });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    QRect styles;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            log_ += QString::fromUtf8(deze.readOutput());
+            styles = paintedButtons(log_).value(u"Styles"_s);
+            return !styles.isEmpty();
+        },
+        20s))
+        << log_.right(3000).toStdString();
+    pause(800ms);
+    clickAt(styles.center(), 1);
+    ASSERT_TRUE(waitUntil(settingsShown, 10s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Application Presets"_s).has_value(); }, 10s))
+        << QString::fromUtf8(deze.readOutput()).right(3000).toStdString();
+    pause(600ms);
+    screenshot(u"settings-tab-styles-chooser"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Escape"_s });
+}
+
 } // namespace
 
 // "Check Updates" asks the program's own host, which this desktop cannot reach: the check ends in
