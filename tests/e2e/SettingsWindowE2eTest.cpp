@@ -336,6 +336,35 @@ TEST_F(SettingsWindow, TheStylesTaskOpensThePresetsChooserOverTheSettingsTab)
     tool(u"xdotool"_s, { u"key"_s, u"Escape"_s });
 }
 
+TEST_F(SettingsWindow, TheStartMenusConfigureOpensTheAppFolderBehaviorSheet)
+{
+    ASSERT_TRUE(writeFolderSettings());
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.startmenu.debug=true"_s });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    pause(1500ms);
+    clickAt(startButton, 1);
+    QRect folder;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            folder = place(deze, u"startMenuAppFolder"_s);
+            return !folder.isEmpty();
+        },
+        10s))
+        << log_.right(3000).toStdString();
+    pause(400ms);
+    clickAt(folder.center(), 3);
+    pause(600ms);
+    // "Configure" is the menu's last entry.
+    tool(u"xdotool"_s, { u"key"_s, u"Up"_s });
+    tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
+    ASSERT_TRUE(waitUntil(settingsShown, 10s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(logged(deze, u"sheet opened deze::startmenu::AppButtonsBehaviorView"_s))
+        << log_.right(3000).toStdString();
+    pause(600ms);
+    screenshot(u"settings-tab-app-folder-behavior"_s);
+}
+
 } // namespace
 
 // "Check Updates" asks the program's own host, which this desktop cannot reach: the check ends in
