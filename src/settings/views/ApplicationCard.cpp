@@ -74,14 +74,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill(0x0A, 0x84, 0xFF);
-        fill.setAlphaF(0.08);
-        QColor line(0x0A, 0x84, 0xFF);
-        line.setAlphaF(0.25);
-        painter.setPen(QPen(line, 1));
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        paintInfoBox(painter, rect());
     }
 };
 
@@ -251,8 +244,6 @@ QWidget* missingAppsRow(const ApplicationCardInputs& inputs, QWidget* parent)
     ask->setObjectName(u"missingAppsButton"_s);
     ask->setFlat(true);
     QFont askFont = ask->font();
-    askFont.setPointSizeF(13 * 0.75);
-    askFont.setPointSizeF(std::max(askFont.pointSizeF(), ask->font().pointSizeF()));
     askFont.setWeight(QFont::DemiBold);
     ask->setFont(askFont);
     ask->setStyleSheet(u"text-align: left; padding: 0;"_s);

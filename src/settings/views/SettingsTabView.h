@@ -76,6 +76,7 @@ public:
 
     SettingsHeader& header() const { return *header_; }
     PermissionsRow& permissions() const { return *permissions_; }
+    SettingsTabState& state() const { return state_; }
     SettingsTabRequests& tabRequests() const { return *tabRequests_; }
     SettingsSearchOpening& searchOpening() const { return *opening_; }
     QScrollArea& scrollArea() const { return *scroll_; }
