@@ -4,6 +4,8 @@
 #include "app/views/CompositionParts.h"
 #include "platform/sim/SimPlatform.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsTabState.h"
+#include "settings/views/SettingsTabView.h"
 #include "shell/TaskbarDialogs.h"
 #include "shell/views/ContentModals.h"
 
@@ -79,5 +81,33 @@ void SettingsWindowTabSwitch(benchmark::State& state)
     }
 }
 BENCHMARK(SettingsWindowTabSwitch)->Unit(benchmark::kMillisecond);
+
+// The Settings tab with every card and the developer section opened at once, painted.
+void SettingsTabEveryCardOpen(benchmark::State& state)
+{
+    Program program;
+    program.composition.showSettings();
+    program.paintSettingsWindow();
+    auto* tab = program.composition.parts()->settingsPanel.panel()->findChild<settings::SettingsTabView*>();
+    if (!tab) {
+        state.SkipWithError("no Settings tab");
+        return;
+    }
+    settings::SettingsTabState& flags = tab->state();
+    const auto open = [&](bool on) {
+        flags.taskbarOptionsExpanded = flags.behaviorAnimationExpanded = flags.appearanceExpanded
+            = flags.notificationsExpanded = flags.piVoExpanded = flags.developerOptionsExpanded = on;
+        tab->refresh();
+    };
+    for (auto _ : state) {
+        open(true);
+        program.paintSettingsWindow();
+        state.PauseTiming();
+        open(false);
+        program.paintSettingsWindow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SettingsTabEveryCardOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -81,6 +81,8 @@ void PlacesActions::confirmAndEmptyTrash()
 
 void PlacesActions::clearSettingsHighlight()
 {
+    // A media request still pending is withdrawn too.
+    model_.set(state::mediaSettingsHighlightClearedThroughID, model_.mediaSettingsHighlightRequestID());
     model_.set(state::settingsContextHighlightTarget, QString());
     model_.set(state::settingsContextHighlightRequestID, model_.settingsContextHighlightRequestID() + 1);
 }

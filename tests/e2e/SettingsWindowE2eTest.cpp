@@ -278,6 +278,93 @@ TEST_F(SettingsWindow, ANewScriptFromTheAddMenuRunsFromTheBarAndFromTheStartMenu
     EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
 }
 
+TEST_F(SettingsWindow, SearchSettingsBringsTheLoginRowIntoViewLit)
+{
+    ASSERT_TRUE(writeFolderSettings());
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.startmenu.debug=true"_s });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    pause(1500ms);
+
+    startButtonEntry(1); // "Deze Settings"
+    ASSERT_TRUE(waitUntil(settingsShown, 10s)) << deze.readOutput().right(3000).toStdString();
+    QRect search;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            search = place(deze, u"searchSettingsButton"_s);
+            return !search.isEmpty();
+        },
+        8s))
+        << log_.right(3000).toStdString();
+    pause(400ms);
+    clickAt(search.center(), 1);
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Search Settings"_s).has_value(); }, 5s))
+        << log_.right(2000).toStdString();
+    pause(400ms);
+    tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"30"_s, u"open deze login"_s });
+    pause(300ms);
+    tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
+    ASSERT_TRUE(logged(deze, u"row search.applicationLogin lit"_s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(logged(deze, u"scrolled to search.applicationLogin"_s)) << log_.right(3000).toStdString();
+    EXPECT_TRUE(waitUntil([] { return !windowTitled(u"Search Settings"_s).has_value(); }, 5s));
+    pause(300ms);
+    screenshot(u"settings-tab-login-row-lit"_s);
+}
+
+TEST_F(SettingsWindow, TheStylesTaskOpensThePresetsChooserOverTheSettingsTab)
+{
+    ASSERT_TRUE(writeFolderSettings());
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.taskbar.debug=true"_s });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    QRect styles;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            log_ += QString::fromUtf8(deze.readOutput());
+            styles = paintedButtons(log_).value(u"Styles"_s);
+            return !styles.isEmpty();
+        },
+        20s))
+        << log_.right(3000).toStdString();
+    pause(800ms);
+    clickAt(styles.center(), 1);
+    ASSERT_TRUE(waitUntil(settingsShown, 10s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Application Presets"_s).has_value(); }, 10s))
+        << QString::fromUtf8(deze.readOutput()).right(3000).toStdString();
+    pause(600ms);
+    screenshot(u"settings-tab-styles-chooser"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Escape"_s });
+}
+
+TEST_F(SettingsWindow, TheStartMenusConfigureOpensTheAppFolderBehaviorSheet)
+{
+    ASSERT_TRUE(writeFolderSettings());
+    DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.startmenu.debug=true"_s });
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
+    pause(1500ms);
+    clickAt(startButton, 1);
+    QRect folder;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            folder = place(deze, u"startMenuAppFolder"_s);
+            return !folder.isEmpty();
+        },
+        10s))
+        << log_.right(3000).toStdString();
+    pause(400ms);
+    clickAt(folder.center(), 3);
+    pause(600ms);
+    // "Configure" is the menu's last entry.
+    tool(u"xdotool"_s, { u"key"_s, u"Up"_s });
+    tool(u"xdotool"_s, { u"key"_s, u"Return"_s });
+    ASSERT_TRUE(waitUntil(settingsShown, 10s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(logged(deze, u"sheet opened deze::startmenu::AppButtonsBehaviorView"_s))
+        << log_.right(3000).toStdString();
+    pause(600ms);
+    screenshot(u"settings-tab-app-folder-behavior"_s);
+}
+
 } // namespace
 
 // "Check Updates" asks the program's own host, which this desktop cannot reach: the check ends in

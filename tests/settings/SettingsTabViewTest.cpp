@@ -9,7 +9,15 @@
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsTabState.h"
 #include "settings/views/PermissionsRow.h"
+#include "settings/views/PresetsBlock.h"
+#include "settings/SettingsTabRequests.h"
+#include "settings/views/SettingsCard.h"
+#include "model/NotificationCenter.h"
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include "settings/views/SettingsSearchRow.h"
 #include "support/CountedRequests.h"
 #include "support/MemoryImageCache.h"
@@ -109,6 +117,60 @@ protected:
         return image;
     }
     QStringList opened() { return sim.desktop.takeActions().filter(u"open-url"_s); }
+
+    // The whole tab, its cards filled with what the test gives; every action it may call is
+    // counted in `calls`.
+    SettingsTabView::Inputs tabInputs(tracking::Permissions& permissions, SettingsHeader::Inputs header,
+        SettingsCardContents cards = {}, SettingsTabSheets sheets = {})
+    {
+        state = std::make_unique<SettingsTabState>(platform().loginItems);
+        return { .header = std::move(header),
+            .permissions = permissions,
+            .requests = requests,
+            .state = *state,
+            .scheduler = platform().scheduler,
+            .application = { .model = model(),
+                .requests = requests,
+                .alerts = alerts,
+                .loginItems = platform().loginItems,
+                .qpak = nullptr,
+                .setOpenAtLogin = {},
+                .applicationPath = u"/opt/deze/bin/deze"_s,
+                .restoreDefaults = [this] { calls.append(u"restore"_s); },
+                .tracking = nullptr,
+                .scripting = nullptr,
+                .presets = presetsInputs() },
+            .cards = std::move(cards),
+            .sheets = std::move(sheets),
+            .resizeForDeveloperOptions = [this](bool expanded) { resizes.push_back(expanded); },
+            .showPresetsChooser = [this] { calls.append(u"chooser flashing"_s); } };
+    }
+    PresetsBlock::Inputs presetsInputs()
+    {
+        return { .model = model(),
+            .scheduler = platform().scheduler,
+            .requests = requests,
+            .installedProfile = [this] { return installedProfile; },
+            .currentLookPreview = [this] { return currentLook; },
+            .startButtonImage = [] { return solid(Qt::darkCyan); },
+            .showPresetsChooser = [this](bool flash) { calls.append(flash ? u"chooser flashing"_s : u"chooser"_s); },
+            .showPresetQuickPick = [this] { calls.append(u"quick pick"_s); },
+            .openIconsPage = [this] { calls.append(u"icons page"_s); },
+            .pickColor =
+                [this](const QString& initial, std::function<void(const std::optional<QString>&)> apply) {
+                    calls.append(u"color "_s + initial);
+                    pickedColorApply = std::move(apply);
+                },
+            .exportTaskbarPreset = [this](const QString& name) { calls.append(u"export ["_s + name + u']'); },
+            .attachImportButton = {},
+            .openPackageEditor = {} };
+    }
+    std::unique_ptr<SettingsTabState> state;
+    QStringList calls;
+    std::vector<bool> resizes;
+    std::optional<QString> installedProfile;
+    QImage currentLook;
+    std::function<void(const std::optional<QString>&)> pickedColorApply;
 
     test::ScriptedAlerts alerts;
     test::CountedRequests requests;
@@ -241,7 +303,7 @@ TEST_F(SettingsTabViewTest, TheLinksOpenOnlyWhatTheUserChose)
 TEST_F(SettingsTabViewTest, ReturnSavesUnlessAControlThatTakesItHasTheFocus)
 {
     const auto permissions = makePermissions(nullptr);
-    SettingsTabView view({ headerInputs(), *permissions, requests });
+    SettingsTabView view(tabInputs(*permissions, headerInputs()));
     auto* field = new QLineEdit(&view);
     view.resize(1080, 400);
     view.show();
@@ -358,8 +420,237 @@ TEST_F(SettingsTabViewTest, TheHeaderAndPermissionRowsRenderInBothGrantStates)
     for (const bool granted : { false, true }) {
         model().set(state::accessibilityTrusted, granted);
         model().set(state::screenCaptureTrusted, granted);
-        SettingsTabView view({ headerInputs(true, [] {}), *permissions, requests });
+        SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {})));
         render(view, granted ? u"settings-tab-granted"_s : u"settings-tab-missing"_s, QSize(1080, 200));
+    }
+}
+
+// A body of rows, one of them searchable, for a card whose real rows come from elsewhere.
+CardContent rowsWith(const QString& targetID, int fillers = 6)
+{
+    return [targetID, fillers](QVBoxLayout& column, QWidget& body) {
+        for (int i = 0; i < fillers; ++i)
+            column.addWidget(new QLabel(u"Row "_s + QString::number(i), &body));
+        column.addWidget(new SettingsSearchRow(targetID, new QLabel(targetID, &body), &body));
+    };
+}
+
+SettingsCardContents everyCard()
+{
+    return { .taskbarOptions = rowsWith(u"mediaAreaSettingsRow"_s, 10),
+        .behaviorAnimation = rowsWith(u"search.animation"_s),
+        .transparencyIconsColors = {},
+        .notificationsBadges = rowsWith(u"search.badge"_s),
+        .pivoSwitcherOptions = rowsWith(u"search.piVo"_s),
+        .developerExpert = rowsWith(u"search.expertAX"_s, 12),
+        .maintenance = rowsWith(u"search.maintenanceLogs"_s) };
+}
+
+QStringList titles(const SettingsTabView& view)
+{
+    QStringList all;
+    for (SettingsCard* card : view.cards()) {
+        const auto labels = card->label()->findChildren<QLabel*>(u"cardTitle"_s);
+        all.append(labels.isEmpty() ? QString() : labels.front()->text());
+    }
+    return all;
+}
+
+SettingsSearchRow* row(const SettingsTabView& view, const QString& targetID)
+{
+    for (auto* found : view.findChildren<SettingsSearchRow*>())
+        if (found->targetID() == targetID && found->isVisibleTo(&view))
+            return found;
+    return nullptr;
+}
+
+TEST_F(SettingsTabViewTest, TheCardsStandInOrderAndTheDeveloperSectionShowsAndHidesAsOne)
+{
+    const auto permissions = makePermissions(nullptr);
+    SettingsTabView view(tabInputs(*permissions, headerInputs(), everyCard()));
+    view.resize(1080, 810);
+    view.show();
+    const QStringList closed { u"Application"_s, u"Taskbar Options"_s, u"Behavior & Animation"_s,
+        u"Transparency, Icons & Colors"_s, u"Notifications & Badges"_s, u"Pivo Switcher Options"_s };
+    EXPECT_EQ(titles(view), closed);
+    EXPECT_TRUE(view.developerRow().restartButton().isVisibleTo(&view));
+    EXPECT_EQ(view.developerRow().chevron().accessibleName(), u"Show Developer & Expert Settings"_s);
+    EXPECT_TRUE(resizes.empty()) << "nothing is resized on the first showing";
+    for (SettingsCard* card : view.cards())
+        EXPECT_EQ(card->body() != nullptr, card->objectName() == u"card.application"_s) << "every card starts closed";
+
+    int restarts = 0;
+    model().notificationCenter().observe(notification::manualRestartRequested, &view, [&] { ++restarts; });
+    view.developerRow().restartButton().click();
+    EXPECT_EQ(restarts, 1);
+
+    view.developerRow().chevron().click();
+    EXPECT_EQ(titles(view), (closed + QStringList { u"Developer & Expert Settings"_s, u"Other Options / Maintenance"_s }));
+    EXPECT_FALSE(view.developerRow().restartButton().isVisibleTo(&view));
+    EXPECT_EQ(view.developerRow().chevron().accessibleName(), u"Hide Developer & Expert Settings"_s);
+    EXPECT_EQ(resizes, std::vector<bool> { true });
+    view.developerRow().chevron().click();
+    EXPECT_EQ(titles(view), closed);
+    EXPECT_EQ(resizes, (std::vector<bool> { true, false }));
+}
+
+TEST_F(SettingsTabViewTest, ACardWhoseRowsAreNotInThisBuildShowsItsHeaderDisabled)
+{
+    const auto permissions = makePermissions(nullptr);
+    SettingsCardContents cards;
+    cards.behaviorAnimation = rowsWith(u"search.animation"_s);
+    SettingsTabView view(tabInputs(*permissions, headerInputs(), cards));
+    view.show();
+    for (SettingsCard* card : view.cards()) {
+        SCOPED_TRACE(card->objectName().toStdString());
+        const bool filled
+            = card->objectName() == u"card.application"_s || card->objectName() == u"card.behaviorAnimation"_s;
+        EXPECT_EQ(card->isEnabled(), filled);
+    }
+    auto* chevron = view.cards()[2]->findChild<QToolButton*>(u"cardChevron"_s);
+    ASSERT_NE(chevron, nullptr);
+    chevron->click();
+    EXPECT_TRUE(state->behaviorAnimationExpanded);
+    EXPECT_NE(view.cards()[2]->body(), nullptr);
+    EXPECT_NE(row(view, u"search.animation"_s), nullptr);
+}
+
+TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
+{
+    const auto permissions = makePermissions(nullptr);
+    SettingsTabView view(tabInputs(*permissions, headerInputs(), everyCard()));
+    view.resize(1080, 760);
+    view.show();
+    model().set(state::mediaSettingsHighlightRequestID, 1);
+    advance(0);
+    SettingsSearchRow* media = row(view, u"mediaAreaSettingsRow"_s);
+    ASSERT_NE(media, nullptr);
+    EXPECT_TRUE(media->isHighlighted());
+    ASSERT_TRUE(view.scrollDestination().has_value());
+    QScrollBar* bar = view.scrollArea().verticalScrollBar();
+    QTRY_COMPARE(bar->value(), *view.scrollDestination());
+    const QPoint centre = media->mapTo(view.scrollArea().viewport(), media->rect().center());
+    EXPECT_LE(std::abs(centre.y() - view.scrollArea().viewport()->height() / 2), 2);
+    render(view, u"settings-tab-lit-row"_s, QSize(1080, 760));
+    advance(2.0);
+    EXPECT_FALSE(media->isHighlighted());
+
+    // A target no row carries: nothing scrolls and nothing lights.
+    const auto before = view.scrollDestination();
+    model().set(state::settingsContextHighlightTarget, u"search.noSuchRow"_s);
+    model().set(state::settingsContextHighlightRequestID, model().settingsContextHighlightRequestID() + 1);
+    advance(0);
+    EXPECT_EQ(view.scrollDestination(), before);
+    for (auto* any : view.findChildren<SettingsSearchRow*>())
+        EXPECT_FALSE(any->isHighlighted()) << any->targetID().toStdString();
+}
+
+TEST_F(SettingsTabViewTest, TheAppButtonsNotificationOpensItsSheetOnceAndClosingClearsTheFlag)
+{
+    const auto permissions = makePermissions(nullptr);
+    int built = 0;
+    SettingsTabSheets sheets;
+    sheets.appFolderBehavior = [&](std::function<void()> close, QWidget* parent) -> QWidget* {
+        ++built;
+        auto* finish = new QPushButton(u"Done"_s, parent);
+        QObject::connect(finish, &QPushButton::clicked, finish, close);
+        return finish;
+    };
+    SettingsTabView view(tabInputs(*permissions, headerInputs(), {}, sheets));
+    view.show();
+    model().notificationCenter().post(SettingsTabRequests::configureAppButtons);
+    model().notificationCenter().post(SettingsTabRequests::configureAppButtons);
+    EXPECT_EQ(built, 1);
+    QWidget* sheet = view.openSheet(state->showingAppFolderBehavior);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    sheet->findChild<QPushButton*>()->click();
+    QTRY_VERIFY(!view.openSheet(state->showingAppFolderBehavior));
+    EXPECT_FALSE(state->showingAppFolderBehavior);
+
+    // A sheet whose editor is not in this build opens nothing and does not stay asked for.
+    state->showingMediaAreaSettings = true;
+    view.refresh();
+    EXPECT_FALSE(state->showingMediaAreaSettings);
+}
+
+TEST_F(SettingsTabViewTest, ThePresetsBlockNamesThePresetAndItsTilesActAsTheirOwnersSay)
+{
+    model().set(setting::lastUsedTaskbarPreset, u"  "_s);
+    PresetsBlock bare(presetsInputs());
+    EXPECT_EQ(bare.lastUsedText(), u"Last Used: App Defaults"_s);
+    EXPECT_FALSE(bare.findChild<QWidget*>(u"tile.preview"_s)->isVisibleTo(&bare)) << "no thumbnail, no tile";
+    EXPECT_FALSE(bare.findChild<QPushButton*>(u"packagerButton"_s)->isEnabled()) << "the packager is not in this build";
+
+    installedProfile = u"Bottom Glass"_s;
+    currentLook = solid(Qt::darkBlue, 80);
+    PresetsBlock block(presetsInputs());
+    EXPECT_EQ(block.lastUsedText(), u"Last Used: Bottom Glass"_s);
+    EXPECT_TRUE(block.findChild<QWidget*>(u"tile.preview"_s)->isVisibleTo(&block));
+
+    model().set(state::settingsContextHighlightRequestID, 4);
+    block.findChild<QPushButton*>(u"dezeIconButton"_s)->click();
+    EXPECT_EQ(model().settingsContextHighlightTarget(), u"search.startIcon"_s);
+    EXPECT_EQ(model().settingsContextHighlightRequestID(), 5);
+
+    block.findChild<QPushButton*>(u"appsIconsButton"_s)->click();
+    EXPECT_EQ(calls, QStringList { u"icons page"_s }) << "runs at once";
+    calls.clear();
+    block.findChild<QPushButton*>(u"savePackageButton"_s)->click();
+    block.findChild<QPushButton*>(u"systemColorButton"_s)->click();
+    block.findChild<QPushButton*>(u"presetPreviewButton"_s)->click();
+    block.findChild<QPushButton*>(u"choosePreset"_s)->click();
+    EXPECT_TRUE(calls.isEmpty()) << "four tiles wait a turn";
+    advance(0);
+    EXPECT_EQ(calls, (QStringList { u"export [  ]"_s, u"color Custom:#909196"_s, u"chooser"_s, u"quick pick"_s }))
+        << "the stored name is offered untrimmed";
+    ASSERT_TRUE(pickedColorApply);
+    pickedColorApply(u"Custom:#112233"_s);
+    EXPECT_EQ(model().interfaceBaseColor(), u"#112233"_s);
+    EXPECT_TRUE(block.tileRow().targetID() == u"search.presets"_s);
+}
+
+TEST_F(SettingsTabViewTest, MissingAppsOpensTheDeveloperCardAndLightsItsRowAMomentLater)
+{
+    const auto permissions = makePermissions(nullptr);
+    SettingsTabView view(tabInputs(*permissions, headerInputs(), everyCard()));
+    view.resize(1080, 810);
+    view.show();
+    view.findChild<QPushButton*>(u"missingAppsButton"_s)->click();
+    EXPECT_EQ(view.cards().size(), 8u);
+    ASSERT_NE(row(view, u"search.expertAX"_s), nullptr);
+    EXPECT_FALSE(row(view, u"search.expertAX"_s)->isHighlighted());
+    advance(0.35);
+    advance(0);
+    ASSERT_NE(row(view, u"search.expertAX"_s), nullptr);
+    EXPECT_TRUE(row(view, u"search.expertAX"_s)->isHighlighted());
+    EXPECT_TRUE(view.scrollDestination().has_value());
+}
+
+TEST_F(SettingsTabViewTest, TheTabRendersClosedOpenAndWithTheDeveloperSection)
+{
+    const auto permissions = makePermissions(nullptr);
+    currentLook = solid(QColor(0x40, 0x60, 0xA0), 160);
+    {
+        SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {}), everyCard()));
+        view.show();
+        render(view, u"settings-tab-collapsed"_s, QSize(1080, 810));
+    }
+    {
+        SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {}), everyCard()));
+        state->taskbarOptionsExpanded = state->behaviorAnimationExpanded = state->notificationsExpanded
+            = state->piVoExpanded = true;
+        view.show();
+        view.refresh();
+        QApplication::processEvents();
+        render(view, u"settings-tab-every-card-open"_s, QSize(1080, view.scrollArea().widget()->sizeHint().height() + 220));
+    }
+    {
+        SettingsTabView view(tabInputs(*permissions, headerInputs(true, [] {}), everyCard()));
+        view.show();
+        view.developerRow().chevron().click();
+        QApplication::processEvents();
+        render(view, u"settings-tab-developer-open"_s, QSize(1080, view.scrollArea().widget()->sizeHint().height() + 220));
     }
 }
 

@@ -170,6 +170,7 @@ TEST_F(StartMenuPlacesColumnTest, EachEntryDoesItsActionAndClosesTheMenuOnlyWhen
     EXPECT_FALSE(button(u"placesCustomCommand"_s)->isEnabled()) << "a column without the custom commands";
 
     model().set(state::settingsContextHighlightTarget, u"clock"_s);
+    model().set(state::mediaSettingsHighlightRequestID, 3);
     const int request = model().settingsContextHighlightRequestID();
     dismissed = 0;
     button(u"placesSettings"_s)->click();
@@ -177,6 +178,7 @@ TEST_F(StartMenuPlacesColumnTest, EachEntryDoesItsActionAndClosesTheMenuOnlyWhen
     EXPECT_EQ(requests.settingsShown, 1);
     EXPECT_EQ(model().settingsContextHighlightTarget(), QString());
     EXPECT_EQ(model().settingsContextHighlightRequestID(), request + 1);
+    EXPECT_EQ(model().mediaSettingsHighlightClearedThroughID(), 3) << "a pending media request is withdrawn";
 }
 
 TEST_F(StartMenuPlacesColumnTest, AFolderPathReachesTheFileManagerIntact)

@@ -16,6 +16,15 @@
 #include "install/InstallationEnvironment.h"
 #include "install/InstalledCopies.h"
 #include "install/InstallerPrompts.h"
+#include "install/InstallRecord.h"
+#include "install/presets/PresetPreviewPicture.h"
+#include "packages/views/DezeIconPackDropButton.h"
+#include "panels/AnimationStyles.h"
+#include "panels/views/ScaleFadeAnimationSettingsView.h"
+#include "settings/SettingsTabActions.h"
+#include "settings/presets/SettingsLines.h"
+#include "startmenu/views/AppButtonsBehaviorView.h"
+#include "taskbar/magnification/views/TaskbarMagnificationSettingsView.h"
 #include "install/Removals.h"
 #include "install/presets/views/DezePresetSyntheticPreviewView.h"
 #include "launchers/QuicklyLaunchItems.h"
@@ -58,6 +67,7 @@
 #include "workspaces/WorkspacesLog.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QRandomGenerator>
@@ -410,6 +420,21 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .startButtonFaces = startButtonFaces,
           .workspace = platform.workspace,
           .host = colorsPageHost }),
+      qpakRegistration(platform.fileTypes, platform.paths, alerts, QString::fromLatin1(build::bundleIdentifier)),
+      restoreDefaults({ .model = model,
+          .paths = platform.paths,
+          .alerts = alerts,
+          .customIcons = tracking.appIcons().customIcons(),
+          .appColors = appColors,
+          .startButton = startButtonFaces,
+          .host = colorsHost }),
+      currentLookPreview([this](const QStringList& lines, const QImage& background, QSize size) {
+          const auto taskbarImage = background.isNull() ? std::nullopt : std::optional(background);
+          return install::presets::renderPresetPreview(size,
+              install::presets::makePresetPreviewPicture(lines, std::nullopt, taskbarImage,
+                  [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }),
+              2.0);
+      }),
       settingsContent({ .platform = platform,
           .requests = requests,
           .launchList = launchList,
@@ -433,7 +458,12 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .host = colorsPageHost },
           .colorsPageRows = colorsPageRows,
           .colorPicker = colorPicker,
-          .versionText = displayVersionText() }),
+          .versionText = displayVersionText(),
+          .applicationCard = [this, &platform, &alerts, &requests](
+                                 AppModel& m) { return applicationCardServices(m, platform, alerts, requests); },
+          .cards = {},
+          .sheets = [this](AppModel& m) { return settingsTabSheets(m); },
+          .showPresetsChooser = [this] { presetsChooser.showApplicationPresetsChooser(true); } }),
       settingsPanel(model, platform,
           panels::SettingsPanelController::Services { .content = &settingsContent,
               .showCustomLauncher = [this] { launchers.paths().showCustomLauncherWindow(std::nullopt); } }),
@@ -522,6 +552,80 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
             view->setDraggedTaskID(row.state().draggedTaskID);
         }
     });
+}
+
+settings::ApplicationCardServices CompositionParts::applicationCardServices(
+    AppModel& windowModel, platform::Platform& platform, shell::Alerts& alerts, shell::Requests& requests)
+{
+    const install::InstallRecord::Identity identity { platform.paths, QString::fromLatin1(build::bundleIdentifier),
+        std::nullopt, {} };
+    const QString executable = platform.processes.ownExecutable();
+    const QString resolved = QFileInfo(executable).canonicalFilePath();
+    return { .model = windowModel,
+        .requests = requests,
+        .alerts = alerts,
+        .loginItems = platform.loginItems,
+        .qpak = &qpakRegistration,
+        .setOpenAtLogin =
+            [&platform, executable](bool enabled) {
+                return install::InstalledCopies(platform, ownDefaults(platform), executable).setOpenAtLogin(enabled);
+            },
+        .applicationPath = resolved.isEmpty() ? executable : resolved,
+        .restoreDefaults =
+            [this, &windowModel, identity] {
+                restoreDefaults.showRestoreDefaultsDialog([this, &windowModel, identity] {
+                    settings::restoreInstalledTaskbarPreset({ .model = windowModel, .identity = identity, .host = colorsHost });
+                });
+            },
+        .tracking = &tracking,
+        .scripting = &platform.scripting,
+        .presets = { .model = windowModel,
+            .scheduler = platform.scheduler,
+            .requests = requests,
+            .installedProfile = [identity] { return install::InstallRecord::installedTaskbarProfile(identity); },
+            .currentLookPreview =
+                [this, &windowModel] {
+                    const auto background = tracking.appIcons().customIcons().themeIconImage(QStringLiteral("taskbarBackgroundImage"));
+                    return currentLookPreview.preview(
+                        settings::currentSettingsSummary(windowModel), background.value_or(QImage()));
+                },
+            .startButtonImage = [this] { return startButtonFaces.startButtonDisplayImage(); },
+            .showPresetsChooser = [this](bool flash) { presetsChooser.showApplicationPresetsChooser(flash); },
+            .showPresetQuickPick = [this] { presetQuickPick.showPresetQuickPickMenu(); },
+            .openIconsPage =
+                [this, &requests] {
+                    launchList.state().showAppIcons();
+                    requests.showSettingsWindow();
+                },
+            .pickColor =
+                [this](const QString& initial, std::function<void(const std::optional<QString>&)> apply) {
+                    colorPicker.present(initial, std::move(apply));
+                },
+            .exportTaskbarPreset = [this](const QString& name) { (void)presetExport.exportTaskbarPreset(name, false); },
+            .attachImportButton =
+                [this](QWidget& square) {
+                    auto* import = new packages::DezeIconPackImportButton(packageImportCommands, square);
+                    import->button()->setGeometry(6, 6, 72, 72);
+                },
+            // The packager tab is not in this build.
+            .openPackageEditor = {} } };
+}
+
+settings::SettingsTabSheets CompositionParts::settingsTabSheets(AppModel& windowModel)
+{
+    return { .specificApps = {},
+        .appFolderBehavior =
+            [this](std::function<void()> close, QWidget* parent) -> QWidget* {
+            return new startmenu::AppButtonsBehaviorView(startMenuContent.appButtons(), std::move(close), parent);
+        },
+        .magnification = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
+            return new TaskbarMagnificationSettingsView(windowModel, std::move(close), parent);
+        },
+        .animation = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
+            return new panels::ScaleFadeAnimationSettingsView(
+                windowModel, std::move(close), panels::animation::typeNames(), parent);
+        },
+        .mediaArea = {} };
 }
 
 panels::TaskbarPanelController::Actions CompositionParts::taskbarActions(platform::Platform& platform)

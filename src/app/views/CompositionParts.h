@@ -40,6 +40,8 @@
 #include "packages/PackageImportCommands.h"
 #include "packages/PresetPackages.h"
 #include "packages/PresetSettings.h"
+#include "packages/QPAKRegistration.h"
+#include "packages/RestoreDefaults.h"
 #include "packages/views/DezePackageDetailsPanel.h"
 #include "packages/views/IconPackExportSheet.h"
 #include "packages/views/PresetExport.h"
@@ -54,6 +56,7 @@
 #include "settings/presets/ApplicationPresetApplier.h"
 #include "settings/presets/PresetCatalogue.h"
 #include "settings/presets/PresetPackageOperations.h"
+#include "settings/presets/SettingsPresetPreviewCache.h"
 #include "settings/presets/views/ApplicationPresetsChooser.h"
 #include "settings/presets/views/PresetQuickPick.h"
 #include "settings/views/help/HelpOpening.h"
@@ -217,6 +220,11 @@ struct CompositionParts {
     packages::IconPackExportSheet iconPackExportSheet;
     ComponentColorsPageHost colorsPageHost;
     appearance::ColorsPageRows colorsPageRows;
+    // The Settings tab's Application card: the package association, Restore Defaults, and the
+    // thumbnail of the current look.
+    packages::QPAKRegistration qpakRegistration;
+    packages::RestoreDefaults restoreDefaults;
+    settings::SettingsPresetPreviewCache currentLookPreview;
     // The Settings window: its tab frame over the pages above, in the panel that shows it.
     SettingsWindowContent settingsContent;
     panels::SettingsPanelController settingsPanel;
@@ -240,6 +248,10 @@ struct CompositionParts {
 private:
     // What the taskbar's panels ask of the Start Menu, the task buttons and the magnifier.
     panels::TaskbarPanelController::Actions taskbarActions(platform::Platform& platform);
+    // What the Settings tab works through.
+    settings::ApplicationCardServices applicationCardServices(AppModel& model, platform::Platform& platform,
+        shell::Alerts& alerts, shell::Requests& requests);
+    settings::SettingsTabSheets settingsTabSheets(AppModel& model);
 };
 
 } // namespace deze::app

@@ -12,6 +12,7 @@
 #include "settings/views/launchlist/LaunchAddMenu.h"
 #include "settings/views/launchlist/LaunchSaveLoadMenu.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsTabState.h"
 #include "settings/views/LaunchListView.h"
 #include "settings/views/SettingsTabView.h"
 #include "settings/views/TabChrome.h"
@@ -25,14 +26,20 @@ namespace deze::app {
 
 using settings::LaunchListTab;
 
-SettingsWindowContent::SettingsWindowContent(Services services) : services_(services)
+SettingsWindowContent::SettingsWindowContent(Services services) : services_(std::move(services))
 { }
+
+SettingsWindowContent::~SettingsWindowContent() = default;
 
 QWidget* SettingsWindowContent::build(
     AppModel& model, const panels::SettingsContentActions& actions, QWidget* parent)
 {
     model_ = &model;
     actions_ = actions;
+    // Made once, with the window's first content: every card starts closed, and the sheets of a
+    // tab still around keep their flags.
+    if (!tabState_)
+        tabState_ = std::make_unique<settings::SettingsTabState>(services_.platform.loginItems);
     return new settings::LaunchListView(model, services_.launchList.state(), *this, parent);
 }
 
@@ -78,21 +85,28 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                                                     .draggedFiles = services_.platform.draggedFiles,
                                                     .transfer = &services_.transfer },
             parent);
-    case LaunchListTab::settings:
-        return new settings::SettingsTabView({ .header = { .model = *model_,
-                                                   .faces = services_.startButtonFaces,
-                                                   .launchList = services_.launchList,
-                                                   .links = services_.contactLinks,
-                                                   .versionText = services_.versionText,
-                                                   .done = actions_.done,
-                                                   .iconsPageAvailable = hasPage(LaunchListTab::appIcons),
-                                                   .checkForUpdates =
-                                                       [&requests = services_.requests] {
-                                                           requests.checkForUpdates();
-                                                       } },
-                                                 .permissions = services_.permissions,
-                                                 .requests = services_.requests },
+    case LaunchListTab::settings: {
+        settings::SettingsTabState& state = *tabState_;
+        return new settings::SettingsTabView(
+            { .header = { .model = *model_,
+                  .faces = services_.startButtonFaces,
+                  .launchList = services_.launchList,
+                  .links = services_.contactLinks,
+                  .versionText = services_.versionText,
+                  .done = actions_.done,
+                  .iconsPageAvailable = hasPage(LaunchListTab::appIcons),
+                  .checkForUpdates = [&requests = services_.requests] { requests.checkForUpdates(); } },
+                .permissions = services_.permissions,
+                .requests = services_.requests,
+                .state = state,
+                .scheduler = services_.platform.scheduler,
+                .application = services_.applicationCard(*model_),
+                .cards = services_.cards ? services_.cards(*model_, state) : settings::SettingsCardContents {},
+                .sheets = services_.sheets ? services_.sheets(*model_) : settings::SettingsTabSheets {},
+                .resizeForDeveloperOptions = actions_.resizeForDeveloperOptions,
+                .showPresetsChooser = services_.showPresetsChooser },
             parent);
+    }
     case LaunchListTab::quicklyLaunch:
         return new launchers::QuicklyLaunchEditorView({ .model = *model_,
                                                           .launchers = services_.launchers,

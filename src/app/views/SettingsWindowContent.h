@@ -4,6 +4,9 @@
 #include "launchers/views/LaunchEditorHost.h"
 #include "panels/views/SettingsContent.h"
 #include "settings/views/LaunchListPages.h"
+#include "settings/views/SettingsTabView.h"
+
+#include <memory>
 
 #include <QString>
 
@@ -41,6 +44,7 @@ class LaunchListActions;
 class LaunchListTransfer;
 class LaunchListWindowController;
 class LaunchPrompts;
+struct SettingsTabState;
 } // namespace deze::settings
 
 namespace deze::app {
@@ -74,8 +78,15 @@ public:
         appearance::TabSystemColorPicker& colorPicker;
         // The program's version as its windows show it.
         QString versionText;
+        // The Settings tab: what its Application card works through, the option cards' bodies,
+        // the sheets' contents, and the Application Presets window with its list flashing.
+        std::function<settings::ApplicationCardServices(AppModel& model)> applicationCard;
+        std::function<settings::SettingsCardContents(AppModel& model, settings::SettingsTabState& state)> cards;
+        std::function<settings::SettingsTabSheets(AppModel& model)> sheets;
+        std::function<void()> showPresetsChooser;
     };
     explicit SettingsWindowContent(Services services);
+    ~SettingsWindowContent() override;
 
     QWidget* build(AppModel& model, const panels::SettingsContentActions& actions, QWidget* parent) override;
     void selectSettingsTab() override;
@@ -104,6 +115,8 @@ private:
     Services services_;
     // Of the window being built or shown.
     AppModel* model_ = nullptr;
+    // The Settings tab's view state, as long as the window's content lives.
+    std::unique_ptr<settings::SettingsTabState> tabState_;
     panels::SettingsContentActions actions_;
 };
 

@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
+#include "settings/views/SettingRows.h"
 #include "settings/views/SystemSettingsGlyph.h"
 #include "tracking/actions/Permissions.h"
 
@@ -43,14 +44,7 @@ protected:
     {
         {
             QPainter painter(this);
-            painter.setRenderHint(QPainter::Antialiasing);
-            QColor fill(Qt::blue);
-            fill.setAlphaF(0.08f);
-            QColor outline(Qt::blue);
-            outline.setAlphaF(0.25f);
-            painter.setPen(QPen(outline, 1));
-            painter.setBrush(fill);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+            paintInfoBox(painter, rect());
         }
         QLabel::paintEvent(event);
     }

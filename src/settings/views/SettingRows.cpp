@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,6 +41,20 @@ QIcon chevron(bool expanded, const QWidget& widget)
 }
 
 } // namespace
+
+void paintInfoBox(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill(Qt::blue);
+    fill.setAlphaF(0.08f);
+    QColor outline(Qt::blue);
+    outline.setAlphaF(0.25f);
+    painter.setPen(QPen(outline, 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.restore();
+}
 
 void useTabularDigits(QLabel& label)
 {

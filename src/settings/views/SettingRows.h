@@ -9,6 +9,8 @@
 
 class QHBoxLayout;
 class QLabel;
+class QPainter;
+class QRect;
 class QVBoxLayout;
 class QWidget;
 
@@ -50,6 +52,9 @@ void checkboxToggleGroup(QHBoxLayout& row, const QList<CheckboxItem>& items);
 // The Application card's first row: help, "Uninstall Application", a stretch and the caller's
 // trailing content. Uninstalling is not in this build yet, so its button shows disabled.
 QWidget* applicationActionsRow(shell::Requests& requests, QWidget* trailing, QWidget* parent);
+
+// The Settings tab's information box behind `rect`: blue at 8 %, outlined in blue at 25 %, radius 8.
+void paintInfoBox(QPainter& painter, const QRect& rect);
 
 // A value text with digits of one width, for numbers that change under the pointer.
 void useTabularDigits(QLabel& label);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace deze {
+class AppModel;
+}
+namespace deze::platform {
+class Scheduler;
+}
+namespace deze::shell {
+class Requests;
+}
+
+namespace deze::settings {
+
+class SettingsSearchRow;
+
+// The foot of the Application card: "Taskbar Presets" with the name in use, and the row of
+// tiles (the current look, Apps & Icons, System Color, Deze Icon, Save This Package, Install
+// Packs, .QPAK Packager). A tile whose owner is not in this build shows disabled. The chooser,
+// quick pick, colour panel and export run a turn after the click. Main thread.
+class PresetsBlock final : public QWidget {
+    Q_OBJECT
+public:
+    struct Inputs {
+        AppModel& model;
+        platform::Scheduler& scheduler;
+        shell::Requests& requests;
+        // The preset chosen at installation, when one is recorded.
+        std::function<std::optional<QString>()> installedProfile;
+        // The thumbnail of the current look; a null image leaves the Preview tile out.
+        std::function<QImage()> currentLookPreview;
+        // The Start button's image as the taskbar shows it.
+        std::function<QImage()> startButtonImage;
+        // The Application Presets window; true: its preset list flashes.
+        std::function<void(bool flashPresetList)> showPresetsChooser;
+        std::function<void()> showPresetQuickPick;
+        std::function<void()> openIconsPage;
+        // The system colour panel from `initialName`; each pick goes to `apply`.
+        std::function<void(const QString& initialName, std::function<void(const std::optional<QString>&)> apply)>
+            pickColor;
+        // "Export Taskbar Preset" offering the name, saved where the user chooses.
+        std::function<void(const QString& offeredName)> exportTaskbarPreset;
+        // Lays the package import button over the Install Packs square.
+        std::function<void(QWidget& square)> attachImportButton;
+        std::function<void()> openPackageEditor;
+    };
+    explicit PresetsBlock(Inputs inputs, QWidget* parent = nullptr);
+
+    QString lastUsedText() const;
+    SettingsSearchRow& tileRow() const { return *tileRow_; }
+    // Draws the thumbnail again; the Preview tile shows only while there is one.
+    void refreshPreview();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* tile(const QString& objectName, const QString& title, QWidget* control, const QString& caption);
+    QWidget* imageButton(const QString& objectName, const QString& image, std::function<void()> action,
+        bool deferred, int clipRadius = 0);
+    void later(std::function<void()> action);
+    void showLastUsed();
+    void showStartButtonImage(QPushButton& button);
+
+    Inputs inputs_;
+    SettingsSearchRow* tileRow_ = nullptr;
+    QLabel* lastUsed_ = nullptr;
+    QWidget* previewTile_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
+    QWidget* swatch_ = nullptr;
+    QPushButton* iconButton_ = nullptr;
+};
+
+} // namespace deze::settings
