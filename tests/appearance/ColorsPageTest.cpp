@@ -12,7 +12,10 @@
 #include "appearance/page/views/ColorSwatch.h"
 #include "appearance/page/views/WindowColorRow.h"
 #include "appearance/views/TabCloseButton.h"
+#include "appearance/views/CroppedImageChooser.h"
+#include "appearance/views/NotificationBadgeIconPicker.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "appearance/views/TaskbarBackgroundImageManager.h"
 #include "model/AppModel.h"
 #include "packages/PackageIconPackArchive.h"
 #include "platform/Paths.h"
@@ -20,6 +23,7 @@
 #include "support/QuietColorsHost.h"
 #include "support/QuietRequests.h"
 #include "support/ScriptedAlerts.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/SimModelFixture.h"
 
 #include <QAction>
@@ -114,6 +118,17 @@ public:
     }
     bool packageEditorAvailable() override { return false; }
     void openPackageEditor() override { }
+    QList<LaunchEntryRow> launchEntries() override { return entries; }
+    void saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key) override
+    {
+        savedLocalIcons.append(key);
+        Q_UNUSED(image);
+    }
+    void removeQuicklyLaunchLocalIcon(const QString& key) override { removedLocalIcons.append(key); }
+
+    QList<LaunchEntryRow> entries;
+    QStringList savedLocalIcons;
+    QStringList removedLocalIcons;
 };
 
 RunningAppItem window(const QString& id, const QString& title, const QString& app,
@@ -593,7 +608,10 @@ protected:
                         layout->addWidget(band);
                         return header;
                     },
-                .cancel = [this] { ++cancelled; } });
+                .cancel = [this] { ++cancelled; },
+                .scheduler = platform().scheduler,
+                .iconPicker = iconPicker,
+                .backgroundImages = backgrounds });
     }
     // Saved colours, open windows with and without colours, workspaces and two packs.
     void fill(int windows = 6)
@@ -619,6 +637,10 @@ protected:
 
     test::QuietRequests requests;
     TabSystemColorPicker picker;
+    test::ScriptedFileDialogs dialogs;
+    CroppedImageChooser chooser { dialogs, QString() };
+    DezeNotificationBadgeIconPicker iconPicker { alerts, chooser };
+    TaskbarBackgroundImageManager backgrounds { alerts, dialogs };
     int cancelled = 0;
 };
 

@@ -14,7 +14,10 @@
 #include "appearance/StartButtonFaces.h"
 #include "appearance/StartMenuCustomImage.h"
 #include "appearance/page/ColorsPageRows.h"
+#include "appearance/views/CroppedImageChooser.h"
+#include "appearance/views/NotificationBadgeIconPicker.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "appearance/views/TaskbarBackgroundImageManager.h"
 #include "install/ContactLinks.h"
 #include "install/PermissionOnboarding.h"
 #include "install/updates/UpdateCheck.h"
@@ -190,6 +193,10 @@ struct CompositionParts {
     packages::IconPackExportSheet iconPackExportSheet;
     ComponentColorsPageHost colorsPageHost;
     appearance::ColorsPageRows colorsPageRows;
+    // The icon picker every "Change Icon" of the program shares, and the background chooser.
+    appearance::CroppedImageChooser iconImages;
+    appearance::TaskbarBackgroundImageManager backgroundImages;
+    appearance::DezeNotificationBadgeIconPicker iconPicker;
     // The Settings window: its tab frame over the pages above, in the panel that shows it.
     SettingsWindowContent settingsContent;
     panels::SettingsPanelController settingsPanel;
