@@ -9,7 +9,9 @@
 #include "appearance/page/ApplicationWindowColorsPage.h"
 #include "appearance/page/ColorsPageRows.h"
 #include "appearance/page/views/ApplicationWindowColorsView.h"
+#include "appearance/TaskbarHighlights.h"
 #include "appearance/page/views/ColorSwatch.h"
+#include "appearance/page/views/ColorsPageRowViews.h"
 #include "appearance/page/views/WindowColorRow.h"
 #include "appearance/views/TabCloseButton.h"
 #include "appearance/views/CroppedImageChooser.h"
@@ -31,6 +33,8 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
+#include <QSlider>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -585,6 +589,100 @@ TEST_F(ColorsPageTest, ThePackMenuChecksExactlyTheCurrentPackAndNeverTheManualEn
     EXPECT_EQ(manual->actions().size(), 1);
 }
 
+TEST_F(ColorsPageTest, RowActionsReachTheColoursTheIconsAndTheLaunchIcons)
+{
+    model().set(state::runningApps,
+        TaskList { window(u"w1"_s, u"One"_s, u"xterm"_s, u"xterm"_s), window(u"w2"_s, u"Two"_s, u"Files"_s, u"files"_s),
+            window(u"w3"_s, u"Three"_s, u"xterm"_s, u"xterm"_s) });
+    const AppRow xterm { .id = u"open:xterm"_s, .name = u"xterm"_s, .bundleIdentifier = u"xterm"_s };
+    EXPECT_EQ(page->runningTaskIDs(u"xterm"_s), (QStringList { u"w1"_s, u"w3"_s }));
+    page->pickApplicationColor(xterm, u"Custom:#3366FF"_s);
+    EXPECT_EQ(model().defaultAppColors().value(u"xterm"_s), u"Custom:#3366FF"_s);
+    page->clearApplicationColor(xterm);
+    EXPECT_FALSE(model().defaultAppColors().contains(u"xterm"_s));
+
+    // An application's icon and a theme slot's; removal asks, per row kind.
+    page->applyPickedApplicationIcon(xterm, solid(Qt::blue, 64));
+    EXPECT_TRUE(page->hasCustomIcon(xterm));
+    const AppRow badge { .id = u"theme:notificationBadgeIcon"_s, .name = u"Notification Badge"_s,
+        .bundleIdentifier = u"deze.theme.notificationBadgeIcon"_s, .themeKey = u"notificationBadgeIcon"_s };
+    page->applyPickedApplicationIcon(badge, solid(Qt::red, 64));
+    EXPECT_TRUE(page->hasCustomIcon(badge));
+    const quint64 before = page->iconRefreshID();
+    alerts.answer(shell::alertSecondButton);
+    page->confirmRemoveCustomIcon(xterm);
+    EXPECT_TRUE(page->hasCustomIcon(xterm));
+    EXPECT_EQ(page->iconRefreshID(), before);
+    alerts.answer(shell::alertFirstButton);
+    page->confirmRemoveCustomIcon(xterm);
+    EXPECT_FALSE(page->hasCustomIcon(xterm));
+    EXPECT_EQ(alerts.shown.back().alert.messageText, u"Remove custom icon for xterm?"_s);
+    // A manual pack that cannot be prepared keeps the theme image, says why and still refreshes.
+    QDir(cache()).removeRecursively();
+    QFile blocker(cache());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const quint64 refresh = page->iconRefreshID();
+    alerts.answer(shell::alertFirstButton);
+    page->confirmRemoveCustomIcon(badge);
+    EXPECT_TRUE(page->hasCustomIcon(badge));
+    EXPECT_GT(page->iconRefreshID(), refresh);
+    EXPECT_TRUE(alerts.shown.back().alert.placedAsModalWindow);
+
+    // Launch entries: details, and their local icons through the launchers.
+    struct Detail {
+        bool quicklyLaunch;
+        QStringList favorites;
+        QString text;
+    };
+    for (const Detail& d : std::vector<Detail> { { true, { u"f"_s }, u"Quickly Launch \u00B7 Favorites"_s },
+             { true, {}, u"Quickly Launch"_s }, { false, { u"f"_s }, u"Favorites"_s }, { false, {}, u"Not shown"_s } })
+        EXPECT_EQ(ApplicationWindowColorsPage::launchEntryDetail(
+                      { .id = u"x"_s, .favoriteIDs = d.favorites, .inQuicklyLaunch = d.quicklyLaunch }),
+            d.text);
+    const LaunchEntryRow entry { .id = u"bundle:xterm"_s, .name = u"xterm"_s };
+    page->changeLaunchEntryIcon(entry, solid(Qt::green, 64));
+    alerts.answer(shell::alertFirstButton);
+    page->confirmRemoveLaunchEntryIcon(entry);
+    EXPECT_EQ(host.savedLocalIcons, QStringList { u"bundle:xterm"_s });
+    EXPECT_EQ(host.removedLocalIcons, QStringList { u"bundle:xterm"_s });
+}
+
+TEST_F(ColorsPageTest, WorkspaceClearButtonsFollowWhoOwnsTheColour)
+{
+    const ManagedWorkspaceTask desktop { .id = u"d1"_s, .spaceID = 1, .displayIdentifier = {}, .name = u"Desktop 1"_s,
+        .isDesktopSpace = true };
+    const ManagedWorkspaceTask full { .id = u"f1"_s, .spaceID = 2, .displayIdentifier = {}, .name = u"Full"_s };
+    const ManagedWorkspaceTask named { .id = u"n1"_s, .spaceID = 3, .displayIdentifier = {}, .name = u"xterm"_s };
+    host.workspaceApplications.insert(u"n1"_s, { u"xterm"_s, solid(Qt::black) });
+    StringMap defaults;
+    for (const auto* w : { &desktop, &full, &named })
+        defaults.insert(rows->workspaceRow(*w).id, u"Blue"_s);
+    model().set(setting::workspaceDefaultColors, defaults);
+    EXPECT_FALSE(page->showsWorkspaceClear(rows->workspaceRow(desktop)));
+    EXPECT_TRUE(page->showsWorkspaceClear(rows->workspaceRow(full)));
+    EXPECT_FALSE(page->showsWorkspaceClear(rows->workspaceRow(named)));
+    // A live colour always shows it; clearing a named or desktop workspace keeps its default.
+    for (const auto* w : { &desktop, &named }) {
+        WorkspaceRow row = rows->workspaceRow(*w);
+        row.temporaryColorName = u"Red"_s;
+        EXPECT_TRUE(page->showsWorkspaceClear(row));
+        page->clearWorkspaceColor(row);
+        EXPECT_TRUE(model().workspaceDefaultColors().contains(row.id));
+        EXPECT_EQ(host.liveColors.back(), (ScriptedPageHost::LiveColor { std::nullopt, row.id, true }));
+    }
+    page->clearWorkspaceColor(rows->workspaceRow(full));
+    EXPECT_FALSE(model().workspaceDefaultColors().contains(rows->workspaceRow(full).id));
+}
+
+TEST_F(ColorsPageTest, PercentagesRoundHalvesAwayFromZero)
+{
+    for (const auto& [value, shown] : std::vector<std::pair<double, int>> {
+             { 0.5, 50 }, { 1 - 0.97, 3 }, { 1 - 0.85, 15 }, { 0.125, 13 }, { 1 - 0.13, 87 }, { 1 - 0.035, 97 },
+             { 0.3, 30 }, { 1.0, 100 }, { 0.0, 0 } })
+        EXPECT_EQ(ApplicationWindowColorsPage::percent(value), shown) << value;
+}
+
 class ColorsPageViewTest : public ColorsPageTest {
 protected:
     std::unique_ptr<ApplicationWindowColorsView> makeView()
@@ -671,13 +769,13 @@ TEST_F(ColorsPageViewTest, TheColumnMakesItsRowsAsTheyScrollIntoView)
     const int first = view->builtRowCount();
     EXPECT_LT(first, 300);
     QScrollBar* bar = view->scrollArea()->verticalScrollBar();
-    for (int i = 0; i < 100 && view->builtRowCount() < 302; ++i) {
+    for (int i = 0; i < 200; ++i) {
         QCoreApplication::processEvents();
         bar->setValue(bar->maximum());
     }
     EXPECT_GT(view->builtRowCount(), first);
-    // Every window, its heading and the saved colour's heading and row in the end.
-    EXPECT_EQ(view->builtRowCount(), 300 + 3);
+    // Every window's row and the saved colour's in the end.
+    EXPECT_EQ(view->findChildren<WindowColorRow*>().size(), 300 + 1);
 }
 
 TEST_F(ColorsPageViewTest, GlassControlsWriteTheSettingsAndTheSwatchesFollow)
@@ -734,5 +832,200 @@ TEST_F(ColorsPageViewTest, RendersForPeopleToLookAt)
     }
 }
 
+
+QStringList columnTexts(ApplicationWindowColorsView& view)
+{
+    // Every row made, then the headings and empty texts in order.
+    QStringList texts;
+    auto* column = view.scrollArea()->widget();
+    for (int i = 0; i < column->layout()->count(); ++i)
+        if (auto* label = qobject_cast<QLabel*>(column->layout()->itemAt(i)->widget()))
+            texts.append(label->text());
+    return texts;
+}
+
+void buildAll(ApplicationWindowColorsView& view)
+{
+    QScrollBar* bar = view.scrollArea()->verticalScrollBar();
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+        bar->setValue(bar->maximum());
+    }
+}
+
+TEST_F(ColorsPageViewTest, TheColumnShowsItsSectionsInOrderWithTheirEmptyTexts)
+{
+    model().set(setting::defaultAppColors, StringMap { { u"deze.theme.allWindowsIcon"_s, u"Red"_s } });
+    auto view = makeView();
+    view->resize(ApplicationWindowColorsView::minimumPageSize);
+    view->show();
+    buildAll(*view);
+    const QStringList off { u"Saved / Custom Colors"_s, u"No saved application colors or custom window colors."_s,
+        u"WORKSPACES"_s, u"No workspaces are currently available."_s, u"Open Applications"_s,
+        u"No open applications are currently available."_s, u"Open Windows (Temporary)"_s,
+        u"No open windows are currently available."_s, u"Local Only - Quickly Launch & Favorites"_s,
+        u"No Quickly Launch or Favorites items."_s };
+    EXPECT_EQ(columnTexts(*view), off);
+    // "Default" reaches the inactive editor as white.
+    auto* inactive = view->findChild<HighlightEditor*>(u"colors-inactive-highlight"_s);
+    ASSERT_TRUE(inactive);
+    EXPECT_EQ(inactive->findChild<ColorSwatch*>()->look().colorName, u"Custom:#FFFFFF"_s);
+    EXPECT_EQ(inactive->percentText()->text(), u"97%"_s);
+    inactive->slider()->setValue(60); // 0.3
+    EXPECT_DOUBLE_EQ(highlightOpacity(model(), DezeTaskbarHighlight::inactive), 0.7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inactive->percentText()->text(), u"30%"_s);
+    inactive->findChild<QPushButton*>(u"highlightDefaults"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inactive->percentText()->text(), u"97%"_s);
+
+    view->page().setShowAllApps(true);
+    buildAll(*view);
+    QStringList on = off;
+    on.insert(on.indexOf(u"Open Windows (Temporary)"_s), { u"All Installed Apps"_s, u"All Customized Apps"_s });
+    EXPECT_EQ(columnTexts(*view), on);
+}
+
+TEST_F(ColorsPageViewTest, SlidersShowAndWriteTheirSettings)
+{
+    auto view = makeView();
+    view->show();
+    QCoreApplication::processEvents();
+    const auto values = [&] {
+        QStringList texts;
+        for (QLabel* label : view->findChild<QWidget*>(u"transparencyRows"_s)->findChildren<QLabel*>())
+            if (label->text().endsWith(u'%'))
+                texts.append(label->text());
+        return texts;
+    };
+    EXPECT_EQ(values(), QStringList(5, u"50%"_s));
+    model().set(setting::glassEffectEnabled, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(values(), (QStringList { u"50%"_s, u"50%"_s, u"50%"_s, u"3%"_s, u"15%"_s }));
+    const auto sliders = view->findChild<QWidget*>(u"transparencyRows"_s)->findChildren<QSlider*>();
+    ASSERT_EQ(sliders.size(), 5);
+    sliders[3]->setValue(25);
+    EXPECT_DOUBLE_EQ(model().barOpacity(), 0.75);
+    EXPECT_DOUBLE_EQ(model().glassEffectStrength(), 0.5);
+    sliders[0]->setValue(0);
+    EXPECT_DOUBLE_EQ(model().tabColorOpacity(), 1.0);
+    model().set(setting::taskbarImageTransparency, 0.125);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(values().at(1), u"13%"_s);
+    // E1 and E2: no images, both image rows dimmed and disabled.
+    EXPECT_FALSE(sliders[1]->isEnabled());
+    EXPECT_FALSE(sliders[2]->isEnabled());
+    icons->setCustomThemeIcon(solid(Qt::blue, 64), u"taskbarBackgroundImage"_s);
+    model().set(setting::taskbarLocation, u"bottom"_s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sliders[1]->isEnabled());
+    EXPECT_FALSE(sliders[2]->isEnabled());
+    model().set(setting::useTaskbarImageOnStartMenu, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sliders[2]->isEnabled());
+    model().set(setting::taskbarLocation, u"leftSide"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sliders[1]->isEnabled());
+}
+
+TEST_F(ColorsPageViewTest, ThemeRowsShowTheirOptionsAndTheAllWindowsGlyphMenu)
+{
+    int glyphMenus = 0;
+    auto view = std::make_unique<ApplicationWindowColorsView>(ApplicationWindowColorsView::Services {
+        .model = model(),
+        .page = { .model = model(), .customIcons = *icons, .iconPacks = *packs, .colors = *colors, .alerts = alerts,
+            .host = host },
+        .rows = *rows,
+        .requests = requests,
+        .colorPicker = picker,
+        .header = {},
+        .cancel = {},
+        .scheduler = platform().scheduler,
+        .iconPicker = iconPicker,
+        .backgroundImages = backgrounds,
+        .allWindowsGlyphMenu =
+            [&glyphMenus](QWidget* parent) {
+                ++glyphMenus;
+                auto* menu = new QPushButton(u"glyphs"_s, parent);
+                menu->setObjectName(u"allWindowsGlyphMenu"_s);
+                return menu;
+            } });
+    view->show();
+    buildAll(*view);
+    EXPECT_EQ(glyphMenus, 1);
+    QWidget* allWindows = view->findChild<QWidget*>(u"applicationRow:theme:allWindowsIcon"_s);
+    ASSERT_TRUE(allWindows);
+    EXPECT_TRUE(allWindows->findChild<QPushButton*>(u"allWindowsGlyphMenu"_s));
+    EXPECT_FALSE(allWindows->findChild<QPushButton*>(u"changeIcon"_s));
+    QWidget* startMenu = view->findChild<QWidget*>(u"applicationRow:theme:startMenuBackgroundImage"_s);
+    ASSERT_TRUE(startMenu);
+    EXPECT_TRUE(startMenu->findChild<QWidget*>(u"rowLabels"_s)->isEnabled());
+    view->findChild<QCheckBox*>(u"colors-use-on-start-menu"_s)->click();
+    EXPECT_TRUE(model().useTaskbarImageOnStartMenu());
+    QCoreApplication::processEvents();
+    startMenu = view->findChild<QWidget*>(u"applicationRow:theme:startMenuBackgroundImage"_s);
+    EXPECT_FALSE(startMenu->findChild<QWidget*>(u"rowLabels"_s)->isEnabled());
+    EXPECT_FALSE(startMenu->findChild<QWidget*>(u"themeImagePreview"_s)->isEnabled());
+    EXPECT_TRUE(startMenu->findChild<QCheckBox*>(u"application-colors-start-menu-swap-layers"_s)->isEnabled());
+}
+
+TEST_F(ColorsPageViewTest, TheFocusTaskScrollsThenFlashesThreeTimes)
+{
+    for (int i = 0; i < 30; ++i)
+        host.entries.append({ .id = u"e%1"_s.arg(i), .name = u"Entry %1"_s.arg(i), .inQuicklyLaunch = true });
+    fill(80);
+    auto view = makeView();
+    view->resize(ApplicationWindowColorsView::minimumPageSize);
+    view->show();
+    QCoreApplication::processEvents();
+    view->focusRow(u"ql-local:e3"_s, 0);
+    advance(3);
+    EXPECT_TRUE(view->scrolledRows().isEmpty());
+    view->focusRow(std::nullopt, 1);
+    advance(3);
+    EXPECT_TRUE(view->scrolledRows().isEmpty());
+
+    // A launch row: the list's last row at the bottom, then the row in the middle, then flashes.
+    std::vector<bool> flashes;
+    view->focusRow(u"ql-local:e3"_s, 1);
+    for (int i = 0; i < 40; ++i) {
+        advance(0.05);
+        const bool on = view->highlightedRowID() == u"ql-local:e3"_s;
+        if (flashes.empty() || flashes.back() != on)
+            flashes.push_back(on);
+    }
+    EXPECT_EQ(view->scrolledRows(),
+        (QStringList { u"ql-local:e29@bottom"_s, u"ql-local:e3@center"_s, u"ql-local:e3@center"_s }));
+    EXPECT_EQ(flashes, (std::vector<bool> { false, true, false, true, false, true, false }));
+    EXPECT_FALSE(view->highlightedRowID());
+    EXPECT_TRUE(view->rowFrame(u"ql-local:e3"_s)->isVisible());
+
+    // A theme row: no preliminary scroll. A newer request during the flash leaves nothing lit.
+    view->focusRow(u"theme:dezeIcon"_s, 2);
+    advance(0.5);
+    EXPECT_EQ(view->scrolledRows().last(), u"theme:dezeIcon@center"_s);
+    EXPECT_EQ(view->scrolledRows().size(), 5);
+    EXPECT_EQ(view->highlightedRowID(), u"theme:dezeIcon"_s);
+    view->focusRow(u"theme:dezeIcon"_s, 3);
+    EXPECT_FALSE(view->highlightedRowID());
+    advance(3);
+    EXPECT_FALSE(view->highlightedRowID());
+    EXPECT_FALSE(view->rowFrame(u"theme:dezeIcon"_s)->isHighlighted());
+}
+
+TEST_F(ColorsPageViewTest, AModalAlertIsWaitedOutForFifteenSeconds)
+{
+    auto view = makeView();
+    view->show();
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QApplication::activeModalWidget());
+    view->focusRow(u"theme:dezeIcon"_s, 1);
+    advance(14.9);
+    EXPECT_TRUE(view->scrolledRows().isEmpty());
+    advance(0.3);
+    EXPECT_EQ(view->scrolledRows(), QStringList { u"theme:dezeIcon@center"_s });
+}
 } // namespace
 } // namespace deze::appearance

@@ -425,6 +425,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                       launchList.state().selectTab(settings::LaunchListTab::quicklyLaunch);
                       settingsPanel.openSettingsPanel();
                   },
+              .editQuicklyLaunchItemIcon
+              = [this](const QuicklyLaunchItem& item) { launchList.editQuicklyLaunchItemIcon(item); },
               .folderPopups = &folderPopups,
               .displayAwake = &displayAwake,
               .startButtonFaces = &startButtonFaces,
