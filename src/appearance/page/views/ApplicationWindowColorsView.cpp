@@ -395,11 +395,12 @@ QStringList ApplicationWindowColorsView::columnSignature() const
         m.useTaskbarImageOnStartMenu() ? u"1"_s : u"0"_s, m.swapHighlightAndAppColorLayers() ? u"1"_s : u"0"_s,
         m.startMenuSwapLayers() ? u"1"_s : u"0"_s, m.startImageGrayscale() ? u"1"_s : u"0"_s,
         m.taskbarLocation() };
+    // Row icons are often drawn afresh at each call; a change of the custom icons moves the
+    // refresh number instead.
     const auto apps = [&shown](const QList<AppRow>& list) {
         shown.append(u"|"_s);
         for (const AppRow& row : list)
-            shown.append(row.id + u'\n' + row.name + u'\n' + row.colorName.value_or(u"-"_s) + u'\n'
-                + QString::number(row.icon.cacheKey()));
+            shown.append(row.id + u'\n' + row.name + u'\n' + row.colorName.value_or(u"-"_s));
     };
     apps(s_.rows.themeRows());
     apps(s_.rows.savedColorRows());
