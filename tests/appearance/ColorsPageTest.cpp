@@ -9,6 +9,7 @@
 #include "appearance/page/ApplicationWindowColorsPage.h"
 #include "appearance/page/ColorsPageRows.h"
 #include "appearance/page/views/ApplicationWindowColorsView.h"
+#include "appearance/NotificationBadgeIcon.h"
 #include "appearance/TaskbarHighlights.h"
 #include "appearance/page/views/ColorSwatch.h"
 #include "appearance/page/views/ColorsPageRowViews.h"
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QSlider>
+#include <QTextDocument>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -1030,5 +1032,86 @@ TEST_F(ColorsPageViewTest, AModalAlertIsWaitedOutForFifteenSeconds)
     advance(0.3);
     EXPECT_EQ(view->scrolledRows(), QStringList { u"theme:dezeIcon@center"_s });
 }
+TEST_F(ColorsPageViewTest, RendersTheColumnThePickerMenusAndTheBadgeImages)
+{
+    const QString folder = QStringLiteral(DEZE_TEST_ARTIFACTS);
+    QDir().mkpath(folder);
+    const auto shootColumn = [&](const QString& name) {
+        auto view = makeView();
+        view->resize(1080, 720);
+        view->show();
+        buildAll(*view);
+        QWidget* column = view->scrollArea()->widget();
+        EXPECT_TRUE(column->grab().save(folder + u"/"_s + name));
+    };
+    shootColumn(u"icons-colors-column-default.png"_s);
+
+    fill();
+    model().set(setting::defaultAppColors,
+        StringMap { { u"xterm"_s, u"Green"_s }, { u"org.gnome.Nautilus"_s, u"Custom:#FF8800"_s } });
+    model().set(state::managedWorkspaceTasks,
+        WorkspaceList { { .id = u"d1"_s, .spaceID = 1, .displayIdentifier = {}, .name = u"Desktop 1"_s,
+                            .isDesktopSpace = true },
+            { .id = u"f1"_s, .spaceID = 2, .displayIdentifier = {}, .name = u"Full screen"_s } });
+    for (int i = 0; i < 3; ++i)
+        host.entries.append({ .id = u"e%1"_s.arg(i),
+            .name = u"Launcher %1"_s.arg(i),
+            .iconLoader = [] { return solid(Qt::darkCyan, 32); },
+            .favoriteIDs = i == 1 ? QStringList { u"f"_s } : QStringList {},
+            .inQuicklyLaunch = i != 2 });
+    QImage wide(600, 40, QImage::Format_ARGB32);
+    wide.fill(QColor(0x33, 0x66, 0xAA));
+    icons->setCustomThemeIcon(wide, u"taskbarBackgroundImage"_s);
+    icons->setCustomThemeIcon(*glyphBadgeImage(u"bell.fill"_s, std::nullopt), u"notificationBadgeIcon"_s);
+    shootColumn(u"icons-colors-column-full.png"_s);
+
+    // The picker's menu with its emoji and glyph submenus, side by side.
+    std::unique_ptr<QMenu> menu(iconPicker.buildMenu([](const QImage&) { }, QColor(0x8E, 0x8E, 0x93)));
+    QMenu* emoji = menu->findChild<QMenu*>(u"badgeEmojiMenu"_s);
+    QMenu* glyph = menu->findChild<QMenu*>(u"badgeGlyphMenu"_s);
+    ASSERT_TRUE(emoji && glyph);
+    QList<QMenu*> shown { menu.get(), emoji, emoji->actions().first()->menu(), glyph,
+        glyph->actions().first()->menu() };
+    QList<QPixmap> shots;
+    int width = 0;
+    int height = 0;
+    for (QMenu* m : shown) {
+        m->ensurePolished();
+        m->adjustSize();
+        shots.append(m->grab());
+        width += shots.back().width() + 8;
+        height = std::max(height, shots.back().height());
+    }
+    QImage sheet(width, height, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int x = 0;
+    for (const QPixmap& shot : shots) {
+        painter.drawPixmap(x, 0, shot);
+        x += shot.width() + 8;
+    }
+    painter.end();
+    EXPECT_TRUE(sheet.save(folder + u"/icon-picker-menus.png"_s));
+
+    // What the picks make, on a dark and a light ground.
+    QTextDocument typed;
+    typed.setHtml(u"<b>A</b><span style=\"color:#33CC66\">b</span>"_s);
+    const QList<std::optional<QImage>> images { emojiBadgeImage(u"\U0001F193"_s),
+        emojiBadgeImage(u"\U0001F9D1\u200D\U0001F4BB"_s), emojiBadgeImage(u"1\uFE0F\u20E3"_s),
+        glyphBadgeImage(u"bell.fill"_s, std::nullopt), glyphBadgeImage(u"star.fill"_s, QColor(0x8E, 0x8E, 0x93)),
+        textBadgeImage(typed, Qt::white) };
+    QImage badges(images.size() * 136, 2 * 136, QImage::Format_ARGB32);
+    badges.fill(QColor(40, 40, 40));
+    QPainter draw(&badges);
+    draw.fillRect(0, 136, badges.width(), 136, Qt::white);
+    for (int i = 0; i < images.size(); ++i) {
+        ASSERT_TRUE(images[i]) << i;
+        draw.drawImage(i * 136 + 4, 4, *images[i]);
+        draw.drawImage(i * 136 + 4, 140, *images[i]);
+    }
+    draw.end();
+    EXPECT_TRUE(badges.save(folder + u"/badge-images.png"_s));
+}
+
 } // namespace
 } // namespace deze::appearance

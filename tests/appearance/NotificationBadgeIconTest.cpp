@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -170,7 +171,8 @@ protected:
     }
     test::ScriptedAlerts alerts;
     test::ScriptedFileDialogs dialogs;
-    CroppedImageChooser chooser { dialogs, QString(), [](const QImage& image) { return std::optional(image); } };
+    CroppedImageChooser chooser { dialogs, QString(), [](const QImage& image) { return std::optional(image); },
+        &alerts };
     DezeNotificationBadgeIconPicker picker { alerts, chooser };
     std::unique_ptr<CustomIcons> icons;
 };
@@ -219,6 +221,30 @@ TEST_F(BadgePickerTest, LeavingTheCustomStyleForgetsTheBadgeImageAndEmoji)
     EXPECT_TRUE(model().notificationBadgeEmoji().isEmpty());
     EXPECT_EQ(model().notificationBadgeStyle(), u"free"_s);
     EXPECT_TRUE(alerts.shown.empty());
+}
+
+TEST_F(BadgePickerTest, AnImageThatDoesNotDecodeSaysSoAndPicksNothing)
+{
+    const QString broken = support() + u"/broken.png"_s;
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not an image");
+    file.close();
+    QImage art(64, 64, QImage::Format_ARGB32);
+    art.fill(Qt::blue);
+    const QString good = support() + u"/art.png"_s;
+    ASSERT_TRUE(art.save(good));
+    dialogs.answerFiles(QStringList { broken });
+    dialogs.answerFiles(QStringList { good });
+    std::vector<QImage> picks;
+    std::unique_ptr<QMenu> menu(picker.buildMenu([&](const QImage& image) { picks.push_back(image); }, std::nullopt));
+    picker.runImagePick();
+    EXPECT_TRUE(picks.empty());
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, u"The image could not be opened."_s);
+    picker.runImagePick();
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_FALSE(picker.pickedEmoji());
 }
 
 } // namespace

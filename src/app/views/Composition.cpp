@@ -337,7 +337,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .startButtonFaces = startButtonFaces,
           .workspace = platform.workspace,
           .host = colorsPageHost }),
-      iconImages(fileDialogs, platform.paths.pictures()),
+      iconImages(fileDialogs, platform.paths.pictures(), {}, &alerts),
       backgroundImages(alerts, fileDialogs),
       iconPicker(alerts, iconImages),
       settingsContent({ .platform = platform,
