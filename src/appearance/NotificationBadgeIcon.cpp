@@ -81,10 +81,14 @@ bool hasInk(const QImage& image)
 
 } // namespace
 
-std::optional<QImage> emojiBadgeImage(const QString& text)
+std::optional<QImage> emojiBadgeImage(const QString& stored)
 {
-    if (text.isEmpty())
+    if (stored.isEmpty())
         return std::nullopt;
+    // The font joins a keycap only without the presentation selector before its mark; the
+    // catalogue keeps the text as written.
+    QString text = stored;
+    text.replace(u"\uFE0F\u20E3"_s, u"\u20E3"_s);
     QImage image = blankBadge();
     QPainter painter(&image);
     if (!painter.isActive())
@@ -92,7 +96,9 @@ std::optional<QImage> emojiBadgeImage(const QString& text)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const QRectF square(0, 0, badgeImageSide, badgeImageSide);
     QFont font;
-    // Colour emoji fonts come in fixed bitmap sizes; a pixel size lets Qt scale them.
+    // The colour emoji font first, so keycaps and joined sequences come out as one coloured
+    // glyph; colour emoji fonts come in fixed bitmap sizes, a pixel size lets Qt scale them.
+    font.setFamilies({ u"Noto Color Emoji"_s, font.defaultFamily() });
     font.setPixelSize(qRound(square.height() * 0.78));
     painter.setFont(font);
     painter.setPen(Qt::black);

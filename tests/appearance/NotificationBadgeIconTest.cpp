@@ -105,7 +105,8 @@ TEST(BadgeImages, EmojiDrawAsOneGlyph)
         const auto image = emojiBadgeImage(text);
         ASSERT_TRUE(image) << text.toStdString();
         const auto [first, last] = inkColumns(*image);
-        // One glyph, centred.
+        // One glyph, centred: a keycap drawn as a digit beside its frame would be far wider.
+        EXPECT_LT(last - first, 105) << text.toStdString();
         EXPECT_NEAR((first + last) / 2.0, 64, 12) << text.toStdString();
     }
     EXPECT_FALSE(emojiBadgeImage(QString()));

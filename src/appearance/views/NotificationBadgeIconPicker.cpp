@@ -18,6 +18,14 @@ using namespace Qt::StringLiterals;
 
 namespace deze::appearance {
 
+namespace {
+// Menu titles shown as written: "&" is no mnemonic mark.
+QString menuText(QString title)
+{
+    return title.replace(u'&', u"&&"_s);
+}
+} // namespace
+
 DezeNotificationBadgeIconPicker::DezeNotificationBadgeIconPicker(
     shell::Alerts& alerts, CroppedImageChooser& images, QObject* parent)
     : QObject(parent), alerts_(alerts), images_(images)
@@ -48,7 +56,7 @@ QMenu* DezeNotificationBadgeIconPicker::buildMenu(
     QMenu* emoji = menu->addMenu(symbolMenuIcon(u"face.smiling"_s, *menu), u"Emoji"_s);
     emoji->setObjectName(u"badgeEmojiMenu"_s);
     for (const BadgeEmojiCategory& category : badgeEmojiCatalogue()) {
-        QMenu* sub = emoji->addMenu(category.title);
+        QMenu* sub = emoji->addMenu(menuText(category.title));
         if (!category.emoji.isEmpty())
             if (const auto first = emojiBadgeImage(category.emoji.first()))
                 sub->setIcon(QIcon(QPixmap::fromImage(*first)));
@@ -62,11 +70,11 @@ QMenu* DezeNotificationBadgeIconPicker::buildMenu(
     QMenu* glyph = menu->addMenu(symbolMenuIcon(u"star.square"_s, *menu), u"Glyph"_s);
     glyph->setObjectName(u"badgeGlyphMenu"_s);
     for (const BadgeGlyphCategory& category : badgeGlyphCatalogue()) {
-        QMenu* sub = glyph->addMenu(category.title);
+        QMenu* sub = glyph->addMenu(menuText(category.title));
         if (!category.glyphs.isEmpty())
             sub->setIcon(symbolMenuIcon(category.glyphs.first().symbol, *glyph));
         for (const BadgeGlyph& g : category.glyphs) {
-            QAction* item = sub->addAction(symbolMenuIcon(g.symbol, *sub), g.title);
+            QAction* item = sub->addAction(symbolMenuIcon(g.symbol, *sub), menuText(g.title));
             item->setData(g.symbol);
             connect(item, &QAction::triggered, this, [this, item] { chooseGlyph(item); });
         }
