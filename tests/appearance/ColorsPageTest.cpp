@@ -1011,6 +1011,9 @@ TEST_F(ColorsPageViewTest, TheFocusTaskScrollsThenFlashesThreeTimes)
     EXPECT_EQ(view->scrolledRows().last(), u"theme:dezeIcon@center"_s);
     EXPECT_EQ(view->scrolledRows().size(), 5);
     EXPECT_EQ(view->highlightedRowID(), u"theme:dezeIcon"_s);
+    // The same request again is no new one.
+    view->focusRow(u"theme:dezeIcon"_s, 2);
+    EXPECT_EQ(view->highlightedRowID(), u"theme:dezeIcon"_s);
     view->focusRow(u"theme:dezeIcon"_s, 3);
     EXPECT_FALSE(view->highlightedRowID());
     advance(3);

@@ -661,6 +661,9 @@ void ApplicationWindowColorsView::setHighlighted(const std::optional<QString>& i
 
 void ApplicationWindowColorsView::focusRow(const std::optional<QString>& focusID, int requestID)
 {
+    // The tab state announces every change; only a new request starts a run.
+    if (requestID == focusRequestID_ && focusID == focusID_)
+        return;
     focusID_ = focusID;
     focusRequestID_ = requestID;
     // A newer request ends the run in progress and its highlight.

@@ -87,7 +87,8 @@ public:
     void showIconPackMenu();
 
     // A focus request of the tab state: the row to show ("ql-local:" and an entry's id, or a
-    // theme row's id) and its number (0: none). A new request cancels the run in progress.
+    // theme row's id) and its number (0: none). A new request cancels the run in progress; the
+    // same request again changes nothing.
     void focusRow(const std::optional<QString>& focusID, int requestID);
     // The row the focus task highlights now.
     const std::optional<QString>& highlightedRowID() const { return highlighted_; }
