@@ -375,6 +375,12 @@ void CustomIcons::removeCustomAppIcon(const QString& key)
     saveCustomAppIcons();
 }
 
+void CustomIcons::removeCustomThemeIcon(const QString& slot)
+{
+    if (customThemeIcons_.remove(slot) > 0)
+        saveCustomAppIcons();
+}
+
 void CustomIcons::setCustomThemeIcon(const QImage& image, const QString& slot)
 {
     if (!isSettableThemeSlot(slot))

@@ -89,6 +89,8 @@ public:
         const QImage& image, const QString& appName, const std::optional<QString>& bundleIdentifier);
     void removeCustomAppIcon(const QString& key);
     void setCustomThemeIcon(const QImage& image, const QString& slot);
+    // The slot's entry dropped and the file written; the caller has prepared the manual pack.
+    void removeCustomThemeIcon(const QString& slot);
     // Writes the file and reloads; when the file cannot be written its message is shown once and
     // the icons come back from the file as it is.
     void saveCustomAppIcons();

@@ -66,6 +66,10 @@ struct AlertAccessoryField {
     QStringList itemValues; // per row
     // A pop-up's: the user chose the title, while the alert stays open.
     std::function<void(const QString& title, AlertAccessoryControls& controls)> selectionChanged;
+    // A multi-line text's: styled text is kept (pasted images are not) and its answer is HTML.
+    bool richText = false;
+    // A multi-line text's colour as typed; invalid for the dialog's own.
+    QColor textColor;
 };
 
 // The window of an alert while it is open, for a control that acts without ending it. Once the

@@ -72,7 +72,11 @@ TEST(BackgroundImageFitting, TheFilesSizeIsCheckedThenTheFitAskedFor)
         ASSERT_TRUE(file.resize(size));
     }
     EXPECT_FALSE(manager.chooseBackgroundImage(atLimit, false));
-    EXPECT_TRUE(alerts.shown.empty()) << "16,777,216 bytes pass the check (and then do not load)";
+    // 16,777,216 bytes pass the size check, then do not decode, which is said too.
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].alert.messageText, u"Taskbar Background Image"_s);
+    EXPECT_NE(alerts.shown[0].alert.informativeText, u"Choose an image between 1 byte and 16 MB."_s);
+    EXPECT_FALSE(alerts.shown[0].alert.informativeText.isEmpty());
     for (const QString& path : { over, empty }) {
         alerts.shown.clear();
         EXPECT_FALSE(manager.chooseBackgroundImage(path, true));

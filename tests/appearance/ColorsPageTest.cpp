@@ -9,10 +9,16 @@
 #include "appearance/page/ApplicationWindowColorsPage.h"
 #include "appearance/page/ColorsPageRows.h"
 #include "appearance/page/views/ApplicationWindowColorsView.h"
+#include "appearance/NotificationBadgeIcon.h"
+#include "appearance/TaskbarHighlights.h"
 #include "appearance/page/views/ColorSwatch.h"
+#include "appearance/page/views/ColorsPageRowViews.h"
 #include "appearance/page/views/WindowColorRow.h"
 #include "appearance/views/TabCloseButton.h"
+#include "appearance/views/CroppedImageChooser.h"
+#include "appearance/views/NotificationBadgeIconPicker.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "appearance/views/TaskbarBackgroundImageManager.h"
 #include "model/AppModel.h"
 #include "packages/PackageIconPackArchive.h"
 #include "platform/Paths.h"
@@ -20,6 +26,7 @@
 #include "support/QuietColorsHost.h"
 #include "support/QuietRequests.h"
 #include "support/ScriptedAlerts.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/SimModelFixture.h"
 
 #include <QAction>
@@ -27,6 +34,9 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
+#include <QSlider>
+#include <QTextDocument>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -114,6 +124,17 @@ public:
     }
     bool packageEditorAvailable() override { return false; }
     void openPackageEditor() override { }
+    QList<LaunchEntryRow> launchEntries() override { return entries; }
+    void saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key) override
+    {
+        savedLocalIcons.append(key);
+        Q_UNUSED(image);
+    }
+    void removeQuicklyLaunchLocalIcon(const QString& key) override { removedLocalIcons.append(key); }
+
+    QList<LaunchEntryRow> entries;
+    QStringList savedLocalIcons;
+    QStringList removedLocalIcons;
 };
 
 RunningAppItem window(const QString& id, const QString& title, const QString& app,
@@ -570,10 +591,96 @@ TEST_F(ColorsPageTest, ThePackMenuChecksExactlyTheCurrentPackAndNeverTheManualEn
     EXPECT_EQ(manual->actions().size(), 1);
 }
 
+TEST_F(ColorsPageTest, RowActionsReachTheColoursTheIconsAndTheLaunchIcons)
+{
+    model().set(state::runningApps,
+        TaskList { window(u"w1"_s, u"One"_s, u"xterm"_s, u"xterm"_s), window(u"w2"_s, u"Two"_s, u"Files"_s, u"files"_s),
+            window(u"w3"_s, u"Three"_s, u"xterm"_s, u"xterm"_s) });
+    const AppRow xterm { .id = u"open:xterm"_s, .name = u"xterm"_s, .bundleIdentifier = u"xterm"_s };
+    EXPECT_EQ(page->runningTaskIDs(u"xterm"_s), (QStringList { u"w1"_s, u"w3"_s }));
+    page->pickApplicationColor(xterm, u"Custom:#3366FF"_s);
+    EXPECT_EQ(model().defaultAppColors().value(u"xterm"_s), u"Custom:#3366FF"_s);
+    page->clearApplicationColor(xterm);
+    EXPECT_FALSE(model().defaultAppColors().contains(u"xterm"_s));
+
+    // An application's icon and a theme slot's; removal asks, per row kind.
+    page->applyPickedApplicationIcon(xterm, solid(Qt::blue, 64));
+    EXPECT_TRUE(page->hasCustomIcon(xterm));
+    const AppRow badge { .id = u"theme:notificationBadgeIcon"_s, .name = u"Notification Badge"_s,
+        .bundleIdentifier = u"deze.theme.notificationBadgeIcon"_s, .themeKey = u"notificationBadgeIcon"_s };
+    page->applyPickedApplicationIcon(badge, solid(Qt::red, 64));
+    EXPECT_TRUE(page->hasCustomIcon(badge));
+    const quint64 before = page->iconRefreshID();
+    alerts.answer(shell::alertSecondButton);
+    page->confirmRemoveCustomIcon(xterm);
+    EXPECT_TRUE(page->hasCustomIcon(xterm));
+    EXPECT_EQ(page->iconRefreshID(), before);
+    alerts.answer(shell::alertFirstButton);
+    page->confirmRemoveCustomIcon(xterm);
+    EXPECT_FALSE(page->hasCustomIcon(xterm));
+    EXPECT_EQ(alerts.shown.back().alert.messageText, u"Remove custom icon for xterm?"_s);
+    // Launch entries: details, and their local icons through the launchers.
+    struct Detail {
+        bool quicklyLaunch;
+        QStringList favorites;
+        QString text;
+    };
+    for (const Detail& d : std::vector<Detail> { { true, { u"f"_s }, u"Quickly Launch \u00B7 Favorites"_s },
+             { true, {}, u"Quickly Launch"_s }, { false, { u"f"_s }, u"Favorites"_s }, { false, {}, u"Not shown"_s } })
+        EXPECT_EQ(ApplicationWindowColorsPage::launchEntryDetail(
+                      { .id = u"x"_s, .favoriteIDs = d.favorites, .inQuicklyLaunch = d.quicklyLaunch }),
+            d.text);
+    const LaunchEntryRow entry { .id = u"bundle:xterm"_s, .name = u"xterm"_s };
+    page->changeLaunchEntryIcon(entry, solid(Qt::green, 64));
+    alerts.answer(shell::alertFirstButton);
+    page->confirmRemoveLaunchEntryIcon(entry);
+    EXPECT_EQ(host.savedLocalIcons, QStringList { u"bundle:xterm"_s });
+    EXPECT_EQ(host.removedLocalIcons, QStringList { u"bundle:xterm"_s });
+}
+
+TEST_F(ColorsPageTest, WorkspaceClearButtonsFollowWhoOwnsTheColour)
+{
+    const ManagedWorkspaceTask desktop { .id = u"d1"_s, .spaceID = 1, .displayIdentifier = {}, .name = u"Desktop 1"_s,
+        .isDesktopSpace = true };
+    const ManagedWorkspaceTask full { .id = u"f1"_s, .spaceID = 2, .displayIdentifier = {}, .name = u"Full"_s };
+    const ManagedWorkspaceTask named { .id = u"n1"_s, .spaceID = 3, .displayIdentifier = {}, .name = u"xterm"_s };
+    host.workspaceApplications.insert(u"n1"_s, { u"xterm"_s, solid(Qt::black) });
+    StringMap defaults;
+    for (const auto* w : { &desktop, &full, &named })
+        defaults.insert(rows->workspaceRow(*w).id, u"Blue"_s);
+    model().set(setting::workspaceDefaultColors, defaults);
+    EXPECT_FALSE(page->showsWorkspaceClear(rows->workspaceRow(desktop)));
+    EXPECT_TRUE(page->showsWorkspaceClear(rows->workspaceRow(full)));
+    EXPECT_FALSE(page->showsWorkspaceClear(rows->workspaceRow(named)));
+    // A live colour always shows it; clearing a named or desktop workspace keeps its default.
+    for (const auto* w : { &desktop, &named }) {
+        WorkspaceRow row = rows->workspaceRow(*w);
+        row.temporaryColorName = u"Red"_s;
+        EXPECT_TRUE(page->showsWorkspaceClear(row));
+        page->clearWorkspaceColor(row);
+        EXPECT_TRUE(model().workspaceDefaultColors().contains(row.id));
+        EXPECT_EQ(host.liveColors.back(), (ScriptedPageHost::LiveColor { std::nullopt, row.id, true }));
+    }
+    page->clearWorkspaceColor(rows->workspaceRow(full));
+    EXPECT_FALSE(model().workspaceDefaultColors().contains(rows->workspaceRow(full).id));
+}
+
+TEST_F(ColorsPageTest, PercentagesRoundHalvesAwayFromZero)
+{
+    for (const auto& [value, shown] : std::vector<std::pair<double, int>> {
+             { 0.5, 50 }, { 1 - 0.97, 3 }, { 1 - 0.85, 15 }, { 0.125, 13 }, { 1 - 0.13, 87 }, { 1 - 0.035, 97 },
+             { 0.3, 30 }, { 1.0, 100 }, { 0.0, 0 } })
+        EXPECT_EQ(ApplicationWindowColorsPage::percent(value), shown) << value;
+}
+
+// The model announces its changes on the scheduler's next turn.
+sim::SimPlatform* settled = nullptr;
+
 class ColorsPageViewTest : public ColorsPageTest {
 protected:
     std::unique_ptr<ApplicationWindowColorsView> makeView()
     {
+        settled = &sim;
         return std::make_unique<ApplicationWindowColorsView>(
             ApplicationWindowColorsView::Services { .model = model(),
                 .page = { .model = model(),
@@ -593,7 +700,10 @@ protected:
                         layout->addWidget(band);
                         return header;
                     },
-                .cancel = [this] { ++cancelled; } });
+                .cancel = [this] { ++cancelled; },
+                .scheduler = platform().scheduler,
+                .iconPicker = iconPicker,
+                .backgroundImages = backgrounds });
     }
     // Saved colours, open windows with and without colours, workspaces and two packs.
     void fill(int windows = 6)
@@ -619,6 +729,10 @@ protected:
 
     test::QuietRequests requests;
     TabSystemColorPicker picker;
+    test::ScriptedFileDialogs dialogs;
+    CroppedImageChooser chooser { dialogs, QString() };
+    DezeNotificationBadgeIconPicker iconPicker { alerts, chooser };
+    TaskbarBackgroundImageManager backgrounds { alerts, dialogs };
     int cancelled = 0;
 };
 
@@ -649,13 +763,13 @@ TEST_F(ColorsPageViewTest, TheColumnMakesItsRowsAsTheyScrollIntoView)
     const int first = view->builtRowCount();
     EXPECT_LT(first, 300);
     QScrollBar* bar = view->scrollArea()->verticalScrollBar();
-    for (int i = 0; i < 100 && view->builtRowCount() < 302; ++i) {
+    for (int i = 0; i < 200; ++i) {
         QCoreApplication::processEvents();
         bar->setValue(bar->maximum());
     }
     EXPECT_GT(view->builtRowCount(), first);
-    // Every window, its heading and the saved colour's heading and row in the end.
-    EXPECT_EQ(view->builtRowCount(), 300 + 3);
+    // Every window's row and the saved colour's in the end.
+    EXPECT_EQ(view->findChildren<WindowColorRow*>().size(), 300 + 1);
 }
 
 TEST_F(ColorsPageViewTest, GlassControlsWriteTheSettingsAndTheSwatchesFollow)
@@ -710,6 +824,296 @@ TEST_F(ColorsPageViewTest, RendersForPeopleToLookAt)
         EXPECT_TRUE(
             shot.save(folder + u"/icons-colors-page-%1x%2.png"_s.arg(size.width()).arg(size.height())));
     }
+}
+
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (settled)
+            settled->clock.advanceSeconds(0.01);
+        QCoreApplication::processEvents();
+    }
+}
+
+QStringList columnTexts(ApplicationWindowColorsView& view)
+{
+    // Every row made, then the headings and empty texts in order.
+    QStringList texts;
+    auto* column = view.scrollArea()->widget();
+    for (int i = 0; i < column->layout()->count(); ++i)
+        if (auto* label = qobject_cast<QLabel*>(column->layout()->itemAt(i)->widget()))
+            texts.append(label->text());
+    return texts;
+}
+
+void buildAll(ApplicationWindowColorsView& view)
+{
+    QScrollBar* bar = view.scrollArea()->verticalScrollBar();
+    for (int i = 0; i < 50; ++i) {
+        settle();
+        bar->setValue(bar->maximum());
+    }
+}
+
+TEST_F(ColorsPageViewTest, TheColumnShowsItsSectionsInOrderWithTheirEmptyTexts)
+{
+    model().set(setting::defaultAppColors, StringMap { { u"deze.theme.allWindowsIcon"_s, u"Red"_s } });
+    auto view = makeView();
+    view->resize(ApplicationWindowColorsView::minimumPageSize);
+    view->show();
+    buildAll(*view);
+    const QStringList off { u"Saved / Custom Colors"_s, u"No saved application colors or custom window colors."_s,
+        u"WORKSPACES"_s, u"No workspaces are currently available."_s, u"Open Applications"_s,
+        u"No open applications are currently available."_s, u"Open Windows (Temporary)"_s,
+        u"No open windows are currently available."_s, u"Local Only - Quickly Launch & Favorites"_s,
+        u"No Quickly Launch or Favorites items."_s };
+    EXPECT_EQ(columnTexts(*view), off);
+    // "Default" reaches the inactive editor as white.
+    auto* inactive = view->findChild<HighlightEditor*>(u"colors-inactive-highlight"_s);
+    ASSERT_TRUE(inactive);
+    EXPECT_EQ(inactive->findChild<ColorSwatch*>()->look().colorName, u"Custom:#FFFFFF"_s);
+    EXPECT_EQ(inactive->percentText()->text(), u"97%"_s);
+    inactive->slider()->setValue(60); // 0.3
+    EXPECT_DOUBLE_EQ(highlightOpacity(model(), DezeTaskbarHighlight::inactive), 0.7);
+    settle();
+    EXPECT_EQ(inactive->percentText()->text(), u"30%"_s);
+    inactive->findChild<QPushButton*>(u"highlightDefaults"_s)->click();
+    settle();
+    EXPECT_EQ(inactive->percentText()->text(), u"97%"_s);
+
+    view->page().setShowAllApps(true);
+    buildAll(*view);
+    QStringList on = off;
+    const qsizetype windowsAt = on.indexOf(u"Open Windows (Temporary)"_s);
+    on.insert(windowsAt, u"All Customized Apps"_s);
+    on.insert(windowsAt, u"All Installed Apps"_s);
+    EXPECT_EQ(columnTexts(*view), on);
+}
+
+TEST_F(ColorsPageViewTest, SlidersShowAndWriteTheirSettings)
+{
+    auto view = makeView();
+    view->show();
+    settle();
+    const auto values = [&] {
+        QStringList texts;
+        for (QLabel* label : view->findChild<QWidget*>(u"transparencyRows"_s)->findChildren<QLabel*>())
+            if (label->text().endsWith(u'%'))
+                texts.append(label->text());
+        return texts;
+    };
+    EXPECT_EQ(values(), QStringList(5, u"50%"_s));
+    model().set(setting::glassEffectEnabled, false);
+    settle();
+    EXPECT_EQ(values(), (QStringList { u"50%"_s, u"50%"_s, u"50%"_s, u"3%"_s, u"15%"_s }));
+    const auto sliders = view->findChild<QWidget*>(u"transparencyRows"_s)->findChildren<QSlider*>();
+    ASSERT_EQ(sliders.size(), 5);
+    sliders[3]->setValue(25);
+    EXPECT_DOUBLE_EQ(model().barOpacity(), 0.75);
+    EXPECT_DOUBLE_EQ(model().glassEffectStrength(), 0.5);
+    sliders[0]->setValue(0);
+    EXPECT_DOUBLE_EQ(model().tabColorOpacity(), 1.0);
+    model().set(setting::taskbarImageTransparency, 0.125);
+    settle();
+    EXPECT_EQ(values().at(1), u"13%"_s);
+    // E1 and E2: no images, both image rows dimmed and disabled.
+    EXPECT_FALSE(sliders[1]->isEnabled());
+    EXPECT_FALSE(sliders[2]->isEnabled());
+    icons->setCustomThemeIcon(solid(Qt::blue, 64), u"taskbarBackgroundImage"_s);
+    model().set(setting::taskbarLocation, u"bottom"_s);
+    settle();
+    EXPECT_TRUE(sliders[1]->isEnabled());
+    EXPECT_FALSE(sliders[2]->isEnabled());
+    model().set(setting::useTaskbarImageOnStartMenu, true);
+    settle();
+    EXPECT_TRUE(sliders[2]->isEnabled());
+    model().set(setting::taskbarLocation, u"leftSide"_s);
+    settle();
+    EXPECT_FALSE(sliders[1]->isEnabled());
+}
+
+TEST_F(ColorsPageViewTest, ThemeRowsShowTheirOptionsAndTheAllWindowsGlyphMenu)
+{
+    int glyphMenus = 0;
+    settled = &sim;
+    auto view = std::make_unique<ApplicationWindowColorsView>(ApplicationWindowColorsView::Services {
+        .model = model(),
+        .page = { .model = model(), .customIcons = *icons, .iconPacks = *packs, .colors = *colors, .alerts = alerts,
+            .host = host },
+        .rows = *rows,
+        .requests = requests,
+        .colorPicker = picker,
+        .header = {},
+        .cancel = {},
+        .scheduler = platform().scheduler,
+        .iconPicker = iconPicker,
+        .backgroundImages = backgrounds,
+        .allWindowsGlyphMenu =
+            [&glyphMenus](QWidget* parent) {
+                ++glyphMenus;
+                auto* menu = new QPushButton(u"glyphs"_s, parent);
+                menu->setObjectName(u"allWindowsGlyphMenu"_s);
+                return menu;
+            } });
+    view->show();
+    buildAll(*view);
+    EXPECT_GE(glyphMenus, 1);
+    QWidget* allWindows = view->findChild<QWidget*>(u"applicationRow:theme:allWindowsIcon"_s);
+    ASSERT_TRUE(allWindows);
+    EXPECT_TRUE(allWindows->findChild<QPushButton*>(u"allWindowsGlyphMenu"_s));
+    EXPECT_FALSE(allWindows->findChild<QPushButton*>(u"changeIcon"_s));
+    QWidget* startMenu = view->findChild<QWidget*>(u"applicationRow:theme:startMenuBackgroundImage"_s);
+    ASSERT_TRUE(startMenu);
+    EXPECT_TRUE(startMenu->findChild<QWidget*>(u"rowLabels"_s)->isEnabled());
+    view->findChild<QCheckBox*>(u"colors-use-on-start-menu"_s)->click();
+    EXPECT_TRUE(model().useTaskbarImageOnStartMenu());
+    settle();
+    startMenu = view->findChild<QWidget*>(u"applicationRow:theme:startMenuBackgroundImage"_s);
+    EXPECT_FALSE(startMenu->findChild<QWidget*>(u"rowLabels"_s)->isEnabled());
+    EXPECT_FALSE(startMenu->findChild<QWidget*>(u"themeImagePreview"_s)->isEnabled());
+    EXPECT_TRUE(startMenu->findChild<QCheckBox*>(u"application-colors-start-menu-swap-layers"_s)->isEnabled());
+}
+
+TEST_F(ColorsPageViewTest, TheFocusTaskScrollsThenFlashesThreeTimes)
+{
+    for (int i = 0; i < 30; ++i)
+        host.entries.append({ .id = u"e%1"_s.arg(i), .name = u"Entry %1"_s.arg(i), .inQuicklyLaunch = true });
+    fill(80);
+    auto view = makeView();
+    view->resize(ApplicationWindowColorsView::minimumPageSize);
+    view->show();
+    settle();
+    view->focusRow(u"ql-local:e3"_s, 0);
+    advance(3);
+    EXPECT_TRUE(view->scrolledRows().isEmpty());
+    view->focusRow(std::nullopt, 1);
+    advance(3);
+    EXPECT_TRUE(view->scrolledRows().isEmpty());
+
+    // A launch row: the list's last row at the bottom, then the row in the middle, then flashes.
+    std::vector<bool> flashes;
+    view->focusRow(u"ql-local:e3"_s, 1);
+    for (int i = 0; i < 40; ++i) {
+        advance(0.05);
+        const bool on = view->highlightedRowID() == u"ql-local:e3"_s;
+        if (flashes.empty() || flashes.back() != on)
+            flashes.push_back(on);
+    }
+    EXPECT_EQ(view->scrolledRows(),
+        (QStringList { u"ql-local:e29@bottom"_s, u"ql-local:e3@center"_s, u"ql-local:e3@center"_s }));
+    EXPECT_EQ(flashes, (std::vector<bool> { false, true, false, true, false, true, false }));
+    EXPECT_FALSE(view->highlightedRowID());
+
+    // A theme row: no preliminary scroll. A newer request during the flash leaves nothing lit.
+    view->focusRow(u"theme:dezeIcon"_s, 2);
+    advance(0.5);
+    EXPECT_EQ(view->scrolledRows().last(), u"theme:dezeIcon@center"_s);
+    EXPECT_EQ(view->scrolledRows().size(), 5);
+    EXPECT_EQ(view->highlightedRowID(), u"theme:dezeIcon"_s);
+    // The same request again is no new one.
+    view->focusRow(u"theme:dezeIcon"_s, 2);
+    EXPECT_EQ(view->highlightedRowID(), u"theme:dezeIcon"_s);
+    view->focusRow(u"theme:dezeIcon"_s, 3);
+    EXPECT_FALSE(view->highlightedRowID());
+    advance(3);
+    EXPECT_FALSE(view->highlightedRowID());
+    EXPECT_FALSE(view->rowFrame(u"theme:dezeIcon"_s)->isHighlighted());
+}
+
+TEST_F(ColorsPageViewTest, AModalAlertIsWaitedOutForFifteenSeconds)
+{
+    auto view = makeView();
+    view->show();
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QApplication::activeModalWidget());
+    view->focusRow(u"theme:dezeIcon"_s, 1);
+    advance(14.9);
+    EXPECT_TRUE(view->scrolledRows().isEmpty());
+    advance(0.3);
+    EXPECT_EQ(view->scrolledRows(), QStringList { u"theme:dezeIcon@center"_s });
+}
+TEST_F(ColorsPageViewTest, RendersTheColumnThePickerMenusAndTheBadgeImages)
+{
+    const QString folder = QStringLiteral(DEZE_TEST_ARTIFACTS);
+    QDir().mkpath(folder);
+    const auto shootColumn = [&](const QString& name) {
+        auto view = makeView();
+        view->resize(1080, 720);
+        view->show();
+        buildAll(*view);
+        QWidget* column = view->scrollArea()->widget();
+        EXPECT_TRUE(column->grab().save(folder + u"/"_s + name));
+    };
+    shootColumn(u"icons-colors-column-default.png"_s);
+
+    fill();
+    model().set(setting::defaultAppColors,
+        StringMap { { u"xterm"_s, u"Green"_s }, { u"org.gnome.Nautilus"_s, u"Custom:#FF8800"_s } });
+    model().set(state::managedWorkspaceTasks,
+        WorkspaceList { { .id = u"d1"_s, .spaceID = 1, .displayIdentifier = {}, .name = u"Desktop 1"_s,
+                            .isDesktopSpace = true },
+            { .id = u"f1"_s, .spaceID = 2, .displayIdentifier = {}, .name = u"Full screen"_s } });
+    for (int i = 0; i < 3; ++i)
+        host.entries.append({ .id = u"e%1"_s.arg(i),
+            .name = u"Launcher %1"_s.arg(i),
+            .iconLoader = [] { return solid(Qt::darkCyan, 32); },
+            .favoriteIDs = i == 1 ? QStringList { u"f"_s } : QStringList {},
+            .inQuicklyLaunch = i != 2 });
+    QImage wide(600, 40, QImage::Format_ARGB32);
+    wide.fill(QColor(0x33, 0x66, 0xAA));
+    icons->setCustomThemeIcon(wide, u"taskbarBackgroundImage"_s);
+    icons->setCustomThemeIcon(*glyphBadgeImage(u"bell.fill"_s, std::nullopt), u"notificationBadgeIcon"_s);
+    shootColumn(u"icons-colors-column-full.png"_s);
+
+    // The picker's menu with its emoji and glyph submenus, side by side.
+    std::unique_ptr<QMenu> menu(iconPicker.buildMenu([](const QImage&) { }, QColor(0x8E, 0x8E, 0x93)));
+    QMenu* emoji = menu->findChild<QMenu*>(u"badgeEmojiMenu"_s);
+    QMenu* glyph = menu->findChild<QMenu*>(u"badgeGlyphMenu"_s);
+    ASSERT_TRUE(emoji && glyph);
+    QList<QMenu*> shown { menu.get(), emoji, emoji->actions().first()->menu(), glyph,
+        glyph->actions().first()->menu() };
+    QList<QPixmap> shots;
+    int width = 0;
+    int height = 0;
+    for (QMenu* m : shown) {
+        m->ensurePolished();
+        m->adjustSize();
+        shots.append(m->grab());
+        width += shots.back().width() + 8;
+        height = std::max(height, shots.back().height());
+    }
+    QImage sheet(width, height, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int x = 0;
+    for (const QPixmap& shot : shots) {
+        painter.drawPixmap(x, 0, shot);
+        x += shot.width() + 8;
+    }
+    painter.end();
+    EXPECT_TRUE(sheet.save(folder + u"/icon-picker-menus.png"_s));
+
+    // What the picks make, on a dark and a light ground.
+    QTextDocument typed;
+    typed.setHtml(u"<b>A</b><span style=\"color:#33CC66\">b</span>"_s);
+    const QList<std::optional<QImage>> images { emojiBadgeImage(u"\U0001F193"_s),
+        emojiBadgeImage(u"\U0001F9D1\u200D\U0001F4BB"_s), emojiBadgeImage(u"1\uFE0F\u20E3"_s),
+        glyphBadgeImage(u"bell.fill"_s, std::nullopt), glyphBadgeImage(u"star.fill"_s, QColor(0x8E, 0x8E, 0x93)),
+        textBadgeImage(typed, Qt::white) };
+    QImage badges(images.size() * 136, 2 * 136, QImage::Format_ARGB32);
+    badges.fill(QColor(40, 40, 40));
+    QPainter draw(&badges);
+    draw.fillRect(0, 136, badges.width(), 136, Qt::white);
+    for (int i = 0; i < images.size(); ++i) {
+        ASSERT_TRUE(images[i]) << i;
+        draw.drawImage(i * 136 + 4, 4, *images[i]);
+        draw.drawImage(i * 136 + 4, 140, *images[i]);
+    }
+    draw.end();
+    EXPECT_TRUE(badges.save(folder + u"/badge-images.png"_s));
 }
 
 } // namespace

@@ -97,8 +97,8 @@ TEST_F(LaunchEditors, EditListOfABarItemOpensTheQuicklyLaunchTab)
     DezeProcess deze({}, environment());
     const QRect item = barItem(deze, item_);
     ASSERT_FALSE(item.isEmpty()) << log_.right(3000).toStdString();
-    // The item's name, Remove, Copy to Favorites and Move stand above it.
-    ASSERT_TRUE(pickFromMenu(deze.pid(), item.center(), 5));
+    // The item's name, Change Icon…, Remove, Copy to Favorites and Move stand above it.
+    ASSERT_TRUE(pickFromMenu(deze.pid(), item.center(), 6));
     ASSERT_TRUE(logged(deze, u"shows tab Quickly Launch"_s)) << log_.right(3000).toStdString();
     EXPECT_FALSE(waitForControl(deze, u"editorRow:custom:"_s + item_).isEmpty()) << log_.right(3000).toStdString();
     screenshot(u"quickly-launch-editor"_s);

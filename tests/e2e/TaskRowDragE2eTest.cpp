@@ -322,9 +322,8 @@ TEST(QuicklyLaunchRow, AnItemCopiedToTheFavoritesIsListedByTheStartMenuAndRemove
     pause(800ms);
     ASSERT_FALSE(storedFavorites().contains(entryPath));
 
-    // Its menu: its name, "Change Icon…" (not offered yet), "Remove Terminal Copy", "Copy to
-    // Favorites".
-    ASSERT_TRUE(pick(items().value(dropped).center(), 3));
+    // Its menu: its name, "Change Icon…", "Remove Terminal Copy", "Copy to Favorites".
+    ASSERT_TRUE(pick(items().value(dropped).center(), 4));
     ASSERT_TRUE(waitUntil([&] { return storedFavorites().contains(entryPath); }, 5s))
         << "the favourite is stored\n"
         << storedFavorites().toStdString();

@@ -1,5 +1,9 @@
 #include "app/views/ComponentColorsPageHost.h"
 
+#include "launchers/QuicklyLaunchLocalIcons.h"
+#include "settings/launchlist/LaunchEntries.h"
+#include "tracking/actions/ApplicationOpening.h"
+
 #include "appearance/LiveTabColors.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
@@ -132,6 +136,28 @@ void ComponentColorsPageHost::importPackageOrPreset(std::function<void()> comple
 bool ComponentColorsPageHost::exportIconPackage()
 {
     return s_.exportSheet.present();
+}
+
+QList<appearance::LaunchEntryRow> ComponentColorsPageHost::launchEntries()
+{
+    QList<appearance::LaunchEntryRow> rows;
+    for (const settings::LaunchEntry& entry : s_.launchEntries.launchEntries())
+        rows.append({ .id = entry.id,
+            .name = entry.name,
+            .iconLoader = entry.iconLoader,
+            .favoriteIDs = entry.favoriteIDs,
+            .inQuicklyLaunch = entry.inQuicklyLaunch });
+    return rows;
+}
+
+void ComponentColorsPageHost::saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key)
+{
+    s_.opening.saveQuicklyLaunchLocalIcon(image, key);
+}
+
+void ComponentColorsPageHost::removeQuicklyLaunchLocalIcon(const QString& key)
+{
+    s_.launchers.localIcons().removeQuicklyLaunchLocalIcon(key);
 }
 
 } // namespace deze::app

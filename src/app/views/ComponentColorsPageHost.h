@@ -11,7 +11,11 @@ namespace deze::platform {
 class Workspace;
 }
 namespace deze::tracking {
+class ApplicationOpening;
 class Tracking;
+} // namespace deze::tracking
+namespace deze::settings {
+class LaunchEntries;
 }
 namespace deze::launchers {
 class Launchers;
@@ -42,6 +46,8 @@ public:
         packages::IconPackImport& iconPackImport;
         packages::PackageImportCommands& imports;
         packages::IconPackExportSheet& exportSheet;
+        settings::LaunchEntries& launchEntries;
+        tracking::ApplicationOpening& opening;
     };
     explicit ComponentColorsPageHost(Services services);
 
@@ -58,6 +64,9 @@ public:
     QImage screenshotIconImage() override;
     std::optional<QImage> customButtonIconImage() override;
     QList<appearance::InstalledApplicationEntry> installedApplications() override;
+    QList<appearance::LaunchEntryRow> launchEntries() override;
+    void saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key) override;
+    void removeQuicklyLaunchLocalIcon(const QString& key) override;
     void watchInstalledApplications(const QObject* context, std::function<void()> changed) override;
     bool confirmApplyPackageColors(const QString& packName) override;
     void importPackageOrPreset(std::function<void()> completion) override;

@@ -23,6 +23,7 @@
 #include "panels/views/ScaleFadeAnimationSettingsView.h"
 #include "settings/SettingsTabActions.h"
 #include "settings/presets/SettingsLines.h"
+#include "settings/presets/views/PresetPreviews.h"
 #include "startmenu/views/AppButtonsBehaviorView.h"
 #include "taskbar/magnification/views/TaskbarMagnificationSettingsView.h"
 #include "install/Removals.h"
@@ -413,7 +414,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .catalogue = applicationCatalogue,
           .iconPackImport = iconPackImport,
           .imports = packageImportCommands,
-          .exportSheet = iconPackExportSheet }),
+          .exportSheet = iconPackExportSheet,
+          .launchEntries = launchEntries,
+          .opening = tracking.periphery().opening }),
       colorsPageRows({ .model = model,
           .customIcons = tracking.appIcons().customIcons(),
           .colors = appColors,
@@ -428,13 +431,11 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .appColors = appColors,
           .startButton = startButtonFaces,
           .host = colorsHost }),
-      currentLookPreview([this](const QStringList& lines, const QImage& background, QSize size) {
-          const auto taskbarImage = background.isNull() ? std::nullopt : std::optional(background);
-          return install::presets::renderPresetPreview(size,
-              install::presets::makePresetPreviewPicture(lines, std::nullopt, taskbarImage,
-                  [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }),
-              2.0);
-      }),
+      currentLookPreview(settings::presetThumbnailRenderer(
+          [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); })),
+      iconImages(fileDialogs, platform.paths.pictures(), {}, &alerts),
+      backgroundImages(alerts, fileDialogs),
+      iconPicker(alerts, iconImages),
       settingsContent({ .platform = platform,
           .requests = requests,
           .launchList = launchList,
@@ -458,6 +459,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .host = colorsPageHost },
           .colorsPageRows = colorsPageRows,
           .colorPicker = colorPicker,
+          .iconPicker = iconPicker,
+          .backgroundImages = backgroundImages,
           .versionText = displayVersionText(),
           .applicationCard = [this, &platform, &alerts, &requests](
                                  AppModel& m) { return applicationCardServices(m, platform, alerts, requests); },
@@ -523,6 +526,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                       launchList.state().selectTab(settings::LaunchListTab::quicklyLaunch);
                       settingsPanel.openSettingsPanel();
                   },
+              .editQuicklyLaunchItemIcon
+              = [this](const QuicklyLaunchItem& item) { launchList.editQuicklyLaunchItemIcon(item); },
               .folderPopups = &folderPopups,
               .displayAwake = &displayAwake,
               .startButtonFaces = &startButtonFaces,

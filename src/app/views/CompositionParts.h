@@ -15,7 +15,10 @@
 #include "appearance/StartButtonFaces.h"
 #include "appearance/StartMenuCustomImage.h"
 #include "appearance/page/ColorsPageRows.h"
+#include "appearance/views/CroppedImageChooser.h"
+#include "appearance/views/NotificationBadgeIconPicker.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "appearance/views/TaskbarBackgroundImageManager.h"
 #include "install/ContactLinks.h"
 #include "install/InstallToApplications.h"
 #include "install/InstallationDecision.h"
@@ -225,6 +228,10 @@ struct CompositionParts {
     packages::QPAKRegistration qpakRegistration;
     packages::RestoreDefaults restoreDefaults;
     settings::SettingsPresetPreviewCache currentLookPreview;
+    // The icon picker every "Change Icon" of the program shares, and the background chooser.
+    appearance::CroppedImageChooser iconImages;
+    appearance::TaskbarBackgroundImageManager backgroundImages;
+    appearance::DezeNotificationBadgeIconPicker iconPicker;
     // The Settings window: its tab frame over the pages above, in the panel that shows it.
     SettingsWindowContent settingsContent;
     panels::SettingsPanelController settingsPanel;

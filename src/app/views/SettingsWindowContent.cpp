@@ -1,6 +1,7 @@
 #include "app/views/SettingsWindowContent.h"
 
 #include "appearance/page/views/ApplicationWindowColorsView.h"
+#include "taskbar/groups/views/AllWindowsGlyphViews.h"
 #include "launchers/views/QuicklyLaunchEditorView.h"
 #include "launchers/views/StartMenuFavoritesEditorView.h"
 #include "model/AppModel.h"
@@ -153,8 +154,8 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                 .header = [](QWidget* title, QWidget* band,
                               QWidget* within) { return new settings::TabHeader(title, band, within); } },
             parent);
-    case LaunchListTab::appIcons:
-        return new appearance::ApplicationWindowColorsView(
+    case LaunchListTab::appIcons: {
+        auto* view = new appearance::ApplicationWindowColorsView(
             { .model = *model_,
                 .page = services_.colorsPage,
                 .rows = services_.colorsPageRows,
@@ -162,8 +163,20 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                 .colorPicker = services_.colorPicker,
                 .header = [](QWidget* title, QWidget* band,
                               QWidget* within) { return new settings::TabHeader(title, band, within); },
-                .cancel = actions_.done },
+                .cancel = actions_.done,
+                .scheduler = services_.platform.scheduler,
+                .iconPicker = services_.iconPicker,
+                .backgroundImages = services_.backgroundImages,
+                .allWindowsGlyphMenu = [model = model_](QWidget* within) { return new AllWindowsGlyphMenu(*model, within); } },
             parent);
+        // The tab state's focus requests, the one pending now and every later one.
+        settings::LaunchListState& state = services_.launchList.state();
+        view->focusRow(state.appIconsFocusID(), state.appIconsFocusRequestID());
+        QObject::connect(&state, &settings::LaunchListState::changed, view, [view, &state] {
+            view->focusRow(state.appIconsFocusID(), state.appIconsFocusRequestID());
+        });
+        return view;
+    }
     default:
         return nullptr;
     }

@@ -12,8 +12,10 @@
 
 namespace deze::appearance {
 class ColorsPageRows;
+class DezeNotificationBadgeIconPicker;
 class StartButtonFaces;
 class TabSystemColorPicker;
+class TaskbarBackgroundImageManager;
 } // namespace deze::appearance
 namespace deze::install {
 class ContactLinks;
@@ -76,6 +78,8 @@ public:
         appearance::ApplicationWindowColorsPage::Services colorsPage;
         const appearance::ColorsPageRows& colorsPageRows;
         appearance::TabSystemColorPicker& colorPicker;
+        appearance::DezeNotificationBadgeIconPicker& iconPicker;
+        appearance::TaskbarBackgroundImageManager& backgroundImages;
         // The program's version as its windows show it.
         QString versionText;
         // The Settings tab: what its Application card works through, the option cards' bodies,

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "appearance/page/ColorsPageRows.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <QImage>
+
+#include <functional>
 #include <optional>
 
 namespace deze {
@@ -70,6 +75,41 @@ public:
     // A colour moved to in the colour panel: stored at once, the taskbar follows its own way.
     void pickWindowColor(const QString& taskID, const QString& color);
 
+    // --- application and theme rows ---
+    // The running windows of an application, in list order.
+    QStringList runningTaskIDs(const QString& bundleIdentifier) const;
+    void pickApplicationColor(const AppRow& row, const QString& color);
+    void clearApplicationColor(const AppRow& row);
+    // A picked icon: the theme slot's image, or the application's custom icon.
+    void applyPickedApplicationIcon(const AppRow& row, const QImage& image);
+    void setBackgroundThemeImage(const QString& key, const QImage& image);
+    // The badge row's pick, with the picker's emoji.
+    void setNotificationBadgeIcon(const QImage& image, const std::optional<QString>& emoji);
+    // Asks first; a failing manual pack says why and keeps the image. Refreshes on "Yes".
+    void confirmRemoveCustomIcon(const AppRow& row);
+    bool hasCustomIcon(const AppRow& row) const;
+    static QString rowDetail(const AppRow& row);
+
+    // --- workspace rows ---
+    void pickWorkspaceColor(const WorkspaceRow& row, const QString& color);
+    void clearWorkspaceColor(const WorkspaceRow& row);
+    bool showsWorkspaceClear(const WorkspaceRow& row) const;
+
+    // --- launch entry rows ---
+    void changeLaunchEntryIcon(const LaunchEntryRow& entry, const QImage& image);
+    void confirmRemoveLaunchEntryIcon(const LaunchEntryRow& entry);
+    bool hasLaunchEntryIcon(const LaunchEntryRow& entry) const;
+    // "Quickly Launch · Favorites", either alone, or "Not shown".
+    static QString launchEntryDetail(const LaunchEntryRow& entry);
+
+    // --- transparency rows ---
+    // The taskbar image row: a horizontal taskbar with a background image.
+    bool taskbarImageRowEnabled() const;
+    // The menu image row: the image the Start Menu shows exists.
+    bool menuImageRowEnabled() const;
+    // The whole number nearest to v × 100, halves away from zero.
+    static int percent(double value);
+
     // The package editor: disabled until it is in the build.
     bool packageEditorAvailable() const;
     void openPackageEditor();
@@ -80,6 +120,8 @@ signals:
 
 private:
     void showError(const QString& message);
+    // A running application names the workspace: its colour is the application's.
+    bool namedApplication(const WorkspaceRow& row) const;
     void newIconRefreshID();
 
     Services services_;

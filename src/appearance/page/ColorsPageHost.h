@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -18,6 +19,15 @@ struct InstalledApplicationEntry {
     QString name;
     QString path;
     friend bool operator==(const InstalledApplicationEntry&, const InstalledApplicationEntry&) = default;
+};
+
+// One entry of the combined Quickly Launch and Favorites list, in display order.
+struct LaunchEntryRow {
+    QString id; // the key of its local icon
+    QString name;
+    std::function<QImage()> iconLoader; // its current icon
+    QStringList favoriteIDs; // not empty for a favorite
+    bool inQuicklyLaunch = false;
 };
 
 // What the Icons & Colors page reads and asks of the subsystems above the appearance (window
@@ -54,6 +64,12 @@ public:
     virtual QList<InstalledApplicationEntry> installedApplications() = 0;
     // Until `context` goes.
     virtual void watchInstalledApplications(const QObject* context, std::function<void()> changed) = 0;
+
+    // The combined Quickly Launch and Favorites list.
+    virtual QList<LaunchEntryRow> launchEntries() = 0;
+    // An entry's own icon, kept locally by its key; the launchers draw it from then on.
+    virtual void saveQuicklyLaunchLocalIcon(const QImage& image, const QString& key) = 0;
+    virtual void removeQuicklyLaunchLocalIcon(const QString& key) = 0;
 
     // --- packages ---
     // Asks whether the pack's colours go along, applies the pack either way and shows a failure;

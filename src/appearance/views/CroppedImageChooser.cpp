@@ -2,6 +2,7 @@
 
 #include "appearance/IconImages.h"
 #include "appearance/views/StartMenuImageCropWindow.h"
+#include "shell/Alerts.h"
 #include "shell/FileDialogs.h"
 
 #include <QFileInfo>
@@ -10,8 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace deze::appearance {
 
-CroppedImageChooser::CroppedImageChooser(shell::FileDialogs& dialogs, QString picturesFolder, Crop crop)
-    : dialogs_(dialogs), picturesFolder_(std::move(picturesFolder)), crop_(std::move(crop))
+CroppedImageChooser::CroppedImageChooser(
+    shell::FileDialogs& dialogs, QString picturesFolder, Crop crop, shell::Alerts* alerts)
+    : dialogs_(dialogs), picturesFolder_(std::move(picturesFolder)), crop_(std::move(crop)), alerts_(alerts)
 {
     if (!crop_)
         crop_ = [](const QImage& image) { return StartMenuImageCropWindow(image).runModal(); };
@@ -34,8 +36,16 @@ std::optional<std::pair<QString, QImage>> CroppedImageChooser::chooseCroppedImag
     if (resolved.isEmpty())
         return std::nullopt;
     const auto image = readIconImageFile(resolved, largestBackgroundSide);
-    if (!image)
+    if (!image) {
+        if (alerts_) {
+            shell::Alert alert;
+            alert.style = shell::AlertStyle::Warning;
+            alert.messageText = u"The image could not be opened."_s;
+            alert.informativeText = message(image.error());
+            (void)alerts_->presentTaskbarAlert(alert, 0.5);
+        }
         return std::nullopt;
+    }
     auto cropped = crop_(*image);
     if (!cropped)
         return std::nullopt;

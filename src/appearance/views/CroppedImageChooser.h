@@ -8,8 +8,9 @@
 #include <utility>
 
 namespace deze::shell {
+class Alerts;
 class FileDialogs;
-}
+} // namespace deze::shell
 
 namespace deze::appearance {
 
@@ -21,7 +22,9 @@ public:
     // window runs modally.
     using Crop = std::function<std::optional<QImage>(const QImage&)>;
 
-    CroppedImageChooser(shell::FileDialogs& dialogs, QString picturesFolder, Crop crop = {});
+    // With `alerts`, a file that is no image or is too large says why.
+    CroppedImageChooser(
+        shell::FileDialogs& dialogs, QString picturesFolder, Crop crop = {}, shell::Alerts* alerts = nullptr);
 
     // The file as the panel gave it (a link stays the link) and the image cut from its target;
     // nothing when the panel is cancelled, the file is no image or the crop is cancelled.
@@ -31,6 +34,7 @@ private:
     shell::FileDialogs& dialogs_;
     QString picturesFolder_;
     Crop crop_;
+    shell::Alerts* alerts_ = nullptr;
 };
 
 } // namespace deze::appearance

@@ -47,8 +47,14 @@ std::optional<QImage> TaskbarBackgroundImageManager::chooseBackgroundImage(
         return std::nullopt;
     }
     const auto image = readIconImageFile(path, largestBackgroundSide);
-    if (!image)
+    if (!image) {
+        shell::Alert alert;
+        alert.style = shell::AlertStyle::Warning;
+        alert.messageText = messageTitle(startMenu);
+        alert.informativeText = message(image.error());
+        (void)alerts_.presentTaskbarAlert(alert, 0.5);
         return std::nullopt;
+    }
     const auto fit = askBackgroundImageFit(startMenu);
     if (!fit)
         return std::nullopt;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -155,6 +156,23 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
                 control = makeScrollableList(field, area);
                 break;
             case AlertAccessoryField::Kind::MultiLineText: {
+                if (field.richText) {
+                    auto* rich = new QTextEdit(area);
+                    rich->setObjectName(QStringLiteral("alertRichText"));
+                    rich->setAcceptRichText(true);
+                    rich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                    if (field.pointSize > 0) {
+                        QFont font = rich->font();
+                        font.setPointSizeF(field.pointSize);
+                        rich->setFont(font);
+                        rich->document()->setDefaultFont(font);
+                    }
+                    if (field.textColor.isValid())
+                        rich->setTextColor(field.textColor);
+                    rich->setPlainText(field.text);
+                    control = rich;
+                    break;
+                }
                 auto* text = new QPlainTextEdit(area);
                 text->setObjectName(QStringLiteral("alertMultiLineText"));
                 text->setPlainText(field.text);
@@ -479,6 +497,8 @@ AlertAnswer AlertDialog::answer() const
             answer.accessoryValues.append(list->currentItem() ? list->currentItem()->text() : QString());
         else if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
             answer.accessoryValues.append(text->toPlainText());
+        else if (const auto* rich = qobject_cast<const QTextEdit*>(control))
+            answer.accessoryValues.append(rich->toHtml());
         else if (const auto* label = qobject_cast<const QLabel*>(control))
             answer.accessoryValues.append(label->text());
     }

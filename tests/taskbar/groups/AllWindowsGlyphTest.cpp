@@ -128,5 +128,15 @@ TEST_F(AllWindowsGlyphTest, TheShowToggleBindsTheStacksSetting)
     EXPECT_FALSE(toggle.glyphButton()->isEnabled()) << "the icon settings are not in this build";
 }
 
+// Hosted by a window that opens the icon settings, the glyph button leads to the All Windows row.
+TEST_F(AllWindowsGlyphTest, TheGlyphButtonOpensTheIconSettingsAtTheAllWindowsRow)
+{
+    QStringList opened;
+    StacksGlyphWithoutLabelsToggle toggle(model(), nullptr, [&opened](const QString& row) { opened.append(row); });
+    ASSERT_TRUE(toggle.glyphButton()->isEnabled());
+    toggle.glyphButton()->click();
+    EXPECT_EQ(opened, QStringList { u"theme:allWindowsIcon"_s });
+}
+
 } // namespace
 } // namespace deze

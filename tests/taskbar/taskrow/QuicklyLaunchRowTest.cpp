@@ -716,6 +716,22 @@ TEST_F(QuicklyLaunchRow, TheMenuOffersWhatExistsAndMovesByTheLayoutDirection)
     EXPECT_EQ(calls, QStringList { u"step a 1"_s });
 }
 
+// With the icon settings there, "Change Icon…" opens them at the item once the menu has closed.
+TEST_F(QuicklyLaunchRow, ChangeIconOpensTheIconSettingsAtTheItem)
+{
+    auto row = makeRow();
+    QStringList edited;
+    row->editIcon = [&edited](const QuicklyLaunchItem& item) { edited.append(item.id); };
+    QMenu menu;
+    row->itemButtons().front()->fillMenu(menu);
+    QAction* change = test::shownAction(menu, u"Change Icon…"_s);
+    ASSERT_TRUE(change && change->isEnabled());
+    change->trigger();
+    EXPECT_TRUE(edited.isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(edited, QStringList { u"a"_s });
+}
+
 // With the combined list there, the item's removal asks through it once the menu has closed, its
 // copy goes to the favorites, and a favorite dropped on the row moves into it where it lands.
 TEST_F(QuicklyLaunchRow, RemovalCopiesAndFavoriteDropsGoThroughTheCombinedList)

@@ -4,12 +4,18 @@
 #include "appearance/OwnApplicationIcon.h"
 #include "appearance/page/ApplicationWindowColorsPage.h"
 #include "appearance/page/ColorsPageRows.h"
+#include "appearance/TaskbarHighlights.h"
+#include "appearance/page/views/ColorsPageRowViews.h"
 #include "appearance/page/views/WindowColorRow.h"
+#include "appearance/views/NotificationBadgeIconPicker.h"
+#include "appearance/views/TaskbarBackgroundImageManager.h"
+#include "shell/Requests.h"
 #include "appearance/views/HelpButton.h"
 #include "appearance/views/TabCloseButton.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -33,6 +39,8 @@ namespace {
 
 const QString pageTitle = u"Application Icons & Window Colors"_s;
 constexpr int pickerWidth = 280;
+// The glyph colour the rows give the icon picker: inside the grey that light mode recolours.
+const QColor systemGreyColor(0x8E, 0x8E, 0x93);
 
 QIcon glyphIcon(QStringView name, const QWidget& widget, double size = 13)
 {
@@ -109,6 +117,10 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
     columnLayout_ = new QVBoxLayout(column_);
     columnLayout_->setContentsMargins(0, 0, 6, 0);
     columnLayout_->setSpacing(8);
+    // The sliders and the note stay while the rows below are made again.
+    transparency_ = new TransparencyRows(s_.model, *page_,
+        [requests = &s_.requests] { requests->showSettingsAt(u"search.appearanceTransparency"_s); }, column_);
+    columnLayout_->addWidget(transparency_);
     columnLayout_->addStretch(1);
     scroll_->setWidget(column_);
     layout->addWidget(scroll_, 1);
@@ -373,42 +385,106 @@ void ApplicationWindowColorsView::scheduleRebuild()
     });
 }
 
-void ApplicationWindowColorsView::rebuildRows()
+QStringList ApplicationWindowColorsView::columnSignature() const
 {
-    const bool untinted = s_.model.applicationColorsUseGlass() && !s_.model.applicationColorsGlassTinted();
-    const QList<WindowRow> saved = s_.rows.windowColorRows();
-    const QList<WindowRow> open = s_.rows.allWindowRows();
-    // The model announces every change; the rows are made again only when what they show did.
-    QStringList shown { QString::number(page_->iconRefreshID()), untinted ? u"u"_s : u"t"_s };
-    for (const auto* list : { &saved, &open }) {
+    // Everything the column's rows show except what the rows follow in place (the sliders).
+    const AppModel& m = s_.model;
+    QStringList shown { QString::number(page_->iconRefreshID()), page_->showAllApps() ? u"all"_s : u"open"_s,
+        m.applicationColorsUseGlass() && !m.applicationColorsGlassTinted() ? u"u"_s : u"t"_s,
+        highlightColor(m, DezeTaskbarHighlight::inactive), highlightColor(m, DezeTaskbarHighlight::active),
+        m.useTaskbarImageOnStartMenu() ? u"1"_s : u"0"_s, m.swapHighlightAndAppColorLayers() ? u"1"_s : u"0"_s,
+        m.startMenuSwapLayers() ? u"1"_s : u"0"_s, m.startImageGrayscale() ? u"1"_s : u"0"_s,
+        m.taskbarLocation() };
+    // Row icons are often drawn afresh at each call; a change of the custom icons moves the
+    // refresh number instead.
+    const auto apps = [&shown](const QList<AppRow>& list) {
         shown.append(u"|"_s);
-        for (const WindowRow& row : *list)
+        for (const AppRow& row : list)
+            shown.append(row.id + u'\n' + row.name + u'\n' + row.colorName.value_or(u"-"_s));
+    };
+    apps(s_.rows.themeRows());
+    apps(s_.rows.savedColorRows());
+    apps(s_.rows.openApplicationRows());
+    if (page_->showAllApps()) {
+        apps(s_.rows.installedApplicationRows());
+        apps(s_.rows.customIconRows());
+    }
+    for (const QList<WindowRow>& list : { s_.rows.windowColorRows(), s_.rows.allWindowRows() }) {
+        shown.append(u"|"_s);
+        for (const WindowRow& row : list)
             shown.append(row.id + u'\n' + row.name + u'\n' + row.appName + u'\n' + row.colorName + u'\n'
                 + QString::number(row.icon.cacheKey()));
     }
+    shown.append(u"|"_s);
+    for (const WorkspaceRow& row : s_.rows.workspaceRows())
+        shown.append(row.id + u'\n' + row.name + u'\n' + row.detail + u'\n' + row.temporaryColorName.value_or(u"-"_s)
+            + u'\n' + row.defaultColorName.value_or(u"-"_s));
+    shown.append(u"|"_s);
+    for (const LaunchEntryRow& entry : s_.page.host.launchEntries())
+        shown.append(entry.id + u'\n' + entry.name + u'\n' + entry.favoriteIDs.join(u',') + u'\n'
+            + (entry.inQuicklyLaunch ? u"q"_s : u"-"_s));
+    for (auto it = m.quicklyLaunchLocalIcons().cbegin(); it != m.quicklyLaunchLocalIcons().cend(); ++it)
+        shown.append(it.key());
+    for (auto it = m.workspaceDefaultColors().cbegin(); it != m.workspaceDefaultColors().cend(); ++it)
+        shown.append(it.key() + u'=' + it.value());
+    return shown;
+}
+
+void ApplicationWindowColorsView::pickIcon(
+    bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked)
+{
+    DezeNotificationBadgeIconPicker* picker = &s_.iconPicker;
+    picker->notificationBadgeIconMenu(
+        [picker, picked = std::move(picked)](const QImage& image) { picked(image, picker->pickedEmoji()); },
+        systemGrey ? std::optional(systemGreyColor) : std::nullopt);
+}
+
+void ApplicationWindowColorsView::rebuildRows()
+{
+    QStringList shown = columnSignature();
     if (shown == shownRows_)
         return;
     shownRows_ = std::move(shown);
     // As many rows as were made before, so the column does not jump back.
     const std::size_t keep = std::max<std::size_t>(next_, rowBatch);
 
-    while (columnLayout_->count() > 1) {
-        QLayoutItem* item = columnLayout_->takeAt(0);
+    while (columnLayout_->count() > 2) {
+        QLayoutItem* item = columnLayout_->takeAt(1);
         if (QWidget* w = item->widget())
             w->deleteLater();
         delete item;
     }
     pending_.clear();
+    identities_.clear();
+    builtFrames_.clear();
     next_ = 0;
     built_ = 0;
 
+    AppModel& model = s_.model;
     ApplicationWindowColorsPage* page = page_;
-    TabSystemColorPicker* picker = &s_.colorPicker;
-    const auto actionsFor = [page, picker](const QString& id) {
+    CustomIcons* icons = &s_.page.customIcons;
+    TabSystemColorPicker* colorPicker = &s_.colorPicker;
+    TaskbarBackgroundImageManager* backgrounds = &s_.backgroundImages;
+    ColorsPageRowActions actions;
+    actions.untintedGlass = model.applicationColorsUseGlass() && !model.applicationColorsGlassTinted();
+    actions.pickColor = [colorPicker](const std::optional<QString>& current, std::function<void(const QString&)> apply) {
+        colorPicker->present(current, [apply = std::move(apply)](const std::optional<QString>& name) {
+            if (name)
+                apply(*name);
+        });
+    };
+    QPointer<ApplicationWindowColorsView> self = this;
+    actions.pickIcon = [self](bool grey, std::function<void(const QImage&, const std::optional<QString>&)> picked) {
+        if (self)
+            self->pickIcon(grey, std::move(picked));
+    };
+    actions.pickBackgroundImage = [backgrounds](bool startMenu) { return backgrounds->pickBackgroundImage(startMenu); };
+    actions.allWindowsGlyphMenu = s_.allWindowsGlyphMenu;
+    const auto actionsFor = [page, colorPicker](const QString& id) {
         return WindowColorRow::Actions {
             .pickColor =
-                [page, picker, id](const std::optional<QString>& current) {
-                    picker->present(current, [page, id](const std::optional<QString>& name) {
+                [page, colorPicker, id](const std::optional<QString>& current) {
+                    colorPicker->present(current, [page, id](const std::optional<QString>& name) {
                         if (name)
                             page->pickWindowColor(id, *name);
                     });
@@ -416,27 +492,124 @@ void ApplicationWindowColorsView::rebuildRows()
             .setColor = [page, id](const std::optional<QString>& color) { page->setWindowColor(id, color); },
         };
     };
-    const auto heading = [this](const QString& text) {
-        pending_.push_back([text](QWidget* parent) { return sectionHeading(text, parent); });
+    const auto add = [this](std::function<QWidget*(QWidget*)> make) { pending_.push_back(std::move(make)); };
+    const auto row = [this](const QString& identity, std::function<QWidget*(QWidget*)> content) {
+        if (!identity.isEmpty())
+            identities_[identity] = pending_.size();
+        pending_.push_back([identity, content = std::move(content)](QWidget* parent) -> QWidget* {
+            auto* frame = new ColorsPageRowFrame(identity, content(parent), parent);
+            return frame;
+        });
     };
-    if (!saved.isEmpty()) {
-        heading(u"Saved / Custom Colors"_s);
-        for (const WindowRow& row : saved)
-            pending_.push_back([row, untinted, actionsFor](QWidget* parent) {
-                return new WindowColorRow(
-                    WindowColorRow::Kind::saved, row, std::nullopt, untinted, actionsFor(row.id), parent);
-            });
-    }
-    heading(u"Open Windows (Temporary)"_s);
-    for (const WindowRow& row : open) {
-        const std::optional<QString> current
-            = row.colorName.isEmpty() ? std::nullopt : std::optional(row.colorName);
-        pending_.push_back([row, current, untinted, actionsFor](QWidget* parent) {
-            return new WindowColorRow(
-                WindowColorRow::Kind::open, row, current, untinted, actionsFor(row.id), parent);
+    const auto heading = [add](const QString& text) {
+        add([text](QWidget* parent) { return sectionHeading(text, parent); });
+    };
+    const auto divider = [add] {
+        add([](QWidget* parent) {
+            auto* line = new QFrame(parent);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            line->setObjectName(u"columnDivider"_s);
+            return line;
+        });
+    };
+    const auto empty = [add](const QString& text) {
+        add([text](QWidget* parent) {
+            auto* label = new QLabel(text, parent);
+            label->setObjectName(u"emptyText"_s);
+            label->setTextFormat(Qt::PlainText);
+            label->setForegroundRole(QPalette::PlaceholderText);
+            label->setContentsMargins(0, 6, 0, 6);
+            return label;
+        });
+    };
+    const auto appRow = [&](const AppRow& r, bool identity) {
+        row(identity ? r.id : QString(), [r, page, &model, icons, actions](QWidget* parent) {
+            return makeApplicationRow(r, *page, model, *icons, actions, parent);
+        });
+    };
+
+    for (const AppRow& r : s_.rows.themeRows())
+        appRow(r, true);
+    divider();
+    heading(u"Saved / Custom Colors"_s);
+    for (const DezeTaskbarHighlight kind : { DezeTaskbarHighlight::inactive, DezeTaskbarHighlight::active }) {
+        QString color = highlightColor(model, kind);
+        if (color == "Default"_L1)
+            color = u"Custom:#FFFFFF"_s;
+        row({}, [kind, color, &model, actions](QWidget* parent) {
+            auto* editor = new HighlightEditor(kind, color, model, actions, parent);
+            editor->setObjectName(u"colors-"_s + (kind == DezeTaskbarHighlight::active ? u"active"_s : u"inactive"_s)
+                + u"-highlight"_s);
+            return editor;
         });
     }
+    const QList<AppRow> saved = s_.rows.savedColorRows();
+    const QList<WindowRow> savedWindows = s_.rows.windowColorRows();
+    if (saved.isEmpty() && savedWindows.isEmpty())
+        empty(u"No saved application colors or custom window colors."_s);
+    for (const AppRow& r : saved)
+        appRow(r, false);
+    for (const WindowRow& w : savedWindows)
+        row({}, [w, actions, actionsFor](QWidget* parent) {
+            return new WindowColorRow(
+                WindowColorRow::Kind::saved, w, std::nullopt, actions.untintedGlass, actionsFor(w.id), parent);
+        });
+    divider();
+    heading(u"WORKSPACES"_s);
+    const QList<WorkspaceRow> workspaces = s_.rows.workspaceRows();
+    if (workspaces.isEmpty())
+        empty(u"No workspaces are currently available."_s);
+    for (const WorkspaceRow& w : workspaces) {
+        const std::optional<QString> color = w.temporaryColorName ? w.temporaryColorName : w.defaultColorName;
+        row({}, [w, color, page, actions](QWidget* parent) {
+            return makeWorkspaceColorRow(w, color, *page, actions, parent);
+        });
+    }
+    divider();
+    heading(u"Open Applications"_s);
+    const QList<AppRow> open = s_.rows.openApplicationRows();
+    if (open.isEmpty())
+        empty(u"No open applications are currently available."_s);
+    for (const AppRow& r : open)
+        appRow(r, false);
+    divider();
+    if (page_->showAllApps()) {
+        divider();
+        add([](QWidget* parent) {
+            auto* label = sectionHeading(u"All Installed Apps"_s, parent);
+            return label;
+        });
+        for (const AppRow& r : s_.rows.installedApplicationRows())
+            appRow(r, false);
+        divider();
+        heading(u"All Customized Apps"_s);
+        for (const AppRow& r : s_.rows.customIconRows())
+            appRow(r, false);
+    }
+    heading(u"Open Windows (Temporary)"_s);
+    const QList<WindowRow> windows = s_.rows.allWindowRows();
+    if (windows.isEmpty())
+        empty(u"No open windows are currently available."_s);
+    for (const WindowRow& w : windows) {
+        const std::optional<QString> current = w.colorName.isEmpty() ? std::nullopt : std::optional(w.colorName);
+        row({}, [w, current, actions, actionsFor](QWidget* parent) {
+            return new WindowColorRow(
+                WindowColorRow::Kind::open, w, current, actions.untintedGlass, actionsFor(w.id), parent);
+        });
+    }
+    divider();
+    heading(u"Local Only - Quickly Launch & Favorites"_s);
+    const QList<LaunchEntryRow> entries = s_.page.host.launchEntries();
+    if (entries.isEmpty())
+        empty(u"No Quickly Launch or Favorites items."_s);
+    for (const LaunchEntryRow& e : entries)
+        row(u"ql-local:"_s + e.id, [e, page, actions](QWidget* parent) {
+            return makeLaunchEntryRow(e, *page, actions, parent);
+        });
     buildMoreRows(keep);
+    if (highlighted_)
+        setHighlighted(highlighted_, false);
 }
 
 void ApplicationWindowColorsView::buildMoreRows(std::size_t count)
@@ -445,7 +618,113 @@ void ApplicationWindowColorsView::buildMoreRows(std::size_t count)
     for (; next_ < end; ++next_) {
         QWidget* row = pending_[next_](column_);
         columnLayout_->insertWidget(columnLayout_->count() - 1, row);
+        builtFrames_.push_back(qobject_cast<ColorsPageRowFrame*>(row));
         ++built_;
+    }
+}
+
+ColorsPageRowFrame* ApplicationWindowColorsView::rowFrame(const QString& identity)
+{
+    const auto it = identities_.find(identity);
+    if (it == identities_.end())
+        return nullptr;
+    if (it->second >= next_)
+        buildMoreRows(it->second + 1 - next_);
+    return it->second < builtFrames_.size() ? builtFrames_[it->second].data() : nullptr;
+}
+
+void ApplicationWindowColorsView::scrollToRow(const QString& identity, bool bottom)
+{
+    ColorsPageRowFrame* frame = rowFrame(identity);
+    if (!frame)
+        return;
+    scrolled_.append(identity + (bottom ? u"@bottom"_s : u"@center"_s));
+    column_->layout()->activate();
+    const int top = frame->mapTo(column_, QPoint(0, 0)).y();
+    const int viewport = scroll_->viewport()->height();
+    const int offset = bottom ? top + frame->height() - viewport : top + frame->height() / 2 - viewport / 2;
+    scroll_->verticalScrollBar()->setValue(std::max(0, offset));
+}
+
+void ApplicationWindowColorsView::setHighlighted(const std::optional<QString>& id, bool animated)
+{
+    highlighted_ = id;
+    for (const QPointer<ColorsPageRowFrame>& kept : builtFrames_) {
+        ColorsPageRowFrame* frame = kept.data();
+        if (frame == nullptr || frame->identity().isEmpty())
+            continue;
+        const bool on = id.has_value() && frame->identity() == id.value();
+        if (on != frame->isHighlighted() || !animated)
+            frame->setHighlighted(on, animated);
+    }
+}
+
+void ApplicationWindowColorsView::focusRow(const std::optional<QString>& focusID, int requestID)
+{
+    // The tab state announces every change; only a new request starts a run.
+    if (requestID == focusRequestID_ && focusID == focusID_)
+        return;
+    focusID_ = focusID;
+    focusRequestID_ = requestID;
+    // A newer request ends the run in progress and its highlight.
+    focusTimer_.cancel();
+    const quint64 generation = ++focusGeneration_;
+    if (highlighted_)
+        setHighlighted(std::nullopt, false);
+    if (focusRequestID_ < 1 || !focusID_)
+        return;
+    focusStep(generation, 0, 0);
+}
+
+void ApplicationWindowColorsView::after(double seconds, quint64 generation, int step, int waits)
+{
+    QPointer<ApplicationWindowColorsView> self = this;
+    focusTimer_ = s_.scheduler.singleShot(
+        std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(seconds)),
+        [self, generation, step, waits] {
+            if (self)
+                self->focusStep(generation, step, waits);
+        });
+}
+
+void ApplicationWindowColorsView::focusStep(quint64 generation, int step, int waits)
+{
+    if (generation != focusGeneration_ || !focusID_) {
+        setHighlighted(std::nullopt, false);
+        return;
+    }
+    const QString target = *focusID_;
+    switch (step) {
+    case 0: // a modal window first goes, or 150 waits of 0.1 s pass
+        if (QApplication::activeModalWidget() && waits < 150)
+            return after(0.1, generation, 0, waits + 1);
+        return after(0.15, generation, 1);
+    case 1: // a launch row: the list's end first
+        if (target.startsWith(u"ql-local:"_s)) {
+            const QList<LaunchEntryRow> entries = s_.page.host.launchEntries();
+            if (!entries.isEmpty()) {
+                scrollToRow(u"ql-local:"_s + entries.last().id, true);
+                return after(0.12, generation, 2);
+            }
+        }
+        return focusStep(generation, 2, 0);
+    case 2:
+        scrollToRow(target);
+        return after(0.2, generation, 3);
+    case 3:
+        scrollToRow(target);
+        return focusStep(generation, 4, 0);
+    default: {
+        // Three flashes: on 0.22 s, off 0.18 s.
+        const int flash = (step - 4) / 2;
+        if (flash >= 3) {
+            setHighlighted(std::nullopt, false);
+            return;
+        }
+        const bool on = (step - 4) % 2 == 0;
+        setHighlighted(on ? std::optional(target) : std::nullopt, true);
+        return after(on ? 0.22 : 0.18, generation, step + 1);
+    }
     }
 }
 

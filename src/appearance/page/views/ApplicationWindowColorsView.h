@@ -2,12 +2,16 @@
 
 #include "appearance/page/ApplicationWindowColorsPage.h"
 
+#include "platform/Scheduler.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -24,11 +28,18 @@ class AppModel;
 namespace deze::shell {
 class Requests;
 }
+namespace deze::platform {
+class Scheduler;
+}
 
 namespace deze::appearance {
 
+class ColorsPageRowFrame;
 class ColorsPageRows;
+class DezeNotificationBadgeIconPicker;
 class TabSystemColorPicker;
+class TaskbarBackgroundImageManager;
+class TransparencyRows;
 
 // The Icons & Colors tab of the Settings window: the header with the help and the icon pack
 // picker, the Save/Load menu, the scrolling rows, the glass row and the footer. It formats and
@@ -47,6 +58,11 @@ public:
         std::function<QWidget*(QWidget* title, QWidget* band, QWidget* parent)> header;
         // Hides the Settings window.
         std::function<void()> cancel;
+        platform::Scheduler& scheduler;
+        DezeNotificationBadgeIconPicker& iconPicker;
+        TaskbarBackgroundImageManager& backgroundImages;
+        // The task row's All Windows glyph menu; none leaves that row without one.
+        std::function<QWidget*(QWidget* parent)> allWindowsGlyphMenu = {};
     };
     static constexpr QSize minimumPageSize { 900, 400 };
     // Rows made at a time as the column scrolls towards its end.
@@ -70,6 +86,19 @@ public:
     // Pops the icon pack menu up at the pointer.
     void showIconPackMenu();
 
+    // A focus request of the tab state: the row to show ("ql-local:" and an entry's id, or a
+    // theme row's id) and its number (0: none). A new request cancels the run in progress; the
+    // same request again changes nothing.
+    void focusRow(const std::optional<QString>& focusID, int requestID);
+    // The row the focus task highlights now.
+    const std::optional<QString>& highlightedRowID() const { return highlighted_; }
+    // The row with this identity, made first when it was still waiting; null when none has it.
+    ColorsPageRowFrame* rowFrame(const QString& identity);
+    // Scrolls so that the row stands in the middle, or with its bottom at the bottom.
+    void scrollToRow(const QString& identity, bool bottom = false);
+    // The identities of the rows scrolled to so far by focus runs, in order (last first out).
+    const QStringList& scrolledRows() const { return scrolled_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -83,6 +112,11 @@ private:
     void rebuildRows();
     void scheduleRebuild();
     void buildMoreRows(std::size_t count = rowBatch);
+    QStringList columnSignature() const;
+    void setHighlighted(const std::optional<QString>& id, bool animated);
+    void focusStep(quint64 generation, int step, int waits);
+    void after(double seconds, quint64 generation, int step, int waits = 0);
+    void pickIcon(bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked);
 
     Services s_;
     ApplicationWindowColorsPage* page_ = nullptr;
@@ -102,6 +136,16 @@ private:
     bool rebuildQueued_ = false;
     // What the rows were made from.
     QStringList shownRows_;
+    TransparencyRows* transparency_ = nullptr;
+    // The rows the focus task can go to, by identity, and which waits to be made.
+    std::map<QString, std::size_t> identities_;
+    std::vector<QPointer<ColorsPageRowFrame>> builtFrames_;
+    std::optional<QString> focusID_;
+    int focusRequestID_ = 0;
+    quint64 focusGeneration_ = 0;
+    std::optional<QString> highlighted_;
+    QStringList scrolled_;
+    platform::ScopedTimer focusTimer_;
 };
 
 } // namespace deze::appearance

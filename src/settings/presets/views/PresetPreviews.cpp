@@ -29,7 +29,8 @@ SettingsPresetPreviewCache::Renderer presetThumbnailRenderer(install::presets::P
     return [presetImages = std::move(presetImages)](const QStringList& lines, const QImage& background, QSize size) {
         return install::presets::renderPresetPreview(size,
             install::presets::makePresetPreviewPicture(lines, std::nullopt,
-                background.isNull() ? std::nullopt : std::optional(background), presetImages));
+                background.isNull() ? std::nullopt : std::optional(background), presetImages),
+            2.0);
     };
 }
 

@@ -14,7 +14,7 @@ PresetPreviewFiller presetConfirmationPreview(
     const QStringList& changes, const QString& presetName, install::presets::PresetTaskbarImages presetImages);
 
 // Draws the thumbnail of the current settings: the synthetic preview of their lines over the
-// taskbar image.
+// taskbar image, at twice its size in pixels so that it stays sharp on a dense screen.
 SettingsPresetPreviewCache::Renderer presetThumbnailRenderer(install::presets::PresetTaskbarImages presetImages);
 
 } // namespace deze::settings

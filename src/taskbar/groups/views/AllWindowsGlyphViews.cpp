@@ -140,7 +140,8 @@ private:
 
 } // namespace
 
-StacksGlyphWithoutLabelsToggle::StacksGlyphWithoutLabelsToggle(AppModel& model, QWidget* parent)
+StacksGlyphWithoutLabelsToggle::StacksGlyphWithoutLabelsToggle(
+    AppModel& model, QWidget* parent, std::function<void(const QString& row)> openIconSettings)
     : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
@@ -159,8 +160,11 @@ StacksGlyphWithoutLabelsToggle::StacksGlyphWithoutLabelsToggle(AppModel& model, 
     button_ = new StacksGlyphButton(model, this);
     button_->setObjectName(u"stacksGlyphButton"_s);
     button_->setToolTip(tr("Choose this glyph in Application Icons & Window Colors (All Windows Tab)"));
-    // Its target, the icon settings' All Windows slot, is not in this build.
-    button_->setEnabled(false);
+    // Enabled once the window it sits in can open the icon settings.
+    button_->setEnabled(bool(openIconSettings));
+    if (openIconSettings)
+        connect(button_, &QAbstractButton::clicked, this,
+            [open = std::move(openIconSettings)] { open(iconSettingsRow); });
     row->addWidget(button_, 0, Qt::AlignVCenter);
     // The tap mark at 0.7, 10 points to the trailing side and up; clicks pass through it.
     auto* tap = new appearance::DezeTapGlyph(0.7, this);

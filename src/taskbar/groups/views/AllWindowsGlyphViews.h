@@ -54,11 +54,14 @@ private:
 
 // The Taskbar Options card's stacks-glyph control: "Show" (the stacks mark on group tabs) and a
 // button showing the free overlay text, the glyph or "None". The button leads to the All Windows
-// icon slot of the icon settings, which are not in this build: shown disabled.
+// row of the icon settings ("theme:allWindowsIcon") through `openIconSettings`; without it the
+// button is shown disabled.
 class StacksGlyphWithoutLabelsToggle final : public QWidget {
     Q_OBJECT
 public:
-    explicit StacksGlyphWithoutLabelsToggle(AppModel& model, QWidget* parent = nullptr);
+    explicit StacksGlyphWithoutLabelsToggle(
+        AppModel& model, QWidget* parent = nullptr, std::function<void(const QString& row)> openIconSettings = {});
+    static inline const QString iconSettingsRow = QStringLiteral("theme:allWindowsIcon");
 
     QCheckBox* showToggle() const { return show_; }
     QAbstractButton* glyphButton() const { return button_; }

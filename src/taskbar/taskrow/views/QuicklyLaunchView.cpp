@@ -331,7 +331,16 @@ void QuicklyLaunchItemButton::fillMenu(QMenu& menu)
             row->runItem(item);
     });
     menu.addSeparator();
-    unavailable(u"Change Icon…"_s, u"photo"_s);
+    if (row_.editIcon) {
+        QObject::connect(menu.addAction(menuGlyphIcon(menu, u"photo"_s), menuTitle(u"Change Icon…"_s)),
+            &QAction::triggered, &menu, [row, edit = row_.editIcon, item] {
+                // Once the menu has closed.
+                if (QuicklyLaunchView* view = row.data())
+                    QMetaObject::invokeMethod(view, [edit, item] { edit(item); }, Qt::QueuedConnection);
+            });
+    } else {
+        unavailable(u"Change Icon…"_s, u"photo"_s);
+    }
     if (launchers::LaunchListMoves* lists = row_.lists()) {
         QObject::connect(menu.addAction(menuGlyphIcon(menu, u"trash"_s), menuTitle(u"Remove "_s + item.name)),
             &QAction::triggered, &menu, [row, lists, item] {

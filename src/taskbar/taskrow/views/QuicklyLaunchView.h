@@ -135,6 +135,8 @@ public:
     launchers::LaunchListMoves* lists() const { return lists_; }
     // The items' "Edit List": opens the list's editor; none shows it disabled.
     std::function<void()> editList;
+    // The items' "Change Icon…": the item's row of the icon settings; none shows it disabled.
+    std::function<void(const QuicklyLaunchItem& item)> editIcon;
     const appearance::TaskbarPalette& ink() const { return ink_; }
     shell::ExternalTaskHoverCoordinator& hoverActions() { return hoverActions_; }
     // Which of the items' icons are shapes, for every item the row makes.

@@ -23,6 +23,7 @@ QWidget* QuicklyLaunchBarItem::build(const BarItemContext& bar, QWidget* row)
         rows.draggedFiles, appearance::TaskbarPalette::fromContext(appearance::AppearanceScope::of(row)),
         rows.launchLists, row, rows.folderPopups);
     view->editList = rows.editQuicklyLaunchList;
+    view->editIcon = rows.editQuicklyLaunchItemIcon;
     if (rows.swell)
         view->magnifyWith(*rows.swell);
     QPointer<BarRowView> barRow = qobject_cast<BarRowView*>(row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AppearanceRecords.h"
+#include "model/LauncherRecords.h"
 #include "model/TaskRecords.h"
 #include "taskbar/view/RowViewSettings.h"
 #include "taskbar/view/TaskDrops.h"
@@ -143,6 +144,8 @@ struct TaskbarRowsContext {
     launchers::LaunchListMoves* launchLists = nullptr;
     // Opens the Quickly Launch list's editor; none: "Edit List" is shown disabled.
     std::function<void()> editQuicklyLaunchList;
+    // Opens the icon settings at an item's row; none: "Change Icon…" is shown disabled.
+    std::function<void(const QuicklyLaunchItem& item)> editQuicklyLaunchItemIcon;
     QuicklyLaunchFolderPopups* folderPopups = nullptr;
     // The display hold that row 1's end cap switches; none: the cap only keeps its place.
     DisplayAwakeSession* displayAwake = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/LauncherRecords.h"
 #include "platform/Scheduler.h"
 #include "taskbar/magnification/MagnificationOptionsCache.h"
 #include "taskbar/view/SystemFontMeasurer.h"
@@ -75,6 +76,8 @@ struct TaskbarRowServices {
     launchers::LaunchListMoves* launchLists = nullptr;
     // Opens the Quickly Launch list's editor; none: "Edit List" is shown disabled.
     std::function<void()> editQuicklyLaunchList;
+    // Opens the icon settings at an item's row; none: "Change Icon…" is shown disabled.
+    std::function<void(const QuicklyLaunchItem& item)> editQuicklyLaunchItemIcon = {};
     // Where a Quickly Launch folder opens its popup; none: a folder only marks itself open.
     QuicklyLaunchFolderPopups* folderPopups = nullptr;
     // The display hold of row 1's end cap; none: the cap only keeps its place.
