@@ -10,7 +10,10 @@
 #include "appearance/StartMenuCustomImage.h"
 #include "appearance/page/ColorsPageRows.h"
 #include "appearance/page/views/ApplicationWindowColorsView.h"
+#include "appearance/views/CroppedImageChooser.h"
+#include "appearance/views/NotificationBadgeIconPicker.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "appearance/views/TaskbarBackgroundImageManager.h"
 #include "model/AppModel.h"
 #include "platform/Paths.h"
 #include "platform/sim/SimPlatform.h"
@@ -84,6 +87,9 @@ public:
     std::optional<QImage> customButtonIconImage() override { return {}; }
     QList<appearance::InstalledApplicationEntry> installedApplications() override { return installed; }
     void watchInstalledApplications(const QObject*, std::function<void()>) override { }
+    QList<appearance::LaunchEntryRow> launchEntries() override { return {}; }
+    void saveQuicklyLaunchLocalIcon(const QImage&, const QString&) override { }
+    void removeQuicklyLaunchLocalIcon(const QString&) override { }
     bool confirmApplyPackageColors(const QString&) override { return false; }
     void importPackageOrPreset(std::function<void()>) override { }
     bool exportIconPackage() override { return false; }
@@ -116,6 +122,10 @@ struct Page {
     };
     appearance::ColorsPageRows rows { { model, icons, colors, faces, sim.platform().workspace, host } };
     appearance::TabSystemColorPicker picker;
+    bench::NoFileDialogs dialogs;
+    appearance::CroppedImageChooser chooser { dialogs, QString() };
+    appearance::DezeNotificationBadgeIconPicker iconPicker { alerts, chooser };
+    appearance::TaskbarBackgroundImageManager backgrounds { alerts, dialogs };
 
     Page()
     {
@@ -195,7 +205,10 @@ void ColorsPageFirstPaint(benchmark::State& state)
             .requests = page.requests,
             .colorPicker = page.picker,
             .header = {},
-            .cancel = [] {} });
+            .cancel = [] {},
+            .scheduler = page.sim.platform().scheduler,
+            .iconPicker = page.iconPicker,
+            .backgroundImages = page.backgrounds });
         view.resize(1080, 720);
         benchmark::DoNotOptimize(view.grab());
     }

@@ -4,7 +4,6 @@
 #include "platform/Defaults.h"
 #include "platform/linux/XdgInstalledApplications.h"
 #include "platform/sim/SimPlatform.h"
-#include "shell/FileDialogs.h"
 #include "startmenu/commands/CommandAdministrator.h"
 #include "startmenu/commands/CommandEditingFlows.h"
 #include "startmenu/commands/CommandReports.h"
@@ -111,12 +110,6 @@ void SchemeScan2000(benchmark::State& state)
 }
 BENCHMARK(SchemeScan2000)->Unit(benchmark::kMillisecond);
 
-class NoFileDialogs final : public shell::FileDialogs {
-public:
-    std::optional<QStringList> chooseFiles(const shell::OpenPanel&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const shell::SavePanel&) override { return std::nullopt; }
-};
-
 // The Commands tab's page built anew, as a change of the commands revision does, with 200
 // commands, laid out and painted once.
 void ManagerRebuild200(benchmark::State& state)
@@ -124,7 +117,7 @@ void ManagerRebuild200(benchmark::State& state)
     Commands commands(200);
     bench::ClosedAlerts alerts;
     bench::QuietRequests requests;
-    NoFileDialogs files;
+    bench::NoFileDialogs files;
     auto& defaults = commands.model.defaultsDomain();
     startmenu::CommandReports reports(alerts, requests);
     startmenu::CommandAdministrator administrator(defaults, commands.sim.processes, commands.dir.path());

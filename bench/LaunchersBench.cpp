@@ -11,7 +11,6 @@
 #include "platform/sim/SimPlatform.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchPrompts.h"
-#include "shell/FileDialogs.h"
 #include "startmenu/FavoritesTree.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
@@ -161,13 +160,8 @@ BENCHMARK(FavoritesTreeRedraw)->Unit(benchmark::kMicrosecond);
 // row (100 files, 50 links), 350 for files elsewhere, in 50 folders of 7, depth first.
 void CombinedListEntries(benchmark::State& state)
 {
-    class NoDialogs final : public shell::FileDialogs {
-    public:
-        std::optional<QStringList> chooseFiles(const shell::OpenPanel&) override { return std::nullopt; }
-        std::optional<QString> chooseSaveFile(const shell::SavePanel&) override { return std::nullopt; }
-    };
     Row row;
-    NoDialogs dialogs;
+    bench::NoFileDialogs dialogs;
     settings::LaunchPrompts prompts(row.alerts, dialogs, row.sim.clock, row.sim.paths);
     settings::LaunchEntries entries(*row.model, row.sim.platform(), *row.tracking, *row.launchers, prompts);
     QList<StartFavorite> list;

@@ -2,6 +2,7 @@
 
 #include "launchers/FolderMenuPresenter.h"
 #include "shell/Alerts.h"
+#include "shell/FileDialogs.h"
 #include "shell/Requests.h"
 #include "workspaces/CloseResultsPresenter.h"
 
@@ -19,6 +20,13 @@ public:
 };
 
 // Requests that do nothing: a bench has no other window to open, and it ends by itself.
+// Every file panel cancelled.
+class NoFileDialogs final : public shell::FileDialogs {
+public:
+    std::optional<QStringList> chooseFiles(const shell::OpenPanel&) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const shell::SavePanel&) override { return std::nullopt; }
+};
+
 class QuietRequests : public shell::Requests {
 public:
     void showSettings() override { }

@@ -42,8 +42,8 @@ void TaskbarLocationPresets::revertToStandardPreset()
         = standardProfile(s_.installedTaskbarProfile ? s_.installedTaskbarProfile() : std::nullopt);
     const QStringList lines = s_.catalogue.presetChangeLines(profile);
     const QString title = u"Revert to Standard \u2014 "_s + profile;
-    if (!confirmApplyPreset(
-            s_.alerts, title, lines, install::presets::presetAnimationSentence(profile, lines)))
+    if (!confirmApplyPreset(s_.alerts, title, lines, install::presets::presetAnimationSentence(profile, lines),
+            s_.preview ? s_.preview(lines, profile) : PresetPreviewFiller {}))
         return;
     AppModel& model = s_.model;
     if (s_.seedAppearanceDefaults)
@@ -69,8 +69,8 @@ void TaskbarLocationPresets::bothTaskbarsAtTopPreset()
     if (!canPutBothTaskbarsAtTop())
         return;
     const QStringList lines = bothTaskbarsAtTopLines();
-    if (!confirmApplyPreset(
-            s_.alerts, bothAtTop, lines, install::presets::presetAnimationSentence(topGlass, lines)))
+    if (!confirmApplyPreset(s_.alerts, bothAtTop, lines, install::presets::presetAnimationSentence(topGlass, lines),
+            s_.preview ? s_.preview(lines, topGlass) : PresetPreviewFiller {}))
         return;
     if (!s_.askHideMacOSMenuBar())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Scheduler.h"
+#include "settings/presets/PresetConfirmation.h"
 
 #include <QString>
 
@@ -41,6 +42,8 @@ public:
         std::function<bool()> askHideMacOSMenuBar;
         // Goes to a row of the Settings tab by its search target. Empty: nowhere to go.
         std::function<void(const QString& targetID)> openSearchResult;
+        // The drawn preview of a preset's changes for its question; none asks with the texts alone.
+        std::function<PresetPreviewFiller(const QStringList& changes, const QString& presetName)> preview = {};
     };
     explicit TaskbarLocationPresets(Services services) : s_(std::move(services)) { }
 

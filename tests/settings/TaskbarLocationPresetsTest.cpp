@@ -132,6 +132,33 @@ TEST_F(TopOptionsTest, RevertToStandardAppliesTheInstalledProfileOrNothing)
     EXPECT_EQ(reapplies, 4);
 }
 
+// With a preview maker, the question carries the drawn preview of the profile's changes.
+TEST_F(TopOptionsTest, TheQuestionShowsThePreviewOfTheChangesWhenOneIsMade)
+{
+    installed = u"Bottom Glass"_s;
+    QStringList asked;
+    auto presets = TaskbarLocationPresets({ .model = model(),
+        .alerts = alerts,
+        .scheduler = turns,
+        .catalogue = catalogue,
+        .topMenuBar = topMenuBar,
+        .installedTaskbarProfile = [this] { return installed; },
+        .seedAppearanceDefaults = {},
+        .reapplyTaskbarState = {},
+        .askHideMacOSMenuBar = {},
+        .openSearchResult = {},
+        .preview = [&](const QStringList&, const QString& name) -> PresetPreviewFiller {
+            asked.append(name);
+            return [](QWidget&) { };
+        } });
+    alerts.answer(shell::alertSecondButton);
+    presets.revertToStandardPreset();
+    EXPECT_EQ(asked, QStringList { u"Bottom Glass"_s });
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    ASSERT_TRUE(alerts.shown[0].alert.accessory);
+    EXPECT_EQ(alerts.shown[0].alert.accessory->size, presetConfirmationPreviewSize);
+}
+
 TEST_F(TopOptionsTest, CancelAtAnyQuestionWritesNothing)
 {
     installed = u"Top Classic"_s;
