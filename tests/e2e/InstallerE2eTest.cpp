@@ -214,16 +214,25 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     ASSERT_TRUE(waitUntil([] { return installedTaskbar().has_value(); }, 30s)) << first.log().toStdString();
     EXPECT_FALSE(windowTitled(u"Deze Installation"_s).has_value());
     EXPECT_FALSE(first.log().contains(u"alertButton:"_s)) << first.log().toStdString();
+    QString entry;
     const auto entryNamesCopy = [&] {
         QDirIterator it(qEnvironmentVariable("XDG_DATA_HOME") + u"/applications"_s, { u"*.desktop"_s }, QDir::Files);
         while (it.hasNext()) {
             QFile file(it.next());
-            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(installed))
+            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(installed)) {
+                entry = file.fileName();
                 return true;
+            }
         }
         return false;
     };
-    EXPECT_TRUE(waitUntil(entryNamesCopy, 10s));
+    ASSERT_TRUE(waitUntil(entryNamesCopy, 10s));
+    // A valid entry, which the desktop takes as the opener of packages.
+    int valid = -1;
+    tool(u"desktop-file-validate"_s, { entry }, &valid);
+    EXPECT_EQ(valid, 0) << entry.toStdString();
+    EXPECT_EQ(tool(u"xdg-mime"_s, { u"query"_s, u"default"_s, u"application/x-qpak"_s }).trimmed(),
+        QFileInfo(entry).fileName());
     const qint64 firstPid = installedTaskbar()->pid;
 
     LoggedCopy second(installed, QDir::homePath() + u"/second.log"_s);
