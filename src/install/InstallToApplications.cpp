@@ -21,17 +21,6 @@ namespace deze::install {
 
 namespace {
 
-std::optional<QVariantMap> readInfo(const QString& bundle)
-{
-    QFile file(bundle + u"/Contents/Info.plist"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const auto parsed = platform::PropertyList::parse(file.read(1024 * 1024));
-    if (!parsed || parsed->typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    return parsed->toMap();
-}
-
 bool exists(const QString& path)
 {
     const QFileInfo info(path);
@@ -57,7 +46,7 @@ QString uniqueSibling(const QString& path, const QString& tag)
 
 std::optional<QString> readBundleBuild(const QString& bundle)
 {
-    const auto info = readInfo(bundle);
+    const auto info = bundleInfoDictionary(bundle);
     if (!info)
         return std::nullopt;
     const QVariant version = info->value(u"CFBundleVersion"_s);
@@ -74,12 +63,12 @@ std::optional<QVariantMap> readInstalledInfoDictionary(const QString& bundle)
 {
     if (!QFileInfo(bundle + u"/Contents/MacOS"_s).isDir())
         return std::nullopt;
-    return readInfo(bundle);
+    return bundleInfoDictionary(bundle);
 }
 
 bool isCompleteCopy(const QString& bundle)
 {
-    const auto info = readInfo(bundle);
+    const auto info = bundleInfoDictionary(bundle);
     if (!info || !info->contains(u"CFBundleVersion"_s))
         return false;
     const QString executable = info->value(u"CFBundleExecutable"_s).toString();

@@ -34,16 +34,6 @@ QString resolved(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 }
 
-std::optional<QVariantMap> infoOf(const QString& bundle)
-{
-    QFile file(bundle + u"/Contents/Info.plist"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const auto parsed = platform::PropertyList::parse(file.read(1024 * 1024));
-    if (!parsed || parsed->typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    return parsed->toMap();
-}
 
 } // namespace
 
@@ -64,7 +54,7 @@ QString executableOfCopy(const QString& path)
     if (!path.endsWith(u".app"_s, Qt::CaseInsensitive))
         return path;
     QString name = u"deze"_s;
-    if (const auto info = infoOf(path)) {
+    if (const auto info = bundleInfoDictionary(path)) {
         const QString named = info->value(u"CFBundleExecutable"_s).toString();
         if (!named.isEmpty() && !named.contains(u'/'))
             name = named;
@@ -74,7 +64,7 @@ QString executableOfCopy(const QString& path)
 
 std::optional<QString> bundleIdentifierOfCopy(const QString& bundle)
 {
-    const auto info = infoOf(bundle);
+    const auto info = bundleInfoDictionary(bundle);
     if (!info)
         return std::nullopt;
     const QVariant identifier = info->value(u"CFBundleIdentifier"_s);
@@ -93,7 +83,7 @@ QString InstalledCopies::currentBuild() const
     const auto bundle = bundleOfExecutable(executable_);
     if (!bundle)
         return QString::fromLatin1(build::buildNumber);
-    const auto info = infoOf(*bundle);
+    const auto info = bundleInfoDictionary(*bundle);
     if (!info)
         return unknownBuild;
     const QVariant version = info->value(u"CFBundleVersion"_s);
@@ -138,6 +128,17 @@ void InstalledCopies::recordInstalledCopy()
         (void)defaults_.setValue(installedBundlePathKey, *path);
     (void)defaults_.synchronize();
     registerInstalledCopyWithLaunchServices();
+}
+
+std::optional<QVariantMap> bundleInfoDictionary(const QString& bundle)
+{
+    QFile file(bundle + u"/Contents/Info.plist"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto parsed = platform::PropertyList::parse(file.read(1024 * 1024));
+    if (!parsed || parsed->typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return parsed->toMap();
 }
 
 void InstalledCopies::registerInstalledCopyWithLaunchServices()

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <expected>
 #include <functional>
@@ -16,6 +17,10 @@ class DefaultsDomain;
 } // namespace deze::platform
 
 namespace deze::install {
+
+// A bundle's "Contents/Info.plist" as a dictionary; nothing when it is missing, unreadable or
+// holds something else.
+std::optional<QVariantMap> bundleInfoDictionary(const QString& bundle);
 
 // The three records about the program's own copies, in the program's defaults domain.
 inline const QString installedBuildKey = QStringLiteral("installedDezeBuild");
