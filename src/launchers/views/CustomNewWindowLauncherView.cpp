@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "launchers/CustomLaunchers.h"
 #include "launchers/LaunchersLog.h"
+#include "launchers/views/EditorParts.h"
 #include "model/AppModel.h"
 #include "shell/FileDialogs.h"
 #include "shell/views/StatusPaintNote.h"
@@ -29,31 +30,17 @@ using namespace Qt::StringLiterals;
 
 namespace deze::launchers {
 
+using editor::divider;
+using editor::scaled;
+
 namespace {
 
-QFont scaled(QFont font, double factor, bool semibold = false)
-{
-    font.setPointSizeF(font.pointSizeF() * factor);
-    if (semibold)
-        font.setWeight(QFont::DemiBold);
-    return font;
-}
-
+// A wrapping text in the placeholder colour.
 QLabel* secondary(const QString& text, double factor, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(scaled(label->font(), factor));
-    label->setForegroundRole(QPalette::PlaceholderText);
+    QLabel* label = editor::secondaryLabel(text, factor, parent);
     label->setWordWrap(true);
     return label;
-}
-
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 // A row of the setup box: its label 125 wide, then the control.
