@@ -8,6 +8,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/views/StatusPaintNote.h"
 #include "tracking/icons/AppIcons.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -30,7 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace deze::launchers {
 
-using editor::divider;
 using editor::scaled;
 
 namespace {
@@ -237,7 +237,7 @@ void CustomNewWindowLauncherView::buildSetupBox(QVBoxLayout* into)
         secondary(u"The command or switches are passed to the selected application when it launches."_s, 0.85, nullptr));
     box->addWidget(commandRow_);
 
-    box->addWidget(divider(setupBox_));
+    box->addWidget(shell::sunkenLine(setupBox_));
     countLine_ = new QLabel(setupBox_);
     countLine_->setObjectName(u"countLine"_s);
     countLine_->setWordWrap(true);
@@ -398,7 +398,7 @@ void CustomNewWindowLauncherView::showSavedLaunchers()
         line->addWidget(remove);
         savedList_->addWidget(row);
         if (i + 1 < launchers.size())
-            savedList_->addWidget(divider(host));
+            savedList_->addWidget(shell::sunkenLine(host));
     }
 }
 

@@ -47,14 +47,6 @@ QLabel* secondaryLabel(const QString& text, double factor, QWidget* parent)
     return label;
 }
 
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 QWidget* emptyState(QWidget* host, const QWidget& style, const QString& symbol, const QString& title, const QString& hint)
 {
     auto* empty = new QWidget(host);

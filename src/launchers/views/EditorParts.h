@@ -26,7 +26,6 @@ QToolButton* toolButton(QWidget* parent, const QString& symbol, const QString& t
 QFont scaled(QFont font, double factor, bool semibold = false);
 // A text in the placeholder colour, `factor` times the standard size.
 QLabel* secondaryLabel(const QString& text, double factor, QWidget* parent);
-QFrame* divider(QWidget* parent);
 
 // The notice of an empty list: a large symbol, a title and a hint, centred.
 QWidget* emptyState(QWidget* host, const QWidget& style, const QString& symbol, const QString& title, const QString& hint);

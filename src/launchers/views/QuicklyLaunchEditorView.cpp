@@ -19,6 +19,7 @@
 #include "platform/DraggedFiles.h"
 #include "shell/Alerts.h"
 #include "shell/Requests.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -202,7 +203,7 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
     sizeRow->addStretch(1);
     settingsColumn->addLayout(sizeRow);
     column->addWidget(settingsRows);
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -223,7 +224,7 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
     listColumn->addWidget(endArea_, 1);
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
 
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(14, 14, 14, 14);

@@ -3,6 +3,7 @@
 #include "appearance/Glyphs.h"
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,14 +21,6 @@ using namespace Qt::StringLiterals;
 namespace deze::launchers {
 
 namespace {
-
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 // A pop-up bound to a setting: it shows the item storing the setting's value, none for a value no
 // item stores, and a pick stores the item's value along with every other Quickly Launch setting.
@@ -131,7 +124,7 @@ QuicklyLaunchMethodsPanel::QuicklyLaunchMethodsPanel(
     connect(xmark, &QToolButton::clicked, this, [this] { close_(); });
     header->addWidget(xmark);
     column->addLayout(header);
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
 
     auto* caption = new QLabel(u"Choose each application's new-window mechanism independently."_s, this);
     QFont small = caption->font();
@@ -161,7 +154,7 @@ QuicklyLaunchMethodsPanel::QuicklyLaunchMethodsPanel(
     methodRow(u"TextEdit"_s, u"textEditMethod"_s,
         boundMenu(model_, setting::quicklyLaunchTextEditNewWindowMethod,
             methodOptions(false, u"New App Instance"_s, u"New TextEdit Instance"_s), refreshers_, this));
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
 
     auto* heading = new QLabel(u"Sub method options"_s, this);
     QFont headingFont = heading->font();

@@ -18,6 +18,7 @@
 #include "platform/DraggedFiles.h"
 #include "shell/Alerts.h"
 #include "shell/Requests.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -135,9 +136,7 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
     listColumn->addWidget(endArea_, 1);
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
+    auto* line = shell::sunkenLine(this);
     column->addWidget(line);
 
     auto* footer = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "packages/views/DezePackageDetailsView.h"
 
 #include "appearance/Glyphs.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -258,9 +259,7 @@ DezePackageDetailsView::DezePackageDetailsView(
     }
     whole->addLayout(header);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
+    auto* divider = shell::sunkenLine(this);
     whole->addWidget(divider);
 
     // The sections.

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "panels/AnimationStyles.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,14 +26,6 @@ using namespace Qt::StringLiterals;
 using animation::SheetRow;
 
 namespace {
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -95,10 +88,10 @@ ScaleFadeAnimationSettingsView::ScaleFadeAnimationSettingsView(
     pickerRow->addWidget(typePicker_, 1);
     column->addLayout(pickerRow);
     column->addWidget(caption(tr("Configure each type here; choose the active animation in Settings."), this));
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
     sectionHolder_->setContentsMargins(0, 0, 0, 0);
     column->addLayout(sectionHolder_);
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
 
     auto* footer = new QHBoxLayout;
     footer->addWidget(restoreButton_);

@@ -4,6 +4,7 @@
 #include "model/AppModel.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ApplicationListRows.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -18,14 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace deze::settings {
 
 namespace {
-
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 QLabel* columnLabel(const QString& text, QWidget* parent)
 {
@@ -71,7 +64,7 @@ ApplicationListSheet::ApplicationListSheet(Inputs inputs, QWidget* parent)
     }
     header->addWidget(done_);
     column->addLayout(header);
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
 
     auto* policyRow = new QHBoxLayout;
     policyRow->addWidget(columnLabel(editing_.title(), this));

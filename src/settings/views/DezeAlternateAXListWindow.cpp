@@ -6,6 +6,7 @@
 #include "settings/AlternateAXList.h"
 #include "settings/views/AlternateAXIdentifierAutoSection.h"
 #include "tracking/grouping/PerApplicationLists.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,14 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace deze::settings {
 
 namespace {
-
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 } // namespace
 
@@ -92,7 +85,7 @@ DezeAlternateAXListWindow::DezeAlternateAXListWindow(Inputs inputs, QWidget* par
     }
     header->addWidget(done);
     column->addLayout(header);
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
 
     entries_ = new QWidget(this);
     entryRows_ = new QVBoxLayout(entries_);
@@ -117,7 +110,7 @@ DezeAlternateAXListWindow::DezeAlternateAXListWindow(Inputs inputs, QWidget* par
         tracking::addAlternateAXIdentifierApp(model_, chosen);
     });
 
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
     section_ = new AlternateAXIdentifierAutoSection(model_, inputs.tracking, inputs.scripting, std::nullopt, this);
     column->addWidget(section_);
     column->addStretch(0);

@@ -3,6 +3,7 @@
 #include "settings/SettingValueText.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -64,10 +65,8 @@ QWidget* expertSpacerLine(QWidget* parent)
 
 QFrame* expertDivider(QWidget* parent)
 {
-    auto* line = new QFrame(parent);
+    QFrame* line = shell::sunkenLine(parent);
     line->setObjectName(u"expertDivider"_s);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
     return line;
 }
 

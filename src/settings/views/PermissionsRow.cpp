@@ -6,6 +6,7 @@
 #include "settings/views/SettingRows.h"
 #include "settings/views/SystemSettingsGlyph.h"
 #include "tracking/actions/Permissions.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -117,9 +118,7 @@ PermissionsRow::PermissionsRow(
     status->addWidget(accessibilityRequired_);
     row->addLayout(status);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFrameShadow(QFrame::Sunken);
+    auto* divider = shell::sunkenLine(this, Qt::Vertical);
     divider->setFixedHeight(24);
     row->addWidget(divider, 0, Qt::AlignVCenter);
 

@@ -5,6 +5,7 @@
 #include "install/ContactLinks.h"
 #include "model/AppModel.h"
 #include "settings/LaunchListWindowController.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,9 +98,7 @@ SettingsHeader::SettingsHeader(Inputs inputs, QWidget* parent) : QWidget(parent)
     names->addWidget(version);
     row->addLayout(names);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFrameShadow(QFrame::Sunken);
+    auto* divider = shell::sunkenLine(this, Qt::Vertical);
     divider->setFixedHeight(34);
     row->addWidget(divider, 0, Qt::AlignVCenter);
     row->addStretch(1);

@@ -4,6 +4,7 @@
 #include "model/AppModel.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ApplicationListRows.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -26,9 +27,7 @@ SpecificGroupingAppsEditor::SpecificGroupingAppsEditor(Inputs inputs, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
+    auto* line = shell::sunkenLine(this);
     column->addWidget(line);
 
     auto* header = new QHBoxLayout;

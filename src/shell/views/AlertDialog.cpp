@@ -2,6 +2,7 @@
 
 #include "shell/ShellLog.h"
 #include "shell/views/StatusPaintNote.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -288,9 +289,7 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
 
     for (const auto& choices : alert.choiceRows) {
         if (choices.empty()) {
-            auto* line = new QFrame(this);
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Sunken);
+            QFrame* line = sunkenLine(this);
             line->setFixedWidth(alert.choicesWidth);
             column->addWidget(line);
             continue;

@@ -14,6 +14,7 @@
 #include "appearance/views/TabCloseButton.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,9 +131,7 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
             buildMoreRows();
     });
 
-    auto* divider = new QFrame(body);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
+    auto* divider = shell::sunkenLine(body);
     layout->addWidget(divider);
     layout->addWidget(makeGlassRow());
     layout->addWidget(makeFooterRow());
@@ -506,9 +505,7 @@ void ApplicationWindowColorsView::rebuildRows()
     };
     const auto divider = [add] {
         add([](QWidget* parent) {
-            auto* line = new QFrame(parent);
-            line->setFrameShape(QFrame::HLine);
-            line->setFrameShadow(QFrame::Sunken);
+            QFrame* line = shell::sunkenLine(parent);
             line->setObjectName(u"columnDivider"_s);
             return line;
         });

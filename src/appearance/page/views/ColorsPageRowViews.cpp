@@ -6,6 +6,7 @@
 #include "appearance/page/ApplicationWindowColorsPage.h"
 #include "appearance/page/views/ColorSwatch.h"
 #include "model/AppModel.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -602,9 +603,7 @@ TransparencyRows::TransparencyRows(
             m->set(setting::menuOpacity, 1 - v / 100.0);
     });
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
+    auto* divider = shell::sunkenLine(this);
     layout->addWidget(divider);
     auto* note = new QWidget(this);
     note->setObjectName(u"themeNote"_s);

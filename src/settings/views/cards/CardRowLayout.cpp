@@ -1,6 +1,7 @@
 #include "settings/views/cards/CardRowLayout.h"
 
 #include "settings/views/SettingsSearchRow.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,10 +32,7 @@ QHBoxLayout* plainRow(QVBoxLayout& column, QWidget& body, int spacing)
 
 void rowDivider(QVBoxLayout& column, QWidget& body)
 {
-    auto* line = new QFrame(&body);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    column.addWidget(line);
+    column.addWidget(shell::sunkenLine(&body));
 }
 
 QFrame* verticalDivider(QWidget* parent)

@@ -12,6 +12,7 @@
 #include "startmenu/commands/CustomCommandKeys.h"
 #include "startmenu/commands/SavedCommandStore.h"
 #include "startmenu/StartMenuLog.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,10 +162,7 @@ CustomCommandsManager::CustomCommandsManager(Inputs inputs, QWidget* parent)
     outer->addLayout(page, 1);
     page->addWidget(buildAddRow());
     page->addWidget(buildPresetRow());
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    page->addWidget(line);
+    page->addWidget(shell::sunkenLine(nullptr));
     page->addWidget(buildListHeader());
     empty_ = secondary(u"No commands saved yet."_s, 1.0);
     empty_->setObjectName(u"customCommandsEmpty"_s);

@@ -4,6 +4,7 @@
 #include "appearance/views/HelpButton.h"
 #include "model/AppModel.h"
 #include "taskbar/groups/TiltIcons.h"
+#include "shell/views/SunkenLine.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,14 +29,6 @@ using appearance::TiltIconsArea;
 using appearance::tiltIconsAreaOn;
 
 namespace {
-
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 QLabel* fixedLabel(const QString& text, int width, QWidget* parent)
 {
@@ -75,7 +68,7 @@ TiltIconsOptions::TiltIconsOptions(
     done->setAutoDefault(true);
     header->addWidget(done);
     column->addLayout(header);
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
 
     auto* directionRow = new QHBoxLayout;
     directionRow->setSpacing(12);
@@ -125,7 +118,7 @@ TiltIconsOptions::TiltIconsOptions(
     degreesRow->addWidget(reset);
     degreesRow->addStretch(1);
     column->addLayout(degreesRow);
-    column->addWidget(divider(this));
+    column->addWidget(shell::sunkenLine(this));
 
     auto* areasTitle = new QLabel(tr("Tilt these icons"), this);
     QFont headline = areasTitle->font();
