@@ -70,14 +70,20 @@ protected:
         if (!openSettingsTab(deze, u"QLF Combined"_s))
             return false;
         const QRect add = waitForControl(deze, u"launchAddMenu"_s);
-        if (add.isEmpty())
+        if (add.isEmpty()) {
+            ADD_FAILURE() << "no Add menu was painted";
             return false;
+        }
         const int shown = clickOpening(deze, add.center());
-        if (shown < 0)
+        if (shown < 0) {
+            ADD_FAILURE() << "the Add menu did not open";
             return false;
+        }
         pressKeys({ u"Up"_s, u"Right"_s });
-        if (!waitUntil([&] { return visibleWindows(deze.pid()) > shown + 1; }, 10s))
+        if (!waitUntil([&] { return visibleWindows(deze.pid()) > shown + 1; }, 10s)) {
+            ADD_FAILURE() << "the destination's submenu did not open";
             return false;
+        }
         pressKeys({ u"Down"_s, u"Down"_s, u"Return"_s });
         return waitUntil([] { return windowTitled(u"Add/Remove Custom Launcher"_s).has_value(); }, 20s);
     }

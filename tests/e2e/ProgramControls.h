@@ -119,16 +119,26 @@ protected:
     // Opens the Settings window from the start button's menu, on the tab titled `tab`.
     bool openSettingsTab(DezeProcess& deze, const QString& tab)
     {
-        if (!findStartButton(deze))
+        if (!findStartButton(deze)) {
+            ADD_FAILURE() << "no start button was painted";
             return false;
+        }
         // The start button's menu: "Deze Settings" is its second entry.
-        if (!pickFromMenu(deze.pid(), startButton_, 1))
+        if (!pickFromMenu(deze.pid(), startButton_, 1)) {
+            ADD_FAILURE() << "the start button's menu did not open";
             return false;
+        }
         const QRect at = waitForControl(deze, u"settingsTab:"_s + tab);
-        if (at.isEmpty())
+        if (at.isEmpty()) {
+            ADD_FAILURE() << "the Settings window did not paint the tab " << tab.toStdString();
             return false;
+        }
         clickAt(at.center(), 1);
-        return logged(deze, u"shows tab "_s + tab);
+        if (!logged(deze, u"shows tab "_s + tab)) {
+            ADD_FAILURE() << "the Settings window did not show the tab " << tab.toStdString();
+            return false;
+        }
+        return true;
     }
     // The Start Menu's Custom button, with the Start Menu opened for it.
     bool clickCustomButton(DezeProcess& deze)

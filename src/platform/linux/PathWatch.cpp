@@ -145,17 +145,27 @@ void PathWatch::readNotices()
 // Watches the path, or the folder nearest it that exists.
 void PathWatch::arm(const QString& path)
 {
-    const QString existing = nearestExisting(path);
-    if (existing.isEmpty())
-        return;
-    if (existing != path)
+    QString existing = nearestExisting(path);
+    while (!existing.isEmpty()) {
+        if (!watched_.contains(existing)) {
+            if (addWatch(existing))
+                watched_.insert(existing);
+            else
+                qCDebug(lcLinux) << "cannot watch" << existing;
+        }
+        // What was created below the folder before its watch was in place is never told:
+        // look again, and go on from there.
+        const QString now = nearestExisting(path);
+        if (now == existing)
+            break;
+        if (existing != path && !wanted_.contains(existing) && !awaitedBy_.contains(existing))
+            unwatch(existing);
+        if (now == path)
+            noteChange(path);
+        existing = now;
+    }
+    if (!existing.isEmpty() && existing != path)
         awaitedBy_.insert(existing, path);
-    if (watched_.contains(existing))
-        return;
-    if (addWatch(existing))
-        watched_.insert(existing);
-    else
-        qCDebug(lcLinux) << "cannot watch" << existing;
 }
 
 void PathWatch::heard(const QString& watchedPath)
@@ -179,10 +189,22 @@ void PathWatch::heard(const QString& watchedPath)
     }
     if (!awaiting.isEmpty() && !wanted_.contains(watchedPath) && !awaitedBy_.contains(watchedPath))
         unwatch(watchedPath);
-    if (!pending_.isEmpty() && !flushQueued_) {
-        flushQueued_ = true;
-        QMetaObject::invokeMethod(this, &PathWatch::flush, Qt::QueuedConnection);
-    }
+    if (!pending_.isEmpty())
+        queueFlush();
+}
+
+void PathWatch::noteChange(const QString& path)
+{
+    pending_.insert(path);
+    queueFlush();
+}
+
+void PathWatch::queueFlush()
+{
+    if (flushQueued_)
+        return;
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(this, &PathWatch::flush, Qt::QueuedConnection);
 }
 
 void PathWatch::flush()

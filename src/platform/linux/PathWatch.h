@@ -39,6 +39,8 @@ private:
     void unwatch(const QString& path);
     void readNotices();
     void heard(const QString& watchedPath);
+    void noteChange(const QString& path);
+    void queueFlush();
     void flush();
 
     int inotify_ = -1;
