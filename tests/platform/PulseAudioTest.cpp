@@ -147,7 +147,8 @@ TEST_F(PulseAudioTest, ReadsAndWritesTheDefaultSinkByElementAndFollowsTheServer)
     QObject::connect(&audio, &platform::Audio::outputChanged, [&] { ++changes; });
     pactl({ u"set-sink-volume"_s, u"deze_test"_s, u"150%"_s });
     ASSERT_TRUE(waitFor([&] { return audio.volume(device, 0) == 1.0; }));
-    EXPECT_GE(changes, 1);
+    // The news is posted to this thread after the value is kept.
+    EXPECT_TRUE(waitFor([&] { return changes >= 1; })) << "the change was never told";
     pactl({ u"set-sink-volume"_s, u"deze_test"_s, u"70%"_s });
     ASSERT_TRUE(waitFor([&] { return std::abs(audio.volume(device, 0).value_or(0) - 0.7) < 1e-3; }));
 
