@@ -296,7 +296,13 @@ TEST_F(SettingsWindow, SearchSettingsBringsTheLoginRowIntoViewLit)
         },
         8s))
         << log_.right(3000).toStdString();
-    pause(400ms);
+    // The start button's entry opens the tab at the Deze image's row, below the search button:
+    // back to the top, where the button was first painted.
+    ASSERT_TRUE(logged(deze, u"scrolled to search.startIcon"_s)) << log_.right(3000).toStdString();
+    pause(800ms); // the scroll's animation
+    tool(u"xdotool"_s, { u"mousemove"_s, QString::number(search.center().x()), QString::number(search.bottom() + 200) });
+    tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"40"_s, u"--delay"_s, u"10"_s, u"4"_s });
+    pause(800ms);
     clickAt(search.center(), 1);
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"Search Settings"_s).has_value(); }, 5s))
         << log_.right(2000).toStdString();

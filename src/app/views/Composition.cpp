@@ -131,7 +131,8 @@ QImage ownApplicationIcon()
 
 CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
     shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests,
-    RuntimeIssues& runtimeIssues, const CommandLine& commandLine, SingleInstance& singleInstance)
+    RuntimeIssues& runtimeIssues, const CommandLine& commandLine, SingleInstance& singleInstance,
+    HeavyLoadProcess& heavyLoad)
     : model(appModel),
       permissionOnboarding(model, commandLine.legacyPermissionReset),
       permissionPanels(platform.panelWindows, platform.screens),
@@ -436,6 +437,23 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       iconImages(fileDialogs, platform.paths.pictures(), {}, &alerts),
       backgroundImages(alerts, fileDialogs),
       iconPicker(alerts, iconImages),
+      settingsCards({ .model = model,
+          .platform = platform,
+          .alerts = alerts,
+          .modals = modals,
+          .requests = requests,
+          .tracking = tracking,
+          .workspaces = workspaces,
+          .launchers = launchers,
+          .launchList = launchList,
+          .presetCatalogue = presetCatalogue,
+          .dock = dockSettings,
+          .colorPicker = colorPicker,
+          .colorsHost = colorsHost,
+          .startButtonFaces = startButtonFaces,
+          .ownIcon = programIcon,
+          .heavyLoad = heavyLoad,
+          .presetImages = installerPresetImages }),
       settingsContent({ .platform = platform,
           .requests = requests,
           .launchList = launchList,
@@ -464,8 +482,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .versionText = displayVersionText(),
           .applicationCard = [this, &platform, &alerts, &requests](
                                  AppModel& m) { return applicationCardServices(m, platform, alerts, requests); },
-          .cards = {},
-          .sheets = [this](AppModel& m) { return settingsTabSheets(m); },
+          .cards = [this](AppModel& m, settings::SettingsTabState& state,
+                       std::function<void()> changed) { return settingsCards.contents(m, state, std::move(changed)); },
+          .sheets = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
           .showPresetsChooser = [this] { presetsChooser.showApplicationPresetsChooser(true); } }),
       settingsPanel(model, platform,
           panels::SettingsPanelController::Services { .content = &settingsContent,
@@ -616,9 +635,9 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
             .openPackageEditor = {} } };
 }
 
-settings::SettingsTabSheets CompositionParts::settingsTabSheets(AppModel& windowModel)
+settings::SettingsTabSheets CompositionParts::settingsTabSheets(AppModel& windowModel, settings::SettingsTabState& state)
 {
-    return { .specificApps = {},
+    return settingsCards.sheets(windowModel, state, { .specificApps = {},
         .appFolderBehavior =
             [this](std::function<void()> close, QWidget* parent) -> QWidget* {
             return new startmenu::AppButtonsBehaviorView(startMenuContent.appButtons(), std::move(close), parent);
@@ -630,7 +649,7 @@ settings::SettingsTabSheets CompositionParts::settingsTabSheets(AppModel& window
             return new panels::ScaleFadeAnimationSettingsView(
                 windowModel, std::move(close), panels::animation::typeNames(), parent);
         },
-        .mediaArea = {} };
+        .mediaArea = {} });
 }
 
 panels::TaskbarPanelController::Actions CompositionParts::taskbarActions(platform::Platform& platform)
@@ -884,7 +903,8 @@ void Composition::finishStartUp()
 void Composition::build()
 {
     parts_ = std::make_unique<CompositionParts>(
-        *model_, platform_, alerts_, dialogs_, modals_, *this, *runtimeIssues_, commandLine_, *singleInstance_);
+        *model_, platform_, alerts_, dialogs_, modals_, *this, *runtimeIssues_, commandLine_, *singleInstance_,
+        heavyLoad_);
 }
 
 void Composition::unregisterLoginItemAndEnd()

@@ -6,6 +6,7 @@
 #include "app/views/ComponentColorsPageHost.h"
 #include "app/views/FolderPopupsBridge.h"
 #include "app/views/InstallationStepsHost.h"
+#include "app/views/SettingsCards.h"
 #include "app/views/SettingsWindowContent.h"
 #include "appearance/AppColors.h"
 #include "appearance/IconPacks.h"
@@ -92,6 +93,7 @@ class Requests;
 
 namespace deze::app {
 
+class HeavyLoadProcess;
 class RuntimeIssues;
 class SingleInstance;
 struct CommandLine;
@@ -103,7 +105,8 @@ struct CommandLine;
 struct CompositionParts {
     CompositionParts(AppModel& appModel, platform::Platform& platform, shell::Alerts& alerts,
         shell::TaskbarDialogs& dialogs, shell::ContentModals& modals, shell::Requests& requests,
-        RuntimeIssues& runtimeIssues, const CommandLine& commandLine, SingleInstance& singleInstance);
+        RuntimeIssues& runtimeIssues, const CommandLine& commandLine, SingleInstance& singleInstance,
+        HeavyLoadProcess& heavyLoad);
     CompositionParts(const CompositionParts&) = delete;
     CompositionParts& operator=(const CompositionParts&) = delete;
 
@@ -232,6 +235,8 @@ struct CompositionParts {
     appearance::CroppedImageChooser iconImages;
     appearance::TaskbarBackgroundImageManager backgroundImages;
     appearance::DezeNotificationBadgeIconPicker iconPicker;
+    // The Settings tab's option cards and their sheets.
+    SettingsCards settingsCards;
     // The Settings window: its tab frame over the pages above, in the panel that shows it.
     SettingsWindowContent settingsContent;
     panels::SettingsPanelController settingsPanel;
@@ -258,7 +263,7 @@ private:
     // What the Settings tab works through.
     settings::ApplicationCardServices applicationCardServices(AppModel& model, platform::Platform& platform,
         shell::Alerts& alerts, shell::Requests& requests);
-    settings::SettingsTabSheets settingsTabSheets(AppModel& model);
+    settings::SettingsTabSheets settingsTabSheets(AppModel& model, settings::SettingsTabState& state);
 };
 
 } // namespace deze::app

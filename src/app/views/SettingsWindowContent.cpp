@@ -23,6 +23,10 @@
 #include "settings/views/launchlist/LaunchAllItemsView.h"
 #include "tools/homebrew/views/DezeHomebrewView.h"
 
+#include <QPointer>
+
+#include <memory>
+
 namespace deze::app {
 
 using settings::LaunchListTab;
@@ -88,7 +92,13 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
             parent);
     case LaunchListTab::settings: {
         settings::SettingsTabState& state = *tabState_;
-        return new settings::SettingsTabView(
+        // The cards are made before the tab that they tell of their changes.
+        auto shown = std::make_shared<QPointer<settings::SettingsTabView>>();
+        auto tabStateChanged = [shown] {
+            if (settings::SettingsTabView* view = shown->data())
+                view->refresh();
+        };
+        auto* view = new settings::SettingsTabView(
             { .header = { .model = *model_,
                   .faces = services_.startButtonFaces,
                   .launchList = services_.launchList,
@@ -102,11 +112,14 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                 .state = state,
                 .scheduler = services_.platform.scheduler,
                 .application = services_.applicationCard(*model_),
-                .cards = services_.cards ? services_.cards(*model_, state) : settings::SettingsCardContents {},
-                .sheets = services_.sheets ? services_.sheets(*model_) : settings::SettingsTabSheets {},
+                .cards = services_.cards ? services_.cards(*model_, state, tabStateChanged)
+                                         : settings::SettingsCardContents {},
+                .sheets = services_.sheets ? services_.sheets(*model_, state) : settings::SettingsTabSheets {},
                 .resizeForDeveloperOptions = actions_.resizeForDeveloperOptions,
                 .showPresetsChooser = services_.showPresetsChooser },
             parent);
+        *shown = view;
+        return view;
     }
     case LaunchListTab::quicklyLaunch:
         return new launchers::QuicklyLaunchEditorView({ .model = *model_,

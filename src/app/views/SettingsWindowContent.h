@@ -85,8 +85,11 @@ public:
         // The Settings tab: what its Application card works through, the option cards' bodies,
         // the sheets' contents, and the Application Presets window with its list flashing.
         std::function<settings::ApplicationCardServices(AppModel& model)> applicationCard;
-        std::function<settings::SettingsCardContents(AppModel& model, settings::SettingsTabState& state)> cards;
-        std::function<settings::SettingsTabSheets(AppModel& model)> sheets;
+        // `tabStateChanged`: the tab looks at its state again.
+        std::function<settings::SettingsCardContents(
+            AppModel& model, settings::SettingsTabState& state, std::function<void()> tabStateChanged)>
+            cards;
+        std::function<settings::SettingsTabSheets(AppModel& model, settings::SettingsTabState& state)> sheets;
         std::function<void()> showPresetsChooser;
     };
     explicit SettingsWindowContent(Services services);

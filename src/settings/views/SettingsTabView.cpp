@@ -276,6 +276,7 @@ void SettingsTabView::presentSheets()
     presentSheet(state_.showingMagnificationConfiguration, sheets.magnification, 0);
     presentSheet(state_.showingAnimationConfiguration, sheets.animation, 0);
     presentSheet(state_.showingMediaAreaSettings, sheets.mediaArea, 520);
+    presentSheet(state_.showingQuicklyLaunchMethods, sheets.quicklyLaunchMethods, 0);
     if (state_.showingSettingsSearch && !sheets_.value(&state_.showingSettingsSearch))
         sheets_.insert(&state_.showingSettingsSearch, SettingsSearchSheet::present(*opening_, window()));
 }

@@ -45,6 +45,7 @@ struct SettingsTabSheets {
     Builder magnification;
     Builder animation;
     Builder mediaArea;
+    Builder quicklyLaunchMethods;
 };
 
 // The "Deze Settings" tab: the header, the permissions row and the scrolling cards, the sheets

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "settings/MagnificationPreview.h"
+#include "settings/SettingRowActions.h"
+#include "settings/TaskbarLocationPresets.h"
+#include "settings/TopMenuBarSettings.h"
+#include "settings/views/SettingsTabCards.h"
+#include "settings/views/SettingsTabView.h"
+
+#include "install/presets/PresetPreviewPicture.h"
+
+#include <functional>
+
+namespace deze {
+class AppModel;
+}
+namespace deze::appearance {
+class AppColorsHost;
+class OwnApplicationIcon;
+class StartButtonFaces;
+class TabSystemColorPicker;
+} // namespace deze::appearance
+namespace deze::launchers {
+class Launchers;
+}
+namespace deze::platform {
+struct Platform;
+}
+namespace deze::settings {
+class LaunchListWindowController;
+class PresetCatalogue;
+} // namespace deze::settings
+namespace deze::shell {
+class Alerts;
+class ContentModals;
+class Requests;
+} // namespace deze::shell
+namespace deze::tracking {
+class DockSettings;
+class Tracking;
+} // namespace deze::tracking
+namespace deze::workspaces {
+class Workspaces;
+}
+
+namespace deze::app {
+
+class HeavyLoadProcess;
+
+// The Settings tab's option cards and the sheets they open, made from the components they act
+// through. Holds what the cards share across the window's openings: the colour and switch
+// actions, the top menu bar's settings, the location presets and the magnification preview.
+// Main thread.
+class SettingsCards {
+public:
+    struct Services {
+        AppModel& model;
+        platform::Platform& platform;
+        shell::Alerts& alerts;
+        shell::ContentModals& modals;
+        shell::Requests& requests;
+        tracking::Tracking& tracking;
+        workspaces::Workspaces& workspaces;
+        launchers::Launchers& launchers;
+        settings::LaunchListWindowController& launchList;
+        const settings::PresetCatalogue& presetCatalogue;
+        tracking::DockSettings& dock;
+        appearance::TabSystemColorPicker& colorPicker;
+        appearance::AppColorsHost& colorsHost;
+        appearance::StartButtonFaces& startButtonFaces;
+        appearance::OwnApplicationIcon& ownIcon;
+        HeavyLoadProcess& heavyLoad;
+        // The preset images of the confirmations' previews.
+        install::presets::PresetTaskbarImages presetImages;
+    };
+    explicit SettingsCards(Services services);
+    SettingsCards(const SettingsCards&) = delete;
+    SettingsCards& operator=(const SettingsCards&) = delete;
+
+    // `tabStateChanged`: the tab looks at its state again (a sheet's flag was set).
+    settings::SettingsCardContents contents(
+        AppModel& model, settings::SettingsTabState& state, std::function<void()> tabStateChanged);
+    // The sheets of the cards above; `base` carries the others.
+    settings::SettingsTabSheets sheets(
+        AppModel& model, settings::SettingsTabState& state, settings::SettingsTabSheets base);
+
+private:
+    Services s_;
+    settings::SettingRowActions rowActions_;
+    settings::TopMenuBarSettings topMenuBar_;
+    settings::TaskbarLocationPresets locationPresets_;
+    settings::MagnificationPreview magnificationPreview_;
+};
+
+} // namespace deze::app
