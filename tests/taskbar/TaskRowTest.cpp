@@ -301,7 +301,9 @@ TEST_F(TaskRowTest, WorkspaceMenu)
             u"Add to Existing Group"_s, u"Move to Parent Group"_s, u"Restore Parent Group"_s,
             u"Add Application to Favorites"_s, u"—"_s, u"Color Options"_s, u"Color & Icon Settings Menu"_s,
             u"—"_s, u"Open"_s, u"Un-Fullscreen"_s, u"Quit Example"_s, u"Close Tab"_s }));
-    EXPECT_TRUE(action(*sub(menu, u"Arrange Tabs"_s), u"⚙︎  Deze WS Options"_s));
+    // The Settings tab at the workspace rows.
+    action(*sub(menu, u"Arrange Tabs"_s), u"⚙︎  Deze WS Options"_s)->trigger();
+    EXPECT_EQ(requests.settingsKeys, QStringList { u"search.workspace"_s });
     // The workspace's colours: its temporary and default ones, and the transparency.
     EXPECT_EQ(titles(*sub(menu, u"Color Options"_s)),
         (QStringList {

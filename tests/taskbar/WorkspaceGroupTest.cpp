@@ -472,11 +472,21 @@ TEST_F(WorkspaceGroupTest, DesktopViewSwitchesToTheFirstDesktopWorkspaceIfAny)
         action(menu, u"Desktop View"_s)->trigger();
         EXPECT_EQ(actions.calls, c.calls);
     }
-    // It opens the settings window, which is not in this build: shown disabled.
-    WorkspaceGroupTaskButton button(services(), {});
+    // Without the Settings window it shows disabled; the row's button opens the Settings tab at
+    // the workspace list's row.
+    WorkspaceGroupTaskButton alone(services(), {});
     QMenu menu;
-    button.fillContextMenu(menu);
+    alone.fillContextMenu(menu);
     EXPECT_FALSE(action(menu, u"Remove/Hide WS Icon & List"_s)->isEnabled());
+
+    RevealPulse pulse(model(), sim.clock);
+    TaskRow row({ model(), platform(), actions, requests, pulse, workspacePopup, colorPicker, nullptr });
+    const TaskbarEntry entry { u"workspace-group"_s, WorkspaceGroup { workspaces(2) }, std::nullopt };
+    std::unique_ptr<QWidget> slot(row.taskEntryView(0, entry, {}, nullptr));
+    QMenu rowMenu;
+    slot->findChild<WorkspaceGroupTaskButton*>()->fillContextMenu(rowMenu);
+    action(rowMenu, u"Remove/Hide WS Icon & List"_s)->trigger();
+    EXPECT_EQ(requests.settingsKeys, QStringList { u"search.workspaceDisplayMenu"_s });
 }
 
 TEST_F(WorkspaceGroupTest, RefreshAllListsAsksForALayoutCaptureThenReapplies)

@@ -235,8 +235,8 @@ RunningAppButton::Config windowTaskButtonConfig(
         = [m] { m->notificationCenter().post(notification::openApplicationColorsThroughSettings); };
     // The Settings tab with the grouping rows lit.
     c.openGroupSettings = [r = &row.requests] { r->showSettingsAt(u"search.taskbarGrouping"_s); };
-    // Its page is not in this build: the entry shows disabled.
-    c.openWorkspaceSettings = nullptr;
+    // The Settings tab at the workspace rows, the expert card open.
+    c.openWorkspaceSettings = [r = &row.requests] { r->showSettingsAt(u"search.workspace"_s); };
     c.armResize = [toggle = row.toggleArmResize, id = t.id] {
         if (toggle)
             toggle(id);

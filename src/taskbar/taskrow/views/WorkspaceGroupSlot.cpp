@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/Requests.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspaceGroupTaskButton.h"
@@ -107,7 +108,8 @@ QWidget* TaskRow::workspaceGroupEntryView(const TaskbarEntry& entry, const Works
     config.blueStripAtTop = inputs.blueStripAtTop;
     config.armResize = [this, id = entry.id] { toggleArmResize(id); };
     config.refreshAllLists = [this, capture = inputs.requestLayoutCapture] { refreshAllLists(capture); };
-    // The settings window is not in this build: "Remove/Hide WS Icon & List" shows disabled.
+    config.openDisplaySettings
+        = [r = &services_.requests] { r->showSettingsAt(u"search.workspaceDisplayMenu"_s); };
     auto* button = new WorkspaceGroupTaskButton(
         { model, services_.platform, services_.commands, services_.workspacePopup, services_.colorPicker,
             services_.swell, services_.hover, &services_.pulse },

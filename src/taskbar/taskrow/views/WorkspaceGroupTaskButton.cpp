@@ -123,8 +123,7 @@ void WorkspaceGroupTaskButton::fillContextMenu(QMenu& menu)
         model->workspaceGroupDefaultColor(), services_.colorPicker,
         [model, actions](
             const std::optional<QString>& name) { setWorkspaceGroupDefaultColor(*model, *actions, name); });
-    // It opens the settings window, which is not in this build: shown disabled.
-    addMenuEntry(menu, tr("Remove/Hide WS Icon & List"), u"eye.slash"_s, nullptr);
+    addMenuEntry(menu, tr("Remove/Hide WS Icon & List"), u"eye.slash"_s, config_.openDisplaySettings);
     menu.addSeparator();
     addMenuEntry(menu, tr("Desktop View"), u"desktopcomputer"_s, [actions, workspaces = config_.workspaces] {
         if (const auto desktop = firstDesktopWorkspace(workspaces))

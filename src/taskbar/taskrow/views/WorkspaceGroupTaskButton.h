@@ -45,6 +45,9 @@ public:
         bool blueStripAtTop = false;
         std::function<void()> armResize;
         std::function<void()> refreshAllLists;
+        // "Remove/Hide WS Icon & List": the Settings tab at the workspace list's row; none shows
+        // the entry disabled.
+        std::function<void()> openDisplaySettings;
     };
 
     struct Services {
