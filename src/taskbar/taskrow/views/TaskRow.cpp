@@ -5,6 +5,8 @@
 #include "appearance/views/TaskbarBackgroundLayers.h"
 #include "model/AppModel.h"
 #include "platform/Platform.h"
+#include "shell/PanelNotifications.h"
+#include "shell/Requests.h"
 #include "shell/views/ExternalHoverOnlyDropTarget.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/TaskbarLog.h"
@@ -437,7 +439,11 @@ TabRowActions TaskRow::groupMenuActions(const RunningAppGroup& group, const Task
         }
         fillColorOptionsMenu(menu, colours, true, services_.colorPicker);
     };
-    // The settings window is not in this build: its entries show disabled.
+    // The Settings window's rows, as a window's tab opens them.
+    a.openGroupSettings = [r = &services_.requests] { r->showSettingsAt(u"search.taskbarGrouping"_s); };
+    a.openWorkspaceSettings = [r = &services_.requests] { r->showSettingsAt(u"search.workspace"_s); };
+    a.openColorSettings
+        = [m = &model] { m->notificationCenter().post(notification::openApplicationColorsThroughSettings); };
     return a;
 }
 
