@@ -1,7 +1,9 @@
 #include "settings/views/CardRowParts.h"
 
 #include "appearance/Glyphs.h"
+#include "settings/SettingsLog.h"
 #include "settings/views/SettingsCard.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -71,6 +73,8 @@ QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidg
     });
     value.follow(box, show);
     show();
+    // Where it was painted, for whoever reads the debug log to find it.
+    shell::notePaintsOf(*box, lcSettings(), u"check:"_s + title);
     return box;
 }
 
