@@ -50,6 +50,9 @@ public:
     virtual bool revealItem(const QString& path) = 0;
     // The file manager's window of the folder itself; false when no file manager could be asked.
     virtual bool showFolder(const QString& folder) = 0;
+    // Several folders in one file manager request, in order; false when no file manager could be
+    // asked (then nothing was shown).
+    virtual bool showFolders(const QStringList& folders) = 0;
     // A notification to the Dock ("com.apple.expose.awake" opens Mission Control); false when
     // there is no Dock.
     virtual bool sendDockNotification(const QString& name) = 0;

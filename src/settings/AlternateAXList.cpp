@@ -42,4 +42,24 @@ QStringList alternateAXSuggestions(const AppModel& model)
     return suggestions;
 }
 
+QList<AlternateAXOption> alternateAXRunningAppOptions(const AppModel& model)
+{
+    QList<AlternateAXOption> options { { QStringLiteral("Choose a running application…"), QString() } };
+    const QStringList listed = model.alternateAXIdentifierApps();
+    QSet<QString> seen;
+    for (const auto& task : model.runningApps()) {
+        const QString id = task.bundleIdentifier.value_or(QString());
+        if (id.isEmpty() || listed.contains(id) || seen.contains(id))
+            continue;
+        seen.insert(id);
+        options.append({ alternateAXAppDisplayName(model, id), id });
+    }
+    return options;
+}
+
+QSize alternateAXListWindowSize(const AppModel& model)
+{
+    return { 560, 250 + 30 * static_cast<int>(model.alternateAXIdentifierApps().size()) };
+}
+
 } // namespace deze::settings

@@ -184,4 +184,14 @@ void runTemporaryCleanup(
         [&alerts](SettingsMaintenanceCleaner::Result result) { showTemporaryCleanupResult(result, alerts); });
 }
 
+void runSafariCleanup(
+    AppModel& model, shell::Alerts& alerts, SettingsMaintenanceCleaner::Locations where, QObject* context)
+{
+    install::run<SettingsMaintenanceCleaner::Result>(
+        model, model.effectiveWorkPriority(),
+        [where = std::move(where)] { return SettingsMaintenanceCleaner::cleanSafariCacheAndHistory(where); },
+        context,
+        [&alerts](SettingsMaintenanceCleaner::Result result) { showSafariCleanupResult(result, alerts); });
+}
+
 } // namespace deze::settings

@@ -62,5 +62,7 @@ void showSafariCleanupResult(const SettingsMaintenanceCleaner::Result& result, s
 // back on the main thread (dropped when `context` is gone by then).
 void runTemporaryCleanup(AppModel& model, shell::Alerts& alerts, SettingsMaintenanceCleaner::Locations where,
     QObject* context);
+void runSafariCleanup(AppModel& model, shell::Alerts& alerts, SettingsMaintenanceCleaner::Locations where,
+    QObject* context);
 
 } // namespace deze::settings

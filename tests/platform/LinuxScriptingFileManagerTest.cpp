@@ -60,6 +60,36 @@ TEST(LinuxScriptingFileManager, FoldersAndRevealsGoToTheFileManagerElseToXdgOpen
     EXPECT_EQ(processes.detached().size(), 2u) << "no xdg-open once the file manager answers";
 }
 
+// Show Data's folders go to the file manager in one call with every folder, in order; without one
+// each opens with xdg-open, in the same order.
+TEST(LinuxScriptingFileManager, SeveralFoldersGoInOneCallElseEachToXdgOpen)
+{
+    TempHome home;
+    sim::ManualClock clock;
+    sim::ScriptedProcesses processes(clock);
+    native::LinuxScripting scripting(home.path(), {}, processes);
+    const QStringList folders { home.path() + u"/b \"quoted\""_s, home.path() + u"/a\\slash"_s };
+    EXPECT_FALSE(scripting.showFolders({})) << "nothing to show asks nothing";
+
+    EXPECT_TRUE(scripting.showFolders(folders));
+    ASSERT_TRUE(eventually([&] { return processes.detached().size() == 2u; })) << "no file manager: xdg-open";
+    EXPECT_EQ(processes.detached()[0].arguments, QStringList { folders[0] });
+    EXPECT_EQ(processes.detached()[1].arguments, QStringList { folders[1] });
+
+    BusMock manager(
+        QDBusConnection::sessionBus(), u"org.freedesktop.FileManager1"_s, u"/org/freedesktop/FileManager1"_s);
+    if (!manager.start({ u"org.freedesktop.FileManager1"_s, u"/org/freedesktop/FileManager1"_s,
+            u"org.freedesktop.FileManager1"_s }))
+        GTEST_SKIP() << "python3-dbusmock is not installed";
+    ASSERT_TRUE(manager.addMethod(u"org.freedesktop.FileManager1"_s, u"ShowFolders"_s, u"ass"_s));
+    EXPECT_TRUE(scripting.showFolders(folders));
+    EXPECT_EQ(manager.calls(1),
+        QStringList { u"ShowFolders("_s + QUrl::fromLocalFile(folders[0]).toString() + u','
+            + QUrl::fromLocalFile(folders[1]).toString() + u",)"_s });
+    test::spin(200);
+    EXPECT_EQ(processes.detached().size(), 2u) << "no xdg-open once the file manager answers";
+}
+
 // A file manager that does not answer holds nothing up: the window counts as shown at once, and
 // xdg-open shows it once the time-out passes. An answer after the backend is gone finds nothing.
 TEST(LinuxScriptingFileManager, AFileManagerThatDoesNotAnswerIsNotWaitedFor)

@@ -151,7 +151,7 @@ TEST_F(SettingRowBuilders, ACheckboxGroupMakesOneBoxPerItemByPosition)
     EXPECT_FALSE(boxes[1]->isChecked());
 }
 
-TEST_F(SettingRowBuilders, TheApplicationRowHasItsHelpAndShowsUninstallingDisabled)
+TEST_F(SettingRowBuilders, TheApplicationRowHasItsHelpAndShowsUninstallingDisabledUntilItsOwnerIsThere)
 {
     QWidget host;
     auto* trailing = new QLabel(u"Version"_s);
@@ -162,6 +162,14 @@ TEST_F(SettingRowBuilders, TheApplicationRowHasItsHelpAndShowsUninstallingDisabl
     EXPECT_EQ(trailing->parentWidget(), row);
     row->findChild<QToolButton*>(u"helpButton"_s)->click();
     EXPECT_EQ(requests.helpAnchors, QStringList { u"Application"_s });
+
+    // With the uninstall's owner the button runs it.
+    int started = 0;
+    QWidget* owned = applicationActionsRow(requests, nullptr, &host, [&] { ++started; });
+    auto* button = owned->findChild<QPushButton*>(u"uninstallApplication"_s);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_EQ(started, 1);
 }
 
 // The card's fill, sampled in its middle, in a window whose palette has the given options.

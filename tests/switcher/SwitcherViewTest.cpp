@@ -848,7 +848,7 @@ protected:
     {
         return std::make_unique<PivoViewControls>(PivoViewControls::Fields {
             .model = model(),
-            .actions = actions,
+            .actions = &actions,
             .displayedMode = displayed,
             .settingsStyle = false,
         });

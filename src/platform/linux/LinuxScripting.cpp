@@ -152,7 +152,7 @@ bool LinuxScripting::showSearchResults(const QString& query)
 
 bool LinuxScripting::revealItem(const QString& path)
 {
-    return showInFileManager(u"ShowItems"_s, path, QFileInfo(path).path());
+    return showInFileManager(u"ShowItems"_s, { path }, { QFileInfo(path).path() });
 }
 
 bool LinuxScripting::sendDockNotification(const QString& name)
@@ -342,26 +342,38 @@ bool LinuxScripting::emptyTrash(const QString& trashRoot)
     return ok;
 }
 
-bool LinuxScripting::showInFileManager(const QString& method, const QString& path, const QString& folder)
+bool LinuxScripting::showInFileManager(
+    const QString& method, const QStringList& paths, const QStringList& folders)
 {
+    auto openEach = [this, folders] {
+        bool any = false;
+        for (const QString& folder : folders)
+            if (processes_.startDetached(u"xdg-open"_s, { folder }))
+                any = true;
+            else
+                qCWarning(lcLinux, "no file manager could show %s", qUtf8Printable(folder));
+        return any;
+    };
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return processes_.startDetached(u"xdg-open"_s, { folder });
+        return openEach();
+    QStringList uris;
+    for (const QString& path : paths)
+        uris << QUrl::fromLocalFile(path).toString();
     auto call = QDBusMessage::createMethodCall(u"org.freedesktop.FileManager1"_s,
         u"/org/freedesktop/FileManager1"_s, u"org.freedesktop.FileManager1"_s, method);
-    call << QStringList { QUrl::fromLocalFile(path).toString() } << QString();
+    call << uris << QString();
     // Scripts may run on a worker thread: the call is watched from the main thread's loop.
-    QMetaObject::invokeMethod(&calls_, [this, bus, call, folder]() mutable {
+    QMetaObject::invokeMethod(&calls_, [this, bus, call, folders, openEach]() mutable {
         auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, fileManagerTimeoutMs_), &calls_);
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &calls_, [this, watcher, folder] {
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &calls_, [watcher, folders, openEach] {
             watcher->deleteLater();
             if (!watcher->isError())
                 return;
             if (watcher->error().type() != QDBusError::ServiceUnknown)
-                qCInfo(lcLinux, "the file manager did not show %s: %s", qUtf8Printable(folder),
+                qCInfo(lcLinux, "the file manager did not show %s: %s", qUtf8Printable(folders.join(u", "_s)),
                     qUtf8Printable(watcher->error().message()));
-            if (!processes_.startDetached(u"xdg-open"_s, { folder }))
-                qCWarning(lcLinux, "no file manager could show %s", qUtf8Printable(folder));
+            openEach();
         });
     });
     return true;
@@ -369,7 +381,15 @@ bool LinuxScripting::showInFileManager(const QString& method, const QString& pat
 
 bool LinuxScripting::showFolder(const QString& folder)
 {
-    return showInFileManager(u"ShowFolders"_s, folder, folder);
+    return showInFileManager(u"ShowFolders"_s, { folder }, { folder });
+}
+
+bool LinuxScripting::showFolders(const QStringList& folders)
+{
+    if (folders.isEmpty())
+        return false;
+    // One call with every folder: a file manager shows them together (tabs or windows, its choice).
+    return showInFileManager(u"ShowFolders"_s, folders, folders);
 }
 
 QString LinuxScripting::entryPath(const QString& id)

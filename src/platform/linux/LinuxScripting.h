@@ -41,6 +41,7 @@ public:
     bool showSearchResults(const QString& query) override;
     bool revealItem(const QString& path) override;
     bool showFolder(const QString& folder) override;
+    bool showFolders(const QStringList& folders) override;
     bool sendDockNotification(const QString& name) override;
     // A desktop entry's actions stand for the dictionary that this desktop has not: each action's
     // name is a command, and an action "new-<class>" offers "make new <class>".
@@ -74,7 +75,8 @@ private:
     platform::ScriptResult applicationScript(const platform::Script& script);
     // Asks the file manager for the folder or item, else xdg-open for `folder`; false when
     // neither can be asked.
-    bool showInFileManager(const QString& method, const QString& path, const QString& folder);
+    // Without a bus, or when the file manager refuses, each folder opens on its own with xdg-open.
+    bool showInFileManager(const QString& method, const QStringList& paths, const QStringList& folders);
     QString entryPath(const QString& id);
 
     QString trashRoot_;

@@ -36,6 +36,13 @@ bool SimScripting::showFolder(const QString& folder)
     return true;
 }
 
+bool SimScripting::showFolders(const QStringList& folders)
+{
+    std::lock_guard lock(mutex_);
+    requests_.append(QStringLiteral("folders:") + folders.join(u'|'));
+    return hasFileManager;
+}
+
 bool SimScripting::sendDockNotification(const QString& name)
 {
     std::lock_guard lock(mutex_);

@@ -21,6 +21,7 @@ public:
     bool showSearchResults(const QString& query) override;
     bool revealItem(const QString& path) override;
     bool showFolder(const QString& folder) override;
+    bool showFolders(const QStringList& folders) override;
     bool sendDockNotification(const QString& name) override;
     std::optional<platform::ApplicationDictionary> applicationDictionary(const QString& bundlePath) override;
 
@@ -33,13 +34,16 @@ public:
     void hold();
     void release();
     // Scripts that entered run(), in order; searches, reveals and Dock notifications as
-    // "search:" + text, "reveal:" + path, "folder:" + folder and "dock:" + name.
+    // "search:" + text, "reveal:" + path, "folder:" + folder, "folders:" + the folders joined by
+    // "|" and "dock:" + name.
     QList<platform::Script> scripts() const;
     QStringList requests() const;
     int running() const;
     bool hasDock = true;
     // Without, searches are refused (recorded all the same).
     bool hasFileSearch = true;
+    // Without, a request for several folders is refused (recorded all the same).
+    bool hasFileManager = true;
 
 private:
     mutable std::mutex mutex_;

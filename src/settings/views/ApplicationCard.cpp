@@ -297,7 +297,8 @@ SettingsCard* applicationCard(ApplicationCardInputs inputs, QWidget* parent)
 {
     auto* card = new SettingsCard({}, parent);
     card->setObjectName(u"card.application"_s);
-    QWidget* label = applicationActionsRow(inputs.services.requests, headerExtras(inputs, card), card);
+    QWidget* label = applicationActionsRow(
+        inputs.services.requests, headerExtras(inputs, card), card, inputs.services.startUninstall);
     auto* title = new QLabel(u"Application"_s, label);
     title->setObjectName(u"cardTitle"_s);
     QFont headline = title->font();

@@ -45,6 +45,8 @@ struct ApplicationCardServices {
     QString applicationPath;
     // "Restore Defaults": the dialog with the installed preset's restore; none shows it disabled.
     std::function<void()> restoreDefaults;
+    // "Uninstall Application" (settings::startUninstall); none shows it disabled.
+    std::function<void()> startUninstall;
     // The Alternate AX list; none shows "Application List…" disabled.
     tracking::Tracking* tracking = nullptr;
     platform::Scripting* scripting = nullptr;

@@ -16,6 +16,13 @@ namespace deze::settings {
 void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value, double minimum,
     double maximum, const QString& unit)
 {
+    expertSliderRow(row, title, std::move(value), minimum, maximum,
+        [unit](double shown) { return formattedSettingValue(shown, unit); });
+}
+
+void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value, double minimum,
+    double maximum, std::function<QString(double)> valueText)
+{
     QWidget* parent = row.parentWidget();
     row.setSpacing(10);
     auto* label = new QLabel(title, parent);
@@ -34,9 +41,9 @@ void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<doub
     useTabularDigits(*text);
     row.addWidget(text);
 
-    auto show = [slider, text, get = value.get, unit] {
+    auto show = [slider, text, get = value.get, valueText] {
         slider->setValue(get());
-        text->setText(formattedSettingValue(get(), unit));
+        text->setText(valueText(get()));
     };
     QObject::connect(slider, &DoubleSlider::valueMoved, slider, [set = value.set, show](double moved) {
         set(moved);

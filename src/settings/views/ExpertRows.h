@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -19,6 +21,9 @@ namespace deze::settings {
 // `intAsDoubleBinding`. Into the caller's row.
 void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value, double minimum,
     double maximum, const QString& unit);
+// The same row with its own value text.
+void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<double> value, double minimum,
+    double maximum, std::function<QString(double)> valueText);
 
 // A section headline: the headline font, alone on its line.
 QLabel* expertSectionHeadline(const QString& text, QWidget* parent);

@@ -167,7 +167,8 @@ void checkboxToggleGroup(QHBoxLayout& row, const QList<CheckboxItem>& items)
     row.addStretch(1);
 }
 
-QWidget* applicationActionsRow(shell::Requests& requests, QWidget* trailing, QWidget* parent)
+QWidget* applicationActionsRow(
+    shell::Requests& requests, QWidget* trailing, QWidget* parent, std::function<void()> startUninstall)
 {
     auto* actions = new QWidget(parent);
     actions->setObjectName(u"applicationActionsRow"_s);
@@ -180,7 +181,9 @@ QWidget* applicationActionsRow(shell::Requests& requests, QWidget* trailing, QWi
     uninstall->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(u"trash",
         uninstall->font().pointSizeF(), appearance::GlyphWeight::Regular, QColor(0xFF, 0x3B, 0x30), 2.0))));
     uninstall->setFixedWidth(170);
-    uninstall->setEnabled(false);
+    uninstall->setEnabled(bool(startUninstall));
+    if (startUninstall)
+        QObject::connect(uninstall, &QPushButton::clicked, uninstall, std::move(startUninstall));
     row->addWidget(uninstall, 0, Qt::AlignLeft | Qt::AlignVCenter);
     row->addStretch(1);
     if (trailing)

@@ -49,9 +49,10 @@ struct CheckboxItem {
 // keeps 18 between them.
 void checkboxToggleGroup(QHBoxLayout& row, const QList<CheckboxItem>& items);
 
-// The Application card's first row: help, "Uninstall Application", a stretch and the caller's
-// trailing content. Uninstalling is not in this build yet, so its button shows disabled.
-QWidget* applicationActionsRow(shell::Requests& requests, QWidget* trailing, QWidget* parent);
+// The Application card's first row: help, "Uninstall Application" (`startUninstall`; none shows
+// it disabled), a stretch and the caller's trailing content.
+QWidget* applicationActionsRow(
+    shell::Requests& requests, QWidget* trailing, QWidget* parent, std::function<void()> startUninstall = {});
 
 // The Settings tab's information box behind `rect`: blue at 8 %, outlined in blue at 25 %, radius 8.
 void paintInfoBox(QPainter& painter, const QRect& rect);

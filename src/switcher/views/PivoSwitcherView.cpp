@@ -181,7 +181,7 @@ QWidget* PivoSwitcherView::makeHeader()
     controls_ = new PivoViewControls(
         PivoViewControls::Fields {
             .model = inputs_.model,
-            .actions = inputs_.actions,
+            .actions = &inputs_.actions,
             .displayedMode = inputs_.state.previewMode(),
             .settingsStyle = false,
         },

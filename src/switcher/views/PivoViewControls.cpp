@@ -42,12 +42,13 @@ PivoViewControls::PivoViewControls(Fields fields, QWidget* parent)
     lock_
         = new QCheckBox(fields_.settingsStyle ? u"Lock Open (Keep Pivo on screen)"_s : u"Lock Open"_s, this);
     lock_->setObjectName(u"lockOpen"_s);
+    lock_->setVisible(fields_.actions != nullptr);
     if (!fields_.settingsStyle)
         lock_->setStyleSheet(u"QCheckBox { color: white; }"_s);
     connect(lock_, &QCheckBox::toggled, this, [this](bool on) {
         // Only a change away from the model's value acts.
-        if (on != fields_.model.piVoLockOpen())
-            fields_.actions.toggleLock();
+        if (on != fields_.model.piVoLockOpen() && fields_.actions)
+            fields_.actions->toggleLock();
         refresh();
     });
     row->addWidget(lock_);
@@ -86,9 +87,11 @@ void PivoViewControls::rebuildMenu()
     const QColor ink = palette().color(QPalette::Text);
     AppModel& model = fields_.model;
     const bool locked = model.piVoLockOpen();
-    menu_->addAction(glyph(locked ? u"checkmark.square.fill"_s : u"square"_s, ink), u"Lock Pivo Open"_s, this,
-        [this] { QTimer::singleShot(0, this, [this] { fields_.actions.toggleLock(); }); });
-    menu_->addSeparator();
+    if (fields_.actions) {
+        menu_->addAction(glyph(locked ? u"checkmark.square.fill"_s : u"square"_s, ink), u"Lock Pivo Open"_s,
+            this, [this] { QTimer::singleShot(0, this, [this] { fields_.actions->toggleLock(); }); });
+        menu_->addSeparator();
+    }
     const PivoPreviewMode current = effectiveMode();
     for (PivoPreviewMode mode : allPreviewModes) {
         QAction* item = menu_->addAction(rawValue(mode), this, [this, mode] {
@@ -109,12 +112,14 @@ void PivoViewControls::rebuildMenu()
         }
         menu_->addSeparator();
     }
+    if (!fields_.actions)
+        return;
     QAction* reset = menu_->addAction(
-        u"Reset Permission Access"_s, this, [this] { fields_.actions.resetPermissionAccess(); });
-    reset->setEnabled(fields_.actions.permissionResetAvailable());
-    QAction* status
-        = menu_->addAction(glyph(u"display"_s, ink), model.screenCaptureTrusted() ? u"\u2705"_s : u"\u274C"_s,
-            this, [this] { QTimer::singleShot(0, this, [this] { fields_.actions.openPrivacySettings(); }); });
+        u"Reset Permission Access"_s, this, [this] { fields_.actions->resetPermissionAccess(); });
+    reset->setEnabled(fields_.actions->permissionResetAvailable());
+    QAction* status = menu_->addAction(glyph(u"display"_s, ink),
+        model.screenCaptureTrusted() ? u"\u2705"_s : u"\u274C"_s, this,
+        [this] { QTimer::singleShot(0, this, [this] { fields_.actions->openPrivacySettings(); }); });
     status->setObjectName(u"captureStatus"_s);
 }
 

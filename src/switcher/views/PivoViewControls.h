@@ -28,7 +28,8 @@ class PivoViewControls final : public QWidget {
 public:
     struct Fields {
         AppModel& model;
-        SwitcherViewActions& actions;
+        // None (the Settings tab): no lock, no permission reset and no privacy settings.
+        SwitcherViewActions* actions = nullptr;
         // The mode shown as current; none: the saved one.
         std::optional<PivoPreviewMode> displayedMode;
         bool settingsStyle = false;

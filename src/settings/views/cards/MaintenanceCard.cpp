@@ -1,0 +1,76 @@
+#include "settings/views/cards/MaintenanceCard.h"
+
+#include "settings/views/CardRowParts.h"
+#include "settings/views/ListRows.h"
+#include "settings/views/cards/CardRowLayout.h"
+#include "shell/Requests.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace deze::settings {
+
+namespace {
+
+QPushButton* actionButton(QHBoxLayout& row, const QString& name, const QString& title,
+    const std::function<void()>& action, bool destructive = false)
+{
+    auto* button = new QPushButton(title, row.parentWidget());
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    if (destructive) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, QColor(0xFF, 0x3B, 0x30));
+        button->setPalette(palette);
+    }
+    button->setEnabled(bool(action));
+    if (action)
+        QObject::connect(button, &QPushButton::clicked, button, action);
+    row.addWidget(button);
+    return button;
+}
+
+} // namespace
+
+CardContent maintenanceSection(const MaintenanceInputs& inputs)
+{
+    return [in = inputs](QVBoxLayout& column, QWidget& body) {
+        auto* cache = searchableRow(column, body, u"search.maintenanceCache"_s, 10);
+        actionButton(*cache, u"clearIconCache"_s, u"Clear Icon Cache"_s, in.clearIconCache);
+        actionButton(*cache, u"debugCrashLog"_s, u"Debug / Crash Log"_s, in.openCrashLog);
+        actionButton(*cache, u"showData"_s, u"Show Data"_s, in.showData);
+        actionButton(*cache, u"oldPermissionReset"_s, u"Old Permission Reset"_s, in.confirmPermissionReset);
+        cache->addStretch(1);
+
+        auto* cleanup = searchableRow(column, body, u"search.maintenanceTemp"_s, 10);
+        actionButton(*cleanup, u"clearTemporaryFiles"_s, u"Clear MacOS Temporary Files"_s,
+            in.confirmClearTemporaryFiles);
+        actionButton(
+            *cleanup, u"clearSafariCache"_s, u"Clear Safari web Cache/History"_s, in.confirmClearSafariCache);
+        cleanup->addStretch(1);
+
+        rowDivider(column, body);
+
+        auto* danger = searchableRow(column, body, u"search.maintenanceDanger"_s, 10);
+        danger->addStretch(1);
+        actionButton(*danger, u"uninstall"_s, u"Uninstall"_s, in.showUninstallChecklist, true);
+        actionButton(*danger, u"quit"_s, u"Quit"_s, in.confirmQuit);
+
+        auto* version = searchableRow(column, body, u"search.maintenanceVersion"_s, 8);
+        auto* text = secondaryCaption(u"MacOS Version: "_s + in.platformName, version->parentWidget());
+        text->setObjectName(u"platformVersion"_s);
+        text->setTextFormat(Qt::PlainText);
+        version->addWidget(text);
+        version->addStretch(1);
+        actionButton(*version, u"helpAndAbout"_s, u"Help & About"_s,
+            [&requests = in.requests] { requests.openHelp(std::nullopt); });
+        auto* restart = actionButton(*version, u"restartDeze"_s, u"Restart Deze"_s, in.requestManualRestart);
+        restart->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    };
+}
+
+} // namespace deze::settings
