@@ -153,8 +153,12 @@ void RuntimeIssues::showReport(const QString& message)
     alert.messageText = QStringLiteral("Deze Runtime Issue");
     alert.informativeText = message;
     alert.buttons = { QStringLiteral("OK"), QStringLiteral("Open Log") };
-    if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertSecondButton)
-        return;
+    if (alerts_.presentTaskbarAlert(alert, 0.5).response == shell::alertSecondButton)
+        showRuntimeIssueLog();
+}
+
+void RuntimeIssues::showRuntimeIssueLog()
+{
     if (auto opened = openRuntimeIssueLog(); !opened) {
         shell::Alert failure;
         failure.style = shell::AlertStyle::Warning;

@@ -65,6 +65,8 @@ public:
 
     // Makes the log (empty when missing) and opens it with the user's default application.
     std::expected<void, QString> openRuntimeIssueLog();
+    // The same, and a warning that says why when it could not be opened.
+    void showRuntimeIssueLog();
 
 signals:
     void runtimeIssueRecorded();

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -56,6 +57,8 @@ public:
     std::optional<launchers::LaunchAddTargets> askLaunchAddTargets() override
     {
         ++asks;
+        if (whileAsking)
+            whileAsking();
         return answer;
     }
     void addShortcutFromApplications(const std::optional<QString>&) override { }
@@ -63,6 +66,8 @@ public:
 
     std::optional<launchers::LaunchAddTargets> answer = launchers::LaunchAddTargets { true, false };
     int asks = 0;
+    // What runs while the question is open (its own event loop).
+    std::function<void()> whileAsking;
     QStringList icons;
 };
 
@@ -289,6 +294,30 @@ TEST_F(LaunchEditors, OutsideDragsAskForTheirFilesOnEntryAndADropWithoutThemIsRe
     EXPECT_EQ(host.asks, 0) << "no destination asked for nothing";
     EXPECT_EQ(model().customQuicklyLaunchPaths(), pathsBefore);
     EXPECT_EQ(model().startFavorites().size(), favoritesBefore);
+}
+
+// A file dropped on a row asks where it goes; the question's event loop runs the rebuild the
+// editor had queued, which takes the row away: the drop is still taken whole.
+TEST_F(LaunchEditors, ARowThatGoesWhileItsDropIsAskedAboutTakesTheDropWhole)
+{
+    ASSERT_TRUE(launchers().paths().addCustomQuicklyLaunchPath(file(u"a.txt"_s), true));
+    auto editor = quicklyLaunchEditor();
+    QPointer<launchers::EditorRow> row = editor->findChild<launchers::EditorRow*>();
+    ASSERT_TRUE(row);
+    host.whileAsking = [&] {
+        editor->toggleFolder(u"qlfolder:none"_s); // queues a rebuild
+        QCoreApplication::processEvents();
+    };
+    const QString dropped = file(u"dropped.txt"_s);
+    QMimeData mime;
+    mime.setUrls({ QUrl::fromLocalFile(dropped) });
+    QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &enter);
+    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &drop);
+    EXPECT_FALSE(row) << "the rebuild left the row: this case shows nothing";
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(launchers().items().customQuicklyLaunchItem(dropped));
 }
 
 class FavoritesEditor : public LaunchEditors {

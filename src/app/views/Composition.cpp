@@ -453,6 +453,10 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .startButtonFaces = startButtonFaces,
           .ownIcon = programIcon,
           .heavyLoad = heavyLoad,
+          .runtimeIssues = runtimeIssues,
+          .installedCopies = installedCopies,
+          .uninstallChecklist = uninstallChecklist,
+          .taskCommands = taskCommands,
           .presetImages = installerPresetImages }),
       settingsContent({ .platform = platform,
           .requests = requests,
@@ -601,6 +605,7 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
                     settings::restoreInstalledTaskbarPreset({ .model = windowModel, .identity = identity, .host = colorsHost });
                 });
             },
+        .startUninstall = settingsCards.uninstall(),
         .tracking = &tracking,
         .scripting = &platform.scripting,
         .presets = { .model = windowModel,

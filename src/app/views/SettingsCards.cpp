@@ -2,20 +2,28 @@
 
 #include "BuildConfig.h"
 #include "app/HeavyLoadProcess.h"
+#include "app/RuntimeIssues.h"
 #include "appearance/AppColorsHost.h"
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/NotificationBadgeIcon.h"
 #include "appearance/StartButtonFaces.h"
 #include "install/InstallRecord.h"
+#include "install/InstalledCopies.h"
+#include "install/UninstallChecklist.h"
 #include "launchers/Launchers.h"
+#include "launchers/QuicklyLaunchItems.h"
 #include "model/AppModel.h"
 #include "panels/views/TaskbarCPUConservationSetting.h"
 #include "platform/Defaults.h"
+#include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/Processes.h"
 #include "platform/SystemInfo.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/MaintenanceActions.h"
 #include "settings/SettingsTabActions.h"
 #include "settings/SettingsTabState.h"
+#include "settings/UninstallAndShowData.h"
 #include "settings/WriteGlobalDefaultsBool.h"
 #include "settings/presets/views/PresetPreviews.h"
 #include "settings/views/ApplicationListSheet.h"
@@ -25,19 +33,27 @@
 #include "settings/views/TaskbarTopOptionsSection.h"
 #include "settings/views/cards/BehaviorAnimationCard.h"
 #include "settings/views/cards/DeveloperExpertContent.h"
+#include "settings/views/cards/ExpertLowerRows.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
+#include "settings/views/cards/MaintenanceCard.h"
 #include "settings/views/cards/NotificationsBadgesCard.h"
+#include "settings/views/cards/PivoSwitcherOptionsCard.h"
 #include "settings/views/cards/TaskbarOptionsCard.h"
 #include "settings/views/cards/TransparencyIconsColorsCard.h"
+#include "shell/PanelNotifications.h"
 #include "shell/Requests.h"
+#include "switcher/views/PivoViewControls.h"
+#include "taskbar/TaskCommands.h"
 #include "taskbar/groups/views/AllWindowsGlyphViews.h"
 #include "taskbar/groups/views/TiltIconsControl.h"
 #include "taskbar/view/CenterArrowGlyphs.h"
 #include "taskbar/view/views/CenterArrowGlyphMenu.h"
 #include "tracking/Tracking.h"
 #include "tracking/icons/AppIcons.h"
+#include "tracking/actions/Permissions.h"
 #include "tracking/icons/IconReloads.h"
 #include "workspaces/WindowOperations.h"
+#include "workspaces/blacklist/TaskbarBlacklist.h"
 #include "workspaces/Workspaces.h"
 
 #include <QVBoxLayout>
@@ -174,6 +190,17 @@ settings::SettingsCardContents SettingsCards::contents(
                         parent);
                 } });
     };
+    workspaces::TaskbarBlacklist& blacklist = s_.workspaces.windowOperations().taskbarBlacklist();
+    sections.merge(expertLowerRowSections({ .model = model,
+        .state = state,
+        .requests = requests,
+        .addToTaskbarBlacklist = [&blacklist](const QString& name) { blacklist.addToTaskbarBlacklist(name); },
+        .removeFromTaskbarBlacklist
+        = [&blacklist](const QString& name) { blacklist.removeFromTaskbarBlacklist(name); },
+        .finderDesktopTask = rowActions_.finderDesktopTaskBinding(),
+        .tracking = &s_.tracking,
+        .scripting = &s_.platform.scripting,
+        .tabStateChanged = tabStateChanged }));
     cards.developerExpert = developerExpertContent({ .model = model,
         .state = state,
         .requests = requests,
@@ -186,7 +213,58 @@ settings::SettingsCardContents SettingsCards::contents(
             return new panels::TaskbarCPUConservationSetting(model, parent);
         },
         .sections = std::move(sections) });
+
+    cards.pivoSwitcherOptions = pivoSwitcherOptionsContent({ .model = model,
+        .pivoSwitcherIconImage = [this] { return s_.launchers.items().pivoSwitcherIconImage(); },
+        .pivoViewControls = [&model](QWidget* parent) -> QWidget* {
+            return new switcher::PivoViewControls({ .model = model, .settingsStyle = true }, parent);
+        } });
+
+    const MaintenanceCleanups cleanups { .model = model,
+        .alerts = s_.alerts,
+        .workspace = s_.platform.workspace,
+        .scheduler = s_.platform.scheduler,
+        .where = SettingsMaintenanceCleaner::Locations::forUser(s_.platform.paths, s_.platform.systemInfo),
+        .context = &cleanups_ };
+    cards.maintenance = maintenanceSection({ .requests = requests,
+        .platformName = s_.platform.systemInfo.platformName(),
+        .clearIconCache =
+            [this] {
+                s_.tracking.iconReloads().clearApplicationIconCache();
+                s_.colorsHost.reapplyTaskbarState();
+            },
+        .openCrashLog = [this] { s_.runtimeIssues.showRuntimeIssueLog(); },
+        .showData =
+            [this] {
+                const QString running = s_.installedCopies.runningCopyPath().value_or(
+                    s_.platform.processes.ownExecutable());
+                showDataFolders(s_.platform.scripting, s_.platform.workspace,
+                    dataFolders(DataFolderPlaces::forUser(
+                        s_.platform.paths, running, QString::fromLatin1(build::bundleIdentifier))));
+            },
+        .confirmPermissionReset = [this] { s_.tracking.permissions().confirmPermissionReset(); },
+        .confirmClearTemporaryFiles = [cleanups] { confirmClearTemporaryFiles(cleanups); },
+        .confirmClearSafariCache = [cleanups] { confirmClearSafariCache(cleanups); },
+        .showUninstallChecklist = [this] { s_.uninstallChecklist.showUninstallChecklist(); },
+        .confirmQuit = [this] { s_.taskCommands.run(taskbar::TaskbarCommand::ConfirmQuit); },
+        .requestManualRestart =
+            [&model] { model.notificationCenter().post(notification::manualRestartRequested); } });
     return cards;
+}
+
+std::function<void()> SettingsCards::uninstall()
+{
+    return [this] {
+        settings::startUninstall({ .alerts = s_.alerts,
+            .workspace = s_.platform.workspace,
+            .applicationsFolder = s_.platform.paths.applications(),
+            .unregisterDezeCopies =
+                [this](std::function<void()> done) {
+                    s_.installedCopies.unregisterDezeCopies(std::nullopt, std::move(done));
+                },
+            .showUninstallChecklist = [this] { s_.uninstallChecklist.showUninstallChecklist(); },
+            .terminate = [this] { s_.requests.quit(); } });
+    };
 }
 
 settings::SettingsTabSheets SettingsCards::sheets(

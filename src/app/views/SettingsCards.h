@@ -9,6 +9,8 @@
 
 #include "install/presets/PresetPreviewPicture.h"
 
+#include <QObject>
+
 #include <functional>
 
 namespace deze {
@@ -20,6 +22,10 @@ class OwnApplicationIcon;
 class StartButtonFaces;
 class TabSystemColorPicker;
 } // namespace deze::appearance
+namespace deze::install {
+class InstalledCopies;
+class UninstallChecklist;
+} // namespace deze::install
 namespace deze::launchers {
 class Launchers;
 }
@@ -35,6 +41,9 @@ class Alerts;
 class ContentModals;
 class Requests;
 } // namespace deze::shell
+namespace deze::taskbar {
+class TaskCommands;
+}
 namespace deze::tracking {
 class DockSettings;
 class Tracking;
@@ -46,6 +55,7 @@ class Workspaces;
 namespace deze::app {
 
 class HeavyLoadProcess;
+class RuntimeIssues;
 
 // The Settings tab's option cards and the sheets they open, made from the components they act
 // through. Holds what the cards share across the window's openings: the colour and switch
@@ -70,6 +80,10 @@ public:
         appearance::StartButtonFaces& startButtonFaces;
         appearance::OwnApplicationIcon& ownIcon;
         HeavyLoadProcess& heavyLoad;
+        RuntimeIssues& runtimeIssues;
+        install::InstalledCopies& installedCopies;
+        install::UninstallChecklist& uninstallChecklist;
+        taskbar::TaskCommands& taskCommands;
         // The preset images of the confirmations' previews.
         install::presets::PresetTaskbarImages presetImages;
     };
@@ -80,6 +94,8 @@ public:
     // `tabStateChanged`: the tab looks at its state again (a sheet's flag was set).
     settings::SettingsCardContents contents(
         AppModel& model, settings::SettingsTabState& state, std::function<void()> tabStateChanged);
+    // "Uninstall Application": the uninstaller in the applications folder, else the checklist.
+    std::function<void()> uninstall();
     // The sheets of the cards above; `base` carries the others.
     settings::SettingsTabSheets sheets(
         AppModel& model, settings::SettingsTabState& state, settings::SettingsTabSheets base);
@@ -90,6 +106,8 @@ private:
     settings::TopMenuBarSettings topMenuBar_;
     settings::TaskbarLocationPresets locationPresets_;
     settings::MagnificationPreview magnificationPreview_;
+    // What a started clean-up reports through: it outlives the Settings window.
+    QObject cleanups_;
 };
 
 } // namespace deze::app

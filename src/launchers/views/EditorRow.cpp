@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QMimeData>
+#include <QPointer>
 #include <QPainter>
 
 namespace deze::launchers {
@@ -126,8 +127,12 @@ void EditorRow::dragLeaveEvent(QDragLeaveEvent*)
 
 void EditorRow::dropEvent(QDropEvent* event)
 {
+    // Taking the drop may ask a question, whose event loop can rebuild the list: this row may be
+    // gone when it returns.
+    const QPointer<EditorRow> self(this);
     const bool done = delegate_.performDrop(event->position().y(), *event->mimeData());
-    Q_EMIT cueChanged();
+    if (self)
+        Q_EMIT cueChanged();
     if (done) {
         event->setDropAction(Qt::MoveAction);
         event->accept();

@@ -30,7 +30,9 @@ bool EditorRowDropDelegate::performDrop(double y, const QMimeData& mime)
     cue.reset();
     if (!validateDrop(mime))
         return false;
-    return perform && perform(at, mime);
+    // A copy: the row that owns this delegate may go while the drop is taken.
+    const auto take = perform;
+    return take && take(at, mime);
 }
 
 } // namespace deze::launchers
