@@ -2,6 +2,8 @@
 
 #include "appearance/Glyphs.h"
 #include "settings/SettingsLog.h"
+#include "settings/views/DoubleSlider.h"
+#include "settings/views/SettingRows.h"
 #include "settings/views/SettingsCard.h"
 #include "shell/views/StatusPaintNote.h"
 
@@ -56,6 +58,30 @@ QHBoxLayout* labelledRow(QVBoxLayout& column, QWidget* label)
     row->addWidget(label, 0, Qt::AlignVCenter);
     column.addLayout(row);
     return row;
+}
+
+DoubleSlider* boundSliderWithValue(QHBoxLayout& row, QWidget* parent, double minimum, double maximum,
+    SettingBinding<double> value, std::function<QString(double)> valueText, const QString& valueName)
+{
+    auto* slider = new DoubleSlider(minimum, maximum, 0.0, parent);
+    row.addWidget(slider, 1);
+    auto* text = new QLabel(parent);
+    text->setObjectName(valueName);
+    text->setFixedWidth(76);
+    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    useTabularDigits(*text);
+    row.addWidget(text);
+    auto show = [slider, text, get = value.get, valueText = std::move(valueText)] {
+        slider->setValue(get());
+        text->setText(valueText(get()));
+    };
+    QObject::connect(slider, &DoubleSlider::valueMoved, slider, [set = value.set, show](double moved) {
+        set(moved);
+        show();
+    });
+    value.follow(slider, show);
+    show();
+    return slider;
 }
 
 QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidget* parent)

@@ -30,6 +30,11 @@ QWidget* rowLabel(const QStringList& symbols, const QString& title, QWidget* par
 QHBoxLayout* labelledRow(QVBoxLayout& column, QWidget* label);
 // A check box bound to a value.
 QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidget* parent);
+class DoubleSlider;
+// A slider over `minimum`…`maximum` (stretching) and its value's text (76 wide, right-aligned,
+// tabular digits, named `valueName`) bound to one value, added to `row`.
+DoubleSlider* boundSliderWithValue(QHBoxLayout& row, QWidget* parent, double minimum, double maximum,
+    SettingBinding<double> value, std::function<QString(double)> valueText, const QString& valueName);
 
 // A pop-up of texts bound to one stored text. A stored value none of its entries names selects
 // nothing and stays stored until an entry is picked. `chosen` runs for each pick, in place of

@@ -1,6 +1,7 @@
 #include "settings/views/ExpertRows.h"
 
 #include "settings/SettingValueText.h"
+#include "settings/views/CardRowParts.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
 #include "shell/views/SunkenLine.h"
@@ -30,27 +31,8 @@ void expertSliderRow(QHBoxLayout& row, const QString& title, SettingBinding<doub
     label->setFixedWidth(220);
     row.addWidget(label);
 
-    auto* slider = new DoubleSlider(minimum, maximum, 0.0, parent);
-    slider->setObjectName(u"expertSlider"_s);
-    row.addWidget(slider, 1);
-
-    auto* text = new QLabel(parent);
-    text->setObjectName(u"sliderValue"_s);
-    text->setFixedWidth(76);
-    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    useTabularDigits(*text);
-    row.addWidget(text);
-
-    auto show = [slider, text, get = value.get, valueText] {
-        slider->setValue(get());
-        text->setText(valueText(get()));
-    };
-    QObject::connect(slider, &DoubleSlider::valueMoved, slider, [set = value.set, show](double moved) {
-        set(moved);
-        show();
-    });
-    value.follow(slider, show);
-    show();
+    boundSliderWithValue(row, parent, minimum, maximum, std::move(value), std::move(valueText), u"sliderValue"_s)
+        ->setObjectName(u"expertSlider"_s);
 }
 
 QLabel* expertSectionHeadline(const QString& text, QWidget* parent)

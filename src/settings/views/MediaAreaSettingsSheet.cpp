@@ -39,25 +39,9 @@ void rateRow(QVBoxLayout& column, QWidget* parent, const QString& title, const Q
     auto* label = new QLabel(title, parent);
     label->setFixedWidth(220);
     row->addWidget(label);
-    auto* slider = new DoubleSlider(1.0, 100.0, 0.0, parent);
-    slider->setObjectName(name);
-    row->addWidget(slider, 1);
-    auto* text = new QLabel(parent);
-    text->setObjectName(name + u"Value"_s);
-    text->setFixedWidth(76);
-    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    useTabularDigits(*text);
-    row->addWidget(text);
-    auto show = [slider, text, get = value.get] {
-        slider->setValue(get());
-        text->setText(formattedSettingValue(get(), u"%"_s));
-    };
-    QObject::connect(slider, &DoubleSlider::valueMoved, slider, [set = value.set, show](double moved) {
-        set(moved);
-        show();
-    });
-    value.follow(slider, show);
-    show();
+    boundSliderWithValue(*row, parent, 1.0, 100.0, std::move(value),
+        [](double shown) { return formattedSettingValue(shown, u"%"_s); }, name + u"Value"_s)
+        ->setObjectName(name);
     column.addLayout(row);
 }
 

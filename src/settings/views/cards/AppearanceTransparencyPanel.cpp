@@ -1,5 +1,6 @@
 #include "model/AppModel.h"
 #include "settings/SettingValueText.h"
+#include "settings/views/CardRowParts.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SettingsSearchRow.h"
@@ -30,24 +31,7 @@ QWidget* transparencyRow(
     auto* label = new QLabel(title, widget);
     label->setFixedWidth(220);
     row->addWidget(label);
-    auto* slider = new DoubleSlider(0.0, 1.0, 0.0, widget);
-    row->addWidget(slider, 1);
-    auto* percent = new QLabel(widget);
-    percent->setObjectName(u"percentValue"_s);
-    percent->setFixedWidth(76);
-    percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    useTabularDigits(*percent);
-    row->addWidget(percent);
-    auto show = [slider, percent, get = value.get] {
-        slider->setValue(get());
-        percent->setText(percentText(get()));
-    };
-    QObject::connect(slider, &DoubleSlider::valueMoved, slider, [set = value.set, show](double moved) {
-        set(moved);
-        show();
-    });
-    value.follow(slider, show);
-    show();
+    boundSliderWithValue(*row, widget, 0.0, 1.0, std::move(value), percentText, u"percentValue"_s);
     return widget;
 }
 

@@ -5,6 +5,7 @@
 #include "settings/AppearanceCardActions.h"
 #include "settings/SettingValueText.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardRowParts.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SettingsHeader.h"
@@ -109,24 +110,8 @@ QWidget* sizeRow(const QString& title, QStringView symbol, const QString& name, 
     auto* label = symbolLabel(title, symbol, widget);
     label->setFixedWidth(290);
     row->addWidget(label);
-    auto* slider = new DoubleSlider(minimum, maximum, 0.0, widget);
-    row->addWidget(slider, 1);
-    auto* text = new QLabel(widget);
-    text->setObjectName(u"sizeValue"_s);
-    text->setFixedWidth(76);
-    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    useTabularDigits(*text);
-    row->addWidget(text);
-    auto show = [slider, text, get = value.get] {
-        slider->setValue(get());
-        text->setText(formattedSettingValue(get(), u" px"_s));
-    };
-    QObject::connect(slider, &DoubleSlider::valueMoved, slider, [set = value.set, show](double moved) {
-        set(moved);
-        show();
-    });
-    value.follow(slider, show);
-    show();
+    boundSliderWithValue(*row, widget, minimum, maximum, std::move(value),
+        [](double shown) { return formattedSettingValue(shown, u" px"_s); }, u"sizeValue"_s);
     return widget;
 }
 
