@@ -259,6 +259,7 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
         check->setChecked(box.checked);
         check->setEnabled(box.enabled);
         check->setToolTip(box.toolTip);
+        notePaintsOf(*check, lcShell(), QStringLiteral("alertCheck:") + box.title);
         checkBoxes_.push_back(check);
         if (accessoryArea && box.frame) {
             check->setParent(accessoryArea);

@@ -1,9 +1,11 @@
 #include "settings/views/cards/MaintenanceCard.h"
 
+#include "settings/SettingsLog.h"
 #include "settings/views/CardRowParts.h"
 #include "settings/views/ListRows.h"
 #include "settings/views/cards/CardRowLayout.h"
 #include "shell/Requests.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +33,7 @@ QPushButton* actionButton(QHBoxLayout& row, const QString& name, const QString& 
     if (action)
         QObject::connect(button, &QPushButton::clicked, button, action);
     row.addWidget(button);
+    shell::notePaintsOf(*button, lcSettings(), u"maintenance:"_s + name);
     return button;
 }
 
