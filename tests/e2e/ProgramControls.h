@@ -140,42 +140,53 @@ protected:
         }
         return true;
     }
-    // Opens the Settings window from the start button's menu and brings the row `target` into
-    // view through Search Settings, typing `words`. The log's mark where the row was in view: the
-    // row's controls are noted after it at their places.
-    std::optional<qsizetype> searchSettingsTo(DezeProcess& deze, const QString& words, const QString& target)
+    // Where the control noted as `name` was first painted.
+    QRect firstPlace(const QString& name) const
+    {
+        const QString note = u'[' + name + u']';
+        const qsizetype first = log_.indexOf(note);
+        return first < 0 ? QRect() : paintedButtons(log_.left(first + note.size())).value(note);
+    }
+    // Opens the Settings window from the start button's menu, scrolled to its top: the search
+    // button back where it was first painted, which it answers.
+    QRect openSettingsAtTop(DezeProcess& deze)
     {
         if (!findStartButton(deze) || !pickFromMenu(deze.pid(), startButton_, 1)) {
             ADD_FAILURE() << "the start button's menu did not open";
-            return std::nullopt;
+            return {};
         }
-        // The window opens at the Deze image's row: back to the top, where the search button was
-        // first painted.
+        // The window opens at the Deze image's row.
         if (!logged(deze, u"scrolled to search.startIcon"_s)) {
             ADD_FAILURE() << "the Settings window did not open";
-            return std::nullopt;
+            return {};
         }
-        const QString buttonNote = u"[searchSettingsButton]"_s;
-        const qsizetype firstNote = log_.indexOf(buttonNote);
-        const QRect top = paintedButtons(log_.left(firstNote + buttonNote.size())).value(buttonNote);
+        const QRect top = firstPlace(u"searchSettingsButton"_s);
         if (top.isEmpty()) {
             ADD_FAILURE() << "no search button was painted";
-            return std::nullopt;
+            return {};
         }
         const QPoint inside(top.center().x(), top.bottom() + 200);
-        QRect search;
         const bool atTop = waitUntil(
             [&] {
                 movePointerTo(inside);
                 tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"10"_s, u"--delay"_s, u"10"_s, u"4"_s });
-                search = waitForControl(deze, u"searchSettingsButton"_s);
-                return search == top;
+                return waitForControl(deze, u"searchSettingsButton"_s) == top;
             },
             15s);
         if (!atTop) {
             ADD_FAILURE() << "the Settings tab did not scroll back to the top";
-            return std::nullopt;
+            return {};
         }
+        return top;
+    }
+    // Opens the Settings window and brings the row `target` into view through Search Settings,
+    // typing `words`. The log's mark where the row was in view: the row's controls are noted
+    // after it at their places.
+    std::optional<qsizetype> searchSettingsTo(DezeProcess& deze, const QString& words, const QString& target)
+    {
+        const QRect search = openSettingsAtTop(deze);
+        if (search.isEmpty())
+            return std::nullopt;
         clickAt(search.center(), 1);
         if (!activateWindowTitled(u"Search Settings"_s)) {
             ADD_FAILURE() << "no Search Settings sheet";

@@ -129,11 +129,11 @@ TEST_F(SettingsMaintenance, ShowDataHandsEveryDataFolderToTheFileManagerInOneCal
 TEST_F(SettingsMaintenance, UninstallApplicationOpensTheChecklist)
 {
     DezeProcess deze({}, environment());
-    ASSERT_TRUE(findStartButton(deze));
-    ASSERT_TRUE(pickFromMenu(deze.pid(), startButton_, 1));
-    ASSERT_TRUE(logged(deze, u"scrolled to search.startIcon"_s)) << log_.right(3000).toStdString();
-    const QRect uninstall = waitForControl(deze, u"uninstallApplication"_s);
+    ASSERT_FALSE(openSettingsAtTop(deze).isEmpty()) << log_.right(3000).toStdString();
+    // Beside the search button, back at its first place too.
+    const QRect uninstall = firstPlace(u"uninstallApplication"_s);
     ASSERT_FALSE(uninstall.isEmpty()) << log_.right(3000).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return waitForControl(deze, u"uninstallApplication"_s) == uninstall; }, 10s));
     clickAt(uninstall.center(), 1);
 
     ASSERT_FALSE(waitForControl(deze, u"alertButton:Uninstall Selected"_s).isEmpty())

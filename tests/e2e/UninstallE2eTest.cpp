@@ -31,6 +31,13 @@ protected:
         return writeFile(autostartEntry(),
             "[Desktop Entry]\nType=Application\nName=Deze\nExec=/bin/true\nX-Deze-Login-Item=true\n");
     }
+    // What the dialog noted of its controls.
+    QString dialogNotes() const
+    {
+        QStringList lines = log_.split(u'\n');
+        lines.removeIf([](const QString& line) { return !line.contains(u"[oldCop"_s); });
+        return lines.join(u'\n');
+    }
     // The maintenance card's "Uninstall": the checklist, once painted.
     bool openChecklist(DezeProcess& deze)
     {
@@ -89,7 +96,7 @@ TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndOnlyTheLink
     ASSERT_TRUE(openChecklist(deze)) << log_.right(3000).toStdString();
     const QRect appFile = waitForControl(deze, u"alertCheck:Remove .app file (manual removal of running app)"_s);
     ASSERT_FALSE(appFile.isEmpty()) << log_.right(3000).toStdString();
-    clickAt(appFile.center(), 1);
+    clickAt(QPoint(appFile.left() + 8, appFile.center().y()), 1);
     qsizetype mark = logMark(deze);
     ASSERT_TRUE(pressAlertButton(deze, u"Uninstall Selected"_s));
     // The warning for every user of the .app file.
@@ -103,7 +110,9 @@ TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndOnlyTheLink
         EXPECT_FALSE(waitForControl(deze, u"oldCopy:"_s + copy).isEmpty()) << copy.toStdString();
     pause(500ms);
     screenshot(u"remove-old-versions-dialog"_s);
-    clickAt(waitForControl(deze, u"oldCopy:"_s + kept).center(), 1);
+    // On the box itself: the row is wider than its title, and clicks beside the title miss it.
+    const QRect keptBox = waitForControl(deze, u"oldCopy:"_s + kept);
+    clickAt(QPoint(keptBox.left() + 8, keptBox.center().y()), 1);
     pause(300ms); // for the picture of the unticked box
     screenshot(u"remove-old-versions-one-unticked"_s);
     mark = logMark(deze);
@@ -113,7 +122,7 @@ TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndOnlyTheLink
     ASSERT_FALSE(waitForControl(deze, u"alertButton:OK"_s, 20s, mark).isEmpty()) << log_.right(3000).toStdString();
     EXPECT_FALSE(QFileInfo::exists(bundles[0]));
     EXPECT_FALSE(QFileInfo::exists(bundles[2]));
-    EXPECT_TRUE(QFileInfo::exists(kept + u"/Contents/MacOS/deze"_s));
+    EXPECT_TRUE(QFileInfo::exists(kept + u"/Contents/MacOS/deze"_s)) << dialogNotes().toStdString();
     EXPECT_FALSE(QFileInfo(link).isSymLink() || QFileInfo::exists(link));
     EXPECT_TRUE(QFileInfo::exists(outside + u"/Contents/MacOS/deze"_s)) << "the link's target went with it";
     EXPECT_EQ(files_.calls(1).value(0),

@@ -21,7 +21,8 @@ namespace {
 QPushButton* actionButton(QHBoxLayout& row, const QString& name, const QString& title,
     const std::function<void()>& action, bool destructive = false)
 {
-    auto* button = new QPushButton(title, row.parentWidget());
+    // The titles are the system's own texts: an "&" in them is no shortcut mark.
+    auto* button = new QPushButton(QString(title).replace(u'&', u"&&"_s), row.parentWidget());
     button->setObjectName(name);
     button->setAutoDefault(false);
     if (destructive) {
