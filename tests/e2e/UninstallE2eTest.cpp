@@ -66,7 +66,7 @@ TEST_F(Uninstall, UninstallSelectedWithTheDefaultTicksRemovesTheSavedDataAndQuit
     DezeProcess deze({}, environment());
     ASSERT_TRUE(openChecklist(deze)) << log_.right(3000).toStdString();
     pause(500ms); // the alert comes in under a short animation
-    screenshot(u"uninstall-checklist"_s);
+    screenshot(u"uninstall-checklist-desktop"_s);
     ASSERT_TRUE(pressAlertButton(deze, u"Uninstall Selected"_s));
 
     const auto status = deze.waitForExit(30s);
