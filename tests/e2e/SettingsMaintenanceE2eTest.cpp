@@ -85,7 +85,8 @@ TEST_F(SettingsMaintenance, ThePivoBoxFreesControlTabForAnotherClientAndTakesItA
     screenshot(u"pivo-switcher-options-card"_s);
 
     clickAt(at.center(), 1);
-    EXPECT_TRUE(waitUntil([] { return secondClientGrabError() == 0; }, 15s)) << "unticked, the key stays taken";
+    EXPECT_TRUE(waitUntil([] { return secondClientGrabError() == 0; }, 15s))
+        << "unticked, the key stays taken";
     screenshot(u"pivo-switcher-options-off"_s);
     clickAt(at.center(), 1);
     EXPECT_TRUE(waitUntil([] { return secondClientGrabError() == badAccess; }, 15s))
@@ -101,7 +102,8 @@ TEST_F(SettingsMaintenance, ShowDataHandsEveryDataFolderToTheFileManagerInOneCal
     const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     const QString state = qEnvironmentVariable("XDG_STATE_HOME", home + u"/.local/state"_s);
-    for (const QString& folder : QStringList { home + u"/Applications"_s, data + u"/deze"_s, cache + u"/deze"_s })
+    for (const QString& folder :
+        QStringList { home + u"/Applications"_s, data + u"/deze"_s, cache + u"/deze"_s })
         ASSERT_TRUE(QDir().mkpath(folder));
 
     DezeProcess deze({}, environment());
@@ -113,9 +115,10 @@ TEST_F(SettingsMaintenance, ShowDataHandsEveryDataFolderToTheFileManagerInOneCal
     clickAt(show.center(), 1);
 
     QStringList expected;
-    for (const QString& folder : QStringList { home + u"/Applications"_s, QFileInfo(QStringLiteral(DEZE_BINARY)).path(),
-             data + u"/deze"_s, data + u"/com.dezesoftware.deze"_s, cache + u"/deze"_s, state + u"/deze"_s,
-             config + u"/deze"_s })
+    for (const QString& folder :
+        QStringList { home + u"/Applications"_s, QFileInfo(QStringLiteral(DEZE_BINARY)).path(),
+            data + u"/deze"_s, data + u"/com.dezesoftware.deze"_s, cache + u"/deze"_s, state + u"/deze"_s,
+            config + u"/deze"_s })
         if (const QString real = QFileInfo(folder).canonicalFilePath(); !real.isEmpty())
             expected.append(QUrl::fromLocalFile(real).toString());
     const QStringList calls = files_.calls(1);

@@ -70,7 +70,8 @@ TEST_F(Uninstall, UninstallSelectedWithTheDefaultTicksRemovesTheSavedDataAndQuit
     ASSERT_TRUE(pressAlertButton(deze, u"Uninstall Selected"_s));
 
     const auto status = deze.waitForExit(30s);
-    ASSERT_TRUE(status.has_value()) << "the program did not quit: " << deze.output().right(4000).toStdString();
+    ASSERT_TRUE(status.has_value()) << "the program did not quit: "
+                                    << deze.output().right(4000).toStdString();
     EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
     EXPECT_FALSE(QFileInfo::exists(defaultsFile()));
     EXPECT_FALSE(QFileInfo::exists(dataFolder));
@@ -94,13 +95,15 @@ TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndOnlyTheLink
 
     DezeProcess deze({}, environment());
     ASSERT_TRUE(openChecklist(deze)) << log_.right(3000).toStdString();
-    const QRect appFile = waitForControl(deze, u"alertCheck:Remove .app file (manual removal of running app)"_s);
+    const QRect appFile
+        = waitForControl(deze, u"alertCheck:Remove .app file (manual removal of running app)"_s);
     ASSERT_FALSE(appFile.isEmpty()) << log_.right(3000).toStdString();
     clickAt(QPoint(appFile.left() + 8, appFile.center().y()), 1);
     qsizetype mark = logMark(deze);
     ASSERT_TRUE(pressAlertButton(deze, u"Uninstall Selected"_s));
     // The warning for every user of the .app file.
-    ASSERT_FALSE(waitForControl(deze, u"alertButton:Continue"_s, 20s, mark).isEmpty()) << log_.right(3000).toStdString();
+    ASSERT_FALSE(waitForControl(deze, u"alertButton:Continue"_s, 20s, mark).isEmpty())
+        << log_.right(3000).toStdString();
     pause(500ms);
     screenshot(u"uninstall-app-file-warning"_s);
     ASSERT_TRUE(pressAlertButton(deze, u"Continue"_s));
@@ -119,19 +122,22 @@ TEST_F(Uninstall, TheRemoveOldVersionsDialogRemovesTheTickedCopiesAndOnlyTheLink
     clickAt(waitForControl(deze, u"oldCopies:REMOVE"_s).center(), 1);
 
     // The running copy is left to the user: its folder is shown, and a last alert says so.
-    ASSERT_FALSE(waitForControl(deze, u"alertButton:OK"_s, 20s, mark).isEmpty()) << log_.right(3000).toStdString();
+    ASSERT_FALSE(waitForControl(deze, u"alertButton:OK"_s, 20s, mark).isEmpty())
+        << log_.right(3000).toStdString();
     EXPECT_FALSE(QFileInfo::exists(bundles[0]));
     EXPECT_FALSE(QFileInfo::exists(bundles[2]));
     EXPECT_TRUE(QFileInfo::exists(kept + u"/Contents/MacOS/deze"_s)) << dialogNotes().toStdString();
     EXPECT_FALSE(QFileInfo(link).isSymLink() || QFileInfo::exists(link));
     EXPECT_TRUE(QFileInfo::exists(outside + u"/Contents/MacOS/deze"_s)) << "the link's target went with it";
     EXPECT_EQ(files_.calls(1).value(0),
-        u"ShowFolders("_s + QUrl::fromLocalFile(QFileInfo(QStringLiteral(DEZE_BINARY)).path()).toString() + u",)"_s);
+        u"ShowFolders("_s + QUrl::fromLocalFile(QFileInfo(QStringLiteral(DEZE_BINARY)).path()).toString()
+            + u",)"_s);
     pause(500ms);
     screenshot(u"uninstall-remove-running-copy-manually"_s);
     ASSERT_TRUE(pressAlertButton(deze, u"OK"_s));
     const auto status = deze.waitForExit(30s);
-    ASSERT_TRUE(status.has_value()) << "the program did not quit: " << deze.output().right(4000).toStdString();
+    ASSERT_TRUE(status.has_value()) << "the program did not quit: "
+                                    << deze.output().right(4000).toStdString();
     EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
 }
 
