@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -118,6 +119,9 @@ TEST_F(EditorImageOptionsTest, TheFirstTickSeedsTheColourAppearanceFromTheLiveRe
     ASSERT_EQ(boxes(), (QStringList { u"Swap Layers=1"_s, u"Use on Start Menu=0"_s }));
     ASSERT_FALSE(document().rawMetadata().contains(u"colorAppearance"_s));
 
+    options().resize(360, 320);
+    QDir().mkpath(QStringLiteral(DEZE_TEST_ARTIFACTS));
+    options().grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u"/editor-image-options.png"_s);
     QCheckBox* useOnStartMenu = options().optionBoxes().at(1);
     useOnStartMenu->click();
     QJsonObject expected = appearance::currentColorAppearance(model()).toJson();

@@ -5,7 +5,9 @@
 #include "packages/editor/EditorViewState.h"
 #include "packages/editor/views/IdentitySearchSheets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,15 +40,23 @@ protected:
     }
     void tick(StoreSearchSheet& sheet, int row, bool on = true)
     {
-        sheet.results()->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        QCheckBox* box = sheet.resultBox(row);
+        if (box->isChecked() != on)
+            box->click();
     }
     QList<int> ticked(StoreSearchSheet& sheet)
     {
         QList<int> rows;
         for (int row = 0; row < sheet.results()->count(); ++row)
-            if (sheet.results()->item(row)->checkState() == Qt::Checked)
+            if (sheet.resultBox(row)->isChecked())
                 rows << row;
         return rows;
+    }
+
+    static void saveShot(QWidget& widget, const QString& name)
+    {
+        QDir().mkpath(QStringLiteral(DEZE_TEST_ARTIFACTS));
+        widget.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS) + u'/' + name);
     }
 
     StoreService service;
@@ -92,6 +102,7 @@ TEST_F(EditorSheetsTest, AddModeCountsTheTicksAndANewSearchClearsThem)
     tick(sheet, 2);
     EXPECT_EQ(ticked(sheet), (QList<int> { 0, 2 }));
     EXPECT_EQ(sheet.primaryButton()->text(), u"Add Selected (2)"_s);
+    saveShot(sheet, u"editor-store-sheet.png"_s);
     sheet.selectAllButton()->click();
     EXPECT_EQ(sheet.primaryButton()->text(), u"Add Selected (3)"_s);
     tick(sheet, 1, false);
@@ -146,6 +157,7 @@ TEST_F(EditorSheetsTest, TheWebsiteSheetOpensOnlyAUsableAddress)
     EXPECT_EQ(sheet.subject()->text(), u"Search for \"Safari\" and its macOS bundle identifier."_s);
     EXPECT_EQ(sheet.addressField()->text(), u"https://duckduckgo.com/"_s);
     EXPECT_TRUE(sheet.nextButton()->isEnabled());
+    saveShot(sheet, u"editor-website-sheet.png"_s);
 
     sheet.addressField()->clear();
     QTest::keyClicks(sheet.addressField(), u"https://nodot/"_s);

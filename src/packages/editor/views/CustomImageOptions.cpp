@@ -122,7 +122,9 @@ CustomImageOptions::CustomImageOptions(Inputs inputs, QWidget* parent)
     hint_ = new QLabel(dropArea_);
     for (QLabel* label : { status_, hint_ }) {
         label->setFont(sized(font(), -2, false));
-        label->setStyleSheet(u"color: palette(mid);"_s);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, secondary(*this, 0.6));
+        label->setPalette(palette);
         label->setAlignment(Qt::AlignCenter);
     }
     for (QLabel* label : { preview_, status_, hint_ }) {

@@ -4,6 +4,7 @@
 #include "packages/editor/EditorViewRules.h"
 #include "packages/editor/EditorViewState.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace deze::packages {
@@ -130,10 +132,6 @@ StoreSearchSheet::StoreSearchSheet(EditorViewState& state, DezePackageDocument& 
         state_.setSelectedStoreIDs(ids);
     });
     connect(selectNone_, &QPushButton::clicked, this, [this] { state_.setSelectedStoreIDs({}); });
-    connect(results_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (!filling_)
-            setStoreResultTicked(state_, item->data(Qt::UserRole).toString(), item->checkState() == Qt::Checked);
-    });
     connect(cancel_, &QPushButton::clicked, this, [this] { state_.setShowingStoreSearch(false); });
     connect(primary_, &QPushButton::clicked, this, [this] { applyStoreSelection(state_, document_); });
 
@@ -148,18 +146,38 @@ StoreSearchSheet::StoreSearchSheet(EditorViewState& state, DezePackageDocument& 
 
 void StoreSearchSheet::fillResults()
 {
-    filling_ = true;
     results_->clear();
+    boxes_.clear();
     for (const DezeEditorStoreCandidate& candidate : document_.storeCandidates()) {
-        QString text = candidate.name + u'\n' + candidate.bundleID;
-        if (!candidate.publisher.isEmpty())
-            text += u'\n' + candidate.publisher;
-        auto* item = new QListWidgetItem(text, results_);
+        auto* row = new QWidget;
+        auto* labels = new QVBoxLayout(row);
+        labels->setContentsMargins(6, 4, 6, 4);
+        labels->setSpacing(3);
+        // The name is the box's own label, so a click on it ticks too.
+        auto* box = new QCheckBox(candidate.name, row);
+        labels->addWidget(box);
+        auto* details = new QVBoxLayout;
+        details->setContentsMargins(box->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6, 0, 0, 0);
+        details->setSpacing(3);
+        details->addWidget(captionLabel(candidate.bundleID, row));
+        QLabel* publisher = captionLabel(candidate.publisher, row);
+        QFont small = publisher->font();
+        if (small.pointSizeF() > 0)
+            small.setPointSizeF(std::max(6.0, small.pointSizeF() - 1));
+        publisher->setFont(small);
+        publisher->setVisible(!candidate.publisher.isEmpty());
+        details->addWidget(publisher);
+        labels->addLayout(details);
+        connect(box, &QCheckBox::clicked, this,
+            [this, id = candidate.bundleID](bool on) { setStoreResultTicked(state_, id, on); });
+
+        auto* item = new QListWidgetItem(results_);
         item->setData(Qt::UserRole, candidate.bundleID);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setSizeHint(row->sizeHint());
+        results_->setItemWidget(item, row);
+        boxes_.append(box);
     }
-    filling_ = false;
     refresh();
 }
 
@@ -180,12 +198,8 @@ void StoreSearchSheet::refresh()
     selectNone_->setVisible(lists);
 
     const QSet<QString>& ids = state_.selectedStoreIDs();
-    filling_ = true;
-    for (int row = 0; row < results_->count(); ++row) {
-        QListWidgetItem* item = results_->item(row);
-        item->setCheckState(ids.contains(item->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
-    }
-    filling_ = false;
+    for (int row = 0; row < results_->count() && row < boxes_.size(); ++row)
+        boxes_[row]->setChecked(ids.contains(results_->item(row)->data(Qt::UserRole).toString()));
     primary_->setText(forBundleID ? u"Use Bundle Identifier"_s
                                   : u"Add Selected ("_s + QString::number(ids.size()) + u')');
     primary_->setEnabled(!ids.isEmpty());

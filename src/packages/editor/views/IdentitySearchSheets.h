@@ -4,6 +4,7 @@
 // in a window-modal dialog tied to its flag of the state (`showingStoreSearch`,
 // `showingWebsiteSearch`), and the sheets close by clearing that flag.
 
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
@@ -40,13 +41,14 @@ public:
     QPushButton* selectAllButton() const { return selectAll_; }
     QPushButton* selectNoneButton() const { return selectNone_; }
     QListWidget* results() const { return results_; }
+    // The check box of a result, in the document's order.
+    QCheckBox* resultBox(int row) const { return boxes_.value(row); }
     QPushButton* cancelButton() const { return cancel_; }
     QPushButton* primaryButton() const { return primary_; }
 
 private:
     void refresh();
     void fillResults();
-    void itemChanged();
 
     EditorViewState& state_;
     DezePackageDocument& document_;
@@ -61,7 +63,7 @@ private:
     QListWidget* results_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* primary_ = nullptr;
-    bool filling_ = false;
+    QList<QCheckBox*> boxes_;
 };
 
 // The web search for the typed name: a site, its editable address, and "Next" to open it in the
