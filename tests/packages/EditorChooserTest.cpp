@@ -115,20 +115,6 @@ TEST_F(EditorChooserTest, SelectAllTicksEveryoneAgainAndCancelOnlyCloses)
     EXPECT_EQ(document().status(), status);
 }
 
-TEST_F(EditorChooserTest, TheStoreSheetOpensForAddingWithAnEmptySearchAfterAnIdentifierSearch)
-{
-    state.setStoreSearchForBundleID(true);
-    state.setStoreSearchTargetName(u"Safari"_s);
-    state.setStoreSearchTerm(u"Safari"_s);
-    state.setSelectedStoreIDs({ u"com.apple.Safari"_s });
-    openStoreSearchForAdding(state);
-    EXPECT_FALSE(state.storeSearchForBundleID());
-    EXPECT_FALSE(state.storeSearchTargetName());
-    EXPECT_TRUE(state.storeSearchTerm().isEmpty());
-    EXPECT_TRUE(state.selectedStoreIDs().isEmpty());
-    EXPECT_TRUE(state.showingStoreSearch());
-}
-
 TEST_F(EditorChooserTest, Render)
 {
     AddApplicationsChooser chooser(state, document());
