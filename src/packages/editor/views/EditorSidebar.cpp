@@ -27,11 +27,12 @@ namespace {
 
 using editorparts::symbolIcon;
 
-// The destructive role: the label in the system's red.
+// The destructive role: the label in the system's red, greyed like any other while disabled.
 void markDestructive(QAbstractButton& button)
 {
     QPalette palette = button.palette();
-    palette.setColor(QPalette::ButtonText, QColor(0xFF, 0x3B, 0x30));
+    for (const auto group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, QPalette::ButtonText, QColor(0xFF, 0x3B, 0x30));
     button.setPalette(palette);
 }
 
