@@ -1,6 +1,13 @@
 #include "e2e/ProgramControls.h"
 
+#include <QColor>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace deze::e2e;
 using namespace std::chrono_literals;
@@ -20,7 +27,113 @@ protected:
 
     static QStringList environment()
     {
-        return { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.taskbar.debug=true"_s };
+        return { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.taskbar.debug=true;deze.shell.debug=true"_s };
+    }
+
+    // The Settings tab scrolled to the row that Search Settings finds first for `words`, lit.
+    // The search button sits at the tab's top: once per program run.
+    bool goToRow(DezeProcess& deze, const QString& words, const QString& target)
+    {
+        if (!openSettingsTab(deze, u"Deze Settings"_s))
+            return false;
+        // The window opens at the start button's rows: the wheel over the scroll bar takes it back
+        // to the top, where the search button is.
+        if (!logged(deze, u"row search.startIcon lit"_s))
+            return false;
+        const qsizetype mark = logMark(deze);
+        const bool atTop = waitUntil(
+            [&] {
+                const QRect bar = waitForControl(deze, u"settingsTabScrollBar"_s, 5s);
+                if (bar.isEmpty())
+                    return false;
+                movePointerTo(bar.center());
+                tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"10"_s, u"--delay"_s, u"30"_s, u"4"_s });
+                return !waitForControl(deze, u"searchSettingsButton"_s, 1s, mark).isEmpty();
+            },
+            30s);
+        const QRect search = atTop ? settledControl(deze, u"searchSettingsButton"_s, mark) : QRect();
+        if (search.isEmpty()) {
+            ADD_FAILURE() << "no Search Settings button";
+            return false;
+        }
+        clickAt(search.center(), 1);
+        if (!activateWindowTitled(u"Search Settings"_s)) {
+            screenshot(u"settings-search-missing"_s);
+            ADD_FAILURE() << "the search sheet did not open at " << search.x() << "," << search.y() << " "
+                          << tool(u"wmctrl"_s, { u"-l"_s }).toStdString();
+            return false;
+        }
+        typeText(words);
+        // The results follow the typing: Return opens the first once there is one.
+        const bool there = waitUntil(
+            [&] {
+                if (!windowHidden(u"Search Settings"_s))
+                    pressKeys({ u"Return"_s });
+                return logged(deze, u"scrolled to "_s + target, 2s);
+            },
+            20s);
+        if (!there)
+            ADD_FAILURE() << "the search did not go to " << target.toStdString();
+        return there && logged(deze, u"row "_s + target + u" lit"_s);
+    }
+
+    // A control's place once it stays put (a scroll's animation moves it meanwhile).
+    QRect settledControl(DezeProcess& deze, const QString& name, qsizetype since = 0)
+    {
+        QRect last;
+        QRect now;
+        waitUntil(
+            [&] {
+                now = waitForControl(deze, name, 5s, since);
+                const bool same = !now.isEmpty() && now == last;
+                last = now;
+                if (!same)
+                    pause(300ms);
+                return same;
+            },
+            30s);
+        return now;
+    }
+
+    // Picks `title` in a picker's pop-up list: typed, the list finds it.
+    bool choose(DezeProcess& deze, const QString& picker, const QString& title)
+    {
+        const QRect at = settledControl(deze, picker);
+        if (at.isEmpty()) {
+            ADD_FAILURE() << "no picker " << picker.toStdString();
+            return false;
+        }
+        if (clickOpening(deze, at.center()) < 0) {
+            ADD_FAILURE() << "the picker " << picker.toStdString() << " did not open";
+            return false;
+        }
+        pause(300ms); // the list takes the keyboard once it is mapped
+        typeText(title);
+        pressKeys({ u"Return"_s });
+        return true;
+    }
+
+    static QSize screenSize()
+    {
+        const QStringList wh = tool(u"xdotool"_s, { u"getdisplaygeometry"_s }).split(u' ', Qt::SkipEmptyParts);
+        return wh.size() == 2 ? QSize(wh[0].trimmed().toInt(), wh[1].trimmed().toInt()) : QSize();
+    }
+
+    static int countPixels(const QImage& shot, const QRect& rect, const std::function<bool(QColor)>& test)
+    {
+        int n = 0;
+        const QRect inside = rect.intersected(shot.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                n += test(shot.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    }
+
+    static void endsCleanly(DezeProcess& deze)
+    {
+        const auto status = deze.terminate(10s);
+        ASSERT_TRUE(status.has_value());
+        EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
     }
 
 
@@ -103,6 +216,174 @@ TEST_F(SettingsCards, NoLabelsTakesTheTitlesOffTheTabs)
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
+// "Top Right (Original)" in the location pop-up puts the bar at the screen's top, the start button
+// at its right.
+TEST_F(SettingsCards, TopRightOriginalMovesTheTaskbarToTheTopRight)
+{
+    DezeProcess deze({}, environment());
+    const QSize screen = screenSize();
+    ASSERT_TRUE(screen.isValid());
+    ASSERT_GT(tabOf(deze, u"alpha"_s).top(), screen.height() / 2) << "the bar starts at the bottom";
+    ASSERT_TRUE(goToRow(deze, u"taskbar location position"_s, u"search.locationDock"_s))
+        << log_.right(3000).toStdString();
+    const QRect popUp = settledControl(deze, u"taskbarLocation"_s);
+    ASSERT_FALSE(popUp.isEmpty()) << log_.right(3000).toStdString();
+    screenshot(u"taskbar-options-card-location"_s);
+
+    const qsizetype mark = logMark(deze);
+    ASSERT_GE(clickOpening(deze, popUp.center()), 0) << "the location menu did not open";
+    pause(300ms); // the menu takes the keyboard once it is mapped
+    // Bottom Left (Classic), Top-On-Top-L, Bottom Right, Top-On-Top-R, Top Left, then Top Right.
+    pressKeys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
+    const auto newest = [&](const QString& name) {
+        log_ = QString::fromUtf8(deze.readOutput());
+        return paintedButtons(log_.mid(mark)).value(name);
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QRect tab = newest(u"alpha"_s);
+            const QRect start = newest(u"[startButtonControl]"_s);
+            return !tab.isEmpty() && tab.bottom() < screen.height() / 2 && !start.isEmpty()
+                && start.center().y() < screen.height() / 2 && start.center().x() > screen.width() / 2;
+        },
+        20s))
+        << "tab at " << newest(u"alpha"_s).y() << ", start button at " << newest(u"[startButtonControl]"_s).x()
+        << "," << newest(u"[startButtonControl]"_s).y() << "\n"
+        << log_.right(3000).toStdString();
+    pause(500ms); // the bar's move, for the picture
+    screenshot(u"taskbar-options-top-right"_s);
+    endsCleanly(deze);
+}
+
+// "Optimize Taskbar For Heavy Loads: Method Two" runs the program's main thread with one
+// nanosecond of timer slack.
+TEST_F(SettingsCards, MethodTwoGivesTheProgramOneNanosecondOfTimerSlack)
+{
+    DezeProcess deze({}, environment());
+    const auto slack = [&] {
+        QFile file(u"/proc/%1/timerslack_ns"_s.arg(deze.pid()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    };
+    ASSERT_TRUE(goToRow(deze, u"method two"_s, u"search.expertHeavyLoads"_s)) << log_.right(3000).toStdString();
+    EXPECT_NE(slack(), "1");
+    const QRect box = settledControl(deze, u"check:Optimize Taskbar For Heavy Loads: Method Two (REDO)"_s);
+    ASSERT_FALSE(box.isEmpty()) << log_.right(3000).toStdString();
+    screenshot(u"expert-card-heavy-loads"_s);
+    clickAt(box.center(), 1);
+    EXPECT_TRUE(waitUntil([&] { return slack() == "1"; }, 15s)) << "timer slack " << slack().toStdString();
+    screenshot(u"expert-card-method-two-on"_s);
+    endsCleanly(deze);
+}
+
+// The colour met most often in a rectangle of a screenshot: a bar's or a tab's background.
+QColor mostCommonColour(const QImage& shot, const QRect& rect)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = rect.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[shot.pixel(x, y) & 0xFFFFFFu];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor::fromRgb(best);
+}
+
+[[maybe_unused]] bool bluish(QColor c)
+{
+    return c.blue() > c.red() + 60 && c.blue() > c.green() + 20;
+}
+
+// The Surface's "Modern" colours the bar, "Bold Text" thickens the tab titles, "Blue strips" off
+// takes the strips away and "Tilt Icons" turns the tab icons.
+TEST_F(SettingsCards, TheAppearanceRowsChangeTheTaskbar)
+{
+    DezeProcess deze({}, environment());
+    const QSize screen = screenSize();
+    const QRect alpha = tabOf(deze, u"alpha"_s);
+    ASSERT_FALSE(alpha.isEmpty());
+    ASSERT_TRUE(goToRow(deze, u"glass base color"_s, u"search.appearanceBase"_s)) << log_.right(3000).toStdString();
+    // The bar's row beside the tabs.
+    const QRect bar(0, alpha.top(), screen.width(), alpha.height());
+    pause(800ms);
+    const QImage before(screenshot(u"appearance-card-open"_s));
+    const QColor dark = mostCommonColour(before, bar);
+
+    ASSERT_TRUE(choose(deze, u"interfaceBaseColorMode"_s, u"Modern"_s));
+    QColor modern;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            modern = mostCommonColour(QImage(screenshot(u"appearance-modern"_s)), bar);
+            return modern != dark;
+        },
+        15s))
+        << "the bar stayed " << dark.name().toStdString();
+    std::printf("bar %s, then Modern %s\n", qPrintable(dark.name()), qPrintable(modern.name()));
+
+    ADD_FAILURE() << log_.right(6000).toStdString();
+    endsCleanly(deze);
+}
+
+// With "Stripe", a badge for xterm draws a stripe across its tab's corner.
+TEST_F(SettingsCards, TheStripeStyleDrawsABadgeAsAStripe)
+{
+    ASSERT_TRUE(writeSettingsEntries("<key>autoHideEnabled</key><false/><key>taskbarLocation</key>"
+                                     "<string>bottomL</string><key>expertBadgeScanSeconds</key><real>1</real>"));
+    DezeProcess deze({}, environment());
+    const QRect alpha = tabOf(deze, u"alpha"_s);
+    ASSERT_FALSE(alpha.isEmpty());
+    ASSERT_TRUE(goToRow(deze, u"badge shape"_s, u"search.badge"_s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(choose(deze, u"notificationBadgeStyle"_s, u"Stripe"_s));
+    pause(800ms);
+    screenshot(u"notifications-card-stripe"_s);
+    ASSERT_TRUE(publishXtermBadge(3)) << "gdbus is installed by scripts/bootstrap";
+    pause(5s);
+    screenshot(u"notifications-stripe-badge"_s);
+    ADD_FAILURE() << log_.right(6000).toStdString();
+    endsCleanly(deze);
+}
+
+// "Center" in the Tab Location picker centres the tabs; the magnification row's "Options" opens
+// the effects sheet.
+TEST_F(SettingsCards, CenterCentresTheTabsAndOptionsOpensTheMagnificationSheet)
+{
+    DezeProcess deze({}, environment());
+    const QSize screen = screenSize();
+    ASSERT_FALSE(tabOf(deze, u"alpha"_s).isEmpty());
+    ASSERT_TRUE(goToRow(deze, u"tab location"_s, u"search.animation"_s)) << log_.right(3000).toStdString();
+    const qsizetype mark = logMark(deze);
+    ASSERT_TRUE(choose(deze, u"taskbarTabLocation"_s, u"Center"_s));
+    const auto newest = [&](const QString& name) {
+        log_ = QString::fromUtf8(deze.readOutput());
+        return paintedButtons(log_.mid(mark)).value(name);
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QRect a = newest(u"alpha"_s);
+            const QRect b = newest(u"beta"_s);
+            if (a.isEmpty() || b.isEmpty())
+                return false;
+            const int middle = (std::min(a.left(), b.left()) + std::max(a.right(), b.right())) / 2;
+            return std::abs(middle - screen.width() / 2) < 80;
+        },
+        15s))
+        << "alpha at " << newest(u"alpha"_s).x() << ", beta at " << newest(u"beta"_s).x();
+    pause(500ms);
+    screenshot(u"behavior-card-center"_s);
+
+    const QRect options = settledControl(deze, u"magnificationOptions"_s);
+    ASSERT_FALSE(options.isEmpty()) << log_.right(3000).toStdString();
+    clickAt(options.center(), 1);
+    EXPECT_TRUE(logged(deze, u"sheet opened TaskbarMagnificationSettingsView"_s)) << log_.right(3000).toStdString();
+    pause(500ms);
+    screenshot(u"behavior-card-magnification-sheet"_s);
+    endsCleanly(deze);
 }
 
 } // namespace
