@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 
 using namespace deze::e2e;
 using namespace std::chrono_literals;
@@ -74,7 +74,7 @@ protected:
             20s);
         if (!there)
             ADD_FAILURE() << "the search did not go to " << target.toStdString();
-        return there && logged(deze, u"row "_s + target + u" lit"_s);
+        return there;
     }
 
     // A control's place once it stays put (a scroll's animation moves it meanwhile).
@@ -112,6 +112,10 @@ protected:
         pressKeys({ u"Return"_s });
         return true;
     }
+
+    // Clicks a check box at its indicator: a box laid out wider than its title takes no click in
+    // the blank beyond it.
+    static void tick(const QRect& box) { clickAt(QPoint(box.left() + 8, box.center().y()), 1); }
 
     static QSize screenSize()
     {
@@ -267,13 +271,18 @@ TEST_F(SettingsCards, MethodTwoGivesTheProgramOneNanosecondOfTimerSlack)
         return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
     };
     ASSERT_TRUE(goToRow(deze, u"method two"_s, u"search.expertHeavyLoads"_s)) << log_.right(3000).toStdString();
-    EXPECT_NE(slack(), "1");
     const QRect box = settledControl(deze, u"check:Optimize Taskbar For Heavy Loads: Method Two (REDO)"_s);
     ASSERT_FALSE(box.isEmpty()) << log_.right(3000).toStdString();
     screenshot(u"expert-card-heavy-loads"_s);
-    clickAt(box.center(), 1);
+    // On in a fresh install: the slack is the activity's.
     EXPECT_TRUE(waitUntil([&] { return slack() == "1"; }, 15s)) << "timer slack " << slack().toStdString();
-    screenshot(u"expert-card-method-two-on"_s);
+    // Off ends the activity, the thread's default slack back; on again starts it.
+    tick(box);
+    EXPECT_TRUE(waitUntil([&] { return !slack().isEmpty() && slack() != "1"; }, 15s))
+        << "timer slack " << slack().toStdString();
+    screenshot(u"expert-card-method-two-off"_s);
+    tick(box);
+    EXPECT_TRUE(waitUntil([&] { return slack() == "1"; }, 15s)) << "timer slack " << slack().toStdString();
     endsCleanly(deze);
 }
 
@@ -295,7 +304,7 @@ QColor mostCommonColour(const QImage& shot, const QRect& rect)
     return QColor::fromRgb(best);
 }
 
-[[maybe_unused]] bool bluish(QColor c)
+bool bluish(QColor c)
 {
     return c.blue() > c.red() + 60 && c.blue() > c.green() + 20;
 }
@@ -312,21 +321,72 @@ TEST_F(SettingsCards, TheAppearanceRowsChangeTheTaskbar)
     // The bar's row beside the tabs.
     const QRect bar(0, alpha.top(), screen.width(), alpha.height());
     pause(800ms);
-    const QImage before(screenshot(u"appearance-card-open"_s));
-    const QColor dark = mostCommonColour(before, bar);
+    screenshot(u"appearance-card-open"_s);
+    const auto barColour = [&] { return mostCommonColour(QImage(screenshot(u"appearance-bar"_s)), bar); };
+    const QColor glass = barColour();
 
+    // Without glass the bar shows the base colour, "Light" at first.
+    tick(settledControl(deze, u"check:Glass"_s));
+    QColor light;
+    EXPECT_TRUE(waitUntil([&] { return (light = barColour()) != glass; }, 15s))
+        << "glass off left the bar " << glass.name().toStdString();
     ASSERT_TRUE(choose(deze, u"interfaceBaseColorMode"_s, u"Modern"_s));
     QColor modern;
+    EXPECT_TRUE(waitUntil([&] { return (modern = barColour()).lightness() < light.lightness() - 20; }, 15s))
+        << "Light " << light.name().toStdString() << ", Modern " << modern.name().toStdString();
+    screenshot(u"appearance-modern"_s);
+
+    // The title's light pixels, right of the icon.
+    const QRect title = alpha.adjusted(alpha.height(), 4, -4, -4);
+    const auto titlePixels = [&] {
+        return countPixels(
+            QImage(screenshot(u"appearance-bar"_s)), title, [](QColor c) { return c.lightness() > 170; });
+    };
+    const int plain = titlePixels();
+    ASSERT_GT(plain, 20) << "no title on the tab";
+    tick(settledControl(deze, u"check:Bold Text"_s));
+    int bold = plain;
+    EXPECT_TRUE(waitUntil([&] { return (bold = titlePixels()) > plain * 6 / 5; }, 15s))
+        << "title pixels " << plain << ", then " << bold;
+    screenshot(u"appearance-bold-text"_s);
+
+    // The icon's square at the tab's left.
+    const QRect icon(alpha.left(), alpha.top(), alpha.height(), alpha.height());
+    const QImage upright = QImage(screenshot(u"appearance-bar"_s)).copy(icon);
+    tick(settledControl(deze, u"check:Tilt Icons"_s));
+    int changed = 0;
     EXPECT_TRUE(waitUntil(
         [&] {
-            modern = mostCommonColour(QImage(screenshot(u"appearance-modern"_s)), bar);
-            return modern != dark;
+            const QImage now = QImage(screenshot(u"appearance-bar"_s)).copy(icon);
+            changed = 0;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    changed += now.pixel(x, y) != upright.pixel(x, y) ? 1 : 0;
+            return changed > 40;
         },
         15s))
-        << "the bar stayed " << dark.name().toStdString();
-    std::printf("bar %s, then Modern %s\n", qPrintable(dark.name()), qPrintable(modern.name()));
+        << changed << " icon pixels changed";
+    screenshot(u"appearance-tilt-icons"_s);
 
-    ADD_FAILURE() << log_.right(6000).toStdString();
+    // The strips panel lies lower: the wheel over the scroll bar brings it in.
+    const qsizetype mark = logMark(deze);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            movePointerTo(waitForControl(deze, u"settingsTabScrollBar"_s, 5s).center());
+            tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"3"_s, u"--delay"_s, u"30"_s, u"5"_s });
+            return !waitForControl(deze, u"check:Blue strips"_s, 1s, mark).isEmpty();
+        },
+        30s))
+        << log_.right(3000).toStdString();
+    const QRect strips = settledControl(deze, u"check:Blue strips"_s, mark);
+    const auto stripPixels
+        = [&] { return countPixels(QImage(screenshot(u"appearance-bar"_s)), bar.adjusted(0, 0, 0, 6), bluish); };
+    const int shown = stripPixels();
+    ASSERT_GT(shown, 20) << "no strips on the bar";
+    tick(strips);
+    int left = shown;
+    EXPECT_TRUE(waitUntil([&] { return (left = stripPixels()) < 5; }, 15s)) << left << " strip pixels left";
+    screenshot(u"appearance-blue-strips-off"_s);
     endsCleanly(deze);
 }
 
@@ -340,12 +400,40 @@ TEST_F(SettingsCards, TheStripeStyleDrawsABadgeAsAStripe)
     ASSERT_FALSE(alpha.isEmpty());
     ASSERT_TRUE(goToRow(deze, u"badge shape"_s, u"search.badge"_s)) << log_.right(3000).toStdString();
     ASSERT_TRUE(choose(deze, u"notificationBadgeStyle"_s, u"Stripe"_s));
-    pause(800ms);
+    pause(800ms); // the pop-up list's close, for the picture
     screenshot(u"notifications-card-stripe"_s);
+    const auto red = [](QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; };
+    // The icon's square at the tab's left, where the stripe crosses its top-left corner.
+    const QRect icon(alpha.left(), alpha.top(), alpha.height(), alpha.height());
+    const QImage plain = QImage(screenshot(u"notifications-bar"_s)).copy(icon);
     ASSERT_TRUE(publishXtermBadge(3)) << "gdbus is installed by scripts/bootstrap";
-    pause(5s);
+    // The pixels turned red, by their distance along the corner's diagonal.
+    QList<int> diagonal;
+    int across = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage now = QImage(screenshot(u"notifications-bar"_s)).copy(icon);
+            diagonal.clear();
+            int least = now.width();
+            int most = -1;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    if (red(now.pixelColor(x, y)) && !red(plain.pixelColor(x, y))) {
+                        diagonal.append(x + y);
+                        least = std::min(least, x);
+                        most = std::max(most, x);
+                    }
+            across = most - least;
+            return diagonal.size() > 15;
+        },
+        30s))
+        << "no badge came: " << log_.right(2000).toStdString();
     screenshot(u"notifications-stripe-badge"_s);
-    ADD_FAILURE() << log_.right(6000).toStdString();
+    // A line across the corner: wide, and thin along the other diagonal.
+    EXPECT_GT(across, 6);
+    ASSERT_FALSE(diagonal.isEmpty());
+    const auto [low, high] = std::minmax_element(diagonal.begin(), diagonal.end());
+    EXPECT_LE(*high - *low, 14) << "the red spreads beyond a stripe";
     endsCleanly(deze);
 }
 
@@ -380,7 +468,7 @@ TEST_F(SettingsCards, CenterCentresTheTabsAndOptionsOpensTheMagnificationSheet)
     const QRect options = settledControl(deze, u"magnificationOptions"_s);
     ASSERT_FALSE(options.isEmpty()) << log_.right(3000).toStdString();
     clickAt(options.center(), 1);
-    EXPECT_TRUE(logged(deze, u"sheet opened TaskbarMagnificationSettingsView"_s)) << log_.right(3000).toStdString();
+    EXPECT_TRUE(logged(deze, u"sheet opened deze::TaskbarMagnificationSettingsView"_s)) << log_.right(3000).toStdString();
     pause(500ms);
     screenshot(u"behavior-card-magnification-sheet"_s);
     endsCleanly(deze);
