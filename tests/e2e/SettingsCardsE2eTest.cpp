@@ -379,8 +379,10 @@ TEST_F(SettingsCards, TheAppearanceRowsChangeTheTaskbar)
         30s))
         << log_.right(3000).toStdString();
     const QRect strips = settledControl(deze, u"check:Blue strips"_s, mark);
-    const auto stripPixels
-        = [&] { return countPixels(QImage(screenshot(u"appearance-bar"_s)), bar.adjusted(0, 0, 0, 6), bluish); };
+    // The strips lie along the tabs' lower edge: the xterms' tabs, beta's the previous window's.
+    const QRect beta = tabOf(deze, u"beta"_s);
+    const QRect band(alpha.left(), alpha.bottom() - 3, beta.right() - alpha.left(), 5);
+    const auto stripPixels = [&] { return countPixels(QImage(screenshot(u"appearance-bar"_s)), band, bluish); };
     const int shown = stripPixels();
     ASSERT_GT(shown, 20) << "no strips on the bar";
     tick(strips);
