@@ -51,6 +51,9 @@ protected:
                 return !waitForControl(deze, u"searchSettingsButton"_s, 1s, mark).isEmpty();
             },
             30s);
+        // Seen may be cut by the header yet: a few more turns of the wheel take the page to its top.
+        if (atTop)
+            tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"10"_s, u"--delay"_s, u"30"_s, u"4"_s });
         const QRect search = atTop ? settledControl(deze, u"searchSettingsButton"_s, mark) : QRect();
         if (search.isEmpty()) {
             ADD_FAILURE() << "no Search Settings button";
@@ -379,15 +382,29 @@ TEST_F(SettingsCards, TheAppearanceRowsChangeTheTaskbar)
         30s))
         << log_.right(3000).toStdString();
     const QRect strips = settledControl(deze, u"check:Blue strips"_s, mark);
-    // The strips lie along the tabs' lower edge: the xterms' tabs, beta's the previous window's.
-    const QRect beta = tabOf(deze, u"beta"_s);
-    const QRect band(alpha.left(), alpha.bottom() - 3, beta.right() - alpha.left(), 5);
+    // The strips lie along the tabs' lower edge, from the first xterm to the Settings window's
+    // tab: beta's the previous window's, the Settings window's the current one. Their last row,
+    // below the icons.
+    const QRect settingsTab = waitForControl(
+        deze, [](const QString& note) { return note.endsWith(u" Settings"_s) && !note.startsWith(u'['); });
+    ASSERT_FALSE(settingsTab.isEmpty()) << "no tab for the Settings window";
+    const QRect band(alpha.left(), alpha.bottom(), settingsTab.right() - alpha.left(), 1);
     const auto stripPixels = [&] { return countPixels(QImage(screenshot(u"appearance-bar"_s)), band, bluish); };
     const int shown = stripPixels();
     ASSERT_GT(shown, 20) << "no strips on the bar";
     tick(strips);
     int left = shown;
-    EXPECT_TRUE(waitUntil([&] { return (left = stripPixels()) < 5; }, 15s)) << left << " strip pixels left";
+    EXPECT_TRUE(waitUntil([&] { return (left = stripPixels()) < 5; }, 15s))
+        << left << " strip pixels left in " << band.x() << "," << band.y() << " " << band.width() << "x"
+        << band.height() << [&] {
+               const QImage shot(screenshot(u"appearance-bar"_s));
+               std::string at;
+               for (int y = band.top(); y <= band.bottom(); ++y)
+                   for (int x = band.left(); x <= band.right(); ++x)
+                       if (bluish(shot.pixelColor(x, y)))
+                           at += " " + std::to_string(x) + "," + std::to_string(y);
+               return at;
+           }();
     screenshot(u"appearance-blue-strips-off"_s);
     endsCleanly(deze);
 }
