@@ -1,6 +1,13 @@
 #include "e2e/ProgramControls.h"
 
+#include <QColor>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace deze::e2e;
 using namespace std::chrono_literals;
@@ -20,7 +27,120 @@ protected:
 
     static QStringList environment()
     {
-        return { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.taskbar.debug=true"_s };
+        return { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.taskbar.debug=true;deze.shell.debug=true"_s };
+    }
+
+    // The Settings tab scrolled to the row that Search Settings finds first for `words`, lit.
+    // The search button sits at the tab's top: once per program run.
+    bool goToRow(DezeProcess& deze, const QString& words, const QString& target)
+    {
+        if (!openSettingsTab(deze, u"Deze Settings"_s))
+            return false;
+        // The window opens at the start button's rows: the wheel over the scroll bar takes it back
+        // to the top, where the search button is.
+        if (!logged(deze, u"row search.startIcon lit"_s))
+            return false;
+        const qsizetype mark = logMark(deze);
+        const bool atTop = waitUntil(
+            [&] {
+                const QRect bar = waitForControl(deze, u"settingsTabScrollBar"_s, 5s);
+                if (bar.isEmpty())
+                    return false;
+                movePointerTo(bar.center());
+                tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"10"_s, u"--delay"_s, u"30"_s, u"4"_s });
+                return !waitForControl(deze, u"searchSettingsButton"_s, 1s, mark).isEmpty();
+            },
+            30s);
+        // Seen may be cut by the header yet: a few more turns of the wheel take the page to its top.
+        if (atTop)
+            tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"10"_s, u"--delay"_s, u"30"_s, u"4"_s });
+        const QRect search = atTop ? settledControl(deze, u"searchSettingsButton"_s, mark) : QRect();
+        if (search.isEmpty()) {
+            ADD_FAILURE() << "no Search Settings button";
+            return false;
+        }
+        clickAt(search.center(), 1);
+        if (!activateWindowTitled(u"Search Settings"_s)) {
+            screenshot(u"settings-search-missing"_s);
+            ADD_FAILURE() << "the search sheet did not open at " << search.x() << "," << search.y() << " "
+                          << tool(u"wmctrl"_s, { u"-l"_s }).toStdString();
+            return false;
+        }
+        typeText(words);
+        // The results follow the typing: Return opens the first once there is one.
+        const bool there = waitUntil(
+            [&] {
+                if (!windowHidden(u"Search Settings"_s))
+                    pressKeys({ u"Return"_s });
+                return logged(deze, u"scrolled to "_s + target, 2s);
+            },
+            20s);
+        if (!there)
+            ADD_FAILURE() << "the search did not go to " << target.toStdString();
+        return there;
+    }
+
+    // A control's place once it stays put (a scroll's animation moves it meanwhile).
+    QRect settledControl(DezeProcess& deze, const QString& name, qsizetype since = 0)
+    {
+        QRect last;
+        QRect now;
+        waitUntil(
+            [&] {
+                now = waitForControl(deze, name, 5s, since);
+                const bool same = !now.isEmpty() && now == last;
+                last = now;
+                if (!same)
+                    pause(300ms);
+                return same;
+            },
+            30s);
+        return now;
+    }
+
+    // Picks `title` in a picker's pop-up list: typed, the list finds it.
+    bool choose(DezeProcess& deze, const QString& picker, const QString& title)
+    {
+        const QRect at = settledControl(deze, picker);
+        if (at.isEmpty()) {
+            ADD_FAILURE() << "no picker " << picker.toStdString();
+            return false;
+        }
+        if (clickOpening(deze, at.center()) < 0) {
+            ADD_FAILURE() << "the picker " << picker.toStdString() << " did not open";
+            return false;
+        }
+        pause(300ms); // the list takes the keyboard once it is mapped
+        typeText(title);
+        pressKeys({ u"Return"_s });
+        return true;
+    }
+
+    // Clicks a check box at its indicator: a box laid out wider than its title takes no click in
+    // the blank beyond it.
+    static void tick(const QRect& box) { clickAt(QPoint(box.left() + 8, box.center().y()), 1); }
+
+    static QSize screenSize()
+    {
+        const QStringList wh = tool(u"xdotool"_s, { u"getdisplaygeometry"_s }).split(u' ', Qt::SkipEmptyParts);
+        return wh.size() == 2 ? QSize(wh[0].trimmed().toInt(), wh[1].trimmed().toInt()) : QSize();
+    }
+
+    static int countPixels(const QImage& shot, const QRect& rect, const std::function<bool(QColor)>& test)
+    {
+        int n = 0;
+        const QRect inside = rect.intersected(shot.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                n += test(shot.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    }
+
+    static void endsCleanly(DezeProcess& deze)
+    {
+        const auto status = deze.terminate(10s);
+        ASSERT_TRUE(status.has_value());
+        EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
     }
 
 
@@ -103,6 +223,274 @@ TEST_F(SettingsCards, NoLabelsTakesTheTitlesOffTheTabs)
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0) << deze.output().right(4000).toStdString();
+}
+
+// "Top Right (Original)" in the location pop-up puts the bar at the screen's top, the start button
+// at its right.
+TEST_F(SettingsCards, TopRightOriginalMovesTheTaskbarToTheTopRight)
+{
+    DezeProcess deze({}, environment());
+    const QSize screen = screenSize();
+    ASSERT_TRUE(screen.isValid());
+    ASSERT_GT(tabOf(deze, u"alpha"_s).top(), screen.height() / 2) << "the bar starts at the bottom";
+    ASSERT_TRUE(goToRow(deze, u"taskbar location position"_s, u"search.locationDock"_s))
+        << log_.right(3000).toStdString();
+    const QRect popUp = settledControl(deze, u"taskbarLocation"_s);
+    ASSERT_FALSE(popUp.isEmpty()) << log_.right(3000).toStdString();
+    screenshot(u"taskbar-options-card-location"_s);
+
+    const qsizetype mark = logMark(deze);
+    ASSERT_GE(clickOpening(deze, popUp.center()), 0) << "the location menu did not open";
+    pause(300ms); // the menu takes the keyboard once it is mapped
+    // Bottom Left (Classic), Top-On-Top-L, Bottom Right, Top-On-Top-R, Top Left, then Top Right.
+    pressKeys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
+    const auto newest = [&](const QString& name) {
+        log_ = QString::fromUtf8(deze.readOutput());
+        return paintedButtons(log_.mid(mark)).value(name);
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QRect tab = newest(u"alpha"_s);
+            const QRect start = newest(u"[startButtonControl]"_s);
+            return !tab.isEmpty() && tab.bottom() < screen.height() / 2 && !start.isEmpty()
+                && start.center().y() < screen.height() / 2 && start.center().x() > screen.width() / 2;
+        },
+        20s))
+        << "tab at " << newest(u"alpha"_s).y() << ", start button at " << newest(u"[startButtonControl]"_s).x()
+        << "," << newest(u"[startButtonControl]"_s).y() << "\n"
+        << log_.right(3000).toStdString();
+    pause(500ms); // the bar's move, for the picture
+    screenshot(u"taskbar-options-top-right"_s);
+    endsCleanly(deze);
+}
+
+// "Optimize Taskbar For Heavy Loads: Method Two" runs the program's main thread with one
+// nanosecond of timer slack.
+TEST_F(SettingsCards, MethodTwoGivesTheProgramOneNanosecondOfTimerSlack)
+{
+    DezeProcess deze({}, environment());
+    const auto slack = [&] {
+        QFile file(u"/proc/%1/timerslack_ns"_s.arg(deze.pid()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    };
+    ASSERT_TRUE(goToRow(deze, u"method two"_s, u"search.expertHeavyLoads"_s)) << log_.right(3000).toStdString();
+    const QRect box = settledControl(deze, u"check:Optimize Taskbar For Heavy Loads: Method Two (REDO)"_s);
+    ASSERT_FALSE(box.isEmpty()) << log_.right(3000).toStdString();
+    screenshot(u"expert-card-heavy-loads"_s);
+    // On in a fresh install: the slack is the activity's.
+    EXPECT_TRUE(waitUntil([&] { return slack() == "1"; }, 15s)) << "timer slack " << slack().toStdString();
+    // Off ends the activity, the thread's default slack back; on again starts it.
+    tick(box);
+    EXPECT_TRUE(waitUntil([&] { return !slack().isEmpty() && slack() != "1"; }, 15s))
+        << "timer slack " << slack().toStdString();
+    screenshot(u"expert-card-method-two-off"_s);
+    tick(box);
+    EXPECT_TRUE(waitUntil([&] { return slack() == "1"; }, 15s)) << "timer slack " << slack().toStdString();
+    endsCleanly(deze);
+}
+
+// The colour met most often in a rectangle of a screenshot: a bar's or a tab's background.
+QColor mostCommonColour(const QImage& shot, const QRect& rect)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = rect.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[shot.pixel(x, y) & 0xFFFFFFu];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor::fromRgb(best);
+}
+
+bool bluish(QColor c)
+{
+    return c.blue() > c.red() + 60 && c.blue() > c.green() + 20;
+}
+
+// The Surface's "Modern" colours the bar, "Bold Text" thickens the tab titles, "Blue strips" off
+// takes the strips away and "Tilt Icons" turns the tab icons.
+TEST_F(SettingsCards, TheAppearanceRowsChangeTheTaskbar)
+{
+    DezeProcess deze({}, environment());
+    const QSize screen = screenSize();
+    const QRect alpha = tabOf(deze, u"alpha"_s);
+    ASSERT_FALSE(alpha.isEmpty());
+    ASSERT_TRUE(goToRow(deze, u"glass base color"_s, u"search.appearanceBase"_s)) << log_.right(3000).toStdString();
+    // The bar's row beside the tabs.
+    const QRect bar(0, alpha.top(), screen.width(), alpha.height());
+    pause(800ms);
+    screenshot(u"appearance-card-open"_s);
+    const auto barColour = [&] { return mostCommonColour(QImage(screenshot(u"appearance-bar"_s)), bar); };
+    const QColor glass = barColour();
+
+    // Without glass the bar shows the base colour, "Light" at first.
+    tick(settledControl(deze, u"check:Glass"_s));
+    QColor light;
+    EXPECT_TRUE(waitUntil([&] { return (light = barColour()) != glass; }, 15s))
+        << "glass off left the bar " << glass.name().toStdString();
+    ASSERT_TRUE(choose(deze, u"interfaceBaseColorMode"_s, u"Modern"_s));
+    QColor modern;
+    EXPECT_TRUE(waitUntil([&] { return (modern = barColour()).lightness() < light.lightness() - 20; }, 15s))
+        << "Light " << light.name().toStdString() << ", Modern " << modern.name().toStdString();
+    screenshot(u"appearance-modern"_s);
+
+    // The title's light pixels, right of the icon.
+    const QRect title = alpha.adjusted(alpha.height(), 4, -4, -4);
+    const auto titlePixels = [&] {
+        return countPixels(
+            QImage(screenshot(u"appearance-bar"_s)), title, [](QColor c) { return c.lightness() > 170; });
+    };
+    const int plain = titlePixels();
+    ASSERT_GT(plain, 20) << "no title on the tab";
+    tick(settledControl(deze, u"check:Bold Text"_s));
+    int bold = plain;
+    EXPECT_TRUE(waitUntil([&] { return (bold = titlePixels()) > plain * 6 / 5; }, 15s))
+        << "title pixels " << plain << ", then " << bold;
+    screenshot(u"appearance-bold-text"_s);
+
+    // The icon's square at the tab's left.
+    const QRect icon(alpha.left(), alpha.top(), alpha.height(), alpha.height());
+    const QImage upright = QImage(screenshot(u"appearance-bar"_s)).copy(icon);
+    tick(settledControl(deze, u"check:Tilt Icons"_s));
+    int changed = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage now = QImage(screenshot(u"appearance-bar"_s)).copy(icon);
+            changed = 0;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    changed += now.pixel(x, y) != upright.pixel(x, y) ? 1 : 0;
+            return changed > 40;
+        },
+        15s))
+        << changed << " icon pixels changed";
+    screenshot(u"appearance-tilt-icons"_s);
+
+    // The strips panel lies lower: the wheel over the scroll bar brings it in.
+    const qsizetype mark = logMark(deze);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            movePointerTo(waitForControl(deze, u"settingsTabScrollBar"_s, 5s).center());
+            tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"3"_s, u"--delay"_s, u"30"_s, u"5"_s });
+            return !waitForControl(deze, u"check:Blue strips"_s, 1s, mark).isEmpty();
+        },
+        30s))
+        << log_.right(3000).toStdString();
+    const QRect strips = settledControl(deze, u"check:Blue strips"_s, mark);
+    // The strips lie along the tabs' lower edge, from the first xterm to the Settings window's
+    // tab: beta's the previous window's, the Settings window's the current one. Their last row,
+    // below the icons.
+    const QRect settingsTab = waitForControl(
+        deze, [](const QString& note) { return note.endsWith(u" Settings"_s) && !note.startsWith(u'['); });
+    ASSERT_FALSE(settingsTab.isEmpty()) << "no tab for the Settings window";
+    const QRect band(alpha.left(), alpha.bottom(), settingsTab.right() - alpha.left(), 1);
+    const auto stripPixels = [&] { return countPixels(QImage(screenshot(u"appearance-bar"_s)), band, bluish); };
+    const int shown = stripPixels();
+    ASSERT_GT(shown, 20) << "no strips on the bar";
+    tick(strips);
+    int left = shown;
+    EXPECT_TRUE(waitUntil([&] { return (left = stripPixels()) < 5; }, 15s))
+        << left << " strip pixels left in " << band.x() << "," << band.y() << " " << band.width() << "x"
+        << band.height() << [&] {
+               const QImage shot(screenshot(u"appearance-bar"_s));
+               std::string at;
+               for (int y = band.top(); y <= band.bottom(); ++y)
+                   for (int x = band.left(); x <= band.right(); ++x)
+                       if (bluish(shot.pixelColor(x, y)))
+                           at += " " + std::to_string(x) + "," + std::to_string(y);
+               return at;
+           }();
+    screenshot(u"appearance-blue-strips-off"_s);
+    endsCleanly(deze);
+}
+
+// With "Stripe", a badge for xterm draws a stripe across its tab's corner.
+TEST_F(SettingsCards, TheStripeStyleDrawsABadgeAsAStripe)
+{
+    ASSERT_TRUE(writeSettingsEntries("<key>autoHideEnabled</key><false/><key>taskbarLocation</key>"
+                                     "<string>bottomL</string><key>expertBadgeScanSeconds</key><real>1</real>"));
+    DezeProcess deze({}, environment());
+    const QRect alpha = tabOf(deze, u"alpha"_s);
+    ASSERT_FALSE(alpha.isEmpty());
+    ASSERT_TRUE(goToRow(deze, u"badge shape"_s, u"search.badge"_s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(choose(deze, u"notificationBadgeStyle"_s, u"Stripe"_s));
+    pause(800ms); // the pop-up list's close, for the picture
+    screenshot(u"notifications-card-stripe"_s);
+    const auto red = [](QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; };
+    // The icon's square at the tab's left, where the stripe crosses its top-left corner.
+    const QRect icon(alpha.left(), alpha.top(), alpha.height(), alpha.height());
+    const QImage plain = QImage(screenshot(u"notifications-bar"_s)).copy(icon);
+    ASSERT_TRUE(publishXtermBadge(3)) << "gdbus is installed by scripts/bootstrap";
+    // The pixels turned red, by their distance along the corner's diagonal.
+    QList<int> diagonal;
+    int across = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage now = QImage(screenshot(u"notifications-bar"_s)).copy(icon);
+            diagonal.clear();
+            int least = now.width();
+            int most = -1;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    if (red(now.pixelColor(x, y)) && !red(plain.pixelColor(x, y))) {
+                        diagonal.append(x + y);
+                        least = std::min(least, x);
+                        most = std::max(most, x);
+                    }
+            across = most - least;
+            return diagonal.size() > 15;
+        },
+        30s))
+        << "no badge came: " << log_.right(2000).toStdString();
+    screenshot(u"notifications-stripe-badge"_s);
+    // A line across the corner: wide, and thin along the other diagonal.
+    EXPECT_GT(across, 6);
+    ASSERT_FALSE(diagonal.isEmpty());
+    const auto [low, high] = std::minmax_element(diagonal.begin(), diagonal.end());
+    EXPECT_LE(*high - *low, 14) << "the red spreads beyond a stripe";
+    endsCleanly(deze);
+}
+
+// "Center" in the Tab Location picker centres the tabs; the magnification row's "Options" opens
+// the effects sheet.
+TEST_F(SettingsCards, CenterCentresTheTabsAndOptionsOpensTheMagnificationSheet)
+{
+    DezeProcess deze({}, environment());
+    const QSize screen = screenSize();
+    ASSERT_FALSE(tabOf(deze, u"alpha"_s).isEmpty());
+    ASSERT_TRUE(goToRow(deze, u"tab location"_s, u"search.animation"_s)) << log_.right(3000).toStdString();
+    const qsizetype mark = logMark(deze);
+    ASSERT_TRUE(choose(deze, u"taskbarTabLocation"_s, u"Center"_s));
+    const auto newest = [&](const QString& name) {
+        log_ = QString::fromUtf8(deze.readOutput());
+        return paintedButtons(log_.mid(mark)).value(name);
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QRect a = newest(u"alpha"_s);
+            const QRect b = newest(u"beta"_s);
+            if (a.isEmpty() || b.isEmpty())
+                return false;
+            const int middle = (std::min(a.left(), b.left()) + std::max(a.right(), b.right())) / 2;
+            return std::abs(middle - screen.width() / 2) < 80;
+        },
+        15s))
+        << "alpha at " << newest(u"alpha"_s).x() << ", beta at " << newest(u"beta"_s).x();
+    pause(500ms);
+    screenshot(u"behavior-card-center"_s);
+
+    const QRect options = settledControl(deze, u"magnificationOptions"_s);
+    ASSERT_FALSE(options.isEmpty()) << log_.right(3000).toStdString();
+    clickAt(options.center(), 1);
+    EXPECT_TRUE(logged(deze, u"sheet opened deze::TaskbarMagnificationSettingsView"_s)) << log_.right(3000).toStdString();
+    pause(500ms);
+    screenshot(u"behavior-card-magnification-sheet"_s);
+    endsCleanly(deze);
 }
 
 } // namespace

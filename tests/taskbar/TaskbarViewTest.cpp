@@ -371,6 +371,32 @@ TEST_F(TaskbarViewFixture, AnOpenMenuKeepsItsButtonUntilItCloses)
     EXPECT_NE(view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w3"_s), nullptr);
 }
 
+// The window strips are handed to the tabs with their entries: turning them off, or another
+// colour, reaches the tabs already shown.
+TEST_F(TaskbarViewFixture, TheStripSettingsReachTheTabsAlreadyShown)
+{
+    test::RecordingTaskCommands source;
+    source.addWindows(2);
+    model.set(setting::groupingMode, u"never"_s);
+    WindowTaskButtons buttons(model, platform(), taskActions, requests, colorPicker);
+    showWithButtons(source, buttons);
+    const auto tab = [this] { return view->barRow()->taskArea()->findChild<RunningAppButton*>(u"taskButton:w1"_s); };
+    ASSERT_TRUE(tab());
+    ASSERT_TRUE(tab()->config().blueStripEnabled);
+
+    model.set(setting::blueStripsEnabled, false);
+    advance(0.1);
+    ASSERT_TRUE(tab());
+    EXPECT_FALSE(tab()->config().blueStripEnabled);
+
+    model.set(setting::blueStripsEnabled, true);
+    model.set(setting::activeWindowStripColor, u"Custom:#FF0000"_s);
+    advance(0.1);
+    ASSERT_TRUE(tab());
+    EXPECT_TRUE(tab()->config().blueStripEnabled);
+    EXPECT_EQ(tab()->config().activeWindowStripColor, QColor(255, 0, 0));
+}
+
 // A task face that counts its paints; kept across plans like the real buttons.
 class CountingFace final : public QWidget {
 public:

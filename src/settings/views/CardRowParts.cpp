@@ -121,6 +121,8 @@ TextChoicePicker::TextChoicePicker(const QList<TextChoice>& choices, SettingBind
     });
     value_.follow(this, [this] { showValue(); });
     showValue();
+    // Noted under the name its row gives it.
+    shell::notePaintsOf(*this, lcSettings());
 }
 
 void TextChoicePicker::setChoices(const QList<TextChoice>& choices)

@@ -2,7 +2,9 @@
 
 #include "model/AppModel.h"
 #include "settings/HeavyLoadOptions.h"
+#include "settings/SettingsLog.h"
 #include "settings/views/ListRows.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -31,6 +33,7 @@ Row heavyLoadRow(
         row->addSpacing(22);
     auto* box = new QCheckBox(title, widget);
     box->setObjectName(u"checkbox"_s);
+    shell::notePaintsOf(*box, lcSettings(), u"check:"_s + title);
     row->addWidget(box, 0, Qt::AlignTop);
     auto* text = secondaryCaption(caption, widget);
     text->setObjectName(u"caption"_s);

@@ -10,6 +10,7 @@
 #include "settings/views/SettingsCard.h"
 #include "settings/views/SettingsSearchRow.h"
 #include "settings/views/search/SettingsSearchSheet.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -93,6 +94,7 @@ SettingsTabView::SettingsTabView(Inputs inputs, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    shell::notePaintsOf(*scroll_->verticalScrollBar(), lcSettings(), u"settingsTabScrollBar"_s);
     page_ = new QWidget(scroll_);
     page_->setObjectName(u"settingsTabPage"_s);
     page_->setAutoFillBackground(false);

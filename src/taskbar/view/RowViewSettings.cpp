@@ -22,6 +22,9 @@ RowViewSettings RowViewSettings::read(const AppModel& model)
     s.storedMediaShowCPU = model.mediaShowCPU();
     s.hoverHighlights = model.dezeHoverHighlights();
     s.useTaskbarGradient = model.useTaskbarGradient();
+    s.blueStripsEnabled = model.blueStripsEnabled();
+    s.activeWindowStripColor = model.activeWindowStripColor();
+    s.lastWindowStripColor = model.lastWindowStripColor();
     s.startIconChoice = model.startIconChoice();
     s.customStartIcon = model.customStartIcon();
     s.customStartImagePath = model.customStartImagePath();

@@ -26,6 +26,10 @@ struct RowViewSettings {
     bool storedMediaShowCPU = false; // "mediaShowCPU"
     bool hoverHighlights = true; // "dezeHoverHighlights"
     bool useTaskbarGradient = true;
+    // The window strips: the tabs take them when they are handed their entries.
+    bool blueStripsEnabled = true;
+    QString activeWindowStripColor;
+    QString lastWindowStripColor;
     // What the start button shows: its face is drawn when the bar row is built.
     QString startIconChoice;
     QString customStartIcon;

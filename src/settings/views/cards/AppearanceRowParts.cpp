@@ -1,7 +1,9 @@
 #include "settings/views/cards/AppearanceRowParts.h"
 
 #include "appearance/Glyphs.h"
+#include "settings/SettingsLog.h"
 #include "settings/views/ColorWell.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,6 +103,8 @@ QComboBox* boundPicker(
     });
     value.follow(picker, show);
     show();
+    // Noted under the name its row gives it.
+    shell::notePaintsOf(*picker, lcSettings());
     return picker;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "settings/BehaviorAnimationRules.h"
+#include "settings/SettingsLog.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/BehaviorRows.h"
 #include "settings/views/CardRowParts.h"
@@ -11,6 +12,7 @@
 #include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/CardRowLayout.h"
 #include "settings/views/cards/CenterArrowsRow.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -34,6 +36,7 @@ QPushButton* sheetButton(
         if (in.tabStateChanged)
             in.tabStateChanged();
     });
+    shell::notePaintsOf(*button, lcSettings());
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "settings/LabelModeFlash.h"
+#include "settings/SettingsLog.h"
 #include "settings/TaskbarLocationPresets.h"
 #include "settings/views/BehaviorRows.h"
 #include "settings/views/CardRowParts.h"
@@ -11,6 +12,7 @@
 #include "settings/views/TaskbarChecksSection.h"
 #include "settings/views/TaskbarGroupingRows.h"
 #include "settings/views/TaskbarLabelsRow.h"
+#include "shell/views/StatusPaintNote.h"
 #include "shell/views/TaskbarLocationPopUp.h"
 
 #include <QFrame>
@@ -59,6 +61,7 @@ QWidget* locationPopUp(AppModel& model, TaskbarLocationPresets& presets, QWidget
     auto* popup = new shell::TaskbarLocationPopUp(model.taskbarLocation(), std::move(options), parent);
     popup->setObjectName(u"taskbarLocation"_s);
     popup->setFixedWidth(210);
+    shell::notePaintsOf(*popup, lcSettings());
     QObject::connect(popup, &shell::TaskbarLocationPopUp::selectionChosen, popup,
         [&model](const QString& value) { model.set(setting::taskbarLocation, value); });
     model.onChange(

@@ -2,6 +2,8 @@
 
 #include "model/AppModel.h"
 #include "shell/views/ContentModals.h"
+#include "shell/views/StatusPaintNote.h"
+#include "taskbar/TaskbarLog.h"
 #include "taskbar/groups/views/TiltIconsOptions.h"
 
 #include <QCheckBox>
@@ -24,6 +26,7 @@ TiltIconsControl::TiltIconsControl(
     enabled_ = new QCheckBox(tr("Tilt Icons"), this);
     enabled_->setChecked(model_.tiltIconsEnabled());
     row->addWidget(enabled_);
+    shell::notePaintsOf(*enabled_, lcTaskbar(), u"check:Tilt Icons"_s);
     options_ = new QPushButton(tr("Options…"), this);
     options_->setAutoDefault(false);
     row->addWidget(options_);
