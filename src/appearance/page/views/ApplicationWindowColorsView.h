@@ -17,6 +17,7 @@
 class QCheckBox;
 class QComboBox;
 class QMenu;
+class QPropertyAnimation;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -67,6 +68,8 @@ public:
     static constexpr QSize minimumPageSize { 900, 400 };
     // Rows made at a time as the column scrolls towards its end.
     static constexpr int rowBatch = 40;
+    // A scroll to a row, in milliseconds: over before the focus task's next step.
+    static constexpr int scrollDuration = 100;
 
     explicit ApplicationWindowColorsView(Services services, QWidget* parent = nullptr);
 
@@ -94,8 +97,11 @@ public:
     const std::optional<QString>& highlightedRowID() const { return highlighted_; }
     // The row with this identity, made first when it was still waiting; null when none has it.
     ColorsPageRowFrame* rowFrame(const QString& identity);
-    // Scrolls so that the row stands in the middle, or with its bottom at the bottom.
+    // Scrolls so that the row stands in the middle, or with its bottom at the bottom, under a
+    // short animation; a scroll still running ends at its goal first.
     void scrollToRow(const QString& identity, bool bottom = false);
+    // Whether a scroll to a row is still under way.
+    bool isScrolling() const;
     // The identities of the rows scrolled to so far by focus runs, in order (last first out).
     const QStringList& scrolledRows() const { return scrolled_; }
 
@@ -129,6 +135,7 @@ private:
     QComboBox* tint_ = nullptr;
     QCheckBox* showAll_ = nullptr;
     QPointer<QMenu> packMenu_;
+    QPropertyAnimation* scrollAnimation_ = nullptr;
     // Rows waiting to be made, in order, and how many there are so far.
     std::vector<std::function<QWidget*(QWidget* parent)>> pending_;
     std::size_t next_ = 0;
