@@ -35,7 +35,7 @@ public:
     LoggedCopy(const QString& bundle, const QString& log) : log_(log)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_LOGGING_RULES"_s, u"deze.shell.debug=true;deze.install.debug=true"_s);
+        env.insert(u"QT_LOGGING_RULES"_s, u"deze.shell.debug=true;deze.install.debug=true;deze.taskbar.debug=true"_s);
         process_.setProcessEnvironment(env);
         process_.start(u"sh"_s,
             { u"-c"_s, u"exec \"$0\" >>\"$1\" 2>&1"_s, bundle + u"/Contents/MacOS/deze"_s, log });
@@ -192,8 +192,10 @@ TEST(Installer, InstallsIntoApplicationsHandsOverAndTheInstalledCopyTakesOver)
     EXPECT_FALSE(plain.output().contains("Install to Applications"));
 }
 
-// A copy already installed in ~/Applications and recorded so: its start asks nothing and writes
-// the desktop entry naming it; a second start finds it running and OK replaces it.
+// A copy already installed in ~/Applications and recorded so: its start asks nothing, writes the
+// desktop entry naming it and leaves the login entry as it was (only an upgrade re-points it); a
+// second start finds it running and OK replaces it; a restart from the start button asks nothing
+// more than its own question.
 TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
 {
     const QString installed = installedBundle();
@@ -209,6 +211,15 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     ASSERT_TRUE(writeSettings({ { u"installedDezeBuild"_s, u"<string>"_s + build + u"</string>"_s },
         { u"installedDezeBundlePath"_s, u"<string>"_s + installed + u"</string>"_s },
         { u"autoHideEnabled"_s, u"<false/>"_s } }));
+    // An enabled login entry naming another copy.
+    const QString autostart = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/autostart"_s;
+    ASSERT_TRUE(QDir().mkpath(autostart));
+    QFile login(autostart + u"/com.dezesoftware.deze.desktop"_s);
+    ASSERT_TRUE(login.open(QIODevice::WriteOnly));
+    const QByteArray loginEntry = "[Desktop Entry]\nType=Application\nName=Deze\nExec=\"/opt/Other/Deze.app/Contents/MacOS/deze\"\n"
+                                  "X-GNOME-Autostart-enabled=true\nX-Deze-Login-Item=true\n";
+    login.write(loginEntry);
+    login.close();
 
     LoggedCopy first(installed, QDir::homePath() + u"/first.log"_s);
     ASSERT_TRUE(waitUntil([] { return installedTaskbar().has_value(); }, 30s)) << first.log().toStdString();
@@ -234,6 +245,7 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     EXPECT_EQ(tool(u"xdg-mime"_s, { u"query"_s, u"default"_s, u"application/x-qpak"_s }).trimmed(),
         QFileInfo(entry).fileName());
     const qint64 firstPid = installedTaskbar()->pid;
+    EXPECT_EQ(autostartEntries().toUtf8(), loginEntry) << "a plain start re-points nothing";
 
     LoggedCopy second(installed, QDir::homePath() + u"/second.log"_s);
     ASSERT_FALSE(second.waitForControl(u"alertButton:OK"_s).isEmpty()) << second.log().toStdString();
@@ -246,6 +258,48 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
         return taskbar && taskbar->pid != firstPid;
     }, 30s)) << second.log().toStdString();
     EXPECT_EQ(second.process().state(), QProcess::Running);
+
+    // "Restart Deze" of the start button: its question, then the new copy starts without the
+    // "already running" alert.
+    const qint64 secondPid = installedTaskbar()->pid;
+    const QRect start = second.waitForControl(u"startButtonControl"_s);
+    ASSERT_FALSE(start.isEmpty()) << second.log().toStdString();
+    const int before = static_cast<int>(
+        tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(secondPid) })
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size());
+    const qsizetype beforeMenu = second.log().size();
+    clickAt(start.center(), 3);
+    ASSERT_TRUE(waitUntil([&] {
+        return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(secondPid) })
+                   .split(u'\n', Qt::SkipEmptyParts)
+                   .size()
+            > before;
+    }, 10s));
+    pause(300ms); // the menu takes the keyboard once it is mapped
+    // From the menu's end: "Quit Deze", then "Restart Deze".
+    tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Up"_s, u"Return"_s });
+    ASSERT_FALSE(second.waitForControl(u"alertButton:OK"_s, 20s, beforeMenu).isEmpty()) << second.log().toStdString();
+    pause(500ms);
+    screenshot(u"installed-copy-restart-question"_s);
+    ASSERT_TRUE(second.click(u"alertButton:OK"_s, beforeMenu));
+    ASSERT_TRUE(endsWithin(second.process(), 30s)) << second.log().toStdString();
+    const qsizetype restarted = second.log().size();
+    std::optional<X11Window> third;
+    ASSERT_TRUE(waitUntil([&] {
+        third = installedTaskbar();
+        return third && third->pid != secondPid;
+    }, 30s)) << second.log().toStdString();
+    // The restarted copy writes into the same log: its taskbar up, and no alert on the way.
+    EXPECT_TRUE(waitUntil([&] { return second.log().mid(restarted).contains(u"[startButtonControl]"_s); }, 30s))
+        << second.log().toStdString();
+    pause(2s); // an alert would come before the bar settles; give it the chance to show
+    screenshot(u"installed-copy-restarted"_s);
+    EXPECT_FALSE(second.log().mid(restarted).contains(u"alertButton:"_s)) << second.log().mid(restarted).toStdString();
+    EXPECT_FALSE(second.log().mid(restarted).contains(u"another instance is running"_s));
+    const auto gone = [](qint64 pid) { return !QFileInfo::exists(u"/proc/"_s + QString::number(pid)); };
+    ::kill(static_cast<pid_t>(third->pid), SIGTERM);
+    EXPECT_TRUE(waitUntil([&] { return gone(third->pid); }, 15s));
 }
 
 } // namespace
