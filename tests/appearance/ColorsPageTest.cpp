@@ -1047,12 +1047,6 @@ TEST_F(ColorsPageViewTest, ScrollingToARowIsAnimatedAndANewScrollEndsTheRunningO
     EXPECT_TRUE(view->isScrolling());
     EXPECT_EQ(bar->value(), 0) << "the scroll starts where the column stands";
     ASSERT_TRUE(ended());
-    // Rows made on the way may still settle their heights: in view, then in the middle once
-    // scrolled to again, as the focus task does.
-    EXPECT_LT(std::abs(centreOffset(u"ql-local:e20"_s)), view->scrollArea()->viewport()->height() / 2);
-    settle();
-    view->scrollToRow(u"ql-local:e20"_s);
-    ASSERT_TRUE(ended());
     EXPECT_LE(std::abs(centreOffset(u"ql-local:e20"_s)), 1);
     const int atTwenty = bar->value();
     EXPECT_GT(atTwenty, 0);

@@ -132,4 +132,43 @@ TEST_F(ColorsPageOnTheDesktop, AGlyphPickedForXtermShowsOnItsTab)
     ASSERT_TRUE(deze.terminate(10s).has_value());
 }
 
+// "Change Icon…" of a Quickly Launch item's menu opens Settings on the page, scrolled to that
+// item's row, which lights up.
+TEST_F(ColorsPageOnTheDesktop, ChangeIconOfAQuicklyLaunchItemOpensThePageAtItsRowLit)
+{
+    DezeProcess deze({},
+        { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.taskbar.debug=true;deze.appearance.debug=true"_s });
+    QString item;
+    const QRect button = waitForControl(
+        deze,
+        [&](const QString& note) {
+            if (!note.startsWith(u"[quicklyLaunchItem:"_s))
+                return false;
+            item = note.mid(19, note.size() - 20);
+            return true;
+        },
+        60s);
+    ASSERT_FALSE(button.isEmpty()) << log_.right(3000).toStdString();
+    pause(1500ms); // the windows' first changes rebuild the row
+    const qsizetype mark = logMark(deze);
+    // The menu: the item's own name, then "Change Icon…".
+    ASSERT_TRUE(pickFromMenu(deze.pid(), waitForControl(deze, u"quicklyLaunchItem:"_s + item).center(), 2));
+    ASSERT_TRUE(logged(deze, u"shows tab Icons & Colors"_s)) << log_.right(3000).toStdString();
+    const QRect lit = waitForControl(deze, u"rowLit:ql-local:"_s + item, 20s, mark);
+    ASSERT_FALSE(lit.isEmpty()) << log_.right(4000).toStdString();
+    screenshot(u"colors-page-launch-row-lit"_s);
+    // The row stands inside the page's window, its Change Icon link beside it.
+    const QRect link = waitForControl(deze, u"changeIcon:ql-local:"_s + item, 5s, mark);
+    EXPECT_TRUE(lit.contains(link.center())) << "the lit row is the item's own";
+    // Three flashes, then nothing stays lit: each flash noted anew.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            log_ = QString::fromUtf8(deze.readOutput());
+            return log_.mid(mark).count(u"[rowLit:ql-local:"_s + item + u']') >= 3;
+        },
+        20s))
+        << log_.mid(mark).count(u"[rowLit:ql-local:"_s + item + u']');
+    ASSERT_TRUE(deze.terminate(10s).has_value());
+}
+
 } // namespace

@@ -633,23 +633,33 @@ ColorsPageRowFrame* ApplicationWindowColorsView::rowFrame(const QString& identit
     return it->second < builtFrames_.size() ? builtFrames_[it->second].data() : nullptr;
 }
 
+int ApplicationWindowColorsView::scrollOffsetOf(ColorsPageRowFrame& frame, bool bottom)
+{
+    // Rows just made: the column and the scroll bar take their new height before the measure.
+    column_->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int top = frame.mapTo(column_, QPoint(0, 0)).y();
+    const int viewport = scroll_->viewport()->height();
+    const int offset = bottom ? top + frame.height() - viewport : top + frame.height() / 2 - viewport / 2;
+    return std::clamp(offset, 0, scroll_->verticalScrollBar()->maximum());
+}
+
 void ApplicationWindowColorsView::scrollToRow(const QString& identity, bool bottom)
 {
     ColorsPageRowFrame* frame = rowFrame(identity);
     if (!frame)
         return;
     scrolled_.append(identity + (bottom ? u"@bottom"_s : u"@center"_s));
-    // Rows just made: the column and the scroll bar take their new height before the measure.
-    column_->layout()->activate();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const int top = frame->mapTo(column_, QPoint(0, 0)).y();
-    const int viewport = scroll_->viewport()->height();
-    const int offset = bottom ? top + frame->height() - viewport : top + frame->height() / 2 - viewport / 2;
     QScrollBar* bar = scroll_->verticalScrollBar();
     if (!scrollAnimation_) {
         scrollAnimation_ = new QPropertyAnimation(bar, "value", this);
         scrollAnimation_->setDuration(scrollDuration);
         scrollAnimation_->setEasingCurve(QEasingCurve::InOutQuad);
+        // Rows that settled their heights on the way: the end is measured again.
+        connect(scrollAnimation_, &QPropertyAnimation::finished, this, [this] {
+            if (ColorsPageRowFrame* target = scrollTarget_.data())
+                scroll_->verticalScrollBar()->setValue(scrollOffsetOf(*target, scrollToBottom_));
+        });
     }
     // The goal of a scroll still running is where this one starts from.
     if (scrollAnimation_->state() == QAbstractAnimation::Running) {
@@ -657,7 +667,9 @@ void ApplicationWindowColorsView::scrollToRow(const QString& identity, bool bott
         scrollAnimation_->stop();
         bar->setValue(goal.toInt());
     }
-    const int goal = std::clamp(offset, 0, bar->maximum());
+    scrollTarget_ = frame;
+    scrollToBottom_ = bottom;
+    const int goal = scrollOffsetOf(*frame, bottom);
     if (goal == bar->value())
         return;
     scrollAnimation_->setStartValue(bar->value());

@@ -120,6 +120,7 @@ private:
     void buildMoreRows(std::size_t count = rowBatch);
     QStringList columnSignature() const;
     void setHighlighted(const std::optional<QString>& id, bool animated);
+    int scrollOffsetOf(ColorsPageRowFrame& frame, bool bottom);
     void focusStep(quint64 generation, int step, int waits);
     void after(double seconds, quint64 generation, int step, int waits = 0);
     void pickIcon(bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked);
@@ -136,6 +137,8 @@ private:
     QCheckBox* showAll_ = nullptr;
     QPointer<QMenu> packMenu_;
     QPropertyAnimation* scrollAnimation_ = nullptr;
+    QPointer<ColorsPageRowFrame> scrollTarget_;
+    bool scrollToBottom_ = false;
     // Rows waiting to be made, in order, and how many there are so far.
     std::vector<std::function<QWidget*(QWidget* parent)>> pending_;
     std::size_t next_ = 0;
