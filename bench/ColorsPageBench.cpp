@@ -224,11 +224,11 @@ void ColorsPageFirstPaint(benchmark::State& state)
 }
 BENCHMARK(ColorsPageFirstPaint)->Unit(benchmark::kMillisecond);
 
-// The whole column of about 200 rows (40 windows of 20 applications, the saved colours, the
+// The whole column of about 200 rows (62 windows of 31 applications, the saved colours, the
 // workspaces, the theme rows): every row made by scrolling to the end, then painted.
 void ColorsPageWholeColumn(benchmark::State& state)
 {
-    Page page(40);
+    Page page(62);
     int rows = 0;
     for (auto _ : state) {
         appearance::ApplicationWindowColorsView view(viewServices(page));
