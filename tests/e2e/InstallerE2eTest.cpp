@@ -93,6 +93,15 @@ std::optional<X11Window> installedTaskbar()
     return std::nullopt;
 }
 
+// Whether a process runs from the installed bundle.
+bool installedCopyRuns()
+{
+    for (const QString& pid : QDir(u"/proc"_s).entryList({ u"[0-9]*"_s }, QDir::Dirs))
+        if (QFileInfo(u"/proc/"_s + pid + u"/exe"_s).symLinkTarget().startsWith(installedBundle() + u'/'))
+            return true;
+    return false;
+}
+
 QString autostartEntries()
 {
     QString all;
@@ -300,6 +309,43 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     const auto gone = [](qint64 pid) { return !QFileInfo::exists(u"/proc/"_s + QString::number(pid)); };
     ::kill(static_cast<pid_t>(third->pid), SIGTERM);
     EXPECT_TRUE(waitUntil([&] { return gone(third->pid); }, 15s));
+}
+
+// The installed copy's options window: its Quit asks first, and its method menu's "Uninstall"
+// opens the checklist, whose Cancel ends the program with nothing removed.
+TEST(Installer, TheOptionsWindowAsksBeforeItQuitsAndItsUninstallMethodOpensTheChecklist)
+{
+    ASSERT_TRUE(QFileInfo(builtBundle() + u"/Contents/MacOS/deze"_s).isExecutable()) << builtBundle().toStdString();
+    LoggedCopy installer(builtBundle(), QDir::homePath() + u"/installer.log"_s);
+    ASSERT_TRUE(installer.click(u"alertButton:Install to Applications"_s)) << installer.log().toStdString();
+    ASSERT_TRUE(endsWithin(installer.process(), 40s)) << installer.log().toStdString();
+    ASSERT_FALSE(installer.waitForControl(u"installation:installMethod"_s).isEmpty()) << installer.log().toStdString();
+
+    ASSERT_TRUE(installer.click(u"installation:quit"_s));
+    ASSERT_FALSE(installer.waitForControl(u"alertButton:Just Quit & Close"_s).isEmpty()) << installer.log().toStdString();
+    pause(500ms); // the alert comes in under a short animation
+    screenshot(u"installer-quit-prompt-desktop"_s);
+    ASSERT_TRUE(installer.click(u"alertButton:Cancel"_s));
+
+    // Fresh Install is selected and In-Place Upgrade greyed: the keyboard steps over it.
+    ASSERT_TRUE(installer.click(u"installation:installMethod"_s));
+    pause(600ms); // the menu takes the keyboard once it is mapped
+    screenshot(u"install-method-menu-open-desktop"_s);
+    tool(u"xdotool"_s, { u"key"_s, u"Down"_s, u"Down"_s, u"Return"_s });
+    pause(300ms);
+    screenshot(u"install-method-uninstall-chosen"_s);
+    // No update check on the way: the desktop has no network.
+    ASSERT_TRUE(installer.click(u"installation:checkForUpdatesNow"_s));
+    const qsizetype beforeContinue = installer.log().size();
+    ASSERT_TRUE(installer.click(u"installation:continue"_s));
+    ASSERT_FALSE(installer.waitForControl(u"alertButton:Uninstall Selected"_s, 30s, beforeContinue).isEmpty())
+        << installer.log().toStdString();
+    pause(500ms);
+    screenshot(u"installer-uninstall-checklist"_s);
+    ASSERT_TRUE(installer.click(u"alertButton:Cancel"_s, beforeContinue));
+    // Nothing is left to show: the installed copy ends, and stays installed.
+    EXPECT_TRUE(waitUntil([] { return !installedCopyRuns(); }, 20s)) << installer.log().toStdString();
+    EXPECT_TRUE(QFileInfo(installedBundle() + u"/Contents/MacOS/deze"_s).isExecutable());
 }
 
 } // namespace

@@ -140,6 +140,91 @@ protected:
         }
         return true;
     }
+    // Where the control noted as `name` was first painted.
+    QRect firstPlace(const QString& name) const
+    {
+        const QString note = u'[' + name + u']';
+        const qsizetype first = log_.indexOf(note);
+        return first < 0 ? QRect() : paintedButtons(log_.left(first + note.size())).value(note);
+    }
+    // Opens the Settings window from the start button's menu, scrolled to its top: the search
+    // button back where it was first painted, which it answers.
+    QRect openSettingsAtTop(DezeProcess& deze)
+    {
+        if (!findStartButton(deze) || !pickFromMenu(deze.pid(), startButton_, 1)) {
+            ADD_FAILURE() << "the start button's menu did not open";
+            return {};
+        }
+        // The window opens at the Deze image's row.
+        if (!logged(deze, u"scrolled to search.startIcon"_s)) {
+            ADD_FAILURE() << "the Settings window did not open";
+            return {};
+        }
+        const QRect top = firstPlace(u"searchSettingsButton"_s);
+        if (top.isEmpty()) {
+            ADD_FAILURE() << "no search button was painted";
+            return {};
+        }
+        const QPoint inside(top.center().x(), top.bottom() + 200);
+        const bool atTop = waitUntil(
+            [&] {
+                movePointerTo(inside);
+                tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"10"_s, u"--delay"_s, u"10"_s, u"4"_s });
+                return waitForControl(deze, u"searchSettingsButton"_s) == top;
+            },
+            15s);
+        if (!atTop) {
+            ADD_FAILURE() << "the Settings tab did not scroll back to the top";
+            return {};
+        }
+        return top;
+    }
+    // Opens the Settings window and brings the row `target` into view through Search Settings,
+    // typing `words`. The log's mark where the row was in view: the row's controls are noted
+    // after it at their places.
+    std::optional<qsizetype> searchSettingsTo(DezeProcess& deze, const QString& words, const QString& target)
+    {
+        const QRect search = openSettingsAtTop(deze);
+        if (search.isEmpty())
+            return std::nullopt;
+        clickAt(search.center(), 1);
+        if (!activateWindowTitled(u"Search Settings"_s)) {
+            ADD_FAILURE() << "no Search Settings sheet";
+            return std::nullopt;
+        }
+        typeText(words);
+        const qsizetype before = logMark(deze);
+        pressKeys({ u"Return"_s });
+        const QString scrolled = u"scrolled to "_s + target;
+        if (!logged(deze, scrolled)) {
+            ADD_FAILURE() << "Search Settings did not go to " << target.toStdString();
+            return std::nullopt;
+        }
+        return log_.indexOf(scrolled, before);
+    }
+    // A control's place once its row was brought into view at `mark`: noted again after the
+    // scroll, or where it was noted before when the scroll did not move it.
+    QRect placeAfterScroll(DezeProcess& deze, const QString& name, qsizetype mark)
+    {
+        const QRect moved = waitForControl(deze, name, 3s, mark);
+        return moved.isEmpty() ? waitForControl(deze, name) : moved;
+    }
+    // The titles of the taskbar's entries, as it said last.
+    QStringList taskbarTitles(DezeProcess& deze)
+    {
+        log_ = QString::fromUtf8(deze.readOutput());
+        const QString said = u"taskbar entries:"_s;
+        const qsizetype at = log_.lastIndexOf(said);
+        if (at < 0)
+            return {};
+        const QString line = log_.mid(at).section(u'\n', 0, 0);
+        const QString row = u"in the bar row:"_s;
+        const qsizetype titles = line.indexOf(row);
+        if (titles < 0)
+            return {};
+        return line.mid(titles + row.size()).trimmed().split(u", "_s, Qt::SkipEmptyParts);
+    }
+
     // The Start Menu's Custom button, with the Start Menu opened for it.
     bool clickCustomButton(DezeProcess& deze)
     {

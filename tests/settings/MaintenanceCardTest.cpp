@@ -113,6 +113,8 @@ TEST_F(Maintenance, EachButtonRunsItsOwnActionAndTheRowsAreSearchable)
         button->click();
         EXPECT_EQ(calls, QStringList { QString::fromLatin1(b.call) }) << b.button;
     }
+    // Its "&" is shown, not taken for a shortcut mark that hides it.
+    EXPECT_EQ(host.find<QPushButton>(u"helpAndAbout"_s)->text(), u"Help && About"_s);
     // Help opens with no section.
     host.find<QPushButton>(u"helpAndAbout"_s)->click();
     EXPECT_EQ(requests.helpAnchors, QStringList { u"<none>"_s });

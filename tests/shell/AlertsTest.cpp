@@ -82,6 +82,23 @@ TEST(AlertDialog, ShowsTheButtonsAboveOtherWindowsAndMapsThemFrom1000)
     }
 }
 
+// "Quit & Wipe Data" shows its "&": buttons and boxes read it as no shortcut mark.
+TEST(AlertDialog, AnAmpersandInAButtonOrABoxTitleIsShown)
+{
+    shell::Alert alert;
+    alert.messageText = QStringLiteral("Quit Deze?");
+    alert.buttons = { QStringLiteral("Cancel"), QStringLiteral("Quit & Wipe Data") };
+    alert.checkBoxes = { { QStringLiteral("Caches & Logs"), true } };
+    shell::AlertDialog dialog(alert);
+    ASSERT_EQ(dialog.buttons().size(), 2u);
+    EXPECT_EQ(dialog.buttons()[1]->text(), QStringLiteral("Quit && Wipe Data"));
+    const auto boxes = dialog.findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.front()->text(), QStringLiteral("Caches && Logs"));
+    dialog.reject();
+    EXPECT_EQ(dialog.answer().response, shell::alertFirstButton);
+}
+
 TEST(AlertDialog, EscapeAnswersCancelAndAnAlertWithoutCancelAnswersClosed)
 {
     shell::AlertDialog withCancel(threeButtons());

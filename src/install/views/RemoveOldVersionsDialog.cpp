@@ -1,10 +1,12 @@
 #include "install/views/RemoveOldVersionsDialog.h"
 
+#include "install/InstallLog.h"
 #include "install/Removals.h"
 #include "platform/PanelWindows.h"
 #include "shell/Alerts.h"
 #include "shell/views/AlertDialog.h"
 #include "shell/views/PanelWindow.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -130,6 +132,7 @@ RemoveOldVersionsDialog::RemoveOldVersionsDialog(const QStringList& candidates, 
         column->addWidget(box);
         column->addWidget(path);
         rows->addWidget(row, 0, Qt::AlignLeft);
+        shell::notePaintsOf(*box, lcInstall(), u"oldCopy:"_s + candidate);
         boxes_.push_back(box);
     }
     rows->addStretch(1);
@@ -154,6 +157,8 @@ RemoveOldVersionsDialog::RemoveOldVersionsDialog(const QStringList& candidates, 
     remove_->setAutoDefault(false);
     row->addWidget(cancel_);
     row->addWidget(remove_);
+    shell::notePaintsOf(*cancel_, lcInstall(), u"oldCopies:Cancel"_s);
+    shell::notePaintsOf(*remove_, lcInstall(), u"oldCopies:REMOVE"_s);
     const QSize hint = buttons->sizeHint();
     buttons->setGeometry(contentSize.width() - margin - hint.width(),
         warning->geometry().center().y() - hint.height() / 2, hint.width(), hint.height());

@@ -2,8 +2,10 @@
 
 #include "launchers/views/QuicklyLaunchMethodsPanel.h"
 #include "settings/ApplicationListEditing.h"
+#include "settings/SettingsLog.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/DezeAlternateAXListWindow.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -50,6 +52,7 @@ void removableTextRow(QHBoxLayout& row, const QString& text, std::function<void(
     button->setIcon(removeRowGlyph(button->palette().color(QPalette::WindowText)));
     button->setToolTip(u"Remove"_s);
     button->setAccessibleName(u"Remove "_s + text);
+    shell::notePaintsOf(*button, lcSettings(), u"remove:"_s + text);
     QObject::connect(button, &QToolButton::clicked, button, [text, remove = std::move(remove)] {
         if (remove)
             remove(text);

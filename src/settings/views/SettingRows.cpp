@@ -3,8 +3,10 @@
 #include "appearance/Glyphs.h"
 #include "appearance/views/HelpButton.h"
 #include "settings/SettingValueText.h"
+#include "settings/SettingsLog.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingsCard.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -181,6 +183,7 @@ QWidget* applicationActionsRow(
     uninstall->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(u"trash",
         uninstall->font().pointSizeF(), appearance::GlyphWeight::Regular, QColor(0xFF, 0x3B, 0x30), 2.0))));
     uninstall->setFixedWidth(170);
+    shell::notePaintsOf(*uninstall, lcSettings());
     uninstall->setEnabled(bool(startUninstall));
     if (startUninstall)
         QObject::connect(uninstall, &QPushButton::clicked, uninstall, std::move(startUninstall));

@@ -255,10 +255,12 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
         }
     }
     for (const auto& box : alert.checkBoxes) {
-        auto* check = new QCheckBox(box.title, this);
+        // The titles are shown as they stand: an "&" in them is no shortcut mark.
+        auto* check = new QCheckBox(QString(box.title).replace(u'&', QStringLiteral("&&")), this);
         check->setChecked(box.checked);
         check->setEnabled(box.enabled);
         check->setToolTip(box.toolTip);
+        notePaintsOf(*check, lcShell(), QStringLiteral("alertCheck:") + box.title);
         checkBoxes_.push_back(check);
         if (accessoryArea && box.frame) {
             check->setParent(accessoryArea);
@@ -318,7 +320,7 @@ AlertDialog::AlertDialog(const Alert& alert, QWidget* parent)
     row->addStretch(1);
     const QStringList titles = alert.buttons.isEmpty() ? QStringList { QStringLiteral("OK") } : alert.buttons;
     for (qsizetype i = 0; i < titles.size(); ++i) {
-        auto* button = new QPushButton(titles.at(i), this);
+        auto* button = new QPushButton(QString(titles.at(i)).replace(u'&', QStringLiteral("&&")), this);
         button->setAutoDefault(false);
         notePaintsOf(*button, lcShell(), QStringLiteral("alertButton:") + titles.at(i));
         const int response = alertFirstButton + static_cast<int>(i);

@@ -1,5 +1,6 @@
 #include "model/AppModel.h"
 #include "settings/AlternateAXList.h"
+#include "settings/SettingsLog.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ApplicationCard.h"
 #include "settings/views/CardRowParts.h"
@@ -8,6 +9,7 @@
 #include "settings/views/ListRows.h"
 #include "settings/views/SettingsSearchRow.h"
 #include "settings/views/cards/ExpertLowerRows.h"
+#include "shell/views/StatusPaintNote.h"
 #include "tracking/grouping/PerApplicationLists.h"
 
 #include <QCheckBox>
@@ -94,6 +96,8 @@ void blacklistAddRow(QVBoxLayout& column, QWidget& body, const ExpertLowerRowsIn
     add->setAutoDefault(false);
     add->setDefault(false);
     layout->addWidget(add);
+    shell::notePaintsOf(*field, lcSettings());
+    shell::notePaintsOf(*add, lcSettings());
 
     auto enable = [add, &state = in.state, owned = bool(in.addToTaskbarBlacklist)] {
         add->setEnabled(owned && !state.blacklistEntry.trimmed().isEmpty());

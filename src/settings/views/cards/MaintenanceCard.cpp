@@ -1,9 +1,11 @@
 #include "settings/views/cards/MaintenanceCard.h"
 
+#include "settings/SettingsLog.h"
 #include "settings/views/CardRowParts.h"
 #include "settings/views/ListRows.h"
 #include "settings/views/cards/CardRowLayout.h"
 #include "shell/Requests.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +21,8 @@ namespace {
 QPushButton* actionButton(QHBoxLayout& row, const QString& name, const QString& title,
     const std::function<void()>& action, bool destructive = false)
 {
-    auto* button = new QPushButton(title, row.parentWidget());
+    // The titles are the system's own texts: an "&" in them is no shortcut mark.
+    auto* button = new QPushButton(QString(title).replace(u'&', u"&&"_s), row.parentWidget());
     button->setObjectName(name);
     button->setAutoDefault(false);
     if (destructive) {
@@ -31,6 +34,7 @@ QPushButton* actionButton(QHBoxLayout& row, const QString& name, const QString& 
     if (action)
         QObject::connect(button, &QPushButton::clicked, button, action);
     row.addWidget(button);
+    shell::notePaintsOf(*button, lcSettings(), u"maintenance:"_s + name);
     return button;
 }
 
