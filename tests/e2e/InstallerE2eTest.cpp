@@ -114,6 +114,33 @@ QString autostartEntries()
     return all;
 }
 
+// An enabled login entry of the program's own naming the copy built beside the binary; its text.
+QByteArray writeLoginEntryForBuiltBundle()
+{
+    const QString autostart = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/autostart"_s;
+    QDir().mkpath(autostart);
+    QFile login(autostart + u"/com.dezesoftware.deze.desktop"_s);
+    if (!login.open(QIODevice::WriteOnly))
+        return {};
+    const QByteArray entry = "[Desktop Entry]\nType=Application\nName=Deze\nExec=\""
+        + (builtBundle() + u"/Contents/MacOS/deze"_s).toUtf8()
+        + "\"\nX-GNOME-Autostart-enabled=true\nX-Deze-Login-Item=true\n";
+    login.write(entry);
+    return entry;
+}
+
+// The copy in ~/Applications, recorded as the installed one of `build`.
+bool installRecordedCopy(const QString& build)
+{
+    const QString installed = installedBundle();
+    if (!QDir().mkpath(QFileInfo(installed).path())
+        || QProcess::execute(u"cp"_s, { u"-a"_s, u"--"_s, builtBundle(), installed }) != 0)
+        return false;
+    return writeSettings({ { u"installedDezeBuild"_s, u"<string>"_s + build + u"</string>"_s },
+        { u"installedDezeBundlePath"_s, u"<string>"_s + installed + u"</string>"_s },
+        { u"autoHideEnabled"_s, u"<false/>"_s } });
+}
+
 TEST(Installer, InstallsIntoApplicationsHandsOverAndTheInstalledCopyTakesOver)
 {
     ASSERT_TRUE(QFileInfo(builtBundle() + u"/Contents/MacOS/deze"_s).isExecutable()) << builtBundle().toStdString();
@@ -220,15 +247,8 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     ASSERT_TRUE(writeSettings({ { u"installedDezeBuild"_s, u"<string>"_s + build + u"</string>"_s },
         { u"installedDezeBundlePath"_s, u"<string>"_s + installed + u"</string>"_s },
         { u"autoHideEnabled"_s, u"<false/>"_s } }));
-    // An enabled login entry naming another copy.
-    const QString autostart = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/autostart"_s;
-    ASSERT_TRUE(QDir().mkpath(autostart));
-    QFile login(autostart + u"/com.dezesoftware.deze.desktop"_s);
-    ASSERT_TRUE(login.open(QIODevice::WriteOnly));
-    const QByteArray loginEntry = "[Desktop Entry]\nType=Application\nName=Deze\nExec=\"/opt/Other/Deze.app/Contents/MacOS/deze\"\n"
-                                  "X-GNOME-Autostart-enabled=true\nX-Deze-Login-Item=true\n";
-    login.write(loginEntry);
-    login.close();
+    const QByteArray loginEntry = writeLoginEntryForBuiltBundle();
+    ASSERT_FALSE(loginEntry.isEmpty());
 
     LoggedCopy first(installed, QDir::homePath() + u"/first.log"_s);
     ASSERT_TRUE(waitUntil([] { return installedTaskbar().has_value(); }, 30s)) << first.log().toStdString();
@@ -346,6 +366,27 @@ TEST(Installer, TheOptionsWindowAsksBeforeItQuitsAndItsUninstallMethodOpensTheCh
     // Nothing is left to show: the installed copy ends, and stays installed.
     EXPECT_TRUE(waitUntil([] { return !installedCopyRuns(); }, 20s)) << installer.log().toStdString();
     EXPECT_TRUE(QFileInfo(installedBundle() + u"/Contents/MacOS/deze"_s).isExecutable());
+}
+
+// An in-place upgrade (the recorded build is an older one) that began with the login item on
+// re-points the item at the upgraded copy.
+TEST(Installer, AnInPlaceUpgradeWithTheLoginItemOnRePointsItAtTheUpgradedCopy)
+{
+    ASSERT_TRUE(installRecordedCopy(u"0"_s));
+    ASSERT_FALSE(writeLoginEntryForBuiltBundle().isEmpty());
+    LoggedCopy upgraded(installedBundle(), QDir::homePath() + u"/upgrade.log"_s);
+    ASSERT_FALSE(upgraded.waitForControl(u"installation:continue"_s).isEmpty()) << upgraded.log().toStdString();
+    pause(500ms);
+    screenshot(u"installation-in-place-upgrade"_s);
+    ASSERT_TRUE(upgraded.click(u"installation:checkForUpdatesNow"_s));
+    ASSERT_TRUE(upgraded.click(u"installation:continue"_s));
+    ASSERT_TRUE(waitUntil([&] { return upgraded.log().contains(u"installation decision: 1"_s); }, 20s))
+        << upgraded.log().toStdString();
+    const QString exec = installedBundle() + u"/Contents/MacOS/deze"_s;
+    EXPECT_TRUE(waitUntil([&] { return autostartEntries().contains(exec); }, 40s))
+        << autostartEntries().toStdString() << upgraded.log().toStdString();
+    EXPECT_FALSE(autostartEntries().contains(builtBundle() + u'/'));
+    screenshot(u"installation-in-place-upgraded"_s);
 }
 
 } // namespace
