@@ -60,7 +60,8 @@ protected:
 };
 
 // The xterm's "Change Icon" on the page, the picker menu driven by the keyboard to the first
-// glyph: the xterm's tab then shows that glyph in the picker's grey.
+// glyph: the xterm's tab then shows that glyph in the picker's grey, and in light mode in the
+// text colour.
 TEST_F(ColorsPageOnTheDesktop, AGlyphPickedForXtermShowsOnItsTab)
 {
     DezeProcess deze({},
@@ -130,6 +131,33 @@ TEST_F(ColorsPageOnTheDesktop, AGlyphPickedForXtermShowsOnItsTab)
         << greyBefore << " then " << greyAfter;
     screenshot(u"colors-page-after-pick"_s);
     ASSERT_TRUE(deze.terminate(10s).has_value());
+
+    // In light mode the picked glyph takes the text colour: it was picked in the grey that marks
+    // icons for recolouring.
+    ASSERT_TRUE(writeSettingsEntries("<key>autoHideEnabled</key><false/><key>taskbarLocation</key>"
+                                     "<string>bottomL</string><key>didSeedDefaultAppColors</key><true/>"
+                                     "<key>useLightColorMode</key><true/><key>lightModeTextColor</key>"
+                                     "<string>#FF0000</string><key>textItemOpacity</key><real>1.0</real>"));
+    DezeProcess light({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
+    const QRect lightTab = waitForControl(light, [](const QString& note) { return note == u"alpha"_s; }, 60s);
+    ASSERT_FALSE(lightTab.isEmpty());
+    const QRect lightIcon(lightTab.topLeft(), QSize(lightTab.height(), lightTab.height()));
+    int red = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage shot(screenshot(u"colors-page-xterm-glyph-light"_s));
+            red = 0;
+            const QRect inside = lightIcon.intersected(shot.rect());
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    red += c.red() > 180 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+                }
+            return red > 20;
+        },
+        20s))
+        << red << " red pixels in the icon";
+    ASSERT_TRUE(light.terminate(10s).has_value());
 }
 
 // "Change Icon…" of a Quickly Launch item's menu opens Settings on the page, scrolled to that
