@@ -21,6 +21,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QHash>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -127,13 +130,14 @@ struct Page {
     appearance::DezeNotificationBadgeIconPicker iconPicker { alerts, chooser };
     appearance::TaskbarBackgroundImageManager backgrounds { alerts, dialogs };
 
-    Page()
+    // `windowCount` windows of half as many applications.
+    explicit Page(int windowCount = 100)
     {
         QDir().mkpath(support + u"/IconCache"_s);
         TaskList windows;
         StringMap live;
         StringSet manual;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < windowCount; ++i) {
             RunningAppItem w;
             w.id = u"w%1"_s.arg(i);
             w.name = u"Window %1"_s.arg(i);
@@ -189,12 +193,9 @@ void ColorsPageInstalledApplications(benchmark::State& state)
 }
 BENCHMARK(ColorsPageInstalledApplications)->Unit(benchmark::kMillisecond);
 
-// The page made, laid out at 1080 × 720 and painted once.
-void ColorsPageFirstPaint(benchmark::State& state)
+appearance::ApplicationWindowColorsView::Services viewServices(Page& page)
 {
-    Page page;
-    for (auto _ : state) {
-        appearance::ApplicationWindowColorsView view({ .model = page.model,
+    return { .model = page.model,
             .page = { .model = page.model,
                 .customIcons = page.icons,
                 .iconPacks = page.packs,
@@ -208,11 +209,75 @@ void ColorsPageFirstPaint(benchmark::State& state)
             .cancel = [] {},
             .scheduler = page.sim.platform().scheduler,
             .iconPicker = page.iconPicker,
-            .backgroundImages = page.backgrounds });
+            .backgroundImages = page.backgrounds };
+}
+
+// The page made, laid out at 1080 × 720 and painted once.
+void ColorsPageFirstPaint(benchmark::State& state)
+{
+    Page page;
+    for (auto _ : state) {
+        appearance::ApplicationWindowColorsView view(viewServices(page));
         view.resize(1080, 720);
         benchmark::DoNotOptimize(view.grab());
     }
 }
 BENCHMARK(ColorsPageFirstPaint)->Unit(benchmark::kMillisecond);
+
+// The whole column of about 200 rows (62 windows of 31 applications, the saved colours, the
+// workspaces, the theme rows): every row made by scrolling to the end, then painted.
+void ColorsPageWholeColumn(benchmark::State& state)
+{
+    Page page(62);
+    int rows = 0;
+    for (auto _ : state) {
+        appearance::ApplicationWindowColorsView view(viewServices(page));
+        view.resize(1080, 720);
+        view.show();
+        QScrollBar* bar = view.scrollArea()->verticalScrollBar();
+        for (int made = -1; made != view.builtRowCount();) {
+            made = view.builtRowCount();
+            QCoreApplication::processEvents();
+            bar->setValue(bar->maximum());
+        }
+        rows = view.builtRowCount();
+        benchmark::DoNotOptimize(view.grab());
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(ColorsPageWholeColumn)->Unit(benchmark::kMillisecond);
+
+// The icon picker's menu: 404 emoji in their categories, the glyph catalogue and the entries.
+void ColorsPageIconPickerMenu(benchmark::State& state)
+{
+    Page page;
+    for (auto _ : state) {
+        QMenu* menu = page.iconPicker.buildMenu([](const QImage&) {}, QColor(142, 142, 147));
+        benchmark::DoNotOptimize(menu);
+        delete menu;
+    }
+}
+BENCHMARK(ColorsPageIconPickerMenu)->Unit(benchmark::kMillisecond);
+
+// One emoji category's menu shown and painted, as the pointer opens it.
+void ColorsPageEmojiCategoryPaint(benchmark::State& state)
+{
+    Page page;
+    QMenu* menu = page.iconPicker.buildMenu([](const QImage&) {}, std::nullopt);
+    auto* emoji = menu->findChild<QMenu*>(u"badgeEmojiMenu"_s);
+    QMenu* first = emoji ? emoji->actions().value(0)->menu() : nullptr;
+    if (!first) {
+        state.SkipWithError("no emoji category");
+        delete menu;
+        return;
+    }
+    for (auto _ : state) {
+        first->adjustSize();
+        benchmark::DoNotOptimize(first->grab());
+    }
+    state.counters["items"] = static_cast<double>(first->actions().size());
+    delete menu;
+}
+BENCHMARK(ColorsPageEmojiCategoryPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "app/AppLog.h"
 #include "app/VersionText.h"
+#include "install/InstalledCopies.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/Dock.h"
@@ -84,7 +85,7 @@ bool Restarter::askToRestart(shell::Alerts& alerts)
     alert.style = shell::AlertStyle::Informational;
     alert.messageText = QStringLiteral("Restart Deze?");
     alert.informativeText = QStringLiteral("Deze ") + displayVersionText() + QStringLiteral("  •  Build ")
-        + currentBuild() + QStringLiteral("\n\nDo you want to restart Deze?");
+        + install::buildOfExecutable(platform_.processes.ownExecutable()) + QStringLiteral("\n\nDo you want to restart Deze?");
     alert.buttons = { QStringLiteral("OK"), QStringLiteral("Cancel") };
     // Where there is no Dock its box stays, unticked and disabled.
     const bool hasDock = platform_.systemInfo.hasFeature(platform::DesktopFeature::DockRestart);

@@ -3,6 +3,7 @@
 #include "app/AppLog.h"
 #include "app/Restarter.h"
 #include "app/VersionText.h"
+#include "install/InstalledCopies.h"
 #include "platform/InstanceChannel.h"
 #include "platform/Platform.h"
 #include "platform/PollingWait.h"
@@ -42,7 +43,7 @@ void SingleInstance::ensureSingleInstance(std::function<void(bool)> done)
     alert.style = shell::AlertStyle::Warning;
     alert.messageText = QStringLiteral("🏃 Deze is already running.");
     alert.informativeText = QStringLiteral("Deze ") + displayVersionText() + QStringLiteral("  •  Build ")
-        + currentBuild()
+        + install::buildOfExecutable(platform.processes.ownExecutable())
         + QStringLiteral(
             "\n\nTo use this version instead, click OK to terminate existing process and restart Deze.");
     alert.buttons = { QStringLiteral("OK"), QStringLiteral("Cancel") };

@@ -24,12 +24,6 @@ QString displayVersionText()
     return displayVersionText(QString::fromLatin1(build::version));
 }
 
-QString currentBuild()
-{
-    const QString version = QString::fromLatin1(build::version).trimmed();
-    return version.isEmpty() ? QStringLiteral("Unknown") : version;
-}
-
 QString nameAndVersionText()
 {
     return QString::fromLatin1(build::displayName) + u' ' + displayVersionText();

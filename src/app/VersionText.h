@@ -9,8 +9,6 @@ namespace deze::app {
 QString displayVersionText(const QString& shortVersion);
 // The running program's own.
 QString displayVersionText();
-// The build identifier shown after "Build " (the program's full version).
-QString currentBuild();
 // "Deze v0.1.0": the program's name and displayed version.
 QString nameAndVersionText();
 

@@ -1,3 +1,3 @@
 #include "appearance/AppearanceLog.h"
 
-Q_LOGGING_CATEGORY(lcAppearance, "deze.appearance")
+Q_LOGGING_CATEGORY(lcAppearance, "deze.appearance", QtInfoMsg)

@@ -78,9 +78,9 @@ InstalledCopies::InstalledCopies(
     : platform_(platform), defaults_(defaults), executable_(std::move(executable))
 { }
 
-QString InstalledCopies::currentBuild() const
+QString buildOfExecutable(const QString& executable)
 {
-    const auto bundle = bundleOfExecutable(executable_);
+    const auto bundle = bundleOfExecutable(executable);
     if (!bundle)
         return QString::fromLatin1(build::buildNumber);
     const auto info = bundleInfoDictionary(*bundle);
@@ -88,6 +88,11 @@ QString InstalledCopies::currentBuild() const
         return unknownBuild;
     const QVariant version = info->value(u"CFBundleVersion"_s);
     return version.typeId() == QMetaType::QString ? version.toString() : unknownBuild;
+}
+
+QString InstalledCopies::currentBuild() const
+{
+    return buildOfExecutable(executable_);
 }
 
 std::optional<QString> InstalledCopies::runningCopyPath() const

@@ -35,6 +35,9 @@ std::optional<QString> bundleOfExecutable(const QString& executable);
 QString executableOfCopy(const QString& path);
 // The CFBundleIdentifier of the bundle at `bundle`; nothing when it has no readable one.
 std::optional<QString> bundleIdentifierOfCopy(const QString& bundle);
+// The build of the copy running `executable`: its bundle's CFBundleVersion, "Unknown" when it has
+// none; an unbundled executable answers its compiled-in build number.
+QString buildOfExecutable(const QString& executable);
 
 // The installed-copy records, the copy's registration with the desktop (its desktop entry and the
 // package type, through the file-type door) and the login item. Main thread; the waits poll on
@@ -47,8 +50,7 @@ public:
     // `executable`: the running program's executable.
     InstalledCopies(platform::Platform& platform, platform::DefaultsDomain& defaults, QString executable);
 
-    // The running bundle's CFBundleVersion, "Unknown" when it has none; an unbundled copy answers
-    // its compiled-in build number.
+    // `buildOfExecutable` of the running copy.
     QString currentBuild() const;
     // The running bundle with links resolved; nothing when the copy runs outside one.
     std::optional<QString> runningCopyPath() const;

@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 #include "app/Restarter.h"
+#include "BuildConfig.h"
+#include "install/InstalledCopies.h"
 #include "platform/sim/SimInstanceChannel.h"
 #include "support/Printers.h"
 #include "support/ScriptedAlerts.h"
@@ -84,7 +86,11 @@ TEST_F(SingleInstanceTest, CancelQuitsThisCopyAndLeavesTheRunningOneAlone)
     EXPECT_EQ(alert.style, shell::AlertStyle::Warning);
     EXPECT_EQ(alert.messageText, QStringLiteral("🏃 Deze is already running."));
     EXPECT_TRUE(alert.informativeText.startsWith(QStringLiteral("Deze v")));
-    EXPECT_TRUE(alert.informativeText.contains(QStringLiteral("  •  Build ")));
+    // The build is the copy's build number, the same the install record keeps.
+    EXPECT_TRUE(alert.informativeText.contains(
+        QStringLiteral("  •  Build ") + install::buildOfExecutable(sim.processes.ownExecutable()) + u"\n\n"))
+        << alert.informativeText.toStdString();
+    EXPECT_FALSE(alert.informativeText.contains(QStringLiteral("Build ") + QString::fromLatin1(build::version)));
     EXPECT_TRUE(alert.informativeText.endsWith(QStringLiteral(
         "\n\nTo use this version instead, click OK to terminate existing process and restart Deze.")));
     EXPECT_EQ(alert.buttons, (QStringList { QStringLiteral("OK"), QStringLiteral("Cancel") }));

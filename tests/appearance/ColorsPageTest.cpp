@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QSlider>
+#include <QTest>
 #include <QTextDocument>
 #include <QDir>
 #include <QFile>
@@ -1019,6 +1020,49 @@ TEST_F(ColorsPageViewTest, TheFocusTaskScrollsThenFlashesThreeTimes)
     advance(3);
     EXPECT_FALSE(view->highlightedRowID());
     EXPECT_FALSE(view->rowFrame(u"theme:dezeIcon"_s)->isHighlighted());
+}
+
+// A scroll to a row moves under a short animation, ending with the row in the middle; a new
+// scroll first puts the running one at its goal.
+TEST_F(ColorsPageViewTest, ScrollingToARowIsAnimatedAndANewScrollEndsTheRunningOne)
+{
+    for (int i = 0; i < 30; ++i)
+        host.entries.append({ .id = u"e%1"_s.arg(i), .name = u"Entry %1"_s.arg(i), .inQuicklyLaunch = true });
+    fill(80);
+    auto view = makeView();
+    view->resize(ApplicationWindowColorsView::minimumPageSize);
+    view->show();
+    settle();
+    QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+    const auto ended = [&] {
+        return QTest::qWaitFor([&] { return !view->isScrolling(); }, 10000);
+    };
+    const auto centreOffset = [&](const QString& id) {
+        ColorsPageRowFrame* frame = view->rowFrame(id);
+        const int middle = frame->mapTo(view->scrollArea()->widget(), QPoint(0, frame->height() / 2)).y();
+        return middle - bar->value() - view->scrollArea()->viewport()->height() / 2;
+    };
+
+    view->scrollToRow(u"ql-local:e20"_s);
+    EXPECT_TRUE(view->isScrolling());
+    EXPECT_EQ(bar->value(), 0) << "the scroll starts where the column stands";
+    ASSERT_TRUE(ended());
+    EXPECT_LE(std::abs(centreOffset(u"ql-local:e20"_s)), 1);
+    const int atTwenty = bar->value();
+    EXPECT_GT(atTwenty, 0);
+
+    // Two scrolls in a row: the second starts from the first one's goal.
+    view->scrollToRow(u"ql-local:e29"_s, true);
+    ASSERT_TRUE(view->isScrolling());
+    ASSERT_TRUE(ended());
+    const int bottomGoal = bar->value();
+    bar->setValue(atTwenty);
+    view->scrollToRow(u"ql-local:e29"_s, true);
+    view->scrollToRow(u"ql-local:e5"_s);
+    EXPECT_EQ(bar->value(), bottomGoal);
+    ASSERT_TRUE(ended());
+    EXPECT_LE(std::abs(centreOffset(u"ql-local:e5"_s)), 1);
+    EXPECT_TRUE(view->rowFrame(u"ql-local:e5"_s)->isVisible());
 }
 
 TEST_F(ColorsPageViewTest, AModalAlertIsWaitedOutForFifteenSeconds)

@@ -35,7 +35,7 @@ public:
     LoggedCopy(const QString& bundle, const QString& log) : log_(log)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_LOGGING_RULES"_s, u"deze.shell.debug=true;deze.install.debug=true"_s);
+        env.insert(u"QT_LOGGING_RULES"_s, u"deze.shell.debug=true;deze.install.debug=true;deze.taskbar.debug=true"_s);
         process_.setProcessEnvironment(env);
         process_.start(u"sh"_s,
             { u"-c"_s, u"exec \"$0\" >>\"$1\" 2>&1"_s, bundle + u"/Contents/MacOS/deze"_s, log });
@@ -112,6 +112,33 @@ QString autostartEntries()
             all += QString::fromUtf8(file.readAll());
     }
     return all;
+}
+
+// An enabled login entry of the program's own naming the copy built beside the binary; its text.
+QByteArray writeLoginEntryForBuiltBundle()
+{
+    const QString autostart = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/autostart"_s;
+    QDir().mkpath(autostart);
+    QFile login(autostart + u"/com.dezesoftware.deze.desktop"_s);
+    if (!login.open(QIODevice::WriteOnly))
+        return {};
+    const QByteArray entry = "[Desktop Entry]\nType=Application\nName=Deze\nExec=\""
+        + (builtBundle() + u"/Contents/MacOS/deze"_s).toUtf8()
+        + "\"\nX-GNOME-Autostart-enabled=true\nX-Deze-Login-Item=true\n";
+    login.write(entry);
+    return entry;
+}
+
+// The copy in ~/Applications, recorded as the installed one of `build`.
+bool installRecordedCopy(const QString& build)
+{
+    const QString installed = installedBundle();
+    if (!QDir().mkpath(QFileInfo(installed).path())
+        || QProcess::execute(u"cp"_s, { u"-a"_s, u"--"_s, builtBundle(), installed }) != 0)
+        return false;
+    return writeSettings({ { u"installedDezeBuild"_s, u"<string>"_s + build + u"</string>"_s },
+        { u"installedDezeBundlePath"_s, u"<string>"_s + installed + u"</string>"_s },
+        { u"autoHideEnabled"_s, u"<false/>"_s } });
 }
 
 TEST(Installer, InstallsIntoApplicationsHandsOverAndTheInstalledCopyTakesOver)
@@ -201,8 +228,10 @@ TEST(Installer, InstallsIntoApplicationsHandsOverAndTheInstalledCopyTakesOver)
     EXPECT_FALSE(plain.output().contains("Install to Applications"));
 }
 
-// A copy already installed in ~/Applications and recorded so: its start asks nothing and writes
-// the desktop entry naming it; a second start finds it running and OK replaces it.
+// A copy already installed in ~/Applications and recorded so: its start asks nothing, writes the
+// desktop entry naming it and leaves the login entry as it was (only an upgrade re-points it); a
+// second start finds it running and OK replaces it; a restart from the start button asks nothing
+// more than its own question.
 TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
 {
     const QString installed = installedBundle();
@@ -218,6 +247,8 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     ASSERT_TRUE(writeSettings({ { u"installedDezeBuild"_s, u"<string>"_s + build + u"</string>"_s },
         { u"installedDezeBundlePath"_s, u"<string>"_s + installed + u"</string>"_s },
         { u"autoHideEnabled"_s, u"<false/>"_s } }));
+    const QByteArray loginEntry = writeLoginEntryForBuiltBundle();
+    ASSERT_FALSE(loginEntry.isEmpty());
 
     LoggedCopy first(installed, QDir::homePath() + u"/first.log"_s);
     ASSERT_TRUE(waitUntil([] { return installedTaskbar().has_value(); }, 30s)) << first.log().toStdString();
@@ -243,6 +274,7 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     EXPECT_EQ(tool(u"xdg-mime"_s, { u"query"_s, u"default"_s, u"application/x-qpak"_s }).trimmed(),
         QFileInfo(entry).fileName());
     const qint64 firstPid = installedTaskbar()->pid;
+    EXPECT_EQ(autostartEntries().toUtf8(), loginEntry) << "a plain start re-points nothing";
 
     LoggedCopy second(installed, QDir::homePath() + u"/second.log"_s);
     ASSERT_FALSE(second.waitForControl(u"alertButton:OK"_s).isEmpty()) << second.log().toStdString();
@@ -255,6 +287,48 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
         return taskbar && taskbar->pid != firstPid;
     }, 30s)) << second.log().toStdString();
     EXPECT_EQ(second.process().state(), QProcess::Running);
+
+    // "Restart Deze" of the start button: its question, then the new copy starts without the
+    // "already running" alert.
+    const qint64 secondPid = installedTaskbar()->pid;
+    const QRect start = second.waitForControl(u"startButtonControl"_s);
+    ASSERT_FALSE(start.isEmpty()) << second.log().toStdString();
+    const int before = static_cast<int>(
+        tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(secondPid) })
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size());
+    const qsizetype beforeMenu = second.log().size();
+    clickAt(start.center(), 3);
+    ASSERT_TRUE(waitUntil([&] {
+        return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(secondPid) })
+                   .split(u'\n', Qt::SkipEmptyParts)
+                   .size()
+            > before;
+    }, 10s));
+    pause(300ms); // the menu takes the keyboard once it is mapped
+    // From the menu's end: "Quit Deze", then "Restart Deze".
+    tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Up"_s, u"Return"_s });
+    ASSERT_FALSE(second.waitForControl(u"alertButton:OK"_s, 20s, beforeMenu).isEmpty()) << second.log().toStdString();
+    pause(500ms);
+    screenshot(u"installed-copy-restart-question"_s);
+    ASSERT_TRUE(second.click(u"alertButton:OK"_s, beforeMenu));
+    ASSERT_TRUE(endsWithin(second.process(), 30s)) << second.log().toStdString();
+    const qsizetype restarted = second.log().size();
+    std::optional<X11Window> third;
+    ASSERT_TRUE(waitUntil([&] {
+        third = installedTaskbar();
+        return third && third->pid != secondPid;
+    }, 30s)) << second.log().toStdString();
+    // The restarted copy writes into the same log: its taskbar up, and no alert on the way.
+    EXPECT_TRUE(waitUntil([&] { return second.log().mid(restarted).contains(u"[startButtonControl]"_s); }, 30s))
+        << second.log().toStdString();
+    pause(2s); // an alert would come before the bar settles; give it the chance to show
+    screenshot(u"installed-copy-restarted"_s);
+    EXPECT_FALSE(second.log().mid(restarted).contains(u"alertButton:"_s)) << second.log().mid(restarted).toStdString();
+    EXPECT_FALSE(second.log().mid(restarted).contains(u"another instance is running"_s));
+    const auto gone = [](qint64 pid) { return !QFileInfo::exists(u"/proc/"_s + QString::number(pid)); };
+    ::kill(static_cast<pid_t>(third->pid), SIGTERM);
+    EXPECT_TRUE(waitUntil([&] { return gone(third->pid); }, 15s));
 }
 
 // The installed copy's options window: its Quit asks first, and its method menu's "Uninstall"
@@ -292,6 +366,27 @@ TEST(Installer, TheOptionsWindowAsksBeforeItQuitsAndItsUninstallMethodOpensTheCh
     // Nothing is left to show: the installed copy ends, and stays installed.
     EXPECT_TRUE(waitUntil([] { return !installedCopyRuns(); }, 20s)) << installer.log().toStdString();
     EXPECT_TRUE(QFileInfo(installedBundle() + u"/Contents/MacOS/deze"_s).isExecutable());
+}
+
+// An in-place upgrade (the recorded build is an older one) that began with the login item on
+// re-points the item at the upgraded copy.
+TEST(Installer, AnInPlaceUpgradeWithTheLoginItemOnRePointsItAtTheUpgradedCopy)
+{
+    ASSERT_TRUE(installRecordedCopy(u"0"_s));
+    ASSERT_FALSE(writeLoginEntryForBuiltBundle().isEmpty());
+    LoggedCopy upgraded(installedBundle(), QDir::homePath() + u"/upgrade.log"_s);
+    ASSERT_FALSE(upgraded.waitForControl(u"installation:continue"_s).isEmpty()) << upgraded.log().toStdString();
+    pause(500ms);
+    screenshot(u"installation-in-place-upgrade"_s);
+    ASSERT_TRUE(upgraded.click(u"installation:checkForUpdatesNow"_s));
+    ASSERT_TRUE(upgraded.click(u"installation:continue"_s));
+    ASSERT_TRUE(waitUntil([&] { return upgraded.log().contains(u"installation decision: 1"_s); }, 20s))
+        << upgraded.log().toStdString();
+    const QString exec = installedBundle() + u"/Contents/MacOS/deze"_s;
+    EXPECT_TRUE(waitUntil([&] { return autostartEntries().contains(exec); }, 40s))
+        << autostartEntries().toStdString() << upgraded.log().toStdString();
+    EXPECT_FALSE(autostartEntries().contains(builtBundle() + u'/'));
+    screenshot(u"installation-in-place-upgraded"_s);
 }
 
 } // namespace

@@ -102,6 +102,40 @@ TEST_F(IconsTest, ACustomIconReplacesTheApplicationsOwn)
         QColor(Qt::red));
 }
 
+// A custom icon that is a picked glyph (grey) takes the light mode's text colour on the task
+// icons, from both the running application's icon and its entry's; any other stays as it is.
+TEST_F(IconsTest, APickedGlyphCustomIconTakesTheLightModeTextColour)
+{
+    const QString folder = support() + QStringLiteral("/IconCache/custom_icons");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(solid(16, QColor(142, 142, 147)).save(folder + QStringLiteral("/term.png"), "PNG"));
+    ASSERT_TRUE(solid(16, QColor(200, 40, 200)).save(folder + QStringLiteral("/paint.png"), "PNG"));
+    writeManifest(R"({"folder": "custom_icons", "applications": {
+        "Term": {"appName": "Term", "iconName": "term.png", "bundleIdentifier": "org.example.term"},
+        "Paint": {"appName": "Paint", "iconName": "paint.png", "bundleIdentifier": "org.example.paint"}}})");
+    model().set(setting::useLightColorMode, true);
+    model().set(setting::lightModeTextColor, QStringLiteral("#FF0000"));
+    model().set(setting::textItemOpacity, 1.0);
+    tracking().appIcons().customIcons().loadCustomAppIcons();
+
+    struct Case {
+        const char* id;
+        QColor shown;
+    };
+    for (const Case& c : { Case { "org.example.term", QColor(Qt::red) }, Case { "org.example.paint", QColor(200, 40, 200) } }) {
+        SCOPED_TRACE(c.id);
+        sim::SimApplication app;
+        app.bundleIdentifier = QString::fromLatin1(c.id);
+        app.name = QStringLiteral("Some App");
+        app.icon = QIcon(QPixmap::fromImage(solid(48, Qt::green)));
+        const auto pid = desktop().addApplication(app).pid;
+        EXPECT_EQ(tracking().appIcons().runningApplicationMetadata(running(pid)).icon.pixelColor(8, 8), c.shown);
+        const QImage entry = tracking().appIcons().applicationIconForURL(
+            QStringLiteral("/apps/") + app.bundleIdentifier + QStringLiteral(".desktop"), app.bundleIdentifier, std::nullopt);
+        EXPECT_EQ(entry.pixelColor(entry.width() / 2, entry.height() / 2), c.shown);
+    }
+}
+
 // The icon file an entry names comes before the icon the running application shows: the names in
 // the entry's order, each file once, the first that loads.
 TEST_F(IconsTest, TheEntrysIconFileComesBeforeTheIconTheApplicationShows)

@@ -196,7 +196,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       } },
       colorsHost(tracking, workspaces),
       appColors(model, tracking.appIcons().customIcons(), colorsHost),
-      iconPackArchive(model, alerts, currentBuild()),
+      iconPackArchive(model, alerts, QString::fromLatin1(build::version)),
       iconPacks(appearance::IconPacks::Services { .model = model,
           .customIcons = tracking.appIcons().customIcons(),
           .host = colorsHost,
@@ -277,7 +277,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                   return std::nullopt;
               return image;
           },
-          .runningVersion = currentBuild() }),
+          .runningVersion = QString::fromLatin1(build::version) }),
       packageImportCommands({ alerts, fileDialogs, packageImport }),
       embeddedPresets({ .model = model,
           .paths = platform.paths,
@@ -325,7 +325,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       updateCheck(
           install::updates::UpdateCheck::Config { .host = QUrl(install::ContactLinks::websiteAddresses().value(2)),
               .platformMajorVersion = build::platformMajorVersion,
-              .runningBuild = QString::fromLatin1(build::buildNumber),
+              .runningBuild = install::buildOfExecutable(platform.processes.ownExecutable()),
               .versionText = displayVersionText(),
               .transferTimeoutMs = 10000 },
           alerts, platform.workspace, platform.clock, contactLinks),

@@ -239,7 +239,8 @@ QImage AppIcons::applicationIconForURL(const QString& bundlePath,
         const QString packKey = QStringLiteral("pack-override-v1:") + baseKey;
         if (auto image = cached(packKey))
             return *image;
-        const QImage image = renderImageBitmap(*pack, pixels);
+        // A picked glyph takes the light mode's text colour.
+        const QImage image = renderImageBitmap(custom_.tintedForLightColorMode(*pack), pixels);
         store(packKey, image);
         return image;
     }
@@ -272,7 +273,7 @@ AppMetadata AppIcons::runningApplicationMetadata(const platform::RunningApplicat
     keepPackIconsSharp(pixels);
     QImage icon;
     if (const auto pack = custom_.customAppIconImage(app.localizedName, bundleIdentifier)) {
-        icon = renderImageBitmap(*pack, pixels);
+        icon = renderImageBitmap(custom_.tintedForLightColorMode(*pack), pixels);
     } else if (!app.bundlePath.isEmpty()) {
         icon = applicationIconForURL(app.bundlePath, bundleIdentifier, app.icon);
     } else if (!app.icon.isNull()) {

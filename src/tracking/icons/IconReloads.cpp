@@ -133,7 +133,7 @@ TaskList IconReloads::refreshedTaskIcons(const TaskList& items, int pixelSize)
     auto& icons = icons_;
     for (auto item : items) {
         if (const auto pack = icons.customIcons().customAppIconImage(item.appName, item.bundleIdentifier)) {
-            item.icon = AppIcons::renderImageBitmap(*pack, pixelSize);
+            item.icon = AppIcons::renderImageBitmap(icons.customIcons().tintedForLightColorMode(*pack), pixelSize);
         } else if (const auto app = workspace_.runningApplication(item.processIdentifier)) {
             // The backend's icon of the application is its bundle's here (a desktop entry's named
             // icon, or the window's own where the entry names none); an application without a

@@ -25,6 +25,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -615,6 +616,8 @@ void ApplicationWindowColorsView::buildMoreRows(std::size_t count)
     for (; next_ < end; ++next_) {
         QWidget* row = pending_[next_](column_);
         columnLayout_->insertWidget(columnLayout_->count() - 1, row);
+        // Shown now, not a turn later, so that a scroll to it measures where it stands.
+        row->show();
         builtFrames_.push_back(qobject_cast<ColorsPageRowFrame*>(row));
         ++built_;
     }
@@ -630,17 +633,53 @@ ColorsPageRowFrame* ApplicationWindowColorsView::rowFrame(const QString& identit
     return it->second < builtFrames_.size() ? builtFrames_[it->second].data() : nullptr;
 }
 
+int ApplicationWindowColorsView::scrollOffsetOf(ColorsPageRowFrame& frame, bool bottom)
+{
+    // Rows just made: the column and the scroll bar take their new height before the measure.
+    column_->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int top = frame.mapTo(column_, QPoint(0, 0)).y();
+    const int viewport = scroll_->viewport()->height();
+    const int offset = bottom ? top + frame.height() - viewport : top + frame.height() / 2 - viewport / 2;
+    return std::clamp(offset, 0, scroll_->verticalScrollBar()->maximum());
+}
+
 void ApplicationWindowColorsView::scrollToRow(const QString& identity, bool bottom)
 {
     ColorsPageRowFrame* frame = rowFrame(identity);
     if (!frame)
         return;
     scrolled_.append(identity + (bottom ? u"@bottom"_s : u"@center"_s));
-    column_->layout()->activate();
-    const int top = frame->mapTo(column_, QPoint(0, 0)).y();
-    const int viewport = scroll_->viewport()->height();
-    const int offset = bottom ? top + frame->height() - viewport : top + frame->height() / 2 - viewport / 2;
-    scroll_->verticalScrollBar()->setValue(std::max(0, offset));
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    if (!scrollAnimation_) {
+        scrollAnimation_ = new QPropertyAnimation(bar, "value", this);
+        scrollAnimation_->setDuration(scrollDuration);
+        scrollAnimation_->setEasingCurve(QEasingCurve::InOutQuad);
+        // Rows that settled their heights on the way: the end is measured again.
+        connect(scrollAnimation_, &QPropertyAnimation::finished, this, [this] {
+            if (ColorsPageRowFrame* target = scrollTarget_.data())
+                scroll_->verticalScrollBar()->setValue(scrollOffsetOf(*target, scrollToBottom_));
+        });
+    }
+    // The goal of a scroll still running is where this one starts from.
+    if (scrollAnimation_->state() == QAbstractAnimation::Running) {
+        const QVariant goal = scrollAnimation_->endValue();
+        scrollAnimation_->stop();
+        bar->setValue(goal.toInt());
+    }
+    scrollTarget_ = frame;
+    scrollToBottom_ = bottom;
+    const int goal = scrollOffsetOf(*frame, bottom);
+    if (goal == bar->value())
+        return;
+    scrollAnimation_->setStartValue(bar->value());
+    scrollAnimation_->setEndValue(goal);
+    scrollAnimation_->start();
+}
+
+bool ApplicationWindowColorsView::isScrolling() const
+{
+    return scrollAnimation_ && scrollAnimation_->state() == QAbstractAnimation::Running;
 }
 
 void ApplicationWindowColorsView::setHighlighted(const std::optional<QString>& id, bool animated)

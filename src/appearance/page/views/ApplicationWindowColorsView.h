@@ -17,6 +17,7 @@
 class QCheckBox;
 class QComboBox;
 class QMenu;
+class QPropertyAnimation;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -67,6 +68,8 @@ public:
     static constexpr QSize minimumPageSize { 900, 400 };
     // Rows made at a time as the column scrolls towards its end.
     static constexpr int rowBatch = 40;
+    // A scroll to a row, in milliseconds: over before the focus task's next step.
+    static constexpr int scrollDuration = 100;
 
     explicit ApplicationWindowColorsView(Services services, QWidget* parent = nullptr);
 
@@ -94,8 +97,11 @@ public:
     const std::optional<QString>& highlightedRowID() const { return highlighted_; }
     // The row with this identity, made first when it was still waiting; null when none has it.
     ColorsPageRowFrame* rowFrame(const QString& identity);
-    // Scrolls so that the row stands in the middle, or with its bottom at the bottom.
+    // Scrolls so that the row stands in the middle, or with its bottom at the bottom, under a
+    // short animation; a scroll still running ends at its goal first.
     void scrollToRow(const QString& identity, bool bottom = false);
+    // Whether a scroll to a row is still under way.
+    bool isScrolling() const;
     // The identities of the rows scrolled to so far by focus runs, in order (last first out).
     const QStringList& scrolledRows() const { return scrolled_; }
 
@@ -114,6 +120,7 @@ private:
     void buildMoreRows(std::size_t count = rowBatch);
     QStringList columnSignature() const;
     void setHighlighted(const std::optional<QString>& id, bool animated);
+    int scrollOffsetOf(ColorsPageRowFrame& frame, bool bottom);
     void focusStep(quint64 generation, int step, int waits);
     void after(double seconds, quint64 generation, int step, int waits = 0);
     void pickIcon(bool systemGrey, std::function<void(const QImage&, const std::optional<QString>&)> picked);
@@ -129,6 +136,9 @@ private:
     QComboBox* tint_ = nullptr;
     QCheckBox* showAll_ = nullptr;
     QPointer<QMenu> packMenu_;
+    QPropertyAnimation* scrollAnimation_ = nullptr;
+    QPointer<ColorsPageRowFrame> scrollTarget_;
+    bool scrollToBottom_ = false;
     // Rows waiting to be made, in order, and how many there are so far.
     std::vector<std::function<QWidget*(QWidget* parent)>> pending_;
     std::size_t next_ = 0;

@@ -1,11 +1,13 @@
 #include "appearance/page/views/ColorsPageRowViews.h"
 
+#include "appearance/AppearanceLog.h"
 #include "appearance/CustomIcons.h"
 #include "appearance/Glyphs.h"
 #include "appearance/IconFileNames.h"
 #include "appearance/page/ApplicationWindowColorsPage.h"
 #include "appearance/page/views/ColorSwatch.h"
 #include "model/AppModel.h"
+#include "shell/views/StatusPaintNote.h"
 #include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
@@ -185,6 +187,14 @@ void ColorsPageRowFrame::paintEvent(QPaintEvent*)
     line.setAlphaF(float(highlight_));
     p.setPen(QPen(line, 2));
     p.drawPath(shape);
+    // Each flash at full strength, for whoever reads the log.
+    if (highlight_ >= 1) {
+        if (!litNote_)
+            litNote_ = std::make_unique<shell::StatusPaintNote>(lcAppearance(), u"rowLit:"_s + identity_);
+        litNote_->painted(*this);
+    } else if (litNote_) {
+        litNote_->forget();
+    }
 }
 
 // --- the tile and the badge ---
@@ -279,6 +289,7 @@ QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page
     } else if (key == u"notificationBadgeIcon"_s) {
         QPushButton* change = linkButton(u"Change Icon"_s, labels);
         change->setObjectName(u"changeIcon"_s);
+        shell::notePaintsOf(*change, lcAppearance(), u"changeIcon:"_s + row.id);
         QObject::connect(change, &QPushButton::clicked, box, [p, pick = actions.pickIcon, box] {
             QTimer::singleShot(0, box, [p, pick] {
                 if (pick)
@@ -291,6 +302,7 @@ QWidget* makeApplicationRow(const AppRow& row, ApplicationWindowColorsPage& page
     } else {
         QPushButton* change = linkButton(background ? u"Change Image"_s : u"Change Icon"_s, labels);
         change->setObjectName(u"changeIcon"_s);
+        shell::notePaintsOf(*change, lcAppearance(), u"changeIcon:"_s + row.id);
         QObject::connect(change, &QPushButton::clicked, box, [p, actions, row, background, box] {
             QTimer::singleShot(0, box, [p, actions, row, background] {
                 if (background) {
@@ -461,6 +473,7 @@ QWidget* makeLaunchEntryRow(const LaunchEntryRow& entry, ApplicationWindowColors
     ApplicationWindowColorsPage* p = &page;
     QPushButton* change = linkButton(u"Change Icon"_s, box);
     change->setObjectName(u"changeIcon"_s);
+    shell::notePaintsOf(*change, lcAppearance(), u"changeIcon:ql-local:"_s + entry.id);
     QObject::connect(change, &QPushButton::clicked, box, [p, pick = actions.pickIcon, entry, box] {
         QTimer::singleShot(0, box, [p, pick, entry] {
             if (pick)

@@ -2,12 +2,14 @@
 
 #include "appearance/TaskbarHighlights.h"
 #include "appearance/page/ColorsPageRows.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -45,6 +47,7 @@ private:
     double highlight_ = 0;
     double target_ = 0;
     QVariantAnimation* animation_ = nullptr;
+    std::unique_ptr<shell::StatusPaintNote> litNote_;
 };
 
 // The preview of a background image slot: the image filling a rounded tile, or "Select an
