@@ -27,7 +27,11 @@ public:
         fill();
         model_.onChange(state::settingsWindowVisible, this, [this] { fill(); });
         connect(&controller_, &DezePackageEditorController::editorClosed, this, [this] {
-            delete view_;
+            // Later: the close may come from a button of the view itself.
+            if (view_) {
+                view_->hide();
+                view_->deleteLater();
+            }
             view_ = nullptr;
             // Hidden and shown again in the same turn: a fresh document at once.
             fill();
@@ -45,7 +49,7 @@ private:
 
     DezePackageEditorController& controller_;
     AppModel& model_;
-    QWidget* view_ = nullptr;
+    QPointer<QWidget> view_;
 };
 
 } // namespace
