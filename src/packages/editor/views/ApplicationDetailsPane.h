@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -51,6 +52,9 @@ public:
     QWidget* colorWell() const { return colorWell_; }
     QWidget* clearColorButton() const { return clearColor_; }
     QLabel* iconFileLabel() const { return iconFile_; }
+    // What the colour well shows: the entry's valid colour, else dark grey with the hand symbol.
+    QColor shownWellColor() const;
+    bool wellShowsHand() const;
     // Which of the pane's faces shows: the placeholder, an entry's fields or a theme slot's note.
     enum class Face { placeholder, entry, themeSlot };
     Face face() const;
@@ -59,8 +63,10 @@ private:
     void refresh();
     void refreshFields();
     void refreshSearchEnabled();
-    void refreshColorWell();
     void pickColor();
+    void applyPickedColor(const QString& target, QString name);
+    // Writes a field of the selected entry; the field keeps what is being typed.
+    void writeField(QLineEdit* field, const QString& key, const QString& text);
 
     Inputs inputs_;
     QStackedWidget* faces_ = nullptr;
@@ -76,6 +82,7 @@ private:
     QWidget* colorWell_ = nullptr;
     QWidget* clearColor_ = nullptr;
     QLabel* iconFile_ = nullptr;
+    QLineEdit* writingField_ = nullptr;
 };
 
 } // namespace deze::packages
