@@ -36,13 +36,4 @@ QString chooserCountText(const EditorViewState& state)
         + QString::number(state.candidateList().size()) + u" selected"_s;
 }
 
-void openStoreSearchForAdding(EditorViewState& state)
-{
-    state.setStoreSearchForBundleID(false);
-    state.setStoreSearchTargetName(std::nullopt);
-    state.setStoreSearchTerm(QString());
-    state.setSelectedStoreIDs({});
-    state.setShowingStoreSearch(true);
-}
-
 } // namespace deze::packages

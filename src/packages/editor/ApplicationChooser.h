@@ -1,6 +1,6 @@
 #pragma once
 
-// The add-applications chooser's rules and the add menu's store-search opener, as plain functions
+// The add-applications chooser's rules, as plain functions
 // of the view's state so they run without widgets.
 
 #include <QString>
@@ -23,9 +23,6 @@ void openApplicationChooser(EditorViewState& state, const platform::Paths& paths
 void addSelectedCandidates(EditorViewState& state, DezePackageDocument& document);
 // "3 of 5 selected".
 QString chooserCountText(const EditorViewState& state);
-
-// Prepares the Mac App Store sheet for adding applications (not for one bundle identifier): an
-// empty search, nothing ticked, then the sheet shown. The document's earlier results stay.
-void openStoreSearchForAdding(EditorViewState& state);
+// The add menu's "➜ Mac App Store" is `openStoreSearchForAdding` of EditorViewRules.h.
 
 } // namespace deze::packages

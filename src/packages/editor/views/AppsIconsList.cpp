@@ -2,7 +2,9 @@
 
 #include "appearance/Glyphs.h"
 #include "packages/editor/DezePackageDocument.h"
+#include "packages/PackagesLog.h"
 #include "packages/editor/EditorViewState.h"
+#include "shell/views/StatusPaintNote.h"
 #include "platform/Scheduler.h"
 
 #include <QHBoxLayout>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +46,19 @@ class RowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // Where each row was painted, in the packages' log: "editorRow:<selection value>".
+    void notePaint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (!view || !lcPackages().isDebugEnabled())
+            return;
+        const QString value = index.data(valueRole).toString();
+        auto note = notes_.find(value);
+        if (note == notes_.end())
+            note = notes_.emplace(value, shell::StatusPaintNote(lcPackages(), u"editorRow:"_s + value)).first;
+        note->second.painted(*view->viewport(), option.rect);
+    }
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (index.data(headerRole).toBool())
@@ -65,6 +82,7 @@ public:
             painter->restore();
             return;
         }
+        notePaint(option, index);
         const QColor color = index.data(colorRole).value<QColor>();
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         const QRectF body = QRectF(area).adjusted(2, 1, -2, -1);
@@ -114,6 +132,9 @@ public:
             small.elidedText(index.data(captionRole).toString(), Qt::ElideRight, right - left));
         painter->restore();
     }
+
+private:
+    mutable std::map<QString, shell::StatusPaintNote> notes_;
 };
 
 QFont headlineFont(const QWidget& widget)
@@ -195,6 +216,8 @@ AppsIconsList::AppsIconsList(Inputs inputs, QWidget* parent) : QWidget(parent), 
     list_->setUniformItemSizes(false);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     column->addWidget(list_, 1);
+    shell::notePaintsOf(*list_->viewport(), lcPackages(), u"applicationList"_s);
+    shell::notePaintsOf(*search_, lcPackages(), u"applicationSearch"_s);
 
     rebuild();
 

@@ -4,6 +4,8 @@
 #include "appearance/views/HelpButton.h"
 #include "appearance/views/TabCloseButton.h"
 #include "model/AppModel.h"
+#include "packages/PackagesLog.h"
+#include "shell/views/StatusPaintNote.h"
 #include "packages/editor/ApplicationChooser.h"
 #include "packages/editor/DezePackageDocument.h"
 #include "packages/editor/EditorViewRules.h"
@@ -83,6 +85,7 @@ DezePackageEditorView::DezePackageEditorView(
 {
     setObjectName(u"packageEditorView"_s);
     setMinimumSize(minimumWidth, minimumHeight);
+    shell::notePaintsOf(*this, lcPackages(), u"packageEditorView"_s);
     auto* body = new QVBoxLayout(this);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
@@ -180,6 +183,7 @@ QWidget* DezePackageEditorView::buildHeader()
     menu->addAction(symbolIcon(u"curlybraces", *this), u"Manifest JSON"_s, this, &DezePackageEditorView::showManifestJson);
     tabMenu_->setMenu(menu);
     bandRow->addWidget(tabMenu_, 0, Qt::AlignVCenter);
+    shell::notePaintsOf(*tabMenu_, lcPackages(), u"editorTabMenu"_s);
     refreshTabMenu();
 
     if (services_.header)
@@ -210,6 +214,7 @@ QWidget* DezePackageEditorView::buildMainRow()
         .openStoreSearch = [this] { openStoreSearchForAdding(state_); },
         .syncPreviewColor = [this] { syncPreviewColor(); } });
     sidebar->setObjectName(u"editorSidebar"_s);
+    shell::notePaintsOf(*sidebar->addMenuButton(), lcPackages(), u"editorAddMenu"_s);
     auto* sidebarScroll = verticalScroll(sidebar, sidebarWidth, row);
     sidebarScroll->setObjectName(u"editorSidebarScroll"_s);
     layout->addWidget(sidebarScroll);
@@ -243,6 +248,7 @@ QWidget* DezePackageEditorView::buildMainRow()
         .searchStore = [this] { searchStoreForSelectedEntry(state_, *document_); },
         .searchWebsite = [this] { openWebsiteSearchSheet(state_); },
         .syncPreviewColor = [this] { syncPreviewColor(); } });
+    shell::notePaintsOf(*details->colorField(), lcPackages(), u"editorColorField"_s);
     auto* detailsScroll = verticalScroll(details, detailsWidth, apps);
     detailsScroll->setObjectName(u"editorDetailsScroll"_s);
     appsRow->addWidget(detailsScroll);
@@ -278,6 +284,7 @@ QWidget* DezePackageEditorView::buildStatusBar()
         [this] { status_->setText(document_->status()); });
     auto* closeButton = new appearance::TabCloseButton([this] { closeEditor(); }, bar);
     closeButton->setObjectName(u"editorClose"_s);
+    shell::notePaintsOf(*closeButton, lcPackages(), u"editorClose"_s);
     row->addWidget(closeButton);
     return bar;
 }

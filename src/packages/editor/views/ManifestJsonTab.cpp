@@ -1,8 +1,12 @@
 #include "packages/editor/views/ManifestJsonTab.h"
 
+#include "packages/PackagesLog.h"
 #include "packages/editor/DezePackageDocument.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QFontDatabase>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -67,6 +71,7 @@ ManifestJsonTab::ManifestJsonTab(DezePackageDocument& document, QWidget* parent)
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor_->setTabChangesFocus(false);
     column->addWidget(editor_, 1);
+    shell::notePaintsOf(*editor_->viewport(), lcPackages(), u"manifestJsonEditor"_s);
 
     auto* row = new QHBoxLayout;
     revert_ = new QPushButton(u"Revert to Editor Fields"_s, this);
@@ -97,6 +102,11 @@ void ManifestJsonTab::showDocumentText()
         return;
     const QSignalBlocker quiet(editor_);
     editor_->setPlainText(document_.jsonText());
+    if (lcPackages().isDebugEnabled()) {
+        const QJsonObject manifest = QJsonDocument::fromJson(document_.jsonText().toUtf8()).object();
+        qCDebug(lcPackages).noquote() << "manifest text lists"
+                                      << manifest.value(u"applications"_s).toObject().keys().join(u", "_s);
+    }
 }
 
 } // namespace deze::packages
