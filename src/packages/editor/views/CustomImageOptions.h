@@ -4,7 +4,7 @@
 // slot (or, as a preview, the one the program would use), taken by a click or a drop, removed,
 // and the look options of the image slots. Everything it changes goes into the document.
 
-#include <QPointer>
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
@@ -54,7 +54,7 @@ public:
     QPushButton* chooseButton() const { return choose_; }
     QPushButton* removeButton() const { return remove_; }
     // The selected slot's option boxes, in the order shown; none for other selections.
-    QList<QCheckBox*> optionBoxes() const;
+    const QList<QCheckBox*>& optionBoxes() const { return boxes_; }
 
 private:
     void rebuild();
@@ -69,6 +69,7 @@ private:
     QPushButton* choose_ = nullptr;
     QPushButton* remove_ = nullptr;
     QWidget* options_ = nullptr;
+    QList<QCheckBox*> boxes_;
     EditorDropTarget* dropTarget_ = nullptr;
 };
 
