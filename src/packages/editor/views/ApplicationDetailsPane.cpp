@@ -8,6 +8,7 @@
 #include "shell/views/SunkenLine.h"
 
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,20 +83,6 @@ QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
     label->setTextFormat(Qt::PlainText);
     label->setFont(editorparts::captionFont(*parent, bold));
     return label;
-}
-
-QWidget* labelledRow(const QString& title, QWidget* value, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(title, row);
-    label->setTextFormat(Qt::PlainText);
-    label->setMinimumWidth(label->sizeHint().width());
-    layout->addWidget(label);
-    value->setParent(row);
-    layout->addWidget(value, 1);
-    return row;
 }
 
 void showText(QLineEdit* field, const QString& text)
@@ -191,12 +178,18 @@ ApplicationDetailsPane::ApplicationDetailsPane(Inputs inputs, QWidget* parent)
         searchNote->setWordWrap(true);
         fields->addWidget(searchNote);
 
-        bundleField_ = new QLineEdit;
+        // The labelled rows share one column of labels.
+        auto* labelled = new QGridLayout;
+        bundleField_ = new QLineEdit(entryFields_);
         bundleField_->setPlaceholderText(u"com.company.Application"_s);
-        fields->addWidget(labelledRow(u"Bundle Identifier"_s, bundleField_, entryFields_));
-        aliasesField_ = new QLineEdit;
+        aliasesField_ = new QLineEdit(entryFields_);
         aliasesField_->setPlaceholderText(u"Comma-separated aliases"_s);
-        fields->addWidget(labelledRow(u"Aliases"_s, aliasesField_, entryFields_));
+        labelled->addWidget(new QLabel(u"Bundle Identifier"_s, entryFields_), 0, 0);
+        labelled->addWidget(bundleField_, 0, 1);
+        labelled->addWidget(new QLabel(u"Aliases"_s, entryFields_), 1, 0);
+        labelled->addWidget(aliasesField_, 1, 1);
+        labelled->setColumnStretch(1, 1);
+        fields->addLayout(labelled);
 
         fields->addWidget(shell::sunkenLine(entryFields_));
         auto* colorTitle = new QLabel(u"Application Color (optional)"_s, entryFields_);
@@ -278,7 +271,6 @@ bool ApplicationDetailsPane::wellShowsHand() const
 
 void ApplicationDetailsPane::refresh()
 {
-    writingField_ = nullptr;
     const bool selected = inputs_.document.selectedName().has_value();
     faces_->setCurrentWidget(selected ? selection_ : placeholder_);
     const bool themeSlot = inputs_.document.selectedThemeSlotKey().has_value();
@@ -316,8 +308,10 @@ void ApplicationDetailsPane::refreshSearchEnabled()
 
 void ApplicationDetailsPane::writeField(QLineEdit* field, const QString& key, const QString& text)
 {
+    // Only the refresh this write causes passes over the field.
     writingField_ = field;
     inputs_.document.setSelectedField(key, text);
+    writingField_ = nullptr;
     if (key == colorHexKey && inputs_.syncPreviewColor)
         inputs_.syncPreviewColor();
 }

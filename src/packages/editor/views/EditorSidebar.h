@@ -34,7 +34,7 @@ public:
         shell::Alerts& alerts;
         // "➜ Applications Folders" (false) and "➜ Base macOS" (true).
         std::function<void(bool systemOnly)> openApplicationChooser;
-        // "➜ Mac App Store": the store sheet in add mode (`openStoreSearchForAdding`).
+        // "➜ Mac App Store": the store sheet in add mode (`openStoreSearchForAdding` of EditorViewRules.h).
         std::function<void()> openStoreSearch;
         // After New, Current and a confirmed Discard, once the tab is back on Apps & Icons.
         std::function<void()> syncPreviewColor;
