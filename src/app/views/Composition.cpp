@@ -486,8 +486,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                           return appearance::StartMenuImageCropWindow(image).runModal();
                                       },
                                       .chooseBackgroundImage =
-                                          [this](const QString& path, bool startMenu) {
-                                              return backgroundImages.chooseBackgroundImage(path, startMenu);
+                                          [this](const QString& path, bool forStartMenu) {
+                                              return backgroundImages.chooseBackgroundImage(path, forStartMenu);
                                           },
                                       .ownApplicationIcon = [this] { return programIcon.ownApplicationIcon(); },
                                       .ownBundleIdentifier = QString::fromLatin1(build::bundleIdentifier),

@@ -242,10 +242,11 @@ AppsIconsList::AppsIconsList(Inputs inputs, QWidget* parent) : QWidget(parent), 
     });
     connect(applyNow_, &QPushButton::clicked, this, [this] {
         // After the button has finished with its click.
-        QPointer<DezePackageDocument> document(&inputs_.document);
-        inputs_.scheduler.post([document] {
-            if (document && !document->isDisposed())
-                document->applyNow();
+        QPointer<DezePackageDocument> target(&inputs_.document);
+        inputs_.scheduler.post([target] {
+            DezePackageDocument* doc = target.data();
+            if (doc != nullptr && !doc->isDisposed())
+                doc->applyNow();
         });
     });
 }

@@ -80,8 +80,10 @@ QWidget* DezePackageEditorController::editorView(AppModel& model, QWidget* paren
         QPointer<AppModel> weak(&model);
         QPointer<DezePackageEditorController> self(this);
         services_.scheduler.post([weak, self] {
-            if (weak && self && self->document_)
-                weak->set(state::packageEditorWindowVisible, true);
+            AppModel* m = weak.data();
+            DezePackageEditorController* controller = self.data();
+            if (m != nullptr && controller != nullptr && controller->document_ != nullptr)
+                m->set(state::packageEditorWindowVisible, true);
         });
     }
     return services_.makeView(model, document_, parent);

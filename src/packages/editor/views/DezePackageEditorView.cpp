@@ -5,6 +5,7 @@
 #include "appearance/views/TabCloseButton.h"
 #include "model/AppModel.h"
 #include "packages/PackagesLog.h"
+#include "shell/Requests.h"
 #include "shell/views/StatusPaintNote.h"
 #include "packages/editor/ApplicationChooser.h"
 #include "packages/editor/DezePackageDocument.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
 #include <QStackedWidget>
