@@ -84,7 +84,7 @@ TEST_F(PackageEditorView, ThePackagerTabEditsAPackageTintsItsTaskAndClosesTheWin
     DezeProcess deze({}, environment());
     ASSERT_TRUE(openSettingsTab(deze, u".QPAK Packager"_s)) << log_.right(3000).toStdString();
     // The Settings window at the editor's smallest size.
-    tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^Deze Settings$"_s, u"windowsize"_s, u"--sync"_s, u"1080"_s, u"700"_s });
+    tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^Deze Settings$"_s, u"windowsize"_s, u"--sync"_s, u"1080"_s, u"740"_s });
     // A blank package: the program's own entry.
     ASSERT_FALSE(waitForControl(deze, u"editorRow:Deze Application"_s).isEmpty()) << log_.right(3000).toStdString();
     const QRect list = waitForControl(deze, u"applicationList"_s);
@@ -106,19 +106,23 @@ TEST_F(PackageEditorView, ThePackagerTabEditsAPackageTintsItsTaskAndClosesTheWin
 
     // The entry selected and given a colour: the Settings window's task on the bar takes it.
     clickAt(xtermRow.center(), 1);
-    const QRect colour = waitForControl(deze, u"editorColorField"_s);
-    ASSERT_FALSE(colour.isEmpty()) << log_.right(3000).toStdString();
-    QRect task = waitForControl(deze, u".QPAK Packager"_s);
+    // The colour field lies under the fold of the details pane: the focus brings it into view,
+    // from the aliases over the colour well.
+    const QRect aliases = waitForControl(deze, u"editorAliasesField"_s);
+    ASSERT_FALSE(aliases.isEmpty()) << log_.right(3000).toStdString();
+    const auto packagerTask = [](const QString& note) { return note == u".QPAK Packager"_s; };
+    QRect task = waitForControl(deze, packagerTask);
     ASSERT_FALSE(task.isEmpty()) << log_.right(3000).toStdString();
     const int before = countPixels(QImage(screenshot(u"package-editor-bar-before"_s)), task, greenish);
-    clickAt(colour.center(), 1);
-    pressKeys({ u"ctrl+a"_s });
+    clickAt(aliases.center(), 1);
+    pressKeys({ u"Tab"_s, u"Tab"_s, u"ctrl+a"_s });
     typeText(u"#00C000"_s);
     pressKeys({ u"Tab"_s });
     pause(1s);
-    task = waitForControl(deze, u".QPAK Packager"_s, 0ms);
+    task = waitForControl(deze, packagerTask, 0ms);
     const QImage bar(screenshot(u"package-editor-bar-tinted"_s));
-    EXPECT_GT(countPixels(bar, task, greenish), before + 50) << "the tab shows the entry's colour";
+    EXPECT_GT(countPixels(bar, task, greenish), before + 50)
+        << "the tab shows the entry's colour " << logMark(deze) << log_.right(5000).toStdString();
     editorShot(deze, u"package-editor-entry"_s);
 
     // A theme slot and a picture slot selected: the preview colour leaves the tab.
@@ -128,16 +132,15 @@ TEST_F(PackageEditorView, ThePackagerTabEditsAPackageTintsItsTaskAndClosesTheWin
     pause(1s);
     EXPECT_LE(countPixels(QImage(screenshot(u"package-editor-bar-slot"_s)), task, greenish), before + 10);
     editorShot(deze, u"package-editor-theme-slot"_s);
-    const QRect picture = waitForControl(deze, u"editorRow:Taskbar Background Image"_s);
-    ASSERT_FALSE(picture.isEmpty());
-    clickAt(picture.center(), 1);
+    // The list's first row, the package preview, is a picture slot.
+    pressKeys({ u"Home"_s });
     editorShot(deze, u"package-editor-picture-slot"_s);
 
     // Manifest JSON lists the dropped entry.
     const QRect menu = waitForControl(deze, u"editorTabMenu"_s);
     ASSERT_FALSE(menu.isEmpty());
     ASSERT_GE(clickOpening(deze, menu.center()), 0);
-    pressKeys({ u"Down"_s, u"Down"_s, u"Return"_s });
+    pressKeys({ u"Up"_s, u"Return"_s });
     ASSERT_TRUE(logged(deze, u"manifest text lists Deze Application, XTerm"_s)) << log_.right(3000).toStdString();
     EXPECT_FALSE(waitForControl(deze, u"manifestJsonEditor"_s).isEmpty());
     editorShot(deze, u"package-editor-json"_s);

@@ -201,6 +201,34 @@ TEST_F(EditorViewTest, ARowSelectsItsValueAndAHiddenSelectionStays)
     EXPECT_EQ(view->appsIconsList()->countLabel()->text(), u"Applications (3)"_s);
 }
 
+// The bar previews the selected entry's colour while the Apps & Icons tab shows it and no sheet
+// is up; the view's handlers keep it current.
+TEST_F(EditorViewTest, TheSelectedEntrysColourIsPreviewedWhileTheEditorShowsIt)
+{
+    auto doc = newDocument();
+    auto view = makeView(doc);
+    view->show();
+    doc->addIdentity(u"Beta"_s, u"com.example.Beta"_s);
+    doc->setSelectedName(u"Beta"_s);
+    EXPECT_FALSE(model().packageEditorPreviewColorName());
+    doc->setSelectedColor(QColor(0, 0xC0, 0));
+    EXPECT_EQ(model().packageEditorPreviewColorName(), u"Custom:#00C000"_s);
+    view->showManifestJson();
+    EXPECT_FALSE(model().packageEditorPreviewColorName());
+    view->showAppsAndIcons();
+    EXPECT_EQ(model().packageEditorPreviewColorName(), u"Custom:#00C000"_s);
+    view->state().setShowingWebsiteSearch(true);
+    EXPECT_FALSE(model().packageEditorPreviewColorName());
+    view->state().setShowingWebsiteSearch(false);
+    EXPECT_EQ(model().packageEditorPreviewColorName(), u"Custom:#00C000"_s);
+    doc->setSelectedName(u"Custom Button"_s);
+    EXPECT_FALSE(model().packageEditorPreviewColorName());
+    doc->setSelectedName(u"Beta"_s);
+    EXPECT_EQ(model().packageEditorPreviewColorName(), u"Custom:#00C000"_s);
+    view->hide();
+    EXPECT_FALSE(model().packageEditorPreviewColorName()) << "leaving the editor clears it";
+}
+
 TEST_F(EditorViewTest, ApplyNowStartsOnTheTurnAfterTheClick)
 {
     auto doc = newDocument();

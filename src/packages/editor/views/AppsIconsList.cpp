@@ -270,7 +270,8 @@ void AppsIconsList::rebuild()
     const auto addHeader = [this](const QString& title) {
         auto* item = new QListWidgetItem(title, list_);
         item->setData(headerRole, true);
-        item->setFlags(Qt::ItemIsEnabled);
+        // Neither selectable nor reached by the arrow keys.
+        item->setFlags(Qt::NoItemFlags);
     };
     const auto addRow = [this](const QString& value, const QString& caption, const QImage& image, const QColor& color) {
         auto* item = new QListWidgetItem(value, list_);

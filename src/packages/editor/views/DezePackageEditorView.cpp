@@ -181,7 +181,8 @@ QWidget* DezePackageEditorView::buildHeader()
     tabMenu_->setPopupMode(QToolButton::InstantPopup);
     tabMenu_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto* menu = new QMenu(tabMenu_);
-    menu->addAction(symbolIcon(u"square.grid.2x2", *this), u"Apps & Icons"_s, this, &DezePackageEditorView::showAppsAndIcons);
+    // "&&": a lone ampersand would mark a shortcut letter.
+    menu->addAction(symbolIcon(u"square.grid.2x2", *this), u"Apps && Icons"_s, this, &DezePackageEditorView::showAppsAndIcons);
     menu->addAction(symbolIcon(u"curlybraces", *this), u"Manifest JSON"_s, this, &DezePackageEditorView::showManifestJson);
     tabMenu_->setMenu(menu);
     bandRow->addWidget(tabMenu_, 0, Qt::AlignVCenter);
@@ -250,7 +251,7 @@ QWidget* DezePackageEditorView::buildMainRow()
         .searchStore = [this] { searchStoreForSelectedEntry(state_, *document_); },
         .searchWebsite = [this] { openWebsiteSearchSheet(state_); },
         .syncPreviewColor = [this] { syncPreviewColor(); } });
-    shell::notePaintsOf(*details->colorField(), lcPackages(), u"editorColorField"_s);
+    shell::notePaintsOf(*details->aliasesField(), lcPackages(), u"editorAliasesField"_s);
     auto* detailsScroll = verticalScroll(details, detailsWidth, apps);
     detailsScroll->setObjectName(u"editorDetailsScroll"_s);
     appsRow->addWidget(detailsScroll);
@@ -294,7 +295,7 @@ QWidget* DezePackageEditorView::buildStatusBar()
 void DezePackageEditorView::refreshTabMenu()
 {
     const bool json = state_.tab() == 1;
-    tabMenu_->setText(json ? u"Manifest JSON"_s : u"Apps & Icons"_s);
+    tabMenu_->setText(json ? u"Manifest JSON"_s : u"Apps && Icons"_s);
     tabMenu_->setIcon(symbolIcon(json ? u"curlybraces" : u"square.grid.2x2", *this));
 }
 
@@ -323,8 +324,10 @@ void DezePackageEditorView::closeEditor()
 
 void DezePackageEditorView::syncPreviewColor()
 {
-    if (!document_->isDisposed())
-        packages::syncPreviewColor(state_, *document_, model_);
+    if (document_->isDisposed())
+        return;
+    packages::syncPreviewColor(state_, *document_, model_);
+    qCDebug(lcPackages).noquote() << "preview colour" << model_.packageEditorPreviewColorName().value_or(u"none"_s);
 }
 
 void DezePackageEditorView::selectionChanged()
