@@ -133,13 +133,17 @@ TEST_F(PackageEditorView, ThePackagerTabEditsAPackageTintsItsTaskAndClosesTheWin
     EXPECT_LE(countPixels(QImage(screenshot(u"package-editor-bar-slot"_s)), task, greenish), before + 10);
     editorShot(deze, u"package-editor-theme-slot"_s);
     // The list's first row, the package preview, is a picture slot.
-    pressKeys({ u"Home"_s });
+    for (int i = 0; i < 6; ++i)
+        clickAt(list.center(), 4);
+    pause(500ms);
+    clickAt(QPoint(list.center().x(), list.top() + 45), 1);
     editorShot(deze, u"package-editor-picture-slot"_s);
 
     // Manifest JSON lists the dropped entry.
     const QRect menu = waitForControl(deze, u"editorTabMenu"_s);
     ASSERT_FALSE(menu.isEmpty());
-    ASSERT_GE(clickOpening(deze, menu.center()), 0);
+    ASSERT_GE(clickOpening(deze, menu.center()), 0)
+        << menu.x() << ',' << menu.y() << ' ' << log_.right(3000).toStdString();
     pressKeys({ u"Up"_s, u"Return"_s });
     ASSERT_TRUE(logged(deze, u"manifest text lists Deze Application, XTerm"_s)) << log_.right(3000).toStdString();
     EXPECT_FALSE(waitForControl(deze, u"manifestJsonEditor"_s).isEmpty());
@@ -155,10 +159,9 @@ TEST_F(PackageEditorView, ThePackagerTabEditsAPackageTintsItsTaskAndClosesTheWin
     EXPECT_FALSE(waitForControl(deze, u"manifestJsonEditor"_s, 20s, mark).isEmpty()) << "the same editor came back";
     screenshot(u"package-editor-bar"_s);
 
-    // Close asks first; "Discard Changes" hides the Settings window.
-    const QRect close = waitForControl(deze, u"editorClose"_s);
-    ASSERT_FALSE(close.isEmpty());
-    clickAt(close.center(), 1);
+    // Close, by Escape as by its button, asks first; "Discard Changes" hides the Settings window.
+    ASSERT_TRUE(activateWindowTitled(u"Deze Settings"_s));
+    pressKeys({ u"Escape"_s });
     ASSERT_TRUE(pressAlertButton(deze, u"Discard Changes"_s)) << log_.right(3000).toStdString();
     EXPECT_TRUE(waitUntil([] { return windowHidden(u"Deze Settings"_s) || !windowTitled(u"Deze Settings"_s); }, 10s));
     if (source.state() != QProcess::NotRunning) {
