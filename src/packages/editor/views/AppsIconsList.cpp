@@ -215,6 +215,8 @@ AppsIconsList::AppsIconsList(Inputs inputs, QWidget* parent) : QWidget(parent), 
     list_->setItemDelegate(new RowDelegate(list_));
     list_->setUniformItemSizes(false);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows fit the column: their texts elide.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(list_, 1);
     shell::notePaintsOf(*list_->viewport(), lcPackages(), u"applicationList"_s);
     shell::notePaintsOf(*search_, lcPackages(), u"applicationSearch"_s);
