@@ -103,9 +103,11 @@ void ManifestJsonTab::showDocumentText()
     const QSignalBlocker quiet(editor_);
     editor_->setPlainText(document_.jsonText());
     if (lcPackages().isDebugEnabled()) {
+        // The first entries only: a long pack stays one short line.
         const QJsonObject manifest = QJsonDocument::fromJson(document_.jsonText().toUtf8()).object();
-        qCDebug(lcPackages).noquote() << "manifest text lists"
-                                      << manifest.value(u"applications"_s).toObject().keys().join(u", "_s);
+        const QStringList keys = manifest.value(u"applications"_s).toObject().keys();
+        qCDebug(lcPackages).noquote() << "manifest text lists" << keys.mid(0, 12).join(u", "_s)
+                                      << (keys.size() > 12 ? u"and %1 more"_s.arg(keys.size() - 12) : QString());
     }
 }
 
