@@ -31,6 +31,8 @@ public:
     virtual bool toggleSettingsFromTaskbar() = 0;
     // The Settings window on its Commands tab, where the custom commands are managed.
     virtual void showCustomCommandsTab() = 0;
+    // The Settings window on its ".QPAK Packager" tab, where the package editor shows.
+    virtual void openPackageEditor() = 0;
     // The Settings window on its Homebrew tab, with Homebrew's checks read again.
     virtual void openHomebrewTab() = 0;
     // The help at the section an anchor names (a section title, or a help button's anchor); none

@@ -20,7 +20,13 @@ protected:
     DezePackageDocument& document()
     {
         if (!document_)
-            document_ = std::make_unique<DezePackageDocument>(DezePackageDocument::Services {
+            document_ = std::make_unique<DezePackageDocument>(documentServices());
+        return *document_;
+    }
+    // What each document of the fixture works through.
+    DezePackageDocument::Services documentServices()
+    {
+        return DezePackageDocument::Services {
                 .model = model(),
                 .paths = platform().paths,
                 .workspace = platform().workspace,
@@ -47,8 +53,7 @@ protected:
                 .ownBundleIdentifier = ownIdentifier,
                 .version = QStringLiteral("3.1"),
                 .storeSearchAddress = storeAddress,
-            });
-        return *document_;
+            };
     }
 
     static QImage solidImage(int width, int height, QColor color)

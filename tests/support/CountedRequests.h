@@ -22,6 +22,7 @@ public:
     }
     void showCustomCommandsTab() override { ++commandsTabShown; }
     void openHomebrewTab() override { ++homebrewTabShown; }
+    void openPackageEditor() override { ++packageEditorOpened; }
     void openHelp(const std::optional<QString>& anchor) override
     {
         helpAnchors.append(anchor.value_or(QStringLiteral("<none>")));
@@ -45,6 +46,7 @@ public:
     int settingsToggles = 0;
     int commandsTabShown = 0;
     int homebrewTabShown = 0;
+    int packageEditorOpened = 0;
     // What the Settings window's toggle answers.
     bool togglesHandled = false;
     // "<none>" for a request without an anchor.

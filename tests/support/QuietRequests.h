@@ -17,6 +17,7 @@ public:
     bool toggleSettingsFromTaskbar() override { return false; }
     void showCustomCommandsTab() override { }
     void openHomebrewTab() override { }
+    void openPackageEditor() override { }
     void openHelp(const std::optional<QString>&) override { }
     void toggleStartMenu(QRect) override { }
     void hideStartMenu() override { }

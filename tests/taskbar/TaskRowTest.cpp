@@ -388,6 +388,32 @@ TEST_F(TaskRowTest, PseudoTasksGetNoOrderOrGroupingActions)
     EXPECT_TRUE(model().stylesTabClosed());
 }
 
+// The package editor's own task: its click opens the editor's tab, Close and Quit hide the
+// Settings window it lives in; the Settings task opens the editor while the window shows it.
+TEST_F(TaskRowTest, ThePackageEditorTaskOpensTheEditorAndClosesItsWindow)
+{
+    model().set(state::accessibilityTrusted, true);
+    const RunningAppButton::Config editor = config(task(u"deze-qpak-editor"_s));
+    editor.action();
+    EXPECT_EQ(requests.packageEditorOpened, 1);
+    EXPECT_EQ(requests.settingsShown, 0);
+    editor.close();
+    EXPECT_EQ(requests.settingsClosed, 1);
+    editor.quit();
+    EXPECT_EQ(requests.settingsClosed, 2) << "quitting our own window only closes it";
+    EXPECT_EQ(requests.packageEditorOpened, 1);
+
+    const RunningAppButton::Config settings = config(task(u"deze-settings"_s));
+    model().set(state::settingsShowsPackager, true);
+    settings.action();
+    EXPECT_EQ(requests.packageEditorOpened, 2);
+    EXPECT_EQ(requests.settingsShown, 0);
+    model().set(state::settingsShowsPackager, false);
+    settings.action();
+    EXPECT_EQ(requests.packageEditorOpened, 2);
+    EXPECT_EQ(requests.settingsShown, 1);
+}
+
 TEST_F(TaskRowTest, WindowWiringReachesTheModel)
 {
     RunningAppGroup holding;

@@ -11,6 +11,7 @@
 #include "packages/PackageImportCommands.h"
 #include "packages/views/IconPackExportSheet.h"
 #include "platform/Workspace.h"
+#include "shell/Requests.h"
 #include "startmenu/ApplicationCatalogue.h"
 #include "startmenu/commands/CustomButton.h"
 #include "startmenu/commands/CustomCommands.h"
@@ -131,6 +132,11 @@ bool ComponentColorsPageHost::confirmApplyPackageColors(const QString& packName)
 void ComponentColorsPageHost::importPackageOrPreset(std::function<void()> completion)
 {
     s_.imports.choosePackageOrPresetFile(std::nullopt, completion);
+}
+
+void ComponentColorsPageHost::openPackageEditor()
+{
+    s_.requests.openPackageEditor();
 }
 
 bool ComponentColorsPageHost::exportIconPackage()

@@ -10,6 +10,9 @@ class AppModel;
 namespace deze::platform {
 class Workspace;
 }
+namespace deze::shell {
+class Requests;
+}
 namespace deze::tracking {
 class ApplicationOpening;
 class Tracking;
@@ -48,6 +51,7 @@ public:
         packages::IconPackExportSheet& exportSheet;
         settings::LaunchEntries& launchEntries;
         tracking::ApplicationOpening& opening;
+        shell::Requests& requests;
     };
     explicit ComponentColorsPageHost(Services services);
 
@@ -71,9 +75,8 @@ public:
     bool confirmApplyPackageColors(const QString& packName) override;
     void importPackageOrPreset(std::function<void()> completion) override;
     bool exportIconPackage() override;
-    // The package editor is not in this build.
-    bool packageEditorAvailable() override { return false; }
-    void openPackageEditor() override { }
+    bool packageEditorAvailable() override { return true; }
+    void openPackageEditor() override;
 
 private:
     Services s_;

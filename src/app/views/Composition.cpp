@@ -19,6 +19,10 @@
 #include "install/InstallRecord.h"
 #include "install/presets/PresetPreviewPicture.h"
 #include "packages/views/DezeIconPackDropButton.h"
+#include "packages/editor/DezePackageDocument.h"
+#include "packages/editor/views/DezePackageEditorView.h"
+#include "appearance/views/StartMenuImageCropWindow.h"
+#include "settings/views/TabChrome.h"
 #include "panels/AnimationStyles.h"
 #include "panels/views/ScaleFadeAnimationSettingsView.h"
 #include "settings/SettingsTabActions.h"
@@ -417,7 +421,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .imports = packageImportCommands,
           .exportSheet = iconPackExportSheet,
           .launchEntries = launchEntries,
-          .opening = tracking.periphery().opening }),
+          .opening = tracking.periphery().opening,
+          .requests = requests }),
       colorsPageRows({ .model = model,
           .customIcons = tracking.appIcons().customIcons(),
           .colors = appColors,
@@ -458,6 +463,55 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .uninstallChecklist = uninstallChecklist,
           .taskCommands = taskCommands,
           .presetImages = installerPresetImages }),
+      editorThemeImages(tracking.appIcons().customIcons(), startButtonFaces, launchers.items(),
+          [this] { return customCommands.button().customButtonIconImage(); }),
+      packageEditor({ .makeDocument =
+                          [this, &platform, &alerts, &requests](AppModel& m) {
+                              return std::make_unique<packages::DezePackageDocument>(
+                                  packages::DezePackageDocument::Services { .model = m,
+                                      .paths = platform.paths,
+                                      .workspace = platform.workspace,
+                                      .iconFiles = platform.iconFiles,
+                                      .alerts = alerts,
+                                      .fileDialogs = fileDialogs,
+                                      .requests = requests,
+                                      .customIcons = tracking.appIcons().customIcons(),
+                                      .presetSettings = presetSettings,
+                                      .importPackage =
+                                          [this](const QString& package) {
+                                              packageImportCommands.importDezePackageOrPreset(
+                                                  QUrl::fromLocalFile(package));
+                                          },
+                                      .cropImage = [](const QImage& image) -> std::optional<QImage> {
+                                          return appearance::StartMenuImageCropWindow(image).runModal();
+                                      },
+                                      .chooseBackgroundImage =
+                                          [this](const QString& path, bool forStartMenu) {
+                                              return backgroundImages.chooseBackgroundImage(path, forStartMenu);
+                                          },
+                                      .ownApplicationIcon = [this] { return programIcon.ownApplicationIcon(); },
+                                      .ownBundleIdentifier = QString::fromLatin1(build::bundleIdentifier),
+                                      .version = QString::fromLatin1(build::version),
+                                      .storeSearchAddress = QUrl(QString::fromLatin1(build::storeSearchAddress)) });
+                          },
+          .makeView =
+              [this, &platform, &alerts, &requests](
+                  AppModel& m, std::shared_ptr<packages::DezePackageDocument> document, QWidget* parent) -> QWidget* {
+              return new packages::DezePackageEditorView(
+                  { .alerts = alerts,
+                      .requests = requests,
+                      .scheduler = platform.scheduler,
+                      .workspace = platform.workspace,
+                      .paths = platform.paths,
+                      .draggedFiles = platform.draggedFiles,
+                      .colorPicker = colorPicker,
+                      .iconPicker = iconPicker,
+                      .themeImages = editorThemeImages,
+                      .header = [](QWidget* title, QWidget* band,
+                                    QWidget* within) { return new settings::TabHeader(title, band, within); } },
+                  m, std::move(document), parent);
+          },
+          .scheduler = platform.scheduler }),
       settingsContent({ .platform = platform,
           .requests = requests,
           .launchList = launchList,
@@ -473,6 +527,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .commands = customCommands,
           .homebrew = homebrew,
           .brewCommands = brewCommands,
+          .packageEditor = packageEditor,
           .colorsPage = { .model = model,
               .customIcons = tracking.appIcons().customIcons(),
               .iconPacks = iconPacks,
@@ -636,8 +691,7 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
                     auto* import = new packages::DezeIconPackImportButton(packageImportCommands, square);
                     import->button()->setGeometry(6, 6, 72, 72);
                 },
-            // The packager tab is not in this build.
-            .openPackageEditor = {} } };
+            .openPackageEditor = [&requests] { requests.openPackageEditor(); } } };
 }
 
 settings::SettingsTabSheets CompositionParts::settingsTabSheets(AppModel& windowModel, settings::SettingsTabState& state)
@@ -974,6 +1028,14 @@ void Composition::checkForUpdates()
 void Composition::openHomebrewTab()
 {
     parts_->homebrew.openHomebrewTab(std::nullopt);
+}
+
+void Composition::openPackageEditor()
+{
+    parts_->startMenu.hideStartMenu();
+    // The document is made when the tab asks for its content.
+    parts_->launchList.state().selectTab(settings::LaunchListTab::packager);
+    parts_->settingsPanel.openSettingsPanel();
 }
 
 void Composition::showSettingsWindow()

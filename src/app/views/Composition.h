@@ -67,6 +67,7 @@ public:
     bool toggleSettingsFromTaskbar() override;
     void showCustomCommandsTab() override;
     void openHomebrewTab() override;
+    void openPackageEditor() override;
     void openHelp(const std::optional<QString>& anchor) override;
     void toggleStartMenu(QRect anchor) override;
     void hideStartMenu() override;

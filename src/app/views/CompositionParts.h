@@ -46,6 +46,8 @@
 #include "packages/PresetSettings.h"
 #include "packages/QPAKRegistration.h"
 #include "packages/RestoreDefaults.h"
+#include "packages/editor/EditorViewRules.h"
+#include "packages/editor/views/DezePackageEditorController.h"
 #include "packages/views/DezePackageDetailsPanel.h"
 #include "packages/views/IconPackExportSheet.h"
 #include "packages/views/PresetExport.h"
@@ -237,6 +239,10 @@ struct CompositionParts {
     appearance::DezeNotificationBadgeIconPicker iconPicker;
     // The Settings tab's option cards and their sheets.
     SettingsCards settingsCards;
+    // The package editor of the ".QPAK Packager" tab: what the program shows now for the theme
+    // slots, and the one owner of the editor's document.
+    packages::ProgramThemeImages editorThemeImages;
+    packages::DezePackageEditorController packageEditor;
     // The Settings window: its tab frame over the pages above, in the panel that shows it.
     SettingsWindowContent settingsContent;
     panels::SettingsPanelController settingsPanel;

@@ -5,6 +5,7 @@
 #include "launchers/views/QuicklyLaunchEditorView.h"
 #include "launchers/views/StartMenuFavoritesEditorView.h"
 #include "model/AppModel.h"
+#include "packages/editor/views/DezePackageEditorController.h"
 #include "platform/Platform.h"
 #include "shell/Requests.h"
 #include "settings/launchlist/LaunchEntries.h"
@@ -53,6 +54,11 @@ void SettingsWindowContent::selectSettingsTab()
     services_.launchList.state().selectTab(LaunchListTab::settings);
 }
 
+void SettingsWindowContent::closePackageEditor()
+{
+    services_.packageEditor.closeEditor();
+}
+
 void SettingsWindowContent::selectApplicationColorsTab()
 {
     services_.launchList.state().showAppIcons();
@@ -69,10 +75,10 @@ bool SettingsWindowContent::hasPage(LaunchListTab tab) const
     case LaunchListTab::quicklyLaunch:
     case LaunchListTab::favorites:
     case LaunchListTab::appIcons:
-        return true;
-    // Their pages are not in this build.
-    case LaunchListTab::tweaks:
     case LaunchListTab::packager:
+        return true;
+    // Its page is not in this build.
+    case LaunchListTab::tweaks:
         break;
     }
     return false;
@@ -156,6 +162,8 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                 .tabHeader = [](QWidget* title, QWidget* band) { return new settings::TabHeader(title, band); } },
             parent);
     }
+    case LaunchListTab::packager:
+        return services_.packageEditor.makeTab(*model_, parent);
     case LaunchListTab::help:
         return new settings::HelpTab(
             services_.launchList.state(), services_.requests, services_.platform.scheduler, parent);

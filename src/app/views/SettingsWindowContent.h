@@ -20,6 +20,9 @@ class TaskbarBackgroundImageManager;
 namespace deze::install {
 class ContactLinks;
 }
+namespace deze::packages {
+class DezePackageEditorController;
+}
 namespace deze::platform {
 struct Platform;
 }
@@ -74,6 +77,8 @@ public:
         startmenu::CustomCommands& commands;
         tools::DezeHomebrew& homebrew;
         tools::DezeBrewCommandStore& brewCommands;
+        // The package editor of the ".QPAK Packager" tab.
+        packages::DezePackageEditorController& packageEditor;
         // The Icons & Colors page: what each page made works through, and its lists.
         appearance::ApplicationWindowColorsPage::Services colorsPage;
         const appearance::ColorsPageRows& colorsPageRows;
@@ -98,8 +103,7 @@ public:
     QWidget* build(AppModel& model, const panels::SettingsContentActions& actions, QWidget* parent) override;
     void selectSettingsTab() override;
     void selectApplicationColorsTab() override;
-    // The package editor is not in this build: nothing is ever open.
-    void closePackageEditor() override { }
+    void closePackageEditor() override;
 
     bool hasPage(settings::LaunchListTab tab) const override;
     QWidget* makePage(settings::LaunchListTab tab, QWidget* parent) override;

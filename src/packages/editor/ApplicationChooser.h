@@ -1,7 +1,7 @@
 #pragma once
 
-// The add-applications chooser's rules, as plain functions
-// of the view's state so they run without widgets.
+// The add-applications chooser's rules, as plain functions of the view's state so they run
+// without widgets.
 
 #include <QString>
 

@@ -8,6 +8,7 @@ RowViewSettings RowViewSettings::read(const AppModel& model)
 {
     RowViewSettings s;
     s.noOverflowSeparatorLine = model.noOverflowSeparatorLine();
+    s.packageEditorPreviewColorName = model.packageEditorPreviewColorName();
     s.allWindowsTabEnabled = model.allWindowsTabEnabled();
     s.stretchToFit = model.taskbarStretchToFit();
     s.zoomMediaOverflowClock = model.zoomMediaOverflowClock();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace deze {
 class AppModel;
 }
@@ -35,6 +37,9 @@ struct RowViewSettings {
     QString customStartIcon;
     QString customStartImagePath;
     bool startImageGrayscale = false;
+    // The package editor's live colour on the Settings window's tab, which the tab takes when it
+    // is built.
+    std::optional<QString> packageEditorPreviewColorName;
 
     static RowViewSettings read(const AppModel& model);
     friend bool operator==(const RowViewSettings&, const RowViewSettings&) = default;

@@ -61,20 +61,20 @@ void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id)
         else if (row.requests.toggleSettingsFromTaskbar())
             return;
         else if (model.settingsShowsPackager())
-            // The package editor shows in the Settings window: its tab opens with the window.
-            row.requests.showSettingsWindow();
+            row.requests.openPackageEditor();
         else
             row.requests.showSettings();
-    }
+    } else if (id == u"deze-qpak-editor"_s)
+        row.requests.openPackageEditor();
 }
 
 void pseudoTaskClose(const WindowTaskRowContext& row, const QString& id)
 {
     if (id == u"deze-styles"_s)
         row.model.set(state::stylesTabClosed, true);
-    else if (id == u"deze-settings"_s) {
+    else if (id == u"deze-settings"_s || id == u"deze-qpak-editor"_s)
+        // The package editor lives in the Settings window: closing it hides the window.
         row.requests.closeSettings();
-    }
 }
 
 RunningAppButton::Config windowTaskButtonConfig(

@@ -54,8 +54,8 @@ QColor stripColorOfName(const QString& name, const QColor& fallback);
 RunningAppButton::Config windowTaskButtonConfig(
     const WindowTaskRowContext& row, const WindowTaskSlotInputs& slot);
 
-// The click and close of the program's own window tasks. Of the settings window and the package
-// editor only what exists in this build: the permission window, the Styles tab's closing.
+// The click and close of the program's own window tasks: the Settings window (or the permission
+// window before the permission), the package editor in it, the Styles tab.
 void pseudoTaskClick(const WindowTaskRowContext& row, const QString& id);
 void pseudoTaskClose(const WindowTaskRowContext& row, const QString& id);
 
