@@ -299,12 +299,20 @@ TEST_F(SettingsWindow, SearchSettingsBringsTheLoginRowIntoViewLit)
     // The start button's entry opens the tab at the Deze image's row, below the search button:
     // back to the top, where the button was first painted.
     ASSERT_TRUE(logged(deze, u"scrolled to search.startIcon"_s)) << log_.right(3000).toStdString();
-    pause(800ms); // the scroll's animation
-    tool(u"xdotool"_s, { u"mousemove"_s, QString::number(search.center().x()), QString::number(search.bottom() + 200) });
-    tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"40"_s, u"--delay"_s, u"10"_s, u"4"_s });
-    pause(800ms);
+    // Once the button is seen leaving, the wheel turns until it is painted at the top again:
+    // a busy machine may still be scrolling down when the first turns arrive.
+    (void)waitUntil([&] { return place(deze, u"searchSettingsButton"_s) != search; }, 3s);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tool(u"xdotool"_s,
+                { u"mousemove"_s, QString::number(search.center().x()), QString::number(search.bottom() + 200) });
+            tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"10"_s, u"--delay"_s, u"10"_s, u"4"_s });
+            return waitUntil([&] { return place(deze, u"searchSettingsButton"_s) == search; }, 500ms);
+        },
+        15s))
+        << log_.right(3000).toStdString();
     clickAt(search.center(), 1);
-    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Search Settings"_s).has_value(); }, 5s))
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Search Settings"_s).has_value(); }, 10s))
         << log_.right(2000).toStdString();
     pause(400ms);
     tool(u"xdotool"_s, { u"type"_s, u"--delay"_s, u"30"_s, u"open deze login"_s });

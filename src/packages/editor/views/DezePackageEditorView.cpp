@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -38,6 +39,21 @@ namespace deze::packages {
 namespace {
 
 constexpr int sidebarWidth = 255;
+
+// A wrapped note as tall as its lines at the width it is given: asked for its size alone, a
+// label guesses a narrow width and would make the header band twice as tall as its text.
+class BandNote final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (const int height = heightForWidth(width()); height > 0 && height != maximumHeight())
+            setFixedHeight(height);
+    }
+};
 constexpr int listMinimumWidth = 360;
 constexpr int detailsWidth = 360;
 
@@ -165,12 +181,15 @@ QWidget* DezePackageEditorView::buildHeader()
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(0, 0, 0, 0);
     bandRow->setSpacing(0);
-    auto* note = new QLabel(
+    auto* note = new BandNote(
         u"Packager is for building and editing icon packs. Any application settings or transparency to be included must be set directly from the Deze settings menu before export. QL, Favorites, & Local scripts are never included in exports."_s,
         band);
     note->setObjectName(u"packagerNote"_s);
     note->setWordWrap(true);
-    note->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    note->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QFont callout = note->font();
+    callout.setPointSizeF(std::max(1.0, callout.pointSizeF() - 1));
+    note->setFont(callout);
     QPalette orange = note->palette();
     orange.setColor(QPalette::WindowText, QColor(255, 149, 0));
     note->setPalette(orange);
