@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,24 @@ protected:
         ASSERT_TRUE(writeSettingsEntries(
             "<key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>"));
     }
+
+    void TearDown() override
+    {
+        if (client_.state() != QProcess::NotRunning) {
+            client_.kill();
+            client_.waitForFinished(5000);
+        }
+    }
+
+    // The one-process client of three windows, "one", "two" and "three", mapped.
+    bool startGroupClient()
+    {
+        client_.setProcessChannelMode(QProcess::MergedChannels);
+        client_.start(QStringLiteral(DEZE_GROUP_CLIENT), { u"one"_s, u"two"_s, u"three"_s });
+        return client_.waitForReadyRead(10000)
+            && waitUntil([] { return windowTitled(u"three"_s).has_value(); }, 10s);
+    }
+    QProcess client_;
 
     static QStringList environment()
     {
@@ -66,6 +85,8 @@ protected:
                           << tool(u"wmctrl"_s, { u"-l"_s }).toStdString();
             return false;
         }
+        // The sheet keeps the words of an earlier search.
+        pressKeys({ u"ctrl+a"_s });
         typeText(words);
         // The results follow the typing: Return opens the first once there is one.
         const bool there = waitUntil(
@@ -490,6 +511,66 @@ TEST_F(SettingsCards, CenterCentresTheTabsAndOptionsOpensTheMagnificationSheet)
     EXPECT_TRUE(logged(deze, u"sheet opened deze::TaskbarMagnificationSettingsView"_s)) << log_.right(3000).toStdString();
     pause(500ms);
     screenshot(u"behavior-card-magnification-sheet"_s);
+    endsCleanly(deze);
+}
+
+// "Specific Apps" with the whitelist: the group client's three windows keep their own tabs until
+// the client is added to the list, then share one; taken off the list, they part again.
+TEST_F(SettingsCards, SpecificAppsGroupOnlyTheListedApplication)
+{
+    ASSERT_TRUE(startGroupClient());
+    DezeProcess deze({}, environment());
+    const QStringList windows { u"one"_s, u"two"_s, u"three"_s };
+    const auto shows = [&](const QStringList& titles) {
+        const QStringList now = taskbarTitles(deze);
+        return std::ranges::all_of(titles, [&](const QString& t) { return now.contains(t); });
+    };
+    const auto showsNone = [&](const QStringList& titles) {
+        const QStringList now = taskbarTitles(deze);
+        return !now.isEmpty() && std::ranges::none_of(titles, [&](const QString& t) { return now.contains(t); });
+    };
+    // "As needed" at first: the three share the client's tab.
+    ASSERT_TRUE(waitUntil(
+        [&] { return shows({ u"GroupClient"_s, u"alpha"_s, u"beta"_s }) && showsNone(windows); }, 30s))
+        << taskbarTitles(deze).join(u" | "_s).toStdString();
+
+    ASSERT_TRUE(goToRow(deze, u"stack sorting"_s, u"search.taskbarGrouping"_s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(choose(deze, u"groupingMode"_s, u"Specific Apps"_s));
+    // The whitelist starts empty: nothing groups.
+    EXPECT_TRUE(waitUntil([&] { return shows(windows); }, 20s)) << taskbarTitles(deze).join(u" | "_s).toStdString();
+    pause(800ms); // the list's close, for the picture
+    screenshot(u"specific-apps-grouping-mode"_s);
+
+    // The editor's block sits in the expert card's top options section.
+    ASSERT_TRUE(goToRow(deze, u"top buffer detection"_s, u"search.topBuffer"_s)) << log_.right(3000).toStdString();
+    const QRect picker = settledControl(deze, u"selectedGroupingApp"_s);
+    ASSERT_FALSE(picker.isEmpty()) << log_.right(3000).toStdString();
+    const QStringList before = taskbarTitles(deze);
+    ASSERT_TRUE(choose(deze, u"selectedGroupingApp"_s, u"GroupClient"_s));
+    const QRect add = settledControl(deze, u"addApplication"_s);
+    ASSERT_FALSE(add.isEmpty());
+    pause(500ms); // the list's close, for the picture
+    screenshot(u"specific-apps-chosen"_s);
+    const qsizetype added = logMark(deze);
+    clickAt(add.center(), 1);
+    EXPECT_TRUE(waitUntil([&] { return showsNone(windows); }, 20s))
+        << taskbarTitles(deze).join(u" | "_s).toStdString();
+    // One tab for the three, the xterms each their own.
+    const QStringList grouped = taskbarTitles(deze);
+    EXPECT_TRUE(grouped.contains(u"alpha"_s) && grouped.contains(u"beta"_s)) << grouped.join(u" | "_s).toStdString();
+    EXPECT_EQ(grouped.size(), before.size() - 2) << before.join(u" | "_s).toStdString() << " then "
+                                                 << grouped.join(u" | "_s).toStdString();
+    pause(800ms);
+    screenshot(u"specific-apps-grouped"_s);
+
+    // Off the list again, each window its own tab.
+    const QRect remove = waitForControl(
+        deze, [](const QString& note) { return note.startsWith(u"[remove:"_s); }, 20s, added);
+    ASSERT_FALSE(remove.isEmpty()) << log_.right(3000).toStdString();
+    clickAt(remove.center(), 1);
+    EXPECT_TRUE(waitUntil([&] { return shows(windows); }, 20s)) << taskbarTitles(deze).join(u" | "_s).toStdString();
+    pause(800ms);
+    screenshot(u"specific-apps-parted"_s);
     endsCleanly(deze);
 }
 
