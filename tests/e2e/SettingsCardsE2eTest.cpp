@@ -50,7 +50,7 @@ protected:
     }
 
     // The Settings tab scrolled to the row that Search Settings finds first for `words`, lit.
-    // The search button sits at the tab's top: once per program run.
+    // The search button sits at the tab's top: the tab is scrolled back up first.
     bool goToRow(DezeProcess& deze, const QString& words, const QString& target)
     {
         if (!openSettingsTab(deze, u"Deze Settings"_s))
@@ -571,6 +571,75 @@ TEST_F(SettingsCards, SpecificAppsGroupOnlyTheListedApplication)
     EXPECT_TRUE(waitUntil([&] { return shows(windows); }, 20s)) << taskbarTitles(deze).join(u" | "_s).toStdString();
     pause(800ms);
     screenshot(u"specific-apps-parted"_s);
+    endsCleanly(deze);
+}
+
+// The current desktop's number, from the root window.
+int currentDesktop()
+{
+    return tool(u"xprop"_s, { u"-root"_s, u"_NET_CURRENT_DESKTOP"_s }).section(u'=', 1).trimmed().toInt();
+}
+
+bool switchToDesktop(int number)
+{
+    tool(u"wmctrl"_s, { u"-s"_s, QString::number(number) });
+    return waitUntil([&] { return currentDesktop() == number; }, 10s);
+}
+
+// Every desktop is a desktop Space: under either behaviour each shows the tasks of both, alpha's
+// on One and beta's on Two. "Always Separate Workspaces" keeps each desktop's own arrangement of
+// them: an order changed on Two stays Two's, and One gets its own back. "Always Show Desktop
+// Tasks" keeps one arrangement for all.
+TEST_F(SettingsCards, AlwaysSeparateWorkspacesKeepsEachDesktopsOwnTabOrder)
+{
+    DezeProcess deze({}, environment());
+    ASSERT_FALSE(tabOf(deze, u"beta"_s).isEmpty());
+    tool(u"wmctrl"_s, { u"-r"_s, u"beta"_s, u"-t"_s, u"1"_s });
+    const auto newest = [&](const QString& title) {
+        log_ = QString::fromUtf8(deze.readOutput());
+        return paintedButtons(log_).value(title);
+    };
+    const auto alphaFirst = [&] { return newest(u"alpha"_s).x() < newest(u"beta"_s).x(); };
+    const auto bothShown = [&] {
+        const QStringList titles = taskbarTitles(deze);
+        return titles.contains(u"alpha"_s) && titles.contains(u"beta"_s);
+    };
+    ASSERT_TRUE(alphaFirst());
+    ASSERT_TRUE(goToRow(deze, u"workspace ws tabs"_s, u"search.workspace"_s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(choose(deze, u"workspaceTaskbarBehavior"_s, u"Always Separate"_s));
+    pause(800ms); // the list's close, for the picture
+    screenshot(u"workspaces-always-separate"_s);
+
+    ASSERT_TRUE(switchToDesktop(1));
+    EXPECT_TRUE(bothShown()) << taskbarTitles(deze).join(u" | "_s).toStdString();
+    // beta onto alpha's leading zone: before it, on Two.
+    dragFromTo(newest(u"beta"_s).center(), QPoint(newest(u"alpha"_s).left() + 3, newest(u"alpha"_s).center().y()));
+    ASSERT_TRUE(waitUntil([&] { return !alphaFirst(); }, 10s))
+        << "alpha " << newest(u"alpha"_s).x() << " beta " << newest(u"beta"_s).x();
+    pause(500ms);
+    screenshot(u"workspaces-separate-two-reordered"_s);
+
+    ASSERT_TRUE(switchToDesktop(0));
+    EXPECT_TRUE(waitUntil(alphaFirst, 15s)) << "One did not get its order back";
+    EXPECT_TRUE(bothShown()) << taskbarTitles(deze).join(u" | "_s).toStdString();
+    pause(500ms);
+    screenshot(u"workspaces-separate-one"_s);
+    ASSERT_TRUE(switchToDesktop(1));
+    EXPECT_TRUE(waitUntil([&] { return !alphaFirst(); }, 15s)) << "Two did not get its order back";
+    screenshot(u"workspaces-separate-two"_s);
+
+    // One arrangement for every desktop: One's order goes along to Two.
+    ASSERT_TRUE(switchToDesktop(0));
+    ASSERT_TRUE(waitUntil(alphaFirst, 15s));
+    ASSERT_TRUE(choose(deze, u"workspaceTaskbarBehavior"_s, u"Always Show"_s));
+    pause(800ms); // the list's close, for the picture
+    screenshot(u"workspaces-always-show-desktop-tasks"_s);
+    ASSERT_TRUE(switchToDesktop(1));
+    pause(3s); // a restore would come with the switch's refresh and the ticks after it
+    EXPECT_TRUE(alphaFirst()) << "Two took its own order back";
+    EXPECT_TRUE(bothShown()) << taskbarTitles(deze).join(u" | "_s).toStdString();
+    screenshot(u"workspaces-desktop-tasks-two"_s);
+    ASSERT_TRUE(switchToDesktop(0));
     endsCleanly(deze);
 }
 
