@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -640,6 +641,99 @@ TEST_F(SettingsCards, AlwaysSeparateWorkspacesKeepsEachDesktopsOwnTabOrder)
     EXPECT_TRUE(bothShown()) << taskbarTitles(deze).join(u" | "_s).toStdString();
     screenshot(u"workspaces-desktop-tasks-two"_s);
     ASSERT_TRUE(switchToDesktop(0));
+    endsCleanly(deze);
+}
+
+// The bottom bar's X window among the program's: as wide as the screen, a bar's height, low on it.
+QString bottomBarWindow(qint64 pid, QSize screen)
+{
+    static const QRegularExpression field(uR"((Absolute upper-left Y|Width|Height):\s+(-?\d+))"_s);
+    for (const QString& id :
+        tool(u"xdotool"_s, { u"search"_s, u"--pid"_s, QString::number(pid) }).split(u'\n', Qt::SkipEmptyParts)) {
+        QHash<QString, int> values;
+        for (auto it = field.globalMatch(tool(u"xwininfo"_s, { u"-id"_s, id.trimmed() })); it.hasNext();) {
+            const auto m = it.next();
+            values.insert(m.captured(1), m.captured(2).toInt());
+        }
+        if (values.value(u"Width"_s) == screen.width() && values.value(u"Height"_s) >= 20
+            && values.value(u"Height"_s) < 100 && values.value(u"Absolute upper-left Y"_s) > screen.height() / 2)
+            return id.trimmed();
+    }
+    return {};
+}
+
+bool viewable(const QString& window)
+{
+    return tool(u"xwininfo"_s, { u"-id"_s, window }).contains(u"Map State: IsViewable"_s);
+}
+
+// "Hold Open" keeps the auto-hiding bar, once back, and the Start Menu shown while the pointer is
+// away and a click lands elsewhere; closing the Settings window lets both go.
+TEST_F(SettingsCards, HoldOpenKeepsTheBarAndTheStartMenuShownUntilTheWindowCloses)
+{
+    DezeProcess deze({}, environment());
+    const QSize screen = screenSize();
+    ASSERT_TRUE(findStartButton(deze));
+    QString bar;
+    ASSERT_TRUE(waitUntil([&] { return !(bar = bottomBarWindow(deze.pid(), screen)).isEmpty(); }, 10s));
+    ASSERT_TRUE(goToRow(deze, u"auto hide deze taskbar"_s, u"search.autoHide"_s)) << log_.right(3000).toStdString();
+    // Away from the bar, it hides once it auto-hides.
+    tick(settledControl(deze, u"check:Auto Hide Deze Taskbar"_s));
+    const QRect scrollBar = waitForControl(deze, u"settingsTabScrollBar"_s);
+    movePointerTo(scrollBar.center());
+    ASSERT_TRUE(waitUntil([&] { return !viewable(bar); }, 15s)) << "the bar did not hide";
+
+    // "Hold Open" lies lower, with the Deze Menu & Button rows: the wheel brings it in.
+    const qsizetype mark = logMark(deze);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            movePointerTo(scrollBar.center());
+            tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"3"_s, u"--delay"_s, u"30"_s, u"5"_s });
+            return !waitForControl(deze, u"check:Hold Open"_s, 1s, mark).isEmpty();
+        },
+        30s))
+        << log_.right(3000).toStdString();
+    const QRect hold = settledControl(deze, u"check:Hold Open"_s, mark);
+    ASSERT_FALSE(hold.isEmpty());
+    screenshot(u"hold-open-bar-hidden"_s);
+    tick(hold);
+    // The bottom line brings the bar back; held, it stays when the pointer leaves.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            movePointerTo(QPoint(startButton_.x() + 200, screen.height() - 1));
+            return waitUntil([&] { return viewable(bar); }, 2s);
+        },
+        20s))
+        << "the bar did not come back";
+
+    // The Start Menu from the start button, then a click away from both: they stay.
+    clickAt(startButton_, 1);
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Start Menu"_s) && !windowHidden(u"Start Menu"_s); }, 10s))
+        << "no Start Menu";
+    pause(500ms); // the menu's opening
+    clickAt(QPoint(screen.width() - 10, screen.height() / 3), 1);
+    pause(3s); // well past the hide delay and the outside click's close
+    EXPECT_FALSE(windowHidden(u"Start Menu"_s)) << "the Start Menu closed under Hold Open";
+    EXPECT_TRUE(viewable(bar)) << "the bar hid under Hold Open";
+    screenshot(u"hold-open-held"_s);
+
+    // Closing the window ends the hold: a click away closes the Start Menu, and the bar hides
+    // again once the pointer has passed over it and left.
+    tool(u"wmctrl"_s, { u"-c"_s, u"Deze Settings"_s });
+    ASSERT_TRUE(waitUntil([] { return windowHidden(u"Deze Settings"_s); }, 10s));
+    clickAt(QPoint(screen.width() - 10, screen.height() / 3), 1);
+    EXPECT_TRUE(waitUntil([] { return windowHidden(u"Start Menu"_s); }, 15s))
+        << "the Start Menu stayed after the window closed";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            movePointerTo(QPoint(screen.width() / 2, screen.height() - 5));
+            pause(200ms);
+            movePointerTo(QPoint(screen.width() / 2, screen.height() / 3));
+            return waitUntil([&] { return !viewable(bar); }, 3s);
+        },
+        20s))
+        << "the bar stayed after the window closed";
+    screenshot(u"hold-open-let-go"_s);
     endsCleanly(deze);
 }
 
