@@ -737,4 +737,38 @@ TEST_F(SettingsCards, HoldOpenKeepsTheBarAndTheStartMenuShownUntilTheWindowClose
     endsCleanly(deze);
 }
 
+// With the tabs at "Center", the auto-hiding bar's reveal plays the centre arrows across the row.
+TEST_F(SettingsCards, ARevealOfCentredTabsPlaysTheCentreArrows)
+{
+    DezeProcess deze({}, environment());
+    const QSize screen = screenSize();
+    ASSERT_FALSE(tabOf(deze, u"alpha"_s).isEmpty());
+    QString bar;
+    ASSERT_TRUE(waitUntil([&] { return !(bar = bottomBarWindow(deze.pid(), screen)).isEmpty(); }, 10s));
+    ASSERT_TRUE(goToRow(deze, u"tab location"_s, u"search.animation"_s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(choose(deze, u"taskbarTabLocation"_s, u"Center"_s));
+    ASSERT_TRUE(goToRow(deze, u"auto hide deze taskbar"_s, u"search.autoHide"_s)) << log_.right(3000).toStdString();
+    tick(settledControl(deze, u"check:Auto Hide Deze Taskbar"_s));
+    movePointerTo(waitForControl(deze, u"settingsTabScrollBar"_s).center());
+    ASSERT_TRUE(waitUntil([&] { return !viewable(bar); }, 15s)) << "the bar did not hide";
+
+    const qsizetype mark = logMark(deze);
+    const auto played = [&] {
+        log_ = QString::fromUtf8(deze.readOutput());
+        return log_.indexOf(u"centre arrows play"_s, mark) >= 0;
+    };
+    EXPECT_FALSE(played()) << "the arrows played before the reveal";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            movePointerTo(QPoint(screen.width() / 2, screen.height() - 1));
+            return waitUntil([&] { return viewable(bar); }, 2s);
+        },
+        20s))
+        << "the bar did not come back";
+    // The run lasts half a second from the reveal's end: the picture is taken at once.
+    screenshot(u"behavior-card-center-arrows"_s);
+    EXPECT_TRUE(waitUntil(played, 10s)) << log_.mid(mark).right(3000).toStdString();
+    endsCleanly(deze);
+}
+
 } // namespace
