@@ -54,12 +54,21 @@ protected:
     // The search button sits at the tab's top: the tab is scrolled back up first.
     bool goToRow(DezeProcess& deze, const QString& words, const QString& target)
     {
+        const qsizetype opening = logMark(deze);
         if (!openSettingsTab(deze, u"Deze Settings"_s))
             return false;
-        // The window opens at the start button's rows: the wheel over the scroll bar takes it back
-        // to the top, where the search button is.
-        if (!logged(deze, u"row search.startIcon lit"_s))
+        // The window opens at the start button's rows, shown again when it was open: the wheel
+        // over the scroll bar then takes it back to the top, where the search button is.
+        const bool opened = waitUntil(
+            [&] {
+                log_ = QString::fromUtf8(deze.readOutput());
+                return log_.indexOf(u"scrolled to search.startIcon"_s, opening) >= 0;
+            },
+            20s);
+        if (!opened) {
+            ADD_FAILURE() << "the Settings window did not open at the start button's rows";
             return false;
+        }
         const qsizetype mark = logMark(deze);
         const bool atTop = waitUntil(
             [&] {
