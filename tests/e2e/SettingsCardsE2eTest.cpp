@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -25,21 +27,48 @@ protected:
             "<key>autoHideEnabled</key><false/><key>taskbarLocation</key><string>bottomL</string>"));
     }
 
+    void TearDown() override
+    {
+        if (client_.state() != QProcess::NotRunning) {
+            client_.kill();
+            client_.waitForFinished(5000);
+        }
+    }
+
+    // The one-process client of three windows, "one", "two" and "three", mapped.
+    bool startGroupClient()
+    {
+        client_.setProcessChannelMode(QProcess::MergedChannels);
+        client_.start(QStringLiteral(DEZE_GROUP_CLIENT), { u"one"_s, u"two"_s, u"three"_s });
+        return client_.waitForReadyRead(10000)
+            && waitUntil([] { return windowTitled(u"three"_s).has_value(); }, 10s);
+    }
+    QProcess client_;
+
     static QStringList environment()
     {
         return { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.taskbar.debug=true;deze.shell.debug=true"_s };
     }
 
     // The Settings tab scrolled to the row that Search Settings finds first for `words`, lit.
-    // The search button sits at the tab's top: once per program run.
+    // The search button sits at the tab's top: the tab is scrolled back up first.
     bool goToRow(DezeProcess& deze, const QString& words, const QString& target)
     {
+        const qsizetype opening = logMark(deze);
         if (!openSettingsTab(deze, u"Deze Settings"_s))
             return false;
-        // The window opens at the start button's rows: the wheel over the scroll bar takes it back
-        // to the top, where the search button is.
-        if (!logged(deze, u"row search.startIcon lit"_s))
+        // The window opens at the start button's rows, shown again when it was open: the wheel
+        // over the scroll bar then takes it back to the top, where the search button is.
+        const bool opened = waitUntil(
+            [&] {
+                log_ = QString::fromUtf8(deze.readOutput());
+                return log_.indexOf(u"scrolled to search.startIcon"_s, opening) >= 0;
+            },
+            20s);
+        if (!opened) {
+            ADD_FAILURE() << "the Settings window did not open at the start button's rows";
             return false;
+        }
         const qsizetype mark = logMark(deze);
         const bool atTop = waitUntil(
             [&] {
@@ -66,6 +95,8 @@ protected:
                           << tool(u"wmctrl"_s, { u"-l"_s }).toStdString();
             return false;
         }
+        // The sheet keeps the words of an earlier search.
+        pressKeys({ u"ctrl+a"_s });
         typeText(words);
         // The results follow the typing: Return opens the first once there is one.
         const bool there = waitUntil(
@@ -490,6 +521,262 @@ TEST_F(SettingsCards, CenterCentresTheTabsAndOptionsOpensTheMagnificationSheet)
     EXPECT_TRUE(logged(deze, u"sheet opened deze::TaskbarMagnificationSettingsView"_s)) << log_.right(3000).toStdString();
     pause(500ms);
     screenshot(u"behavior-card-magnification-sheet"_s);
+    endsCleanly(deze);
+}
+
+// "Specific Apps" with the whitelist: the group client's three windows keep their own tabs until
+// the client is added to the list, then share one; taken off the list, they part again.
+TEST_F(SettingsCards, SpecificAppsGroupOnlyTheListedApplication)
+{
+    ASSERT_TRUE(startGroupClient());
+    DezeProcess deze({}, environment());
+    const QStringList windows { u"one"_s, u"two"_s, u"three"_s };
+    const auto shows = [&](const QStringList& titles) {
+        const QStringList now = taskbarTitles(deze);
+        return std::ranges::all_of(titles, [&](const QString& t) { return now.contains(t); });
+    };
+    const auto showsNone = [&](const QStringList& titles) {
+        const QStringList now = taskbarTitles(deze);
+        return !now.isEmpty() && std::ranges::none_of(titles, [&](const QString& t) { return now.contains(t); });
+    };
+    // "As needed" at first: the three share the client's tab.
+    ASSERT_TRUE(waitUntil(
+        [&] { return shows({ u"GroupClient"_s, u"alpha"_s, u"beta"_s }) && showsNone(windows); }, 30s))
+        << taskbarTitles(deze).join(u" | "_s).toStdString();
+
+    ASSERT_TRUE(goToRow(deze, u"stack sorting"_s, u"search.taskbarGrouping"_s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(choose(deze, u"groupingMode"_s, u"Specific Apps"_s));
+    // The whitelist starts empty: nothing groups.
+    EXPECT_TRUE(waitUntil([&] { return shows(windows); }, 20s)) << taskbarTitles(deze).join(u" | "_s).toStdString();
+    pause(800ms); // the list's close, for the picture
+    screenshot(u"specific-apps-grouping-mode"_s);
+
+    // The editor's block sits in the expert card's top options section.
+    ASSERT_TRUE(goToRow(deze, u"top buffer detection"_s, u"search.topBuffer"_s)) << log_.right(3000).toStdString();
+    const QRect picker = settledControl(deze, u"selectedGroupingApp"_s);
+    ASSERT_FALSE(picker.isEmpty()) << log_.right(3000).toStdString();
+    const QStringList before = taskbarTitles(deze);
+    ASSERT_TRUE(choose(deze, u"selectedGroupingApp"_s, u"GroupClient"_s));
+    const QRect add = settledControl(deze, u"addApplication"_s);
+    ASSERT_FALSE(add.isEmpty());
+    pause(500ms); // the list's close, for the picture
+    screenshot(u"specific-apps-chosen"_s);
+    const qsizetype added = logMark(deze);
+    clickAt(add.center(), 1);
+    EXPECT_TRUE(waitUntil([&] { return showsNone(windows); }, 20s))
+        << taskbarTitles(deze).join(u" | "_s).toStdString();
+    // One tab for the three, the xterms each their own.
+    const QStringList grouped = taskbarTitles(deze);
+    EXPECT_TRUE(grouped.contains(u"alpha"_s) && grouped.contains(u"beta"_s)) << grouped.join(u" | "_s).toStdString();
+    EXPECT_EQ(grouped.size(), before.size() - 2) << before.join(u" | "_s).toStdString() << " then "
+                                                 << grouped.join(u" | "_s).toStdString();
+    pause(800ms);
+    screenshot(u"specific-apps-grouped"_s);
+
+    // Off the list again, each window its own tab.
+    const QRect remove = waitForControl(
+        deze, [](const QString& note) { return note.startsWith(u"[remove:"_s); }, 20s, added);
+    ASSERT_FALSE(remove.isEmpty()) << log_.right(3000).toStdString();
+    clickAt(remove.center(), 1);
+    EXPECT_TRUE(waitUntil([&] { return shows(windows); }, 20s)) << taskbarTitles(deze).join(u" | "_s).toStdString();
+    pause(800ms);
+    screenshot(u"specific-apps-parted"_s);
+    endsCleanly(deze);
+}
+
+// The current desktop's number, from the root window.
+int currentDesktop()
+{
+    return tool(u"xprop"_s, { u"-root"_s, u"_NET_CURRENT_DESKTOP"_s }).section(u'=', 1).trimmed().toInt();
+}
+
+bool switchToDesktop(int number)
+{
+    tool(u"wmctrl"_s, { u"-s"_s, QString::number(number) });
+    return waitUntil([&] { return currentDesktop() == number; }, 10s);
+}
+
+// Every desktop is a desktop Space: under either behaviour each shows the tasks of both, alpha's
+// on One and beta's on Two. "Always Separate Workspaces" keeps each desktop's own arrangement of
+// them: an order changed on Two stays Two's, and One gets its own back. "Always Show Desktop
+// Tasks" keeps one arrangement for all.
+TEST_F(SettingsCards, AlwaysSeparateWorkspacesKeepsEachDesktopsOwnTabOrder)
+{
+    DezeProcess deze({}, environment());
+    ASSERT_FALSE(tabOf(deze, u"beta"_s).isEmpty());
+    tool(u"wmctrl"_s, { u"-r"_s, u"beta"_s, u"-t"_s, u"1"_s });
+    const auto newest = [&](const QString& title) {
+        log_ = QString::fromUtf8(deze.readOutput());
+        return paintedButtons(log_).value(title);
+    };
+    const auto alphaFirst = [&] { return newest(u"alpha"_s).x() < newest(u"beta"_s).x(); };
+    const auto bothShown = [&] {
+        const QStringList titles = taskbarTitles(deze);
+        return titles.contains(u"alpha"_s) && titles.contains(u"beta"_s);
+    };
+    ASSERT_TRUE(alphaFirst());
+    ASSERT_TRUE(goToRow(deze, u"workspace ws tabs"_s, u"search.workspace"_s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(choose(deze, u"workspaceTaskbarBehavior"_s, u"Always Separate"_s));
+    pause(800ms); // the list's close, for the picture
+    screenshot(u"workspaces-always-separate"_s);
+
+    ASSERT_TRUE(switchToDesktop(1));
+    EXPECT_TRUE(bothShown()) << taskbarTitles(deze).join(u" | "_s).toStdString();
+    // beta onto alpha's leading zone: before it, on Two.
+    dragFromTo(newest(u"beta"_s).center(), QPoint(newest(u"alpha"_s).left() + 3, newest(u"alpha"_s).center().y()));
+    ASSERT_TRUE(waitUntil([&] { return !alphaFirst(); }, 10s))
+        << "alpha " << newest(u"alpha"_s).x() << " beta " << newest(u"beta"_s).x();
+    pause(500ms);
+    screenshot(u"workspaces-separate-two-reordered"_s);
+
+    ASSERT_TRUE(switchToDesktop(0));
+    EXPECT_TRUE(waitUntil(alphaFirst, 15s)) << "One did not get its order back";
+    EXPECT_TRUE(bothShown()) << taskbarTitles(deze).join(u" | "_s).toStdString();
+    pause(500ms);
+    screenshot(u"workspaces-separate-one"_s);
+    ASSERT_TRUE(switchToDesktop(1));
+    EXPECT_TRUE(waitUntil([&] { return !alphaFirst(); }, 15s)) << "Two did not get its order back";
+    screenshot(u"workspaces-separate-two"_s);
+
+    // One arrangement for every desktop: One's order goes along to Two.
+    ASSERT_TRUE(switchToDesktop(0));
+    ASSERT_TRUE(waitUntil(alphaFirst, 15s));
+    ASSERT_TRUE(choose(deze, u"workspaceTaskbarBehavior"_s, u"Always Show"_s));
+    pause(800ms); // the list's close, for the picture
+    screenshot(u"workspaces-always-show-desktop-tasks"_s);
+    ASSERT_TRUE(switchToDesktop(1));
+    pause(3s); // a restore would come with the switch's refresh and the ticks after it
+    EXPECT_TRUE(alphaFirst()) << "Two took its own order back";
+    EXPECT_TRUE(bothShown()) << taskbarTitles(deze).join(u" | "_s).toStdString();
+    screenshot(u"workspaces-desktop-tasks-two"_s);
+    ASSERT_TRUE(switchToDesktop(0));
+    endsCleanly(deze);
+}
+
+// The bottom bar's X window among the program's: as wide as the screen, a bar's height, low on it.
+QString bottomBarWindow(qint64 pid, QSize screen)
+{
+    static const QRegularExpression field(uR"((Absolute upper-left Y|Width|Height):\s+(-?\d+))"_s);
+    for (const QString& id :
+        tool(u"xdotool"_s, { u"search"_s, u"--pid"_s, QString::number(pid) }).split(u'\n', Qt::SkipEmptyParts)) {
+        QHash<QString, int> values;
+        for (auto it = field.globalMatch(tool(u"xwininfo"_s, { u"-id"_s, id.trimmed() })); it.hasNext();) {
+            const auto m = it.next();
+            values.insert(m.captured(1), m.captured(2).toInt());
+        }
+        if (values.value(u"Width"_s) == screen.width() && values.value(u"Height"_s) >= 20
+            && values.value(u"Height"_s) < 100 && values.value(u"Absolute upper-left Y"_s) > screen.height() / 2)
+            return id.trimmed();
+    }
+    return {};
+}
+
+bool viewable(const QString& window)
+{
+    return tool(u"xwininfo"_s, { u"-id"_s, window }).contains(u"Map State: IsViewable"_s);
+}
+
+// "Hold Open" keeps the auto-hiding bar, once back, and the Start Menu shown while the pointer is
+// away and a click lands elsewhere; closing the Settings window lets both go.
+TEST_F(SettingsCards, HoldOpenKeepsTheBarAndTheStartMenuShownUntilTheWindowCloses)
+{
+    DezeProcess deze({}, environment());
+    const QSize screen = screenSize();
+    ASSERT_TRUE(findStartButton(deze));
+    QString bar;
+    ASSERT_TRUE(waitUntil([&] { return !(bar = bottomBarWindow(deze.pid(), screen)).isEmpty(); }, 10s));
+    ASSERT_TRUE(goToRow(deze, u"auto hide deze taskbar"_s, u"search.autoHide"_s)) << log_.right(3000).toStdString();
+    // Away from the bar, it hides once it auto-hides.
+    tick(settledControl(deze, u"check:Auto Hide Deze Taskbar"_s));
+    const QRect scrollBar = waitForControl(deze, u"settingsTabScrollBar"_s);
+    movePointerTo(scrollBar.center());
+    ASSERT_TRUE(waitUntil([&] { return !viewable(bar); }, 15s)) << "the bar did not hide";
+
+    // "Hold Open" lies lower, with the Deze Menu & Button rows: the wheel brings it in.
+    const qsizetype mark = logMark(deze);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            movePointerTo(scrollBar.center());
+            tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"3"_s, u"--delay"_s, u"30"_s, u"5"_s });
+            return !waitForControl(deze, u"check:Hold Open"_s, 1s, mark).isEmpty();
+        },
+        30s))
+        << log_.right(3000).toStdString();
+    const QRect hold = settledControl(deze, u"check:Hold Open"_s, mark);
+    ASSERT_FALSE(hold.isEmpty());
+    screenshot(u"hold-open-bar-hidden"_s);
+    tick(hold);
+    // The bottom line brings the bar back; held, it stays when the pointer leaves.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            movePointerTo(QPoint(startButton_.x() + 200, screen.height() - 1));
+            return waitUntil([&] { return viewable(bar); }, 2s);
+        },
+        20s))
+        << "the bar did not come back";
+
+    // The Start Menu from the start button, then a click away from both: they stay.
+    clickAt(startButton_, 1);
+    ASSERT_TRUE(waitUntil([] { return windowTitled(u"Start Menu"_s) && !windowHidden(u"Start Menu"_s); }, 10s))
+        << "no Start Menu";
+    pause(500ms); // the menu's opening
+    clickAt(QPoint(screen.width() - 10, screen.height() / 3), 1);
+    pause(3s); // well past the hide delay and the outside click's close
+    EXPECT_FALSE(windowHidden(u"Start Menu"_s)) << "the Start Menu closed under Hold Open";
+    EXPECT_TRUE(viewable(bar)) << "the bar hid under Hold Open";
+    screenshot(u"hold-open-held"_s);
+
+    // Closing the window ends the hold: a click away closes the Start Menu, and the bar hides
+    // again once the pointer has passed over it and left.
+    tool(u"wmctrl"_s, { u"-c"_s, u"Deze Settings"_s });
+    ASSERT_TRUE(waitUntil([] { return windowHidden(u"Deze Settings"_s); }, 10s));
+    clickAt(QPoint(screen.width() - 10, screen.height() / 3), 1);
+    EXPECT_TRUE(waitUntil([] { return windowHidden(u"Start Menu"_s); }, 15s))
+        << "the Start Menu stayed after the window closed";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            movePointerTo(QPoint(screen.width() / 2, screen.height() - 5));
+            pause(200ms);
+            movePointerTo(QPoint(screen.width() / 2, screen.height() / 3));
+            return waitUntil([&] { return !viewable(bar); }, 3s);
+        },
+        20s))
+        << "the bar stayed after the window closed";
+    screenshot(u"hold-open-let-go"_s);
+    endsCleanly(deze);
+}
+
+// With the tabs at "Center", the auto-hiding bar's reveal plays the centre arrows across the row.
+TEST_F(SettingsCards, ARevealOfCentredTabsPlaysTheCentreArrows)
+{
+    DezeProcess deze({}, environment());
+    const QSize screen = screenSize();
+    ASSERT_FALSE(tabOf(deze, u"alpha"_s).isEmpty());
+    QString bar;
+    ASSERT_TRUE(waitUntil([&] { return !(bar = bottomBarWindow(deze.pid(), screen)).isEmpty(); }, 10s));
+    ASSERT_TRUE(goToRow(deze, u"tab location"_s, u"search.animation"_s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(choose(deze, u"taskbarTabLocation"_s, u"Center"_s));
+    ASSERT_TRUE(goToRow(deze, u"auto hide deze taskbar"_s, u"search.autoHide"_s)) << log_.right(3000).toStdString();
+    tick(settledControl(deze, u"check:Auto Hide Deze Taskbar"_s));
+    movePointerTo(waitForControl(deze, u"settingsTabScrollBar"_s).center());
+    ASSERT_TRUE(waitUntil([&] { return !viewable(bar); }, 15s)) << "the bar did not hide";
+
+    const qsizetype mark = logMark(deze);
+    const auto played = [&] {
+        log_ = QString::fromUtf8(deze.readOutput());
+        return log_.indexOf(u"centre arrows play"_s, mark) >= 0;
+    };
+    EXPECT_FALSE(played()) << "the arrows played before the reveal";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            movePointerTo(QPoint(screen.width() / 2, screen.height() - 1));
+            return waitUntil([&] { return viewable(bar); }, 2s);
+        },
+        20s))
+        << "the bar did not come back";
+    // The run lasts half a second from the reveal's end: the picture is taken at once.
+    screenshot(u"behavior-card-center-arrows"_s);
+    EXPECT_TRUE(waitUntil(played, 10s)) << log_.mid(mark).right(3000).toStdString();
     endsCleanly(deze);
 }
 

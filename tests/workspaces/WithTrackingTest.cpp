@@ -319,6 +319,36 @@ TEST_F(WithTracking, ComingBackToAWorkspaceRestoresItsSavedArrangement)
     (void)second;
 }
 
+// The program's own way back to a workspace: the active-Space notice and the ticks, with the
+// window list unchanged by the switch. The order the user gave each workspace comes back with
+// it, and the ticks on the workspace come back to do not save the order left behind over it.
+TEST_F(WithTracking, TheTicksBringBackEachWorkspacesOwnOrderWhenTheWindowsStayTheSame)
+{
+    model().set(setting::workspaceTaskbarBehavior, u"separate"_s);
+    desktop().addDesktopSpace(u"Other"_s);
+    ws().startModelObservers();
+    ws().refreshManagedWorkspaceTasks();
+    realTracking->refreshRunningApps({ .forceBadgeScan = true, .publish = true });
+    ws().rescheduleRefreshTimers();
+    advance(5);
+    const QStringList homeOrder = realTracking->orderedTaskEntryIDs();
+    ASSERT_EQ(homeOrder.size(), 2);
+    const QStringList reversed { homeOrder.at(1), homeOrder.at(0) };
+
+    desktop().switchToSpace(desktop().spaces().at(1).id);
+    advance(5);
+    model().set(setting::taskOrder, reversed);
+    advance(5);
+    ASSERT_EQ(realTracking->orderedTaskEntryIDs(), reversed);
+
+    desktop().switchToSpace(desktop().spaces().at(0).id);
+    advance(5);
+    EXPECT_EQ(realTracking->orderedTaskEntryIDs(), homeOrder) << "the home workspace's order";
+    desktop().switchToSpace(desktop().spaces().at(1).id);
+    advance(5);
+    EXPECT_EQ(realTracking->orderedTaskEntryIDs(), reversed) << "the other workspace's order";
+}
+
 } // namespace
 
 namespace {

@@ -1,8 +1,10 @@
 #include "settings/views/ApplicationListRows.h"
 
 #include "settings/ApplicationListEditing.h"
+#include "settings/SettingsLog.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ListRows.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -47,6 +49,8 @@ ApplicationAddControls applicationAddControls(ApplicationListEditing& editing, c
         picker->setFixedWidth(width);
     auto* add = new QPushButton(u"Add"_s, parent);
     add->setObjectName(u"addApplication"_s);
+    shell::notePaintsOf(*picker, lcSettings());
+    shell::notePaintsOf(*add, lcSettings());
     const ApplicationAddControls controls { picker, add };
     QObject::connect(picker, &QComboBox::activated, picker, [controls, &editing](int index) {
         editing.state().selectedGroupingApp = controls.picker->itemData(index).toString();

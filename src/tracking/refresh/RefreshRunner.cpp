@@ -411,7 +411,13 @@ void RefreshRunner::publish(Run& run)
     parts_.recent.updateWindowStrips(lists.ordered);
     parts_.badges.publishAttentionList(run.attention);
 
-    if (run.request.allowSkipUnchanged && model.expertSkipUnchangedRefreshes()
+    // A workspace come back to waits for its saved arrangement: a switch between workspaces
+    // that show the same windows changes no list, and is no reason to skip the restore.
+    const auto current = currentManagedWorkspace(model);
+    const bool restoreWaiting = publish && current
+        && (model.pendingWorkspaceTaskbarRestoreID() == current->id
+            || model.pendingWorkspaceColorRestoreID() == current->id);
+    if (run.request.allowSkipUnchanged && model.expertSkipUnchangedRefreshes() && !restoreWaiting
         && model.hasCompletedInitialRefresh() && isListUnchanged(lists.ordered, lists.base)) {
         finishCycle(run);
         return;
