@@ -235,7 +235,7 @@ TEST_F(ColorsPageOnTheDesktop, AColorPickedForTheXtermWindowRowTintsItsTab)
     pressKeys({ u"Return"_s });
     ASSERT_TRUE(logged(deze, u"shows tab Icons & Colors"_s)) << log_.right(3000).toStdString();
 
-    // The xterm's row under "Open Windows (Temporary)", scrolled to with the wheel over the column.
+    // The xterm's row under "Open Windows (Temporary)".
     const QRect first = waitForControl(deze, u"changeIcon:theme:dezeIcon"_s, 30s);
     ASSERT_FALSE(first.isEmpty()) << log_.right(4000).toStdString();
     const auto alphaRow = [](const QString& note) {
