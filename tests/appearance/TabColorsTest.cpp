@@ -73,6 +73,8 @@ TEST(TabSystemColorPickerTest, HandsEveryChangeToTheLastCaller)
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(panel->testOption(QColorDialog::ShowAlphaChannel));
+    // It floats, or it opens behind the Settings window that asked for it.
+    EXPECT_TRUE(panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(panel->currentColor().rgb(), QColor(0x007AFF).rgb()); // no pick reported
     EXPECT_TRUE(first.isEmpty());
     panel->setCurrentColor(QColor::fromRgbF(0.5f, 0.0f, 1.0f));

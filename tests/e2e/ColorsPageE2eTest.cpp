@@ -50,6 +50,19 @@ int greyPixels(const QImage& shot, const QRect& rect)
     return n;
 }
 
+// The pixels of `rect` that are plainly red, as the colour picked for the tab below tints it.
+int redPixels(const QImage& shot, const QRect& rect)
+{
+    int n = 0;
+    const QRect inside = rect.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            n += c.red() > c.green() + 60 && c.red() > c.blue() + 60 ? 1 : 0;
+        }
+    return n;
+}
+
 class ColorsPageOnTheDesktop : public ProgramControls {
 protected:
     void SetUp() override
@@ -196,6 +209,95 @@ TEST_F(ColorsPageOnTheDesktop, ChangeIconOfAQuicklyLaunchItemOpensThePageAtItsRo
         },
         20s))
         << log_.mid(mark).count(u"[rowLit:ql-local:"_s + item + u']');
+    ASSERT_TRUE(deze.terminate(10s).has_value());
+}
+
+// The xterm tab's "Color & Icon Settings Menu" opens Settings on the page; a colour typed into the
+// colour panel from the xterm's open-window row tints the xterm's tab on the bar.
+TEST_F(ColorsPageOnTheDesktop, AColorPickedForTheXtermWindowRowTintsItsTab)
+{
+    DezeProcess deze({},
+        { u"QT_LOGGING_RULES=deze.settings.debug=true;deze.taskbar.debug=true;deze.appearance.debug=true;"
+          "deze.shell.debug=true"_s });
+    const QRect tab = waitForControl(deze, [](const QString& note) { return note == u"alpha"_s; }, 60s);
+    ASSERT_FALSE(tab.isEmpty()) << log_.right(3000).toStdString();
+    pause(1500ms); // the windows' first changes rebuild the row
+    const int redBefore = redPixels(QImage(screenshot(u"colors-page-window-before"_s)), tab);
+
+    // The tab's menu from its end: Close Tab, Quit, Minimize Window, then the settings entry.
+    const int shown = visibleWindows(deze.pid());
+    clickAt(waitForControl(deze, [](const QString& note) { return note == u"alpha"_s; }).center(), 3);
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows(deze.pid()) > shown; }, 10s)) << "no tab menu";
+    pause(300ms); // the menu takes the keyboard once it is mapped
+    pressKeys({ u"Up"_s, u"Up"_s, u"Up"_s, u"Up"_s });
+    pause(300ms);
+    screenshot(u"colors-page-window-tab-menu"_s);
+    pressKeys({ u"Return"_s });
+    ASSERT_TRUE(logged(deze, u"shows tab Icons & Colors"_s)) << log_.right(3000).toStdString();
+
+    // The xterm's row under "Open Windows (Temporary)".
+    const QRect first = waitForControl(deze, u"changeIcon:theme:dezeIcon"_s, 30s);
+    ASSERT_FALSE(first.isEmpty()) << log_.right(4000).toStdString();
+    const auto alphaRow = [](const QString& note) {
+        return note.startsWith(u"[openWindowColor:"_s) && note.endsWith(u":alpha]"_s);
+    };
+    // The column's scroll bar's down arrow, a step at a time, until a sliver of the row shows
+    // (its swatch is noted then), then four steps more.
+    QRect bar;
+    QRect sliver;
+    for (int turn = 0; turn < 150 && sliver.isEmpty(); ++turn) {
+        bar = waitForControl(deze, u"colorsRowsScrollBar"_s, 5s);
+        sliver = waitForControl(deze, alphaRow, 300ms);
+        if (sliver.isEmpty())
+            clickAt(QPoint(bar.center().x(), bar.bottom() - bar.width() / 2), 1);
+    }
+    ASSERT_FALSE(sliver.isEmpty()) << log_.right(4000).toStdString();
+    constexpr int steps = 4;
+    for (int step = 0; step < steps; ++step)
+        clickAt(QPoint(bar.center().x(), bar.bottom() - bar.width() / 2), 1);
+    // A scrolled row is moved, not painted again: the pointer over the swatch's new place
+    // (a step is 20 pixels; the sliver may have been noted a step late) repaints it, which notes
+    // where it stands.
+    const qsizetype scrolled = logMark(deze);
+    const QPoint expected = sliver.center() - QPoint(0, 20 * steps);
+    QRect swatch;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (int late = 0; late < 3 && swatch.isEmpty(); ++late) {
+                const QPoint at = expected - QPoint(0, 20 * late);
+                movePointerTo(at - QPoint(150, 0));
+                movePointerTo(at);
+                swatch = waitForControl(deze, alphaRow, 1s, scrolled);
+            }
+            return !swatch.isEmpty();
+        },
+        20s))
+        << "the swatch was not noted near " << expected.y();
+    ASSERT_TRUE(swatch.top() >= bar.top() && swatch.bottom() <= bar.bottom())
+        << "the swatch stands at " << swatch.y() << ", outside the column";
+    screenshot(u"colors-page-window-row"_s);
+
+    // The swatch opens the colour panel; its hex field takes the colour, which is kept at once.
+    const qsizetype mark = logMark(deze);
+    clickAt(swatch.center(), 1);
+    const QRect hex = waitForControl(deze, u"colorPanelHex"_s, 20s, mark);
+    ASSERT_FALSE(hex.isEmpty()) << log_.right(4000).toStdString();
+    ASSERT_TRUE(activateWindowTitled(u"Select Color"_s)) << "the colour panel did not come up";
+    clickAt(waitForControl(deze, u"colorPanelHex"_s, 5s, mark).center(), 1);
+    pause(300ms); // the field takes the keyboard once it is clicked
+    pressKeys({ u"ctrl+a"_s });
+    typeText(u"#E01010"_s);
+    screenshot(u"colors-page-window-panel"_s);
+
+    int redAfter = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QRect now = waitForControl(deze, [](const QString& note) { return note == u"alpha"_s; });
+            redAfter = redPixels(QImage(screenshot(u"colors-page-window-tinted"_s)), now);
+            return redAfter > redBefore + now.width() * now.height() / 4;
+        },
+        20s))
+        << redBefore << " then " << redAfter << " red pixels in the tab";
     ASSERT_TRUE(deze.terminate(10s).has_value());
 }
 

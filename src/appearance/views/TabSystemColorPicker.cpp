@@ -1,9 +1,14 @@
 #include "appearance/views/TabSystemColorPicker.h"
 
+#include "appearance/AppearanceLog.h"
 #include "appearance/TabColors.h"
+#include "shell/views/StatusPaintNote.h"
+
+#include <QAbstractSpinBox>
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +36,13 @@ void TabSystemColorPicker::showPanel()
         panel_->setOption(QColorDialog::DontUseNativeDialog);
         panel_->setOption(QColorDialog::ShowAlphaChannel, false);
         panel_->setModal(false);
+        // A floating panel: the Settings window it is opened from keeps above ordinary windows.
+        panel_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         connect(panel_, &QColorDialog::currentColorChanged, this, &TabSystemColorPicker::colorChanged);
+        // The hex field is the one line edit that is no spin box's.
+        for (QLineEdit* edit : panel_->findChildren<QLineEdit*>())
+            if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+                shell::notePaintsOf(*edit, lcAppearance(), u"colorPanelHex"_s);
     }
     if (initialColor_) {
         // Starting the panel on the caller's colour is no pick of the user's.

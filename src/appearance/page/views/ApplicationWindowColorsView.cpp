@@ -1,5 +1,6 @@
 #include "appearance/page/views/ApplicationWindowColorsView.h"
 
+#include "appearance/AppearanceLog.h"
 #include "appearance/Glyphs.h"
 #include "appearance/OwnApplicationIcon.h"
 #include "appearance/page/ApplicationWindowColorsPage.h"
@@ -14,6 +15,7 @@
 #include "appearance/views/TabCloseButton.h"
 #include "appearance/views/TabSystemColorPicker.h"
 #include "model/AppModel.h"
+#include "shell/views/StatusPaintNote.h"
 #include "shell/views/SunkenLine.h"
 
 #include <QApplication>
@@ -126,6 +128,7 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
     columnLayout_->addStretch(1);
     scroll_->setWidget(column_);
     layout->addWidget(scroll_, 1);
+    shell::notePaintsOf(*scroll_->verticalScrollBar(), lcAppearance(), u"colorsRowsScrollBar"_s);
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         const QScrollBar* bar = scroll_->verticalScrollBar();
         if (value >= bar->maximum() - scroll_->viewport()->height())

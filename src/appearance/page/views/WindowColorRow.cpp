@@ -1,5 +1,8 @@
 #include "appearance/page/views/WindowColorRow.h"
 
+#include "appearance/AppearanceLog.h"
+#include "shell/views/StatusPaintNote.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -61,6 +64,8 @@ WindowColorRow::WindowColorRow(Kind kind, const WindowRow& row, const std::optio
         if (pick)
             pick(shown);
     });
+    if (kind == Kind::open)
+        shell::notePaintsOf(*colorButton_, lcAppearance(), u"openWindowColor:"_s + row.id + u':' + row.name);
     layout->addWidget(colorButton_);
 
     if (kind == Kind::saved || current) {
