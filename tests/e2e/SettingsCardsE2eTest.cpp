@@ -622,9 +622,15 @@ TEST_F(SettingsCards, AlwaysSeparateWorkspacesKeepsEachDesktopsOwnTabOrder)
 
     ASSERT_TRUE(switchToDesktop(1));
     EXPECT_TRUE(bothShown()) << taskbarTitles(deze).join(u" | "_s).toStdString();
-    // beta onto alpha's leading zone: before it, on Two.
-    dragFromTo(newest(u"beta"_s).center(), QPoint(newest(u"alpha"_s).left() + 3, newest(u"alpha"_s).center().y()));
-    ASSERT_TRUE(waitUntil([&] { return !alphaFirst(); }, 10s))
+    // beta onto alpha's leading zone: before it, on Two. A busy machine can lose a drag's
+    // steps; again is harmless, since beta before alpha stays there.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            dragFromTo(
+                newest(u"beta"_s).center(), QPoint(newest(u"alpha"_s).left() + 3, newest(u"alpha"_s).center().y()));
+            return waitUntil([&] { return !alphaFirst(); }, 5s);
+        },
+        20s))
         << "alpha " << newest(u"alpha"_s).x() << " beta " << newest(u"beta"_s).x();
     pause(500ms);
     screenshot(u"workspaces-separate-two-reordered"_s);

@@ -299,19 +299,33 @@ TEST_F(SettingsWindow, SearchSettingsBringsTheLoginRowIntoViewLit)
     // The start button's entry opens the tab at the Deze image's row, below the search button:
     // back to the top, where the button was first painted.
     ASSERT_TRUE(logged(deze, u"scrolled to search.startIcon"_s)) << log_.right(3000).toStdString();
-    // Once the button is seen leaving, the wheel turns until it is painted at the top again:
-    // a busy machine may still be scrolling down when the first turns arrive.
+    // Once the button is seen leaving, the wheel turns over the scroll bar (a card's control
+    // under the pointer would take the turns) until the button is painted at the top again: a
+    // busy machine may still be scrolling down when the first turns arrive.
     (void)waitUntil([&] { return place(deze, u"searchSettingsButton"_s) != search; }, 3s);
+    QRect scrollBar;
+    ASSERT_TRUE(waitUntil([&] { return !(scrollBar = place(deze, u"settingsTabScrollBar"_s)).isEmpty(); }, 8s));
     ASSERT_TRUE(waitUntil(
         [&] {
             tool(u"xdotool"_s,
-                { u"mousemove"_s, QString::number(search.center().x()), QString::number(search.bottom() + 200) });
+                { u"mousemove"_s, QString::number(scrollBar.center().x()), QString::number(scrollBar.center().y()) });
             tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"10"_s, u"--delay"_s, u"10"_s, u"4"_s });
             return waitUntil([&] { return place(deze, u"searchSettingsButton"_s) == search; }, 500ms);
         },
         15s))
         << log_.right(3000).toStdString();
-    clickAt(search.center(), 1);
+    // A few more turns, then the button must stay where it is before it is pressed.
+    tool(u"xdotool"_s, { u"click"_s, u"--repeat"_s, u"10"_s, u"--delay"_s, u"30"_s, u"4"_s });
+    QRect settled;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QRect before = place(deze, u"searchSettingsButton"_s);
+            pause(500ms);
+            settled = place(deze, u"searchSettingsButton"_s);
+            return !settled.isEmpty() && settled == before;
+        },
+        15s));
+    clickAt(settled.center(), 1);
     ASSERT_TRUE(waitUntil([] { return windowTitled(u"Search Settings"_s).has_value(); }, 10s))
         << log_.right(2000).toStdString();
     pause(400ms);
