@@ -1,5 +1,7 @@
 #include "packages/editor/views/AppsIconsList.h"
 
+#include "packages/editor/views/EditorPaneParts.h"
+
 #include "appearance/Glyphs.h"
 #include "packages/editor/DezePackageDocument.h"
 #include "packages/PackagesLog.h"
@@ -137,14 +139,6 @@ private:
     mutable std::map<QString, shell::StatusPaintNote> notes_;
 };
 
-QFont headlineFont(const QWidget& widget)
-{
-    QFont font = widget.font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.1);
-    return font;
-}
-
 } // namespace
 
 const QStringList& AppsIconsList::themeRowTitles()
@@ -179,7 +173,7 @@ AppsIconsList::AppsIconsList(Inputs inputs, QWidget* parent) : QWidget(parent), 
     auto* header = new QHBoxLayout;
     count_ = new QLabel(this);
     count_->setObjectName(u"applicationCount"_s);
-    count_->setFont(headlineFont(*count_));
+    count_->setFont(editorparts::headlineFont(*count_));
     header->addWidget(count_);
     header->addStretch(1);
     auto* preview = new QLabel(u"Preview"_s, this);

@@ -1,5 +1,7 @@
 #include "packages/editor/views/ManifestJsonTab.h"
 
+#include "packages/editor/views/EditorPaneParts.h"
+
 #include "packages/PackagesLog.h"
 #include "packages/editor/DezePackageDocument.h"
 #include "shell/views/StatusPaintNote.h"
@@ -38,14 +40,6 @@ protected:
     }
 };
 
-QFont headlineFont(const QWidget& widget)
-{
-    QFont font = widget.font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.1);
-    return font;
-}
-
 } // namespace
 
 ManifestJsonTab::ManifestJsonTab(DezePackageDocument& document, QWidget* parent)
@@ -57,7 +51,7 @@ ManifestJsonTab::ManifestJsonTab(DezePackageDocument& document, QWidget* parent)
     column->setSpacing(12);
 
     auto* heading = new QLabel(u"Complete Package Manifest"_s, this);
-    heading->setFont(headlineFont(*heading));
+    heading->setFont(editorparts::headlineFont(*heading));
     column->addWidget(heading);
     auto* hint = new QLabel(u"Edit JSON directly, then Apply JSON to validate and update this workspace."_s, this);
     hint->setForegroundRole(QPalette::PlaceholderText);
