@@ -195,7 +195,8 @@ void InstalledCopies::refreshOpenAtLoginRegistration(std::function<void(bool)> d
     const auto registered = stored(registeredBundlePathKey);
     auto& login = platform_.loginItems;
     (void)login.unregisterProgram();
-    wait_ = platform::pollUntil(
+    const std::weak_ptr<int> alive = alive_;
+    auto wait = platform::pollUntil(
         platform_.clock, platform_.scheduler, [&login] { return !login.isRegistered(); }, loginItemWait,
         loginItemStep,
         [this, running, registered, done = std::move(done)](bool off) mutable {
@@ -217,7 +218,8 @@ void InstalledCopies::refreshOpenAtLoginRegistration(std::function<void(bool)> d
                 done(false);
                 return;
             }
-            secondWait_ = platform::pollUntil(
+            const std::weak_ptr<int> stillHere = alive_;
+            auto second = platform::pollUntil(
                 platform_.clock, platform_.scheduler, [&items] { return items.isRegistered(); },
                 loginItemWait, loginItemStep,
                 [this, running, done = std::move(done)](bool on) {
@@ -228,7 +230,11 @@ void InstalledCopies::refreshOpenAtLoginRegistration(std::function<void(bool)> d
                     store(registeredBundlePathKey, running);
                     done(stored(registeredBundlePathKey) == running);
                 });
+            if (!stillHere.expired())
+                secondWait_ = std::move(second);
         });
+    if (!alive.expired())
+        wait_ = std::move(wait);
 }
 
 void InstalledCopies::unregisterDezeCopies(
@@ -237,7 +243,8 @@ void InstalledCopies::unregisterDezeCopies(
     auto& login = platform_.loginItems;
     (void)login.unregisterProgram();
     const QString running = runningCopyPath().value_or(resolved(executable_));
-    wait_ = platform::pollUntil(
+    const std::weak_ptr<int> alive = alive_;
+    auto wait = platform::pollUntil(
         platform_.clock, platform_.scheduler, [&login] { return !login.isRegistered(); }, loginItemWait,
         loginItemStep,
         [this, previousRegisteredPath, running, done = std::move(done)](bool) {
@@ -253,6 +260,8 @@ void InstalledCopies::unregisterDezeCopies(
             store(registeredBundlePathKey, std::nullopt);
             done();
         });
+    if (!alive.expired())
+        wait_ = std::move(wait);
 }
 
 void InstalledCopies::runLSRegister(const QString& bundlePath, const QString& option)

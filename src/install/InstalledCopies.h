@@ -9,6 +9,7 @@
 
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace deze::platform {
@@ -85,6 +86,9 @@ private:
     QString executable_;
     // A wait that answers at once does so inside its call: the one after it needs its own timer.
     platform::ScopedTimer wait_;
+    // Gone with this object: a wait whose answer came at once may have ended the program (and
+    // this object) before it returns, so its timer is kept only while this is still here.
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
     platform::ScopedTimer secondWait_;
 };
 

@@ -174,6 +174,31 @@ TEST_F(InstalledCopiesTest, UnregisteringCopiesWithoutAPreviousPath)
     EXPECT_EQ(stored(install::registeredBundlePathKey), std::nullopt);
 }
 
+// The uninstaller quits from the answer, which ends the copies' owner while the wait that gave
+// the answer at once has not returned yet.
+TEST_F(InstalledCopiesTest, AnAnswerThatEndsTheCopiesLeavesNothingTouchedAfterIt)
+{
+    const QString running = makeCopy(applications(), u"Deze"_s);
+    for (const bool unregister : { true, false }) {
+        auto copies = std::make_unique<InstalledCopies>(platform(), defaults, running);
+        bool done = false;
+        if (unregister) {
+            copies->unregisterDezeCopies(std::nullopt, [&] {
+                done = true;
+                copies.reset();
+            });
+        } else {
+            copies->refreshOpenAtLoginRegistration([&](bool) {
+                done = true;
+                copies.reset();
+            });
+        }
+        EXPECT_TRUE(done);
+        EXPECT_EQ(copies, nullptr);
+        advance(3.0); // no timer of the ended copies fires
+    }
+}
+
 TEST_F(InstalledCopiesTest, AChildThatOutlivesItsLimitIsStoppedAndAnswersFalse)
 {
     InstalledCopies copies(platform(), defaults, makeCopy(applications(), u"Deze"_s));
