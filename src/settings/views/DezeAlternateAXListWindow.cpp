@@ -26,17 +26,22 @@ namespace {
 
 } // namespace
 
+void styleAlternateAXSwitch(QCheckBox& box)
+{
+    QFont font = box.font();
+    font.setWeight(QFont::DemiBold);
+    box.setFont(font);
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 149, 0));
+    palette.setColor(QPalette::ButtonText, QColor(255, 149, 0));
+    box.setPalette(palette);
+}
+
 QCheckBox* useAltAXWhenNeededCheckbox(AppModel& model, QWidget* parent)
 {
     auto* box = new QCheckBox(u"Use Alt AX When Needed"_s, parent);
     box->setObjectName(u"useAlternateAXIdentifiers"_s);
-    QFont font = box->font();
-    font.setWeight(QFont::DemiBold);
-    box->setFont(font);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 149, 0));
-    palette.setColor(QPalette::ButtonText, QColor(255, 149, 0));
-    box->setPalette(palette);
+    styleAlternateAXSwitch(*box);
     QObject::connect(box, &QCheckBox::toggled, box,
         [&model](bool on) { model.set(setting::useAlternateAXIdentifiers, on); });
     auto show = [box, &model] {

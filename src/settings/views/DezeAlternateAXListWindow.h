@@ -32,6 +32,8 @@ class AlternateAXIdentifierAutoSection;
 // The master switch of the alternate AX identifiers, labelled "Use Alt AX When Needed" in
 // orange semibold; the expert card shows the same box.
 QCheckBox* useAltAXWhenNeededCheckbox(AppModel& model, QWidget* parent);
+// The alternate AX switch's look wherever it stands: semibold, orange.
+void styleAlternateAXSwitch(QCheckBox& box);
 // The mark of remove buttons ("minus.circle.fill").
 QIcon removeRowGlyph(const QColor& color);
 

@@ -130,13 +130,7 @@ void alternateAXHeaderRow(QVBoxLayout& column, QWidget& body, const ExpertLowerR
     auto* master = boundCheckBox(u"Use Alternate AX for applications that report no window names..."_s,
         modelBinding(in.model, setting::useAlternateAXIdentifiers), row);
     master->setObjectName(u"useAlternateAXIdentifiers"_s);
-    QFont semibold = master->font();
-    semibold.setWeight(QFont::DemiBold);
-    master->setFont(semibold);
-    QPalette palette = master->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 149, 0));
-    palette.setColor(QPalette::ButtonText, QColor(255, 149, 0));
-    master->setPalette(palette);
+    styleAlternateAXSwitch(*master);
     layout->addWidget(master);
     auto* list = new QPushButton(u"Application List…"_s, row);
     list->setObjectName(u"alternateAXApplicationList"_s);
