@@ -208,6 +208,15 @@ void AppModel::saveAllSettings()
     synchronize();
 }
 
+void AppModel::saveAllSettingsSoon()
+{
+    for (const auto& info : settingTable) {
+        if (isWrittenBySaveAll(info.writer))
+            writeKey(info.id);
+    }
+    scheduleSync();
+}
+
 void AppModel::saveQuicklyLaunchSettings()
 {
     for (const auto& info : settingTable) {

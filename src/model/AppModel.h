@@ -114,6 +114,9 @@ public:
 
     // The settings store.
     void saveAllSettings();
+    // The same writes, into the domain at once; the disk write waits for the quiet time as a
+    // setter's does (the launch, whose bar should not wait for the disk).
+    void saveAllSettingsSoon();
     // Writes a setting that only its owner writes (task order, custom groups, recent windows, …).
     void persist(SettingId id);
     // Writes the Quickly Launch group at once.

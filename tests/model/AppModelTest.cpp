@@ -101,6 +101,21 @@ TEST_F(AppModelTest, WritersDecideHowASettingIsStored)
     EXPECT_EQ(domain().stored().value(u"taskOrder"_s), QVariant(QVariantList { u"a"_s, u"b"_s }));
 }
 
+// The launch's save-all: every setting in the domain at once, on disk after the quiet second.
+TEST_F(AppModelTest, ASaveAllSoonReachesTheDomainAtOnceAndTheFileAfterTheQuietTime)
+{
+    model();
+    letWritesSettle();
+    const int before = domain().synchronizeCount();
+    domain().remove(u"barOpacity"_s);
+    model().saveAllSettingsSoon();
+    EXPECT_EQ(domain().value(u"barOpacity"_s), QVariant(0.97));
+    EXPECT_EQ(domain().synchronizeCount(), before);
+    letWritesSettle();
+    EXPECT_EQ(domain().synchronizeCount(), before + 1);
+    EXPECT_EQ(domain().stored().value(u"barOpacity"_s), QVariant(0.97));
+}
+
 TEST_F(AppModelTest, MagnificationModeAlsoWritesTheOlderSwitch)
 {
     model().set(setting::taskbarMagnificationMode, u"Zoom"_s);

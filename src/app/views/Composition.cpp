@@ -868,7 +868,7 @@ void Composition::continueStartUp()
     note("seedAppearanceDefaults");
     appearance::seedAppearanceDefaults(*model_);
     note("saveAllSettings");
-    model_->saveAllSettings();
+    model_->saveAllSettingsSoon();
 
     note("registerNotificationObservers");
     delegate_ = std::make_unique<AppDelegate>(*model_,
