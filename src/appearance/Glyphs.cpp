@@ -322,10 +322,12 @@ const QHash<QString, QString>& table()
 
 bool loadFont()
 {
-    if (QFontDatabase::families().contains(fontFamily))
+    // Added even when the session lists the family: the last file added for a style is the one
+    // drawn, and the session may list the compressed web copies beside the TrueType one, whose
+    // decompression costs every start about 10 ms.
+    if (QFontDatabase::addApplicationFont(debianFontFile) >= 0)
         return true;
-    return QFontDatabase::addApplicationFont(debianFontFile) >= 0
-        && QFontDatabase::families().contains(fontFamily);
+    return QFontDatabase::families().contains(fontFamily);
 }
 
 // Material glyphs fill their em square; a symbol beside text of a point size stands a little

@@ -26,6 +26,8 @@ QImage OwnApplicationIcon::drawnPicture(const QString& resource)
     auto image = renderSvg(file.readAll(), side);
     if (!image)
         return {};
+    if (image->size() == QSize(side, side))
+        return std::move(*image).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     QImage bitmap(side, side, QImage::Format_RGBA8888_Premultiplied);
     bitmap.fill(Qt::transparent);
     const QImage drawn = image->convertToFormat(QImage::Format_RGBA8888_Premultiplied);
@@ -46,7 +48,7 @@ QImage OwnApplicationIcon::ownApplicationIcon()
     if (icon.isNull())
         return icon;
     cache_.store(cacheKey, icon);
-    files_.writeIconCacheBitmap(cacheKey, icon, side);
+    files_.writeIconCacheBitmapInBackground(cacheKey, icon, side);
     return icon;
 }
 
