@@ -33,6 +33,18 @@ void IconLookupOfANewName(benchmark::State& state)
 }
 BENCHMARK(IconLookupOfANewName)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// The first lookup of a program's life: it reads the chain's theme indexes (hicolor's lists some
+// five hundred folders) and which of their folders exist. On the start's path.
+void FirstIconLookup(benchmark::State& state)
+{
+    const auto setup = machineSetup();
+    for (auto _ : state) {
+        native::XdgIconFiles files { setup };
+        benchmark::DoNotOptimize(files.iconFile(QStringLiteral("mini.xterm"), 32));
+    }
+}
+BENCHMARK(FirstIconLookup)->Unit(benchmark::kMillisecond);
+
 // A name asked again (every row drawn, every new process of the same program).
 void IconLookupOfAKeptName(benchmark::State& state)
 {

@@ -200,18 +200,20 @@ TEST(XdgIconFiles, AnIndexIsReadAsTheRulesReadIt)
 {
     const auto theme = XdgIconFiles::parseIndex("# comment\n[Icon Theme]\nName=T\nInherits= A , B\n"
                                                 "Directories=a,b,c,a\nScaledDirectories=d\n"
-                                                "[a]\nSize=48\nScale=2\n[b]\nType=Fixed\n[c]\nSize=x\n"
-                                                "[d]\nSize=64\nType=Scalable\n");
+                                                "[a]\r\nSize=16\nSize=48\nScale=2\n[b]\nType=Fixed\n[c]\nSize=x\n"
+                                                "[]\nSize=3\n[d]\nSize=64\nType=Scalable");
     ASSERT_TRUE(theme);
     EXPECT_EQ(theme->inherits, (QStringList { u"A"_s, u"B"_s }));
     ASSERT_EQ(theme->directories.size(), 2u) << "a folder without a usable Size is left out, a repeat once";
     const auto& scaled = theme->directories[0];
     EXPECT_EQ(scaled.path, u"a"_s);
+    EXPECT_EQ(scaled.size, 48) << "a key given twice is the later one";
     EXPECT_EQ(scaled.scale, 2);
     EXPECT_FALSE(scaled.matchesSize(48)) << "folders for another scale never match";
     EXPECT_EQ(scaled.sizeDistance(48), 46 * 2 - 48) << "but are the closest at twice their size";
     EXPECT_EQ(theme->directories[1].path, u"d"_s);
-    EXPECT_EQ(theme->directories[1].minSize, 64);
+    EXPECT_EQ(theme->directories[1].minSize, 64) << "the last line needs no line end";
+    EXPECT_EQ(theme->directories[1].type, XdgIconFiles::Directory::Type::Scalable);
     EXPECT_FALSE(XdgIconFiles::parseIndex("[Other]\nDirectories=a\n[a]\nSize=1\n"));
 }
 

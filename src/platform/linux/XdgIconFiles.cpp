@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <unordered_map>
 
 namespace deze::native {
 
@@ -102,54 +103,76 @@ int XdgIconFiles::Directory::sizeDistance(int pixels) const
 
 std::optional<XdgIconFiles::Theme> XdgIconFiles::parseIndex(const QByteArray& text)
 {
-    QHash<QString, QHash<QString, QString>> groups;
-    QString group;
-    for (const QByteArray& raw : text.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
+    // Views into the text, not a string per line: hicolor's index has thousands of lines and is
+    // read on the start's path. A key given twice in a group is the later one.
+    using Group = std::vector<std::pair<QByteArrayView, QByteArrayView>>;
+    struct ViewHash {
+        size_t operator()(QByteArrayView view) const { return qHash(view); }
+    };
+    std::unordered_map<QByteArrayView, Group, ViewHash> groups;
+    Group* group = nullptr;
+    const QByteArrayView all(text);
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype end = all.indexOf('\n', start);
+        if (end < 0)
+            end = all.size();
+        const QByteArrayView line = all.sliced(start, end - start).trimmed();
+        start = end + 1;
+        if (line.isEmpty() || line.startsWith('#'))
             continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            group = line.mid(1, line.size() - 2);
-            groups[group];
+        if (line.size() >= 2 && line.startsWith('[') && line.endsWith(']')) {
+            const QByteArrayView name = line.sliced(1, line.size() - 2);
+            group = name.isEmpty() ? nullptr : &groups[name];
             continue;
         }
-        const auto eq = line.indexOf(u'=');
-        if (eq <= 0 || group.isEmpty())
+        const auto eq = line.indexOf('=');
+        if (eq <= 0 || !group)
             continue;
-        groups[group].insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+        group->emplace_back(line.first(eq).trimmed(), line.sliced(eq + 1).trimmed());
     }
-    const auto main = groups.constFind(QStringLiteral("Icon Theme"));
-    if (main == groups.cend())
+    const auto value = [](const Group& keys, QByteArrayView key) -> std::optional<QByteArrayView> {
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+            if (it->first == key)
+                return it->second;
+        return std::nullopt;
+    };
+    const auto text16 = [&](const Group& keys, QByteArrayView key) {
+        const auto found = value(keys, key);
+        return found ? QString::fromUtf8(*found) : QString();
+    };
+    const auto main = groups.find(QByteArrayView("Icon Theme"));
+    if (main == groups.end())
         return std::nullopt;
     Theme theme;
-    theme.inherits = listValue(main->value(QStringLiteral("Inherits")));
-    QStringList folders = listValue(main->value(QStringLiteral("Directories")));
-    folders += listValue(main->value(QStringLiteral("ScaledDirectories")));
+    theme.inherits = listValue(text16(main->second, "Inherits"));
+    QStringList folders = listValue(text16(main->second, "Directories"));
+    folders += listValue(text16(main->second, "ScaledDirectories"));
     QSet<QString> seen;
     for (const auto& folder : folders) {
-        const auto keys = groups.constFind(folder);
-        if (keys == groups.cend() || seen.contains(folder))
+        const QByteArray key = folder.toUtf8();
+        const auto keys = groups.find(QByteArrayView(key));
+        if (keys == groups.end() || seen.contains(folder))
             continue;
         seen.insert(folder);
         bool sized = false;
         Directory directory;
         directory.path = folder;
-        directory.size = keys->value(QStringLiteral("Size")).toInt(&sized);
+        directory.size = text16(keys->second, "Size").toInt(&sized);
         if (!sized || directory.size <= 0)
             continue; // Size is required
-        const auto number = [&](const char* key, int fallback) {
+        const auto number = [&](const char* name, int fallback) {
             bool ok = false;
-            const int value = keys->value(QString::fromLatin1(key)).toInt(&ok);
-            return ok ? value : fallback;
+            const int read = text16(keys->second, name).toInt(&ok);
+            return ok ? read : fallback;
         };
         directory.scale = std::max(1, number("Scale", 1));
         directory.minSize = number("MinSize", directory.size);
         directory.maxSize = number("MaxSize", directory.size);
         directory.threshold = number("Threshold", 2);
-        const QString type = keys->value(QStringLiteral("Type"), QStringLiteral("Threshold"));
-        directory.type = type == QLatin1String("Fixed") ? Directory::Type::Fixed
-            : type == QLatin1String("Scalable")         ? Directory::Type::Scalable
-                                                        : Directory::Type::Threshold;
+        const QByteArrayView type = value(keys->second, "Type").value_or(QByteArrayView("Threshold"));
+        directory.type = type == QByteArrayView("Fixed") ? Directory::Type::Fixed
+            : type == QByteArrayView("Scalable")         ? Directory::Type::Scalable
+                                                         : Directory::Type::Threshold;
         theme.directories.push_back(directory);
     }
     return theme;
@@ -195,11 +218,28 @@ const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
             if (auto parsed = parseIndex(index.read(largestIndex))) {
                 for (const auto& directory : parsed->directories)
                     listed.append(directory.path);
-                // Only the folders that exist in some base folder are ever looked in.
+                // Only the folders that exist in some base folder are ever looked in. A base
+                // without the theme, or without a folder's size folder, is asked once.
+                QStringList roots;
+                for (const auto& other : bases_)
+                    if (QFileInfo(other + u'/' + name).isDir())
+                        roots.append(other + u'/' + name + u'/');
+                QHash<QString, bool> folderExists;
+                const auto isFolder = [&](const QString& path) {
+                    if (const auto it = folderExists.constFind(path); it != folderExists.cend())
+                        return *it;
+                    const bool folder = QFileInfo(path).isDir();
+                    folderExists.insert(path, folder);
+                    return folder;
+                };
                 std::erase_if(parsed->directories, [&](const Directory& directory) {
-                    for (const auto& other : bases_)
-                        if (QFileInfo(other + u'/' + name + u'/' + directory.path).isDir())
+                    const qsizetype slash = directory.path.indexOf(u'/');
+                    for (const auto& root : roots) {
+                        if (slash > 0 && !isFolder(root + directory.path.left(slash)))
+                            continue;
+                        if (isFolder(root + directory.path))
                             return false;
+                    }
                     return true;
                 });
                 found = std::make_shared<const Theme>(std::move(*parsed));
