@@ -173,6 +173,8 @@ std::optional<ClientInfo> X11Clients::read(xcb_window_t window)
         takeEvents();
         if (auto it = snapshots_.find(window); it != snapshots_.end())
             return it->second.info();
+        if (gone_.contains(window))
+            return std::nullopt;
     }
     auto one = X11ClientSnapshot::read(connection_, std::span(&window, 1), scale_.load());
     if (one.empty())
@@ -520,6 +522,7 @@ void X11Clients::syncClientList()
         }
         const auto pid = snapshot->second.info().pid;
         known_[w] = pid;
+        gone_.erase(w);
         added.emplace_back(w, pid);
     }
     forgetWindows(removed);
@@ -652,6 +655,13 @@ void X11Clients::apply(const xcb_generic_event_t& event)
         placed(reinterpret_cast<const xcb_gravity_notify_event_t&>(event).window);
     } else if (type == XCB_DESTROY_NOTIFY) {
         const auto window = reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window;
+        if (gone_.insert(window).second) {
+            goneOrder_.push_back(window);
+            if (goneOrder_.size() > mostGone) {
+                gone_.erase(goneOrder_.front());
+                goneOrder_.pop_front();
+            }
+        }
         if (auto it = known_.find(window); it != known_.end()) {
             const auto pid = it->second;
             known_.erase(it);
@@ -664,6 +674,7 @@ void X11Clients::apply(const xcb_generic_event_t& event)
     } else if (type == XCB_CREATE_NOTIFY) {
         // A new client may be given the number of one destroyed: that one is the new window.
         destroyed_.erase(reinterpret_cast<const xcb_create_notify_event_t&>(event).window);
+        gone_.erase(reinterpret_cast<const xcb_create_notify_event_t&>(event).window);
     } else if (type == XCB_CLIENT_MESSAGE) {
         const auto& e = reinterpret_cast<const xcb_client_message_event_t&>(event);
         // A pong is the ping sent back to the root window; the ping itself names the client.

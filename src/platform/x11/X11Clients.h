@@ -11,12 +11,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace deze::x11 {
@@ -152,6 +154,12 @@ private:
     // Clients destroyed that the window manager's list still names: a window manager unmanages
     // many windows closing together one at a time, rewriting the list after each.
     std::set<xcb_window_t> destroyed_;
+    // The windows destroyed lately, listed or not: a scan still holding one of them is told it is
+    // gone without a trip to the server (a program opening and closing windows fast left a dozen
+    // failed reads per close). A new window given the number is taken out.
+    std::unordered_set<xcb_window_t> gone_;
+    std::deque<xcb_window_t> goneOrder_;
+    static constexpr std::size_t mostGone = 4096;
     xcb_window_t active_ = XCB_NONE;
     std::map<xcb_window_t, X11ClientSnapshot> snapshots_;
     std::optional<std::vector<xcb_window_t>> stacking_;
