@@ -325,8 +325,7 @@ bool loadFont()
     // Added even when the session lists the family: the last file added for a style is the one
     // drawn, and the session may list the compressed web copies beside the TrueType one, whose
     // decompression costs every start about 10 ms.
-    if (QFontDatabase::addApplicationFont(debianFontFile) >= 0)
-        return true;
+    (void)QFontDatabase::addApplicationFont(debianFontFile);
     return QFontDatabase::families().contains(fontFamily);
 }
 
