@@ -1,15 +1,8 @@
 // The package editor's document: the manifest text of 500 entries, and an export of 200 icons
 // through the package writer.
-#include "QuietServices.h"
-#include "appearance/CustomIcons.h"
-#include "model/AppModel.h"
-#include "packages/PresetSettings.h"
-#include "packages/editor/DezePackageDocument.h"
-#include "platform/sim/SimPlatform.h"
-#include "shell/FileDialogs.h"
+#include "PackageEditorDesk.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -18,35 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class NoPanels final : public shell::FileDialogs {
-public:
-    std::optional<QStringList> chooseFiles(const shell::OpenPanel&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const shell::SavePanel&) override { return std::nullopt; }
-};
-
-struct EditorDesk {
-    QTemporaryDir home;
-    sim::SimPlatform sim { home.path() };
-    AppModel model { sim.platform() };
-    bench::ClosedAlerts alerts;
-    bench::QuietRequests requests;
-    NoPanels panels;
-    appearance::CustomIcons icons { { model, alerts, sim.platform().paths.applicationSupport(), {} } };
-    packages::PresetSettings settings { { .model = model,
-        .paths = sim.platform().paths,
-        .requests = requests,
-        .writeFavoritesLayoutFile = {},
-        .bundleIdentifier = u"com.dezesoftware.deze"_s } };
-    packages::DezePackageDocument document { { .model = model,
-        .paths = sim.platform().paths,
-        .workspace = sim.platform().workspace,
-        .iconFiles = sim.platform().iconFiles,
-        .alerts = alerts,
-        .fileDialogs = panels,
-        .requests = requests,
-        .customIcons = icons,
-        .presetSettings = settings,
-        .version = u"3.1"_s } };
+struct EditorDesk : bench::PackageEditorDesk {
+    packages::DezePackageDocument document { documentServices() };
 
     void addEntries(int count, bool withIcons)
     {

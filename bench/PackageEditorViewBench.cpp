@@ -1,22 +1,16 @@
 // The package editor's view offscreen on the simulated desktop: its first paint with 500 entries,
 // and one letter typed into the search over 2,000 entries.
-#include "QuietServices.h"
-#include "appearance/CustomIcons.h"
+#include "PackageEditorDesk.h"
 #include "appearance/views/CroppedImageChooser.h"
 #include "appearance/views/NotificationBadgeIconPicker.h"
 #include "appearance/views/TabSystemColorPicker.h"
-#include "model/AppModel.h"
-#include "packages/PresetSettings.h"
 #include "packages/editor/DezePackageDocument.h"
 #include "packages/editor/EditorViewRules.h"
 #include "packages/editor/views/AppsIconsList.h"
 #include "packages/editor/views/DezePackageEditorView.h"
-#include "platform/sim/SimPlatform.h"
-#include "shell/FileDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,12 +18,6 @@ using namespace deze;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-class NoPanels final : public shell::FileDialogs {
-public:
-    std::optional<QStringList> chooseFiles(const shell::OpenPanel&) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const shell::SavePanel&) override { return std::nullopt; }
-};
 
 class NoThemeImages final : public packages::CurrentThemeImages {
 public:
@@ -41,19 +29,7 @@ public:
     std::optional<QImage> customButtonIconImage() override { return std::nullopt; }
 };
 
-struct EditorDesk {
-    QTemporaryDir home;
-    sim::SimPlatform sim { home.path() };
-    AppModel model { sim.platform() };
-    bench::ClosedAlerts alerts;
-    bench::QuietRequests requests;
-    NoPanels panels;
-    appearance::CustomIcons icons { { model, alerts, sim.platform().paths.applicationSupport(), {} } };
-    packages::PresetSettings settings { { .model = model,
-        .paths = sim.platform().paths,
-        .requests = requests,
-        .writeFavoritesLayoutFile = {},
-        .bundleIdentifier = u"com.dezesoftware.deze"_s } };
+struct EditorDesk : bench::PackageEditorDesk {
     appearance::TabSystemColorPicker colorPicker;
     appearance::CroppedImageChooser images { panels, home.path() };
     appearance::DezeNotificationBadgeIconPicker iconPicker { alerts, images };
@@ -61,17 +37,7 @@ struct EditorDesk {
 
     std::shared_ptr<packages::DezePackageDocument> document(int entries)
     {
-        auto doc = std::make_shared<packages::DezePackageDocument>(packages::DezePackageDocument::Services {
-            .model = model,
-            .paths = sim.platform().paths,
-            .workspace = sim.platform().workspace,
-            .iconFiles = sim.platform().iconFiles,
-            .alerts = alerts,
-            .fileDialogs = panels,
-            .requests = requests,
-            .customIcons = icons,
-            .presetSettings = settings,
-            .version = u"3.1"_s });
+        auto doc = std::make_shared<packages::DezePackageDocument>(documentServices());
         doc->startBlankPackage();
         for (int i = 0; i < entries; ++i) {
             doc->addIdentity(u"Application %1"_s.arg(i), u"org.example.app%1"_s.arg(i));

@@ -197,23 +197,25 @@ void AppModel::flushPendingWrites()
         writeNow();
 }
 
-void AppModel::saveAllSettings()
+void AppModel::writeSaveAllKeys()
 {
-    pendingWrite_.cancel();
-    saveAllPending_ = false;
     for (const auto& info : settingTable) {
         if (isWrittenBySaveAll(info.writer))
             writeKey(info.id);
     }
+}
+
+void AppModel::saveAllSettings()
+{
+    pendingWrite_.cancel();
+    saveAllPending_ = false;
+    writeSaveAllKeys();
     synchronize();
 }
 
 void AppModel::saveAllSettingsSoon()
 {
-    for (const auto& info : settingTable) {
-        if (isWrittenBySaveAll(info.writer))
-            writeKey(info.id);
-    }
+    writeSaveAllKeys();
     scheduleSync();
 }
 

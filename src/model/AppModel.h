@@ -242,6 +242,7 @@ private:
     void settingWasSet(SettingId id);
     void stateWasSet(StateId id, bool published);
     void writeKey(SettingId id);
+    void writeSaveAllKeys();
     void scheduleSaveAll();
     void scheduleSync();
     void scheduleWrite();

@@ -40,16 +40,6 @@ void writeXtermIcon()
         R"({"folder":"custom_icons","applications":{"XTerm":{"appName":"XTerm","iconName":"xterm.png","bundleIdentifier":"debian-xterm"}}})");
 }
 
-int countPixels(const QImage& shot, const QRect& rect, const std::function<bool(QColor)>& test)
-{
-    int n = 0;
-    const QRect inside = rect.intersected(shot.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            n += test(shot.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
-
 class Deze {
 public:
     Deze() : process_({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s }) { }

@@ -45,16 +45,6 @@ QString writeFixturePackage(const QString& folder)
     return package;
 }
 
-int countPixels(const QImage& shot, const QRect& rect, const std::function<bool(QColor)>& test)
-{
-    int n = 0;
-    const QRect inside = rect.intersected(shot.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            n += test(shot.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
-
 // A fixture package opened in the editor, xterm's entry given a magenta icon, the package
 // exported (its members in the writer's order) and applied: xterm's tab shows the icon.
 TEST(PackageEditorOnTheDesktop, AnEditedPackageIsExportedAndAppliedToXtermsTab)

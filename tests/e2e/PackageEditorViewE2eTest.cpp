@@ -29,16 +29,6 @@ QString writeXtermEntry()
     return path;
 }
 
-int countPixels(const QImage& shot, const QRect& rect, const std::function<bool(QColor)>& test)
-{
-    int n = 0;
-    const QRect inside = rect.intersected(shot.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            n += test(shot.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
-
 bool greenish(QColor c)
 {
     return c.green() > c.red() + 50 && c.green() > c.blue() + 50;

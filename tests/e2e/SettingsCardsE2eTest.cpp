@@ -157,16 +157,6 @@ protected:
         return wh.size() == 2 ? QSize(wh[0].trimmed().toInt(), wh[1].trimmed().toInt()) : QSize();
     }
 
-    static int countPixels(const QImage& shot, const QRect& rect, const std::function<bool(QColor)>& test)
-    {
-        int n = 0;
-        const QRect inside = rect.intersected(shot.rect());
-        for (int y = inside.top(); y <= inside.bottom(); ++y)
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                n += test(shot.pixelColor(x, y)) ? 1 : 0;
-        return n;
-    }
-
     static void endsCleanly(DezeProcess& deze)
     {
         const auto status = deze.terminate(10s);

@@ -117,6 +117,16 @@ bool endsWithin(QProcess& process, std::chrono::milliseconds limit)
         || process.waitForFinished(static_cast<int>(limit.count()));
 }
 
+int countPixels(const QImage& shot, const QRect& rect, const std::function<bool(QColor)>& test)
+{
+    int n = 0;
+    const QRect inside = rect.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += test(shot.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
 QString screenshot(const QString& name)
 {
     const QString folder = QStringLiteral(DEZE_ARTIFACTS);

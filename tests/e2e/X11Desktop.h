@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -42,6 +44,8 @@ void pause(std::chrono::milliseconds time);
 bool endsWithin(QProcess& process, std::chrono::milliseconds limit);
 // Saves a screenshot of the whole screen under the artifacts folder; returns its path.
 QString screenshot(const QString& name);
+// How many pixels of `shot` within `rect` pass `test`.
+int countPixels(const QImage& shot, const QRect& rect, const std::function<bool(QColor)>& test);
 // The active window's title, through xdotool.
 QString activeWindowName();
 // Moves the pointer to a screen point and clicks there with a button (1 left, 3 right).
