@@ -1,5 +1,7 @@
 #include "packages/ArchiveMembers.h"
 
+#include "packages/ZipLibrary.h"
+
 #include <QFile>
 
 #include <memory>
@@ -9,17 +11,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 namespace deze::packages {
 
 namespace {
 
 struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { zipCalls().zip_discard(archive); }
 };
 struct ZipFileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { zipCalls().zip_fclose(file); }
 };
 
 enum class EntryKind { File, Folder, Other };
@@ -28,7 +29,7 @@ EntryKind entryKind(zip_t* archive, zip_uint64_t index, const QString& name)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+    if (zipCalls().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
         return EntryKind::Other;
     if (system == ZIP_OPSYS_UNIX) {
         const mode_t mode = attributes >> 16;
@@ -68,12 +69,16 @@ std::expected<QList<ArchiveMember>, PackageFailure> readArchiveMembers(const QSt
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     int error = 0;
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_fdopen(fd, ZIP_CHECKCONS, &error));
+    if (!zipLibrary()) {
+        ::close(fd);
+        return std::unexpected(PackError::ArchiveFailed);
+    }
+    std::unique_ptr<zip_t, ZipCloser> archive(zipCalls().zip_fdopen(fd, ZIP_CHECKCONS, &error));
     if (!archive) {
         ::close(fd);
         return std::unexpected(PackError::ArchiveFailed);
     }
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = zipCalls().zip_get_num_entries(archive.get(), 0);
     if (count < 1 || count > limits::members)
         return std::unexpected(PackError::EntryCount);
 
@@ -83,13 +88,13 @@ std::expected<QList<ArchiveMember>, PackageFailure> readArchiveMembers(const QSt
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+        zipCalls().zip_stat_init(&stat);
+        if (zipCalls().zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
             return std::unexpected(PackError::ArchiveFailed);
         const QString name = QString::fromUtf8(stat.name);
         const bool unreadable
             = ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-            || !(stat.valid & ZIP_STAT_COMP_METHOD) || !zip_compression_method_supported(stat.comp_method, 0);
+            || !(stat.valid & ZIP_STAT_COMP_METHOD) || !zipCalls().zip_compression_method_supported(stat.comp_method, 0);
         const EntryKind kind = entryKind(archive.get(), index, name);
         if (!isSafeName(name) || kind == EntryKind::Other || unreadable)
             return std::unexpected(PackError::InvalidEntries);
@@ -97,12 +102,12 @@ std::expected<QList<ArchiveMember>, PackageFailure> readArchiveMembers(const QSt
             continue;
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(limits::memberBytes))
             return std::unexpected(PackError::TooLarge);
-        std::unique_ptr<zip_file_t, ZipFileCloser> in(zip_fopen_index(archive.get(), index, 0));
+        std::unique_ptr<zip_file_t, ZipFileCloser> in(zipCalls().zip_fopen_index(archive.get(), index, 0));
         if (!in)
             return std::unexpected(PackError::CannotReadEntry);
         QByteArray bytes;
         for (;;) {
-            const zip_int64_t read = zip_fread(in.get(), buffer.data(), buffer.size());
+            const zip_int64_t read = zipCalls().zip_fread(in.get(), buffer.data(), buffer.size());
             if (read < 0)
                 return std::unexpected(PackError::InvalidMember);
             if (read == 0)

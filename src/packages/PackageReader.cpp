@@ -1,6 +1,7 @@
 #include "packages/PackageReader.h"
 
 #include "appearance/IconFileNames.h"
+#include "packages/ZipLibrary.h"
 #include "shell/Alerts.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 namespace deze::packages {
 
@@ -28,12 +28,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { zipCalls().zip_discard(archive); }
 };
 using ZipArchive = std::unique_ptr<zip_t, ZipCloser>;
 
 struct ZipFileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { zipCalls().zip_fclose(file); }
 };
 using ZipMember = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
@@ -72,7 +72,7 @@ bool isRegularFileEntry(zip_t* archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+    if (zipCalls().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
         return false;
     if (system == ZIP_OPSYS_UNIX) {
         const mode_t mode = attributes >> 16;
@@ -103,11 +103,13 @@ std::expected<Descriptor, PackageFailure> openPackageFile(const QString& package
 // archive that passes it (local headers agreeing with the central directory).
 std::expected<ZipArchive, PackageFailure> openArchive(int packageFd, int flags)
 {
+    if (!zipLibrary())
+        return std::unexpected(PackError::ArchiveFailed);
     Descriptor fd(::fcntl(packageFd, F_DUPFD_CLOEXEC, 0));
     if (fd.get() < 0 || ::lseek(fd.get(), 0, SEEK_SET) != 0)
         return std::unexpected(PackError::ArchiveFailed);
     int error = 0;
-    zip_t* archive = zip_fdopen(fd.get(), flags, &error);
+    zip_t* archive = zipCalls().zip_fdopen(fd.get(), flags, &error);
     if (!archive)
         return std::unexpected(PackError::ArchiveFailed);
     fd.release();
@@ -117,7 +119,7 @@ std::expected<ZipArchive, PackageFailure> openArchive(int packageFd, int flags)
 // The listing checks, in order; the members in listing order.
 std::expected<std::vector<Member>, PackageFailure> listMembers(zip_t* archive)
 {
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = zipCalls().zip_get_num_entries(archive, 0);
     if (count < 1 || count > limits::members)
         return std::unexpected(PackError::EntryCount);
     std::vector<Member> members;
@@ -126,14 +128,14 @@ std::expected<std::vector<Member>, PackageFailure> listMembers(zip_t* archive)
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)
+        zipCalls().zip_stat_init(&stat);
+        if (zipCalls().zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)
             || !(stat.valid & ZIP_STAT_SIZE))
             return std::unexpected(PackError::ArchiveFailed);
         const QString name = QString::fromUtf8(stat.name);
         const bool unreadable
             = ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-            || !(stat.valid & ZIP_STAT_COMP_METHOD) || !zip_compression_method_supported(stat.comp_method, 0);
+            || !(stat.valid & ZIP_STAT_COMP_METHOD) || !zipCalls().zip_compression_method_supported(stat.comp_method, 0);
         if (!isPackageMemberName(name)
             || std::strlen(stat.name) != static_cast<std::size_t>(name.toUtf8().size()) || unreadable
             || !isRegularFileEntry(archive, index) || stat.size > zip_uint64_t(limits::memberBytes))
@@ -212,12 +214,12 @@ std::expected<void, PackageFailure> extractEntry(
         ::openat(destination, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (out.get() < 0)
         return std::unexpected(PackError::CannotCreateMember);
-    ZipMember in(zip_fopen_index(archive, member.index, 0));
+    ZipMember in(zipCalls().zip_fopen_index(archive, member.index, 0));
     if (!in)
         return std::unexpected(PackError::CannotReadEntry);
     std::int64_t total = 0;
     for (;;) {
-        const zip_int64_t read = zip_fread(in.get(), buffer.data(), buffer.size());
+        const zip_int64_t read = zipCalls().zip_fread(in.get(), buffer.data(), buffer.size());
         if (read < 0)
             return std::unexpected(PackError::InvalidMember);
         if (read == 0)

@@ -4,6 +4,7 @@
 #include "packages/PortableScreening.h"
 #include "packages/SealedSettings.h"
 #include "packages/WorkingFolder.h"
+#include "packages/ZipLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@
 #include <memory>
 
 #include <sys/stat.h>
-#include <zip.h>
 
 namespace deze::packages {
 
@@ -27,7 +27,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 struct ZipDiscarder {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { zipCalls().zip_discard(archive); }
 };
 using ZipArchive = std::unique_ptr<zip_t, ZipDiscarder>;
 
@@ -70,15 +70,15 @@ std::expected<void, PackageFailure> addSource(zip_t* archive, const QString& nam
 {
     if (!source)
         return std::unexpected(PackError::ArchiveFailed);
-    const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    const zip_int64_t index = zipCalls().zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
-        zip_source_free(source);
+        zipCalls().zip_source_free(source);
         return std::unexpected(PackError::ArchiveFailed);
     }
     const auto at = static_cast<zip_uint64_t>(index);
     constexpr zip_uint32_t regularFile = (S_IFREG | 0644) << 16;
-    if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, 0) != 0
-        || zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, regularFile) != 0)
+    if (zipCalls().zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, 0) != 0
+        || zipCalls().zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, regularFile) != 0)
         return std::unexpected(PackError::ArchiveFailed);
     return {};
 }
@@ -102,7 +102,7 @@ std::expected<void, PackageFailure> addMember(
             return std::unexpected(PackError::ArchiveFailed);
         if (copy)
             std::memcpy(copy, screened->constData(), size);
-        zip_source_t* source = zip_source_buffer(archive, copy, size, 1);
+        zip_source_t* source = zipCalls().zip_source_buffer(archive, copy, size, 1);
         if (!source)
             std::free(copy);
         return addSource(archive, name, source);
@@ -110,7 +110,7 @@ std::expected<void, PackageFailure> addMember(
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         return std::unexpected(PackageFailure::system(u"The file “"_s + name + u"” could not be read."_s));
-    return addSource(archive, name, zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1));
+    return addSource(archive, name, zipCalls().zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1));
 }
 
 quint32 read16(const QByteArray& bytes, qsizetype at)
@@ -132,17 +132,19 @@ std::expected<void, PackageFailure> writePortablePackage(const QStringList& name
     if (names.isEmpty() || names.size() > limits::members || !std::ranges::all_of(names, isBareFileName))
         return std::unexpected(PackError::InvalidContents);
 
+    if (!zipLibrary())
+        return std::unexpected(PackError::ArchiveFailed);
     TemporaryArchive temporary(destination);
     int error = 0;
     ZipArchive archive(
-        zip_open(QFile::encodeName(temporary.path()).constData(), ZIP_CREATE | ZIP_EXCL, &error));
+        zipCalls().zip_open(QFile::encodeName(temporary.path()).constData(), ZIP_CREATE | ZIP_EXCL, &error));
     if (!archive)
         return std::unexpected(PackError::ArchiveFailed);
     for (const QString& name : names) {
         if (auto added = addMember(archive.get(), name, sourceFolder, passphrase); !added)
             return std::unexpected(added.error());
     }
-    if (zip_close(archive.get()) != 0)
+    if (zipCalls().zip_close(archive.get()) != 0)
         return std::unexpected(PackError::ArchiveFailed);
     archive.release();
     if (std::rename(

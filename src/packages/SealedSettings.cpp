@@ -2,6 +2,8 @@
 
 #include "packages/PortableScreening.h"
 #include "platform/PropertyList.h"
+#include "platform/SharedLibrary.h"
+#include "platform/SystemLibraries.h"
 #include "shell/Alerts.h"
 
 #include <openssl/crypto.h>
@@ -21,31 +23,49 @@ constexpr int nonceBytes = 12;
 constexpr int tagBytes = 16;
 constexpr int keyBytes = 32;
 
+#define DEZE_CRYPTO_CALLS(X)                                                                        \
+    X(EVP_CIPHER_CTX_ctrl) X(EVP_CIPHER_CTX_free) X(EVP_CIPHER_CTX_new) X(EVP_DecryptFinal_ex)      \
+    X(EVP_DecryptInit_ex) X(EVP_DecryptUpdate) X(EVP_Digest) X(EVP_EncryptFinal_ex)                 \
+    X(EVP_EncryptInit_ex) X(EVP_EncryptUpdate) X(EVP_aes_256_gcm) X(EVP_sha256) X(OPENSSL_cleanse)  \
+    X(RAND_bytes)
+struct Crypto {
+    DEZE_CRYPTO_CALLS(DEZE_LIBRARY_CALL)
+};
+// Loaded with the first sealed settings.
+const Crypto* crypto()
+{
+    return platform::loadCalls<Crypto>(
+        platform::systemLibrary::crypto, [](platform::SharedLibrary& library, Crypto& calls) {
+            return true DEZE_CRYPTO_CALLS(DEZE_RESOLVE_LIBRARY_CALL);
+        });
+}
+
 // The key, wiped when it goes out of scope.
 class Key {
 public:
-    explicit Key(const SealPassphrase& passphrase)
+    Key(const Crypto& lib, const SealPassphrase& passphrase) : lib_(lib)
     {
         const QByteArray text = passphrase.text().toUtf8();
         unsigned int length = 0;
-        ok_ = EVP_Digest(
-                  text.constData(), std::size_t(text.size()), bytes_.data(), &length, EVP_sha256(), nullptr)
+        ok_ = lib.EVP_Digest(
+                  text.constData(), std::size_t(text.size()), bytes_.data(), &length, lib.EVP_sha256(), nullptr)
                 == 1
             && length == keyBytes;
     }
-    ~Key() { OPENSSL_cleanse(bytes_.data(), bytes_.size()); }
+    ~Key() { lib_.OPENSSL_cleanse(bytes_.data(), bytes_.size()); }
     Key(const Key&) = delete;
     Key& operator=(const Key&) = delete;
     bool ok() const { return ok_; }
     const unsigned char* data() const { return bytes_.data(); }
 
 private:
+    const Crypto& lib_;
     std::array<unsigned char, keyBytes> bytes_ {};
     bool ok_ = false;
 };
 
 struct ContextFree {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+    void operator()(EVP_CIPHER_CTX* context) const { crypto()->EVP_CIPHER_CTX_free(context); }
 };
 using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextFree>;
 
@@ -61,22 +81,25 @@ unsigned char* bytes(QByteArray& b)
 std::expected<QByteArray, PackageFailure> encrypt(
     const QByteArray& plaintext, const SealPassphrase& passphrase)
 {
-    const Key key(passphrase);
+    const Crypto* lib = crypto();
+    if (!lib)
+        return std::unexpected(CipherError::CipherFailed);
+    const Key key(*lib, passphrase);
     QByteArray out = magic();
     out.resize(magic().size() + nonceBytes + plaintext.size() + tagBytes);
     unsigned char* nonce = bytes(out) + magic().size();
     unsigned char* cipher = nonce + nonceBytes;
-    Context context(EVP_CIPHER_CTX_new());
+    Context context(lib->EVP_CIPHER_CTX_new());
     int written = 0;
     int finalWritten = 0;
-    if (!key.ok() || !context || RAND_bytes(nonce, nonceBytes) != 1
-        || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceBytes, nullptr) != 1
-        || EVP_EncryptInit_ex(context.get(), nullptr, nullptr, key.data(), nonce) != 1
-        || EVP_EncryptUpdate(context.get(), cipher, &written, bytes(plaintext), int(plaintext.size())) != 1
-        || EVP_EncryptFinal_ex(context.get(), cipher + written, &finalWritten) != 1
+    if (!key.ok() || !context || lib->RAND_bytes(nonce, nonceBytes) != 1
+        || lib->EVP_EncryptInit_ex(context.get(), lib->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || lib->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceBytes, nullptr) != 1
+        || lib->EVP_EncryptInit_ex(context.get(), nullptr, nullptr, key.data(), nonce) != 1
+        || lib->EVP_EncryptUpdate(context.get(), cipher, &written, bytes(plaintext), int(plaintext.size())) != 1
+        || lib->EVP_EncryptFinal_ex(context.get(), cipher + written, &finalWritten) != 1
         || written + finalWritten != plaintext.size()
-        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagBytes, cipher + plaintext.size()) != 1)
+        || lib->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagBytes, cipher + plaintext.size()) != 1)
         return std::unexpected(CipherError::CipherFailed);
     return out;
 }
@@ -85,24 +108,27 @@ std::expected<QByteArray, PackageFailure> decrypt(const QByteArray& box, const S
 {
     if (box.size() < nonceBytes + tagBytes)
         return std::unexpected(CipherError::BoxTooShort);
-    const Key key(passphrase);
+    const Crypto* lib = crypto();
+    if (!lib)
+        return std::unexpected(CipherError::CipherFailed);
+    const Key key(*lib, passphrase);
     const qsizetype length = box.size() - nonceBytes - tagBytes;
     const unsigned char* nonce = bytes(box);
     const unsigned char* cipher = nonce + nonceBytes;
     QByteArray tag = box.right(tagBytes);
     QByteArray plain(length, Qt::Uninitialized);
-    Context context(EVP_CIPHER_CTX_new());
+    Context context(lib->EVP_CIPHER_CTX_new());
     int written = 0;
     if (!key.ok() || !context
-        || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceBytes, nullptr) != 1
-        || EVP_DecryptInit_ex(context.get(), nullptr, nullptr, key.data(), nonce) != 1
-        || EVP_DecryptUpdate(context.get(), bytes(plain), &written, cipher, int(length)) != 1
-        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, tagBytes, bytes(tag)) != 1)
+        || lib->EVP_DecryptInit_ex(context.get(), lib->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || lib->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceBytes, nullptr) != 1
+        || lib->EVP_DecryptInit_ex(context.get(), nullptr, nullptr, key.data(), nonce) != 1
+        || lib->EVP_DecryptUpdate(context.get(), bytes(plain), &written, cipher, int(length)) != 1
+        || lib->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, tagBytes, bytes(tag)) != 1)
         return std::unexpected(CipherError::CipherFailed);
     int finalWritten = 0;
-    if (EVP_DecryptFinal_ex(context.get(), bytes(plain) + written, &finalWritten) != 1) {
-        OPENSSL_cleanse(plain.data(), std::size_t(plain.size()));
+    if (lib->EVP_DecryptFinal_ex(context.get(), bytes(plain) + written, &finalWritten) != 1) {
+        lib->OPENSSL_cleanse(plain.data(), std::size_t(plain.size()));
         return std::unexpected(CipherError::AuthenticationFailed);
     }
     return plain;

@@ -97,11 +97,12 @@ protected:
     }
 };
 
-// The memfd of libpulse's shared-memory pool, there with or without a server, is not handed to
-// the programs we start.
+// The memfd of libpulse's shared-memory pool is not handed to the programs we start.
 TEST_F(PulseAudioTest, TheSharedMemoryPoolIsClosedOnExec)
 {
+    startServer();
     PulseAudio audio;
+    ASSERT_TRUE(waitFor([&] { return audio.defaultOutputDevice().has_value(); }));
     int pools = 0;
     const QDir fds(u"/proc/self/fd"_s);
     for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {

@@ -1,5 +1,7 @@
 #include "platform/linux/PulseAudio.h"
 
+#include "platform/SharedLibrary.h"
+#include "platform/SystemLibraries.h"
 #include "platform/linux/LinuxLog.h"
 
 #include <pulse/pulseaudio.h>
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QSocketNotifier>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -21,6 +24,32 @@
 namespace deze::native {
 
 namespace {
+#define DEZE_PULSE_CALLS(X) \
+    X(pa_context_connect) X(pa_context_disconnect) X(pa_context_errno) \
+    X(pa_context_get_server_info) X(pa_context_get_sink_info_by_name) X(pa_context_get_state) \
+    X(pa_context_new) X(pa_context_set_sink_volume_by_index) X(pa_context_set_state_callback) \
+    X(pa_context_set_subscribe_callback) X(pa_context_subscribe) X(pa_context_unref) \
+    X(pa_cvolume_avg) X(pa_cvolume_equal) X(pa_cvolume_set) X(pa_gettimeofday) \
+    X(pa_operation_cancel) X(pa_operation_unref) X(pa_strerror) X(pa_threaded_mainloop_free) \
+    X(pa_threaded_mainloop_get_api) X(pa_threaded_mainloop_lock) X(pa_threaded_mainloop_new) \
+    X(pa_threaded_mainloop_set_name) X(pa_threaded_mainloop_start) X(pa_threaded_mainloop_stop) \
+    X(pa_threaded_mainloop_unlock) X(pa_timeval_add)
+struct Pulse {
+    DEZE_PULSE_CALLS(DEZE_LIBRARY_CALL)
+};
+// libpulse and the sound-file codecs it brings: loaded when a sound server may answer.
+const Pulse* pulseLibrary()
+{
+    return platform::loadCalls<Pulse>(platform::systemLibrary::pulse, [](platform::SharedLibrary& library, Pulse& calls) {
+        return true DEZE_PULSE_CALLS(DEZE_RESOLVE_LIBRARY_CALL);
+    });
+}
+// Once the loop runs, the library is there.
+const Pulse& pulse()
+{
+    return *pulseLibrary();
+}
+
 // A volume change the server has not answered for this long is reported (it is still applied
 // when the server answers).
 constexpr auto slowWrite = std::chrono::milliseconds(2000);
@@ -65,8 +94,8 @@ struct Write {
 // Holds the loop's lock for a scope (callbacks run with it held).
 class LoopLock {
 public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
-    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
+    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pulse().pa_threaded_mainloop_lock(loop_); }
+    ~LoopLock() { pulse().pa_threaded_mainloop_unlock(loop_); }
     LoopLock(const LoopLock&) = delete;
     LoopLock& operator=(const LoopLock&) = delete;
 
@@ -106,6 +135,59 @@ pa_usec_t microseconds(std::chrono::milliseconds ms)
 }
 } // namespace
 
+// The folder of the local socket, and the one above it (the socket's folder may come with the
+// server), watched for the socket appearing. Whoever polls `fd` calls changed() when it is readable.
+class SocketFolderWatch {
+public:
+    explicit SocketFolderWatch(QString socketPath) : socketPath_(std::move(socketPath))
+    {
+        if (socketPath_.isEmpty())
+            return;
+        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ >= 0)
+            addWatches();
+    }
+    ~SocketFolderWatch()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    SocketFolderWatch(const SocketFolderWatch&) = delete;
+    SocketFolderWatch& operator=(const SocketFolderWatch&) = delete;
+
+    int fd() const { return fd_; }
+    // True when the socket is there now.
+    bool changed()
+    {
+        alignas(inotify_event) char buffer[4096];
+        while (::read(fd_, buffer, sizeof buffer) > 0) { }
+        // The socket's folder may have just come: watch it too.
+        addWatches();
+        return QFileInfo::exists(socketPath_);
+    }
+
+private:
+    // The folder above is watched only until the socket's own folder is there.
+    void addWatches()
+    {
+        const QString folder = QFileInfo(socketPath_).absolutePath();
+        const auto add = [this](const QString& path) {
+            return inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_CREATE | IN_MOVED_TO);
+        };
+        if (add(folder) >= 0) {
+            if (parentWatch_ >= 0)
+                inotify_rm_watch(fd_, parentWatch_);
+            parentWatch_ = -1;
+        } else if (parentWatch_ < 0) {
+            parentWatch_ = add(QFileInfo(folder).absolutePath());
+        }
+    }
+
+    QString socketPath_;
+    int fd_ = -1;
+    int parentWatch_ = -1;
+};
+
 // Everything below runs on the loop's thread with its lock held, except where it says otherwise.
 struct PulseAudio::Loop {
     PulseAudio* owner = nullptr;
@@ -119,11 +201,8 @@ struct PulseAudio::Loop {
     // Quick tries left since the socket appeared, and the wait before the next one.
     int quickTriesLeft = 0;
     pa_usec_t quickDelay = 0;
-    // The folder of the local socket, and the one above it (the socket's folder may come with
-    // the server), watched for the socket appearing while a try is pending.
-    QString socketPath;
-    int watchFd = -1;
-    int parentWatch = -1;
+    // Watched for the socket appearing while a try is pending.
+    std::unique_ptr<SocketFolderWatch> watch;
     pa_io_event* watchEvent = nullptr;
     // One volume change travels at a time; the latest one set meanwhile waits behind it, and
     // replaces any other waiting there.
@@ -134,13 +213,13 @@ struct PulseAudio::Loop {
 
     void connect()
     {
-        context = pa_context_new(pa_threaded_mainloop_get_api(mainloop), "Deze");
+        context = pulse().pa_context_new(pulse().pa_threaded_mainloop_get_api(mainloop), "Deze");
         if (!context)
             return;
         markPoolsCloseOnExec();
-        pa_context_set_state_callback(context, &Loop::stateChanged, this);
-        pa_context_set_subscribe_callback(context, &Loop::event, this);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        pulse().pa_context_set_state_callback(context, &Loop::stateChanged, this);
+        pulse().pa_context_set_subscribe_callback(context, &Loop::event, this);
+        if (pulse().pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             scheduleReconnect();
     }
 
@@ -149,10 +228,10 @@ struct PulseAudio::Loop {
         dropWrites();
         if (!context)
             return;
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_set_subscribe_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        pulse().pa_context_set_state_callback(context, nullptr, nullptr);
+        pulse().pa_context_set_subscribe_callback(context, nullptr, nullptr);
+        pulse().pa_context_disconnect(context);
+        pulse().pa_context_unref(context);
         context = nullptr;
     }
 
@@ -161,14 +240,14 @@ struct PulseAudio::Loop {
     {
         if (reconnect)
             return;
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
+        pa_mainloop_api* api = pulse().pa_threaded_mainloop_get_api(mainloop);
         timeval when {};
         if (quickTriesLeft > 0) {
             --quickTriesLeft;
-            pa_timeval_add(pa_gettimeofday(&when), std::min(quickDelay, nextDelay));
+            pulse().pa_timeval_add(pulse().pa_gettimeofday(&when), std::min(quickDelay, nextDelay));
             quickDelay *= 2;
         } else {
-            pa_timeval_add(pa_gettimeofday(&when), nextDelay);
+            pulse().pa_timeval_add(pulse().pa_gettimeofday(&when), nextDelay);
             nextDelay = std::min(nextDelay * 2, microseconds(retry.longest));
         }
         reconnect = api->time_new(api, &when, &Loop::reconnectDue, this);
@@ -176,61 +255,34 @@ struct PulseAudio::Loop {
 
     void watchSocket()
     {
-        socketPath = localSocketPath();
-        if (socketPath.isEmpty())
+        watch = std::make_unique<SocketFolderWatch>(localSocketPath());
+        if (watch->fd() < 0)
             return;
-        watchFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (watchFd < 0)
-            return;
-        addWatches();
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
-        watchEvent = api->io_new(api, watchFd, PA_IO_EVENT_INPUT, &Loop::watchedFolderChanged, this);
-    }
-
-    // The folder above is watched only until the socket's own folder is there.
-    void addWatches()
-    {
-        const QString folder = QFileInfo(socketPath).absolutePath();
-        const auto add = [this](const QString& path) {
-            return inotify_add_watch(watchFd, QFile::encodeName(path).constData(), IN_CREATE | IN_MOVED_TO);
-        };
-        if (add(folder) >= 0) {
-            if (parentWatch >= 0)
-                inotify_rm_watch(watchFd, parentWatch);
-            parentWatch = -1;
-        } else if (parentWatch < 0) {
-            parentWatch = add(QFileInfo(folder).absolutePath());
-        }
+        pa_mainloop_api* api = pulse().pa_threaded_mainloop_get_api(mainloop);
+        watchEvent = api->io_new(api, watch->fd(), PA_IO_EVENT_INPUT, &Loop::watchedFolderChanged, this);
     }
 
     void stopWatching()
     {
         if (watchEvent) {
-            pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
+            pa_mainloop_api* api = pulse().pa_threaded_mainloop_get_api(mainloop);
             api->io_free(watchEvent);
             watchEvent = nullptr;
         }
-        if (watchFd >= 0)
-            ::close(watchFd);
-        watchFd = -1;
-        parentWatch = -1;
+        watch.reset();
     }
 
     static void watchedFolderChanged(
-        pa_mainloop_api* api, pa_io_event*, int fd, pa_io_event_flags_t, void* data)
+        pa_mainloop_api* api, pa_io_event*, int, pa_io_event_flags_t, void* data)
     {
         auto* self = static_cast<Loop*>(data);
-        alignas(inotify_event) char buffer[4096];
-        while (::read(fd, buffer, sizeof buffer) > 0) { }
-        // The socket's folder may have just come: watch it too.
-        self->addWatches();
-        if (!self->reconnect || !QFileInfo::exists(self->socketPath))
+        if (!self->watch->changed() || !self->reconnect)
             return;
         self->nextDelay = microseconds(self->retry.first);
         self->quickTriesLeft = quickRetries;
         self->quickDelay = microseconds(firstQuickRetry);
         timeval now {};
-        api->time_restart(self->reconnect, pa_gettimeofday(&now));
+        api->time_restart(self->reconnect, pulse().pa_gettimeofday(&now));
     }
 
     static void reconnectDue(pa_mainloop_api* api, pa_time_event* e, const timeval*, void* data)
@@ -252,11 +304,11 @@ struct PulseAudio::Loop {
     static void stateChanged(pa_context* c, void* data)
     {
         auto* self = static_cast<Loop*>(data);
-        switch (pa_context_get_state(c)) {
+        switch (pulse().pa_context_get_state(c)) {
         case PA_CONTEXT_READY:
             self->nextDelay = microseconds(self->retry.first);
             self->quickTriesLeft = 0;
-            pa_operation_unref(pa_context_subscribe(c,
+            pulse().pa_operation_unref(pulse().pa_context_subscribe(c,
                 pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr,
                 nullptr));
             self->readServer();
@@ -290,8 +342,8 @@ struct PulseAudio::Loop {
 
     void readServer()
     {
-        if (auto* op = pa_context_get_server_info(context, &Loop::serverInfo, this))
-            pa_operation_unref(op);
+        if (auto* op = pulse().pa_context_get_server_info(context, &Loop::serverInfo, this))
+            pulse().pa_operation_unref(op);
     }
 
     static void serverInfo(pa_context* c, const pa_server_info* info, void* data)
@@ -303,8 +355,8 @@ struct PulseAudio::Loop {
             self->sinkRead(std::nullopt);
             return;
         }
-        if (auto* op = pa_context_get_sink_info_by_name(c, info->default_sink_name, &Loop::sinkInfo, self))
-            pa_operation_unref(op);
+        if (auto* op = pulse().pa_context_get_sink_info_by_name(c, info->default_sink_name, &Loop::sinkInfo, self))
+            pulse().pa_operation_unref(op);
     }
 
     static void sinkInfo(pa_context*, const pa_sink_info* info, int eol, void* data)
@@ -329,7 +381,7 @@ struct PulseAudio::Loop {
                 read->volume = sent.volume;
         }
         const bool same = read.has_value() == sink.has_value()
-            && (!read || (read->index == sink->index && pa_cvolume_equal(&read->volume, &sink->volume)));
+            && (!read || (read->index == sink->index && pulse().pa_cvolume_equal(&read->volume, &sink->volume)));
         sink = read;
         if (!same)
             publish();
@@ -341,16 +393,16 @@ struct PulseAudio::Loop {
             return;
         sent = *std::exchange(queued, std::nullopt);
         writing
-            = pa_context_set_sink_volume_by_index(context, sent.index, &sent.volume, &Loop::written, this);
+            = pulse().pa_context_set_sink_volume_by_index(context, sent.index, &sent.volume, &Loop::written, this);
         if (!writing) {
             qCWarning(lcLinux) << "the sound server did not take a volume change:"
-                               << pa_strerror(pa_context_errno(context));
+                               << pulse().pa_strerror(pulse().pa_context_errno(context));
             readServer();
             return;
         }
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
+        pa_mainloop_api* api = pulse().pa_threaded_mainloop_get_api(mainloop);
         timeval when {};
-        pa_timeval_add(pa_gettimeofday(&when), microseconds(slowWrite));
+        pulse().pa_timeval_add(pulse().pa_gettimeofday(&when), microseconds(slowWrite));
         slowWriteTimer = api->time_new(api, &when, &Loop::writeIsSlow, this);
     }
 
@@ -358,7 +410,7 @@ struct PulseAudio::Loop {
     {
         if (!slowWriteTimer)
             return;
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(mainloop);
+        pa_mainloop_api* api = pulse().pa_threaded_mainloop_get_api(mainloop);
         api->time_free(slowWriteTimer);
         slowWriteTimer = nullptr;
     }
@@ -369,8 +421,8 @@ struct PulseAudio::Loop {
         stopSlowWriteTimer();
         const bool lost = writing || queued;
         if (writing) {
-            pa_operation_cancel(writing);
-            pa_operation_unref(writing);
+            pulse().pa_operation_cancel(writing);
+            pulse().pa_operation_unref(writing);
             writing = nullptr;
         }
         queued.reset();
@@ -392,12 +444,12 @@ struct PulseAudio::Loop {
         auto* self = static_cast<Loop*>(data);
         self->stopSlowWriteTimer();
         if (self->writing) {
-            pa_operation_unref(self->writing);
+            pulse().pa_operation_unref(self->writing);
             self->writing = nullptr;
         }
         if (!success) {
             qCWarning(lcLinux) << "the sound server refused a volume change:"
-                               << pa_strerror(pa_context_errno(c));
+                               << pulse().pa_strerror(pulse().pa_context_errno(c));
             // What the server has is shown again, unless a newer change is on its way.
             if (!self->queued)
                 self->readServer();
@@ -413,7 +465,7 @@ struct PulseAudio::Loop {
         pa_cvolume v = sink->volume;
         const auto raw = pa_volume_t(std::lround(std::clamp(value, 0.0, 1.0) * double(PA_VOLUME_NORM)));
         if (element == 0) {
-            pa_cvolume_set(&v, v.channels, raw);
+            pulse().pa_cvolume_set(&v, v.channels, raw);
             return v;
         }
         if (element < 1 || element > int(v.channels))
@@ -426,27 +478,63 @@ struct PulseAudio::Loop {
 PulseAudio::PulseAudio() : PulseAudio(Retry {})
 { }
 
+// Waiting for the local socket of a server, before libpulse is loaded.
+struct PulseAudio::SocketWait {
+    explicit SocketWait(const QString& socketPath) : watch(socketPath) { }
+    SocketFolderWatch watch;
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
 PulseAudio::PulseAudio(Retry retry) : loop_(std::make_unique<Loop>())
 {
     loop_->owner = this;
     loop_->retry = retry;
     loop_->nextDelay = microseconds(retry.first);
-    loop_->mainloop = pa_threaded_mainloop_new();
+    // Without a server's socket libpulse would only wait too: it is loaded when one appears.
+    const QString socket = localSocketPath();
+    if (!socket.isEmpty() && !QFileInfo::exists(socket)) {
+        auto wait = std::make_unique<SocketWait>(socket);
+        if (wait->watch.fd() >= 0) {
+            wait->notifier = std::make_unique<QSocketNotifier>(wait->watch.fd(), QSocketNotifier::Read);
+            connect(wait->notifier.get(), &QSocketNotifier::activated, this, [this] {
+                if (!wait_->watch.changed())
+                    return;
+                // Gone after this signal: it is the notifier's own.
+                wait_->notifier->setEnabled(false);
+                wait_->notifier.release()->deleteLater();
+                wait_.reset();
+                // A server makes its socket a moment before it listens on it.
+                loop_->quickTriesLeft = quickRetries;
+                loop_->quickDelay = microseconds(firstQuickRetry);
+                start();
+            });
+            wait_ = std::move(wait);
+            return;
+        }
+    }
+    start();
+}
+
+void PulseAudio::start()
+{
+    if (!pulseLibrary())
+        return;
+    loop_->mainloop = pulse().pa_threaded_mainloop_new();
     if (!loop_->mainloop) {
         qCDebug(lcLinux) << "no PulseAudio main loop: no output volume";
         return;
     }
-    pa_threaded_mainloop_set_name(loop_->mainloop, "deze-pulse");
+    pulse().pa_threaded_mainloop_set_name(loop_->mainloop, "deze-pulse");
     {
         LoopLock lock(loop_->mainloop);
         loop_->watchSocket();
         loop_->connect();
     }
-    if (pa_threaded_mainloop_start(loop_->mainloop) < 0) {
+    if (pulse().pa_threaded_mainloop_start(loop_->mainloop) < 0) {
         qCDebug(lcLinux) << "the PulseAudio main loop did not start: no output volume";
         loop_->stopWatching();
         loop_->dropContext();
-        pa_threaded_mainloop_free(loop_->mainloop);
+        pulse().pa_threaded_mainloop_free(loop_->mainloop);
         loop_->mainloop = nullptr;
     }
 }
@@ -458,15 +546,15 @@ PulseAudio::~PulseAudio()
     {
         LoopLock lock(loop_->mainloop);
         if (loop_->reconnect) {
-            pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_->mainloop);
+            pa_mainloop_api* api = pulse().pa_threaded_mainloop_get_api(loop_->mainloop);
             api->time_free(loop_->reconnect);
             loop_->reconnect = nullptr;
         }
         loop_->stopWatching();
         loop_->dropContext();
     }
-    pa_threaded_mainloop_stop(loop_->mainloop);
-    pa_threaded_mainloop_free(loop_->mainloop);
+    pulse().pa_threaded_mainloop_stop(loop_->mainloop);
+    pulse().pa_threaded_mainloop_free(loop_->mainloop);
 }
 
 std::optional<platform::AudioDeviceId> PulseAudio::defaultOutputDevice()
@@ -497,7 +585,7 @@ std::optional<double> PulseAudio::volume(platform::AudioDeviceId device, int ele
     if (!sink || sink->index + 1 != device)
         return std::nullopt;
     if (element == 0)
-        return toValue(pa_cvolume_avg(&sink->volume));
+        return toValue(pulse().pa_cvolume_avg(&sink->volume));
     if (element < 1 || element > int(sink->volume.channels))
         return std::nullopt;
     return toValue(sink->volume.values[element - 1]);
@@ -510,7 +598,7 @@ bool PulseAudio::setVolume(platform::AudioDeviceId device, int element, double v
     LoopLock lock(loop_->mainloop);
     auto& sink = loop_->sink;
     if (!sink || sink->index + 1 != device || !loop_->context
-        || pa_context_get_state(loop_->context) != PA_CONTEXT_READY)
+        || pulse().pa_context_get_state(loop_->context) != PA_CONTEXT_READY)
         return false;
     const auto v = loop_->withElement(element, value);
     if (!v)

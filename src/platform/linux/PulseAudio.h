@@ -19,7 +19,8 @@ namespace deze::native {
 // first two channels; values are volume over the server's normal volume, at most 1. It never
 // starts a server; one that comes later is connected to: at once when its local socket appears
 // (and again within moments while it refuses, as a server does before it listens), else by tries
-// that wait longer each time (a desktop without sound asks rarely).
+// that wait longer each time (a desktop without sound asks rarely). libpulse is loaded only once
+// a server's socket is there (or the server is not a local one).
 class PulseAudio final : public platform::Audio {
     Q_OBJECT
 public:
@@ -42,7 +43,11 @@ public:
     struct Loop;
 
 private:
+    struct SocketWait;
+    void start();
+
     std::unique_ptr<Loop> loop_;
+    std::unique_ptr<SocketWait> wait_;
 };
 
 } // namespace deze::native
