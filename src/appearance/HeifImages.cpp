@@ -10,20 +10,22 @@
 namespace deze::appearance {
 
 namespace {
-#define DEZE_HEIF_CALLS(X)                                                                          \
-    X(heif_check_filetype) X(heif_context_alloc) X(heif_context_free)                               \
-    X(heif_context_get_primary_image_handle) X(heif_context_read_from_memory_without_copy)          \
-    X(heif_decode_image) X(heif_image_get_plane_readonly) X(heif_image_handle_get_height)           \
-    X(heif_image_handle_get_width) X(heif_image_handle_release) X(heif_image_release)
+#define DEZE_HEIF_CALLS(X)                                                                                   \
+    X(heif_check_filetype)                                                                                   \
+    X(heif_context_alloc) X(heif_context_free) X(heif_context_get_primary_image_handle)                      \
+        X(heif_context_read_from_memory_without_copy) X(heif_decode_image) X(heif_image_get_plane_readonly)  \
+            X(heif_image_handle_get_height) X(heif_image_handle_get_width) X(heif_image_handle_release)      \
+                X(heif_image_release)
 struct Heif {
     DEZE_HEIF_CALLS(DEZE_LIBRARY_CALL)
 };
 // libheif brings four video decoders with it: loaded with the first HEIF picture.
 const Heif* heif()
 {
-    return platform::loadCalls<Heif>(platform::systemLibrary::heif, [](platform::SharedLibrary& library, Heif& calls) {
-        return true DEZE_HEIF_CALLS(DEZE_RESOLVE_LIBRARY_CALL);
-    });
+    return platform::loadCalls<Heif>(
+        platform::systemLibrary::heif, [](platform::SharedLibrary& library, Heif& calls) {
+            return true DEZE_HEIF_CALLS(DEZE_RESOLVE_LIBRARY_CALL);
+        });
 }
 
 struct ContextFree {
@@ -60,7 +62,7 @@ std::expected<QImage, ImageDecodeError> decodeHeifImage(
         return std::unexpected(ImageDecodeError::overMemoryBudget);
     // The bytes outlive the context: no copy is needed.
     if (lib->heif_context_read_from_memory_without_copy(
-            context.get(), bytes.constData(), size_t(bytes.size()), nullptr)
+               context.get(), bytes.constData(), size_t(bytes.size()), nullptr)
             .code
         != heif_error_Ok)
         return std::unexpected(ImageDecodeError::notAnImage);
@@ -75,13 +77,15 @@ std::expected<QImage, ImageDecodeError> decodeHeifImage(
     if (width > largestSide || height > largestSide || qint64(width) * height > mostPixels)
         return std::unexpected(ImageDecodeError::tooManyPixels);
     heif_image* rawImage = nullptr;
-    if (lib->heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr)
+    if (lib->heif_decode_image(
+               handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr)
             .code
         != heif_error_Ok)
         return std::unexpected(ImageDecodeError::notAnImage);
     std::unique_ptr<heif_image, ImageFree> decoded(rawImage);
     int stride = 0;
-    const uint8_t* pixels = lib->heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
+    const uint8_t* pixels
+        = lib->heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
     if (!pixels || stride < width * 4)
         return std::unexpected(ImageDecodeError::notAnImage);
     // The decoded picture is libheif's: the copy is ours.

@@ -94,7 +94,8 @@ std::expected<QList<ArchiveMember>, PackageFailure> readArchiveMembers(const QSt
         const QString name = QString::fromUtf8(stat.name);
         const bool unreadable
             = ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-            || !(stat.valid & ZIP_STAT_COMP_METHOD) || !zipCalls().zip_compression_method_supported(stat.comp_method, 0);
+            || !(stat.valid & ZIP_STAT_COMP_METHOD)
+            || !zipCalls().zip_compression_method_supported(stat.comp_method, 0);
         const EntryKind kind = entryKind(archive.get(), index, name);
         if (!isSafeName(name) || kind == EntryKind::Other || unreadable)
             return std::unexpected(PackError::InvalidEntries);

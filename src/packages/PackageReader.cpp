@@ -135,7 +135,8 @@ std::expected<std::vector<Member>, PackageFailure> listMembers(zip_t* archive)
         const QString name = QString::fromUtf8(stat.name);
         const bool unreadable
             = ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-            || !(stat.valid & ZIP_STAT_COMP_METHOD) || !zipCalls().zip_compression_method_supported(stat.comp_method, 0);
+            || !(stat.valid & ZIP_STAT_COMP_METHOD)
+            || !zipCalls().zip_compression_method_supported(stat.comp_method, 0);
         if (!isPackageMemberName(name)
             || std::strlen(stat.name) != static_cast<std::size_t>(name.toUtf8().size()) || unreadable
             || !isRegularFileEntry(archive, index) || stat.size > zip_uint64_t(limits::memberBytes))

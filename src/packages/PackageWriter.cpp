@@ -70,7 +70,8 @@ std::expected<void, PackageFailure> addSource(zip_t* archive, const QString& nam
 {
     if (!source)
         return std::unexpected(PackError::ArchiveFailed);
-    const zip_int64_t index = zipCalls().zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    const zip_int64_t index
+        = zipCalls().zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zipCalls().zip_source_free(source);
         return std::unexpected(PackError::ArchiveFailed);
@@ -110,7 +111,8 @@ std::expected<void, PackageFailure> addMember(
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         return std::unexpected(PackageFailure::system(u"The file “"_s + name + u"” could not be read."_s));
-    return addSource(archive, name, zipCalls().zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1));
+    return addSource(
+        archive, name, zipCalls().zip_source_file(archive, QFile::encodeName(path).constData(), 0, -1));
 }
 
 quint32 read16(const QByteArray& bytes, qsizetype at)

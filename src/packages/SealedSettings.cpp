@@ -23,11 +23,11 @@ constexpr int nonceBytes = 12;
 constexpr int tagBytes = 16;
 constexpr int keyBytes = 32;
 
-#define DEZE_CRYPTO_CALLS(X)                                                                        \
-    X(EVP_CIPHER_CTX_ctrl) X(EVP_CIPHER_CTX_free) X(EVP_CIPHER_CTX_new) X(EVP_DecryptFinal_ex)      \
-    X(EVP_DecryptInit_ex) X(EVP_DecryptUpdate) X(EVP_Digest) X(EVP_EncryptFinal_ex)                 \
-    X(EVP_EncryptInit_ex) X(EVP_EncryptUpdate) X(EVP_aes_256_gcm) X(EVP_sha256) X(OPENSSL_cleanse)  \
-    X(RAND_bytes)
+#define DEZE_CRYPTO_CALLS(X)                                                                                 \
+    X(EVP_CIPHER_CTX_ctrl)                                                                                   \
+    X(EVP_CIPHER_CTX_free) X(EVP_CIPHER_CTX_new) X(EVP_DecryptFinal_ex) X(EVP_DecryptInit_ex)                \
+        X(EVP_DecryptUpdate) X(EVP_Digest) X(EVP_EncryptFinal_ex) X(EVP_EncryptInit_ex) X(EVP_EncryptUpdate) \
+            X(EVP_aes_256_gcm) X(EVP_sha256) X(OPENSSL_cleanse) X(RAND_bytes)
 struct Crypto {
     DEZE_CRYPTO_CALLS(DEZE_LIBRARY_CALL)
 };
@@ -47,8 +47,8 @@ public:
     {
         const QByteArray text = passphrase.text().toUtf8();
         unsigned int length = 0;
-        ok_ = lib.EVP_Digest(
-                  text.constData(), std::size_t(text.size()), bytes_.data(), &length, lib.EVP_sha256(), nullptr)
+        ok_ = lib.EVP_Digest(text.constData(), std::size_t(text.size()), bytes_.data(), &length,
+                  lib.EVP_sha256(), nullptr)
                 == 1
             && length == keyBytes;
     }
@@ -96,10 +96,12 @@ std::expected<QByteArray, PackageFailure> encrypt(
         || lib->EVP_EncryptInit_ex(context.get(), lib->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
         || lib->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceBytes, nullptr) != 1
         || lib->EVP_EncryptInit_ex(context.get(), nullptr, nullptr, key.data(), nonce) != 1
-        || lib->EVP_EncryptUpdate(context.get(), cipher, &written, bytes(plaintext), int(plaintext.size())) != 1
+        || lib->EVP_EncryptUpdate(context.get(), cipher, &written, bytes(plaintext), int(plaintext.size()))
+            != 1
         || lib->EVP_EncryptFinal_ex(context.get(), cipher + written, &finalWritten) != 1
         || written + finalWritten != plaintext.size()
-        || lib->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagBytes, cipher + plaintext.size()) != 1)
+        || lib->EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagBytes, cipher + plaintext.size())
+            != 1)
         return std::unexpected(CipherError::CipherFailed);
     return out;
 }

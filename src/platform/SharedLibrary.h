@@ -15,8 +15,7 @@ public:
     // False when the library cannot be opened, with error() telling why.
     bool open();
     // Points `function` at the library's symbol `name`; false (and error()) when it has none.
-    template <typename Function>
-    bool resolve(Function*& function, const char* name)
+    template<typename Function> bool resolve(Function*& function, const char* name)
     {
         function = reinterpret_cast<Function*>(symbol(name));
         return function != nullptr;
@@ -37,8 +36,7 @@ void warnLibraryMissing(const char* soname, const QString& error);
 // A library's calls, loaded on the first use from any thread and kept: `Calls` is a struct of
 // function pointers that `resolve(library, calls)` fills, false when a symbol is missing. Null
 // when the library or one of its symbols is missing (told once).
-template <typename Calls, typename Resolve>
-const Calls* loadCalls(const char* soname, Resolve resolve)
+template<typename Calls, typename Resolve> const Calls* loadCalls(const char* soname, Resolve resolve)
 {
     static const Calls* const loaded = [&]() -> const Calls* {
         static Calls calls;

@@ -128,11 +128,18 @@ TEST_F(IconThemesTest, NamesResolveThroughTheChainThenTheUnthemedFolders)
         { icons + u"Desk/48x48/apps/only-desk.png"_s,
             icons + u"Desk/48x48/apps/only-desk.png"_s }, // a path is the file
         { u"only-desk"_s, {} }, // another theme's icon
+        { u"linked"_s, icons + u"Adwaita/48x48/apps/linked.png"_s }, // a link to a file
+        { u"dangling"_s, {} }, // a link to nothing
+        { u"a-folder"_s, {} }, // a folder under an icon's name
         { sys() + u"/nowhere.png"_s, {} },
         { u"../sys/pixmaps/unthemed"_s, {} },
         { u".hidden"_s, {} },
         { u"  "_s, {} },
     };
+    const QString apps = icons + u"Adwaita/48x48/apps/"_s;
+    ASSERT_TRUE(QFile::link(apps + u"only-adwaita.png"_s, apps + u"linked.png"_s));
+    ASSERT_TRUE(QFile::link(apps + u"gone.png"_s, apps + u"dangling.png"_s));
+    ASSERT_TRUE(QDir().mkpath(apps + u"a-folder.png"_s));
     XdgIconFiles files { IconThemes::setupFor(environment, {}) };
     for (const auto& c : cases)
         EXPECT_EQ(files.iconFile(c.name, 48).value_or(QString()), c.expected) << c.name.toStdString();
@@ -198,10 +205,11 @@ TEST_F(IconThemesTest, TheMatchingSizeWinsThenTheClosest)
 
 TEST(XdgIconFiles, AnIndexIsReadAsTheRulesReadIt)
 {
-    const auto theme = XdgIconFiles::parseIndex("# comment\n[Icon Theme]\nName=T\nInherits= A , B\n"
-                                                "Directories=a,b,c,a\nScaledDirectories=d\n"
-                                                "[a]\r\nSize=16\nSize=48\nScale=2\n[b]\nType=Fixed\n[c]\nSize=x\n"
-                                                "[]\nSize=3\n[d]\nSize=64\nType=Scalable");
+    const auto theme
+        = XdgIconFiles::parseIndex("# comment\n[Icon Theme]\nName=T\nInherits= A , B\n"
+                                   "Directories=a,b,c,a\nScaledDirectories=d\n"
+                                   "[a]\r\nSize=16\nSize=48\nScale=2\n[b]\nType=Fixed\n[c]\nSize=x\n"
+                                   "[]\nSize=3\n[d]\nSize=64\nType=Scalable");
     ASSERT_TRUE(theme);
     EXPECT_EQ(theme->inherits, (QStringList { u"A"_s, u"B"_s }));
     ASSERT_EQ(theme->directories.size(), 2u) << "a folder without a usable Size is left out, a repeat once";
@@ -252,7 +260,8 @@ TEST_F(IconThemesTest, AnIconInstalledWhileRunningIsToldAndFound)
     EXPECT_EQ(nextChange(files), QStringList { u"late"_s });
     EXPECT_EQ(files.iconFile(u"late"_s, 48), late);
     image(late, Qt::blue);
-    EXPECT_EQ(nextChange(files), QStringList { u"late"_s }) << "rewritten in place: the same file, new pixels";
+    EXPECT_EQ(nextChange(files), QStringList { u"late"_s })
+        << "rewritten in place: the same file, new pixels";
 
     QFile(sys() + u"/icons/Adwaita/icon-theme.cache"_s).open(QIODevice::WriteOnly);
     image(sys() + u"/icons/hicolor/48x48/apps/never-asked.png"_s, Qt::red);

@@ -24,25 +24,29 @@
 namespace deze::native {
 
 namespace {
-#define DEZE_PULSE_CALLS(X) \
-    X(pa_context_connect) X(pa_context_disconnect) X(pa_context_errno) \
-    X(pa_context_get_server_info) X(pa_context_get_sink_info_by_name) X(pa_context_get_state) \
-    X(pa_context_new) X(pa_context_set_sink_volume_by_index) X(pa_context_set_state_callback) \
-    X(pa_context_set_subscribe_callback) X(pa_context_subscribe) X(pa_context_unref) \
-    X(pa_cvolume_avg) X(pa_cvolume_equal) X(pa_cvolume_set) X(pa_gettimeofday) \
-    X(pa_operation_cancel) X(pa_operation_unref) X(pa_strerror) X(pa_threaded_mainloop_free) \
-    X(pa_threaded_mainloop_get_api) X(pa_threaded_mainloop_lock) X(pa_threaded_mainloop_new) \
-    X(pa_threaded_mainloop_set_name) X(pa_threaded_mainloop_start) X(pa_threaded_mainloop_stop) \
-    X(pa_threaded_mainloop_unlock) X(pa_timeval_add)
+#define DEZE_PULSE_CALLS(X)                                                                                  \
+    X(pa_context_connect)                                                                                    \
+    X(pa_context_disconnect) X(pa_context_errno) X(pa_context_get_server_info)                               \
+        X(pa_context_get_sink_info_by_name) X(pa_context_get_state) X(pa_context_new)                        \
+            X(pa_context_set_sink_volume_by_index) X(pa_context_set_state_callback)                          \
+                X(pa_context_set_subscribe_callback) X(pa_context_subscribe) X(pa_context_unref)             \
+                    X(pa_cvolume_avg) X(pa_cvolume_equal) X(pa_cvolume_set) X(pa_gettimeofday)               \
+                        X(pa_operation_cancel) X(pa_operation_unref) X(pa_strerror)                          \
+                            X(pa_threaded_mainloop_free) X(pa_threaded_mainloop_get_api)                     \
+                                X(pa_threaded_mainloop_lock) X(pa_threaded_mainloop_new)                     \
+                                    X(pa_threaded_mainloop_set_name) X(pa_threaded_mainloop_start)           \
+                                        X(pa_threaded_mainloop_stop) X(pa_threaded_mainloop_unlock)          \
+                                            X(pa_timeval_add)
 struct Pulse {
     DEZE_PULSE_CALLS(DEZE_LIBRARY_CALL)
 };
 // libpulse and the sound-file codecs it brings: loaded when a sound server may answer.
 const Pulse* pulseLibrary()
 {
-    return platform::loadCalls<Pulse>(platform::systemLibrary::pulse, [](platform::SharedLibrary& library, Pulse& calls) {
-        return true DEZE_PULSE_CALLS(DEZE_RESOLVE_LIBRARY_CALL);
-    });
+    return platform::loadCalls<Pulse>(
+        platform::systemLibrary::pulse, [](platform::SharedLibrary& library, Pulse& calls) {
+            return true DEZE_PULSE_CALLS(DEZE_RESOLVE_LIBRARY_CALL);
+        });
 }
 // Once the loop runs, the library is there.
 const Pulse& pulse()
@@ -272,8 +276,7 @@ struct PulseAudio::Loop {
         watch.reset();
     }
 
-    static void watchedFolderChanged(
-        pa_mainloop_api* api, pa_io_event*, int, pa_io_event_flags_t, void* data)
+    static void watchedFolderChanged(pa_mainloop_api* api, pa_io_event*, int, pa_io_event_flags_t, void* data)
     {
         auto* self = static_cast<Loop*>(data);
         if (!self->watch->changed() || !self->reconnect)
@@ -355,7 +358,8 @@ struct PulseAudio::Loop {
             self->sinkRead(std::nullopt);
             return;
         }
-        if (auto* op = pulse().pa_context_get_sink_info_by_name(c, info->default_sink_name, &Loop::sinkInfo, self))
+        if (auto* op
+            = pulse().pa_context_get_sink_info_by_name(c, info->default_sink_name, &Loop::sinkInfo, self))
             pulse().pa_operation_unref(op);
     }
 
@@ -381,7 +385,8 @@ struct PulseAudio::Loop {
                 read->volume = sent.volume;
         }
         const bool same = read.has_value() == sink.has_value()
-            && (!read || (read->index == sink->index && pulse().pa_cvolume_equal(&read->volume, &sink->volume)));
+            && (!read
+                || (read->index == sink->index && pulse().pa_cvolume_equal(&read->volume, &sink->volume)));
         sink = read;
         if (!same)
             publish();
@@ -392,8 +397,8 @@ struct PulseAudio::Loop {
         if (writing || !queued || !context)
             return;
         sent = *std::exchange(queued, std::nullopt);
-        writing
-            = pulse().pa_context_set_sink_volume_by_index(context, sent.index, &sent.volume, &Loop::written, this);
+        writing = pulse().pa_context_set_sink_volume_by_index(
+            context, sent.index, &sent.volume, &Loop::written, this);
         if (!writing) {
             qCWarning(lcLinux) << "the sound server did not take a volume change:"
                                << pulse().pa_strerror(pulse().pa_context_errno(context));

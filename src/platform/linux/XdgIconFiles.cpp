@@ -15,6 +15,8 @@
 #include <functional>
 #include <unordered_map>
 
+#include <dirent.h>
+
 namespace deze::native {
 
 namespace {
@@ -58,6 +60,11 @@ QStringList existingFolders(const QStringList& folders)
         if (QFileInfo(folder).isDir())
             existing.append(folder);
     return existing;
+}
+
+std::size_t nameHash(QByteArrayView name)
+{
+    return qHash(name, 0);
 }
 
 QString fileStamp(const QString& path)
@@ -193,6 +200,57 @@ XdgIconFiles::XdgIconFiles(IconThemes::Setup setup) : setup_(std::move(setup))
 
 XdgIconFiles::~XdgIconFiles() = default;
 
+// The hashes of a folder's entry names, sorted, each with its kind as the folder tells it: a
+// regular file, a folder, or something else (a link) whose kind is asked when its name is wanted.
+struct XdgIconFiles::Listing {
+    struct Entry {
+        std::size_t hash = 0;
+        unsigned char type = DT_UNKNOWN;
+        bool operator<(const Entry& other) const { return hash < other.hash; }
+    };
+    std::vector<Entry> entries;
+
+    explicit Listing(const QString& folder)
+    {
+        DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+        if (!dir)
+            return;
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArrayView name(entry->d_name);
+            if (name != "." && name != "..")
+                entries.push_back(Entry { nameHash(name), entry->d_type });
+        }
+        ::closedir(dir);
+        std::sort(entries.begin(), entries.end());
+    }
+};
+
+bool XdgIconFiles::folderHas(const QString& folder, const QString& name, EntryKind kind)
+{
+    auto listing = listings_.constFind(folder);
+    if (listing == listings_.cend())
+        listing = listings_.insert(folder, std::make_shared<const Listing>(folder));
+    const auto& entries = (*listing)->entries;
+    const QString path = folder + u'/' + name;
+    const auto [first, last] = std::equal_range(
+        entries.begin(), entries.end(), Listing::Entry { nameHash(QFile::encodeName(name)) });
+    for (auto entry = first; entry != last; ++entry) {
+        // A file found is looked at once more: it may be gone since, or share the name's hash.
+        if (kind == EntryKind::File && entry->type != DT_DIR && QFileInfo(path).isFile())
+            return true;
+        if (kind == EntryKind::Folder
+            && (entry->type == DT_DIR || (entry->type != DT_REG && QFileInfo(path).isDir())))
+            return true;
+    }
+    return false;
+}
+
+bool XdgIconFiles::isFolderAt(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash > 0 && folderHas(path.left(slash), path.mid(slash + 1), EntryKind::Folder);
+}
+
 QStringList XdgIconFiles::bundleIconNames(const QString& bundlePath)
 {
     const QFileInfo info(bundlePath);
@@ -218,29 +276,14 @@ const XdgIconFiles::Theme* XdgIconFiles::theme(const QString& name)
             if (auto parsed = parseIndex(index.read(largestIndex))) {
                 for (const auto& directory : parsed->directories)
                     listed.append(directory.path);
-                // Only the folders that exist in some base folder are ever looked in. A base
-                // without the theme, or without a folder's size folder, is asked once.
+                // Only the folders that exist in some base folder are ever looked in.
                 QStringList roots;
                 for (const auto& other : bases_)
-                    if (QFileInfo(other + u'/' + name).isDir())
+                    if (isFolderAt(other + u'/' + name))
                         roots.append(other + u'/' + name + u'/');
-                QHash<QString, bool> folderExists;
-                const auto isFolder = [&](const QString& path) {
-                    if (const auto it = folderExists.constFind(path); it != folderExists.cend())
-                        return *it;
-                    const bool folder = QFileInfo(path).isDir();
-                    folderExists.insert(path, folder);
-                    return folder;
-                };
                 std::erase_if(parsed->directories, [&](const Directory& directory) {
-                    const qsizetype slash = directory.path.indexOf(u'/');
-                    for (const auto& root : roots) {
-                        if (slash > 0 && !isFolder(root + directory.path.left(slash)))
-                            continue;
-                        if (isFolder(root + directory.path))
-                            return false;
-                    }
-                    return true;
+                    return std::ranges::none_of(
+                        roots, [&](const QString& root) { return isFolderAt(root + directory.path); });
                 });
                 found = std::make_shared<const Theme>(std::move(*parsed));
             }
@@ -258,8 +301,10 @@ std::optional<QString> XdgIconFiles::lookupIn(const QString& name, int pixelSize
     if (!index)
         return std::nullopt;
     const auto fileIn = [&](const Directory& directory, const QString& base, const QString& extension) {
-        const QString path = base + u'/' + themeName + u'/' + directory.path + u'/' + name + extension;
-        return QFileInfo(path).isFile() ? std::optional<QString>(path) : std::nullopt;
+        const QString folder = base + u'/' + themeName + u'/' + directory.path;
+        return folderHas(folder, name + extension, EntryKind::File)
+            ? std::optional<QString>(folder + u'/' + name + extension)
+            : std::nullopt;
     };
     for (const auto& directory : index->directories) {
         if (!directory.matchesSize(pixelSize))
@@ -408,6 +453,7 @@ void XdgIconFiles::foldersChanged(const QStringList& paths)
         const auto folder = watched_.constFind(path);
         if (folder == watched_.cend())
             continue;
+        listings_.remove(path);
         if (folder->kind == WatchedFolder::Kind::Theme) {
             if (QString signature = themeFolderSignature(path); signature != themeSignatures_.value(path)) {
                 themeSignatures_.insert(path, std::move(signature));
@@ -437,6 +483,7 @@ void XdgIconFiles::foldersChanged(const QStringList& paths)
         // so an icon that lands in a new folder meanwhile is either found or heard.
         const QStringList loaded = themes_.keys();
         themes_.clear();
+        listings_.clear();
         bases_ = existingFolders(setup_.themeSearchCandidates);
         for (const auto& name : loaded)
             (void)theme(name);

@@ -19,8 +19,8 @@ namespace deze::native {
 // and folders come from the icon theme set-up.
 //
 // Each answer is kept (a name no file has too), so a name costs its walk through the folders once:
-// theme indexes are read once, and the folders are watched. A change in a folder of icons looks
-// again only at the names of the files it holds and the answers that lay in it; a theme's index
+// theme indexes and the folders' entries are read once, and the folders are watched. A change in a folder of
+// icons looks again only at the names of the files it holds and the answers that lay in it; a theme's index
 // or its folders changing, or a theme appearing, starts every answer afresh. Names whose file
 // changed are told by `filesChanged`.
 class XdgIconFiles final : public platform::IconFiles {
@@ -73,6 +73,13 @@ private:
     std::optional<QString> lookupInChain(const QString& name, int pixelSize, const QString& themeName);
     std::optional<QString> lookupIn(const QString& name, int pixelSize, const QString& themeName);
     std::optional<QString> lookupUnthemed(const QString& name) const;
+    // Whether `folder` holds a file (or a folder) `name`, from its entries read once: a lookup
+    // asks hundreds of folders for names most of them lack, and a stat each cost the first
+    // lookups of a start most of their time.
+    struct Listing;
+    enum class EntryKind { File, Folder };
+    bool folderHas(const QString& folder, const QString& name, EntryKind kind);
+    bool isFolderAt(const QString& path);
 
     IconThemes::Setup setup_;
     QStringList bases_; // the theme search folders that exist
@@ -81,6 +88,7 @@ private:
     PathWatch watch_;
     QHash<QString, WatchedFolder> watched_; // by path
     QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
+    QHash<QString, std::shared_ptr<const Listing>> listings_; // by folder, forgotten when it changes
     QStringList toWatch_; // armed on the next turn, off the path of the first lookups
 };
 
