@@ -10,12 +10,20 @@
 namespace deze::appearance {
 
 namespace {
-#define DEZE_HEIF_CALLS(X)                                                                                   \
-    X(heif_check_filetype)                                                                                   \
-    X(heif_context_alloc) X(heif_context_free) X(heif_context_get_primary_image_handle)                      \
-        X(heif_context_read_from_memory_without_copy) X(heif_decode_image) X(heif_image_get_plane_readonly)  \
-            X(heif_image_handle_get_height) X(heif_image_handle_get_width) X(heif_image_handle_release)      \
-                X(heif_image_release)
+// clang-format off
+#define DEZE_HEIF_CALLS(X)                        \
+    X(heif_check_filetype)                        \
+    X(heif_context_alloc)                         \
+    X(heif_context_free)                          \
+    X(heif_context_get_primary_image_handle)      \
+    X(heif_context_read_from_memory_without_copy) \
+    X(heif_decode_image)                          \
+    X(heif_image_get_plane_readonly)              \
+    X(heif_image_handle_get_height)               \
+    X(heif_image_handle_get_width)                \
+    X(heif_image_handle_release)                  \
+    X(heif_image_release)
+// clang-format on
 struct Heif {
     DEZE_HEIF_CALLS(DEZE_LIBRARY_CALL)
 };

@@ -23,11 +23,23 @@ constexpr int nonceBytes = 12;
 constexpr int tagBytes = 16;
 constexpr int keyBytes = 32;
 
-#define DEZE_CRYPTO_CALLS(X)                                                                                 \
-    X(EVP_CIPHER_CTX_ctrl)                                                                                   \
-    X(EVP_CIPHER_CTX_free) X(EVP_CIPHER_CTX_new) X(EVP_DecryptFinal_ex) X(EVP_DecryptInit_ex)                \
-        X(EVP_DecryptUpdate) X(EVP_Digest) X(EVP_EncryptFinal_ex) X(EVP_EncryptInit_ex) X(EVP_EncryptUpdate) \
-            X(EVP_aes_256_gcm) X(EVP_sha256) X(OPENSSL_cleanse) X(RAND_bytes)
+// clang-format off
+#define DEZE_CRYPTO_CALLS(X) \
+    X(EVP_CIPHER_CTX_ctrl)   \
+    X(EVP_CIPHER_CTX_free)   \
+    X(EVP_CIPHER_CTX_new)    \
+    X(EVP_DecryptFinal_ex)   \
+    X(EVP_DecryptInit_ex)    \
+    X(EVP_DecryptUpdate)     \
+    X(EVP_Digest)            \
+    X(EVP_EncryptFinal_ex)   \
+    X(EVP_EncryptInit_ex)    \
+    X(EVP_EncryptUpdate)     \
+    X(EVP_aes_256_gcm)       \
+    X(EVP_sha256)            \
+    X(OPENSSL_cleanse)       \
+    X(RAND_bytes)
+// clang-format on
 struct Crypto {
     DEZE_CRYPTO_CALLS(DEZE_LIBRARY_CALL)
 };

@@ -6,12 +6,27 @@
 
 namespace deze::packages {
 
-#define DEZE_ZIP_CALLS(X)                                                                                    \
-    X(zip_close)                                                                                             \
-    X(zip_compression_method_supported) X(zip_discard) X(zip_fclose) X(zip_fdopen) X(zip_file_add)           \
-        X(zip_file_get_external_attributes) X(zip_file_set_external_attributes) X(zip_fopen_index)           \
-            X(zip_fread) X(zip_get_num_entries) X(zip_open) X(zip_set_file_compression) X(zip_source_buffer) \
-                X(zip_source_file) X(zip_source_free) X(zip_stat_index) X(zip_stat_init)
+// clang-format off
+#define DEZE_ZIP_CALLS(X)               \
+    X(zip_close)                        \
+    X(zip_compression_method_supported) \
+    X(zip_discard)                      \
+    X(zip_fclose)                       \
+    X(zip_fdopen)                       \
+    X(zip_file_add)                     \
+    X(zip_file_get_external_attributes) \
+    X(zip_file_set_external_attributes) \
+    X(zip_fopen_index)                  \
+    X(zip_fread)                        \
+    X(zip_get_num_entries)              \
+    X(zip_open)                         \
+    X(zip_set_file_compression)         \
+    X(zip_source_buffer)                \
+    X(zip_source_file)                  \
+    X(zip_source_free)                  \
+    X(zip_stat_index)                   \
+    X(zip_stat_init)
+// clang-format on
 struct ZipCalls {
     DEZE_ZIP_CALLS(DEZE_LIBRARY_CALL)
 };

@@ -24,19 +24,37 @@
 namespace deze::native {
 
 namespace {
-#define DEZE_PULSE_CALLS(X)                                                                                  \
-    X(pa_context_connect)                                                                                    \
-    X(pa_context_disconnect) X(pa_context_errno) X(pa_context_get_server_info)                               \
-        X(pa_context_get_sink_info_by_name) X(pa_context_get_state) X(pa_context_new)                        \
-            X(pa_context_set_sink_volume_by_index) X(pa_context_set_state_callback)                          \
-                X(pa_context_set_subscribe_callback) X(pa_context_subscribe) X(pa_context_unref)             \
-                    X(pa_cvolume_avg) X(pa_cvolume_equal) X(pa_cvolume_set) X(pa_gettimeofday)               \
-                        X(pa_operation_cancel) X(pa_operation_unref) X(pa_strerror)                          \
-                            X(pa_threaded_mainloop_free) X(pa_threaded_mainloop_get_api)                     \
-                                X(pa_threaded_mainloop_lock) X(pa_threaded_mainloop_new)                     \
-                                    X(pa_threaded_mainloop_set_name) X(pa_threaded_mainloop_start)           \
-                                        X(pa_threaded_mainloop_stop) X(pa_threaded_mainloop_unlock)          \
-                                            X(pa_timeval_add)
+// clang-format off
+#define DEZE_PULSE_CALLS(X)                \
+    X(pa_context_connect)                  \
+    X(pa_context_disconnect)               \
+    X(pa_context_errno)                    \
+    X(pa_context_get_server_info)          \
+    X(pa_context_get_sink_info_by_name)    \
+    X(pa_context_get_state)                \
+    X(pa_context_new)                      \
+    X(pa_context_set_sink_volume_by_index) \
+    X(pa_context_set_state_callback)       \
+    X(pa_context_set_subscribe_callback)   \
+    X(pa_context_subscribe)                \
+    X(pa_context_unref)                    \
+    X(pa_cvolume_avg)                      \
+    X(pa_cvolume_equal)                    \
+    X(pa_cvolume_set)                      \
+    X(pa_gettimeofday)                     \
+    X(pa_operation_cancel)                 \
+    X(pa_operation_unref)                  \
+    X(pa_strerror)                         \
+    X(pa_threaded_mainloop_free)           \
+    X(pa_threaded_mainloop_get_api)        \
+    X(pa_threaded_mainloop_lock)           \
+    X(pa_threaded_mainloop_new)            \
+    X(pa_threaded_mainloop_set_name)       \
+    X(pa_threaded_mainloop_start)          \
+    X(pa_threaded_mainloop_stop)           \
+    X(pa_threaded_mainloop_unlock)         \
+    X(pa_timeval_add)
+// clang-format on
 struct Pulse {
     DEZE_PULSE_CALLS(DEZE_LIBRARY_CALL)
 };
