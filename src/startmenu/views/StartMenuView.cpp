@@ -194,6 +194,9 @@ void StartMenuView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     state_.stopStartMenuTasks();
+    // The frame's picture is most of what the menu keeps while closed (0.8 MB at its usual size);
+    // drawing it again takes a few milliseconds of the next opening.
+    cache_ = {};
 }
 
 } // namespace deze::startmenu
