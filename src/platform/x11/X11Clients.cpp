@@ -506,8 +506,7 @@ void X11Clients::syncClientList()
         if (!known_.contains(w) && !destroyed_.contains(w))
             appeared.push_back(w);
     // Selected before the first read, so no change after it goes unseen.
-    for (auto w : appeared)
-        events_->selectEvents(w, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    events_->selectEvents(appeared, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     for (auto& snapshot : X11ClientSnapshot::read(*events_, appeared, scale_.load())) {
         const auto window = snapshot.info().window;
         snapshots_.insert_or_assign(window, std::move(snapshot));

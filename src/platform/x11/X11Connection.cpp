@@ -202,21 +202,40 @@ void X11Connection::checkClientProcesses()
 
 bool X11Connection::selectEvents(xcb_window_t window, std::uint32_t mask)
 {
+    return selectEvents(std::span(&window, 1), mask).front();
+}
+
+std::vector<bool> X11Connection::selectEvents(std::span<const xcb_window_t> windows, std::uint32_t mask)
+{
+    std::vector<bool> selected(windows.size(), false);
     if (!connection_)
-        return false;
-    // Replacing the mask would take away what Qt selected on its own windows and the root.
-    Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr),
-        &std::free);
-    if (!attributes)
-        return false;
-    const std::uint32_t combined = attributes->your_event_mask | mask;
-    if (combined == attributes->your_event_mask)
-        return true;
-    // Checked, so a window that vanished meanwhile gives us the error instead of Qt's log.
-    auto cookie = xcb_change_window_attributes_checked(connection_, window, XCB_CW_EVENT_MASK, &combined);
-    Reply<xcb_generic_error_t> error(xcb_request_check(connection_, cookie), &std::free);
-    return !error;
+        return selected;
+    // Replacing the mask would take away what Qt selected on its own windows and the root. Each
+    // step's requests go out together: one wait for all the windows, not two for each.
+    std::vector<xcb_get_window_attributes_cookie_t> asked;
+    asked.reserve(windows.size());
+    for (const xcb_window_t window : windows)
+        asked.push_back(xcb_get_window_attributes(connection_, window));
+    std::vector<std::pair<std::size_t, xcb_void_cookie_t>> changes;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        Reply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection_, asked[i], nullptr), &std::free);
+        if (!attributes)
+            continue;
+        const std::uint32_t combined = attributes->your_event_mask | mask;
+        if (combined == attributes->your_event_mask) {
+            selected[i] = true;
+            continue;
+        }
+        // Checked, so a window that vanished meanwhile gives us the error instead of Qt's log.
+        changes.emplace_back(
+            i, xcb_change_window_attributes_checked(connection_, windows[i], XCB_CW_EVENT_MASK, &combined));
+    }
+    for (const auto& [i, cookie] : changes) {
+        Reply<xcb_generic_error_t> error(xcb_request_check(connection_, cookie), &std::free);
+        selected[i] = !error;
+    }
+    return selected;
 }
 
 std::vector<Property> X11Connection::properties(

@@ -100,6 +100,8 @@ public:
 
     // Adds to the events this connection selects on a window (Qt has its own mask on the root).
     bool selectEvents(xcb_window_t window, std::uint32_t mask);
+    // The same for many windows at once; whether each was selected.
+    std::vector<bool> selectEvents(std::span<const xcb_window_t> windows, std::uint32_t mask);
 
     // Every request is sent before the first reply is awaited: one round trip for the batch.
     std::vector<Property> properties(
