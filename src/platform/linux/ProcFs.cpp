@@ -73,10 +73,14 @@ QDateTime startTime(std::int32_t pid)
     const double ticks = fields[19].toDouble(&ok);
     if (!ok)
         return {};
-    qint64 bootTime = 0;
-    for (const auto& line : readFile(QStringLiteral("/proc/stat")).split('\n'))
-        if (line.startsWith("btime "))
-            bootTime = line.mid(6).trimmed().toLongLong();
+    // The boot time is the same for the whole run, and /proc/stat costs the kernel a walk over
+    // every processor and interrupt to write.
+    static const qint64 bootTime = [] {
+        for (const auto& line : readFile(QStringLiteral("/proc/stat")).split('\n'))
+            if (line.startsWith("btime "))
+                return line.mid(6).trimmed().toLongLong();
+        return qint64(0);
+    }();
     if (bootTime == 0)
         return {};
     const double seconds = ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
