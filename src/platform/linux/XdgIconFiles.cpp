@@ -200,6 +200,10 @@ XdgIconFiles::XdgIconFiles(IconThemes::Setup setup) : setup_(std::move(setup))
 
 XdgIconFiles::~XdgIconFiles() = default;
 
+// A folder asked about this often has its entries read: reading costs about what a few dozen
+// questions do, so a folder a single lookup walks past is asked file by file.
+constexpr int asksBeforeListing = 8;
+
 // The hashes of a folder's entry names, sorted, each with its kind as the folder tells it: a
 // regular file, a folder, or something else (a link) whose kind is asked when its name is wanted.
 struct XdgIconFiles::Listing {
@@ -208,10 +212,13 @@ struct XdgIconFiles::Listing {
         unsigned char type = DT_UNKNOWN;
         bool operator<(const Entry& other) const { return hash < other.hash; }
     };
+    int asks = 0;
+    bool read = false;
     std::vector<Entry> entries;
 
-    explicit Listing(const QString& folder)
+    void readFrom(const QString& folder)
     {
+        read = true;
         DIR* dir = ::opendir(QFile::encodeName(folder).constData());
         if (!dir)
             return;
@@ -227,19 +234,24 @@ struct XdgIconFiles::Listing {
 
 bool XdgIconFiles::folderHas(const QString& folder, const QString& name, EntryKind kind)
 {
-    auto listing = listings_.constFind(folder);
-    if (listing == listings_.cend())
-        listing = listings_.insert(folder, std::make_shared<const Listing>(folder));
-    const auto& entries = (*listing)->entries;
     const QString path = folder + u'/' + name;
+    const auto isKind = [&] {
+        const QFileInfo info(path);
+        return kind == EntryKind::File ? info.isFile() : info.isDir();
+    };
+    Listing& listing = listings_[folder];
+    if (!listing.read) {
+        if (kind == EntryKind::File && ++listing.asks < asksBeforeListing)
+            return isKind();
+        listing.readFrom(folder);
+    }
     const auto [first, last] = std::equal_range(
-        entries.begin(), entries.end(), Listing::Entry { nameHash(QFile::encodeName(name)) });
+        listing.entries.begin(), listing.entries.end(), Listing::Entry { nameHash(QFile::encodeName(name)) });
     for (auto entry = first; entry != last; ++entry) {
         // A file found is looked at once more: it may be gone since, or share the name's hash.
-        if (kind == EntryKind::File && entry->type != DT_DIR && QFileInfo(path).isFile())
+        if (kind == EntryKind::File && entry->type != DT_DIR && isKind())
             return true;
-        if (kind == EntryKind::Folder
-            && (entry->type == DT_DIR || (entry->type != DT_REG && QFileInfo(path).isDir())))
+        if (kind == EntryKind::Folder && (entry->type == DT_DIR || (entry->type != DT_REG && isKind())))
             return true;
     }
     return false;

@@ -73,9 +73,9 @@ private:
     std::optional<QString> lookupInChain(const QString& name, int pixelSize, const QString& themeName);
     std::optional<QString> lookupIn(const QString& name, int pixelSize, const QString& themeName);
     std::optional<QString> lookupUnthemed(const QString& name) const;
-    // Whether `folder` holds a file (or a folder) `name`, from its entries read once: a lookup
-    // asks hundreds of folders for names most of them lack, and a stat each cost the first
-    // lookups of a start most of their time.
+    // Whether `folder` holds a file (or a folder) `name`; a folder asked often has its entries
+    // read once: a lookup asks hundreds of folders for names most of them lack, and a stat each
+    // cost every new name milliseconds.
     struct Listing;
     enum class EntryKind { File, Folder };
     bool folderHas(const QString& folder, const QString& name, EntryKind kind);
@@ -88,7 +88,7 @@ private:
     PathWatch watch_;
     QHash<QString, WatchedFolder> watched_; // by path
     QHash<QString, QString> themeSignatures_; // a theme folder's index and sub-folders, by path
-    QHash<QString, std::shared_ptr<const Listing>> listings_; // by folder, forgotten when it changes
+    QHash<QString, Listing> listings_; // by folder, forgotten when it changes
     QStringList toWatch_; // armed on the next turn, off the path of the first lookups
 };
 
