@@ -626,18 +626,29 @@ void X11Clients::apply(const xcb_generic_event_t& event)
     const auto type = event.response_type & 0x7f;
     // The events that move a client on the screen; the window manager sends a synthetic
     // ConfigureNotify when it moves the frame alone.
-    const auto placed = [this](xcb_window_t window) {
-        if (known_.contains(window))
-            refreshPlace(window);
-    };
+    xcb_window_t placed = XCB_NONE;
+    if (type == XCB_CONFIGURE_NOTIFY)
+        placed = reinterpret_cast<const xcb_configure_notify_event_t&>(event).window;
+    else if (type == XCB_REPARENT_NOTIFY)
+        placed = reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window;
+    else if (type == XCB_MAP_NOTIFY)
+        placed = reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+    else if (type == XCB_GRAVITY_NOTIFY)
+        placed = reinterpret_cast<const xcb_gravity_notify_event_t&>(event).window;
     const auto* property = type == XCB_PROPERTY_NOTIFY
         ? reinterpret_cast<const xcb_property_notify_event_t*>(&event)
         : nullptr;
     const bool listChange = property && property->window == events_->root()
         && (property->atom == events_->atom(Atom::NetClientList)
             || property->atom == events_->atom(Atom::NetClientListStacking));
-    // Every other event is applied after the lists it followed, as it came.
-    if (!listChange)
+    // An event the lists bear on is applied after the lists it followed, as it came. The others
+    // do not wait for them: a window manager unmanaging many windows unmaps and destroys a frame
+    // between its rewrites, and reading the lists before each cost a round trip per window. A
+    // destroyed client goes the same either way (destroyed_ keeps a later list from naming it
+    // again), and a window not listed yet is read whole, its place too, once a list names it.
+    const bool afterLists = (property && !listChange) || type == XCB_CREATE_NOTIFY
+        || type == XCB_CLIENT_MESSAGE || (placed != XCB_NONE && known_.contains(placed));
+    if (afterLists)
         flushClientList();
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(event);
@@ -645,14 +656,9 @@ void X11Clients::apply(const xcb_generic_event_t& event)
             applyRootProperty(e.atom);
         else
             applyClientProperty(e);
-    } else if (type == XCB_CONFIGURE_NOTIFY) {
-        placed(reinterpret_cast<const xcb_configure_notify_event_t&>(event).window);
-    } else if (type == XCB_REPARENT_NOTIFY) {
-        placed(reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window);
-    } else if (type == XCB_MAP_NOTIFY) {
-        placed(reinterpret_cast<const xcb_map_notify_event_t&>(event).window);
-    } else if (type == XCB_GRAVITY_NOTIFY) {
-        placed(reinterpret_cast<const xcb_gravity_notify_event_t&>(event).window);
+    } else if (placed != XCB_NONE) {
+        if (known_.contains(placed))
+            refreshPlace(placed);
     } else if (type == XCB_DESTROY_NOTIFY) {
         const auto window = reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window;
         if (gone_.insert(window).second) {
