@@ -623,8 +623,50 @@ TEST_F(X11WindowLayer, WindowsClosingTogetherLeaveInOneReadOfTheLists)
     EXPECT_EQ(all->size(), before.size());
 }
 
-// A window manager unmanages windows closing together one at a time and rewrites its list after
-// each: a client destroyed while the list still names it is not taken for a new one.
+// The event loop reads lists that keep changing at a pace of its own: each change is told all
+// the same, with no reader asking for it.
+TEST_F(X11WindowLayer, ListChangesComingFastAreEachToldWithoutAReader)
+{
+    xcb_connection_t* c = connection.xcb();
+    const auto list = connection.atom(x11::Atom::NetClientList);
+    const auto before = connection.property(connection.root(), list, 65536).cardinals();
+    std::vector<xcb_window_t> listed(before.begin(), before.end());
+    // Out of the window manager's hands, so the list names them for as long as we say.
+    std::vector<xcb_window_t> opened;
+    for (int i = 0; i < 6; ++i) {
+        const xcb_window_t window = xcb_generate_id(c);
+        const std::uint32_t overrideRedirect = 1;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, connection.root(), 10, 10, 50, 40, 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+        opened.push_back(window);
+    }
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    // One that nothing reads from: the fixture's readers would take the lists in themselves.
+    x11::X11Clients watched { connection };
+    const auto addToList = [&](xcb_window_t window) {
+        listed.push_back(window);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, connection.root(), list, XCB_ATOM_WINDOW, 32,
+            static_cast<std::uint32_t>(listed.size()), listed.data());
+        xcb_flush(c);
+    };
+    // Each window is listed the moment the one before it is told, so the change comes right
+    // after the lists were read.
+    std::map<quint32, int> added;
+    QObject::connect(&watched, &x11::X11Clients::clientAdded, [&](quint32 w, qint32) {
+        ++added[w];
+        const auto next = std::ranges::find(opened, w);
+        if (next != opened.end() && next + 1 != opened.end())
+            addToList(*(next + 1));
+    });
+    addToList(opened.front());
+    EXPECT_TRUE(waitFor([&] { return added.size() == opened.size(); }, 5));
+    for (const auto window : opened)
+        EXPECT_EQ(added[window], 1);
+    for (const auto window : opened)
+        xcb_destroy_window(c, window);
+    xcb_flush(c);
+}
+
 TEST_F(X11WindowLayer, AClientDestroyedBeforeTheListForgetsItIsNotAddedAgain)
 {
     xcb_connection_t* c = connection.xcb();

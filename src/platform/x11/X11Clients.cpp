@@ -48,6 +48,9 @@ X11Clients::X11Clients(X11Connection& connection, QObject* parent)
     // connection's queue, where the notifier never sees them: they are taken before the loop sleeps.
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &X11Clients::takeQueuedEvents);
+    listTimer_ = new QTimer(this);
+    listTimer_->setSingleShot(true);
+    connect(listTimer_, &QTimer::timeout, this, &X11Clients::readDeferredLists);
     std::lock_guard lock(snapshotsMutex_);
     events_->selectEvents(
         events_->root(), XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
@@ -60,25 +63,25 @@ X11Clients::X11Clients(X11Connection& connection, QObject* parent)
 
 X11Clients::~X11Clients() = default;
 
-void X11Clients::takeEvents()
+void X11Clients::takeEvents(bool paced)
 {
     if (events_)
-        applyEvents(xcb_poll_for_event);
+        applyEvents(xcb_poll_for_event, paced);
 }
 
-bool X11Clients::applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*))
+bool X11Clients::applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*), bool paced)
 {
     // Reading the lists waits for a reply, and events may come meanwhile: taken too.
     bool took = false;
     for (;;) {
         xcb_generic_event_t* event = poll(events_->xcb());
-        if (!event && !clientListChanged_ && changedProperties_.empty())
-            return took;
         if (!event) {
-            if (clientListChanged_)
+            if (clientListChanged_ && !(paced && deferListRead()))
                 flushClientList();
-            else
+            else if (!changedProperties_.empty())
                 readChangedProperties();
+            else
+                return took;
             continue;
         }
         apply(*event);
@@ -114,13 +117,32 @@ void X11Clients::takeQueuedEvents()
         std::lock_guard lock(snapshotsMutex_);
         if (!events_)
             return;
-        took = applyEvents(xcb_poll_for_queued_event);
+        took = applyEvents(xcb_poll_for_queued_event, true);
     }
     if (took)
         emitQueuedSignals();
 }
 
 void X11Clients::onEventsReadable()
+{
+    {
+        std::lock_guard lock(snapshotsMutex_);
+        takeEvents(true);
+    }
+    emitQueuedSignals();
+}
+
+bool X11Clients::deferListRead()
+{
+    const auto since = std::chrono::steady_clock::now() - lastListRead_;
+    if (since >= listReadGap)
+        return false;
+    if (!listTimer_->isActive())
+        listTimer_->start(std::chrono::ceil<std::chrono::milliseconds>(listReadGap - since));
+    return true;
+}
+
+void X11Clients::readDeferredLists()
 {
     {
         std::lock_guard lock(snapshotsMutex_);
@@ -480,6 +502,7 @@ void X11Clients::syncClientList()
         { events_->root(), events_->atom(Atom::NetClientListStacking) },
     };
     const auto p = events_->properties(lists, 65536);
+    lastListRead_ = std::chrono::steady_clock::now();
     const auto values = p[0].cardinals();
     stacking_.reset();
     if (p[1].exists) {
