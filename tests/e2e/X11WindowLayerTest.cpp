@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <map>
 #include <memory>
 
 using namespace deze;
@@ -559,8 +560,113 @@ TEST_F(X11WindowLayer, AProcesssLastFocusedWindowIsForgottenOnceItCloses)
     EXPECT_EQ(clients.lastFocused(clients.ownPid()), xcb_window_t(XCB_NONE)) << "nothing kept of the closed windows";
 }
 
-// A window manager unmanages windows closing together one at a time and rewrites its list after
-// each: a client destroyed while the list still names it is not taken for a new one.
+// As a window manager unmanages windows closing together: each client destroyed, its frame
+// unmapped and destroyed, the list written again. The lists are read once for the whole burst,
+// and every client leaves once.
+TEST_F(X11WindowLayer, WindowsClosingTogetherLeaveInOneReadOfTheLists)
+{
+    xcb_connection_t* c = connection.xcb();
+    const auto sync = [&] { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); };
+    const auto list = connection.atom(x11::Atom::NetClientList);
+    const auto writeList = [&](const std::vector<xcb_window_t>& windows) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, connection.root(), list, XCB_ATOM_WINDOW, 32,
+            static_cast<std::uint32_t>(windows.size()), windows.data());
+    };
+    const auto before = connection.property(connection.root(), list, 65536).cardinals();
+    std::vector<xcb_window_t> listed(before.begin(), before.end());
+    // Out of the window manager's hands, so the list names them for as long as we say.
+    const auto makeWindow = [&] {
+        const xcb_window_t window = xcb_generate_id(c);
+        const std::uint32_t overrideRedirect = 1;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, connection.root(), 10, 10, 50, 40, 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+        xcb_map_window(c, window);
+        return window;
+    };
+    constexpr int count = 6;
+    std::vector<xcb_window_t> closing, frames;
+    for (int i = 0; i < count; ++i) {
+        closing.push_back(makeWindow());
+        frames.push_back(makeWindow());
+    }
+    std::map<quint32, int> added, removed;
+    QObject counting;
+    QObject::connect(
+        &clients, &x11::X11Clients::clientAdded, &counting, [&](quint32 w, qint32) { ++added[w]; });
+    QObject::connect(
+        &clients, &x11::X11Clients::clientRemoved, &counting, [&](quint32 w, qint32) { ++removed[w]; });
+    listed.insert(listed.end(), closing.begin(), closing.end());
+    writeList(listed);
+    sync();
+    ASSERT_TRUE(waitFor([&] { return added.size() == closing.size(); }, 5));
+
+    const auto requests = clients.requestsSent();
+    for (int i = 0; i < count; ++i) {
+        xcb_destroy_window(c, closing[i]);
+        xcb_unmap_window(c, frames[i]);
+        xcb_destroy_window(c, frames[i]);
+        std::erase(listed, closing[i]);
+        writeList(listed);
+    }
+    sync();
+    // One read of the two lists is two requests sent together.
+    EXPECT_EQ(clients.requestsSent(), requests + 2);
+    QCoreApplication::processEvents();
+    const auto all = clients.readAll();
+    ASSERT_TRUE(all);
+    for (const auto window : closing) {
+        EXPECT_EQ(added[window], 1);
+        EXPECT_EQ(removed[window], 1);
+        EXPECT_TRUE(std::ranges::none_of(
+            *all, [&](const x11::ClientInfo& client) { return client.window == window; }));
+    }
+    EXPECT_EQ(all->size(), before.size());
+}
+
+// The event loop reads lists that keep changing at a pace of its own: each change is told all
+// the same, with no reader asking for it.
+TEST_F(X11WindowLayer, ListChangesComingFastAreEachToldWithoutAReader)
+{
+    xcb_connection_t* c = connection.xcb();
+    const auto list = connection.atom(x11::Atom::NetClientList);
+    const auto before = connection.property(connection.root(), list, 65536).cardinals();
+    std::vector<xcb_window_t> listed(before.begin(), before.end());
+    // Out of the window manager's hands, so the list names them for as long as we say.
+    std::vector<xcb_window_t> opened;
+    for (int i = 0; i < 6; ++i) {
+        const xcb_window_t window = xcb_generate_id(c);
+        const std::uint32_t overrideRedirect = 1;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, connection.root(), 10, 10, 50, 40, 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+        opened.push_back(window);
+    }
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    // One that nothing reads from: the fixture's readers would take the lists in themselves.
+    x11::X11Clients watched { connection };
+    const auto addToList = [&](xcb_window_t window) {
+        listed.push_back(window);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, connection.root(), list, XCB_ATOM_WINDOW, 32,
+            static_cast<std::uint32_t>(listed.size()), listed.data());
+        xcb_flush(c);
+    };
+    // Each window is listed the moment the one before it is told, so the change comes right
+    // after the lists were read.
+    std::map<quint32, int> added;
+    QObject::connect(&watched, &x11::X11Clients::clientAdded, [&](quint32 w, qint32) {
+        ++added[w];
+        const auto next = std::ranges::find(opened, w);
+        if (next != opened.end() && next + 1 != opened.end())
+            addToList(*(next + 1));
+    });
+    addToList(opened.front());
+    EXPECT_TRUE(waitFor([&] { return added.size() == opened.size(); }, 5));
+    for (const auto window : opened)
+        EXPECT_EQ(added[window], 1);
+    for (const auto window : opened)
+        xcb_destroy_window(c, window);
+    xcb_flush(c);
+}
+
 TEST_F(X11WindowLayer, AClientDestroyedBeforeTheListForgetsItIsNotAddedAgain)
 {
     xcb_connection_t* c = connection.xcb();

@@ -48,6 +48,9 @@ X11Clients::X11Clients(X11Connection& connection, QObject* parent)
     // connection's queue, where the notifier never sees them: they are taken before the loop sleeps.
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &X11Clients::takeQueuedEvents);
+    listTimer_ = new QTimer(this);
+    listTimer_->setSingleShot(true);
+    connect(listTimer_, &QTimer::timeout, this, &X11Clients::readDeferredLists);
     std::lock_guard lock(snapshotsMutex_);
     events_->selectEvents(
         events_->root(), XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
@@ -60,25 +63,25 @@ X11Clients::X11Clients(X11Connection& connection, QObject* parent)
 
 X11Clients::~X11Clients() = default;
 
-void X11Clients::takeEvents()
+void X11Clients::takeEvents(bool paced)
 {
     if (events_)
-        applyEvents(xcb_poll_for_event);
+        applyEvents(xcb_poll_for_event, paced);
 }
 
-bool X11Clients::applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*))
+bool X11Clients::applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*), bool paced)
 {
     // Reading the lists waits for a reply, and events may come meanwhile: taken too.
     bool took = false;
     for (;;) {
         xcb_generic_event_t* event = poll(events_->xcb());
-        if (!event && !clientListChanged_ && changedProperties_.empty())
-            return took;
         if (!event) {
-            if (clientListChanged_)
+            if (clientListChanged_ && !(paced && deferListRead()))
                 flushClientList();
-            else
+            else if (!changedProperties_.empty())
                 readChangedProperties();
+            else
+                return took;
             continue;
         }
         apply(*event);
@@ -114,13 +117,32 @@ void X11Clients::takeQueuedEvents()
         std::lock_guard lock(snapshotsMutex_);
         if (!events_)
             return;
-        took = applyEvents(xcb_poll_for_queued_event);
+        took = applyEvents(xcb_poll_for_queued_event, true);
     }
     if (took)
         emitQueuedSignals();
 }
 
 void X11Clients::onEventsReadable()
+{
+    {
+        std::lock_guard lock(snapshotsMutex_);
+        takeEvents(true);
+    }
+    emitQueuedSignals();
+}
+
+bool X11Clients::deferListRead()
+{
+    const auto since = std::chrono::steady_clock::now() - lastListRead_;
+    if (since >= listReadGap)
+        return false;
+    if (!listTimer_->isActive())
+        listTimer_->start(std::chrono::ceil<std::chrono::milliseconds>(listReadGap - since));
+    return true;
+}
+
+void X11Clients::readDeferredLists()
 {
     {
         std::lock_guard lock(snapshotsMutex_);
@@ -480,6 +502,7 @@ void X11Clients::syncClientList()
         { events_->root(), events_->atom(Atom::NetClientListStacking) },
     };
     const auto p = events_->properties(lists, 65536);
+    lastListRead_ = std::chrono::steady_clock::now();
     const auto values = p[0].cardinals();
     stacking_.reset();
     if (p[1].exists) {
@@ -625,18 +648,29 @@ void X11Clients::apply(const xcb_generic_event_t& event)
     const auto type = event.response_type & 0x7f;
     // The events that move a client on the screen; the window manager sends a synthetic
     // ConfigureNotify when it moves the frame alone.
-    const auto placed = [this](xcb_window_t window) {
-        if (known_.contains(window))
-            refreshPlace(window);
-    };
+    xcb_window_t placed = XCB_NONE;
+    if (type == XCB_CONFIGURE_NOTIFY)
+        placed = reinterpret_cast<const xcb_configure_notify_event_t&>(event).window;
+    else if (type == XCB_REPARENT_NOTIFY)
+        placed = reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window;
+    else if (type == XCB_MAP_NOTIFY)
+        placed = reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+    else if (type == XCB_GRAVITY_NOTIFY)
+        placed = reinterpret_cast<const xcb_gravity_notify_event_t&>(event).window;
     const auto* property = type == XCB_PROPERTY_NOTIFY
         ? reinterpret_cast<const xcb_property_notify_event_t*>(&event)
         : nullptr;
     const bool listChange = property && property->window == events_->root()
         && (property->atom == events_->atom(Atom::NetClientList)
             || property->atom == events_->atom(Atom::NetClientListStacking));
-    // Every other event is applied after the lists it followed, as it came.
-    if (!listChange)
+    // An event the lists bear on is applied after the lists it followed, as it came. The others
+    // do not wait for them: a window manager unmanaging many windows unmaps and destroys a frame
+    // between its rewrites, and reading the lists before each cost a round trip per window. A
+    // destroyed client goes the same either way (destroyed_ keeps a later list from naming it
+    // again), and a window not listed yet is read whole, its place too, once a list names it.
+    const bool afterLists = (property && !listChange) || type == XCB_CREATE_NOTIFY
+        || type == XCB_CLIENT_MESSAGE || (placed != XCB_NONE && known_.contains(placed));
+    if (afterLists)
         flushClientList();
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto& e = reinterpret_cast<const xcb_property_notify_event_t&>(event);
@@ -644,14 +678,9 @@ void X11Clients::apply(const xcb_generic_event_t& event)
             applyRootProperty(e.atom);
         else
             applyClientProperty(e);
-    } else if (type == XCB_CONFIGURE_NOTIFY) {
-        placed(reinterpret_cast<const xcb_configure_notify_event_t&>(event).window);
-    } else if (type == XCB_REPARENT_NOTIFY) {
-        placed(reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window);
-    } else if (type == XCB_MAP_NOTIFY) {
-        placed(reinterpret_cast<const xcb_map_notify_event_t&>(event).window);
-    } else if (type == XCB_GRAVITY_NOTIFY) {
-        placed(reinterpret_cast<const xcb_gravity_notify_event_t&>(event).window);
+    } else if (placed != XCB_NONE) {
+        if (known_.contains(placed))
+            refreshPlace(placed);
     } else if (type == XCB_DESTROY_NOTIFY) {
         const auto window = reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window;
         if (gone_.insert(window).second) {

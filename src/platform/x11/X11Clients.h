@@ -8,8 +8,10 @@
 #include <QRectF>
 #include <QSet>
 #include <QSizeF>
+#include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -117,9 +119,13 @@ Q_SIGNALS:
 
 private:
     // Everything below runs with snapshotsMutex_ held.
-    void takeEvents();
+    // A read takes the events with the lists read now; the event loop takes them with the lists
+    // read at most once per listReadGap while they keep changing (listTimer_ reads the rest).
+    void takeEvents(bool paced = false);
     // Applies the events `poll` hands out, in order; true when there was any.
-    bool applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*));
+    bool applyEvents(xcb_generic_event_t* (*poll)(xcb_connection_t*), bool paced = false);
+    // True when the lists were read less than listReadGap ago: listTimer_ reads them then.
+    bool deferListRead();
     void apply(const xcb_generic_event_t& event);
     void applyRootProperty(xcb_atom_t atom);
     void applyClientProperty(const xcb_property_notify_event_t& event);
@@ -139,6 +145,7 @@ private:
     // Main thread, lock not held.
     void emitQueuedSignals();
     void onEventsReadable();
+    void readDeferredLists();
     void takeQueuedEvents();
     QImage readIcon(xcb_window_t window) const;
     // Lock held.
@@ -169,6 +176,11 @@ private:
     std::vector<std::function<void()>> queuedSignals_;
     bool emissionScheduled_ = false;
     bool clientListChanged_ = false;
+    // A window manager unmanaging many windows rewrites both lists after each, at the pace we read
+    // them: reading them every time cost a round trip per window.
+    static constexpr std::chrono::milliseconds listReadGap { 10 };
+    std::chrono::steady_clock::time_point lastListRead_;
+    QTimer* listTimer_ = nullptr;
     std::vector<std::pair<xcb_window_t, xcb_atom_t>> changedProperties_; // in the order first changed
     QSet<quint64> changedPropertyKeys_;
     std::uint64_t countingRequests_ = 0; // the no-operations requestsSent() sent to count

@@ -5,10 +5,13 @@
 #include "platform/PanelWindows.h"
 #include "shell/TaskbarNotifications.h"
 
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QWindow>
+
+#include <utility>
 
 namespace deze::shell {
 
@@ -72,6 +75,19 @@ bool TaskbarInputPanel::refreshMouseHandling()
     const bool over = tracker_.refreshMouseHandling(pointer.buttons, pointer.position);
     applyInputRegion();
     return over;
+}
+
+void TaskbarInputPanel::scheduleMouseHandlingRefresh()
+{
+    if (std::exchange(refreshScheduled_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshScheduled_ = false;
+            refreshMouseHandling();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TaskbarInputPanel::mainTaskbarRegionIntersects(const QRectF& screenRect) const

@@ -45,6 +45,9 @@ public:
     bool requestedIgnore() const { return tracker_.requestedIgnore(); }
     // Re-evaluates with the current pointer.
     bool refreshMouseHandling();
+    // Re-evaluates once on the next turn, however often asked before it: the rows built again
+    // after many windows close move, hide and delete regions by the dozen.
+    void scheduleMouseHandlingRefresh();
     bool mainTaskbarRegionIntersects(const QRectF& screenRect) const;
 
     // The window level the layout rules gave it; X11 has only the dock layer, so it is kept for
@@ -93,6 +96,7 @@ private:
     bool shadow_ = false;
     std::optional<QList<QRect>> appliedRegion_;
     bool regionApplied_ = false;
+    bool refreshScheduled_ = false;
     std::optional<QRect> revealed_;
 };
 

@@ -3,7 +3,6 @@
 #include "shell/views/TaskbarInputPanel.h"
 
 #include <QEvent>
-#include <QMetaObject>
 
 namespace deze::shell {
 
@@ -38,7 +37,7 @@ void TaskbarInputProbeView::attach()
     panel_ = panel;
     if (panel_) {
         panel_->tracker().registerProbe(*this, 0, QPointF(-1e9, -1e9));
-        panel_->refreshMouseHandling();
+        panel_->scheduleMouseHandlingRefresh();
     }
 }
 
@@ -49,20 +48,14 @@ void TaskbarInputProbeView::detach()
     TaskbarInputPanel* panel = panel_;
     panel_ = nullptr;
     panel->tracker().unregisterProbe(*this, 0, QPointF(-1e9, -1e9));
-    panel->refreshMouseHandling();
+    panel->scheduleMouseHandlingRefresh();
 }
 
 void TaskbarInputProbeView::update()
 {
     // On the next turn, with the pointer of that moment.
-    QPointer<TaskbarInputPanel> panel = panel_;
-    QMetaObject::invokeMethod(
-        this,
-        [panel] {
-            if (panel)
-                panel->refreshMouseHandling();
-        },
-        Qt::QueuedConnection);
+    if (panel_)
+        panel_->scheduleMouseHandlingRefresh();
 }
 
 bool TaskbarInputProbeView::event(QEvent* event)
@@ -74,13 +67,13 @@ bool TaskbarInputProbeView::event(QEvent* event)
         // An ancestor may have moved into a panel since.
         attach();
         if (panel_)
-            panel_->refreshMouseHandling();
+            panel_->scheduleMouseHandlingRefresh();
         break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Hide:
         if (panel_)
-            panel_->refreshMouseHandling();
+            panel_->scheduleMouseHandlingRefresh();
         break;
     default:
         break;

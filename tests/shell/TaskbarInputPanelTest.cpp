@@ -1,0 +1,69 @@
+#include "model/NotificationCenter.h"
+#include "shell/views/TaskbarInputPanel.h"
+#include "shell/views/TaskbarInputProbeView.h"
+#include "support/SimFixture.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace deze::shell {
+namespace {
+
+class TaskbarInputPanelTest : public test::SimFixture {
+protected:
+    void turn()
+    {
+        QCoreApplication::processEvents();
+        sim.clock.runDue();
+        QCoreApplication::processEvents();
+    }
+    std::optional<QList<QRect>> shape() { return sim.panelWindows.inputRegions[panel.windowHandle()]; }
+
+    NotificationCenter notifications;
+    TaskbarInputPanel panel { { platform().scheduler, platform().inputEvents, platform().panelWindows,
+        notifications } };
+};
+
+// The rows built again after many windows close move, hide and delete regions by the dozen in
+// one turn: the window takes input over the regions as they are once the turn is over.
+TEST_F(TaskbarInputPanelTest, RegionsChangedTogetherEndAsTheWindowsInputShape)
+{
+    sim.desktop.pointer = QPointF(-500, -500);
+    panel.setGeometry(0, 1000, 1000, 80);
+    QList<TaskbarInputProbeView*> regions;
+    for (int i = 0; i < 10; ++i) {
+        auto* region = new TaskbarInputProbeView(&panel);
+        region->interactive = true;
+        region->setGeometry(i * 100, 40, 90, 34);
+        regions.append(region);
+    }
+    panel.setIgnoresMouseEvents(false);
+    panel.show();
+    turn();
+    ASSERT_TRUE(shape());
+    EXPECT_EQ(shape()->size(), 10);
+
+    for (int i = 0; i < 6; ++i)
+        delete regions[i];
+    regions[6]->setGeometry(0, 0, 300, 34);
+    regions[7]->hide();
+    auto* added = new TaskbarInputProbeView(&panel);
+    added->interactive = true;
+    added->setGeometry(500, 40, 40, 34);
+    added->show();
+    turn();
+    ASSERT_TRUE(shape());
+    const QList<QRect> expected { QRect(0, 0, 300, 34), QRect(800, 40, 90, 34), QRect(900, 40, 90, 34),
+        QRect(500, 40, 40, 34) };
+    EXPECT_EQ(*shape(), expected);
+
+    // A later change of one is seen too: the batch is over.
+    regions[8]->hide();
+    turn();
+    ASSERT_TRUE(shape());
+    EXPECT_EQ(shape()->size(), 3);
+}
+
+} // namespace
+} // namespace deze::shell
