@@ -345,8 +345,9 @@ TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* w
                 const CopyState& s = *item->painted;
                 painter.setOpacity(s.opacity);
                 QRectF box;
-                painter.setTransform(copyPaintTransform(s, panel->height(), box));
-                painter.drawImage(item->content.rect.translated(box.topLeft()), item->content.image);
+                const QTransform placed = copyPaintTransform(s, panel->height(), box);
+                drawCopyPicture(
+                    painter, placed, item->content.rect.translated(box.topLeft()), item->content.image);
             }
         });
         surface->panel = overlay;
