@@ -297,6 +297,28 @@ TEST_F(SwellCoordinatorTest, ThePointerIsFollowedByItsEventsAndNothingRunsAtRest
     EXPECT_EQ(sim.eventMonitors.watching(MonitoredInput::Moved), 0);
 }
 
+// Each query is a round trip to the X server: a pass asks once for the pointer and its buttons
+// together, however many moves came in, and a move itself asks nothing.
+TEST_F(SwellCoordinatorTest, APassAsksForThePointerOnceAndAMoveNotAtAll)
+{
+    using platform::MonitoredInput;
+    ASSERT_TRUE(coordinator->followsPointerEvents());
+    sim.desktop.pointer = QPointF(160, 880);
+    sim.eventMonitors.inject({ MonitoredInput::Moved, sim.desktop.pointer });
+    advance(0.5);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    for (int pass = 0; pass < 3; ++pass) {
+        const int before = sim.desktop.pointerQueries;
+        for (int move = 0; move < 5; ++move) {
+            sim.desktop.pointer += QPointF(1, 0);
+            sim.eventMonitors.inject({ MonitoredInput::Moved, sim.desktop.pointer });
+            EXPECT_EQ(sim.desktop.pointerQueries, before) << "pass " << pass << ", move " << move;
+        }
+        advance(0.05);
+        EXPECT_EQ(sim.desktop.pointerQueries - before, 1) << "pass " << pass;
+    }
+}
+
 TEST_F(SwellCoordinatorTest, WithoutDesktopEventsThePointerIsPolled)
 {
     sim.eventMonitors.setAvailable(false);

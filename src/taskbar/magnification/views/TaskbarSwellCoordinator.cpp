@@ -181,10 +181,10 @@ void TaskbarSwellCoordinator::stopMonitoring()
 
 void TaskbarSwellCoordinator::pointerMoved()
 {
-    // A pending update reads the buttons and the pointer itself: a burst of moves costs nothing
-    // more.
+    // The update reads the buttons with the pointer, in one query: a move asks the window layer
+    // nothing itself, and a burst of moves costs nothing more.
     if (!queued_)
-        scheduleUpdate();
+        queueUpdate();
 }
 
 void TaskbarSwellCoordinator::pollPointer()
@@ -234,6 +234,11 @@ void TaskbarSwellCoordinator::scheduleUpdate()
         removeAllSurfaces();
         return;
     }
+    queueUpdate();
+}
+
+void TaskbarSwellCoordinator::queueUpdate()
+{
     if (!taskbarVisible_ || !magnificationEnabled_ || !monitoring_ || queued_)
         return;
     queued_ = true;
