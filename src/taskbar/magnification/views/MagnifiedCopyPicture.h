@@ -43,6 +43,7 @@ struct MagnifiedCopyInputs {
     double labelTurn = 0;
 
     static MagnifiedCopyInputs of(const AppModel& model, const QString& mode, double devicePixelRatio);
+    friend bool operator==(const MagnifiedCopyInputs&, const MagnifiedCopyInputs&) = default;
 };
 
 MagnifiedCopyPicture makeMagnifiedCopyPicture(

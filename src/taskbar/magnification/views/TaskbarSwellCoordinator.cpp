@@ -104,7 +104,14 @@ TaskbarSwellCoordinator::TaskbarSwellCoordinator(
       platform_(platform),
       overlayWindows_(platform.panelWindows.compositingAvailable()),
       magnificationEnabled_(model.taskbarMagnificationMode() != u"None"_s)
-{ }
+{
+    // A label draws with the settings (opacity, tilt, palette): none of its kept pictures holds.
+    connect(&model, &AppModel::changed, this, [this] {
+        for (const auto& held : probes_)
+            if (SwellProbe* probe = held.data())
+                probe->forgetPicture();
+    });
+}
 
 TaskbarSwellCoordinator::~TaskbarSwellCoordinator()
 {
@@ -425,7 +432,7 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
                 model_, v.mode, candidates[std::size_t(i)].window->devicePixelRatioF());
             if (const QWidget* shown = probe->item())
                 inputs.labelTurn = ScreenPoints::turnOf(*shown);
-            slot->content = makeMagnifiedCopyPicture(v, geometry[i].visualFrame.size(), inputs);
+            slot->content = probe->picture(geometry[i].visualFrame.size(), inputs);
             if (probe->cover())
                 probe->cover()(true);
             // Where each copy grows from, for a look at the log and the tests of the real program.
