@@ -3,10 +3,12 @@
 #include "taskbar/magnification/views/SwellProbe.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -150,6 +152,65 @@ TEST(MagnifiedCopyPicture, TemplateIconsTakeTheCopysTextColour)
     p = makeMagnifiedCopyPicture(v, QSizeF(20, 20), {});
     EXPECT_EQ(p.image.pixelColor(p.image.width() / 2, p.image.height() / 2).rgb(), QColor(Qt::blue).rgb())
         << "a full-colour icon keeps its colours";
+}
+
+TEST(MagnifiedCopyPicture, ACopyDrawnInBandsMatchesOneDrawPixelForPixel)
+{
+    // A picture with soft, uneven content, so any change in sampling or coverage shows.
+    QImage picture(48, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(
+                x, y, QColor((x * 37) % 256, (y * 53) % 256, (x * y) % 256, 128 + (x + y) % 128));
+    picture.setDevicePixelRatio(1.6);
+    const QRectF target(-14.3, -11.7, 30, 25);
+    struct Case {
+        const char* name;
+        QTransform transform;
+        QRect clip; // empty: none
+        double opacity;
+    };
+    QTransform turned;
+    turned.translate(61.4, 37.2);
+    turned.rotate(7.5);
+    turned.scale(1.37, 1.41);
+    QTransform flipped(-1.52, 0, 0, -1.48, 48.6, 52.3);
+    std::vector<Case> cases {
+        { "turned and rocked", turned, {}, 0.8 },
+        { "mirrored, inside a dirty rectangle", flipped, QRect(20, 25, 40, 31), 1.0 },
+    };
+    // Growing copies at odd places and scales: their edges fall anywhere within a band.
+    for (int step = 0; step < 12; ++step) {
+        const double scale = 1.0 + 0.083 * step;
+        cases.push_back({ "grown",
+            QTransform::fromTranslate(40.25 + 0.37 * step, 30.6 + 0.61 * step).scale(scale, scale * 1.01), {},
+            1.0 });
+    }
+    for (const Case& c : cases) {
+        QImage once(120, 90, QImage::Format_ARGB32_Premultiplied);
+        once.fill(QColor(20, 40, 60, 90));
+        QImage banded = once;
+        for (QImage* image : { &once, &banded }) {
+            QPainter painter(image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setOpacity(c.opacity);
+            if (!c.clip.isEmpty())
+                painter.setClipRect(c.clip);
+            if (image == &once) {
+                painter.setTransform(c.transform);
+                painter.drawImage(target, picture);
+            } else {
+                drawCopyPicture(painter, c.transform, target, picture);
+                EXPECT_EQ(painter.hasClipping(), !c.clip.isEmpty())
+                    << c.name << ": the clip is left as it was";
+                if (!c.clip.isEmpty()) {
+                    EXPECT_EQ(painter.clipRegion(), QRegion(c.clip)) << c.name;
+                }
+            }
+        }
+        EXPECT_EQ(banded, once) << c.name;
+    }
 }
 
 } // namespace

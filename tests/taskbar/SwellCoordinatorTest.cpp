@@ -297,6 +297,28 @@ TEST_F(SwellCoordinatorTest, ThePointerIsFollowedByItsEventsAndNothingRunsAtRest
     EXPECT_EQ(sim.eventMonitors.watching(MonitoredInput::Moved), 0);
 }
 
+// Each query is a round trip to the X server: a pass asks once for the pointer and its buttons
+// together, however many moves came in, and a move itself asks nothing.
+TEST_F(SwellCoordinatorTest, APassAsksForThePointerOnceAndAMoveNotAtAll)
+{
+    using platform::MonitoredInput;
+    ASSERT_TRUE(coordinator->followsPointerEvents());
+    sim.desktop.pointer = QPointF(160, 880);
+    sim.eventMonitors.inject({ MonitoredInput::Moved, sim.desktop.pointer });
+    advance(0.5);
+    ASSERT_TRUE(coordinator->copyOf(*probes[1]));
+    for (int pass = 0; pass < 3; ++pass) {
+        const int before = sim.desktop.pointerQueries;
+        for (int move = 0; move < 5; ++move) {
+            sim.desktop.pointer += QPointF(1, 0);
+            sim.eventMonitors.inject({ MonitoredInput::Moved, sim.desktop.pointer });
+            EXPECT_EQ(sim.desktop.pointerQueries, before) << "pass " << pass << ", move " << move;
+        }
+        advance(0.05);
+        EXPECT_EQ(sim.desktop.pointerQueries - before, 1) << "pass " << pass;
+    }
+}
+
 TEST_F(SwellCoordinatorTest, WithoutDesktopEventsThePointerIsPolled)
 {
     sim.eventMonitors.setAvailable(false);
@@ -378,6 +400,68 @@ TEST_F(SwellCoordinatorTest, FramesRedrawOnlyTheCopiesThatChanged)
     EXPECT_LT(drawn.width(), 300) << drawn.x() << "," << drawn.width() << " of " << overlay->width();
     EXPECT_GT(drawn.left(), 40);
     EXPECT_LE(recorder.paints, 7) << "at most one frame a refresh";
+}
+
+// A pointer sweeping the bar makes the same copies again and again: a copy made again reuses its
+// picture, and whatever changes what the item draws reaches the next copy.
+TEST_F(SwellCoordinatorTest, ACopyMadeAgainReusesItsPictureUntilWhatItDrawsChanges)
+{
+    int renders = 0;
+    QColor ink = Qt::red;
+    SwellProbeValues v = probes[1]->values();
+    v.render = [&](QSizeF size, double ratio) {
+        ++renders;
+        QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(ink);
+        return image;
+    };
+    probes[1]->apply(v);
+    // The colour the overlay shows most of, once the copy has grown.
+    const auto shown = [&] {
+        pointAt(160, 880);
+        advance(0.3);
+        QCoreApplication::processEvents();
+        SwellOverlay* overlay = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* o = qobject_cast<SwellOverlay*>(w); o && o->isVisible())
+                overlay = o;
+        if (!overlay)
+            return QColor();
+        const QImage grabbed = overlay->grab().toImage();
+        int red = 0, blue = 0;
+        for (int y = 0; y < grabbed.height(); ++y)
+            for (int x = 0; x < grabbed.width(); ++x) {
+                const QColor c = grabbed.pixelColor(x, y);
+                red += c == QColor(Qt::red) ? 1 : 0;
+                blue += c == QColor(Qt::blue) ? 1 : 0;
+            }
+        return red > blue ? QColor(Qt::red) : blue > 0 ? QColor(Qt::blue) : QColor();
+    };
+    const auto leave = [&] {
+        pointAt(160, 700);
+        advance(0.3);
+        ASSERT_FALSE(coordinator->copyOf(*probes[1]));
+    };
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    EXPECT_EQ(renders, 1);
+    leave();
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    EXPECT_EQ(renders, 1) << "made again with nothing changed";
+
+    // The item draws something else (a new title, icon or state) and refreshes, as it does.
+    leave();
+    ink = Qt::blue;
+    probes[1]->apply(v);
+    EXPECT_EQ(shown(), QColor(Qt::blue)) << "the item's change reaches the next copy";
+    EXPECT_EQ(renders, 2);
+
+    // A setting the label draws with changes: the item need not refresh for it.
+    leave();
+    model().set(setting::iconElementOpacity, 0.5);
+    ink = Qt::red;
+    EXPECT_EQ(shown(), QColor(Qt::red)) << "a change of the settings reaches the next copy";
+    EXPECT_EQ(renders, 3);
 }
 
 // Every probe of the fixture on one method and profile; Zoom hides the items behind their copies.

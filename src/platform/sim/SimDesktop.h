@@ -208,6 +208,8 @@ public:
     bool postToPidSupported = true;
     QPointF pointer;
     platform::MouseButtons mouseButtons = 0;
+    // How often the pointer's place or buttons were asked for (one query each, as a server's).
+    int pointerQueries = 0;
 
     // --- inspection ----------------------------------------------------------------------------
     // Every action requested of the desktop, in order, in a fixed text form, e.g.

@@ -94,12 +94,20 @@ bool SimInputEvents::postToPid(const SyntheticEvent& event, std::int32_t pid)
 
 QPointF SimInputEvents::pointerPosition()
 {
+    ++desktop_.pointerQueries;
     return desktop_.pointer;
 }
 
 MouseButtons SimInputEvents::pressedMouseButtons()
 {
+    ++desktop_.pointerQueries;
     return desktop_.mouseButtons;
+}
+
+platform::InputEvents::PointerState SimInputEvents::pointerState()
+{
+    ++desktop_.pointerQueries;
+    return { desktop_.pointer, desktop_.mouseButtons };
 }
 
 } // namespace deze::sim

@@ -20,6 +20,7 @@ public:
     bool postToPid(const platform::SyntheticEvent& event, std::int32_t pid) override;
     QPointF pointerPosition() override;
     platform::MouseButtons pressedMouseButtons() override;
+    PointerState pointerState() override;
 
 private:
     SimDesktop& desktop_;

@@ -101,6 +101,40 @@ MagnifiedCopyInputs MagnifiedCopyInputs::of(
     return in;
 }
 
+void drawCopyPicture(
+    QPainter& painter, const QTransform& transform, const QRectF& target, const QImage& image)
+{
+    // Qt's raster engine hands a fill of more than about a hundred spans to its thread pool; for
+    // a copy this small, waking the threads each frame costs far more than the fill itself. A band
+    // of a few rows stays under that. Only an upright copy is cut so: its edges are the same
+    // whatever row a band starts at, while a turned one's would move by a shade.
+    constexpr int bandRows = 8;
+    painter.resetTransform();
+    if (transform.isRotating()) {
+        painter.setTransform(transform);
+        painter.drawImage(target, image);
+        painter.resetTransform();
+        return;
+    }
+    const QRect covered = transform.mapRect(target).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const bool clipped = painter.hasClipping();
+    const QRegion clip = clipped ? painter.clipRegion() : QRegion();
+    for (int y = covered.top(); y <= covered.bottom(); y += bandRows) {
+        const QRect band(covered.left(), y, covered.width(), bandRows);
+        if (clipped)
+            painter.setClipRegion(clip.intersected(band));
+        else
+            painter.setClipRect(band);
+        painter.setTransform(transform);
+        painter.drawImage(target, image);
+        painter.resetTransform();
+    }
+    if (clipped)
+        painter.setClipRegion(clip);
+    else
+        painter.setClipping(false);
+}
+
 QImage tintedTemplateImage(const QImage& image, bool isTemplate, QSizeF size, const QColor& ink)
 {
     if (!isTemplate || size.width() <= 0 || size.height() <= 0 || image.width() <= 0 || image.height() <= 0)

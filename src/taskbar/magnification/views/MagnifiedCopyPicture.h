@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QString>
 
@@ -42,10 +43,16 @@ struct MagnifiedCopyInputs {
     double labelTurn = 0;
 
     static MagnifiedCopyInputs of(const AppModel& model, const QString& mode, double devicePixelRatio);
+    friend bool operator==(const MagnifiedCopyInputs&, const MagnifiedCopyInputs&) = default;
 };
 
 MagnifiedCopyPicture makeMagnifiedCopyPicture(
     const SwellProbeValues& values, QSizeF size, const MagnifiedCopyInputs& inputs);
+
+// Draws `image` into `target` under `transform` (the painter's own is replaced), as one
+// drawImage would, pixel for pixel, but an upright copy in bands of a few device rows.
+void drawCopyPicture(
+    QPainter& painter, const QTransform& transform, const QRectF& target, const QImage& image);
 
 // An image tinted in `ink` where it is opaque, fitted and centred in a `size` box; the image
 // itself when it is no template or either size is empty.

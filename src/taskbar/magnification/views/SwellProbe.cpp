@@ -67,8 +67,17 @@ void SwellProbe::leaveWindow()
     coordinator_.unregisterProbe(*this);
 }
 
+MagnifiedCopyPicture SwellProbe::picture(QSizeF size, const MagnifiedCopyInputs& inputs)
+{
+    if (!kept_ || kept_->size != size || kept_->inputs != inputs)
+        kept_ = KeptPicture { size, inputs, makeMagnifiedCopyPicture(values_, size, inputs) };
+    return kept_->picture;
+}
+
 void SwellProbe::apply(const SwellProbeValues& v)
 {
+    // Whatever the item draws may have changed with it (a label's title, icon or state).
+    forgetPicture();
     SwellProbeValues& o = values_;
     const bool rebuild = o.visualRect != v.visualRect || o.coverContent != v.coverContent
         || o.lightColorMode != v.lightColorMode || o.lightTextColor != v.lightTextColor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taskbar/magnification/MagnificationOptions.h"
+#include "taskbar/magnification/views/MagnifiedCopyPicture.h"
 
 #include <QImage>
 #include <QObject>
@@ -62,6 +63,12 @@ public:
     QWidget* window() const { return window_; }
     // Set by apply; none when the item is never hidden behind its copy.
     const std::function<void(bool)>& cover() const { return cover_; }
+    // The picture of a copy of the item at `size`: the last one made while neither the item's
+    // values nor the inputs changed, as a pointer sweeping the bar makes the same copies again
+    // and again. Every refresh of the item goes through apply, which drops it, as does the
+    // coordinator on any change of the settings.
+    MagnifiedCopyPicture picture(QSizeF size, const MagnifiedCopyInputs& inputs);
+    void forgetPicture() { kept_.reset(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +83,12 @@ private:
     std::function<void(bool)> covered_;
     std::function<void(bool)> cover_;
     SwellProbeValues values_;
+    struct KeptPicture {
+        QSizeF size;
+        MagnifiedCopyInputs inputs;
+        MagnifiedCopyPicture picture;
+    };
+    std::optional<KeptPicture> kept_;
 };
 
 } // namespace deze

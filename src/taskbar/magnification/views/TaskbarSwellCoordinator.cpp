@@ -104,7 +104,14 @@ TaskbarSwellCoordinator::TaskbarSwellCoordinator(
       platform_(platform),
       overlayWindows_(platform.panelWindows.compositingAvailable()),
       magnificationEnabled_(model.taskbarMagnificationMode() != u"None"_s)
-{ }
+{
+    // A label draws with the settings (opacity, tilt, palette): none of its kept pictures holds.
+    connect(&model, &AppModel::changed, this, [this] {
+        for (const auto& held : probes_)
+            if (SwellProbe* probe = held.data())
+                probe->forgetPicture();
+    });
+}
 
 TaskbarSwellCoordinator::~TaskbarSwellCoordinator()
 {
@@ -181,10 +188,10 @@ void TaskbarSwellCoordinator::stopMonitoring()
 
 void TaskbarSwellCoordinator::pointerMoved()
 {
-    // A pending update reads the buttons and the pointer itself: a burst of moves costs nothing
-    // more.
+    // The update reads the buttons with the pointer, in one query: a move asks the window layer
+    // nothing itself, and a burst of moves costs nothing more.
     if (!queued_)
-        scheduleUpdate();
+        queueUpdate();
 }
 
 void TaskbarSwellCoordinator::pollPointer()
@@ -234,6 +241,11 @@ void TaskbarSwellCoordinator::scheduleUpdate()
         removeAllSurfaces();
         return;
     }
+    queueUpdate();
+}
+
+void TaskbarSwellCoordinator::queueUpdate()
+{
     if (!taskbarVisible_ || !magnificationEnabled_ || !monitoring_ || queued_)
         return;
     queued_ = true;
@@ -345,8 +357,9 @@ TaskbarSwellCoordinator::Surface& TaskbarSwellCoordinator::surfaceFor(QWidget* w
                 const CopyState& s = *item->painted;
                 painter.setOpacity(s.opacity);
                 QRectF box;
-                painter.setTransform(copyPaintTransform(s, panel->height(), box));
-                painter.drawImage(item->content.rect.translated(box.topLeft()), item->content.image);
+                const QTransform placed = copyPaintTransform(s, panel->height(), box);
+                drawCopyPicture(
+                    painter, placed, item->content.rect.translated(box.topLeft()), item->content.image);
             }
         });
         surface->panel = overlay;
@@ -419,7 +432,7 @@ void TaskbarSwellCoordinator::update(platform::MouseButtons pressed, QPointF poi
                 model_, v.mode, candidates[std::size_t(i)].window->devicePixelRatioF());
             if (const QWidget* shown = probe->item())
                 inputs.labelTurn = ScreenPoints::turnOf(*shown);
-            slot->content = makeMagnifiedCopyPicture(v, geometry[i].visualFrame.size(), inputs);
+            slot->content = probe->picture(geometry[i].visualFrame.size(), inputs);
             if (probe->cover())
                 probe->cover()(true);
             // Where each copy grows from, for a look at the log and the tests of the real program.

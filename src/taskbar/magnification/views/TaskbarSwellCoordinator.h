@@ -124,6 +124,7 @@ private:
     void finish(Surface& surface, const void* key);
     void pruneSurfaces();
     void tearDown(Surface& surface);
+    void queueUpdate();
     void runUpdate();
     void pointerMoved();
     void pollPointer();
