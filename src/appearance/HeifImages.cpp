@@ -24,17 +24,9 @@ namespace {
     X(heif_image_handle_release)                  \
     X(heif_image_release)
 // clang-format on
-struct Heif {
-    DEZE_HEIF_CALLS(DEZE_LIBRARY_CALL)
-};
+DEZE_LIBRARY_CALLS(Heif, DEZE_HEIF_CALLS);
 // libheif brings four video decoders with it: loaded with the first HEIF picture.
-const Heif* heif()
-{
-    return platform::loadCalls<Heif>(
-        platform::systemLibrary::heif, [](platform::SharedLibrary& library, Heif& calls) {
-            return true DEZE_HEIF_CALLS(DEZE_RESOLVE_LIBRARY_CALL);
-        });
-}
+DEZE_LIBRARY_LOADER(Heif, heif, platform::systemLibrary::heif, DEZE_HEIF_CALLS)
 
 struct ContextFree {
     void operator()(heif_context* c) const { heif()->heif_context_free(c); }

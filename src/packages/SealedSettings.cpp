@@ -40,17 +40,9 @@ constexpr int keyBytes = 32;
     X(OPENSSL_cleanse)       \
     X(RAND_bytes)
 // clang-format on
-struct Crypto {
-    DEZE_CRYPTO_CALLS(DEZE_LIBRARY_CALL)
-};
+DEZE_LIBRARY_CALLS(Crypto, DEZE_CRYPTO_CALLS);
 // Loaded with the first sealed settings.
-const Crypto* crypto()
-{
-    return platform::loadCalls<Crypto>(
-        platform::systemLibrary::crypto, [](platform::SharedLibrary& library, Crypto& calls) {
-            return true DEZE_CRYPTO_CALLS(DEZE_RESOLVE_LIBRARY_CALL);
-        });
-}
+DEZE_LIBRARY_LOADER(Crypto, crypto, platform::systemLibrary::crypto, DEZE_CRYPTO_CALLS)
 
 // The key, wiped when it goes out of scope.
 class Key {

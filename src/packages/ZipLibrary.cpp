@@ -4,12 +4,6 @@
 
 namespace deze::packages {
 
-const ZipCalls* zipLibrary()
-{
-    return platform::loadCalls<ZipCalls>(
-        platform::systemLibrary::zip, [](platform::SharedLibrary& library, ZipCalls& calls) {
-            return true DEZE_ZIP_CALLS(DEZE_RESOLVE_LIBRARY_CALL);
-        });
-}
+DEZE_LIBRARY_LOADER(ZipCalls, zipLibrary, platform::systemLibrary::zip, DEZE_ZIP_CALLS)
 
 } // namespace deze::packages

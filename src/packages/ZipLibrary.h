@@ -27,9 +27,7 @@ namespace deze::packages {
     X(zip_stat_index)                   \
     X(zip_stat_init)
 // clang-format on
-struct ZipCalls {
-    DEZE_ZIP_CALLS(DEZE_LIBRARY_CALL)
-};
+DEZE_LIBRARY_CALLS(ZipCalls, DEZE_ZIP_CALLS);
 
 // libzip, which brings libcrypto: loaded with the first package read or written. Null when it
 // cannot be (told once); an archive open means it is there.

@@ -51,7 +51,20 @@ template<typename Calls, typename Resolve> const Calls* loadCalls(const char* so
 
 } // namespace deze::platform
 
-// For a list of a library's function names: a member of the function's own type per name, and
-// their resolution, so that each name is written once.
+// For a list of a library's function names, LIST(X) calling X(name) for each, so that each name
+// is written once: `struct Calls` with a pointer of the function's own type per name, and
+// `const Calls* function()`, which loads the library `soname` on its first call.
 #define DEZE_LIBRARY_CALL(name) decltype(&::name) name = nullptr;
 #define DEZE_RESOLVE_LIBRARY_CALL(name) &&library.resolve(calls.name, #name)
+#define DEZE_LIBRARY_CALLS(Calls, LIST)                                                                      \
+    struct Calls {                                                                                           \
+        LIST(DEZE_LIBRARY_CALL)                                                                              \
+    }
+#define DEZE_LIBRARY_LOADER(Calls, function, soname, LIST)                                                   \
+    const Calls* function()                                                                                  \
+    {                                                                                                        \
+        return ::deze::platform::loadCalls<Calls>(                                                           \
+            soname, [](::deze::platform::SharedLibrary& library, Calls& calls) {                             \
+                return true LIST(DEZE_RESOLVE_LIBRARY_CALL);                                                 \
+            });                                                                                              \
+    }

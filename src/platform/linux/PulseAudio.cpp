@@ -55,17 +55,9 @@ namespace {
     X(pa_threaded_mainloop_unlock)         \
     X(pa_timeval_add)
 // clang-format on
-struct Pulse {
-    DEZE_PULSE_CALLS(DEZE_LIBRARY_CALL)
-};
+DEZE_LIBRARY_CALLS(Pulse, DEZE_PULSE_CALLS);
 // libpulse and the sound-file codecs it brings: loaded when a sound server may answer.
-const Pulse* pulseLibrary()
-{
-    return platform::loadCalls<Pulse>(
-        platform::systemLibrary::pulse, [](platform::SharedLibrary& library, Pulse& calls) {
-            return true DEZE_PULSE_CALLS(DEZE_RESOLVE_LIBRARY_CALL);
-        });
-}
+DEZE_LIBRARY_LOADER(Pulse, pulseLibrary, platform::systemLibrary::pulse, DEZE_PULSE_CALLS)
 // Once the loop runs, the library is there.
 const Pulse& pulse()
 {
