@@ -234,9 +234,9 @@ struct XdgIconFiles::Listing {
 
 bool XdgIconFiles::folderHas(const QString& folder, const QString& name, EntryKind kind)
 {
-    const QString path = folder + u'/' + name;
+    // The path is made only when a file is asked about: most questions end in the listing.
     const auto isKind = [&] {
-        const QFileInfo info(path);
+        const QFileInfo info(folder + u'/' + name);
         return kind == EntryKind::File ? info.isFile() : info.isDir();
     };
     Listing& listing = listings_[folder];
