@@ -129,6 +129,7 @@ protected:
             .requests = requests,
             .state = *state,
             .scheduler = platform().scheduler,
+            .clock = platform().clock,
             .application = { .model = model(),
                 .requests = requests,
                 .alerts = alerts,
@@ -534,6 +535,13 @@ TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
     render(view, u"settings-tab-lit-row"_s, QSize(1080, 760));
     advance(2.0);
     EXPECT_FALSE(media->isHighlighted());
+    // The highlight fades out over 0.25 s, easing out: more than half gone half-way.
+    EXPECT_DOUBLE_EQ(media->highlightPresence(), 1.0);
+    advance(0.125);
+    EXPECT_GT(media->highlightPresence(), 0.0);
+    EXPECT_LT(media->highlightPresence(), 0.5);
+    advance(0.13);
+    EXPECT_DOUBLE_EQ(media->highlightPresence(), 0.0);
 
     // A target no row carries: nothing scrolls and nothing lights.
     const auto before = view.scrollDestination();

@@ -192,6 +192,39 @@ TEST_F(StartMenuViewTest, TheBackgroundImageShowsAtItsOpacityInTheChosenLayer)
     EXPECT_TRUE(near(image.pixel(atFoot), QColor(Qt::red))) << "the taskbar's image";
 }
 
+// Without a compositor the window is opaque, yet a chosen image shows through the columns and the
+// header, whose surfaces keep their own opacity over it: with the layers swapped or not, glass
+// or not. Without an image every surface stays opaque.
+TEST_F(StartMenuViewTest, WithoutACompositorTheImageShowsThroughTheSurfaces)
+{
+    set(setting::taskbarLocation, u"bottomL"_s);
+    set(setting::menuImageTransparency, 0.0);
+    auto view = makeView(false);
+    const QPoint inList(110, 300), inHeader(100, 26);
+    const auto reddish = [](QRgb c) { return qRed(c) > qGreen(c) + 40 && qRed(c) > qBlue(c) + 40; };
+    for (const bool glass : { false, true }) {
+        set(setting::glassEffectEnabled, glass);
+        themeImage = {};
+        set(setting::menuOpacity, 0.85);
+        QImage image = render(*view);
+        EXPECT_EQ(qAlpha(image.pixel(inList)), 255);
+        EXPECT_FALSE(reddish(image.pixel(inList))) << "glass " << glass;
+        themeImage = QImage(8, 8, QImage::Format_ARGB32);
+        themeImage.fill(Qt::red);
+        for (const bool swapped : { false, true }) {
+            SCOPED_TRACE(std::string(glass ? "glass" : "fill") + (swapped ? ", swapped" : ""));
+            set(setting::startMenuSwapLayers, swapped);
+            // A change the look reads, so the image is read again.
+            set(setting::menuOpacity, 0.8);
+            image = render(*view);
+            EXPECT_TRUE(reddish(image.pixel(inList))) << QColor(image.pixel(inList)).name().toStdString();
+            EXPECT_TRUE(reddish(image.pixel(inHeader))) << QColor(image.pixel(inHeader)).name().toStdString();
+            EXPECT_EQ(qAlpha(image.pixel(inList)), 255) << "still opaque";
+            set(setting::menuOpacity, 0.85);
+        }
+    }
+}
+
 // The view follows the notifications it listens to and stops its blinks when it goes away.
 TEST_F(StartMenuViewTest, ItFollowsItsNotificationsAndStopsItsBlinksWhenHidden)
 {

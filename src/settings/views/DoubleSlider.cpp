@@ -1,9 +1,13 @@
 #include "settings/views/DoubleSlider.h"
 
+#include "settings/SettingsLog.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace deze::settings {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int continuousPositions = 10000;
@@ -17,6 +21,15 @@ DoubleSlider::DoubleSlider(double minimum, double maximum, double step, QWidget*
 {
     QSlider::setRange(0, static_cast<int>(std::lround((maximum_ - minimum_) / step_)));
     connect(this, &QSlider::valueChanged, this, [this] { emit valueMoved(value()); });
+}
+
+void DoubleSlider::paintEvent(QPaintEvent* event)
+{
+    QSlider::paintEvent(event);
+    if (!paintNote_)
+        paintNote_.emplace(
+            lcSettings(), u"slider:"_s + (parentWidget() ? parentWidget()->objectName() : QString()));
+    paintNote_->painted(*this);
 }
 
 double DoubleSlider::value() const

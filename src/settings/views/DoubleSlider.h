@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shell/views/StatusPaintNote.h"
+
 #include <QSlider>
+
+#include <optional>
 
 namespace deze::settings {
 
@@ -20,7 +24,12 @@ public:
 signals:
     void valueMoved(double value);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // Where it was painted, in the Settings log, named after its row (its parent).
+    std::optional<shell::StatusPaintNote> paintNote_;
     double minimum_;
     double maximum_;
     double step_;

@@ -2,6 +2,8 @@
 
 #include "install/presets/InstallationPresets.h"
 #include "install/presets/PresetDescriptionText.h"
+#include "install/presets/PresetPreviewPicture.h"
+#include "install/presets/views/DezePresetSyntheticPreviewView.h"
 #include "install/presets/views/PresetPreviewPanel.h"
 #include "platform/Scheduler.h"
 #include "shell/Alerts.h"
@@ -48,14 +50,25 @@ QRect flipped(int x, int bottom, int width, int height)
 
 } // namespace
 
+QImage InstallationTaskbarPreviewTarget::picture(const std::optional<QString>& preset) const
+{
+    const QString name = isPreset(preset) ? *preset : defaultPreset();
+    const QString file = pictureRoot + (name == topGlass ? u"/1.png"_s : u"/2.png"_s);
+    if (QImage given = QImageReader(file).read(); !given.isNull())
+        return given;
+    // No pictures of the other platform: the preset's own drawn preview.
+    const QStringList lines = installationPresetSettingLines(installationPresetLookupName(name));
+    return renderPresetPreview(
+        previewPictureSize, makePresetPreviewPicture(lines, name, std::nullopt, {}), 2);
+}
+
 void InstallationTaskbarPreviewTarget::selectionChanged(const InstallationPresetMenu& menu)
 {
     if (!isPreset(menu.selected))
         return;
     didChangeSelection = true;
-    const QString file = pictureRoot + (*menu.selected == topGlass ? u"/1.png"_s : u"/2.png"_s);
-    if (const QImage picture = QImageReader(file).read(); !picture.isNull() && imageView)
-        imageView->setPixmap(QPixmap::fromImage(picture));
+    if (const QImage shown = picture(menu.selected); !shown.isNull() && imageView)
+        imageView->setPixmap(QPixmap::fromImage(shown));
     if (onPresetSelected)
         onPresetSelected(*menu.selected);
 }
