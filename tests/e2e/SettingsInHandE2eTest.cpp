@@ -156,8 +156,9 @@ protected:
             EXPECT_FALSE(bar.intersects(frame)) << "over the bar at " << bar.y();
         const QRect close = waitForControl(deze, u"tabCloseButton"_s, 10s, mark);
         EXPECT_FALSE(close.isEmpty()) << "the footer's Close was not painted";
-        if (!close.isEmpty())
+        if (!close.isEmpty()) {
             EXPECT_TRUE(frame.contains(close) && area.contains(close)) << "Close at " << close.y();
+        }
     }
 
     // The geometry of the window titled `title`, by xwininfo; empty when there is none.
@@ -205,8 +206,9 @@ TEST_F(SettingsInHand, TheWheelScrollsThePageOverEachKindOfControlUntilOneIsFocu
         screenshot(u"settings-wheel-over-"_s + control.section(u':', -1));
         const QRect after = newestSince(deze, control, mark);
         EXPECT_FALSE(after.isEmpty()) << "the page did not scroll under the control";
-        if (!after.isEmpty())
+        if (!after.isEmpty()) {
             EXPECT_LT(after.top(), before.top()) << "the page scrolled up the screen";
+        }
         pause(2500ms); // a change would be saved by now
         EXPECT_EQ(stored(QString::fromUtf8(kind.key)), value) << "the wheel changed the setting";
         // Put back where the search left it, for the next kind's search button.
@@ -509,7 +511,7 @@ TEST_F(SettingsInHand, ATickInTheCombinedListKeepsTheRowUnderThePointer)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         QJsonObject favorite;
-        favorite.insert(u"id"_s, u"path:"_s + path);
+        favorite.insert(u"id"_s, QString(u"path:"_s + path));
         favorite.insert(u"name"_s, QFileInfo(path).fileName());
         favorite.insert(u"kind"_s, u"path"_s);
         favorite.insert(u"value"_s, path);

@@ -153,7 +153,7 @@ TEST_F(SwitcherOnX11, ResetPermissionAccessOpensThePermissionWindow)
     xdotool({ u"key"_s, u"Return"_s });
     EXPECT_TRUE(waitUntil([&] { return !switcherShown(deze->pid()); }, 5s)) << "the switcher went";
     EXPECT_TRUE(waitUntil([] { return windowTitled(u"Enable Deze Features"_s).has_value(); }, 20s))
-        << (log + QString::fromUtf8(deze->readOutput())).right(3000).toStdString();
+        << QString(log + QString::fromUtf8(deze->readOutput())).right(3000).toStdString();
     pause(1s);
     screenshot(u"switcher-reset-permission-window"_s);
 }

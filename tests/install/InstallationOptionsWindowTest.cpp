@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -102,16 +103,21 @@ TEST_F(InstallationOptionsWindowTest, TheCopiesListIsShortWithoutCopiesAndScroll
             EXPECT_EQ(window.copiesLabel()->text().startsWith(u"No previous"_s), c.copies.isEmpty());
             // The preset's picture under the header, the green arrow before the first button's
             // title, and nothing laid out beyond the window.
-            ASSERT_NE(window.preview(), nullptr);
-            EXPECT_EQ(window.preview()->width(), 360);
+            EXPECT_NE(window.preview(), nullptr);
+            if (window.preview()) {
+                EXPECT_EQ(window.preview()->width(), 360);
+            }
             EXPECT_EQ(window.continueButton()->text(), u"Continue Installation"_s);
             EXPECT_FALSE(window.continueButton()->icon().isNull());
             window.layout()->activate();
             for (const QWidget* part :
                 { static_cast<QWidget*>(window.preview()), static_cast<QWidget*>(window.quitButton()),
-                    static_cast<QWidget*>(window.checkForUpdatesButton()) })
-                EXPECT_LE(part->mapTo(&window, QPoint(0, part->height())).y(), window.height())
-                    << part->objectName().toStdString();
+                    static_cast<QWidget*>(window.checkForUpdatesButton()) }) {
+                if (part) {
+                    EXPECT_LE(part->mapTo(&window, QPoint(0, part->height())).y(), window.height())
+                        << part->objectName().toStdString();
+                }
+            }
             return Window::quitCode;
         } }),
             InstallResult::Quit);

@@ -217,7 +217,8 @@ TEST_F(PresetChoicePageTest, DrawsAsADialogWithItsPanel)
     EXPECT_TRUE(show(true));
 }
 
-TEST(InstallationTaskbarPreviewTarget, IgnoresSelectAndLeavesTheViewWhenThePictureIsMissing)
+// Without the pictures, the preset's own drawn preview stands in.
+TEST(InstallationTaskbarPreviewTarget, IgnoresSelectAndDrawsThePresetWhenThePictureIsMissing)
 {
     QLabel view;
     InstallationTaskbarPreviewTarget target;
@@ -226,10 +227,13 @@ TEST(InstallationTaskbarPreviewTarget, IgnoresSelectAndLeavesTheViewWhenThePictu
     InstallationPresetMenu menu { .titles = { u"Select"_s, u"Top Glass"_s }, .selected = u"Select"_s };
     target.selectionChanged(menu);
     EXPECT_FALSE(target.didChangeSelection);
+    EXPECT_TRUE(view.pixmap().isNull());
     menu.select(u"Top Glass"_s);
     target.selectionChanged(menu);
     EXPECT_TRUE(target.didChangeSelection);
-    EXPECT_TRUE(view.pixmap().isNull());
+    EXPECT_FALSE(view.pixmap().isNull());
+    EXPECT_EQ(
+        view.pixmap().deviceIndependentSize().toSize(), InstallationTaskbarPreviewTarget::previewPictureSize);
 }
 
 } // namespace

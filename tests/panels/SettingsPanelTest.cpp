@@ -80,7 +80,7 @@ TEST_F(SettingsPanel, OneWindowIsBuiltOnDemandAndTornDownTheTurnAfterItCloses)
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowTitle(), u"Deze Settings"_s);
-    EXPECT_EQ(first->minimumSize(), QSize(1080, 720));
+    EXPECT_EQ(first->minimumSize(), QSize(1080, 560));
     EXPECT_EQ(first->size(), QSize(1180, 810));
     EXPECT_TRUE(model.settingsWindowVisible());
     EXPECT_EQ(sim.panelWindows.placements.at(first->windowHandle()).above, true);
@@ -150,10 +150,12 @@ TEST_F(SettingsPanel, DeveloperOptionsGrowDownwardsInsideTheScreenAndRememberThe
     panel->setGeometry(100, 60, 1180, 810);
     settings->setDeveloperOptionsExpanded(true);
     EXPECT_EQ(panel->geometry(), QRect(100, 60, 1180, 810)) << "810 the first time";
+    // Grown past the area's foot, it moves up to stay inside.
     panel->resize(1180, 860);
+    EXPECT_EQ(panel->geometry(), QRect(100, 38, 1180, 860));
     settings->setDeveloperOptionsExpanded(false);
     EXPECT_EQ(settings->expandedContentHeight(), 860);
-    EXPECT_EQ(panel->geometry(), QRect(100, 60, 1180, 810)) << "the top edge stays";
+    EXPECT_EQ(panel->geometry(), QRect(100, 38, 1180, 810)) << "the top edge stays";
     settings->setDeveloperOptionsExpanded(true);
     // Moved up until its frame (2 pixels on the offscreen platform) ends where the area does.
     EXPECT_EQ(panel->geometry(), QRect(100, 38, 1180, 860));

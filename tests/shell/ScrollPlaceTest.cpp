@@ -48,7 +48,14 @@ public:
             rows.append(row);
         }
     }
-    QWidget* row(int id) const { return area.widget()->findChild<QWidget*>(u"row:"_s + QString::number(id)); }
+    // The row shown now: the rows made before wait, hidden, for their deletion.
+    QWidget* row(int id) const
+    {
+        for (QWidget* r : area.widget()->findChildren<QWidget*>(u"row:"_s + QString::number(id)))
+            if (!r->isHidden())
+                return r;
+        return nullptr;
+    }
     int topOf(int id) const { return row(id)->mapTo(area.viewport(), QPoint()).y(); }
 
     QScrollArea area;

@@ -134,8 +134,10 @@ TEST(ScrollingPageWheel, AControlInAScrollingPageTakesTheWheelOnlyOnceFocused)
             EXPECT_FALSE(wheelOver(control)) << "handed on to the page";
             EXPECT_EQ(kind.value(control), before);
 
-            control.setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(control.hasFocus());
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                control.setFocus(Qt::TabFocusReason);
+                return control.hasFocus();
+            }));
             wheelOver(control);
             EXPECT_NE(kind.value(control), before) << "focused, it takes the wheel";
             control.clearFocus();
