@@ -121,24 +121,11 @@ protected:
         return client.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
             extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
     }
-    // The program's dock panels: the bar.
-    static QList<QRect> barRects(qint64 pid)
+    // The band the bar's row takes across the screen, where the start button was painted last.
+    QRect barBand(DezeProcess& deze)
     {
-        QList<QRect> bars;
-        static const QRegularExpression x(uR"(Absolute upper-left X:\s+(-?\d+))"_s),
-            y(uR"(Absolute upper-left Y:\s+(-?\d+))"_s), w(uR"(Width:\s+(\d+))"_s),
-            h(uR"(Height:\s+(\d+))"_s);
-        for (const X11Window& window : clientWindows()) {
-            if (window.pid != pid || !window.types.contains(u"_NET_WM_WINDOW_TYPE_DOCK"_s))
-                continue;
-            const QString info = tool(u"xwininfo"_s, { u"-id"_s, QString::number(window.id) });
-            const QRect r(x.match(info).captured(1).toInt(), y.match(info).captured(1).toInt(),
-                w.match(info).captured(1).toInt(), h.match(info).captured(1).toInt());
-            // The bar itself: a band along an edge, not a trigger strip of a pixel.
-            if (r.width() > 200 && r.height() > 10 && r.height() < 200)
-                bars.append(r);
-        }
-        return bars;
+        const QRect start = waitForControl(deze, u"startButtonControl"_s, 10s);
+        return start.isEmpty() ? QRect() : QRect(0, start.top(), 1280, start.height());
     }
     // The window inside the work area, clear of the bar, with its footer's Close button shown.
     void expectFits(DezeProcess& deze, const QString& picture, qsizetype mark)
@@ -152,8 +139,9 @@ protected:
         EXPECT_TRUE(area.contains(frame))
             << "window " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
             << " in " << area.y() << "+" << area.height();
-        for (const QRect& bar : barRects(deze.pid()))
-            EXPECT_FALSE(bar.intersects(frame)) << "over the bar at " << bar.y();
+        const QRect bar = barBand(deze);
+        EXPECT_FALSE(bar.isEmpty());
+        EXPECT_FALSE(bar.intersects(frame)) << "over the bar at " << bar.y() << "+" << bar.height();
         const QRect close = waitForControl(deze, u"tabCloseButton"_s, 10s, mark);
         EXPECT_FALSE(close.isEmpty()) << "the footer's Close was not painted";
         if (!close.isEmpty()) {
@@ -283,7 +271,9 @@ TEST_F(SettingsInHand, TheChosenStartMenuImageShowsInTheStartMenu)
         ASSERT_TRUE(writeSettingsEntries(
             bottomBar + "<key>startMenuSwapLayers</key>" + (swapped ? "<true/>" : "<false/>")));
         DezeProcess deze({}, environment());
+        startButton_ = {};
         ASSERT_TRUE(findStartButton(deze)) << deze.output().right(3000).toStdString();
+        pause(1s); // the bar's first rebuilds
         clickAt(startButton_, 1);
         ASSERT_TRUE(
             waitUntil([] { return windowTitled(u"Start Menu"_s) && !windowHidden(u"Start Menu"_s); }, 10s));
@@ -338,13 +328,16 @@ TEST_F(SettingsInHand, AnIconPackExportedThenImportedThroughTheIconsPageIsApplie
     ASSERT_TRUE(answerFileDialog(u"Export Deze Icon Pack"_s, package));
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(package); }, 20s)) << "no package written";
 
-    // Icon Defaults takes the icons off the bar.
+    // Icon Defaults takes the application icons off: xterm's tab shows its own again.
+    const QRect tab = waitForControl(
+        deze, [](const QString& note) { return note == u"alpha"_s; }, 10s);
+    ASSERT_FALSE(tab.isEmpty());
+    ASSERT_GT(countPixels(QImage(screenshot(u"icon-pack-before"_s)), tab, magenta), 100);
     ASSERT_TRUE(saveLoadEntry(deze, 4));
     ASSERT_TRUE(keysTo(u"Restore Default Icons"_s, { u"Return"_s }));
     ASSERT_TRUE(waitUntil(
-        [&] { return countPixels(QImage(screenshot(u"icon-pack-defaults"_s)), startArea, orange) == 0; },
-        20s))
-        << "the start image stayed";
+        [&] { return countPixels(QImage(screenshot(u"icon-pack-defaults"_s)), tab, magenta) == 0; }, 20s))
+        << "xterm's icon stayed";
 
     // Import… the package: asked, its dialog, imported and applied.
     ASSERT_TRUE(saveLoadEntry(deze, 3));
@@ -364,10 +357,8 @@ TEST_F(SettingsInHand, AnIconPackExportedThenImportedThroughTheIconsPageIsApplie
         30s))
         << "the start button does not show the pack's image\n"
         << deze.readOutput().right(3000).toStdString();
-    const QRect tab = waitForControl(
-        deze, [](const QString& note) { return note == u"alpha"_s; }, 10s);
-    ASSERT_FALSE(tab.isEmpty());
-    EXPECT_GT(countPixels(QImage(screenshot(u"icon-pack-applied-tab"_s)), tab, magenta), 100)
+    EXPECT_TRUE(waitUntil(
+        [&] { return countPixels(QImage(screenshot(u"icon-pack-applied-tab"_s)), tab, magenta) > 100; }, 20s))
         << "xterm's tab does not show the pack's icon";
     EXPECT_TRUE(QFileInfo::exists(support + u"/IconCache/Holiday"_s)) << "installed under its own name";
     endsCleanly(deze);
@@ -390,10 +381,11 @@ TEST_F(SettingsInHand, TheWindowFitsBesideTheBarWithItsFooterInView)
         pause(300ms);
         // Bottom Left (Classic), Top-On-Top-L, Bottom Right, Top-On-Top-R, then Top Left.
         pressKeys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
+        const qsizetype moving = logMark(deze);
         ASSERT_TRUE(waitUntil(
             [&] {
-                const QList<QRect> bars = barRects(deze.pid());
-                return !bars.isEmpty() && bars.first().top() < 100 && workArea().top() > 0;
+                const QRect start = waitForControl(deze, u"startButtonControl"_s, 1s, moving);
+                return !start.isEmpty() && start.top() < 100 && workArea().top() > 0;
             },
             20s))
             << "the bar did not move to the top";

@@ -1,6 +1,7 @@
 #include "settings/views/DoubleSlider.h"
 
 #include "settings/SettingsLog.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,10 +27,14 @@ DoubleSlider::DoubleSlider(double minimum, double maximum, double step, QWidget*
 void DoubleSlider::paintEvent(QPaintEvent* event)
 {
     QSlider::paintEvent(event);
-    if (!paintNote_)
-        paintNote_.emplace(
-            lcSettings(), u"slider:"_s + (parentWidget() ? parentWidget()->objectName() : QString()));
-    paintNote_->painted(*this);
+    // Named after its row, which it lies in by its first painting; noted from the next one on.
+    if (!noted_) {
+        noted_ = true;
+        shell::notePaintsOf(
+            *this, lcSettings(), u"slider:"_s + (parentWidget() ? parentWidget()->objectName() : QString()));
+        if (lcSettings().isDebugEnabled())
+            update();
+    }
 }
 
 double DoubleSlider::value() const

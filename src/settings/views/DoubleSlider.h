@@ -1,10 +1,6 @@
 #pragma once
 
-#include "shell/views/StatusPaintNote.h"
-
 #include <QSlider>
-
-#include <optional>
 
 namespace deze::settings {
 
@@ -28,8 +24,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Where it was painted, in the Settings log, named after its row (its parent).
-    std::optional<shell::StatusPaintNote> paintNote_;
+    // Where it was painted is said in the Settings log, named after its row (its parent).
+    bool noted_ = false;
     double minimum_;
     double maximum_;
     double step_;
