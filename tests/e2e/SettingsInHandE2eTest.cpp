@@ -128,7 +128,7 @@ protected:
         return start.isEmpty() ? QRect() : QRect(0, start.top(), 1280, start.height());
     }
     // The window inside the work area, clear of the bar, with its footer's Close button shown.
-    void expectFits(DezeProcess& deze, const QString& picture, qsizetype mark)
+    void expectFits(DezeProcess& deze, const QString& picture)
     {
         pause(1s);
         screenshot(picture);
@@ -142,7 +142,9 @@ protected:
         const QRect bar = barBand(deze);
         EXPECT_FALSE(bar.isEmpty());
         EXPECT_FALSE(bar.intersects(frame)) << "over the bar at " << bar.y() << "+" << bar.height();
-        const QRect close = waitForControl(deze, u"tabCloseButton"_s, 10s, mark);
+        // The newest place: a window carried to a new place notes its controls there without
+        // painting them again.
+        const QRect close = waitForControl(deze, u"tabCloseButton"_s, 10s);
         EXPECT_FALSE(close.isEmpty()) << "the footer's Close was not painted";
         if (!close.isEmpty()) {
             EXPECT_TRUE(frame.contains(close) && area.contains(close)) << "Close at " << close.y();
@@ -174,7 +176,7 @@ TEST_F(SettingsInHand, TheWheelScrollsThePageOverEachKindOfControlUntilOneIsFocu
         const char* control;
         const char* key;
     } kinds[] = {
-        { "new windows", "search.locationDock", "newWindowsGo", "newWindowsGo" },
+        { "taskbar location position", "search.locationDock", "newWindowsGo", "newWindowsGo" },
         { "applications container icon size", "search.startIconSize", "slider:appContainerIconSize",
             "appContainerIconSize" },
         { "battery colors", "search.expertBattery", "threshold:High", "batteryHighThreshold" },
@@ -370,9 +372,8 @@ TEST_F(SettingsInHand, TheWindowFitsBesideTheBarWithItsFooterInView)
 {
     {
         DezeProcess deze({}, environment());
-        qsizetype mark = logMark(deze);
         ASSERT_TRUE(openSettingsTab(deze, u"QLF Combined"_s));
-        expectFits(deze, u"settings-fit-bar-shown"_s, mark);
+        expectFits(deze, u"settings-fit-bar-shown"_s);
 
         // The bar moves to the top while the window is open.
         ASSERT_TRUE(goToRow(deze, u"taskbar location position"_s, u"search.locationDock"_s));
@@ -389,19 +390,30 @@ TEST_F(SettingsInHand, TheWindowFitsBesideTheBarWithItsFooterInView)
             },
             20s))
             << "the bar did not move to the top";
+        // The window follows the bar out of its way.
+        EXPECT_TRUE(waitUntil([] { return workArea().contains(settingsFrame()); }, 10s));
+        pause(500ms);
         const QRect tab = waitForControl(deze, u"settingsTab:QLF Combined"_s);
+        const qsizetype mark = logMark(deze);
         clickAt(tab.center(), 1);
-        mark = logMark(deze);
-        ASSERT_TRUE(logged(deze, u"shows tab QLF Combined"_s));
-        expectFits(deze, u"settings-fit-bar-moved-top"_s, mark);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                log_ = QString::fromUtf8(deze.readOutput());
+                return log_.indexOf(u"shows tab QLF Combined"_s, mark) >= 0;
+            },
+            10s))
+            << "the QLF Combined tab was not clicked at " << tab.y();
+        expectFits(deze, u"settings-fit-bar-moved-top"_s);
         endsCleanly(deze);
     }
     ASSERT_TRUE(writeSettingsEntries(
         "<key>autoHideEnabled</key><true/><key>taskbarLocation</key><string>bottomL</string>"));
     DezeProcess deze({}, environment());
-    const qsizetype mark = logMark(deze);
+    startButton_ = {}; // the first process's
+    // The hidden bar comes up at the screen's bottom line, with its start button.
+    movePointerTo(QPoint(640, 799));
     ASSERT_TRUE(openSettingsTab(deze, u"QLF Combined"_s));
-    expectFits(deze, u"settings-fit-bar-auto-hidden"_s, mark);
+    expectFits(deze, u"settings-fit-bar-auto-hidden"_s);
     endsCleanly(deze);
 }
 

@@ -43,9 +43,14 @@ protected:
     {
         if (watched != &widget_) {
             // A scrolled page or a moved window carries the control along without painting it
-            // again (its pixels are moved): its new place is noted all the same.
-            if (event->type() == QEvent::Move && widget_.isVisible())
-                note_.painted(widget_);
+            // again (its pixels are moved): its new place is noted all the same, while any of it
+            // is in view; out of view it is forgotten until it is painted again.
+            if (event->type() == QEvent::Move && widget_.isVisible()) {
+                if (widget_.visibleRegion().isEmpty())
+                    note_.forget();
+                else
+                    note_.painted(widget_);
+            }
             return false;
         }
         if (event->type() == QEvent::Paint) {
