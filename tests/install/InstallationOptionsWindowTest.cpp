@@ -94,7 +94,8 @@ TEST_F(InstallationOptionsWindowTest, TheCopiesListIsShortWithoutCopiesAndScroll
         oldCopies = c.copies;
         alerts.answer(shell::alertThirdButton); // "Just Quit & Close"
         EXPECT_EQ(show({ [&](Window& window) {
-            EXPECT_EQ(window.size(), Window::contentSize);
+            EXPECT_EQ(window.width(), Window::contentSize.width());
+            EXPECT_GE(window.height(), Window::contentSize.height());
             EXPECT_EQ(window.windowTitle(), u"Deze Installation"_s);
             EXPECT_EQ(window.copiesList()->height(), c.height);
             EXPECT_EQ(window.copiesList()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.scroller);
@@ -110,6 +111,12 @@ TEST_F(InstallationOptionsWindowTest, TheCopiesListIsShortWithoutCopiesAndScroll
             EXPECT_EQ(window.continueButton()->text(), u"Continue Installation"_s);
             EXPECT_FALSE(window.continueButton()->icon().isNull());
             window.layout()->activate();
+            // Each part below the one before it.
+            int bottom = window.preview() ? window.preview()->geometry().bottom() : 0;
+            for (const QWidget* frame : window.findChildren<QWidget*>(u"installationCard"_s)) {
+                EXPECT_GT(frame->geometry().top(), bottom) << c.copies.size() << " copies";
+                bottom = frame->geometry().bottom();
+            }
             for (const QWidget* part :
                 { static_cast<QWidget*>(window.preview()), static_cast<QWidget*>(window.quitButton()),
                     static_cast<QWidget*>(window.checkForUpdatesButton()) }) {
@@ -118,6 +125,9 @@ TEST_F(InstallationOptionsWindowTest, TheCopiesListIsShortWithoutCopiesAndScroll
                         << part->objectName().toStdString();
                 }
             }
+            // For people to look at.
+            window.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS)
+                + u"/installation-options-window-%1.png"_s.arg(c.copies.size()));
             return Window::quitCode;
         } }),
             InstallResult::Quit);

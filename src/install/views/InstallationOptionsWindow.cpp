@@ -29,6 +29,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace deze::install {
@@ -121,7 +123,6 @@ InstallationOptionsWindow::InstallationOptionsWindow(
 {
     setWindowTitle(u"Deze Installation"_s);
     setObjectName(u"installationOptions"_s);
-    setFixedSize(contentSize);
     methods_->fixExplanationHeight(285);
     methods_->explanation()->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     methods_->explanation()->setForegroundRole(QPalette::PlaceholderText);
@@ -276,6 +277,10 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     column->addWidget(card(copiesCard));
     column->addWidget(card(optionsCard));
     column->addStretch();
+    // At least its usual height, and as high as the preview row and a list of copies need.
+    const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(contentSize.width())
+                                                   : column->totalMinimumSize().height();
+    setFixedSize(contentSize.width(), std::max(contentSize.height(), needed));
 
     // Where each control was drawn, for the debug log of whoever drives the window.
     for (QWidget* control : std::initializer_list<QWidget*> { checkNow_, restartDock_, registerQPAK_, presetButton_,
