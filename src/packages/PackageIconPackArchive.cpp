@@ -25,6 +25,11 @@ std::expected<appearance::IconPackArchive::Contents, QString> PackageIconPackArc
         .previewFile = unpacked->previewFile };
 }
 
+bool PackageIconPackArchive::confirmVersion(const QString& folder)
+{
+    return confirmPackageVersion(folder, VersionQuestion { alerts_, runningVersion_ });
+}
+
 std::expected<void, QString> PackageIconPackArchive::writePortablePackage(
     const QStringList& members, const QString& folder, const QString& destination)
 {

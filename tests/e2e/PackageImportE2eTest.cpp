@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -253,6 +255,66 @@ TEST(PackageImportOnTheDesktop, AsTheOpenerOfPackagesTheRunningCopyIsAskedAndOff
     EXPECT_EQ(defaultOpenerOfPackages(), QStringLiteral("fixture-archiver.desktop"));
     EXPECT_TRUE(deze.isRunning()) << deze.output().toStdString();
     qunsetenv("XDG_CURRENT_DESKTOP");
+}
+
+// "Large.qpak": an icon pack of 500 images at the 4096 x 4096 cap (36 MB), the kind whose install
+// held the main thread for a minute and a half and once ended in a crash when told to quit.
+QString writeLargeIconPack()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/Downloads");
+    const QString stage = QDir::homePath() + QStringLiteral("/large-stage");
+    QDir().mkpath(folder);
+    QDir().mkpath(stage);
+    QImage image(4096, 4096, QImage::Format_ARGB32);
+    image.fill(QColor(40, 90, 200));
+    image.save(stage + QStringLiteral("/icon.png"), "PNG");
+    QByteArray applications;
+    for (int i = 0; i < 500; ++i) {
+        const QString name = QStringLiteral("icon%1.png").arg(i);
+        if (i > 0)
+            QFile::copy(stage + QStringLiteral("/icon.png"), stage + u'/' + name);
+        applications += (i ? "," : "") + QStringLiteral(R"("App%1":{"appName":"App%1","iconName":"%2"})").arg(i).arg(name).toUtf8();
+    }
+    QFile::rename(stage + QStringLiteral("/icon.png"), stage + QStringLiteral("/icon0.png"));
+    QFile manifest(stage + QStringLiteral("/Large_qpak.json"));
+    manifest.open(QIODevice::WriteOnly);
+    manifest.write(R"({"folder":"Large","applications":{)" + applications + "}}");
+    manifest.close();
+    QFile text(stage + QStringLiteral("/deze_icon_pack.txt"));
+    text.open(QIODevice::WriteOnly);
+    text.write("Deze Icon Pack\nDeze version: 0.1.0\n");
+    text.close();
+    const QString package = folder + QStringLiteral("/Large.qpak");
+    QProcess zip;
+    zip.setWorkingDirectory(stage);
+    zip.start(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("zip -q -X -r \"$0\" ."), package });
+    zip.waitForFinished(120000);
+    QDir(stage).removeRecursively();
+    return package;
+}
+
+// Told to quit while it installs a large icon pack, the program ends within two seconds, with
+// status 0.
+TEST(PackageImportOnTheDesktop, ASigtermDuringAnIconPackInstallEndsCleanly)
+{
+    keepTaskbarShown();
+    const QString large = writeLargeIconPack();
+    ASSERT_GT(QFileInfo(large).size(), 1'000'000);
+    DezeProcess deze({ large });
+    ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
+    const QString question = windowNamed(QStringLiteral("Apply this visual package"), 20s);
+    ASSERT_FALSE(question.isEmpty()) << "no visual-package question\n" << deze.output().toStdString();
+    keys(question, { QStringLiteral("Return") });
+    const QString dialog = windowNamed(QStringLiteral("Import Deze Package"), 15s);
+    ASSERT_FALSE(dialog.isEmpty()) << "no import dialog\n" << deze.output().toStdString();
+    keys(dialog, { QStringLiteral("Return") });
+    ASSERT_TRUE(deze.waitForOutput("icon pack Large installing", 20s)) << deze.output().toStdString();
+    QElapsedTimer took;
+    took.start();
+    const auto status = deze.terminate(2s);
+    ASSERT_TRUE(status.has_value()) << "still running 2 s after SIGTERM\n" << deze.output().right(3000).toStdString();
+    EXPECT_EQ(*status, 0) << deze.output().right(3000).toStdString();
+    EXPECT_LT(took.elapsed(), 2000);
 }
 
 } // namespace
