@@ -360,10 +360,11 @@ TEST_F(IconPackInstallTest, ImagesAreCheckedByTheirHeadersWithoutBeingDecoded)
     buffer.open(QIODevice::WriteOnly);
     capped.save(&buffer, "PNG");
     // A PNG header (signature and IHDR) that claims 100000 x 100000 pixels, and nothing after it.
-    const QByteArray claimsTooMuch = QByteArray::fromHex(
-        "89504e470d0a1a0a0000000d49484452000186a0000186a00806000000");
+    const QByteArray claimsTooMuch
+        = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00806000000");
     const auto svgNaming = [](const QString& path) {
-        return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" "
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+               "width=\"8\" "
                "height=\"8\"><image xlink:href=\""
             + QFile::encodeName(path) + "\" width=\"8\" height=\"8\"/></svg>";
     };
@@ -374,13 +375,16 @@ TEST_F(IconPackInstallTest, ImagesAreCheckedByTheirHeadersWithoutBeingDecoded)
     QByteArray applications;
     for (int i = 0; i < 500; ++i) {
         many.insert(u"icon%1.png"_s.arg(i), cappedPng);
-        applications += (i ? "," : "") + u"\"App%1\":{\"appName\":\"App%1\",\"iconName\":\"icon%1.png\"}"_s.arg(i).toUtf8();
+        applications += (i ? "," : "")
+            + u"\"App%1\":{\"appName\":\"App%1\",\"iconName\":\"icon%1.png\"}"_s.arg(i).toUtf8();
     }
     many.insert(u"Many_qpak.json"_s, R"({"folder":"Many","applications":{)" + applications + "}}");
     const auto one = [](const QString& name, const QByteArray& image) {
-        return QMap<QString, QByteArray> { { name + u"_qpak.json"_s,
-                                               R"({"folder":"x","applications":{"App":{"appName":"App","iconName":"a.png"}}})" },
-            { u"a.png"_s, image } };
+        return QMap<QString, QByteArray> {
+            { name + u"_qpak.json"_s,
+                R"({"folder":"x","applications":{"App":{"appName":"App","iconName":"a.png"}}})" },
+            { u"a.png"_s, image }
+        };
     };
     const struct {
         QString name;

@@ -3,9 +3,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -130,13 +130,14 @@ void installArchiveManager()
     entry.close();
     tool(QStringLiteral("update-desktop-database"), { applications });
     tool(QStringLiteral("xdg-mime"),
-        { QStringLiteral("default"), QStringLiteral("fixture-archiver.desktop"), QStringLiteral("application/x-qpak") });
+        { QStringLiteral("default"), QStringLiteral("fixture-archiver.desktop"),
+            QStringLiteral("application/x-qpak") });
 }
 
 QString defaultOpenerOfPackages()
 {
-    return tool(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"),
-                                                QStringLiteral("application/x-qpak") })
+    return tool(QStringLiteral("xdg-mime"),
+        { QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/x-qpak") })
         .trimmed();
 }
 
@@ -230,12 +231,14 @@ TEST(PackageImportOnTheDesktop, AsTheOpenerOfPackagesTheRunningCopyIsAskedAndOff
     // The desktop's own lookups, as a GNOME session makes them (the generic ones ask `file`,
     // which knows no declared types).
     qputenv("XDG_CURRENT_DESKTOP", "GNOME");
-    EXPECT_EQ(tool(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("filetype"), night }).trimmed(),
+    EXPECT_EQ(tool(QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("filetype"), night })
+                  .trimmed(),
         QStringLiteral("application/x-qpak"));
     EXPECT_EQ(defaultOpenerOfPackages(), QStringLiteral("com.dezesoftware.deze.desktop"));
     int valid = -1;
     tool(QStringLiteral("desktop-file-validate"),
-        { qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/com.dezesoftware.deze.desktop") },
+        { qEnvironmentVariable("XDG_DATA_HOME")
+            + QStringLiteral("/applications/com.dezesoftware.deze.desktop") },
         &valid);
     EXPECT_EQ(valid, 0) << "the desktop entry does not validate";
 
@@ -247,9 +250,10 @@ TEST(PackageImportOnTheDesktop, AsTheOpenerOfPackagesTheRunningCopyIsAskedAndOff
     pause(300ms);
     screenshot(QStringLiteral("package-association-opened"));
     keys(question, { QStringLiteral("Escape") });
-    EXPECT_TRUE(
-        waitUntil([&] { return windowNamed(QStringLiteral("Apply this visual package"), 200ms).isEmpty(); }, 10s));
-    EXPECT_FALSE(QFileInfo::exists(presetsFolder() + QStringLiteral("/Night.qpak"))) << "refused, yet imported";
+    EXPECT_TRUE(waitUntil(
+        [&] { return windowNamed(QStringLiteral("Apply this visual package"), 200ms).isEmpty(); }, 10s));
+    EXPECT_FALSE(QFileInfo::exists(presetsFolder() + QStringLiteral("/Night.qpak")))
+        << "refused, yet imported";
 
     ASSERT_EQ(associate(false), QStringLiteral("released"));
     EXPECT_EQ(defaultOpenerOfPackages(), QStringLiteral("fixture-archiver.desktop"));
@@ -273,7 +277,8 @@ QString writeLargeIconPack()
         const QString name = QStringLiteral("icon%1.png").arg(i);
         if (i > 0)
             QFile::copy(stage + QStringLiteral("/icon.png"), stage + u'/' + name);
-        applications += (i ? "," : "") + QStringLiteral(R"("App%1":{"appName":"App%1","iconName":"%2"})").arg(i).arg(name).toUtf8();
+        applications += (i ? "," : "")
+            + QStringLiteral(R"("App%1":{"appName":"App%1","iconName":"%2"})").arg(i).arg(name).toUtf8();
     }
     QFile::rename(stage + QStringLiteral("/icon.png"), stage + QStringLiteral("/icon0.png"));
     QFile manifest(stage + QStringLiteral("/Large_qpak.json"));
@@ -287,7 +292,8 @@ QString writeLargeIconPack()
     const QString package = folder + QStringLiteral("/Large.qpak");
     QProcess zip;
     zip.setWorkingDirectory(stage);
-    zip.start(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("zip -q -X -r \"$0\" ."), package });
+    zip.start(
+        QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("zip -q -X -r \"$0\" ."), package });
     zip.waitForFinished(120000);
     QDir(stage).removeRecursively();
     return package;
@@ -312,7 +318,8 @@ TEST(PackageImportOnTheDesktop, ASigtermDuringAnIconPackInstallEndsCleanly)
     QElapsedTimer took;
     took.start();
     const auto status = deze.terminate(2s);
-    ASSERT_TRUE(status.has_value()) << "still running 2 s after SIGTERM\n" << deze.output().right(3000).toStdString();
+    ASSERT_TRUE(status.has_value()) << "still running 2 s after SIGTERM\n"
+                                    << deze.output().right(3000).toStdString();
     EXPECT_EQ(*status, 0) << deze.output().right(3000).toStdString();
     EXPECT_LT(took.elapsed(), 2000);
 }

@@ -67,7 +67,7 @@ TEST_P(PropertyListShapeTest, IsRefusedBeforeATreeIsBuiltOrReadWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, PropertyListShapeTest, ::testing::ValuesIn(hostileLists()),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 // Writers share equal strings and numbers between the places that name them; such lists read.
 TEST(PropertyListTest, SharedValuesOfAnOrdinaryListStillRead)
