@@ -62,8 +62,9 @@ TEST(PackageKeys, TheTablesRuleKeepsOutEveryKeyThatLooksLikeLocalData)
 {
     for (const SettingInfo& info : settingTable) {
         const QString key(info.key);
-        if (isLocalDataKey(key))
+        if (isLocalDataKey(key)) {
             EXPECT_EQ(settingPresetInfo(info.id).travel, SettingTravel::KeptOut) << key.toStdString();
+        }
         EXPECT_EQ(isKeyExcludedFromPresets(key), settingPresetInfo(info.id).travel == SettingTravel::KeptOut)
             << key.toStdString();
     }
