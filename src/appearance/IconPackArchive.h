@@ -28,11 +28,12 @@ public:
     virtual std::expected<Contents, QString> extractPackage(
         const QString& package, const QString& destination, bool checkVersion)
         = 0;
-    // The program-version question of a package unpacked into `folder` without it; true: go on.
-    virtual bool confirmVersion(const QString& folder)
+    // The program-version question of a package unpacked into `folder` without it; the refusal's
+    // message when the user does not go on.
+    virtual std::expected<void, QString> confirmVersion(const QString& folder)
     {
         (void)folder;
-        return true;
+        return {};
     }
     // Packs the named files of `folder` (1 to 512 bare names), screened on the way, into a package
     // at `destination`, replacing a file there only once the new one is whole.

@@ -361,8 +361,9 @@ std::expected<QString, IconPackError> IconPacks::installIconPack(
             return std::unexpected(unpacked->error());
         qCInfo(lcAppearance).noquote()
             << "icon pack" << name << "unpacked," << checked.load() << "images checked";
-        if (checkVersion && !archive.confirmVersion(staging))
-            return std::unexpected(IconPackError { {}, true });
+        if (checkVersion)
+            if (auto confirmed = archive.confirmVersion(staging); !confirmed)
+                return fail(confirmed.error());
         const QString manifestName = (*unpacked)->manifestName;
         const CustomAppIconManifest* decoded = &(*unpacked)->manifest;
 
@@ -493,8 +494,11 @@ std::expected<void, IconPackError> IconPacks::applyIconPack(const QString& reque
     // made the active one.
     const QString packFolder = iconCacheFolder() + u'/' + name;
     QStringList files;
-    for (const auto& record : working.applications)
-        files.append(record.iconName);
+    for (auto it = working.applications.cbegin(); it != working.applications.cend(); ++it) {
+        if (it.key().isEmpty() || it.key() != it->appName)
+            return fail(u"The icon pack has missing or unreadable image files."_s);
+        files.append(it->iconName);
+    }
     files += working.themeIcons.value_or(QMap<QString, QString>()).values();
     files.removeDuplicates();
     for (const QString& file : files)

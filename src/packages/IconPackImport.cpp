@@ -17,7 +17,8 @@ bool IconPackImport::isIconPackFile(const QUrl& file)
     return file.isLocalFile() && QFileInfo(file.toLocalFile()).suffix().toLower() == u"qpak"_s;
 }
 
-bool IconPackImport::importIconPackFile(const std::optional<QUrl>& given, bool alreadyConfirmed)
+bool IconPackImport::importIconPackFile(
+    const std::optional<QUrl>& given, bool alreadyConfirmed, bool versionConfirmed)
 {
     QUrl file = given.value_or(QUrl());
     if (!given) {

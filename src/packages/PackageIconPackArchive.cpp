@@ -25,9 +25,11 @@ std::expected<appearance::IconPackArchive::Contents, QString> PackageIconPackArc
         .previewFile = unpacked->previewFile };
 }
 
-bool PackageIconPackArchive::confirmVersion(const QString& folder)
+std::expected<void, QString> PackageIconPackArchive::confirmVersion(const QString& folder)
 {
-    return confirmPackageVersion(folder, VersionQuestion { alerts_, runningVersion_ });
+    if (!confirmPackageVersion(folder, VersionQuestion { alerts_, runningVersion_ }))
+        return std::unexpected(PackageFailure(PackError::Cancelled).message());
+    return {};
 }
 
 std::expected<void, QString> PackageIconPackArchive::writePortablePackage(

@@ -211,7 +211,7 @@ PackageImportResult PackageImport::importCombinedPackage(
     }
 
     // Only what was accepted is kept: a refused icon pack keeps its package out of the library.
-    if (iconsOn && !services_.iconPackImport.importIconPackFile(QUrl::fromLocalFile(package), true))
+    if (iconsOn && !services_.iconPackImport.importIconPackFile(QUrl::fromLocalFile(package), true, true))
         return std::nullopt;
 
     const auto stored = packages.storePresetPackage(working, packageName);
