@@ -37,9 +37,8 @@ bool IconPackImport::importIconPackFile(
         return false;
 
     bool alreadyInstalled = false;
-    // A package confirmed already has been asked about its version too.
     const auto installed
-        = services_.iconPacks.installIconPack(package, !alreadyConfirmed, [&](const QString& name) {
+        = services_.iconPacks.installIconPack(package, !versionConfirmed, [&](const QString& name) {
               alreadyInstalled = true;
               switch (tracking::confirmIconPackOverwrite(services_.alerts, name)) {
               case tracking::IconPackOverwriteAnswer::useInstalled:
