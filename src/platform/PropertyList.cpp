@@ -67,10 +67,11 @@ QVariant toVariant(plist_t node, Budget& budget, QString& error)
         return QVariant(d);
     }
     case PLIST_STRING: {
-        char* raw = nullptr;
-        plist_get_string_val(node, &raw);
-        Chars s(raw);
-        return QVariant(QString::fromUtf8(s ? s.get() : ""));
+        // By its length: libplist's copying accessor aborts the program on a string that holds
+        // a NUL byte.
+        uint64_t length = 0;
+        const char* text = plist_get_string_ptr(node, &length);
+        return QVariant(text ? QString::fromUtf8(text, static_cast<qsizetype>(length)) : QString());
     }
     case PLIST_DATA: {
         char* raw = nullptr;

@@ -46,6 +46,9 @@ std::vector<Hostile> hostileLists()
             binaryPropertyList({ QByteArray("\xAF\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 10) }, 1),
             u"a damaged binary property list"_s },
         { "ATruncatedTrailer", QByteArray("bplist00\xA0\x08", 10), u"a damaged binary property list"_s },
+        // libplist's own accessor aborted the program on a NUL byte inside a string.
+        { "AStringWithANulByte", QByteArray("<plist><array><string>a\0b</string></array></plist>", 50), {} },
+        { "ABinaryStringWithANulByte", binaryPropertyList({ QByteArray("\x53" "a\0b", 4), binaryArray({ 0 }, 1) }, 1), {} },
         // Markup inside comments and CDATA nests nothing.
         { "MarkupInCommentsAndText", commented, {} },
     };
