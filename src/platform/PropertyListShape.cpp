@@ -16,6 +16,21 @@ using namespace Qt::StringLiterals;
 const QString tooDeep = u"nested too deeply"_s;
 const QString tooMany = u"it unfolds into too many values"_s;
 const QString damaged = u"a damaged binary property list"_s;
+// libplist aborts the program when it copies a key (or a text) that holds one.
+const QString nulCharacter = u"a text holds a NUL character"_s;
+
+// A character reference to U+0000 ("&#0;", "&#x00;"): no XML document may hold one.
+bool isNulReference(QByteArrayView text, qsizetype at)
+{
+    qsizetype i = at + 2;
+    const bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+    if (hex)
+        ++i;
+    const qsizetype digits = i;
+    while (i < text.size() && text[i] == '0')
+        ++i;
+    return i > digits && i < text.size() && text[i] == ';';
+}
 
 qint64 mostNodesFor(qsizetype bytes, const ShapeLimits& limits)
 {
@@ -28,6 +43,11 @@ qint64 mostNodesFor(qsizetype bytes, const ShapeLimits& limits)
 std::expected<void, QString> checkXml(QByteArrayView text, const ShapeLimits& limits)
 {
     const qsizetype n = text.size();
+    if (text.contains('\0'))
+        return std::unexpected(nulCharacter);
+    for (qsizetype at = text.indexOf("&#"); at >= 0; at = text.indexOf("&#", at + 2))
+        if (isNulReference(text, at))
+            return std::unexpected(nulCharacter);
     const qint64 mostNodes = mostNodesFor(n, limits);
     const int deepest = limits.deepestNesting + 2;
     int depth = 0;
@@ -168,7 +188,8 @@ private:
             return std::unexpected(damaged);
         const quint8 marker = quint8(bytes_[*at]);
         const int kind = marker >> 4;
-        if (kind != 0xA && kind != 0xC && kind != 0xD)
+        const bool text = kind == 0x5 || kind == 0x6;
+        if (kind != 0xA && kind != 0xC && kind != 0xD && !text)
             return std::optional<Frame>();
         qsizetype refs = *at + 1;
         quint64 count = marker & 0x0F;
@@ -183,6 +204,16 @@ private:
                 return std::unexpected(damaged);
             count = *value;
             refs += 1 + size;
+        }
+        if (text) {
+            // ASCII counts bytes, UTF-16 its two-byte units; a unit of zero is a NUL.
+            const int unit = kind == 0x5 ? 1 : 2;
+            if (count > quint64(objectsEnd_) || quint64(objectsEnd_ - refs) / unit < count)
+                return std::unexpected(damaged);
+            for (qsizetype k = 0; k < qsizetype(count); ++k)
+                if (number(refs + k * unit, unit) == 0u)
+                    return std::unexpected(nulCharacter);
+            return std::optional<Frame>();
         }
         if (kind == 0xD) {
             if (count > quint64(objectsEnd_))

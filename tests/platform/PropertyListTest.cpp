@@ -46,9 +46,22 @@ std::vector<Hostile> hostileLists()
             binaryPropertyList({ QByteArray("\xAF\x13\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 10) }, 1),
             u"a damaged binary property list"_s },
         { "ATruncatedTrailer", QByteArray("bplist00\xA0\x08", 10), u"a damaged binary property list"_s },
-        // libplist's own accessor aborted the program on a NUL byte inside a string.
-        { "AStringWithANulByte", QByteArray("<plist><array><string>a\0b</string></array></plist>", 50), {} },
-        { "ABinaryStringWithANulByte", binaryPropertyList({ QByteArray("\x53" "a\0b", 4), binaryArray({ 0 }, 1) }, 1), {} },
+        // libplist aborts the program when it copies a key or a text that holds a NUL.
+        { "AStringWithANulByte", QByteArray("<plist><array><string>a\0b</string></array></plist>", 50),
+            u"a text holds a NUL character"_s },
+        { "AKeyWithANulReference", "<plist><dict><key>a&#x00;b</key><true/></dict></plist>",
+            u"a text holds a NUL character"_s },
+        { "ABinaryKeyWithANulByte",
+            binaryPropertyList({ QByteArray("\x53"
+                                            "a\0b",
+                                     4),
+                                   QByteArray("\x09", 1), QByteArray("\xD1\x00\x01", 3) },
+                1),
+            u"a text holds a NUL character"_s },
+        { "ABinaryUtf16TextWithANul",
+            binaryPropertyList({ QByteArray("\x62\x00\x61\x00\x00", 5), binaryArray({ 0 }, 1) }, 1),
+            u"a text holds a NUL character"_s },
+        { "AnOrdinaryReference", "<plist><string>&#65;&#x42;&amp;</string></plist>", {} },
         // Markup inside comments and CDATA nests nothing.
         { "MarkupInCommentsAndText", commented, {} },
     };
