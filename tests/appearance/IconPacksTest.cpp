@@ -362,7 +362,7 @@ TEST_F(IconPackInstallTest, ImagesAreCheckedByTheirHeadersWithoutBeingDecoded)
     // A PNG header (signature and IHDR) that claims 100000 x 100000 pixels, and nothing after it.
     const QByteArray claimsTooMuch
         = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00806000000");
-    const auto svgNaming = [](const QString& path) {
+    const auto svgNaming = [](const QString& path) -> QByteArray {
         return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                "width=\"8\" "
                "height=\"8\"><image xlink:href=\""

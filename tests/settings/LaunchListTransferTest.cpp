@@ -283,7 +283,7 @@ TEST_F(LaunchListTransferTest, HostileIconsAreReadWithinTheirBoundsOrLeftOut)
     const QString pipe = home.path() + u"/pipe"_s;
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString self = home.path() + u"/self.svg"_s;
-    const auto svgNaming = [](const QString& path) {
+    const auto svgNaming = [](const QString& path) -> QByteArray {
         return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                "width=\"64\" "
                "height=\"64\"><rect width=\"64\" height=\"64\" fill=\"red\"/><image xlink:href=\""
