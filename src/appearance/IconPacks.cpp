@@ -345,6 +345,7 @@ std::expected<QString, IconPackError> IconPacks::installIconPack(
     if (!QDir().mkpath(staging))
         return fail(u"The folder %1 could not be created."_s.arg(staging));
 
+    bool interrupted = false;
     const auto installed = [&]() -> std::expected<QString, IconPackError> {
         // Unpacked and checked on the pool: a pack of hundreds of large images holds nothing up.
         IconPackArchive& archive = *services_.archive;
@@ -355,6 +356,7 @@ std::expected<QString, IconPackError> IconPacks::installIconPack(
             [&] { return unpackPack(archive, package, staging, cancelled, checked); }, cancelled);
         if (!unpacked) {
             qCInfo(lcAppearance).noquote() << "icon pack" << name << "not installed: the program quits";
+            interrupted = true;
             return std::unexpected(IconPackError { {}, true });
         }
         if (!*unpacked)
@@ -405,7 +407,8 @@ std::expected<QString, IconPackError> IconPacks::installIconPack(
             qCWarning(lcAppearance).noquote() << "the replaced icon pack" << aside << "was not removed";
         return name;
     }();
-    if (!installed)
+    // A quit does not wait for hundreds of files to go: the next start clears the work folder.
+    if (!installed && !interrupted)
         removeFolder(staging);
     return installed;
 }

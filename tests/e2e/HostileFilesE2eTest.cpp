@@ -148,7 +148,18 @@ TEST(HostileFiles, AnUnreadableSettingsFileIsSetAsideAndTheProgramComesUp)
         QFile kept(folder + u'/' + aside.constFirst());
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), file.bytes) << "the file set aside is the one that was there";
-        ASSERT_NO_FATAL_FAILURE(comesUpAndEnds(deze, file.name));
+        // With its default settings it asks where it is installed first: it comes up with that window.
+        const auto window = [&] {
+            for (const auto& w : clientWindows())
+                if (w.pid == deze.pid())
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(waitUntil(window, 20s)) << deze.output().toStdString();
+        pause(2s);
+        EXPECT_TRUE(deze.isRunning()) << deze.output().toStdString();
+        screenshot(QStringLiteral("hostile-files-") + QString::fromLatin1(file.name));
+        EXPECT_EQ(deze.terminate(10s), 0) << deze.output().right(3000).toStdString();
     }
 }
 

@@ -261,7 +261,7 @@ TEST(PackageImportOnTheDesktop, AsTheOpenerOfPackagesTheRunningCopyIsAskedAndOff
     qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
-// "Large.qpak": an icon pack of 500 images at the 4096 x 4096 cap (36 MB), the kind whose install
+// "Large.qpak": an icon pack of 200 images at the 4096 x 4096 cap (20 MB), the kind whose install
 // held the main thread for a minute and a half and once ended in a crash when told to quit.
 QString writeLargeIconPack()
 {
@@ -269,11 +269,19 @@ QString writeLargeIconPack()
     const QString stage = QDir::homePath() + QStringLiteral("/large-stage");
     QDir().mkpath(folder);
     QDir().mkpath(stage);
+    // Six rows of noise keep each image at about 100 kB: 20 MB to unpack, as a real pack of such
+    // images would be.
     QImage image(4096, 4096, QImage::Format_ARGB32);
     image.fill(QColor(40, 90, 200));
+    quint32 noise = 12345;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 4096; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            image.setPixel(x, y, noise | 0xFF000000u);
+        }
     image.save(stage + QStringLiteral("/icon.png"), "PNG");
     QByteArray applications;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 200; ++i) {
         const QString name = QStringLiteral("icon%1.png").arg(i);
         if (i > 0)
             QFile::copy(stage + QStringLiteral("/icon.png"), stage + u'/' + name);
@@ -305,7 +313,7 @@ TEST(PackageImportOnTheDesktop, ASigtermDuringAnIconPackInstallEndsCleanly)
 {
     keepTaskbarShown();
     const QString large = writeLargeIconPack();
-    ASSERT_GT(QFileInfo(large).size(), 1'000'000);
+    ASSERT_GT(QFileInfo(large).size(), 10'000'000);
     DezeProcess deze({ large });
     ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
     const QString question = windowNamed(QStringLiteral("Apply this visual package"), 20s);
