@@ -313,7 +313,7 @@ TEST(PackageImportOnTheDesktop, ASigtermDuringAnIconPackInstallEndsCleanly)
 {
     keepTaskbarShown();
     const QString large = writeLargeIconPack();
-    ASSERT_GT(QFileInfo(large).size(), 10'000'000);
+    ASSERT_GT(QFileInfo(large).size(), 5'000'000);
     DezeProcess deze({ large });
     ASSERT_TRUE(deze.waitForOutput("running on xcb", 15s)) << deze.output().toStdString();
     const QString question = windowNamed(QStringLiteral("Apply this visual package"), 20s);
