@@ -13,27 +13,33 @@
 #include "app/views/CompositionParts.h"
 #include "appearance/AppearanceDefaults.h"
 #include "appearance/IconCaches.h"
-#include "appearance/views/StartMenuImageCropWindow.h"
-#include "install/InstallRecord.h"
 #include "install/InstallationEnvironment.h"
 #include "install/InstalledCopies.h"
 #include "install/InstallerPrompts.h"
-#include "install/Removals.h"
+#include "install/InstallRecord.h"
 #include "install/presets/PresetPreviewPicture.h"
+#include "packages/views/DezeIconPackDropButton.h"
+#include "packages/editor/DezePackageDocument.h"
+#include "packages/editor/views/DezePackageEditorView.h"
+#include "appearance/views/StartMenuImageCropWindow.h"
+#include "settings/views/TabChrome.h"
+#include "panels/AnimationStyles.h"
+#include "panels/views/ScaleFadeAnimationSettingsView.h"
+#include "settings/SettingsTabActions.h"
+#include "settings/presets/SettingsLines.h"
+#include "settings/presets/views/PresetPreviews.h"
+#include "startmenu/views/AppButtonsBehaviorView.h"
+#include "taskbar/magnification/views/TaskbarMagnificationSettingsView.h"
+#include "install/Removals.h"
 #include "install/presets/views/DezePresetSyntheticPreviewView.h"
-#include "launchers/CustomLaunchers.h"
 #include "launchers/QuicklyLaunchItems.h"
+#include "launchers/CustomLaunchers.h"
 #include "launchers/QuicklyLaunchPaths.h"
 #include "launchers/QuicklyLaunchRunner.h"
 #include "launchers/StartFavorites.h"
 #include "model/AppModel.h"
 #include "packages/QPAKRegistration.h"
-#include "packages/editor/DezePackageDocument.h"
-#include "packages/editor/views/DezePackageEditorView.h"
-#include "packages/views/DezeIconPackDropButton.h"
-#include "panels/AnimationStyles.h"
 #include "panels/PanelsLog.h"
-#include "panels/views/ScaleFadeAnimationSettingsView.h"
 #include "platform/Accessibility.h"
 #include "platform/Defaults.h"
 #include "platform/InputEvents.h"
@@ -44,17 +50,11 @@
 #include "platform/Platform.h"
 #include "platform/ProcessScheduling.h"
 #include "platform/SystemInfo.h"
-#include "settings/SettingsTabActions.h"
-#include "settings/presets/SettingsLines.h"
-#include "settings/presets/views/PresetPreviews.h"
-#include "settings/views/TabChrome.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/TaskbarInputPanel.h"
 #include "startmenu/scripts/views/DezeLocalScriptEditor.h"
-#include "startmenu/views/AppButtonsBehaviorView.h"
 #include "switcher/views/PivoSwitcherPanel.h"
 #include "taskbar/effects/views/BulkCloseMenuBuilder.h"
-#include "taskbar/magnification/views/TaskbarMagnificationSettingsView.h"
 #include "taskbar/status/CpuMeter.h"
 #include "taskbar/taskrow/views/TaskRow.h"
 #include "taskbar/taskrow/views/WorkspacePopupPanel.h"
@@ -177,7 +177,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       status(model, platform, [this, &platform, &alerts] { openSystemMonitor(model, platform, alerts); }),
       displayAwake(platform.displayAwake, platform.scheduler, platform.clock),
       workspaces(model, platform, tracking, alerts, closeResults,
-          workspaces::WorkspacesOptions { .legacyPermissionReset = commandLine.legacyPermissionReset,
+          workspaces::WorkspacesOptions {
+              .legacyPermissionReset = commandLine.legacyPermissionReset,
               .taskbarHooks = &status.cpu(),
               .permissionSetup = &permissionOnboarding }),
       folderMenu([&platform] { return platform.inputEvents.pointerPosition().toPoint(); }),
@@ -272,8 +273,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .iconPackImport = iconPackImport,
           .detailsPresenter = packageDetailsPresenter,
           .random = *QRandomGenerator::global(),
-          .renderPreview = [this](const QStringList& lines,
-                               const std::optional<QImage>& taskbarImage) -> std::optional<QImage> {
+          .renderPreview =
+              [this](const QStringList& lines, const std::optional<QImage>& taskbarImage) -> std::optional<QImage> {
               const QImage image = install::presets::renderPresetPreview(packages::renderedPreviewSize,
                   install::presets::makePresetPreviewPicture(lines, std::nullopt, taskbarImage,
                       [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }));
@@ -310,9 +311,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .presetExport = presetExport,
           .importCommands = packageImportCommands,
           .customIcons = tracking.appIcons().customIcons(),
-          .presetImages
-          = [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); },
-          .embeddedPreviewImage = [this](const QString& name) -> std::optional<QImage> {
+          .presetImages = [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); },
+          .embeddedPreviewImage =
+              [this](const QString& name) -> std::optional<QImage> {
               const auto image = embeddedPresets.embeddedPresetBackgroundImage(name);
               if (!image || image->isNull())
                   return std::nullopt;
@@ -326,12 +327,12 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       launchListTransfer(model, launchers, tracking.periphery().opening, alerts, fileDialogs, platform.paths,
           platform.clock),
       contactLinks(alerts, platform.workspace),
-      updateCheck(install::updates::UpdateCheck::Config { .host
-                      = QUrl(install::ContactLinks::websiteAddresses().value(2)),
-                      .platformMajorVersion = build::platformMajorVersion,
-                      .runningBuild = install::buildOfExecutable(platform.processes.ownExecutable()),
-                      .versionText = displayVersionText(),
-                      .transferTimeoutMs = 10000 },
+      updateCheck(
+          install::updates::UpdateCheck::Config { .host = QUrl(install::ContactLinks::websiteAddresses().value(2)),
+              .platformMajorVersion = build::platformMajorVersion,
+              .runningBuild = install::buildOfExecutable(platform.processes.ownExecutable()),
+              .versionText = displayVersionText(),
+              .transferTimeoutMs = 10000 },
           alerts, platform.workspace, platform.clock, contactLinks),
       installedCopies(platform, ownDefaults(platform), platform.processes.ownExecutable()),
       removals(platform, ownDefaults(platform), installedCopies, alerts),
@@ -345,8 +346,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                   .removeQPAKHandlerRecords();
           }),
       installerPrompts(alerts, requests, uninstallChecklist),
-      installerPresetImages(
-          [this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }),
+      installerPresetImages([this](const QString& name) { return blueTaskbarImages.backgroundImageNamed(name); }),
       installationOptions({ .model = model,
           .copies = installedCopies,
           .onboarding = permissionOnboarding,
@@ -357,8 +357,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .choice = installerHandOver.presetPage },
           .handOver = installerHandOver,
           .findOldCopies = [this] { return removals.findOldDezeCopies(); },
-          .checkForUpdates
-          = [this](std::function<void()> done) { updateCheck.checkForUpdates(std::move(done)); },
+          .checkForUpdates = [this](std::function<void()> done) { updateCheck.checkForUpdates(std::move(done)); },
           .versionText = displayVersionText(),
           .dockAvailable = platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart) }),
       installationSteps({ .model = model,
@@ -382,9 +381,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                           install::InstallerPrompts::showInstallFailure(alerts, requests, message);
                       });
               },
-          .quitOtherRunningCopies
-          = [&singleInstance](
-                std::function<void()> done) { singleInstance.quitOtherRunningCopies(std::move(done)); },
+          .quitOtherRunningCopies =
+              [&singleInstance](std::function<void()> done) { singleInstance.quitOtherRunningCopies(std::move(done)); },
           .terminate = [&requests] { requests.quit(); } }),
       installationDecision({ .model = model,
           .platform = platform,
@@ -401,19 +399,17 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .steps = installationSteps,
           .handOver = installerHandOver,
           .terminate = [&requests] { requests.quit(); } }),
-      customCommands(
-          { .model = model,
-              .platform = platform,
-              .alerts = alerts,
-              .requests = requests,
-              .fileDialogs = fileDialogs,
-              .tracking = tracking,
-              .windows = workspaces.windowOperations(),
-              .reportIssue =
-                  [&runtimeIssues](const QString& message) {
-                      runtimeIssues.recordRuntimeIssue(
-                          QStringLiteral("Custom Commands"), message, false, true);
-                  } }),
+      customCommands({ .model = model,
+          .platform = platform,
+          .alerts = alerts,
+          .requests = requests,
+          .fileDialogs = fileDialogs,
+          .tracking = tracking,
+          .windows = workspaces.windowOperations(),
+          .reportIssue =
+              [&runtimeIssues](const QString& message) {
+                  runtimeIssues.recordRuntimeIssue(QStringLiteral("Custom Commands"), message, false, true);
+              } }),
       applicationCatalogue(platform.installedApplications),
       iconPackExportSheet({ alerts, fileDialogs, presetPackages, presetSettings }),
       colorsPageHost({ .model = model,
@@ -434,8 +430,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .startButtonFaces = startButtonFaces,
           .workspace = platform.workspace,
           .host = colorsPageHost }),
-      qpakRegistration(
-          platform.fileTypes, platform.paths, alerts, QString::fromLatin1(build::bundleIdentifier)),
+      qpakRegistration(platform.fileTypes, platform.paths, alerts, QString::fromLatin1(build::bundleIdentifier)),
       restoreDefaults({ .model = model,
           .paths = platform.paths,
           .alerts = alerts,
@@ -471,55 +466,53 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .presetImages = installerPresetImages }),
       editorThemeImages(tracking.appIcons().customIcons(), startButtonFaces, launchers.items(),
           [this] { return customCommands.button().customButtonIconImage(); }),
-      packageEditor(
-          { .makeDocument =
-                  [this, &platform, &alerts, &requests](AppModel& m) {
-                      return std::make_unique<packages::DezePackageDocument>(
-                          packages::DezePackageDocument::Services { .model = m,
-                              .paths = platform.paths,
-                              .workspace = platform.workspace,
-                              .iconFiles = platform.iconFiles,
-                              .alerts = alerts,
-                              .fileDialogs = fileDialogs,
-                              .requests = requests,
-                              .customIcons = tracking.appIcons().customIcons(),
-                              .presetSettings = presetSettings,
-                              .importPackage =
-                                  [this](const QString& package) {
-                                      packageImportCommands.importDezePackageOrPreset(
-                                          QUrl::fromLocalFile(package));
-                                  },
-                              .cropImage = [](const QImage& image) -> std::optional<QImage> {
-                                  return appearance::StartMenuImageCropWindow(image).runModal();
-                              },
-                              .chooseBackgroundImage =
-                                  [this](const QString& path, bool forStartMenu) {
-                                      return backgroundImages.chooseBackgroundImage(path, forStartMenu);
-                                  },
-                              .ownApplicationIcon = [this] { return programIcon.ownApplicationIcon(); },
-                              .ownBundleIdentifier = QString::fromLatin1(build::bundleIdentifier),
-                              .version = QString::fromLatin1(build::version),
-                              .storeSearchAddress = QUrl(QString::fromLatin1(build::storeSearchAddress)) });
-                  },
-              .makeView
-              = [this, &platform, &alerts, &requests](AppModel& m,
-                    std::shared_ptr<packages::DezePackageDocument> document, QWidget* parent) -> QWidget* {
-                  return new packages::DezePackageEditorView(
-                      { .alerts = alerts,
-                          .requests = requests,
-                          .scheduler = platform.scheduler,
-                          .workspace = platform.workspace,
-                          .paths = platform.paths,
-                          .draggedFiles = platform.draggedFiles,
-                          .colorPicker = colorPicker,
-                          .iconPicker = iconPicker,
-                          .themeImages = editorThemeImages,
-                          .header
-                          = [](QWidget* title, QWidget* band,
-                                QWidget* within) { return new settings::TabHeader(title, band, within); } },
-                      m, std::move(document), parent);
-              },
-              .scheduler = platform.scheduler }),
+      packageEditor({ .makeDocument =
+                          [this, &platform, &alerts, &requests](AppModel& m) {
+                              return std::make_unique<packages::DezePackageDocument>(
+                                  packages::DezePackageDocument::Services { .model = m,
+                                      .paths = platform.paths,
+                                      .workspace = platform.workspace,
+                                      .iconFiles = platform.iconFiles,
+                                      .alerts = alerts,
+                                      .fileDialogs = fileDialogs,
+                                      .requests = requests,
+                                      .customIcons = tracking.appIcons().customIcons(),
+                                      .presetSettings = presetSettings,
+                                      .importPackage =
+                                          [this](const QString& package) {
+                                              packageImportCommands.importDezePackageOrPreset(
+                                                  QUrl::fromLocalFile(package));
+                                          },
+                                      .cropImage = [](const QImage& image) -> std::optional<QImage> {
+                                          return appearance::StartMenuImageCropWindow(image).runModal();
+                                      },
+                                      .chooseBackgroundImage =
+                                          [this](const QString& path, bool forStartMenu) {
+                                              return backgroundImages.chooseBackgroundImage(path, forStartMenu);
+                                          },
+                                      .ownApplicationIcon = [this] { return programIcon.ownApplicationIcon(); },
+                                      .ownBundleIdentifier = QString::fromLatin1(build::bundleIdentifier),
+                                      .version = QString::fromLatin1(build::version),
+                                      .storeSearchAddress = QUrl(QString::fromLatin1(build::storeSearchAddress)) });
+                          },
+          .makeView =
+              [this, &platform, &alerts, &requests](
+                  AppModel& m, std::shared_ptr<packages::DezePackageDocument> document, QWidget* parent) -> QWidget* {
+              return new packages::DezePackageEditorView(
+                  { .alerts = alerts,
+                      .requests = requests,
+                      .scheduler = platform.scheduler,
+                      .workspace = platform.workspace,
+                      .paths = platform.paths,
+                      .draggedFiles = platform.draggedFiles,
+                      .colorPicker = colorPicker,
+                      .iconPicker = iconPicker,
+                      .themeImages = editorThemeImages,
+                      .header = [](QWidget* title, QWidget* band,
+                                    QWidget* within) { return new settings::TabHeader(title, band, within); } },
+                  m, std::move(document), parent);
+          },
+          .scheduler = platform.scheduler }),
       settingsContent({ .platform = platform,
           .requests = requests,
           .launchList = launchList,
@@ -547,15 +540,11 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .iconPicker = iconPicker,
           .backgroundImages = backgroundImages,
           .versionText = displayVersionText(),
-          .applicationCard
-          = [this, &platform, &alerts, &requests](
-                AppModel& m) { return applicationCardServices(m, platform, alerts, requests); },
-          .cards =
-              [this](AppModel& m, settings::SettingsTabState& state, std::function<void()> changed) {
-                  return settingsCards.contents(m, state, std::move(changed));
-              },
-          .sheets
-          = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
+          .applicationCard = [this, &platform, &alerts, &requests](
+                                 AppModel& m) { return applicationCardServices(m, platform, alerts, requests); },
+          .cards = [this](AppModel& m, settings::SettingsTabState& state,
+                       std::function<void()> changed) { return settingsCards.contents(m, state, std::move(changed)); },
+          .sheets = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
           .showPresetsChooser = [this] { presetsChooser.showApplicationPresetsChooser(true); } }),
       settingsPanel(model, platform,
           panels::SettingsPanelController::Services { .content = &settingsContent,
@@ -628,8 +617,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
 {
     launchers.runner().services.runLocalScript
         = [this](const QString& path) { localScripts.runLocalScript(path); };
-    launchers.paths().openCustomLaunchersHandler
-        = [this] { customLauncherWindow.openCustomLauncherWindow(); };
+    launchers.paths().openCustomLaunchersHandler = [this] { customLauncherWindow.openCustomLauncherWindow(); };
     // The Settings window floats above ordinary windows: what opens from it goes above it.
     customLauncherWindow.settingsWindow = [this] { return settingsPanel.panel(); };
     modals.settingsWindow = [this] { return settingsPanel.panel(); };
@@ -653,8 +641,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
 settings::ApplicationCardServices CompositionParts::applicationCardServices(
     AppModel& windowModel, platform::Platform& platform, shell::Alerts& alerts, shell::Requests& requests)
 {
-    const install::InstallRecord::Identity identity { platform.paths,
-        QString::fromLatin1(build::bundleIdentifier), std::nullopt, {} };
+    const install::InstallRecord::Identity identity { platform.paths, QString::fromLatin1(build::bundleIdentifier),
+        std::nullopt, {} };
     const QString executable = platform.processes.ownExecutable();
     const QString resolved = QFileInfo(executable).canonicalFilePath();
     return { .model = windowModel,
@@ -664,15 +652,13 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
         .qpak = &qpakRegistration,
         .setOpenAtLogin =
             [&platform, executable](bool enabled) {
-                return install::InstalledCopies(platform, ownDefaults(platform), executable)
-                    .setOpenAtLogin(enabled);
+                return install::InstalledCopies(platform, ownDefaults(platform), executable).setOpenAtLogin(enabled);
             },
         .applicationPath = resolved.isEmpty() ? executable : resolved,
         .restoreDefaults =
             [this, &windowModel, identity] {
                 restoreDefaults.showRestoreDefaultsDialog([this, &windowModel, identity] {
-                    settings::restoreInstalledTaskbarPreset(
-                        { .model = windowModel, .identity = identity, .host = colorsHost });
+                    settings::restoreInstalledTaskbarPreset({ .model = windowModel, .identity = identity, .host = colorsHost });
                 });
             },
         .startUninstall = settingsCards.uninstall(),
@@ -681,12 +667,10 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
         .presets = { .model = windowModel,
             .scheduler = platform.scheduler,
             .requests = requests,
-            .installedProfile
-            = [identity] { return install::InstallRecord::installedTaskbarProfile(identity); },
+            .installedProfile = [identity] { return install::InstallRecord::installedTaskbarProfile(identity); },
             .currentLookPreview =
                 [this, &windowModel] {
-                    const auto background = tracking.appIcons().customIcons().themeIconImage(
-                        QStringLiteral("taskbarBackgroundImage"));
+                    const auto background = tracking.appIcons().customIcons().themeIconImage(QStringLiteral("taskbarBackgroundImage"));
                     return currentLookPreview.preview(
                         settings::currentSettingsSummary(windowModel), background.value_or(QImage()));
                 },
@@ -702,8 +686,7 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
                 [this](const QString& initial, std::function<void(const std::optional<QString>&)> apply) {
                     colorPicker.present(initial, std::move(apply));
                 },
-            .exportTaskbarPreset
-            = [this](const QString& name) { (void)presetExport.exportTaskbarPreset(name, false); },
+            .exportTaskbarPreset = [this](const QString& name) { (void)presetExport.exportTaskbarPreset(name, false); },
             .attachImportButton =
                 [this](QWidget& square) {
                     auto* import = new packages::DezeIconPackImportButton(packageImportCommands, square);
@@ -712,23 +695,21 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
             .openPackageEditor = [&requests] { requests.openPackageEditor(); } } };
 }
 
-settings::SettingsTabSheets CompositionParts::settingsTabSheets(
-    AppModel& windowModel, settings::SettingsTabState& state)
+settings::SettingsTabSheets CompositionParts::settingsTabSheets(AppModel& windowModel, settings::SettingsTabState& state)
 {
-    return settingsCards.sheets(windowModel, state,
-        { .specificApps = {},
-            .appFolderBehavior = [this](std::function<void()> close, QWidget* parent) -> QWidget* {
-                return new startmenu::AppButtonsBehaviorView(
-                    startMenuContent.appButtons(), std::move(close), parent);
-            },
-            .magnification = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
-                return new TaskbarMagnificationSettingsView(windowModel, std::move(close), parent);
-            },
-            .animation = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
-                return new panels::ScaleFadeAnimationSettingsView(
-                    windowModel, std::move(close), panels::animation::typeNames(), parent);
-            },
-            .mediaArea = {} });
+    return settingsCards.sheets(windowModel, state, { .specificApps = {},
+        .appFolderBehavior =
+            [this](std::function<void()> close, QWidget* parent) -> QWidget* {
+            return new startmenu::AppButtonsBehaviorView(startMenuContent.appButtons(), std::move(close), parent);
+        },
+        .magnification = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
+            return new TaskbarMagnificationSettingsView(windowModel, std::move(close), parent);
+        },
+        .animation = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
+            return new panels::ScaleFadeAnimationSettingsView(
+                windowModel, std::move(close), panels::animation::typeNames(), parent);
+        },
+        .mediaArea = {} });
 }
 
 panels::TaskbarPanelController::Actions CompositionParts::taskbarActions(platform::Platform& platform)
@@ -853,9 +834,7 @@ install::DezeInstallationHandoff::Environment Composition::installationEnvironme
         platform_, ownDefaults(platform_), platform_.processes.ownExecutable());
     auto environment = install::currentInstallationEnvironment(
         platform_, *handoffCopies_, commandLine_.arguments, [this] { quit(); },
-        [this](const QString& message) {
-            install::InstallerPrompts::showInstallFailure(alerts_, *this, message);
-        });
+        [this](const QString& message) { install::InstallerPrompts::showInstallFailure(alerts_, *this, message); });
     // The wait's steps never outlive the program's parts.
     environment.schedule = [this](double delay, std::function<void()> block) {
         handoffWaits_.push_back(platform_.scheduler.singleShot(platform::seconds(delay), std::move(block)));
@@ -992,8 +971,9 @@ void Composition::finishStartUp()
 
 void Composition::build()
 {
-    parts_ = std::make_unique<CompositionParts>(*model_, platform_, alerts_, dialogs_, modals_, *this,
-        *runtimeIssues_, commandLine_, *singleInstance_, heavyLoad_);
+    parts_ = std::make_unique<CompositionParts>(
+        *model_, platform_, alerts_, dialogs_, modals_, *this, *runtimeIssues_, commandLine_, *singleInstance_,
+        heavyLoad_);
 }
 
 void Composition::unregisterLoginItemAndEnd()
