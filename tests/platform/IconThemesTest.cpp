@@ -308,8 +308,9 @@ TEST_F(IconThemesTest, AnIconInstalledWhileRunningIsToldAndFound)
     EXPECT_EQ(files.iconFile(u"only-hicolor"_s, 48), sys() + u"/icons/hicolor/48x48/apps/only-hicolor.png"_s);
 }
 
-// The real xterm entry on this machine: its Icon= name carries a dot that is no extension.
-TEST(XdgIconFiles, XtermsOwnEntryNamesItsHicolorIcon)
+// The real xterm entry on this machine (bootstrap installs xterm): its Icon= name carries a dot
+// that is no extension.
+TEST(XdgIconFiles, XtermsOwnEntryOnThisMachineNamesItsHicolorIcon)
 {
     const QString entry = u"/usr/share/applications/debian-xterm.desktop"_s;
     if (!QFileInfo::exists(entry))
