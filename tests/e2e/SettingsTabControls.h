@@ -2,6 +2,8 @@
 
 #include "e2e/ProgramControls.h"
 
+#include <functional>
+
 namespace deze::e2e {
 
 // The running program's Settings tab driven as a user does: Search Settings to a row, its
@@ -72,11 +74,17 @@ protected:
     // A control's place once it stays put (a scroll's animation moves it meanwhile).
     QRect settledControl(DezeProcess& deze, const QString& name, qsizetype since = 0)
     {
+        return settledControl(
+            deze, [&](const QString& note) { return note == u'[' + name + u']'; }, since);
+    }
+    QRect settledControl(
+        DezeProcess& deze, const std::function<bool(const QString&)>& matches, qsizetype since = 0)
+    {
         QRect last;
         QRect now;
         waitUntil(
             [&] {
-                now = waitForControl(deze, name, 5s, since);
+                now = waitForControl(deze, matches, 5s, since);
                 const bool same = !now.isEmpty() && now == last;
                 last = now;
                 if (!same)
@@ -95,13 +103,13 @@ protected:
             ADD_FAILURE() << "no picker " << picker.toStdString();
             return false;
         }
-        if (clickOpening(deze, at.center()) < 0) {
+        const QString list = deze::e2e::clickOpening(deze.pid(), at.center(), 1);
+        if (list.isEmpty()) {
             ADD_FAILURE() << "the picker " << picker.toStdString() << " did not open";
             return false;
         }
-        pause(300ms); // the list takes the keyboard once it is mapped
-        typeText(title);
-        pressKeys({ u"Return"_s });
+        typeToWindow(list, title);
+        keysToWindow(list, { u"Return"_s });
         return true;
     }
 
