@@ -62,16 +62,34 @@ void Export200Images(benchmark::State& state)
 }
 BENCHMARK(Export200Images)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+QList<packages::IndexedApplication> tenThousandApplications(const QString& system)
+{
+    QList<packages::IndexedApplication> installed;
+    for (int i = 0; i < 10'000; ++i)
+        installed.append(
+            { .path = system + (i % 10 == 0 ? u"/vendor/tool%1.desktop"_s : u"/tool%1.desktop"_s).arg(i),
+                .name = u"Tool %1"_s.arg((i * 7919) % 10'000) });
+    return installed;
+}
+
+// The chooser's list alone: each application's id and the sort by name.
+void ListTenThousandCandidates(benchmark::State& state)
+{
+    const QString system = u"/usr/share/applications"_s;
+    const QList<packages::IndexedApplication> installed = tenThousandApplications(system);
+    const QStringList folders { u"/home/me/.local/share/applications"_s, system };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(packages::applicationCandidates(installed, folders, folders.front(), false));
+}
+BENCHMARK(ListTenThousandCandidates)->Unit(benchmark::kMillisecond);
+
 // The chooser's list of 10,000 applications, a tenth of them in subfolders, sorted by name, and
 // every one of them added: the main thread's share once the catalogue's read has ended.
 void AddTenThousandInstalledApplications(benchmark::State& state)
 {
     EditorDesk desk;
     const QString system = u"/usr/share/applications"_s;
-    QList<packages::IndexedApplication> installed;
-    for (int i = 0; i < 10'000; ++i)
-        installed.append({ .path = system + (i % 10 == 0 ? u"/vendor/tool%1.desktop"_s : u"/tool%1.desktop"_s).arg(i),
-            .name = u"Tool %1"_s.arg((i * 7919) % 10'000) });
+    const QList<packages::IndexedApplication> installed = tenThousandApplications(system);
     const QStringList folders { desk.sim.paths.userApplications(), system };
     for (auto _ : state) {
         desk.document.startBlankPackage();
