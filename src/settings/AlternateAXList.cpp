@@ -1,5 +1,6 @@
 #include "settings/AlternateAXList.h"
 
+#include "launchers/RoleApplications.h"
 #include "model/AppModel.h"
 
 #include <QCollator>
@@ -9,12 +10,18 @@
 
 namespace deze::settings {
 
-QString alternateAXAppDisplayName(const AppModel& model, const QString& bundleIdentifier)
+QString alternateAXAppDisplayName(
+    const AppModel& model, const QString& bundleIdentifier, platform::Workspace* workspace)
 {
     for (const auto& task : model.runningApps())
         if (task.bundleIdentifier == bundleIdentifier)
             return task.appName;
-    return bundleIdentifier;
+    if (!workspace)
+        return bundleIdentifier;
+    const auto installed = launchers::RoleApplication::resolve(*workspace, bundleIdentifier, bundleIdentifier);
+    if (!installed.path)
+        return bundleIdentifier + QStringLiteral(" (not installed)");
+    return installed.name;
 }
 
 QStringList alternateAXSuggestions(const AppModel& model)

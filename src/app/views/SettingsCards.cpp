@@ -228,6 +228,8 @@ settings::SettingsCardContents SettingsCards::contents(
         .context = &cleanups_ };
     cards.maintenance = maintenanceSection({ .requests = requests,
         .platformName = s_.platform.systemInfo.platformName(),
+        .privacyGrants = model.desktopOffers(platform::DesktopFeature::PrivacyGrants),
+        .macOSServices = model.desktopOffers(platform::DesktopFeature::MacOSServices),
         .clearIconCache =
             [this] {
                 s_.tracking.iconReloads().clearApplicationIconCache();

@@ -298,7 +298,8 @@ bool DezePermissionController::windowShouldClose(const PermissionWindow* sender)
 
 void DezePermissionController::confirmReset()
 {
-    if (state_.resetting())
+    // Nothing to reset where the desktop has no grants: the window's reset stays off there.
+    if (state_.resetting() || !environment_.grantsExist)
         return;
     if (!canChangePermissions || !canChangePermissions())
         return;

@@ -6,6 +6,7 @@
 #include "panels/AnimationStyles.h"
 #include "panels/AutoHideGeometry.h"
 #include "panels/HideAnimation.h"
+#include "panels/PanelsLog.h"
 #include "panels/RevealPermissionCheck.h"
 #include "panels/views/PanelContentEffect.h"
 #include "panels/views/TaskbarTriggerPanel.h"
@@ -457,6 +458,16 @@ void TaskbarPanelController::activateHiddenEdgeTriggers()
     hiddenEdgeTriggersActive_ = true;
     autoHideDelayTimer_.cancel();
     bringHiddenEdgeTriggersForward();
+    if (firstStartRevealPending_) {
+        firstStartRevealPending_ = false;
+        QPointer<TaskbarPanelController> self(this);
+        firstStartReveal_ = platform_.scheduler.singleShot(platform::Duration::zero(), [self] {
+            if (TaskbarPanelController* controller = self.data()) {
+                qCInfo(lcPanels) << "first start: the bar shows once where it is";
+                controller->revealFromEdgeTrigger();
+            }
+        });
+    }
 }
 
 // The edge strips always; the top corner squares only with corner actions on a top bar.
