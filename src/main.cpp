@@ -27,7 +27,8 @@ int main(int argc, char* argv[])
         const auto line = deze::app::CommandLine::parse(arguments, QDir::currentPath());
         if (!line.unknownOptions.isEmpty()) {
             const QString program = QFileInfo(arguments.value(0)).fileName();
-            const QString text = deze::app::CommandLine::unknownOptionText(program, line.unknownOptions.front())
+            const QString text
+                = deze::app::CommandLine::unknownOptionText(program, line.unknownOptions.front())
                 + deze::app::CommandLine::helpText(program);
             std::fputs(text.toLocal8Bit().constData(), stderr);
             return deze::app::CommandLine::usageExitStatus;

@@ -23,12 +23,27 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption qtOptions[] = {
-    { u"platform", true }, { u"platformpluginpath", true }, { u"platformtheme", true }, { u"plugin", true },
-    { u"qmljsdebugger", true }, { u"qwindowgeometry", true }, { u"qwindowicon", true },
-    { u"qwindowtitle", true }, { u"session", true }, { u"display", true }, { u"name", true },
-    { u"geometry", true }, { u"style", true }, { u"stylesheet", true }, { u"title", true },
-    { u"reverse", false }, { u"widgetcount", false }, { u"nograb", false }, { u"dograb", false },
-    { u"sync", false }, { u"visual", true },
+    { u"platform", true },
+    { u"platformpluginpath", true },
+    { u"platformtheme", true },
+    { u"plugin", true },
+    { u"qmljsdebugger", true },
+    { u"qwindowgeometry", true },
+    { u"qwindowicon", true },
+    { u"qwindowtitle", true },
+    { u"session", true },
+    { u"display", true },
+    { u"name", true },
+    { u"geometry", true },
+    { u"style", true },
+    { u"stylesheet", true },
+    { u"title", true },
+    { u"reverse", false },
+    { u"widgetcount", false },
+    { u"nograb", false },
+    { u"dograb", false },
+    { u"sync", false },
+    { u"visual", true },
 };
 
 // The Qt option `argument` names (as "-name", "--name" or "-name=value"), if any.

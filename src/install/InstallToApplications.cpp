@@ -94,7 +94,8 @@ shell::AlertAccessory makeInstallLocationBlock(const QString& runningCopy, const
         return field;
     };
     block.fields.push_back(label(u"Install Location"_s, 2, 17, 13, 700, Field::Tone::standard));
-    block.fields.push_back(label(u"Deze installs to "_s + destination, 21, 16, 12, 500, Field::Tone::standard));
+    block.fields.push_back(
+        label(u"Deze installs to "_s + destination, 21, 16, 12, 500, Field::Tone::standard));
     block.fields.push_back(label(u"Current location"_s, 39, 14, 11, 400, Field::Tone::secondary));
     Field path = label(runningCopy, 55, 23, 10.5, 400, Field::Tone::secondary);
     path.fontFamily = u"monospace"_s;

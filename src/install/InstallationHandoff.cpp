@@ -87,9 +87,10 @@ void launchInstalledCopy(const QString& target, const Environment& environment)
         if (*settled)
             return;
         *settled = true;
-        environment.fail((environment.launchServices
-                ? u"macOS did not confirm launching the installed copy at: "_s
-                : u"The installed copy did not start within %1 seconds: "_s.arg(launchConfirmationSeconds))
+        environment.fail(
+            (environment.launchServices ? u"macOS did not confirm launching the installed copy at: "_s
+                                        : u"The installed copy did not start within %1 seconds: "_s.arg(
+                                            launchConfirmationSeconds))
             + target);
         environment.quit();
     });
@@ -110,8 +111,8 @@ void launchInstalledCopy(const QString& target, const Environment& environment)
                 return;
             }
             environment.fail((environment.launchServices
-                    ? u"macOS did not launch the expected Applications copy at: "_s
-                    : u"Another program started in place of the installed copy at: "_s)
+                                     ? u"macOS did not launch the expected Applications copy at: "_s
+                                     : u"Another program started in place of the installed copy at: "_s)
                 + target);
             environment.quit();
         });

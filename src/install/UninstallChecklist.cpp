@@ -117,7 +117,8 @@ bool UninstallChecklist::showUninstallChecklist(std::function<void()> finished)
         };
         if (!hasDock && (i == DockToBottom || i == DockRevealDelay))
             off(shell::unavailable::dock);
-        if (!grants && (i == AccessibilityPermission || i == ScreenRecordingPermission || i == AutomationPermissions))
+        if (!grants
+            && (i == AccessibilityPermission || i == ScreenRecordingPermission || i == AutomationPermissions))
             off(shell::unavailable::privacyGrants);
         box.frame = QRect(insets, insets + static_cast<int>(i) * (boxHeight + boxSpacing), boxWidth, boxHeight);
         alert.checkBoxes.push_back(std::move(box));

@@ -47,7 +47,8 @@ QList<CustomLauncherSetup::MethodChoice> CustomLauncherSetup::methodChoices() co
             choices.append({ appleScript ? choice.label : u"Desktop Action — "_s + choice.command,
                 detectedPrefix + QString::number(i) });
         }
-    choices.append({ appleScript ? u"AppleScript — Custom Command"_s : u"Desktop Action — By Name"_s, u"AppleScript"_s });
+    choices.append({ appleScript ? u"AppleScript — Custom Command"_s : u"Desktop Action — By Name"_s,
+        u"AppleScript"_s });
     choices.append({ u"Targeted Command-N"_s, u"Targeted Command-N"_s });
     choices.append({ u"Accessibility Menu"_s, u"Accessibility Menu"_s });
     choices.append({ u"New Application Instance"_s, u"New Application Instance"_s });

@@ -32,7 +32,8 @@ public:
     // another application, and the offer to stop being the default here and now.
     static inline const QString noAlternateMessageXdg = QStringLiteral(
         "No other application opens .qpak packages. To choose one, run xdg-mime default with its "
-        "desktop entry (for example \u201Cxdg-mime default org.gnome.FileRoller.desktop application/x-qpak\u201D).\n\n"
+        "desktop entry (for example \u201Cxdg-mime default org.gnome.FileRoller.desktop "
+        "application/x-qpak\u201D).\n\n"
         "Deze can also stop being their default now: the desktop then asks which application to use.");
 
     using Completion = std::function<void(bool success, std::optional<QString> message)>;

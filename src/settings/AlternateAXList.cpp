@@ -18,7 +18,8 @@ QString alternateAXAppDisplayName(
             return task.appName;
     if (!workspace)
         return bundleIdentifier;
-    const auto installed = launchers::RoleApplication::resolve(*workspace, bundleIdentifier, bundleIdentifier);
+    const auto installed
+        = launchers::RoleApplication::resolve(*workspace, bundleIdentifier, bundleIdentifier);
     if (!installed.path)
         return bundleIdentifier + QStringLiteral(" (not installed)");
     return installed.name;

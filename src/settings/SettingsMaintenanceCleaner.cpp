@@ -182,9 +182,12 @@ void runTemporaryCleanup(
 {
     install::run<SettingsMaintenanceCleaner::Result>(
         model, model.effectiveWorkPriority(),
-        [where = std::move(where)] { return SettingsMaintenanceCleaner::cleanTemporaryFiles(where); }, context,
+        [where = std::move(where)] { return SettingsMaintenanceCleaner::cleanTemporaryFiles(where); },
+        context,
         [&alerts, macOSUpdates = model.desktopOffers(platform::DesktopFeature::MacOSServices)](
-            SettingsMaintenanceCleaner::Result result) { showTemporaryCleanupResult(result, alerts, macOSUpdates); });
+            SettingsMaintenanceCleaner::Result result) {
+            showTemporaryCleanupResult(result, alerts, macOSUpdates);
+        });
 }
 
 void runSafariCleanup(

@@ -119,8 +119,8 @@ void restoreInstalledTaskbarPreset(const InstalledPresetRestore& restore)
 void changeOpenAtLogin(SettingsTabState& state, bool enabled, const OpenAtLoginChange& setOpenAtLogin,
     const platform::LoginItems& loginItems, shell::Alerts& alerts, bool macOSServices)
 {
-    const auto changed = setOpenAtLogin ? setOpenAtLogin(enabled)
-                                        : std::expected<void, QString>(std::unexpected(QString()));
+    const auto changed
+        = setOpenAtLogin ? setOpenAtLogin(enabled) : std::expected<void, QString>(std::unexpected(QString()));
     if (changed) {
         state.launchAtLoginEnabled = enabled;
         return;

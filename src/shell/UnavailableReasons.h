@@ -12,8 +12,8 @@ inline const QString dock = QStringLiteral("This desktop has no Dock: there is n
 inline const QString menuBar = QStringLiteral("This desktop has no system menu bar to hide.");
 inline const QString finderDesktop = QStringLiteral(
     "This desktop has no Finder: a file manager's desktop window never gets a tab of its own.");
-inline const QString applicationLauncher
-    = QStringLiteral("This desktop has no application launcher of the system's own: the folders open instead.");
+inline const QString applicationLauncher = QStringLiteral(
+    "This desktop has no application launcher of the system's own: the folders open instead.");
 // A command that runs one of macOS's own programs ("defaults", "osascript", …) never runs here.
 inline const QString macOnlyMark = QStringLiteral("macOS only");
 inline const QString macOnlyCommand

@@ -60,8 +60,10 @@ QString AppButtonBehavior::description(const QString& behavior, bool macOS)
     if (behavior == applicationsList)
         return u"Lists the apps in the ticked folders."_s;
     if (behavior == finderFolders)
-        return macOS ? u"Opens the ticked folders in Finder."_s : u"Opens the ticked folders in the file manager."_s;
-    return macOS ? u"Opens the macOS app launcher; the folders aren't used."_s : shell::unavailable::applicationLauncher;
+        return macOS ? u"Opens the ticked folders in Finder."_s
+                     : u"Opens the ticked folders in the file manager."_s;
+    return macOS ? u"Opens the macOS app launcher; the folders aren't used."_s
+                 : shell::unavailable::applicationLauncher;
 }
 
 QString AppButtonBehavior::label(const QString& behavior, bool macOS)

@@ -57,9 +57,11 @@ TEST(CommandLine, QtsOwnOptionsAndTheirValuesAreLeftToQt)
     } cases[] = {
         { { QStringLiteral("-platform"), QStringLiteral("offscreen") }, {}, {} },
         { { QStringLiteral("--platform"), QStringLiteral("x.qpak") }, {}, {} },
-        { { QStringLiteral("-platform=xcb"), QStringLiteral("y.qpak") }, {}, { QStringLiteral("/home/ann/Downloads/y.qpak") } },
+        { { QStringLiteral("-platform=xcb"), QStringLiteral("y.qpak") }, {},
+            { QStringLiteral("/home/ann/Downloads/y.qpak") } },
         { { QStringLiteral("-display"), QStringLiteral(":1"), QStringLiteral("-reverse") }, {}, {} },
-        { { QStringLiteral("-reverse"), QStringLiteral("z.qpak") }, {}, { QStringLiteral("/home/ann/Downloads/z.qpak") } },
+        { { QStringLiteral("-reverse"), QStringLiteral("z.qpak") }, {},
+            { QStringLiteral("/home/ann/Downloads/z.qpak") } },
         { { QStringLiteral("--bogus") }, { QStringLiteral("--bogus") }, {} },
         { { QStringLiteral("-platformx") }, { QStringLiteral("-platformx") }, {} },
         // A lone "-" is no option.

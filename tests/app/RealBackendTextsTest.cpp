@@ -59,7 +59,8 @@ const std::vector<Word>& words()
         { "Dock", QRegularExpression(u"\\bdock\\b"_s, QRegularExpression::CaseInsensitiveOption) },
         { "Trackpad", QRegularExpression(u"trackpad"_s, QRegularExpression::CaseInsensitiveOption) },
         { "AppleScript", QRegularExpression(u"applescript"_s, QRegularExpression::CaseInsensitiveOption) },
-        { "System Settings", QRegularExpression(u"system settings"_s, QRegularExpression::CaseInsensitiveOption) },
+        { "System Settings",
+            QRegularExpression(u"system settings"_s, QRegularExpression::CaseInsensitiveOption) },
     };
     return list;
 }
@@ -74,7 +75,8 @@ struct Stay {
 const std::vector<Stay>& stays()
 {
     static const std::vector<Stay> list {
-        { u"~/Applications"_s, false, "the applications folder here, where the self-contained copy installs" },
+        { u"~/Applications"_s, false,
+            "the applications folder here, where the self-contained copy installs" },
         { u"Deze.app"_s, false, "the self-contained copy's folder, which this build makes on Linux too" },
         { u"Top MacOS"_s, false, "a preset's stored name, and the expert section named after it" },
         { u"Top macOS Style Taskbar"_s, false, "the expert section's name in the search and the help" },
@@ -149,8 +151,8 @@ public:
     }
     void widget(QWidget* w)
     {
-        const QString where = QString::fromLatin1(w->metaObject()->className()) + u'#' + w->objectName() + u" in "_s
-            + w->window()->objectName();
+        const QString where = QString::fromLatin1(w->metaObject()->className()) + u'#' + w->objectName()
+            + u" in "_s + w->window()->objectName();
         add(w->toolTip(), where + u" tip"_s);
         add(w->accessibleName(), where + u" accessible"_s);
         add(w->statusTip(), where);
@@ -257,7 +259,8 @@ protected:
         app::Composition::Options options;
         options.endApplication = [] {};
         options.closeContentPanels = [] {};
-        composition = std::make_unique<app::Composition>(desktop, alerts, dialogs, modals, std::move(options));
+        composition
+            = std::make_unique<app::Composition>(desktop, alerts, dialogs, modals, std::move(options));
         composition->start();
         settle();
     }
@@ -337,8 +340,7 @@ TEST_F(RealBackendTexts, EveryTextOfTheWindowsMenusAndAlertsSaysItTheLinuxWay)
     // The questions a few controls ask (each answered "Cancel" or closed).
     (void)parts().uninstallChecklist.showUninstallChecklist();
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* button = qobject_cast<QAbstractButton*>(w);
-            button && button->isEnabled()
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isEnabled()
             && (w->objectName() == u"clearTemporaryFiles"_s || w->objectName() == u"restoreDefaults"_s))
             button->click();
     settle();

@@ -86,7 +86,8 @@ TEST_F(LinuxDesktop, CalculatorStartsGalculatorAndSafariTheSessionsBrowser)
     DezeProcess deze({},
         { u"QT_LOGGING_RULES=deze.taskbar.debug=true;deze.startmenu.debug=true"_s,
             u"DEZE_LAUNCH_LOG="_s + launchLog() });
-    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s)) << deze.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
     waitUntil([] { return false; }, 1500ms);
 
     const struct {
@@ -126,9 +127,11 @@ TEST_F(LinuxDesktop, CalculatorStartsGalculatorAndSafariTheSessionsBrowser)
 // A tab shows its window's title when the pointer rests on it, as the other taskbars do.
 TEST_F(LinuxDesktop, HoveringATabShowsItsWindowsTitle)
 {
-    keepTaskbarShown("<key>taskbarLocation</key><string>bottomL</string><key>groupingMode</key><string>never</string>");
+    keepTaskbarShown(
+        "<key>taskbarLocation</key><string>bottomL</string><key>groupingMode</key><string>never</string>");
     DezeProcess deze({}, { u"QT_LOGGING_RULES=deze.taskbar.debug=true"_s });
-    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s)) << deze.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
+        << deze.output().toStdString();
     QRect tab;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -147,7 +150,8 @@ TEST_F(LinuxDesktop, HoveringATabShowsItsWindowsTitle)
     EXPECT_TRUE(logged(deze, u"tool tip alpha"_s, 10s)) << log_.right(2000).toStdString();
     EXPECT_TRUE(waitUntil(
         [&] {
-            return tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(deze.pid()) })
+            return tool(u"xdotool"_s,
+                       { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(deze.pid()) })
                        .split(u'\n', Qt::SkipEmptyParts)
                        .size()
                 > windowsBefore;
@@ -171,7 +175,8 @@ TEST_F(LinuxDesktop, AFirstStartShowsTheBarWhichThenHidesAfterThePointerLeaves)
     std::optional<X11Window> bar;
     ASSERT_TRUE(waitUntil([&] { return (bar = windowTitled(u"Deze"_s)).has_value(); }, 30s))
         << deze.output().toStdString();
-    ASSERT_TRUE(logged(deze, u"first start: the bar shows once where it is"_s, 20s)) << log_.right(3000).toStdString();
+    ASSERT_TRUE(logged(deze, u"first start: the bar shows once where it is"_s, 20s))
+        << log_.right(3000).toStdString();
     EXPECT_TRUE(waitUntil([&] { return viewable(bar->id); }, 5s)) << "shown";
     screenshot(u"linux-first-start-bar"_s);
     EXPECT_TRUE(waitUntil([&] { return !viewable(bar->id); }, 10s)) << "hidden again, the pointer being away";

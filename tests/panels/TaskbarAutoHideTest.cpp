@@ -504,7 +504,8 @@ protected:
         model->set(setting::taskbarLocation, QString::fromLatin1(location));
         sim.desktop.pointer = QPointF(700, 400);
         QCursor::setPos(700, 400);
-        controller = std::make_unique<TaskbarPanelController>(*model, platform(), requests, TaskbarPanelController::Actions {});
+        controller = std::make_unique<TaskbarPanelController>(
+            *model, platform(), requests, TaskbarPanelController::Actions {});
         controller->rebuildTaskbarPanels();
         QCoreApplication::processEvents();
     }

@@ -183,7 +183,8 @@ TEST_F(XdgTree, ARoleIsTheDefaultThenTheCategoryThenAKnownProgramAndNeverAHidden
     entry(u"display-im6.q16"_s, "Categories=Graphics;\nMimeType=image/png;image/jpeg;\n");
     entry(u"lximage-qt"_s, "Categories=Graphics;Viewer;\nMimeType=image/png;\n");
     entry(u"galculator"_s, "Categories=GTK;Utility;\n");
-    entry(u"hidden-browser"_s, "NoDisplay=true\nCategories=Network;WebBrowser;\nMimeType=x-scheme-handler/https;\n");
+    entry(u"hidden-browser"_s,
+        "NoDisplay=true\nCategories=Network;WebBrowser;\nMimeType=x-scheme-handler/https;\n");
     entry(u"browser"_s, "Categories=Network;WebBrowser;\nMimeType=x-scheme-handler/https;\n");
     entry(u"calendar-tool"_s, "Categories=Office;Calendar;\n");
     entry(u"hidden-mail"_s, "NoDisplay=true\nCategories=Email;\n");
@@ -203,7 +204,8 @@ TEST_F(XdgTree, ARoleIsTheDefaultThenTheCategoryThenAKnownProgramAndNeverAHidden
         const char* why;
     } cases[] = {
         { "com.apple.finder", u"pcmanfm-qt"_s, "the desktop's default, before the category's first" },
-        { "com.apple.Safari", u"browser"_s, "the hidden default passed over for the next that opens the scheme" },
+        { "com.apple.Safari", u"browser"_s,
+            "the hidden default passed over for the next that opens the scheme" },
         { "com.apple.Photos", u"lximage-qt"_s, "ImageMagick's viewer passed over, even as the default" },
         { "com.apple.iCal", u"calendar-tool"_s, "no default for text/calendar: its category" },
         { "com.apple.calculator", u"galculator"_s, "no Calculator category: a well-known calculator" },

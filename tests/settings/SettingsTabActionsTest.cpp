@@ -145,7 +145,8 @@ TEST_F(SettingsTabActionsTest, RestoringWithNothingRecordedAppliesAndRecordsBott
 
 TEST_F(SettingsTabActionsTest, ARefusedLoginChangeSnapsBackWithOneAlert)
 {
-    changeOpenAtLogin(state, true, [](bool) { return std::expected<void, QString>(); }, loginItems, alerts);
+    changeOpenAtLogin(
+        state, true, [](bool) { return std::expected<void, QString>(); }, loginItems, alerts);
     EXPECT_TRUE(state.launchAtLoginEnabled);
     EXPECT_TRUE(alerts.shown.empty());
     // The desktop refuses; what it reports is off.

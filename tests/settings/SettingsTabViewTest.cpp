@@ -7,18 +7,15 @@
 #include "appearance/StartMenuCustomImage.h"
 #include "install/ContactLinks.h"
 #include "model/AppModel.h"
+#include "model/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/PermissionsRow.h"
 #include "settings/views/PresetsBlock.h"
-#include "settings/SettingsTabRequests.h"
 #include "settings/views/SettingsCard.h"
-#include "model/NotificationCenter.h"
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 #include "settings/views/SettingsSearchRow.h"
 #include "shell/UnavailableReasons.h"
 #include "support/CountedRequests.h"
@@ -27,6 +24,9 @@
 #include "support/SimModelFixture.h"
 #include "tracking/actions/PermissionController.h"
 #include "tracking/actions/Permissions.h"
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <QApplication>
 #include <QDir>

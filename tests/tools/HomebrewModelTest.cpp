@@ -130,7 +130,8 @@ TEST_F(HomebrewModel, OnLinuxThePrerequisitesAreHomebrewOnLinuxsOwn)
     for (const char* word : { "apt-get install -y build-essential procps curl file git", "dnf", "pacman" })
         EXPECT_TRUE(install.script.contains(QString::fromLatin1(word))) << word;
     EXPECT_FALSE(install.script.contains(u"xcode-select"_s));
-    EXPECT_TRUE(install.note.contains(u"a compiler, procps, curl, file and git"_s)) << install.note.toStdString();
+    EXPECT_TRUE(install.note.contains(u"a compiler, procps, curl, file and git"_s))
+        << install.note.toStdString();
     EXPECT_EQ(homebrew().installPrerequisitesCommand(), tools::DezeHomebrew::installCommandLineToolsCommand())
         << "with macOS's tools, the Part's command";
     EXPECT_TRUE(homebrew().prerequisitesRemovable());

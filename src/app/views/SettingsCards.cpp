@@ -249,8 +249,8 @@ settings::SettingsCardContents SettingsCards::contents(
         .confirmClearSafariCache = [cleanups] { confirmClearSafariCache(cleanups); },
         .showUninstallChecklist = [this] { s_.uninstallChecklist.showUninstallChecklist(); },
         .confirmQuit = [this] { s_.taskCommands.run(taskbar::TaskbarCommand::ConfirmQuit); },
-        .requestManualRestart =
-            [&model] { model.notificationCenter().post(notification::manualRestartRequested); } });
+        .requestManualRestart
+        = [&model] { model.notificationCenter().post(notification::manualRestartRequested); } });
     return cards;
 }
 

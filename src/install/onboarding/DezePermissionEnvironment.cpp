@@ -6,8 +6,8 @@
 #include "platform/Platform.h"
 #include "platform/Processes.h"
 #include "platform/Screens.h"
-#include "platform/SystemInfo.h"
 #include "platform/Scripting.h"
+#include "platform/SystemInfo.h"
 #include "platform/WindowServer.h"
 #include "platform/Workspace.h"
 

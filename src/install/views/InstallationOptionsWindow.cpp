@@ -101,12 +101,12 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     header->addStretch();
 
     const bool none = copies_.isEmpty();
-    copiesLabel_ = none ? label(u"No previous Deze application copies were found in %1."_s.arg(
-                                    content.applicationsFolder),
-                              11.5, QFont::Normal, true)
-                        : label(u"Select previous Deze copies to permanently remove from %1:"_s.arg(
-                                    content.applicationsFolder),
-                              11.5, QFont::DemiBold);
+    copiesLabel_ = none
+        ? label(u"No previous Deze application copies were found in %1."_s.arg(content.applicationsFolder),
+            11.5, QFont::Normal, true)
+        : label(
+            u"Select previous Deze copies to permanently remove from %1:"_s.arg(content.applicationsFolder),
+            11.5, QFont::DemiBold);
     copiesLabel_->setWordWrap(true);
     copiesLabel_->setFixedWidth(480);
 
@@ -329,8 +329,8 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
 
         // Kept after every answer, also when the user then quits; a box without a Dock keeps the
         // stored choice.
-        const bool restartDock
-            = content.dockAvailable ? window.restartDock()->isChecked() : services_.model.restartDockOnStartup();
+        const bool restartDock = content.dockAvailable ? window.restartDock()->isChecked()
+                                                       : services_.model.restartDockOnStartup();
         services_.model.set(setting::restartDockOnStartup, restartDock);
         services_.model.flushPendingWrites();
         handOver.restartDock = restartDock;

@@ -8,8 +8,8 @@
 #include "platform/SystemInfo.h"
 #include "shell/FileDialogs.h"
 #include "shell/views/StatusPaintNote.h"
-#include "tracking/icons/AppIcons.h"
 #include "shell/views/SunkenLine.h"
+#include "tracking/icons/AppIcons.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -210,12 +210,14 @@ void CustomNewWindowLauncherView::buildSetupBox(QVBoxLayout* into)
     appleScript_ = new QLineEdit(setupBox_);
     appleScript_->setObjectName(u"appleScriptCommand"_s);
     appleScript_->setFont(monospaced(appleScript_->font()));
-    appleScript_->setPlaceholderText(setup_.appleScript ? u"Example: make new document"_s : u"Example: New Window"_s);
+    appleScript_->setPlaceholderText(
+        setup_.appleScript ? u"Example: make new document"_s : u"Example: New Window"_s);
     connect(appleScript_, &QLineEdit::textEdited, this, [this](const QString& text) {
         setup_.appleScriptCommand = text;
         showSetup();
     });
-    appleScriptRow_ = labelledRow(setup_.appleScript ? u"AppleScript command"_s : u"Desktop action"_s, appleScript_, setupBox_);
+    appleScriptRow_ = labelledRow(
+        setup_.appleScript ? u"AppleScript command"_s : u"Desktop action"_s, appleScript_, setupBox_);
     box->addWidget(appleScriptRow_);
 
     titles_ = new QLineEdit(setupBox_);
@@ -383,7 +385,8 @@ void CustomNewWindowLauncherView::showSavedLaunchers()
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
         texts->addWidget(new QLabel(launcher.name, row));
-        auto* summary = secondary(CustomLauncherSetup::launcherSummary(launcher, setup_.appleScript), 0.85, row);
+        auto* summary
+            = secondary(CustomLauncherSetup::launcherSummary(launcher, setup_.appleScript), 0.85, row);
         summary->setWordWrap(false);
         texts->addWidget(summary);
         line->addLayout(texts);

@@ -146,18 +146,21 @@ QuicklyLaunchMethodsPanel::QuicklyLaunchMethodsPanel(
     const bool appleScript = model_.desktopOffers(platform::DesktopFeature::MacCommands);
     methodRow(u"Safari"_s, u"safariMethod"_s,
         boundMenu(model_, setting::quicklyLaunchSafariNewWindowMethod,
-            methodOptions(true, u"Start Page URL"_s, u"Safari Start Page URL"_s, appleScript), refreshers_, this));
+            methodOptions(true, u"Start Page URL"_s, u"Safari Start Page URL"_s, appleScript), refreshers_,
+            this));
     methodRow(u"Google Chrome"_s, u"chromeMethod"_s,
         boundMenu(model_, setting::quicklyLaunchChromeNewWindowMethod,
-            methodOptions(false, u"New App Instance"_s, u"New Chrome Instance"_s, appleScript), refreshers_, this));
+            methodOptions(false, u"New App Instance"_s, u"New Chrome Instance"_s, appleScript), refreshers_,
+            this));
     methodRow(model_.desktopOffers(platform::DesktopFeature::Finder) ? u"Finder"_s : u"File Manager"_s,
         u"finderMethod"_s,
         boundMenu(model_, setting::quicklyLaunchFinderNewWindowMethod,
-            methodOptions(false, u"Open Home Folder URL"_s, u"Finder Home Folder URL"_s, appleScript), refreshers_,
-            this));
+            methodOptions(false, u"Open Home Folder URL"_s, u"Finder Home Folder URL"_s, appleScript),
+            refreshers_, this));
     methodRow(u"TextEdit"_s, u"textEditMethod"_s,
         boundMenu(model_, setting::quicklyLaunchTextEditNewWindowMethod,
-            methodOptions(false, u"New App Instance"_s, u"New TextEdit Instance"_s, appleScript), refreshers_, this));
+            methodOptions(false, u"New App Instance"_s, u"New TextEdit Instance"_s, appleScript), refreshers_,
+            this));
     column->addWidget(shell::sunkenLine(this));
 
     auto* heading = new QLabel(u"Sub method options"_s, this);

@@ -66,7 +66,8 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
     titleRow->addSpacing(24);
     titleRow->addStretch(1);
     auto* description = secondaryLabel(
-        u"Start menu order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from %1 to add them."_s.arg(shell::words::fileManager(finder())),
+        u"Start menu order, top to bottom. Drag rows to rearrange them; drop on the middle of a folder to put an item inside it. Drag apps, files, folders or aliases here from %1 to add them."_s
+            .arg(shell::words::fileManager(finder())),
         0.85, title);
     description->setWordWrap(true);
     description->setMaximumWidth(560);
@@ -143,9 +144,9 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
 
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(14, 14, 14, 14);
-    footer->addWidget(secondaryLabel(
-        finder() ? u"Folders created here organize Favorites only; they do not create or move Finder folders."_s
-                 : u"Folders created here organize Favorites only; they do not create or move folders on disk."_s,
+    footer->addWidget(secondaryLabel(finder()
+            ? u"Folders created here organize Favorites only; they do not create or move Finder folders."_s
+            : u"Folders created here organize Favorites only; they do not create or move folders on disk."_s,
         0.85, this));
     footer->addStretch(1);
     footer->addWidget(new appearance::TabCloseButton([this] { services_.requests.closeSettings(); }, this));
@@ -275,7 +276,8 @@ void StartMenuFavoritesEditorView::rebuild()
     const auto rows = visibleRows();
     if (rows.isEmpty()) {
         rows_->addWidget(emptyState(host, *this, u"star"_s, u"No Favorites"_s,
-            u"Drag an app, file, or folder from %1 into this window."_s.arg(shell::words::fileManager(finder()))));
+            u"Drag an app, file, or folder from %1 into this window."_s.arg(
+                shell::words::fileManager(finder()))));
     }
     for (const auto& node : rows)
         rows_->addWidget(rowWidget(node, host));

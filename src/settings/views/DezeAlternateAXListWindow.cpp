@@ -6,9 +6,9 @@
 #include "platform/Platform.h"
 #include "settings/AlternateAXList.h"
 #include "settings/views/AlternateAXIdentifierAutoSection.h"
+#include "shell/views/SunkenLine.h"
 #include "tracking/Tracking.h"
 #include "tracking/grouping/PerApplicationLists.h"
-#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 #include "platform/SystemInfo.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SystemSettingsGlyph.h"
-#include "tracking/actions/Permissions.h"
 #include "shell/UnavailableReasons.h"
 #include "shell/views/SunkenLine.h"
+#include "tracking/actions/Permissions.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -107,8 +107,7 @@ SettingsTabView::SettingsTabView(Inputs inputs, QWidget* parent)
     column_->addStretch(1);
     scroll_->setWidget(page_);
     grid->addWidget(scroll_, 0, 0);
-    auto* caption = new QLabel(
-        inputs_.header.model.desktopOffers(platform::DesktopFeature::MacOSServices)
+    auto* caption = new QLabel(inputs_.header.model.desktopOffers(platform::DesktopFeature::MacOSServices)
             ? u"Trackpad scroll with 2-finger swipe"_s
             : u"Touchpad scroll with 2-finger swipe"_s,
         scrollHolder);

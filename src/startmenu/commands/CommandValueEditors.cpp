@@ -258,12 +258,13 @@ void CommandValueEditors::editMultiLine(Kind kind)
 {
     const bool sequence = kind == Kind::sequence;
     shell::Alert alert = editorAlert(kind,
-        sequence ? u"One action per line. Supported prefixes:\nurl:, settings:, command:, website:, app:, file:, "
-                   "search:, shortcut:, system:, applescript:"_s
-                 : s_.store.desktopOffers(platform::DesktopFeature::MacCommands)
-                 ? u"Enter AppleScript source."_s
-                 : u"Enter the script. This desktop runs only the scripts it knows: the Trash's, and new "
-                   u"windows and documents of applications."_s);
+        sequence
+            ? u"One action per line. Supported prefixes:\nurl:, settings:, command:, website:, app:, file:, "
+              "search:, shortcut:, system:, applescript:"_s
+            : s_.store.desktopOffers(platform::DesktopFeature::MacCommands)
+            ? u"Enter AppleScript source."_s
+            : u"Enter the script. This desktop runs only the scripts it knows: the Trash's, and new "
+              u"windows and documents of applications."_s);
     const QSize size = sequence ? QSize(560, 210) : QSize(520, 180);
     alert.accessory = shell::AlertAccessory { .size = size,
         .fields = { Field { .kind = Field::Kind::MultiLineText,

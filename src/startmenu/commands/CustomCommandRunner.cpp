@@ -3,12 +3,12 @@
 #include "platform/Processes.h"
 #include "platform/Scripting.h"
 #include "platform/Workspace.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/commands/CommandAdministrator.h"
 #include "startmenu/commands/CommandReports.h"
 #include "startmenu/commands/CustomKeyPresses.h"
 #include "startmenu/commands/CustomSystemActions.h"
 #include "startmenu/commands/MacOnlyCommands.h"
-#include "startmenu/StartMenuLog.h"
 #include "tracking/actions/ApplicationOpening.h"
 
 #include <QFileInfo>

@@ -35,7 +35,8 @@ CustomCommands::CustomCommands(Inputs in)
           .processes = in.platform.processes,
           .paths = in.platform.paths,
           .reports = reports_ }),
-      flows_({ .scheduler = in.platform.scheduler, .store = store_, .editors = editors_, .alerts = in.alerts }),
+      flows_(
+          { .scheduler = in.platform.scheduler, .store = store_, .editors = editors_, .alerts = in.alerts }),
       transfer_({ .store = store_, .alerts = in.alerts, .files = in.fileDialogs, .reports = reports_ })
 { }
 

@@ -9,12 +9,12 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
-#include <QStandardItemModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -232,7 +232,8 @@ void AppButtonsBehaviorView::buildFolders(Section& section)
     }
     const QString user = behaviors_.userApplicationsFolder();
     for (const QString& path : section.state.folderList()) {
-        auto* tick = new QCheckBox(path == user ? behaviors_.userApplicationsFolderName() : path, section.box);
+        auto* tick
+            = new QCheckBox(path == user ? behaviors_.userApplicationsFolderName() : path, section.box);
         tick->setObjectName(u"folder"_s);
         tick->setAccessibleName(path);
         tick->setToolTip(path);

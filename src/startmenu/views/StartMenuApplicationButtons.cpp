@@ -320,11 +320,12 @@ QMenu* StartMenuApplicationButtons::contextMenu(Kind kind, QWidget* parent)
             view_.actions().dismiss();
         });
         menu->addSeparator();
-        QAction* launcher = menu->addAction(menuIcon(u"square.grid.3x3.fill"_s), u"macOS Launcher"_s, this, [this] {
-            if (services_.openMacOSLauncher)
-                services_.openMacOSLauncher();
-            view_.actions().dismiss();
-        });
+        QAction* launcher
+            = menu->addAction(menuIcon(u"square.grid.3x3.fill"_s), u"macOS Launcher"_s, this, [this] {
+                  if (services_.openMacOSLauncher)
+                      services_.openMacOSLauncher();
+                  view_.actions().dismiss();
+              });
         // The system's own launcher is macOS's; the entry stays, off, and says why.
         if (!model_.desktopOffers(platform::DesktopFeature::MacOSServices)) {
             launcher->setEnabled(false);

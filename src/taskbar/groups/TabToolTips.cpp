@@ -14,8 +14,8 @@ QString groupTabToolTip(const RunningAppGroup& group)
 {
     if (group.windows.size() == 1)
         return windowTabToolTip(group.windows.front());
-    const QString count = group.windows.isEmpty() ? u"no windows"_s
-        : u"%1 windows"_s.arg(group.windows.size());
+    const QString count
+        = group.windows.isEmpty() ? u"no windows"_s : u"%1 windows"_s.arg(group.windows.size());
     return group.appName.isEmpty() ? count : group.appName + u" \u2014 "_s + count;
 }
 

@@ -135,10 +135,12 @@ DezeConsoleCommand DezeHomebrew::installPrerequisitesCommand() const
     if (macCommandLineTools_)
         return installCommandLineToolsCommand();
     DezeConsoleCommand command = ownCommand(u"Install Prerequisites"_s, u"hammer"_s,
-        u"if command -v apt-get >/dev/null 2>&1; then apt-get install -y build-essential procps curl file git\n"
+        u"if command -v apt-get >/dev/null 2>&1; then apt-get install -y build-essential procps curl file "
+        u"git\n"
         "elif command -v dnf >/dev/null 2>&1; then dnf group install -y development-tools && dnf install -y "
         "procps-ng curl file git\n"
-        "elif command -v pacman >/dev/null 2>&1; then pacman -S --needed --noconfirm base-devel procps-ng curl "
+        "elif command -v pacman >/dev/null 2>&1; then pacman -S --needed --noconfirm base-devel procps-ng "
+        "curl "
         "file git\n"
         "else echo 'Install a compiler, procps, curl, file and git with the package manager of this system.' "
         ">&2; exit 1; fi"_s,

@@ -321,15 +321,17 @@ bool BulkClose::quitSelectedRunningApplications(
     if (!finder)
         alert.informativeText = everything
             ? QStringLiteral("All applications will be quit and their windows closed. Continue?")
-            : QStringLiteral("Checked applications will be quit and their windows closed. Unchecked applications "
-                             "will be skipped. Continue?");
+            : QStringLiteral(
+                "Checked applications will be quit and their windows closed. Unchecked applications "
+                "will be skipped. Continue?");
     else
         alert.informativeText = everything
             ? QStringLiteral("All applications will be quit and their windows closed. Finder will be "
                              "restarted, including its Desktop process. Continue?")
-            : QStringLiteral("Checked applications will be quit and their windows closed. Finder windows will "
-                             "close while Finder's desktop process remains running. Unchecked applications "
-                             "will be skipped. Continue?");
+            : QStringLiteral(
+                "Checked applications will be quit and their windows closed. Finder windows will "
+                "close while Finder's desktop process remains running. Unchecked applications "
+                "will be skipped. Continue?");
     alert.buttons = { QStringLiteral("Continue"), QStringLiteral("Cancel") };
     if (alerts_.presentTaskbarAlert(alert, 0.5).response != shell::alertFirstButton)
         return false;

@@ -39,7 +39,8 @@ TEST(MacOnlyCommands, EachCommandIsClassifiedByWhatItRuns)
         QString value;
         std::optional<QString> need;
     } cases[] = {
-        { terminal, u"defaults write com.apple.finder AppleShowAllFiles -bool true\nkillall Finder"_s, u"defaults"_s },
+        { terminal, u"defaults write com.apple.finder AppleShowAllFiles -bool true\nkillall Finder"_s,
+            u"defaults"_s },
         { terminal, u"echo hi; killall Finder"_s, u"killall Finder"_s },
         { terminal, u"killall -9 Dock"_s, u"killall Dock"_s },
         { terminal, u"ls | xargs echo && sudo -E osascript -e 'beep'"_s, u"osascript"_s },
@@ -63,8 +64,8 @@ TEST(MacOnlyCommands, EachCommandIsClassifiedByWhatItRuns)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.type == submenuType || customActionTypeFromTitle(c.type)) << c.type.toStdString();
-        EXPECT_EQ(macOnlyNeed(command(c.type, c.value)), c.need) << c.type.toStdString() << ": "
-                                                                 << c.value.toStdString();
+        EXPECT_EQ(macOnlyNeed(command(c.type, c.value)), c.need)
+            << c.type.toStdString() << ": " << c.value.toStdString();
     }
 }
 
@@ -82,16 +83,17 @@ protected:
 
     std::unique_ptr<CustomCommandRunner> runner(bool macPrograms)
     {
-        return std::make_unique<CustomCommandRunner>(CustomCommandRunner::Services { .workspace = sim.platform().workspace,
-            .processes = sim.processes,
-            .scripting = sim.scripting,
-            .opening = opening,
-            .keys = keys,
-            .systemActions = system,
-            .administrator = admin,
-            .reports = reports,
-            .loginShell = u"/bin/sh"_s,
-            .macPrograms = macPrograms });
+        return std::make_unique<CustomCommandRunner>(
+            CustomCommandRunner::Services { .workspace = sim.platform().workspace,
+                .processes = sim.processes,
+                .scripting = sim.scripting,
+                .opening = opening,
+                .keys = keys,
+                .systemActions = system,
+                .administrator = admin,
+                .reports = reports,
+                .loginShell = u"/bin/sh"_s,
+                .macPrograms = macPrograms });
     }
 };
 
@@ -125,7 +127,8 @@ protected:
 TEST_F(LinuxDefaultCommands, TheSeededFileManagerOptionsRunLinuxCommandsOnly)
 {
     const auto list = store.loadStartMenuSavedCommands();
-    const auto options = std::find_if(list.cbegin(), list.cend(), [](const auto& c) { return c.children.has_value(); });
+    const auto options
+        = std::find_if(list.cbegin(), list.cend(), [](const auto& c) { return c.children.has_value(); });
     ASSERT_NE(options, list.cend());
     EXPECT_EQ(options->name, u"File Manager Options"_s);
     ASSERT_EQ(options->children->size(), 2);
@@ -150,13 +153,15 @@ TEST_F(LinuxDefaultCommands, StoredFinderDefaultsBecomeTheLinuxOnesAndTheUsersOw
     mine.name = u"Mine"_s;
     (void)defaults().setValue(commandkeys::savedCommands, encodeSavedCommands({ finder, mine }));
     for (auto key : { commandkeys::managePlaceholderSeeded, commandkeys::screenshotSeeded,
-             commandkeys::finderOptionsSeeded, commandkeys::finderOptionsLibrary, commandkeys::mouseAfterFinder })
+             commandkeys::finderOptionsSeeded, commandkeys::finderOptionsLibrary,
+             commandkeys::mouseAfterFinder })
         (void)defaults().setValue(key, true);
 
     const auto list = store.loadStartMenuSavedCommands();
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].name, u"File Manager Options"_s);
-    EXPECT_EQ(list[0].children->at(0).value, SavedCommandStore::makeFinderOptionsSubmenu(false).children->at(0).value);
+    EXPECT_EQ(list[0].children->at(0).value,
+        SavedCommandStore::makeFinderOptionsSubmenu(false).children->at(0).value);
     EXPECT_EQ(list[0].children->at(1).name, u"Default Hide"_s);
     EXPECT_EQ(list[1].value, mine.value) << "a command of the user's own stays, shown macOS only";
     EXPECT_TRUE(macOnlyNeed(list[1]));

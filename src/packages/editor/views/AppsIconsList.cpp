@@ -3,12 +3,12 @@
 #include "packages/editor/views/EditorPaneParts.h"
 
 #include "appearance/Glyphs.h"
-#include "packages/editor/DezePackageDocument.h"
 #include "packages/PackagesLog.h"
+#include "packages/editor/DezePackageDocument.h"
 #include "packages/editor/EditorViewState.h"
+#include "platform/Scheduler.h"
 #include "platform/SystemInfo.h"
 #include "shell/views/StatusPaintNote.h"
-#include "platform/Scheduler.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

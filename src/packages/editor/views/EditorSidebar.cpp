@@ -198,12 +198,13 @@ EditorSidebar::EditorSidebar(Inputs inputs, QWidget* parent) : QWidget(parent), 
             inputs_.openApplicationChooser(false);
     });
     add->addAction(symbolIcon(u"desktopcomputer", *this),
-        inputs_.document.desktopOffers(platform::DesktopFeature::MacOSServices) ? u"\u279C Base macOS"_s
-                                                                               : u"\u279C System Applications"_s,
+        inputs_.document.desktopOffers(platform::DesktopFeature::MacOSServices)
+            ? u"\u279C Base macOS"_s
+            : u"\u279C System Applications"_s,
         this, [this] {
-        if (inputs_.openApplicationChooser)
-            inputs_.openApplicationChooser(true);
-    });
+            if (inputs_.openApplicationChooser)
+                inputs_.openApplicationChooser(true);
+        });
     add->addAction(symbolIcon(u"plus.app", *this), u"\u279C Add Single App"_s, this,
         [this] { QTimer::singleShot(0, this, [this] { inputs_.document.addSingleApplication(); }); });
     add->addAction(symbolIcon(u"bag", *this), u"\u279C Mac App Store"_s, this, [this] {

@@ -119,8 +119,9 @@ void badgeScanLimitsRow(QVBoxLayout& column, QWidget& body, const ExpertRowsInpu
     // Without a Dock the badges come from what applications publish, whatever the scope says.
     if (!model.desktopOffers(platform::DesktopFeature::DockRestart)) {
         scope->setEnabled(false);
-        scope->setToolTip(u"This desktop has no Dock: badges come from what applications publish, and the scope "
-                          "is only kept."_s);
+        scope->setToolTip(
+            u"This desktop has no Dock: badges come from what applications publish, and the scope "
+            "is only kept."_s);
     }
     row->addWidget(scope);
     row->addSpacing(18);

@@ -70,8 +70,9 @@ CardContent maintenanceSection(const MaintenanceInputs& inputs)
         actionButton(*danger, u"quit"_s, u"Quit"_s, in.confirmQuit);
 
         auto* version = searchableRow(column, body, u"search.maintenanceVersion"_s, 8);
-        auto* text = secondaryCaption(
-            (in.macOSServices ? u"MacOS Version: "_s : u"System: "_s) + in.platformName, version->parentWidget());
+        auto* text
+            = secondaryCaption((in.macOSServices ? u"MacOS Version: "_s : u"System: "_s) + in.platformName,
+                version->parentWidget());
         text->setObjectName(u"platformVersion"_s);
         text->setTextFormat(Qt::PlainText);
         version->addWidget(text);

@@ -3,9 +3,9 @@
 #include "appearance/Glyphs.h"
 #include "model/LauncherRecords.h"
 #include "platform/SystemInfo.h"
+#include "settings/SettingsLog.h"
 #include "settings/launchlist/LaunchEntries.h"
 #include "settings/launchlist/LaunchListActions.h"
-#include "settings/SettingsLog.h"
 #include "shell/DesktopWords.h"
 #include "shell/Requests.h"
 
@@ -64,7 +64,8 @@ LaunchAddMenu::LaunchAddMenu(LaunchEntries& entries, LaunchListActions& actions,
             });
         sub->addSeparator();
         QMenu* apps = sub->addMenu(glyph(*this, u"square.grid.3x3"_s),
-            shell::words::systemApplications(entries_.desktopOffers(platform::DesktopFeature::MacOSServices)));
+            shell::words::systemApplications(
+                entries_.desktopOffers(platform::DesktopFeature::MacOSServices)));
         // Ticked as the lists stand when it opens.
         connect(apps, &QMenu::aboutToShow, this, [this, apps, t] { fillApplications(*apps, t); });
     }

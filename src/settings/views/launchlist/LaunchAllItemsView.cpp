@@ -111,9 +111,10 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     titleRow->addSpacing(24);
     titleRow->addStretch(1);
     const bool finder = model_.desktopOffers(platform::DesktopFeature::Finder);
-    auto* explanation = new QLabel(u"One list for both. Tick Quickly Launch and / or Favorites for each item. Add ▸ "
-                                   u"chooses where new items go; dragging files in from %1 asks. Custom icons "
-                                   u"(Change Icon…) are shared by both."_s.arg(shell::words::fileManager(finder)));
+    auto* explanation
+        = new QLabel(u"One list for both. Tick Quickly Launch and / or Favorites for each item. Add ▸ "
+                     u"chooses where new items go; dragging files in from %1 asks. Custom icons "
+                     u"(Change Icon…) are shared by both."_s.arg(shell::words::fileManager(finder)));
     explanation->setObjectName(u"launchListExplanation"_s);
     explanation->setFont(scaled(font(), 0.85));
     explanation->setWordWrap(true);

@@ -8,14 +8,14 @@
 #include "platform/SystemInfo.h"
 #include "shell/UnavailableReasons.h"
 #include "shell/views/StatusPaintNote.h"
+#include "shell/views/SunkenLine.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/commands/CommandEditingFlows.h"
 #include "startmenu/commands/CommandTransfer.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
 #include "startmenu/commands/MacOnlyCommands.h"
 #include "startmenu/commands/SavedCommandStore.h"
-#include "startmenu/StartMenuLog.h"
-#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,10 +6,10 @@
 #include "platform/SystemInfo.h"
 #include "shell/UnavailableReasons.h"
 #include "shell/views/StatusPaintNote.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
 #include "startmenu/commands/MacOnlyCommands.h"
-#include "startmenu/StartMenuLog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

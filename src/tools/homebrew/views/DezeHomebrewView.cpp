@@ -202,8 +202,8 @@ QWidget* DezeHomebrewView::buildHeader()
     bandRow->addWidget(commandButton([this] { return homebrew_.installPrerequisitesCommand(); }, false, band,
         [this] { return !homebrew_.commandLineToolsPresent(); }));
     // Apple's tools only: Linux's prerequisites are the system's own packages.
-    auto* removeTools = commandButton([] { return DezeHomebrew::removeCommandLineToolsCommand(); }, false, band,
-        [this] { return homebrew_.prerequisitesRemovable() && homebrew_.commandLineToolsPresent(); });
+    auto* removeTools = commandButton([] { return DezeHomebrew::removeCommandLineToolsCommand(); }, false,
+        band, [this] { return homebrew_.prerequisitesRemovable() && homebrew_.commandLineToolsPresent(); });
     bandRow->addWidget(removeTools);
     removeTools_ = removeTools;
     auto* divider = new QFrame(band);
