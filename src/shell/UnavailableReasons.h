@@ -10,13 +10,14 @@ inline const QString privacyGrants = QStringLiteral(
     "This desktop has no permissions to grant or reset: X11 lets every program see and manage the windows.");
 inline const QString dock = QStringLiteral("This desktop has no Dock: there is nothing to restart or move.");
 inline const QString menuBar = QStringLiteral("This desktop has no system menu bar to hide.");
-inline const QString finderDesktop = QStringLiteral(
-    "This desktop has no Finder: a file manager's desktop window never gets a tab of its own.");
+inline const QString finderDesktop
+    = QStringLiteral("A file manager's desktop window never gets a tab of its own here: there is nothing to hide.");
+inline const QString dockSwipe = QStringLiteral("This desktop has no Dock swipe to switch desktops with.");
 inline const QString applicationLauncher = QStringLiteral(
     "This desktop has no application launcher of the system's own: the folders open instead.");
 // A command that runs one of macOS's own programs ("defaults", "osascript", …) never runs here.
 inline const QString macOnlyMark = QStringLiteral("macOS only");
 inline const QString macOnlyCommand
-    = QStringLiteral("This command runs a program that only macOS has; it does not run on this desktop.");
+    = QStringLiteral("This command needs a program this desktop does not have, so it never runs here.");
 
 } // namespace deze::shell::unavailable

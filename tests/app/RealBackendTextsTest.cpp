@@ -100,6 +100,15 @@ const std::vector<Stay>& stays()
         { u"Finder Location"_s, true, "a command kind's stored name" },
         { u"AppleScript"_s, true, "a command kind's and a script kind's stored names" },
         { u"Shortcuts.app Shortcut"_s, true, "a command kind's stored name" },
+        { u"has no Dock"_s, false, "the reason of a control that needs the Dock" },
+        { u"macOS 27 Dock Swipe"_s, false, "the desktop switching's stored choice, shown disabled" },
+        { u"Legacy Dock Swipe"_s, false, "the desktop switching's stored choice, shown disabled" },
+        { u"Finder"_s, true, "the default favourite's stored name, greyed where nothing plays its part" },
+        { u"macOS Mouse Settings"_s, false, "a default command's name, shown disabled as macOS only" },
+        { u"com.apple.finder"_s, false, "a favourite's stored identifier" },
+        { u"the macOS Dock moved left"_s, false, "a preset's own description of what it stores" },
+        { u"macOS Dock Position"_s, false, "a preset's line: the setting it stores, kept for a desktop with a Dock" },
+        { u"Dock Glass Surfaces"_s, false, "a setting of Deze's own (the dock-style glass)" },
     };
     return list;
 }
@@ -256,6 +265,8 @@ protected:
 
     void SetUp() override
     {
+        // As the real backend has: no Dock.
+        sim.dock.present = false;
         app::Composition::Options options;
         options.endApplication = [] {};
         options.closeContentPanels = [] {};

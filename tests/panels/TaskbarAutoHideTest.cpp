@@ -526,10 +526,11 @@ TEST_F(FirstStart, TheHiddenBarShowsOnceThenHidesByItsOwnRules)
         build(location);
         EXPECT_TRUE(model->startedWithoutSettings());
         EXPECT_TRUE(controller->firstStartRevealPending());
+        QList<bool> hidden;
+        model->onChange(state::taskbarIsHidden, model.get(), [&] { hidden.append(model->taskbarIsHidden()); });
         wait(0.8);
-        ASSERT_TRUE(model->taskbarIsHidden()) << "the Part's hide first";
-        // The next turn: the reveal an edge touch makes.
-        wait(0.01);
+        // The Part's hide first, then at once the reveal an edge touch makes.
+        EXPECT_EQ(hidden, (QList<bool> { true, false }));
         EXPECT_FALSE(model->taskbarIsHidden());
         EXPECT_FALSE(controller->firstStartRevealPending());
         wait(0.3);
@@ -539,7 +540,7 @@ TEST_F(FirstStart, TheHiddenBarShowsOnceThenHidesByItsOwnRules)
         EXPECT_TRUE(model->taskbarIsHidden());
         EXPECT_DOUBLE_EQ(alpha(), 0.0);
         wait(3.0);
-        EXPECT_TRUE(model->taskbarIsHidden()) << "once only";
+        EXPECT_EQ(hidden, (QList<bool> { true, false, true })) << "once only";
     }
 }
 

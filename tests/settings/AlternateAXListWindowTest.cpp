@@ -51,15 +51,25 @@ protected:
     int closed = 0;
 };
 
-TEST_F(AlternateAXListWindow, DisplayNamesComeFromTheFirstRunningTaskOrTheIdentifier)
+// A listed identifier shows the name of the first running task of it, else the name of the
+// application installed here that stands for it (its own, or its stand-in's), else says that none is.
+TEST_F(AlternateAXListWindow, DisplayNamesComeFromTheRunningTaskOrTheInstalledApplication)
 {
-    model().set(setting::alternateAXIdentifierApps, QStringList { u"com.example.chat"_s, u"org.gone"_s });
+    sim::SimApplication browser;
+    browser.bundleIdentifier = u"org.example.browser"_s;
+    browser.name = u"Example Browser"_s;
+    sim.desktop.installApplication(u"/apps/browser.desktop"_s, browser);
+    sim.desktop.roles[u"com.apple.Safari"_s] = u"org.example.browser"_s;
+    model().set(setting::alternateAXIdentifierApps,
+        QStringList { u"com.apple.Safari"_s, u"com.example.chat"_s, u"org.gone"_s });
     auto w = window();
-    EXPECT_EQ(entryNames(*w), (QStringList { u"com.example.chat"_s, u"org.gone"_s }));
+    EXPECT_EQ(entryNames(*w),
+        (QStringList { u"Example Browser"_s, u"com.example.chat (not installed)"_s, u"org.gone (not installed)"_s }));
     model().set(state::runningApps,
         TaskList { task(u"1"_s, u"Chat"_s, u"com.example.chat"_s), task(u"2"_s, u"Other"_s, u"com.example.chat"_s) });
-    EXPECT_EQ(entryNames(*w), (QStringList { u"Chat"_s, u"org.gone"_s }));
-    EXPECT_EQ(alternateAXAppDisplayName(model(), u"com.example.CHAT"_s), u"com.example.CHAT"_s);
+    EXPECT_EQ(entryNames(*w), (QStringList { u"Example Browser"_s, u"Chat"_s, u"org.gone (not installed)"_s }));
+    EXPECT_EQ(alternateAXAppDisplayName(model(), u"com.example.CHAT"_s), u"com.example.CHAT"_s)
+        << "without the desktop, the identifier as it stands";
 }
 
 TEST_F(AlternateAXListWindow, TheMenuOffersEachUnlistedApplicationOnceInCaseInsensitiveOrder)

@@ -345,15 +345,21 @@ std::optional<QuicklyLaunchItem> QuicklyLaunchEditorView::singleSelectedItem()
 QString QuicklyLaunchEditorView::detailLine(const QuicklyLaunchItem& item)
 {
     const AppModel& model = services_.model;
+    // Without macOS's scripting the "AppleScript" method is the application's desktop action.
+    const auto method = [&model](const QString& stored) {
+        return stored == u"AppleScript"_s && !model.desktopOffers(platform::DesktopFeature::MacCommands)
+            ? u"Built-in · New window: Desktop Action"_s
+            : u"Built-in · New window: "_s + stored;
+    };
     switch (item.kind) {
     case Kind::safari:
-        return u"Built-in · New window: "_s + model.quicklyLaunchSafariNewWindowMethod();
+        return method(model.quicklyLaunchSafariNewWindowMethod());
     case Kind::chrome:
-        return u"Built-in · New window: "_s + model.quicklyLaunchChromeNewWindowMethod();
+        return method(model.quicklyLaunchChromeNewWindowMethod());
     case Kind::finder:
-        return u"Built-in · New window: "_s + model.quicklyLaunchFinderNewWindowMethod();
+        return method(model.quicklyLaunchFinderNewWindowMethod());
     case Kind::textEdit:
-        return u"Built-in · New window: "_s + model.quicklyLaunchTextEditNewWindowMethod();
+        return method(model.quicklyLaunchTextEditNewWindowMethod());
     case Kind::photos:
     case Kind::terminal:
     case Kind::piVo:

@@ -144,6 +144,8 @@ public:
     void edgeTriggerExited();
     void cornerTriggerEntered(const platform::ScreenInfo& screen, bool leftCorner);
     void revealFromEdgeTrigger();
+    // The first start's one reveal of the hidden bar (firstStartRevealPending).
+    void revealOnceAtFirstStart();
     bool pointerOverVisibleTopTaskbar(QPointF pointer) const;
     void endTopEdgeRehide();
     void startTopEdgeRehide();

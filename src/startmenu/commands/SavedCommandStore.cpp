@@ -35,11 +35,13 @@ const QString showAllFilesNew
 const QString defaultHideOld = u"defaults delete com.apple.finder AppleShowAllFiles\nkillall Finder"_s;
 const QString defaultHideNew
     = u"defaults delete com.apple.finder AppleShowAllFiles\nchflags hidden ~/Library\nkillall Finder"_s;
-// The same switch of the file managers that follow the GTK file chooser's (Nautilus, Nemo, Caja)
-// and of Thunar; each shows the change at once, so none needs a restart.
 const QString fileManagerOptionsName = u"File Manager Options"_s;
 const QString defaultHideName = u"Default macOS Hide"_s;
 const QString linuxDefaultHideName = u"Default Hide"_s;
+
+// The Finder's switch where macOS's programs are missing: the hidden-files switch of the file
+// managers that follow the GTK file chooser's (Nautilus, Nemo, Caja) and of Thunar. Each shows the
+// change at once, so none needs a restart.
 QString hiddenFilesCommand(bool shown)
 {
     const QString value = shown ? u"true"_s : u"false"_s;

@@ -57,8 +57,8 @@ TEST(MacOnlyCommands, EachCommandIsClassifiedByWhatItRuns)
             u"x-apple.systempreferences"_s },
         { u"Custom URL Scheme"_s, u"https://example.com"_s, std::nullopt },
         { u"Shortcuts.app Shortcut"_s, u"Morning"_s, u"shortcuts"_s },
-        { u"Command Sequence"_s, u"website: example.com\ncommand: defaults read"_s, u"defaults"_s },
-        { u"Command Sequence"_s, u"url: https://example.com\nsearch: x"_s, std::nullopt },
+        { u"Multiple Actions / Sequence"_s, u"website: example.com\ncommand: defaults read"_s, u"defaults"_s },
+        { u"Multiple Actions / Sequence"_s, u"url: https://example.com\nsearch: x"_s, std::nullopt },
         { u"Website"_s, u"defaults"_s, std::nullopt },
         { submenuType, QString(), std::nullopt },
     };
