@@ -52,6 +52,14 @@ void removeSettingsFile()
     QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/deze/com.dezesoftware.deze.plist"_s);
 }
 
+bool clientWindowShown()
+{
+    for (const X11Window& window : clientWindows())
+        if (window.title.startsWith(u"launch-client "_s))
+            return true;
+    return false;
+}
+
 bool viewable(quint32 id)
 {
     return tool(u"xwininfo"_s, { u"-id"_s, QString::number(id) }).contains(u"Map State: IsViewable"_s);
@@ -117,6 +125,11 @@ TEST_F(LinuxDesktop, CalculatorStartsGalculatorAndSafariTheSessionsBrowser)
         EXPECT_TRUE(waitUntil([&] { return launchLines().size() > before; }, 10s));
         EXPECT_EQ(launchLines().value(before), f.line) << launchLines().join(u"; "_s).toStdString();
         waitUntil([] { return !windowTitled(u"Start Menu"_s).has_value(); }, 5s);
+        // Both entries start the test's one client: the started one goes before the next, so
+        // that the next is no application already running.
+        ASSERT_TRUE(waitUntil([] { return clientWindowShown(); }, 10s));
+        tool(u"xdotool"_s, { u"search"_s, u"--name"_s, u"^launch-client "_s, u"windowkill"_s, u"%@"_s });
+        EXPECT_TRUE(waitUntil([] { return !clientWindowShown(); }, 10s));
         waitUntil([] { return false; }, 1000ms);
     }
     const auto status = deze.terminate(10s);
