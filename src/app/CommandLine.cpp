@@ -15,6 +15,7 @@ const QString packageSuffix = QStringLiteral(".qpak");
 const QString helpFlag = QStringLiteral("--help");
 const QString shortHelpFlag = QStringLiteral("-h");
 const QString versionFlag = QStringLiteral("--version");
+const QString endOfOptions = QStringLiteral("--");
 
 // Qt's own options, which QGuiApplication takes out of the arguments (with "-" or "--"), and
 // whether each takes the next argument as its value.
@@ -60,16 +61,28 @@ const QtOption* qtOptionOf(const QString& argument)
 }
 } // namespace
 
-
 CommandLine CommandLine::parse(const QStringList& arguments, const QString& workingDirectory)
 {
     CommandLine line;
     line.arguments = arguments;
     const QDir base(workingDirectory);
     bool handOffSeen = false;
+    bool optionsEnded = false;
+    const auto addPackage = [&line, &base](const QString& argument) {
+        if (!argument.endsWith(packageSuffix, Qt::CaseInsensitive))
+            return;
+        const QString absolute = QDir::cleanPath(base.absoluteFilePath(argument));
+        if (!line.packagePaths.contains(absolute))
+            line.packagePaths << absolute;
+    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument == unregisterLoginFlag) {
+        // Past "--" every argument is a file, a name that starts with "-" too.
+        if (optionsEnded) {
+            addPackage(argument);
+        } else if (argument == endOfOptions) {
+            optionsEnded = true;
+        } else if (argument == unregisterLoginFlag) {
             line.unregisterLogin = true;
         } else if (argument == legacyPermissionResetFlag) {
             line.legacyPermissionReset = true;
@@ -110,10 +123,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
                 continue;
             }
             line.unknownOptions << argument;
-        } else if (argument.endsWith(packageSuffix, Qt::CaseInsensitive)) {
-            const QString absolute = QDir::cleanPath(base.absoluteFilePath(argument));
-            if (!line.packagePaths.contains(absolute))
-                line.packagePaths << absolute;
+        } else {
+            addPackage(argument);
         }
     }
     return line;

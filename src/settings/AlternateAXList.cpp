@@ -2,6 +2,7 @@
 
 #include "launchers/RoleApplications.h"
 #include "model/AppModel.h"
+#include "platform/SystemInfo.h"
 
 #include <QCollator>
 #include <QSet>
@@ -16,7 +17,8 @@ QString alternateAXAppDisplayName(
     for (const auto& task : model.runningApps())
         if (task.bundleIdentifier == bundleIdentifier)
             return task.appName;
-    if (!workspace)
+    // Where bundle identifiers are the applications' own names, the identifier says it all.
+    if (!workspace || model.desktopOffers(platform::DesktopFeature::MacOSServices))
         return bundleIdentifier;
     const auto installed
         = launchers::RoleApplication::resolve(*workspace, bundleIdentifier, bundleIdentifier);

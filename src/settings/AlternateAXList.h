@@ -15,8 +15,9 @@ class Workspace;
 namespace deze::settings {
 
 // The application name of the first running task with exactly this bundle identifier. When none
-// runs and the desktop is given: the name of the installed application that stands for it here
-// (a stand-in's own name), else the identifier with "(not installed)"; without it, the identifier.
+// runs, the identifier; but on a desktop whose applications go by other names (no macOS services)
+// and when the desktop is given: the name of the installed application that stands for it here
+// (a stand-in's own name), else the identifier with "(not installed)".
 QString alternateAXAppDisplayName(
     const AppModel& model, const QString& bundleIdentifier, platform::Workspace* workspace = nullptr);
 

@@ -66,6 +66,10 @@ TEST(CommandLine, QtsOwnOptionsAndTheirValuesAreLeftToQt)
         { { QStringLiteral("-platformx") }, { QStringLiteral("-platformx") }, {} },
         // A lone "-" is no option.
         { { QStringLiteral("-") }, {}, {} },
+        // "--" ends the options: what follows is a file, whatever its name.
+        { { QStringLiteral("-reverse"), QStringLiteral("--"), QStringLiteral("-odd.qpak"),
+              QStringLiteral("--bogus"), QStringLiteral("--") },
+            {}, { QStringLiteral("/home/ann/Downloads/-odd.qpak") } },
     };
     for (const auto& c : cases) {
         const auto line = parse(c.arguments);
