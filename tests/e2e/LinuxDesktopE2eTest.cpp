@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -46,19 +45,6 @@ void installApplications()
     QFile list(config + u"/mimeapps.list"_s);
     ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
     list.write("[Default Applications]\nx-scheme-handler/https=test-browser.desktop\n");
-}
-
-// The system data folders as this session sees them: the MIME database and the icon themes of
-// the machine, but no application of its own, so that no installed calculator or browser takes a
-// role before the test's entries.
-QString dataFoldersWithoutApplications()
-{
-    const QString folder = qEnvironmentVariable("HOME") + u"/linux-desktop-share"_s;
-    EXPECT_TRUE(QDir().mkpath(folder));
-    for (const QString& name : { u"mime"_s, u"icons"_s })
-        if (!QFileInfo::exists(folder + u'/' + name))
-            QFile::link(u"/usr/share/"_s + name, folder + u'/' + name);
-    return folder;
 }
 
 void removeSettingsFile()
@@ -107,7 +93,7 @@ TEST_F(LinuxDesktop, CalculatorStartsGalculatorAndSafariTheSessionsBrowser)
     keepTaskbarShown("<key>taskbarLocation</key><string>bottomL</string>");
     DezeProcess deze({},
         { u"QT_LOGGING_RULES=deze.taskbar.debug=true;deze.startmenu.debug=true"_s,
-            u"DEZE_LAUNCH_LOG="_s + launchLog(), u"XDG_DATA_DIRS="_s + dataFoldersWithoutApplications() });
+            u"DEZE_LAUNCH_LOG="_s + launchLog() });
     ASSERT_TRUE(waitUntil([&] { return windowTitled(u"Deze"_s).has_value(); }, 30s))
         << deze.output().toStdString();
     waitUntil([] { return false; }, 1500ms);
