@@ -11,6 +11,7 @@
 #include "panels/AnimationStyles.h"
 #include "panels/views/ScaleFadeAnimationSettingsView.h"
 #include "platform/Paths.h"
+#include "platform/SystemInfo.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
@@ -18,6 +19,7 @@
 #include "settings/views/PresetsBlock.h"
 #include "settings/views/SettingsCard.h"
 #include "settings/views/SettingsSearchRow.h"
+#include "shell/UnavailableReasons.h"
 #include "support/CountedRequests.h"
 #include "support/MemoryImageCache.h"
 #include "support/ScriptedAlerts.h"
@@ -415,6 +417,35 @@ TEST_F(SettingsTabViewTest, TheResetTakesTheGuidedRoadUnlessTheLegacyFlagOrTheSe
     EXPECT_FALSE(row.resetButton()->isEnabled());
     model().set(setting::dezeUseNewPermissionOnboarding, false);
     EXPECT_TRUE(row.resetButton()->isEnabled());
+}
+
+// A desktop without privacy grants (X11's): both stand granted whatever the flags say, the note says
+// none is needed, and the buttons that would open or reset them stay, off, with the reason.
+TEST_F(SettingsTabViewTest, WithoutGrantsBothStandGrantedAndTheResetIsOffWithItsReason)
+{
+    sim.systemInfo.missing.insert(platform::DesktopFeature::PrivacyGrants);
+    model().set(setting::dezeUseNewPermissionOnboarding, false);
+    CountedPermissionWindow window;
+    const auto permissions = makePermissions(&window);
+    EXPECT_FALSE(permissions->permissionResetAvailable());
+    PermissionsRow row(model(), *permissions, requests);
+    for (const bool flags : { false, true }) {
+        SCOPED_TRACE(flags);
+        model().set(state::accessibilityTrusted, flags);
+        model().set(state::screenCaptureTrusted, flags);
+        EXPECT_EQ(row.findChild<QLabel*>(u"permissions.accessibilityMark"_s)->text(), u"✅"_s);
+        EXPECT_EQ(row.screenCaptureButton()->text(), u"✅ Screen Capture"_s);
+        auto* note = row.findChild<QLabel*>(u"permissions.note"_s);
+        EXPECT_EQ(note->text(), PermissionsRow::noGrantsNote().text);
+        for (QPushButton* off : { row.resetButton(), row.accessibilityButton(), row.screenCaptureButton() }) {
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+            EXPECT_EQ(off->toolTip(), shell::unavailable::privacyGrants);
+        }
+    }
+    // Nothing reaches a reset, the confirmed one included.
+    permissions->confirmPermissionReset();
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_TRUE(sim.processes.requests().empty()) << "tccutil never runs";
 }
 
 TEST_F(SettingsTabViewTest, TheHeaderAndPermissionRowsRenderInBothGrantStates)
