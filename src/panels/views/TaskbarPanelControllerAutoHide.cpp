@@ -6,6 +6,7 @@
 #include "panels/AnimationStyles.h"
 #include "panels/AutoHideGeometry.h"
 #include "panels/HideAnimation.h"
+#include "panels/PanelsLog.h"
 #include "panels/RevealPermissionCheck.h"
 #include "panels/views/PanelContentEffect.h"
 #include "panels/views/TaskbarTriggerPanel.h"
@@ -232,6 +233,7 @@ void TaskbarPanelController::noteTaskbarHidden(bool hidden)
     if (reportedHidden_ == hidden)
         return;
     reportedHidden_ = hidden;
+    qCDebug(lcPanels) << (hidden ? "taskbar hidden" : "taskbar shown");
     if (actions_.setTaskbarHidden)
         actions_.setTaskbarHidden(hidden);
     else
