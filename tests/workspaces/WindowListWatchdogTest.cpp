@@ -6,6 +6,7 @@
 #include "workspaces/startup/WindowListWatchdog.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 using namespace deze;
@@ -157,6 +158,11 @@ const QuietCase quietCases[] = {
         },
         {} },
 };
+
+void PrintTo(const QuietCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::string quietCaseName(const ::testing::TestParamInfo<QuietCase>& param)
 {

@@ -76,6 +76,8 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QThread>
 
 namespace deze::app {
 
@@ -783,6 +785,8 @@ void Composition::note(const char* step)
 
 void Composition::start()
 {
+    starting_ = true;
+    const auto started = qScopeGuard([this] { starting_ = false; });
     // Before launch finishes. The toolkit's tool-tip delay stays as it is: no other delay is
     // asked for.
     note("setAccessibilityMessagingTimeout");
@@ -1108,7 +1112,12 @@ void Composition::quit()
     if (terminating_)
         return;
     terminating_ = true;
-    stop();
+    // Asked from inside a window's own loop (an alert, the installer window, a question of the
+    // start-up): what runs that window is still on the stack, so the parts stay until the loop
+    // has ended and the stack is back here (finish()); ending the loop is the queued quit's work.
+    const int outerLevel = starting_ ? 0 : 1;
+    if (QThread::currentThread()->loopLevel() <= outerLevel)
+        stop();
     endApplication_();
 }
 

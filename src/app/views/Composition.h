@@ -79,7 +79,7 @@ public:
     void relaunchProgram() override;
     // True once the program is on its way out: a quit asked for while start() waited on an alert
     // ends the program before its event loop would run.
-    bool isEnding() const { return terminating_; }
+    bool isEnding() const override { return terminating_; }
     // After the event loop ended: the teardown when the quit did not run it.
     void finish();
 
@@ -138,6 +138,8 @@ private:
     bool unregisterLoginMode_ = false;
     bool terminating_ = false;
     bool tornDown_ = false;
+    // While start() runs: before the program's event loop, so any loop that runs is a window's.
+    bool starting_ = false;
     QStringList trace_;
 };
 
