@@ -76,7 +76,8 @@ std::unique_ptr<Program> installationWindow()
 // A set-up left pending, as after an install: "Enable Deze Features".
 std::unique_ptr<Program> permissionWindow()
 {
-    if (!writeSettings({ { u"autoHideEnabled"_s, u"<false/>"_s }, { u"dezePermissionSetupPending"_s, u"<true/>"_s } }))
+    if (!writeSettings(
+            { { u"autoHideEnabled"_s, u"<false/>"_s }, { u"dezePermissionSetupPending"_s, u"<true/>"_s } }))
         return nullptr;
     return std::make_unique<Program>(QStringLiteral(DEZE_BINARY));
 }
@@ -149,7 +150,8 @@ TEST_P(QuitOnSignal, EndsWithinTwoSecondsWithExitStatusZero)
     const bool ended = program->process().waitForFinished(2000);
     std::printf("%s: ended %lld ms after SIGTERM\n", c.name, static_cast<long long>(clock.elapsed()));
     ASSERT_TRUE(ended) << Program::log().right(3000).toStdString();
-    EXPECT_EQ(program->process().exitStatus(), QProcess::NormalExit) << Program::log().right(3000).toStdString();
+    EXPECT_EQ(program->process().exitStatus(), QProcess::NormalExit)
+        << Program::log().right(3000).toStdString();
     EXPECT_EQ(program->process().exitCode(), 0) << Program::log().right(3000).toStdString();
 }
 
