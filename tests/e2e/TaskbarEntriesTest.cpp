@@ -1,5 +1,6 @@
 #include "e2e/X11Desktop.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,35 @@ TEST(TaskbarEntries, TheTaskAreaShowsOneEntryPerXtermWindow)
 
     const auto status = deze.terminate(10s);
     ASSERT_TRUE(status.has_value()) << deze.output().toStdString();
+    EXPECT_EQ(*status, 0);
+}
+
+// The window-list watchdog looks only while the bar's list is empty with windows open: a normal
+// start, whose first scan lists the windows, never has it warn, nor do the windows that come and
+// go afterwards.
+TEST(TaskbarEntries, ANormalStartNeverHasTheWindowListWatchdogWarn)
+{
+    keepTaskbarShown();
+    DezeProcess deze({}, { QStringLiteral("QT_LOGGING_RULES=deze.taskbar.debug=true") });
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto entries = lastShownEntries(deze.readOutput());
+            return entries && titlesNaming(*entries, QStringLiteral("alpha")) == 1
+                && titlesNaming(*entries, QStringLiteral("beta")) == 1;
+        },
+        30s))
+        << deze.output().toStdString();
+    QProcess gamma;
+    gamma.start(QStringLiteral("xterm"), { QStringLiteral("-T"), QStringLiteral("gamma") });
+    ASSERT_TRUE(waitUntil([] { return windowTitled(QStringLiteral("gamma")).has_value(); }, 20s));
+    pause(2s);
+    gamma.kill();
+    gamma.waitForFinished(5000);
+    // Past two of the watchdog's looks.
+    pause(12s);
+    EXPECT_FALSE(deze.readOutput().contains("listed no window")) << deze.output().toStdString();
+    const auto status = deze.terminate(10s);
+    ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
 }
 
