@@ -117,6 +117,7 @@ private:
     shell::ContentModals& modals_;
     CommandLine commandLine_;
     std::function<void()> endApplication_;
+    bool started_ = false; // start() has returned
     std::function<void()> closeContentPanels_;
     HeavyLoadProcess heavyLoad_;
     std::unique_ptr<Restarter> restarter_;
@@ -138,8 +139,6 @@ private:
     bool unregisterLoginMode_ = false;
     bool terminating_ = false;
     bool tornDown_ = false;
-    // While start() runs: before the program's event loop, so any loop that runs is a window's.
-    bool starting_ = false;
     QStringList trace_;
 };
 
