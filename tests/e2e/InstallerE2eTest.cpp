@@ -29,7 +29,8 @@ QString installedBundle()
     return QDir::homePath() + u"/Applications/Deze.app"_s;
 }
 
-// Both copies write into one log: the installed one inherits the installer's output.
+// Both copies write into one log: the installed one inherits the installer's output. Each line
+// starts with the process id of the copy that wrote it.
 class LoggedCopy {
 public:
     LoggedCopy(const QString& bundle, const QString& log) : log_(log)
@@ -37,6 +38,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"QT_LOGGING_RULES"_s,
             u"deze.shell.debug=true;deze.install.debug=true;deze.taskbar.debug=true"_s);
+        env.insert(u"QT_MESSAGE_PATTERN"_s, u"%{pid} %{if-category}%{category}: %{endif}%{message}"_s);
         process_.setProcessEnvironment(env);
         process_.start(
             u"sh"_s, { u"-c"_s, u"exec \"$0\" >>\"$1\" 2>&1"_s, bundle + u"/Contents/MacOS/deze"_s, log });
@@ -54,6 +56,16 @@ public:
     {
         QFile file(log_);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The lines the copy of process `pid` wrote.
+    QString logOf(qint64 pid) const
+    {
+        const QString mark = QString::number(pid) + u' ';
+        QString lines;
+        for (const QString& line : log().split(u'\n'))
+            if (line.startsWith(mark))
+                lines += line + u'\n';
+        return lines;
     }
     // Where the control noted as `name` was last painted, once it was after `since` of the log.
     QRect waitForControl(
@@ -302,31 +314,17 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
     const qint64 secondPid = installedTaskbar()->pid;
     const QRect start = second.waitForControl(u"startButtonControl"_s);
     ASSERT_FALSE(start.isEmpty()) << second.log().toStdString();
-    const int before = static_cast<int>(
-        tool(u"xdotool"_s, { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(secondPid) })
-            .split(u'\n', Qt::SkipEmptyParts)
-            .size());
     const qsizetype beforeMenu = second.log().size();
-    clickAt(start.center(), 3);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return tool(u"xdotool"_s,
-                       { u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(secondPid) })
-                       .split(u'\n', Qt::SkipEmptyParts)
-                       .size()
-                > before;
-        },
-        10s));
-    pause(300ms); // the menu takes the keyboard once it is mapped
+    const QString menu = clickOpening(secondPid, start.center(), 3);
+    ASSERT_FALSE(menu.isEmpty()) << "no start button menu";
     // From the menu's end: "Quit Deze", then "Restart Deze".
-    tool(u"xdotool"_s, { u"key"_s, u"Up"_s, u"Up"_s, u"Return"_s });
+    keysToWindow(menu, { u"Up"_s, u"Up"_s, u"Return"_s });
     ASSERT_FALSE(second.waitForControl(u"alertButton:OK"_s, 20s, beforeMenu).isEmpty())
         << second.log().toStdString();
     pause(500ms);
     screenshot(u"installed-copy-restart-question"_s);
     ASSERT_TRUE(second.click(u"alertButton:OK"_s, beforeMenu));
     ASSERT_TRUE(endsWithin(second.process(), 30s)) << second.log().toStdString();
-    const qsizetype restarted = second.log().size();
     std::optional<X11Window> third;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -335,15 +333,15 @@ TEST(Installer, ARecordedInstalledCopyStartsAtOnceAndASecondStartReplacesIt)
         },
         30s))
         << second.log().toStdString();
-    // The restarted copy writes into the same log: its taskbar up, and no alert on the way.
-    EXPECT_TRUE(
-        waitUntil([&] { return second.log().mid(restarted).contains(u"[startButtonControl]"_s); }, 30s))
+    // The restarted copy writes into the same log, from before the copy that started it has ended:
+    // its taskbar up, and no alert on the way.
+    EXPECT_TRUE(waitUntil([&] { return second.logOf(third->pid).contains(u"[startButtonControl]"_s); }, 30s))
         << second.log().toStdString();
     pause(2s); // an alert would come before the bar settles; give it the chance to show
     screenshot(u"installed-copy-restarted"_s);
-    EXPECT_FALSE(second.log().mid(restarted).contains(u"alertButton:"_s))
-        << second.log().mid(restarted).toStdString();
-    EXPECT_FALSE(second.log().mid(restarted).contains(u"another instance is running"_s));
+    EXPECT_FALSE(second.logOf(third->pid).contains(u"alertButton:"_s))
+        << second.logOf(third->pid).toStdString();
+    EXPECT_FALSE(second.logOf(third->pid).contains(u"another instance is running"_s));
     const auto gone = [](qint64 pid) { return !QFileInfo::exists(u"/proc/"_s + QString::number(pid)); };
     ::kill(static_cast<pid_t>(third->pid), SIGTERM);
     EXPECT_TRUE(waitUntil([&] { return gone(third->pid); }, 15s));
