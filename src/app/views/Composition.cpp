@@ -483,6 +483,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                       .requests = requests,
                                       .customIcons = tracking.appIcons().customIcons(),
                                       .presetSettings = presetSettings,
+                                      .applications = applicationCatalogue,
                                       .importPackage =
                                           [this](const QString& package) {
                                               packageImportCommands.importDezePackageOrPreset(
@@ -513,6 +514,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                       .colorPicker = colorPicker,
                       .iconPicker = iconPicker,
                       .themeImages = editorThemeImages,
+                      .applications = applicationCatalogue,
                       .header = [](QWidget* title, QWidget* band,
                                     QWidget* within) { return new settings::TabHeader(title, band, within); } },
                   m, std::move(document), parent);
