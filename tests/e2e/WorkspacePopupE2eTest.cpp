@@ -73,7 +73,7 @@ private:
 // Opens the workspace list from its tab: its rows, top to bottom, where they are on the screen.
 // The window manager places the list's window after it is shown, and a busy program can paint the
 // list before it hears where the window went: the rows are then noted at their place within the
-// window. An expose of the list's place (xrefresh) has them painted again, where they are.
+// window, and noted again once the window's place is known.
 QList<Deze::Row> openList(Deze& deze, QRect tab)
 {
     const qsizetype from = deze.mark();
@@ -91,13 +91,6 @@ QList<Deze::Row> openList(Deze& deze, QRect tab)
             if (rows.size() == 4
                 && std::ranges::all_of(rows, [&](const Deze::Row& r) { return frame.contains(r.frame); }))
                 return true;
-            if (rows.size() == 4)
-                tool(u"xrefresh"_s,
-                    { u"-geometry"_s,
-                        u"%1x%2+%3+%4"_s.arg(frame.width())
-                            .arg(frame.height())
-                            .arg(frame.x())
-                            .arg(frame.y()) });
             pause(200ms);
             return false;
         },

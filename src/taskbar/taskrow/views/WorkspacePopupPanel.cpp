@@ -157,6 +157,14 @@ void WorkspaceKeyPanel::resizeEvent(QResizeEvent* event)
         holder_->setGeometry(rect());
 }
 
+void WorkspaceKeyPanel::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The window manager can place the window after its first paint: the rows then note again
+    // where they are drawn on the screen (a busy program painted them before it heard the place).
+    update();
+}
+
 void WorkspaceKeyPanel::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape) {
