@@ -76,6 +76,30 @@ inline ::testing::AssertionResult drawnOn(const QImage& picture, const QWidget& 
     return ::testing::AssertionSuccess();
 }
 
+// The text a control shows: a button's, a label's, a box's current one; empty for others.
+inline QString shownText(const QWidget& widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text();
+    if (const auto* box = qobject_cast<const QComboBox*>(&widget))
+        return box->currentText();
+    if (const auto* field = qobject_cast<const QLineEdit*>(&widget))
+        return field->text();
+    return {};
+}
+
+// The texts of the controls drawn whole on the picture of `root`.
+inline QStringList textsDrawnOn(const QImage& picture, const QWidget& root)
+{
+    QStringList texts;
+    for (const QWidget* widget : root.findChildren<QWidget*>())
+        if (const QString text = shownText(*widget); !text.isEmpty() && drawnOn(picture, root, widget))
+            texts.append(text);
+    return texts;
+}
+
 // The controls `root` shows (buttons, boxes, fields, labels with a text) that are not whole and
 // drawn on its picture, by their text or class: none, when nothing is cut off or left blank.
 inline QStringList controlsMissingFrom(const QImage& picture, const QWidget& root)
