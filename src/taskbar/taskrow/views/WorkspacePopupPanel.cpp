@@ -157,11 +157,23 @@ void WorkspaceKeyPanel::resizeEvent(QResizeEvent* event)
         holder_->setGeometry(rect());
 }
 
+void WorkspaceKeyPanel::place(QPoint at)
+{
+    place_ = at;
+    placeReasserted_ = false;
+    move(at);
+}
+
 void WorkspaceKeyPanel::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    // The window manager can place the window after its first paint: the rows then note again
-    // where they are drawn on the screen (a busy program painted them before it heard the place).
+    // On a busy desktop Qt can be told, while the window manager frames the list, that it lies at
+    // the frame's origin, and it is told nothing more: the rows then map to the wrong place on
+    // the screen (their menus open there). The list's place is its own, so it is set once more.
+    if (place_ && pos() != *place_ && isVisible() && !placeReasserted_) {
+        placeReasserted_ = true;
+        move(*place_);
+    }
     update();
 }
 
@@ -365,7 +377,7 @@ void WorkspacePopupPanelController::showPanel(
     const QPointF origin = workspacePopupOrigin(
         anchor, size, location, screens, shell::topMenuBarIsHidden(model, std::nullopt));
     const QRectF frame = points.toLayer(QRectF(origin, size));
-    panel->move(qRound(frame.x()), qRound(frame.y()));
+    panel->place(QPoint(qRound(frame.x()), qRound(frame.y())));
 
     panel_ = panel;
     panel->show();

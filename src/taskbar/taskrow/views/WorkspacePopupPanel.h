@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace deze::platform {
 struct Platform;
@@ -48,6 +49,8 @@ public:
     QWidget* content() const { return content_; }
     int quarterTurn() const { return quarterTurn_; }
     void setContent(QWidget* content, int quarterTurn);
+    // Where the list's window goes: it is kept there.
+    void place(QPoint at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +64,8 @@ private:
     QWidget* content_ = nullptr;
     QWidget* holder_ = nullptr;
     int quarterTurn_ = 0;
+    std::optional<QPoint> place_;
+    bool placeReasserted_ = false;
 };
 
 // The list: a header with the workspace icon, "WORKSPACES" (closes, then shows the overview of
