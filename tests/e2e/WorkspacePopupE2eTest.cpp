@@ -71,9 +71,9 @@ private:
 };
 
 // Opens the workspace list from its tab: its rows, top to bottom, where they are on the screen.
-// The window manager places the list's window after it is shown, and a busy program can paint the
-// list before it hears where the window went: the rows are then noted at their place within the
-// window, and noted again once the window's place is known.
+// The program notes each row where the X server has it when the row is painted; a busy program
+// can paint the list while the window manager still holds its window at its frame's origin, and
+// the rows are then noted at their place within the window, not painted again once it is placed.
 QList<Deze::Row> openList(Deze& deze, QRect tab)
 {
     const qsizetype from = deze.mark();
@@ -88,9 +88,20 @@ QList<Deze::Row> openList(Deze& deze, QRect tab)
         [&] {
             frame = windowGeometry(list);
             rows = deze.rowsSince(from);
-            if (rows.size() == 4
-                && std::ranges::all_of(rows, [&](const Deze::Row& r) { return frame.contains(r.frame); }))
+            if (rows.size() != 4) {
+                pause(200ms);
+                return false;
+            }
+            const auto within = [&rows](QRect place) {
+                return std::ranges::all_of(rows, [&](const Deze::Row& r) { return place.contains(r.frame); });
+            };
+            if (within(frame))
                 return true;
+            if (within(QRect(QPoint(0, 0), frame.size()))) {
+                for (Deze::Row& r : rows)
+                    r.frame.translate(frame.topLeft());
+                return true;
+            }
             pause(200ms);
             return false;
         },

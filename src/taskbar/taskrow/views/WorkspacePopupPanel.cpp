@@ -157,26 +157,6 @@ void WorkspaceKeyPanel::resizeEvent(QResizeEvent* event)
         holder_->setGeometry(rect());
 }
 
-void WorkspaceKeyPanel::place(QPoint at)
-{
-    place_ = at;
-    placeReasserted_ = false;
-    move(at);
-}
-
-void WorkspaceKeyPanel::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    // On a busy desktop Qt can be told, while the window manager frames the list, that it lies at
-    // the frame's origin, and it is told nothing more: the rows then map to the wrong place on
-    // the screen (their menus open there). The list's place is its own, so it is set once more.
-    if (place_ && pos() != *place_ && isVisible() && !placeReasserted_) {
-        placeReasserted_ = true;
-        move(*place_);
-    }
-    update();
-}
-
 void WorkspaceKeyPanel::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape) {
@@ -377,7 +357,7 @@ void WorkspacePopupPanelController::showPanel(
     const QPointF origin = workspacePopupOrigin(
         anchor, size, location, screens, shell::topMenuBarIsHidden(model, std::nullopt));
     const QRectF frame = points.toLayer(QRectF(origin, size));
-    panel->place(QPoint(qRound(frame.x()), qRound(frame.y())));
+    panel->move(qRound(frame.x()), qRound(frame.y()));
 
     panel_ = panel;
     panel->show();

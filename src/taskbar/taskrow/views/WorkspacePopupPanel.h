@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 namespace deze::platform {
 struct Platform;
@@ -49,13 +48,10 @@ public:
     QWidget* content() const { return content_; }
     int quarterTurn() const { return quarterTurn_; }
     void setContent(QWidget* content, int quarterTurn);
-    // Where the list's window goes: it is kept there.
-    void place(QPoint at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -64,8 +60,6 @@ private:
     QWidget* content_ = nullptr;
     QWidget* holder_ = nullptr;
     int quarterTurn_ = 0;
-    std::optional<QPoint> place_;
-    bool placeReasserted_ = false;
 };
 
 // The list: a header with the workspace icon, "WORKSPACES" (closes, then shows the overview of
