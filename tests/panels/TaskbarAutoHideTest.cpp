@@ -119,6 +119,23 @@ TEST_F(AutoHide, TheBarFadesAfterTheDelayAndTheBottomLineBringsItBack)
     EXPECT_EQ(dismissed, 2);
 }
 
+// The bottom line brings the bar back under a pointer that is gone again before the bar is shown
+// there: no exit from the bar is ever heard, and the bar hides after the delay all the same.
+TEST_F(AutoHide, ABarBroughtBackUnderAPointerThatLeftAtOnceHidesAgain)
+{
+    build();
+    wait(0.8);
+    ASSERT_TRUE(model.taskbarIsHidden());
+    pointAt(700, 899.5);
+    controller->edgeTriggerEntered();
+    EXPECT_FALSE(model.taskbarIsHidden());
+    pointAt(700, 300);
+    wait(1.5);
+    EXPECT_DOUBLE_EQ(alpha(), 0.0);
+    EXPECT_TRUE(model.taskbarIsHidden()) << "the bar stayed shown with the pointer away";
+    EXPECT_TRUE(stripShown());
+}
+
 TEST_F(AutoHide, WithoutACompositorAHiddenPanelIsUnmappedAndAFadingOneOpaque)
 {
     sim.panelWindows.compositing = false;
