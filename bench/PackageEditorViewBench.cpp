@@ -56,8 +56,7 @@ struct EditorDesk : bench::PackageEditorDesk {
                 .draggedFiles = sim.platform().draggedFiles,
                 .colorPicker = colorPicker,
                 .iconPicker = iconPicker,
-                .themeImages = themeImages,
-                .header = {} },
+                .themeImages = themeImages },
             model, std::move(doc));
     }
 };

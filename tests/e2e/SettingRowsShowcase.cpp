@@ -18,8 +18,8 @@
 #include "settings/views/MagnificationPreviewView.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsPaletteScope.h"
 #include "shell/views/ContentModals.h"
+#include "shell/views/SettingsPaletteScope.h"
 #include "shell/views/WidgetAlerts.h"
 #include "support/QuietRequests.h"
 #include "tracking/Tracking.h"
@@ -40,10 +40,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A column of cards under one palette, as a Settings window's tab frame would carry it.
-QWidget* paletteColumn(const SettingsPalette& palette, QWidget* parent)
+QWidget* paletteColumn(const shell::SettingsPalette& palette, QWidget* parent)
 {
     auto* frame = new QWidget(parent);
-    carrySettingsPalette(*frame, palette);
+    shell::carrySettingsPalette(*frame, palette);
     frame->setAutoFillBackground(true);
     QPalette page = frame->palette();
     page.setColor(QPalette::Window, QColor(0x2A, 0x2C, 0x31));
@@ -131,7 +131,7 @@ int main(int argc, char* argv[])
     plain->layout()->addWidget(behavior);
     columns->addWidget(plain, 3);
 
-    SettingsPalette coloured;
+    shell::SettingsPalette coloured;
     coloured.containers = QColor(0x2E, 0x4A, 0x62);
     QWidget* colouredColumn = paletteColumn(coloured, &window);
     auto* battery = new SettingsCard({}, colouredColumn);
@@ -142,7 +142,7 @@ int main(int argc, char* argv[])
     colouredColumn->layout()->addWidget(battery);
     columns->addWidget(colouredColumn, 3);
 
-    SettingsPalette glass;
+    shell::SettingsPalette glass;
     glass.glass = true;
     glass.layerOpacity = 0.5;
     QWidget* glassColumn = paletteColumn(glass, &window);

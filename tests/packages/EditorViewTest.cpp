@@ -51,8 +51,7 @@ protected:
             .draggedFiles = platform().draggedFiles,
             .colorPicker = colorPicker,
             .iconPicker = iconPicker,
-            .themeImages = themeImages,
-            .header = {} };
+            .themeImages = themeImages };
     }
     std::unique_ptr<DezePackageEditorView> makeView(std::shared_ptr<DezePackageDocument> doc)
     {

@@ -3,7 +3,7 @@
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsPaletteScope.h"
+#include "shell/views/SettingsPaletteScope.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
@@ -173,10 +173,10 @@ TEST_F(SettingRowBuilders, TheApplicationRowHasItsHelpAndShowsUninstallingDisabl
 }
 
 // The card's fill, sampled in its middle, in a window whose palette has the given options.
-QRgb cardMiddle(const SettingsPalette& palette)
+QRgb cardMiddle(const shell::SettingsPalette& palette)
 {
     QWidget frame;
-    carrySettingsPalette(frame, palette);
+    shell::carrySettingsPalette(frame, palette);
     auto* card = new SettingsCard(u"Card"_s, &frame);
     card->setFixedSize(200, 100);
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
@@ -187,19 +187,19 @@ QRgb cardMiddle(const SettingsPalette& palette)
 
 TEST(SettingsCardStyle, GlassOffIgnoresTheLayerOpacityAndACardColourReplacesBothLayers)
 {
-    SettingsPalette plain;
+    shell::SettingsPalette plain;
     const QRgb full = cardMiddle(plain);
     plain.layerOpacity = 0.0;
     EXPECT_EQ(cardMiddle(plain), full) << "layer opacity counts only with glass";
 
-    SettingsPalette glass;
+    shell::SettingsPalette glass;
     glass.glass = true;
     glass.layerOpacity = 0.0;
     EXPECT_NE(cardMiddle(glass), full) << "with glass at 0 only the material is left";
     glass.layerOpacity = 1.0;
     EXPECT_EQ(cardMiddle(glass), full) << "an opaque colour layer covers the material";
 
-    SettingsPalette coloured;
+    shell::SettingsPalette coloured;
     coloured.containers = QColor(0x20, 0x80, 0x40);
     EXPECT_EQ(QColor(cardMiddle(coloured)), QColor(0x20, 0x80, 0x40));
 }

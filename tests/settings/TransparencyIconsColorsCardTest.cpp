@@ -10,14 +10,14 @@
 #include "settings/SettingRowActions.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsTabState.h"
+#include "settings/TaskbarOptionRules.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/DezeSettingsAppearanceSection.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsPaletteScope.h"
 #include "settings/views/SettingsSearchRow.h"
-#include "settings/TaskbarOptionRules.h"
 #include "shell/views/ContentModals.h"
+#include "shell/views/SettingsPaletteScope.h"
 #include "taskbar/groups/views/TiltIconsControl.h"
 #include "tracking/TrackingFixture.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
@@ -79,7 +79,7 @@ protected:
     AppearanceCard()
     {
         colors.reloadQuality = [this] { return model().iconQuality(); };
-        carrySettingsPalette(frame, SettingsPalette::fromModel(model()));
+        shell::carrySettingsPalette(frame, settingsPaletteFromModel(model()));
         new QVBoxLayout(&frame);
     }
 

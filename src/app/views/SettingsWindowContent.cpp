@@ -158,8 +158,7 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                 .alerts = services_.alerts,
                 .requests = services_.requests,
                 .bumpRevision = [&state] { state.raiseCommandsRevision(); },
-                .close = actions_.done,
-                .tabHeader = [](QWidget* title, QWidget* band) { return new settings::TabHeader(title, band); } },
+                .close = actions_.done },
             parent);
     }
     case LaunchListTab::packager:
@@ -169,11 +168,11 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
             services_.launchList.state(), services_.requests, services_.platform.scheduler, parent);
     case LaunchListTab::homebrew:
         return new tools::DezeHomebrewView(
-            { .homebrew = services_.homebrew,
+            {
+                .homebrew = services_.homebrew,
                 .brewCommands = services_.brewCommands,
                 .requests = services_.requests,
-                .header = [](QWidget* title, QWidget* band,
-                              QWidget* within) { return new settings::TabHeader(title, band, within); } },
+            },
             parent);
     case LaunchListTab::appIcons: {
         auto* view = new appearance::ApplicationWindowColorsView(
@@ -182,13 +181,12 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                 .rows = services_.colorsPageRows,
                 .requests = services_.requests,
                 .colorPicker = services_.colorPicker,
-                .header = [](QWidget* title, QWidget* band,
-                              QWidget* within) { return new settings::TabHeader(title, band, within); },
                 .cancel = actions_.done,
                 .scheduler = services_.platform.scheduler,
                 .iconPicker = services_.iconPicker,
                 .backgroundImages = services_.backgroundImages,
-                .allWindowsGlyphMenu = [model = model_](QWidget* within) { return new AllWindowsGlyphMenu(*model, within); } },
+                .allWindowsGlyphMenu
+                = [model = model_](QWidget* within) { return new AllWindowsGlyphMenu(*model, within); } },
             parent);
         // The tab state's focus requests, the one pending now and every later one.
         settings::LaunchListState& state = services_.launchList.state();
@@ -201,11 +199,6 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
     default:
         return nullptr;
     }
-}
-
-QWidget* SettingsWindowContent::makeTabHeader(QWidget* title, QWidget* band, QWidget* parent)
-{
-    return new settings::TabHeader(title, band, parent);
 }
 
 QWidget* SettingsWindowContent::makeAddMenu(QWidget* parent)

@@ -109,7 +109,6 @@ public:
     QWidget* makePage(settings::LaunchListTab tab, QWidget* parent) override;
 
     // What the Quickly Launch and Favorites tabs use of the window.
-    QWidget* makeTabHeader(QWidget* title, QWidget* band, QWidget* parent) override;
     QWidget* makeAddMenu(QWidget* parent) override;
     QWidget* makeSaveLoadMenu(QWidget* parent) override;
     std::optional<Entry> launchEntry(const QuicklyLaunchItem& item) override;

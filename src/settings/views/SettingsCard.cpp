@@ -1,7 +1,7 @@
 #include "settings/views/SettingsCard.h"
 
 #include "settings/views/SettingsCardGroupBoxStyle.h"
-#include "settings/views/SettingsPaletteScope.h"
+#include "shell/views/SettingsPaletteScope.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -49,7 +49,7 @@ void SettingsCard::setBody(QWidget* body)
 void SettingsCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    SettingsCardGroupBoxStyle::paint(painter, QRectF(rect()), settingsPaletteOf(this), palette());
+    SettingsCardGroupBoxStyle::paint(painter, QRectF(rect()), shell::settingsPaletteOf(this), palette());
 }
 
 } // namespace deze::settings

@@ -3,20 +3,21 @@
 #include "appearance/AppearanceLog.h"
 #include "appearance/Glyphs.h"
 #include "appearance/OwnApplicationIcon.h"
+#include "appearance/TaskbarHighlights.h"
 #include "appearance/page/ApplicationWindowColorsPage.h"
 #include "appearance/page/ColorsPageRows.h"
-#include "appearance/TaskbarHighlights.h"
 #include "appearance/page/views/ColorsPageRowViews.h"
 #include "appearance/page/views/WindowColorRow.h"
-#include "appearance/views/NotificationBadgeIconPicker.h"
-#include "appearance/views/TaskbarBackgroundImageManager.h"
-#include "shell/Requests.h"
 #include "appearance/views/HelpButton.h"
+#include "appearance/views/NotificationBadgeIconPicker.h"
 #include "appearance/views/TabCloseButton.h"
 #include "appearance/views/TabSystemColorPicker.h"
+#include "appearance/views/TaskbarBackgroundImageManager.h"
 #include "model/AppModel.h"
+#include "shell/Requests.h"
 #include "shell/views/StatusPaintNote.h"
 #include "shell/views/SunkenLine.h"
+#include "shell/views/TabHeader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,7 +105,7 @@ ApplicationWindowColorsView::ApplicationWindowColorsView(Services services, QWid
     QWidget* title = makeTitleRow();
     QWidget* intro = makeIntroRow();
     // The header runs to the tab's edges, past the page's padding.
-    outer->addWidget(s_.header ? s_.header(title, intro, this) : title);
+    outer->addWidget(new shell::TabHeader(title, intro, this));
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);

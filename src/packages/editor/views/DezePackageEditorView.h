@@ -56,8 +56,6 @@ public:
         appearance::TabSystemColorPicker& colorPicker;
         appearance::DezeNotificationBadgeIconPicker& iconPicker;
         CurrentThemeImages& themeImages;
-        // The Settings window's tab header over a title row and a band row.
-        std::function<QWidget*(QWidget* title, QWidget* band, QWidget* parent)> header;
     };
 
     static constexpr int minimumWidth = 980;

@@ -6,13 +6,14 @@
 #include "platform/Defaults.h"
 #include "platform/Scheduler.h"
 #include "shell/views/StatusPaintNote.h"
+#include "shell/views/SunkenLine.h"
+#include "shell/views/TabHeader.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/commands/CommandEditingFlows.h"
 #include "startmenu/commands/CommandTransfer.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
 #include "startmenu/commands/SavedCommandStore.h"
-#include "startmenu/StartMenuLog.h"
-#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,12 +150,7 @@ CustomCommandsManager::CustomCommandsManager(Inputs inputs, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    if (in_.tabHeader) {
-        outer->addWidget(in_.tabHeader(buildHeaderTitle(), buildHeaderBand()));
-    } else {
-        outer->addWidget(buildHeaderTitle());
-        outer->addWidget(buildHeaderBand());
-    }
+    outer->addWidget(new shell::TabHeader(buildHeaderTitle(), buildHeaderBand(), this));
 
     auto* page = new QVBoxLayout;
     page->setContentsMargins(18, 12, 18, 18);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "settings/SettingsPalette.h"
+#include "shell/SettingsPalette.h"
 
 #include <QMetaType>
 
 class QWidget;
 
-namespace deze::settings {
+namespace deze::shell {
 
 // The palette travels down the Settings window's widget tree the way the window's environment
 // would: the tab frame carries it, and a view reads the nearest one above it (the default palette
@@ -14,6 +14,6 @@ namespace deze::settings {
 void carrySettingsPalette(QWidget& frame, const SettingsPalette& palette);
 SettingsPalette settingsPaletteOf(const QWidget* widget);
 
-} // namespace deze::settings
+} // namespace deze::shell
 
-Q_DECLARE_METATYPE(deze::settings::SettingsPalette)
+Q_DECLARE_METATYPE(deze::shell::SettingsPalette)

@@ -1,9 +1,9 @@
-#include "settings/views/SettingsPaletteScope.h"
+#include "shell/views/SettingsPaletteScope.h"
 
 #include <QVariant>
 #include <QWidget>
 
-namespace deze::settings {
+namespace deze::shell {
 
 namespace {
 constexpr const char* paletteProperty = "dezeSettingsPalette";
@@ -28,4 +28,4 @@ SettingsPalette settingsPaletteOf(const QWidget* widget)
     return {};
 }
 
-} // namespace deze::settings
+} // namespace deze::shell
