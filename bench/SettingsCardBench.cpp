@@ -30,16 +30,16 @@ void CardOfFortyRowsFirstPaint(benchmark::State& state)
                 auto* layout = new QHBoxLayout(row);
                 if (i % 2 == 0) {
                     settings::percentSliderRow(*layout, QStringLiteral("Row %1").arg(i),
-                        settings::modelBinding(model, setting::barOpacity));
+                        shell::modelBinding(model, setting::barOpacity));
                 } else {
                     layout->setSpacing(18);
                     settings::checkboxToggleGroup(*layout,
                         { { QStringLiteral("Glass"),
-                              settings::modelBinding(model, setting::glassEffectEnabled) },
+                              shell::modelBinding(model, setting::glassEffectEnabled) },
                             { QStringLiteral("Strips"),
-                                settings::modelBinding(model, setting::blueStripsEnabled) },
+                                shell::modelBinding(model, setting::blueStripsEnabled) },
                             { QStringLiteral("Tinted"),
-                                settings::modelBinding(model, setting::blueStripsEnabled) } });
+                                shell::modelBinding(model, setting::blueStripsEnabled) } });
                 }
                 column.addWidget(row);
             }

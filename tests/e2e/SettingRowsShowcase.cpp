@@ -103,17 +103,19 @@ int main(int argc, char* argv[])
 
     QWidget* plain = paletteColumn({}, &window);
     auto* collapsed = new SettingsCard({}, plain);
-    sectionCardHeader(*collapsed, viewStateBinding(taskbarOptionsExpanded), u"Taskbar Options"_s, requests);
+    sectionCardHeader(
+        *collapsed, shell::viewStateBinding(taskbarOptionsExpanded), u"Taskbar Options"_s, requests);
     sectionCardContent(
-        *collapsed, viewStateBinding(taskbarOptionsExpanded), [](QVBoxLayout& column, QWidget& body) {
+        *collapsed, shell::viewStateBinding(taskbarOptionsExpanded), [](QVBoxLayout& column, QWidget& body) {
             column.addWidget(new QLabel(u"Rows of the taskbar options"_s, &body));
         });
     plain->layout()->addWidget(collapsed);
     auto* behavior = new SettingsCard({}, plain);
     behavior->setObjectName(u"behaviorCard"_s);
-    sectionCardHeader(*behavior, viewStateBinding(behaviorExpanded), u"Behavior & Animation"_s, requests);
+    sectionCardHeader(
+        *behavior, shell::viewStateBinding(behaviorExpanded), u"Behavior & Animation"_s, requests);
     sectionCardContent(
-        *behavior, viewStateBinding(behaviorExpanded), [&](QVBoxLayout& column, QWidget& body) {
+        *behavior, shell::viewStateBinding(behaviorExpanded), [&](QVBoxLayout& column, QWidget& body) {
             auto* escapeRow = new QWidget(&body);
             controlEscapeActionsRow(flatRow(escapeRow), model);
             column.addWidget(escapeRow);
@@ -135,10 +137,12 @@ int main(int argc, char* argv[])
     coloured.containers = QColor(0x2E, 0x4A, 0x62);
     QWidget* colouredColumn = paletteColumn(coloured, &window);
     auto* battery = new SettingsCard({}, colouredColumn);
-    sectionCardHeader(*battery, viewStateBinding(batteryExpanded), u"Notifications & Badges"_s, requests);
-    sectionCardContent(*battery, viewStateBinding(batteryExpanded), [&](QVBoxLayout& column, QWidget& body) {
-        column.addWidget(new BatteryThresholdEditor(model, picker, &body));
-    });
+    sectionCardHeader(
+        *battery, shell::viewStateBinding(batteryExpanded), u"Notifications & Badges"_s, requests);
+    sectionCardContent(
+        *battery, shell::viewStateBinding(batteryExpanded), [&](QVBoxLayout& column, QWidget& body) {
+            column.addWidget(new BatteryThresholdEditor(model, picker, &body));
+        });
     colouredColumn->layout()->addWidget(battery);
     columns->addWidget(colouredColumn, 3);
 
@@ -148,21 +152,23 @@ int main(int argc, char* argv[])
     QWidget* glassColumn = paletteColumn(glass, &window);
     auto* glassCard = new SettingsCard({}, glassColumn);
     sectionCardHeader(
-        *glassCard, viewStateBinding(glassExpanded), u"Transparency, Icons & Colors"_s, requests);
-    sectionCardContent(*glassCard, viewStateBinding(glassExpanded), [&](QVBoxLayout& column, QWidget& body) {
-        auto* opacity = new QWidget(&body);
-        QHBoxLayout& opacityRow = flatRow(opacity);
-        percentSliderRow(opacityRow, u"Taskbar"_s, invertedFractionBinding(model, setting::barOpacity));
-        opacityRow.addStretch(1);
-        column.addWidget(opacity);
-        auto* toggles = new QWidget(&body);
-        QHBoxLayout& togglesRow = flatRow(toggles);
-        togglesRow.setSpacing(18);
-        checkboxToggleGroup(togglesRow,
-            { { u"Glass"_s, modelBinding(model, setting::glassEffectEnabled) },
-                { u"Blue strips"_s, modelBinding(model, setting::blueStripsEnabled) } });
-        column.addWidget(toggles);
-    });
+        *glassCard, shell::viewStateBinding(glassExpanded), u"Transparency, Icons & Colors"_s, requests);
+    sectionCardContent(
+        *glassCard, shell::viewStateBinding(glassExpanded), [&](QVBoxLayout& column, QWidget& body) {
+            auto* opacity = new QWidget(&body);
+            QHBoxLayout& opacityRow = flatRow(opacity);
+            percentSliderRow(
+                opacityRow, u"Taskbar"_s, shell::invertedFractionBinding(model, setting::barOpacity));
+            opacityRow.addStretch(1);
+            column.addWidget(opacity);
+            auto* toggles = new QWidget(&body);
+            QHBoxLayout& togglesRow = flatRow(toggles);
+            togglesRow.setSpacing(18);
+            checkboxToggleGroup(togglesRow,
+                { { u"Glass"_s, shell::modelBinding(model, setting::glassEffectEnabled) },
+                    { u"Blue strips"_s, shell::modelBinding(model, setting::blueStripsEnabled) } });
+            column.addWidget(toggles);
+        });
     glassColumn->layout()->addWidget(glassCard);
     rows->addWidget(glassColumn, 2);
 

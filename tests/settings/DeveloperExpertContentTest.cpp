@@ -4,10 +4,10 @@
 #include "settings/ExpertStackLayout.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/ExpertRows.h"
 #include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/DoubleSlider.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
@@ -153,10 +153,10 @@ TEST_F(DeveloperExpert, TheSearchOpensTheGroupAndLightsTheExactRow)
     auto made = card(inputs());
     state.highlightedSettingsSearchTarget = u"search.expertHeavyLoads"_s;
     open(*made);
-    for (auto* marked : made->findChildren<SettingsSearchRow*>())
+    for (auto* marked : made->findChildren<shell::SettingsSearchRow*>())
         EXPECT_EQ(marked->isHighlighted(), marked->targetID() == u"search.expertHeavyLoads"_s)
             << marked->targetID().toStdString();
-    EXPECT_EQ(made->findChildren<SettingsSearchRow*>().size(), 5);
+    EXPECT_EQ(made->findChildren<shell::SettingsSearchRow*>().size(), 5);
 }
 
 TEST_F(DeveloperExpert, StoredValuesNoEntryOffersSelectNothingAndStayStored)
@@ -323,8 +323,9 @@ TEST_F(DeveloperExpert, WithoutTheProcessStepsTheMethodRowsShowDisabled)
 TEST_F(DeveloperExpert, SliderRowsStoreWholeNumbersRoundedAwayFromZero)
 {
     int stored = 0;
-    SettingBinding<int> number { [&] { return stored; }, [&](const int& value) { stored = value; }, {} };
-    const auto asDouble = intAsDoubleBinding(number);
+    shell::SettingBinding<int> number { [&] { return stored; }, [&](const int& value) { stored = value; },
+        {} };
+    const auto asDouble = shell::intAsDoubleBinding(number);
     const struct {
         double moved;
         int stored;
@@ -338,8 +339,9 @@ TEST_F(DeveloperExpert, SliderRowsStoreWholeNumbersRoundedAwayFromZero)
     QWidget host;
     auto* row = new QHBoxLayout(&host);
     expertSliderRow(*row, u"Rehide delay"_s,
-        intAsDoubleBinding(modelBinding(model(), setting::topMacOSRehideDelayMS)), 0, 5000, u" ms"_s);
-    auto* slider = host.findChild<DoubleSlider*>(u"expertSlider"_s);
+        shell::intAsDoubleBinding(shell::modelBinding(model(), setting::topMacOSRehideDelayMS)), 0, 5000,
+        u" ms"_s);
+    auto* slider = host.findChild<shell::DoubleSlider*>(u"expertSlider"_s);
     auto* value = host.findChild<QLabel*>(u"sliderValue"_s);
     EXPECT_EQ(host.findChild<QLabel*>(u"sliderTitle"_s)->width(), 220);
     EXPECT_EQ(value->maximumWidth(), 76);

@@ -2,9 +2,9 @@
 #include "settings/CardHost.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/DezeSpeedOverrideOptions.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/cards/DeveloperExpertContent.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
+#include "shell/views/DoubleSlider.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
@@ -32,9 +32,9 @@ protected:
             { model(), state, requests, {}, {}, expertRowSections({ model(), state, hasDock }) });
     }
     // An expert slider row's slider and value.
-    static DoubleSlider* slider(const test::HostedCard& host, const QString& name)
+    static shell::DoubleSlider* slider(const test::HostedCard& host, const QString& name)
     {
-        return host.find<QWidget>(name + u"Row"_s)->findChild<DoubleSlider*>(u"expertSlider"_s);
+        return host.find<QWidget>(name + u"Row"_s)->findChild<shell::DoubleSlider*>(u"expertSlider"_s);
     }
     static QString shown(const test::HostedCard& host, const QString& name)
     {

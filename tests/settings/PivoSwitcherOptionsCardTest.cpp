@@ -1,7 +1,7 @@
 #include "settings/views/cards/PivoSwitcherOptionsCard.h"
 #include "model/AppModel.h"
 #include "settings/CardHost.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "support/SimModelFixture.h"
 #include "switcher/views/PivoViewControls.h"
 
@@ -59,7 +59,7 @@ TEST_F(PivoSwitcherOptions, TheViewRowHostsTheSwitchersControlsWithoutLockOrRese
     QImage icon(32, 32, QImage::Format_ARGB32);
     icon.fill(Qt::red);
     test::HostedCard host(pivoSwitcherOptionsContent({ model(), [icon] { return icon; }, controls() }));
-    auto* row = qobject_cast<SettingsSearchRow*>(host.row(u"search.piVo"_s));
+    auto* row = qobject_cast<shell::SettingsSearchRow*>(host.row(u"search.piVo"_s));
     ASSERT_NE(row, nullptr);
     auto* controls = row->findChild<switcher::PivoViewControls*>();
     ASSERT_NE(controls, nullptr);

@@ -1,8 +1,8 @@
 #include "model/AppModel.h"
 #include "settings/SettingValueText.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SettingsCard.h"
+#include "shell/views/DoubleSlider.h"
 #include "shell/views/SettingsPaletteScope.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
@@ -58,8 +58,8 @@ TEST_F(SettingRowBuilders, APercentSliderFollowsItsSettingAndWritesWhatTheUserMo
 {
     QWidget host;
     auto* row = new QHBoxLayout(&host);
-    percentSliderRow(*row, u"Taskbar"_s, modelBinding(model(), setting::barOpacity));
-    auto* slider = host.findChild<DoubleSlider*>(u"percentSlider"_s);
+    percentSliderRow(*row, u"Taskbar"_s, shell::modelBinding(model(), setting::barOpacity));
+    auto* slider = host.findChild<shell::DoubleSlider*>(u"percentSlider"_s);
     auto* percent = host.findChild<QLabel*>(u"percentValue"_s);
 
     model().set(setting::barOpacity, 0.125);
@@ -76,8 +76,8 @@ TEST_F(SettingRowBuilders, ACollapsedCardHasNoBodyAndOnlyTheChevronOpensIt)
     bool expanded = false;
     int built = 0;
     SettingsCard card;
-    sectionCardHeader(card, viewStateBinding(expanded), u"Taskbar Options"_s, requests);
-    sectionCardContent(card, viewStateBinding(expanded), [&](QVBoxLayout& column, QWidget& body) {
+    sectionCardHeader(card, shell::viewStateBinding(expanded), u"Taskbar Options"_s, requests);
+    sectionCardContent(card, shell::viewStateBinding(expanded), [&](QVBoxLayout& column, QWidget& body) {
         ++built;
         column.addWidget(new QLabel(u"row"_s, &body));
     });
@@ -114,7 +114,7 @@ TEST_F(SettingRowBuilders, ACollapsedCardHasNoBodyAndOnlyTheChevronOpensIt)
 TEST_F(SettingRowBuilders, ACardOverAModelFlagOpensWhenTheFlagIsSetElsewhere)
 {
     SettingsCard card(u"Glass"_s);
-    sectionCardContent(card, modelBinding(model(), setting::glassEffectEnabled),
+    sectionCardContent(card, shell::modelBinding(model(), setting::glassEffectEnabled),
         [](QVBoxLayout& column, QWidget& body) { column.addWidget(new QLabel(u"row"_s, &body)); });
     EXPECT_NE(card.body(), nullptr);
     model().set(setting::glassEffectEnabled, false);
@@ -137,8 +137,8 @@ TEST_F(SettingRowBuilders, ACheckboxGroupMakesOneBoxPerItemByPosition)
     QWidget host;
     auto* row = new QHBoxLayout(&host);
     checkboxToggleGroup(*row,
-        { { u"Same"_s, viewStateBinding(first) },
-            { u"Same"_s, modelBinding(model(), setting::blueStripsEnabled) } });
+        { { u"Same"_s, shell::viewStateBinding(first) },
+            { u"Same"_s, shell::modelBinding(model(), setting::blueStripsEnabled) } });
     const auto boxes = host.findChildren<QCheckBox*>();
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_FALSE(boxes[0]->isChecked());

@@ -7,24 +7,24 @@
 #include "appearance/StartMenuCustomImage.h"
 #include "install/ContactLinks.h"
 #include "model/AppModel.h"
+#include "model/NotificationCenter.h"
 #include "platform/Paths.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/PermissionsRow.h"
 #include "settings/views/PresetsBlock.h"
-#include "settings/SettingsTabRequests.h"
 #include "settings/views/SettingsCard.h"
-#include "model/NotificationCenter.h"
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "support/CountedRequests.h"
 #include "support/MemoryImageCache.h"
 #include "support/ScriptedAlerts.h"
 #include "support/SimModelFixture.h"
 #include "tracking/actions/PermissionController.h"
 #include "tracking/actions/Permissions.h"
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <QApplication>
 #include <QDir>
@@ -188,10 +188,10 @@ protected:
 TEST_F(SettingsTabViewTest, OnlyTheRowOfTheExactTargetIsHighlighted)
 {
     QWidget page;
-    auto* autoHide = new SettingsSearchRow(u"search.autoHide"_s, new QLabel(u"Auto-hide"_s), &page);
-    auto* delay = new SettingsSearchRow(u"search.autoHideDelay"_s, nullptr, &page);
-    auto* media = new SettingsSearchRow(u"mediaAreaSettingsRow"_s, nullptr, &page);
-    const QList<SettingsSearchRow*> rows { autoHide, delay, media };
+    auto* autoHide = new shell::SettingsSearchRow(u"search.autoHide"_s, new QLabel(u"Auto-hide"_s), &page);
+    auto* delay = new shell::SettingsSearchRow(u"search.autoHideDelay"_s, nullptr, &page);
+    auto* media = new shell::SettingsSearchRow(u"mediaAreaSettingsRow"_s, nullptr, &page);
+    const QList<shell::SettingsSearchRow*> rows { autoHide, delay, media };
     struct Case {
         std::optional<QString> selected;
         QString highlighted; // empty: none
@@ -204,14 +204,14 @@ TEST_F(SettingsTabViewTest, OnlyTheRowOfTheExactTargetIsHighlighted)
         { u"mediaAreaSettingsRow"_s, u"mediaAreaSettingsRow"_s },
     };
     for (const Case& c : cases) {
-        for (SettingsSearchRow* row : rows) {
+        for (shell::SettingsSearchRow* row : rows) {
             row->setSelectedID(c.selected);
             EXPECT_EQ(row->isHighlighted(), row->targetID() == c.highlighted)
                 << row->targetID().toStdString() << " with " << c.selected.value_or(u"none"_s).toStdString();
         }
     }
     // Found by its target, and painted yellow only while highlighted.
-    EXPECT_EQ(page.findChild<SettingsSearchRow*>(u"search.autoHideDelay"_s), delay);
+    EXPECT_EQ(page.findChild<shell::SettingsSearchRow*>(u"search.autoHideDelay"_s), delay);
     delay->resize(200, 30);
     delay->setSelectedID(u"search.autoHideDelay"_s);
     QImage lit(delay->size(), QImage::Format_ARGB32_Premultiplied);
@@ -431,7 +431,7 @@ CardContent rowsWith(const QString& targetID, int fillers = 6)
     return [targetID, fillers](QVBoxLayout& column, QWidget& body) {
         for (int i = 0; i < fillers; ++i)
             column.addWidget(new QLabel(u"Row "_s + QString::number(i), &body));
-        column.addWidget(new SettingsSearchRow(targetID, new QLabel(targetID, &body), &body));
+        column.addWidget(new shell::SettingsSearchRow(targetID, new QLabel(targetID, &body), &body));
     };
 }
 
@@ -456,9 +456,9 @@ QStringList titles(const SettingsTabView& view)
     return all;
 }
 
-SettingsSearchRow* row(const SettingsTabView& view, const QString& targetID)
+shell::SettingsSearchRow* row(const SettingsTabView& view, const QString& targetID)
 {
-    for (auto* found : view.findChildren<SettingsSearchRow*>())
+    for (auto* found : view.findChildren<shell::SettingsSearchRow*>())
         if (found->targetID() == targetID && found->isVisibleTo(&view))
             return found;
     return nullptr;
@@ -523,7 +523,7 @@ TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
     view.show();
     model().set(state::mediaSettingsHighlightRequestID, 1);
     advance(0);
-    SettingsSearchRow* media = row(view, u"mediaAreaSettingsRow"_s);
+    shell::SettingsSearchRow* media = row(view, u"mediaAreaSettingsRow"_s);
     ASSERT_NE(media, nullptr);
     EXPECT_TRUE(media->isHighlighted());
     ASSERT_TRUE(view.scrollDestination().has_value());
@@ -541,7 +541,7 @@ TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
     model().set(state::settingsContextHighlightRequestID, model().settingsContextHighlightRequestID() + 1);
     advance(0);
     EXPECT_EQ(view.scrollDestination(), before);
-    for (auto* any : view.findChildren<SettingsSearchRow*>())
+    for (auto* any : view.findChildren<shell::SettingsSearchRow*>())
         EXPECT_FALSE(any->isHighlighted()) << any->targetID().toStdString();
 }
 

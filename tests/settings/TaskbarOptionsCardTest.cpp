@@ -6,12 +6,12 @@
 #include "settings/TaskbarLocationPresets.h"
 #include "settings/TopMenuBarSettings.h"
 #include "settings/presets/PresetCatalogue.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/MediaAreaSettingsSheet.h"
 #include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "settings/views/TaskbarTopOptionsSection.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/utilities/Periphery.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
@@ -158,7 +158,7 @@ TEST_F(TaskbarOptionsCardTest, OfTwoClicksOnTheDisabledPickerOnlyTheSecondFlashe
 {
     open();
     auto* catcher = find<QWidget>(u"groupingClickCatcher"_s);
-    auto* lit = find<HighlightBackdrop>(u"labelsHighlight"_s);
+    auto* lit = find<shell::HighlightBackdrop>(u"labelsHighlight"_s);
     EXPECT_FALSE(catcher->isVisible()) << "no click catcher while labels are on";
     EXPECT_TRUE(find<QComboBox>(u"groupingMode"_s)->isEnabled());
 
@@ -237,7 +237,7 @@ TEST_F(TaskbarOptionsCardTest, TheChecksLineUpInFiveColumnsAndTheThirdRowHasThre
             xs.push_back(find<QWidget>(name)->mapTo(card.get(), QPoint()).x());
         EXPECT_EQ(xs, std::vector<int>(3, xs.front())) << column.join(u',').toStdString();
     }
-    auto* third = find<SettingsSearchRow>(u"search.taskbarChecks3"_s);
+    auto* third = find<shell::SettingsSearchRow>(u"search.taskbarChecks3"_s);
     int visible = 0;
     for (QWidget* cell : third->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (cell->width() > 1)
@@ -286,8 +286,8 @@ TEST_F(TaskbarOptionsCardTest, TheMediaRowStoresItsChoicesOpensTheSheetAndLights
     ws->click();
     EXPECT_FALSE(model().displayFullWSMenuByQuicklyLaunch());
 
-    auto* lit = find<HighlightBackdrop>(u"mediaAreaHighlight"_s);
-    auto* row = find<SettingsSearchRow>(u"mediaAreaSettingsRow"_s);
+    auto* lit = find<shell::HighlightBackdrop>(u"mediaAreaHighlight"_s);
+    auto* row = find<shell::SettingsSearchRow>(u"mediaAreaSettingsRow"_s);
     EXPECT_FALSE(lit->isLit());
     state.highlightMediaAreaRow = true;
     emit card->evaluate();
@@ -308,7 +308,7 @@ TEST_F(TaskbarOptionsCardTest, TheMediaSheetShowsTheDefaultsWritesAtOnceAndDoneC
     EXPECT_TRUE(box("mediaShowScreen")->isChecked());
     EXPECT_TRUE(box("mediaShowSound")->isChecked());
     EXPECT_FALSE(box("mediaShowCPU")->isChecked());
-    auto* volume = sheet->findChild<DoubleSlider*>(u"volumeScrollRate"_s);
+    auto* volume = sheet->findChild<shell::DoubleSlider*>(u"volumeScrollRate"_s);
     auto* volumeText = sheet->findChild<QLabel*>(u"volumeScrollRateValue"_s);
     EXPECT_EQ(volumeText->text(), u"5%"_s);
     EXPECT_EQ(sheet->findChild<QLabel*>(u"brightnessScrollRateValue"_s)->text(), u"5%"_s);
@@ -345,7 +345,7 @@ TEST_F(TaskbarOptionsCardTest, TheTopOptionsShowTheGroupingBlockOnlyUnderExactly
                             return block;
                         } });
     for (const char* target : { "search.topMenu", "search.topBuffer", "search.topPresets" })
-        EXPECT_NE(host.findChild<SettingsSearchRow*>(QString::fromLatin1(target)), nullptr) << target;
+        EXPECT_NE(host.findChild<shell::SettingsSearchRow*>(QString::fromLatin1(target)), nullptr) << target;
     const struct {
         const char* mode;
         bool shown;
@@ -381,7 +381,7 @@ TEST_F(TaskbarOptionsCardTest, Pictures)
     model().set(setting::zudizovDovrinMode, true);
     QTest::mouseClick(find<QWidget>(u"groupingClickCatcher"_s), Qt::LeftButton);
     runDue();
-    EXPECT_TRUE(find<HighlightBackdrop>(u"labelsHighlight"_s)->isLit());
+    EXPECT_TRUE(find<shell::HighlightBackdrop>(u"labelsHighlight"_s)->isLit());
     save(shown, u"taskbar-options-labels-flash.png"_s);
     advance(2.0);
     model().set(setting::zudizovDovrinMode, false);

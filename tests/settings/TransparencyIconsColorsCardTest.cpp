@@ -13,11 +13,11 @@
 #include "settings/TaskbarOptionRules.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/DezeSettingsAppearanceSection.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "shell/views/ContentModals.h"
+#include "shell/views/DoubleSlider.h"
 #include "shell/views/SettingsPaletteScope.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "taskbar/groups/views/TiltIconsControl.h"
 #include "tracking/TrackingFixture.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
@@ -95,13 +95,13 @@ protected:
             .rowActions = rowActions,
             .launchList = launchList,
             // The tab's: stores the key and, for a new value, clears the cache and asks.
-            .noOverflowSeparatorLine = modelBinding(model(), setting::noOverflowSeparatorLine),
+            .noOverflowSeparatorLine = shell::modelBinding(model(), setting::noOverflowSeparatorLine),
             .useDarkIcons = { [this] { return model().useDarkIcons(); },
                 [this](const bool& on) {
                     if (model().set(setting::useDarkIcons, on))
                         ++darkIconAlerts;
                 },
-                modelBinding(model(), setting::useDarkIcons).watch },
+                shell::modelBinding(model(), setting::useDarkIcons).watch },
             .tiltIconsControl
             = [this](QWidget* parent) { return new TiltIconsControl(model(), modals, requests, parent); },
             .startButtonDisplayImage = [] { return startImage(); },
@@ -112,7 +112,8 @@ protected:
     SettingsCard& open()
     {
         if (!card) {
-            card = transparencyIconsColorsCard(inputs(), viewStateBinding(state.appearanceExpanded), &frame);
+            card = transparencyIconsColorsCard(
+                inputs(), shell::viewStateBinding(state.appearanceExpanded), &frame);
             frame.layout()->addWidget(card);
         }
         state.appearanceExpanded = true;
@@ -146,7 +147,10 @@ protected:
         ASSERT_NE(picker.panel(), nullptr);
         picker.panel()->setCurrentColor(color);
     }
-    static void move(QWidget& row, double value) { emit row.findChild<DoubleSlider*>()->valueMoved(value); }
+    static void move(QWidget& row, double value)
+    {
+        emit row.findChild<shell::DoubleSlider*>()->valueMoved(value);
+    }
     QString percentOf(const QString& row)
     {
         return find<QWidget>(row)->findChild<QLabel*>(u"percentValue"_s)->text();
@@ -188,7 +192,7 @@ TEST_F(AppearanceCard, TheBodyExistsOnlyWhileTheCardIsOpen)
              u"search.appearanceStrips"_s, u"search.appearanceActions"_s, u"search.appearanceTransparency"_s,
              u"search.appearanceGlass"_s, u"search.expertBattery"_s, u"search.appearanceSettingsColors"_s,
              u"search.startIconSize"_s, u"search.startLock"_s, u"search.startIcon"_s })
-        EXPECT_NE(card->findChild<SettingsSearchRow*>(target), nullptr) << target.toStdString();
+        EXPECT_NE(card->findChild<shell::SettingsSearchRow*>(target), nullptr) << target.toStdString();
     close();
     EXPECT_EQ(card->body(), nullptr);
     EXPECT_EQ(card->findChild<QWidget*>(u"surfacePanel"_s), nullptr);
@@ -640,10 +644,10 @@ TEST_F(AppearanceCard, PicturesOfTheOpenCard)
     save(frame, u"appearance-card.png"_s);
     model().set(setting::glassEffectEnabled, true);
     save(frame, u"appearance-card-glass.png"_s);
-    for (auto* row : card->findChildren<SettingsSearchRow*>())
+    for (auto* row : card->findChildren<shell::SettingsSearchRow*>())
         row->setSelectedID(u"search.appearanceIcons"_s);
     save(frame, u"appearance-card-search-highlight.png"_s);
-    for (auto* row : card->findChildren<SettingsSearchRow*>())
+    for (auto* row : card->findChildren<shell::SettingsSearchRow*>())
         row->setSelectedID(std::nullopt);
     EXPECT_TRUE(find<QWidget>(u"startMenuButtonSection"_s)
                     ->grab()

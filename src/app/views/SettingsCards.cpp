@@ -139,7 +139,7 @@ settings::SettingsCardContents SettingsCards::contents(
 
     appearance::CustomIcons& customIcons = s_.tracking.appIcons().customIcons();
     cards.transparencyIconsColors = [this, &model, &state, &requests, &customIcons, tabStateChanged](
-                                        SettingBinding<bool> expanded, QWidget* parent) {
+                                        shell::SettingBinding<bool> expanded, QWidget* parent) {
         return transparencyIconsColorsCard(
             { .model = model,
                 .state = state,

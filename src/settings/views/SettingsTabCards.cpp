@@ -18,8 +18,9 @@ const QColor orange(0xFF, 0x95, 0x00);
 
 } // namespace
 
-SettingsCard* collapsibleCard(const QString& objectName, const QString& title, SettingBinding<bool> expanded,
-    const CardContent& content, shell::Requests& requests, QWidget* parent)
+SettingsCard* collapsibleCard(const QString& objectName, const QString& title,
+    shell::SettingBinding<bool> expanded, const CardContent& content, shell::Requests& requests,
+    QWidget* parent)
 {
     auto* card = new SettingsCard({}, parent);
     card->setObjectName(objectName);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
 #include "settings/views/SettingRows.h"
+#include "shell/SettingBinding.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +26,8 @@ struct SettingsCardContents {
     CardContent taskbarOptions;
     CardContent behaviorAnimation;
     // "Transparency, Icons & Colors" comes whole, frame and all, for its expansion flag.
-    std::function<SettingsCard*(SettingBinding<bool> expanded, QWidget* parent)> transparencyIconsColors;
+    std::function<SettingsCard*(shell::SettingBinding<bool> expanded, QWidget* parent)>
+        transparencyIconsColors;
     CardContent notificationsBadges;
     CardContent pivoSwitcherOptions;
     CardContent developerExpert;
@@ -34,8 +35,9 @@ struct SettingsCardContents {
 };
 
 // A card that opens and closes with its flag; without content it shows its header, disabled.
-SettingsCard* collapsibleCard(const QString& objectName, const QString& title, SettingBinding<bool> expanded,
-    const CardContent& content, shell::Requests& requests, QWidget* parent);
+SettingsCard* collapsibleCard(const QString& objectName, const QString& title,
+    shell::SettingBinding<bool> expanded, const CardContent& content, shell::Requests& requests,
+    QWidget* parent);
 // A card of the developer section: its glyph and title over its always-open body.
 SettingsCard* developerCard(const QString& objectName, const QString& title, const QString& glyph,
     const CardContent& content, QWidget* parent);

@@ -8,8 +8,8 @@
 #include "settings/search/SettingsSearchOpening.h"
 #include "settings/views/PermissionsRow.h"
 #include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "settings/views/search/SettingsSearchSheet.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QAbstractItemView>
@@ -154,21 +154,23 @@ void SettingsTabView::buildCards(QVBoxLayout& column, QWidget& page)
         &page);
     optionCards_.push_back(application);
     optionCards_.push_back(collapsibleCard(u"card.taskbarOptions"_s, u"Taskbar Options"_s,
-        viewStateBinding(state_.taskbarOptionsExpanded), cards.taskbarOptions, requests, &page));
+        shell::viewStateBinding(state_.taskbarOptionsExpanded), cards.taskbarOptions, requests, &page));
     optionCards_.push_back(collapsibleCard(u"card.behaviorAnimation"_s, u"Behavior & Animation"_s,
-        viewStateBinding(state_.behaviorAnimationExpanded), cards.behaviorAnimation, requests, &page));
+        shell::viewStateBinding(state_.behaviorAnimationExpanded), cards.behaviorAnimation, requests, &page));
     if (cards.transparencyIconsColors) {
-        SettingsCard* appearance = cards.transparencyIconsColors(viewStateBinding(state_.appearanceExpanded), &page);
+        SettingsCard* appearance
+            = cards.transparencyIconsColors(shell::viewStateBinding(state_.appearanceExpanded), &page);
         appearance->setObjectName(u"card.transparencyIconsColors"_s);
         optionCards_.push_back(appearance);
     } else {
-        optionCards_.push_back(collapsibleCard(u"card.transparencyIconsColors"_s, u"Transparency, Icons & Colors"_s,
-            viewStateBinding(state_.appearanceExpanded), {}, requests, &page));
+        optionCards_.push_back(
+            collapsibleCard(u"card.transparencyIconsColors"_s, u"Transparency, Icons & Colors"_s,
+                shell::viewStateBinding(state_.appearanceExpanded), {}, requests, &page));
     }
     optionCards_.push_back(collapsibleCard(u"card.notificationsBadges"_s, u"Notifications & Badges"_s,
-        viewStateBinding(state_.notificationsExpanded), cards.notificationsBadges, requests, &page));
+        shell::viewStateBinding(state_.notificationsExpanded), cards.notificationsBadges, requests, &page));
     optionCards_.push_back(collapsibleCard(u"card.pivoSwitcherOptions"_s, u"Pivo Switcher Options"_s,
-        viewStateBinding(state_.piVoExpanded), cards.pivoSwitcherOptions, requests, &page));
+        shell::viewStateBinding(state_.piVoExpanded), cards.pivoSwitcherOptions, requests, &page));
     for (SettingsCard* card : optionCards_) {
         column.addWidget(card);
         follow(*card);
@@ -259,7 +261,7 @@ void SettingsTabView::showDeveloperSection()
 
 void SettingsTabView::lightRows()
 {
-    for (SettingsSearchRow* row : page_->findChildren<SettingsSearchRow*>()) {
+    for (shell::SettingsSearchRow* row : page_->findChildren<shell::SettingsSearchRow*>()) {
         const bool wasLit = row->isHighlighted();
         if (row->targetID() == SettingsTabRequests::mediaAreaRow && state_.highlightMediaAreaRow)
             row->setSelectedID(row->targetID());
@@ -321,8 +323,8 @@ void SettingsTabView::presentSheet(bool& flag, const SettingsTabSheets::Builder&
 
 void SettingsTabView::scrollToRow(const QString& targetID)
 {
-    SettingsSearchRow* target = nullptr;
-    for (SettingsSearchRow* row : page_->findChildren<SettingsSearchRow*>())
+    shell::SettingsSearchRow* target = nullptr;
+    for (shell::SettingsSearchRow* row : page_->findChildren<shell::SettingsSearchRow*>())
         if (row->targetID() == targetID && row->isVisibleTo(page_)) {
             target = row;
             break;
@@ -344,7 +346,7 @@ void SettingsTabView::scrollToRow(const QString& targetID)
     animation->setEndValue(destination);
     scrollAnimation_ = animation;
     connect(animation, &QAbstractAnimation::finished, this, [this, targetID, target = QPointer(target)] {
-        if (SettingsSearchRow* row = target.data()) {
+        if (shell::SettingsSearchRow* row = target.data()) {
             const QPoint middle = row->mapTo(scroll_->viewport(), row->rect().center());
             qCDebug(lcSettings).noquote() << "scrolled to" << targetID << "centre" << middle.y() << "of"
                                           << scroll_->viewport()->height();

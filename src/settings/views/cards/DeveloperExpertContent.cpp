@@ -8,7 +8,8 @@
 #include "settings/views/HeavyLoadRows.h"
 #include "settings/views/ListRows.h"
 #include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,7 +178,7 @@ QWidget* checksRow(const QList<CheckboxItem>& items, QWidget* parent)
 // A searchable row lies in its marker, which the tab lights while its target is the highlighted one.
 QWidget* searchable(const QString& target, QWidget* row, const SettingsTabState& state, QWidget* parent)
 {
-    auto* marked = new SettingsSearchRow(target, row, parent);
+    auto* marked = new shell::SettingsSearchRow(target, row, parent);
     marked->setSelectedID(state.highlightedSettingsSearchTarget);
     return marked;
 }
@@ -232,21 +233,21 @@ QWidget* expertStack(const DeveloperExpertInputs& inputs, QWidget* parent)
             row = searchable(name, iconCacheRow(model, stack), inputs.state, stack);
             break;
         case ExpertSlot::frontmostChecks:
-            row = checksRow(
-                { { u"Disable FrontmostAttribute"_s,
-                      modelBinding(model, setting::disableFrontmostAttribute) },
-                    { u"Artificial Tab Activation"_s, modelBinding(model, setting::artificialTabActivation) },
-                    { u"Stagger refresh timers"_s,
-                        modelBinding(model, setting::staggerWindowAndTaskbarRefreshes) } },
+            row = checksRow({ { u"Disable FrontmostAttribute"_s,
+                                  shell::modelBinding(model, setting::disableFrontmostAttribute) },
+                                { u"Artificial Tab Activation"_s,
+                                    shell::modelBinding(model, setting::artificialTabActivation) },
+                                { u"Stagger refresh timers"_s,
+                                    shell::modelBinding(model, setting::staggerWindowAndTaskbarRefreshes) } },
                 stack);
             break;
         case ExpertSlot::refreshChecks:
             row = checksRow({ { u"Skip unchanged taskbar redraws"_s,
-                                  modelBinding(model, setting::expertSkipUnchangedRefreshes) },
+                                  shell::modelBinding(model, setting::expertSkipUnchangedRefreshes) },
                                 { u"Coalesce rapid action refreshes"_s,
-                                    modelBinding(model, setting::expertCoalesceActionRefreshes) },
+                                    shell::modelBinding(model, setting::expertCoalesceActionRefreshes) },
                                 { u"Pause while Mac is inactive"_s,
-                                    modelBinding(model, setting::expertPauseWhenDisplaySleeps) } },
+                                    shell::modelBinding(model, setting::expertPauseWhenDisplaySleeps) } },
                 stack);
             break;
         case ExpertSlot::heavyLoadOptimize:

@@ -1,10 +1,10 @@
 #include "settings/views/cards/MaintenanceCard.h"
 
 #include "settings/SettingsLog.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/ListRows.h"
-#include "settings/views/cards/CardRowLayout.h"
 #include "shell/Requests.h"
+#include "shell/views/CardRowLayout.h"
+#include "shell/views/CardRowParts.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QHBoxLayout>
@@ -43,28 +43,28 @@ QPushButton* actionButton(QHBoxLayout& row, const QString& name, const QString& 
 CardContent maintenanceSection(const MaintenanceInputs& inputs)
 {
     return [in = inputs](QVBoxLayout& column, QWidget& body) {
-        auto* cache = searchableRow(column, body, u"search.maintenanceCache"_s, 10);
+        auto* cache = shell::searchableRow(column, body, u"search.maintenanceCache"_s, 10);
         actionButton(*cache, u"clearIconCache"_s, u"Clear Icon Cache"_s, in.clearIconCache);
         actionButton(*cache, u"debugCrashLog"_s, u"Debug / Crash Log"_s, in.openCrashLog);
         actionButton(*cache, u"showData"_s, u"Show Data"_s, in.showData);
         actionButton(*cache, u"oldPermissionReset"_s, u"Old Permission Reset"_s, in.confirmPermissionReset);
         cache->addStretch(1);
 
-        auto* cleanup = searchableRow(column, body, u"search.maintenanceTemp"_s, 10);
+        auto* cleanup = shell::searchableRow(column, body, u"search.maintenanceTemp"_s, 10);
         actionButton(*cleanup, u"clearTemporaryFiles"_s, u"Clear MacOS Temporary Files"_s,
             in.confirmClearTemporaryFiles);
         actionButton(
             *cleanup, u"clearSafariCache"_s, u"Clear Safari web Cache/History"_s, in.confirmClearSafariCache);
         cleanup->addStretch(1);
 
-        rowDivider(column, body);
+        shell::rowDivider(column, body);
 
-        auto* danger = searchableRow(column, body, u"search.maintenanceDanger"_s, 10);
+        auto* danger = shell::searchableRow(column, body, u"search.maintenanceDanger"_s, 10);
         danger->addStretch(1);
         actionButton(*danger, u"uninstall"_s, u"Uninstall"_s, in.showUninstallChecklist, true);
         actionButton(*danger, u"quit"_s, u"Quit"_s, in.confirmQuit);
 
-        auto* version = searchableRow(column, body, u"search.maintenanceVersion"_s, 8);
+        auto* version = shell::searchableRow(column, body, u"search.maintenanceVersion"_s, 8);
         auto* text = secondaryCaption(u"MacOS Version: "_s + in.platformName, version->parentWidget());
         text->setObjectName(u"platformVersion"_s);
         text->setTextFormat(Qt::PlainText);

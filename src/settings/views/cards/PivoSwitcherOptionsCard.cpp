@@ -1,8 +1,8 @@
 #include "settings/views/cards/PivoSwitcherOptionsCard.h"
 
 #include "model/AppModel.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/cards/CardRowLayout.h"
+#include "shell/views/CardRowLayout.h"
+#include "shell/views/CardRowParts.h"
 #include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
@@ -39,7 +39,7 @@ void pivoViewRow(QHBoxLayout& row, const PivoSwitcherOptionsInputs& in)
             labelRow->addWidget(image);
         }
     }
-    labelRow->addWidget(secondaryLabel(u"Pivo View:"_s, label));
+    labelRow->addWidget(shell::secondaryLabel(u"Pivo View:"_s, label));
     row.addWidget(label);
     if (QWidget* controls = in.pivoViewControls ? in.pivoViewControls(parent) : nullptr) {
         controls->setObjectName(u"pivoViewControls"_s);
@@ -53,16 +53,16 @@ void pivoViewRow(QHBoxLayout& row, const PivoSwitcherOptionsInputs& in)
 CardContent pivoSwitcherOptionsContent(const PivoSwitcherOptionsInputs& inputs)
 {
     return [inputs](QVBoxLayout& column, QWidget& body) {
-        pivoViewRow(*searchableRow(column, body, u"search.piVo"_s), inputs);
+        pivoViewRow(*shell::searchableRow(column, body, u"search.piVo"_s), inputs);
         auto* divider = new QWidget(&body);
         divider->setFixedHeight(8);
         auto* frame = new QVBoxLayout(divider);
         frame->setContentsMargins(0, 0, 0, 0);
         frame->addWidget(shell::sunkenLine(divider), 0, Qt::AlignVCenter);
         column.addWidget(divider);
-        auto* keys = plainRow(column, body);
-        auto* box = boundCheckBox(u"CNTRL+TAB / SHFT+CNTRL+TAB Pivo"_s,
-            modelBinding(inputs.model, setting::controlTabPivoSwitcherEnabled), &body);
+        auto* keys = shell::plainRow(column, body);
+        auto* box = shell::boundCheckBox(u"CNTRL+TAB / SHFT+CNTRL+TAB Pivo"_s,
+            shell::modelBinding(inputs.model, setting::controlTabPivoSwitcherEnabled), &body);
         box->setObjectName(u"controlTabPivoSwitcherEnabled"_s);
         keys->addWidget(box);
         keys->addStretch(1);

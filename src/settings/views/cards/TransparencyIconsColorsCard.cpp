@@ -3,10 +3,10 @@
 #include "settings/AppearanceCardActions.h"
 #include "settings/views/SettingRows.h"
 #include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "settings/views/cards/AppearancePanel.h"
 #include "settings/views/cards/AppearancePanels.h"
 #include "settings/views/cards/AppearanceRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,7 +22,7 @@ namespace {
 
 QWidget* searchablePanel(const QString& target, QWidget* content, bool fillHeight, QWidget* parent)
 {
-    return new SettingsSearchRow(target, new AppearancePanel(content, fillHeight), parent);
+    return new shell::SettingsSearchRow(target, new AppearancePanel(content, fillHeight), parent);
 }
 
 void appearanceSection(const AppearanceCardParts& parts, QVBoxLayout& column, QWidget& body)
@@ -44,8 +44,8 @@ void appearanceSection(const AppearanceCardParts& parts, QVBoxLayout& column, QW
     column.addLayout(upper);
 
     column.addSpacing(2);
-    column.addWidget(
-        new SettingsSearchRow(u"search.appearanceActions"_s, appearanceLowerRows(parts, &body), &body));
+    column.addWidget(new shell::SettingsSearchRow(
+        u"search.appearanceActions"_s, appearanceLowerRows(parts, &body), &body));
     column.addSpacing(8);
     column.addWidget(divider(&body));
     column.addWidget(startMenuButtonSection(parts, &body));
@@ -54,7 +54,7 @@ void appearanceSection(const AppearanceCardParts& parts, QVBoxLayout& column, QW
 } // namespace
 
 SettingsCard* transparencyIconsColorsCard(
-    const AppearanceCardInputs& inputs, SettingBinding<bool> expanded, QWidget* parent)
+    const AppearanceCardInputs& inputs, shell::SettingBinding<bool> expanded, QWidget* parent)
 {
     auto* card = new SettingsCard({}, parent);
     card->setObjectName(u"appearanceCard"_s);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
 
 #include <QImage>
 
@@ -44,8 +44,8 @@ struct AppearanceCardInputs {
     LaunchListWindowController& launchList;
     // The tab's own: "No Edge Line" writes its key and the tab's copy; "Dark Icons" stores the
     // choice, clears the icon cache and offers the restart.
-    SettingBinding<bool> noOverflowSeparatorLine;
-    SettingBinding<bool> useDarkIcons;
+    shell::SettingBinding<bool> noOverflowSeparatorLine;
+    shell::SettingBinding<bool> useDarkIcons;
     // The taskbar's "Tilt Icons" row (its check box and "Options…"), made for the Dark icons row;
     // none shows a disabled "Tilt Icons" in its place.
     std::function<QWidget*(QWidget* parent)> tiltIconsControl;
@@ -60,6 +60,6 @@ struct AppearanceCardInputs {
 // Window strips and Transparency panels, the application, battery and Settings window colours,
 // "Refresh / Redraw" and the Deze Menu & Button section.
 SettingsCard* transparencyIconsColorsCard(
-    const AppearanceCardInputs& inputs, SettingBinding<bool> expanded, QWidget* parent);
+    const AppearanceCardInputs& inputs, shell::SettingBinding<bool> expanded, QWidget* parent);
 
 } // namespace deze::settings

@@ -1,9 +1,9 @@
-#include "settings/views/DoubleSlider.h"
+#include "shell/views/DoubleSlider.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace deze::settings {
+namespace deze::shell {
 
 namespace {
 constexpr int continuousPositions = 10000;
@@ -31,4 +31,4 @@ void DoubleSlider::setValue(double value)
         static_cast<int>(std::lround((std::clamp(value, minimum_, maximum_) - minimum_) / step_)));
 }
 
-} // namespace deze::settings
+} // namespace deze::shell

@@ -1,13 +1,11 @@
-#include "settings/views/CardRowParts.h"
+#include "shell/views/CardRowParts.h"
 
-#include "appearance/Glyphs.h"
-#include "settings/SettingsLog.h"
-#include "settings/views/DoubleSlider.h"
-#include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
+#include "shell/ShellLog.h"
+#include "shell/views/DoubleSlider.h"
 #include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -16,7 +14,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace deze::settings {
+namespace deze::shell {
 
 QLabel* secondaryLabel(const QString& text, QWidget* parent)
 {
@@ -24,30 +22,6 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent)
     label->setForegroundRole(QPalette::PlaceholderText);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
-}
-
-QWidget* rowLabel(const QStringList& symbols, const QString& title, QWidget* parent)
-{
-    auto* cell = new QWidget(parent);
-    cell->setMinimumWidth(110);
-    auto* row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    const QColor tint = cell->palette().color(QPalette::PlaceholderText);
-    for (const QString& symbol : symbols) {
-        auto* glyph = new QLabel(cell);
-        glyph->setObjectName(u"rowGlyph"_s);
-        glyph->setPixmap(QPixmap::fromImage(appearance::Glyphs::image(
-            symbol, cell->font().pointSizeF(), appearance::GlyphWeight::Regular, tint, 2.0)));
-        row->addWidget(glyph, 0, Qt::AlignVCenter);
-    }
-    if (!title.isEmpty()) {
-        auto* text = secondaryLabel(title, cell);
-        text->setObjectName(u"rowTitle"_s);
-        row->addWidget(text, 0, Qt::AlignVCenter);
-    }
-    row->addStretch(1);
-    return cell;
 }
 
 QHBoxLayout* labelledRow(QVBoxLayout& column, QWidget* label)
@@ -58,6 +32,13 @@ QHBoxLayout* labelledRow(QVBoxLayout& column, QWidget* label)
     row->addWidget(label, 0, Qt::AlignVCenter);
     column.addLayout(row);
     return row;
+}
+
+void useTabularDigits(QLabel& label)
+{
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(label.font().pointSizeF());
+    label.setFont(mono);
 }
 
 DoubleSlider* boundSliderWithValue(QHBoxLayout& row, QWidget* parent, double minimum, double maximum,
@@ -100,7 +81,7 @@ QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidg
     value.follow(box, show);
     show();
     // Where it was painted, for whoever reads the debug log to find it.
-    shell::notePaintsOf(*box, lcSettings(), u"check:"_s + title);
+    shell::notePaintsOf(*box, lcShell(), u"check:"_s + title);
     return box;
 }
 
@@ -122,7 +103,7 @@ TextChoicePicker::TextChoicePicker(const QList<TextChoice>& choices, SettingBind
     value_.follow(this, [this] { showValue(); });
     showValue();
     // Noted under the name its row gives it.
-    shell::notePaintsOf(*this, lcSettings());
+    shell::notePaintsOf(*this, lcShell());
 }
 
 void TextChoicePicker::setChoices(const QList<TextChoice>& choices)
@@ -197,28 +178,4 @@ void HighlightBackdrop::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()), radius_, radius_);
 }
 
-namespace {
-
-SettingsCard* cardOf(QWidget& widget)
-{
-    for (QWidget* w = &widget; w; w = w->parentWidget())
-        if (auto* card = qobject_cast<SettingsCard*>(w))
-            return card;
-    return nullptr;
-}
-
-} // namespace
-
-void followCardState(QWidget& body, std::function<void()> look)
-{
-    if (SettingsCard* card = cardOf(body))
-        QObject::connect(card, &SettingsCard::evaluate, &body, std::move(look));
-}
-
-void reevaluateCard(QWidget& widget)
-{
-    if (SettingsCard* card = cardOf(widget))
-        emit card->evaluate();
-}
-
-} // namespace deze::settings
+} // namespace deze::shell

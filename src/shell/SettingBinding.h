@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-namespace deze::settings {
+namespace deze::shell {
 
 // One value as a control sees it: how to read it, how to write it, and how to hear that it
 // changed elsewhere (none for view state that only the control itself changes).
@@ -81,4 +81,4 @@ inline SettingBinding<double> intAsDoubleBinding(SettingBinding<int> value)
     };
 }
 
-} // namespace deze::settings
+} // namespace deze::shell

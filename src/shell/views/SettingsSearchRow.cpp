@@ -1,10 +1,10 @@
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/SettingsSearchRow.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace deze::settings {
+namespace deze::shell {
 
 SettingsSearchRow::SettingsSearchRow(const QString& targetID, QWidget* content, QWidget* parent)
     : QWidget(parent), targetID_(targetID)
@@ -45,4 +45,4 @@ void SettingsSearchRow::paintEvent(QPaintEvent*)
     painter.fillPath(shape, highlightColor());
 }
 
-} // namespace deze::settings
+} // namespace deze::shell

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace deze::settings {
+namespace deze::shell {
 
 // A row of the Settings tab that the settings search can reach: it is known by its search target
 // (its object name, which the page scrolls to) and lies on a yellow rounded highlight while that
@@ -31,4 +31,4 @@ private:
     bool highlighted_ = false;
 };
 
-} // namespace deze::settings
+} // namespace deze::shell

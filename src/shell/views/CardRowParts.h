@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/CardChoices.h"
-#include "settings/SettingBinding.h"
+#include "shell/SettingBinding.h"
+#include "shell/TextChoice.h"
 
 #include <QComboBox>
 #include <QList>
@@ -16,21 +16,21 @@ class QHBoxLayout;
 class QVBoxLayout;
 class QLabel;
 
-namespace deze::settings {
+namespace deze::shell {
 
 // The small parts the option cards' rows are made of. Each control follows its binding and
 // writes through it.
 
 // A text in the secondary style that never stretches.
 QLabel* secondaryLabel(const QString& text, QWidget* parent);
-// A grid row's label: its symbols, then the title, in the secondary style, at least 110 wide.
-QWidget* rowLabel(const QStringList& symbols, const QString& title, QWidget* parent);
 // A row of a framed group's column: the label, 120 wide, then 18 to the controls that the
 // caller adds.
 QHBoxLayout* labelledRow(QVBoxLayout& column, QWidget* label);
 // A check box bound to a value.
 QCheckBox* boundCheckBox(const QString& title, SettingBinding<bool> value, QWidget* parent);
 class DoubleSlider;
+// A value text with digits of one width, for numbers that change under the pointer.
+void useTabularDigits(QLabel& label);
 // A slider over `minimum`…`maximum` (stretching) and its value's text (76 wide, right-aligned,
 // tabular digits, named `valueName`) bound to one value, added to `row`.
 DoubleSlider* boundSliderWithValue(QHBoxLayout& row, QWidget* parent, double minimum, double maximum,
@@ -95,10 +95,4 @@ private:
     bool lit_ = false;
 };
 
-// Runs `look` whenever the card that holds `body` is told to look again (its `evaluate`), as the
-// Settings tab does when its state changes. Nothing for a body outside a card.
-void followCardState(QWidget& body, std::function<void()> look);
-// Tells the card that holds `widget` to look again.
-void reevaluateCard(QWidget& widget);
-
-} // namespace deze::settings
+} // namespace deze::shell

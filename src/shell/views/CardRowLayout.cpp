@@ -1,13 +1,13 @@
-#include "settings/views/cards/CardRowLayout.h"
+#include "shell/views/CardRowLayout.h"
 
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "shell/views/SunkenLine.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace deze::settings {
+namespace deze::shell {
 
 QHBoxLayout* searchableRow(QVBoxLayout& column, QWidget& body, const QString& target, int spacing)
 {
@@ -43,4 +43,4 @@ QFrame* verticalDivider(QWidget* parent)
     return line;
 }
 
-} // namespace deze::settings
+} // namespace deze::shell

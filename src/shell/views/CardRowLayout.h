@@ -7,7 +7,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 
-namespace deze::settings {
+namespace deze::shell {
 
 // The pieces the card bodies are laid out with.
 
@@ -20,4 +20,4 @@ void rowDivider(QVBoxLayout& column, QWidget& body);
 // A vertical line 16 points high between controls of one row.
 QFrame* verticalDivider(QWidget* parent);
 
-} // namespace deze::settings
+} // namespace deze::shell

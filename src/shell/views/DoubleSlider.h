@@ -2,7 +2,7 @@
 
 #include <QSlider>
 
-namespace deze::settings {
+namespace deze::shell {
 
 // A horizontal slider over doubles: continuous (fine integer steps underneath) or in steps of
 // `step`. `valueMoved` reports what the user moves to; `setValue` from code reports nothing.
@@ -26,4 +26,4 @@ private:
     double step_;
 };
 
-} // namespace deze::settings
+} // namespace deze::shell
