@@ -1,7 +1,7 @@
 #include "model/AppModel.h"
 #include "platform/sim/SimPlatform.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -23,7 +23,7 @@ void CardOfFortyRowsFirstPaint(benchmark::State& state)
     AppModel model(sim.platform());
     QImage target(720, 1800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        settings::SettingsCard card(QStringLiteral("Taskbar Options"));
+        settings::CardFrame card(QStringLiteral("Taskbar Options"));
         settings::sectionContent(card, [&](QVBoxLayout& column, QWidget& body) {
             for (int i = 0; i < 40; ++i) {
                 auto* row = new QWidget(&body);

@@ -15,9 +15,9 @@
 #include "settings/MagnificationPreview.h"
 #include "settings/views/BatteryThresholdEditor.h"
 #include "settings/views/BehaviorRows.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/MagnificationPreviewView.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/SettingsPaletteScope.h"
 #include "shell/views/WidgetAlerts.h"
@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
     rows->addLayout(columns, 3);
 
     QWidget* plain = paletteColumn({}, &window);
-    auto* collapsed = new SettingsCard({}, plain);
+    auto* collapsed = new CardFrame({}, plain);
     sectionCardHeader(
         *collapsed, shell::viewStateBinding(taskbarOptionsExpanded), u"Taskbar Options"_s, requests);
     sectionCardContent(
@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
             column.addWidget(new QLabel(u"Rows of the taskbar options"_s, &body));
         });
     plain->layout()->addWidget(collapsed);
-    auto* behavior = new SettingsCard({}, plain);
+    auto* behavior = new CardFrame({}, plain);
     behavior->setObjectName(u"behaviorCard"_s);
     sectionCardHeader(
         *behavior, shell::viewStateBinding(behaviorExpanded), u"Behavior & Animation"_s, requests);
@@ -136,7 +136,7 @@ int main(int argc, char* argv[])
     shell::SettingsPalette coloured;
     coloured.containers = QColor(0x2E, 0x4A, 0x62);
     QWidget* colouredColumn = paletteColumn(coloured, &window);
-    auto* battery = new SettingsCard({}, colouredColumn);
+    auto* battery = new CardFrame({}, colouredColumn);
     sectionCardHeader(
         *battery, shell::viewStateBinding(batteryExpanded), u"Notifications & Badges"_s, requests);
     sectionCardContent(
@@ -150,7 +150,7 @@ int main(int argc, char* argv[])
     glass.glass = true;
     glass.layerOpacity = 0.5;
     QWidget* glassColumn = paletteColumn(glass, &window);
-    auto* glassCard = new SettingsCard({}, glassColumn);
+    auto* glassCard = new CardFrame({}, glassColumn);
     sectionCardHeader(
         *glassCard, shell::viewStateBinding(glassExpanded), u"Transparency, Icons & Colors"_s, requests);
     sectionCardContent(

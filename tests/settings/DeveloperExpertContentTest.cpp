@@ -3,9 +3,9 @@
 #include "model/AppModel.h"
 #include "settings/ExpertStackLayout.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/ExpertRows.h"
-#include "settings/views/SettingsCard.h"
 #include "shell/views/DoubleSlider.h"
 #include "shell/views/SettingsSearchRow.h"
 #include "support/CountedRequests.h"
@@ -38,19 +38,19 @@ protected:
             {} };
     }
     // The card with its body, open or closed as the state says.
-    std::unique_ptr<SettingsCard> card(const DeveloperExpertInputs& with)
+    std::unique_ptr<CardFrame> card(const DeveloperExpertInputs& with)
     {
-        auto made = std::make_unique<SettingsCard>(u"Developer & Expert Settings"_s);
+        auto made = std::make_unique<CardFrame>(u"Developer & Expert Settings"_s);
         sectionContent(*made, developerExpertContent(with));
         return made;
     }
-    void open(SettingsCard& made)
+    void open(CardFrame& made)
     {
         state.expertSettingsExpanded = true;
         emit made.evaluate();
     }
     // The stack's rows in their order, by name.
-    static QStringList rowNames(const SettingsCard& made)
+    static QStringList rowNames(const CardFrame& made)
     {
         QStringList names;
         auto* stack = made.findChild<QWidget*>(u"expertSettingsContent"_s);
@@ -60,13 +60,13 @@ protected:
             names.append(stack->layout()->itemAt(i)->widget()->objectName());
         return names;
     }
-    QWidget& row(const SettingsCard& made, const QString& name)
+    QWidget& row(const CardFrame& made, const QString& name)
     {
         auto* found = made.findChild<QWidget*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return *found;
     }
-    QCheckBox& heavyBox(const SettingsCard& made, const char* rowName)
+    QCheckBox& heavyBox(const CardFrame& made, const char* rowName)
     {
         return *row(made, QString::fromLatin1(rowName)).findChild<QCheckBox*>(u"checkbox"_s);
     }

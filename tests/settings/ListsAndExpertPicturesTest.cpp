@@ -4,7 +4,7 @@
 #include "panels/views/TaskbarCPUConservationSetting.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ApplicationListSheet.h"
-#include "settings/views/SettingsCard.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/SpecificGroupingAppsEditor.h"
 #include "settings/views/cards/DeveloperExpertContent.h"
 #include "support/CountedRequests.h"
@@ -69,7 +69,7 @@ TEST_F(ListsAndExpertPictures, BothSheetsTheInlineBlockAndTheOpenExpertCard)
     column->addWidget(new SpecificGroupingAppsEditor({ model(), state, requests, [] {} }, &host));
     save(host, u"specific-grouping-apps-editor.png"_s);
 
-    SettingsCard card(u"Developer & Expert Settings"_s);
+    CardFrame card(u"Developer & Expert Settings"_s);
     card.setFixedWidth(760);
     DeveloperExpertInputs inputs { model(), state, requests, [] {},
         [this](QWidget* parent) { return new panels::TaskbarCPUConservationSetting(model(), parent); }, {} };

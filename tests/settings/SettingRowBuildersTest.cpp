@@ -1,7 +1,7 @@
 #include "model/AppModel.h"
 #include "settings/SettingValueText.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
 #include "shell/views/DoubleSlider.h"
 #include "shell/views/SettingsPaletteScope.h"
 #include "support/CountedRequests.h"
@@ -75,7 +75,7 @@ TEST_F(SettingRowBuilders, ACollapsedCardHasNoBodyAndOnlyTheChevronOpensIt)
 {
     bool expanded = false;
     int built = 0;
-    SettingsCard card;
+    CardFrame card;
     sectionCardHeader(card, shell::viewStateBinding(expanded), u"Taskbar Options"_s, requests);
     sectionCardContent(card, shell::viewStateBinding(expanded), [&](QVBoxLayout& column, QWidget& body) {
         ++built;
@@ -113,14 +113,14 @@ TEST_F(SettingRowBuilders, ACollapsedCardHasNoBodyAndOnlyTheChevronOpensIt)
 
 TEST_F(SettingRowBuilders, ACardOverAModelFlagOpensWhenTheFlagIsSetElsewhere)
 {
-    SettingsCard card(u"Glass"_s);
+    CardFrame card(u"Glass"_s);
     sectionCardContent(card, shell::modelBinding(model(), setting::glassEffectEnabled),
         [](QVBoxLayout& column, QWidget& body) { column.addWidget(new QLabel(u"row"_s, &body)); });
     EXPECT_NE(card.body(), nullptr);
     model().set(setting::glassEffectEnabled, false);
     EXPECT_EQ(card.body(), nullptr);
 
-    SettingsCard always(u"Application"_s);
+    CardFrame always(u"Application"_s);
     sectionContent(always, [](QVBoxLayout&, QWidget&) {});
     EXPECT_NE(always.body(), nullptr);
 }
@@ -177,7 +177,7 @@ QRgb cardMiddle(const shell::SettingsPalette& palette)
 {
     QWidget frame;
     shell::carrySettingsPalette(frame, palette);
-    auto* card = new SettingsCard(u"Card"_s, &frame);
+    auto* card = new CardFrame(u"Card"_s, &frame);
     card->setFixedSize(200, 100);
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);

@@ -6,8 +6,8 @@
 #include "settings/TaskbarLocationPresets.h"
 #include "settings/TopMenuBarSettings.h"
 #include "settings/presets/PresetCatalogue.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/MediaAreaSettingsSheet.h"
-#include "settings/views/SettingsCard.h"
 #include "settings/views/TaskbarTopOptionsSection.h"
 #include "shell/views/CardRowParts.h"
 #include "shell/views/DoubleSlider.h"
@@ -39,9 +39,9 @@ protected:
         return { model(), state, requests, alerts, platform().scheduler, rowActions, presets,
             tracking().periphery().dock, QImage(), stacksGlyph, [this] { ++tabChanges; } };
     }
-    SettingsCard& open()
+    CardFrame& open()
     {
-        card = std::make_unique<SettingsCard>(u"Taskbar Options"_s);
+        card = std::make_unique<CardFrame>(u"Taskbar Options"_s);
         sectionContent(*card, taskbarOptionsContent(inputs()));
         card->resize(std::max(1000, card->sizeHint().width()), card->sizeHint().height());
         card->show();
@@ -77,7 +77,7 @@ protected:
         [] { return std::optional<QString>(); }, {}, {}, {}, {} } };
     int tabChanges = 0;
     std::function<QWidget*(QWidget*)> stacksGlyph;
-    std::unique_ptr<SettingsCard> card;
+    std::unique_ptr<CardFrame> card;
 };
 
 TEST_F(TaskbarOptionsCardTest, TheLabelsExampleFollowsTheLabelChoicesAndTogglesThem)
@@ -166,7 +166,7 @@ TEST_F(TaskbarOptionsCardTest, OfTwoClicksOnTheDisabledPickerOnlyTheSecondFlashe
     EXPECT_FALSE(find<QComboBox>(u"groupingMode"_s)->isEnabled());
     ASSERT_TRUE(catcher->isVisible());
     std::vector<std::pair<int, bool>> seen; // (milliseconds, lit) at every change of the highlight
-    QObject::connect(card.get(), &SettingsCard::evaluate, card.get(), [&] {
+    QObject::connect(card.get(), &CardFrame::evaluate, card.get(), [&] {
         if (seen.empty() || seen.back().second != lit->isLit())
             seen.emplace_back(
                 int(std::chrono::duration_cast<std::chrono::milliseconds>(sim.clock.elapsed()).count()),
@@ -375,7 +375,7 @@ TEST_F(TaskbarOptionsCardTest, TheTopOptionsShowTheGroupingBlockOnlyUnderExactly
 
 TEST_F(TaskbarOptionsCardTest, Pictures)
 {
-    SettingsCard& shown = open();
+    CardFrame& shown = open();
     save(shown, u"taskbar-options-card.png"_s);
 
     model().set(setting::zudizovDovrinMode, true);

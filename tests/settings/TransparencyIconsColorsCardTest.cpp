@@ -11,9 +11,9 @@
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsTabState.h"
 #include "settings/TaskbarOptionRules.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/DezeSettingsAppearanceSection.h"
-#include "settings/views/SettingsCard.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/DoubleSlider.h"
 #include "shell/views/SettingsPaletteScope.h"
@@ -109,7 +109,7 @@ protected:
         };
     }
 
-    SettingsCard& open()
+    CardFrame& open()
     {
         if (!card) {
             card = transparencyIconsColorsCard(
@@ -181,7 +181,7 @@ protected:
     int darkIconAlerts = 0;
     int sheetsPresented = 0;
     QWidget frame;
-    SettingsCard* card = nullptr;
+    CardFrame* card = nullptr;
 };
 
 TEST_F(AppearanceCard, TheBodyExistsOnlyWhileTheCardIsOpen)
@@ -414,7 +414,7 @@ TEST_F(AppearanceCard, DarkIconsWritesEveryClickThroughTheTabsSetter)
     auto refusing = inputs();
     int asked = 0;
     refusing.useDarkIcons.set = [&asked](const bool&) { ++asked; };
-    std::unique_ptr<SettingsCard> other(
+    std::unique_ptr<CardFrame> other(
         transparencyIconsColorsCard(refusing, { [] { return true; }, {}, {} }, nullptr));
     auto* box = other->findChild<QCheckBox*>(u"useDarkIcons"_s);
     box->click();

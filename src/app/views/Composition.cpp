@@ -543,10 +543,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           .applicationCard
           = [this, &platform, &alerts, &requests](
                 AppModel& m) { return applicationCardServices(m, platform, alerts, requests); },
-          .cards =
-              [this](AppModel& m, settings::SettingsTabState& state, std::function<void()> changed) {
-                  return settingsCards.contents(m, state, std::move(changed));
-              },
+          .cards = settingsCards.cards(),
+          .tabState = settingsCards.tabState(),
           .sheets
           = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
           .showPresetsChooser = [this] { presetsChooser.showApplicationPresetsChooser(true); } }),

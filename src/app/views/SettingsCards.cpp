@@ -29,32 +29,27 @@
 #include "settings/views/ApplicationListSheet.h"
 #include "settings/views/ListRows.h"
 #include "settings/views/MediaAreaSettingsSheet.h"
-#include "settings/views/SpecificGroupingAppsEditor.h"
-#include "settings/views/TaskbarTopOptionsSection.h"
 #include "settings/views/cards/BehaviorAnimationCard.h"
-#include "settings/views/cards/DeveloperExpertContent.h"
-#include "settings/views/cards/ExpertLowerRows.h"
-#include "settings/views/cards/ExpertRowsInputs.h"
+#include "settings/views/cards/DeveloperExpertCard.h"
 #include "settings/views/cards/MaintenanceCard.h"
 #include "settings/views/cards/NotificationsBadgesCard.h"
-#include "settings/views/cards/PivoSwitcherOptionsCard.h"
 #include "settings/views/cards/TaskbarOptionsCard.h"
 #include "settings/views/cards/TransparencyIconsColorsCard.h"
 #include "shell/PanelNotifications.h"
 #include "shell/Requests.h"
-#include "switcher/views/PivoViewControls.h"
+#include "switcher/views/PivoSwitcherOptionsCard.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/groups/views/AllWindowsGlyphViews.h"
 #include "taskbar/groups/views/TiltIconsControl.h"
 #include "taskbar/view/CenterArrowGlyphs.h"
 #include "taskbar/view/views/CenterArrowGlyphMenu.h"
 #include "tracking/Tracking.h"
-#include "tracking/icons/AppIcons.h"
 #include "tracking/actions/Permissions.h"
+#include "tracking/icons/AppIcons.h"
 #include "tracking/icons/IconReloads.h"
 #include "workspaces/WindowOperations.h"
-#include "workspaces/blacklist/TaskbarBlacklist.h"
 #include "workspaces/Workspaces.h"
+#include "workspaces/blacklist/TaskbarBlacklist.h"
 
 #include <QVBoxLayout>
 
@@ -62,7 +57,8 @@ namespace deze::app {
 
 SettingsCards::SettingsCards(Services services)
     : s_(std::move(services)),
-      rowActions_(s_.model, s_.workspaces.windowOperations().taskbarBlacklist(), s_.tracking.arrangementReset()),
+      rowActions_(
+          s_.model, s_.workspaces.windowOperations().taskbarBlacklist(), s_.tracking.arrangementReset()),
       topMenuBar_({ .model = s_.model,
           .defaults = s_.platform.defaults,
           .system = s_.platform.systemInfo,
@@ -91,7 +87,8 @@ SettingsCards::SettingsCards(Services services)
                                   s_.platform.defaults, s_.platform.systemInfo, key, value);
                           } });
               },
-          .openSearchResult = [&requests = s_.requests](const QString& target) { requests.showSettingsAt(target); },
+          .openSearchResult
+          = [&requests = s_.requests](const QString& target) { requests.showSettingsAt(target); },
           .preview =
               [images = s_.presetImages](const QStringList& changes, const QString& presetName) {
                   return settings::presetConfirmationPreview(changes, presetName, images);
@@ -99,134 +96,65 @@ SettingsCards::SettingsCards(Services services)
       magnificationPreview_({ .workspace = s_.platform.workspace,
           .appIcons = s_.tracking.appIcons(),
           .ownIcon = s_.ownIcon,
-          .quicklyLaunch = s_.launchers.items() })
+          .quicklyLaunch = s_.launchers.items() }),
+      cardServices_({ .state = tabState_,
+          .requests = s_.requests,
+          .alerts = s_.alerts,
+          .scheduler = s_.platform.scheduler,
+          .systemInfo = s_.platform.systemInfo,
+          .scripting = s_.platform.scripting,
+          .tracking = s_.tracking,
+          .dock = s_.dock,
+          .blacklist = s_.workspaces.windowOperations().taskbarBlacklist(),
+          .colorPicker = s_.colorPicker,
+          .colors = s_.colorsHost,
+          .startButtonFaces = s_.startButtonFaces,
+          .launchList = s_.launchList,
+          .rowActions = rowActions_,
+          .presets = locationPresets_,
+          .topMenuBar = topMenuBar_,
+          .magnificationPreview = magnificationPreview_ }),
+      cards_(settingsCards())
 {
 }
 
-settings::SettingsCardContents SettingsCards::contents(
-    AppModel& model, settings::SettingsTabState& state, std::function<void()> tabStateChanged)
+shell::SettingsCardList SettingsCards::settingsCards()
 {
     using namespace settings;
-    shell::Requests& requests = s_.requests;
-    SettingsCardContents cards;
-
-    // The browser's icon, the second of the preview's, is the labels row's example.
-    const QImage browserIcon = magnificationPreview_.magnificationPreviewIcons()[1];
-    cards.taskbarOptions = taskbarOptionsContent({ .model = model,
-        .state = state,
-        .requests = requests,
-        .alerts = s_.alerts,
-        .scheduler = s_.platform.scheduler,
-        .rowActions = rowActions_,
-        .presets = locationPresets_,
-        .dock = s_.dock,
-        .labelsExampleIcon = browserIcon,
-        .stacksGlyphControl =
-            [&model, &launchList = s_.launchList](QWidget* parent) -> QWidget* {
-            return new StacksGlyphWithoutLabelsToggle(
-                model, parent, [&launchList](const QString& row) { launchList.requestAppIconsFocus(row); });
+    AppModel& model = s_.model;
+    shell::SettingsCardList cards;
+    cards.push_back(std::make_unique<TaskbarOptionsCard>(cardServices_,
+        StacksGlyphWithoutLabelsToggle::maker(model,
+            [&launchList = s_.launchList](const QString& row) { launchList.requestAppIconsFocus(row); })));
+    cards.push_back(std::make_unique<BehaviorAnimationCard>(
+        cardServices_, [&model](const QPoint& at) { taskbar::CenterArrowGlyphMenu::show(model, at); },
+        taskbar::centerArrowImage));
+    cards.push_back(std::make_unique<TransparencyIconsColorsCard>(
+        cardServices_, TiltIconsControl::maker(model, s_.modals, s_.requests)));
+    cards.push_back(std::make_unique<NotificationsBadgesCard>(cardServices_));
+    cards.push_back(std::make_unique<switcher::PivoSwitcherOptionsCard>(s_.launchers.items()));
+    cards.push_back(std::make_unique<DeveloperExpertCard>(
+        cardServices_,
+        [this] {
+            s_.heavyLoad.applyHeavyLoadProcessSettings(
+                s_.platform.defaults.domain(QString::fromLatin1(build::bundleIdentifier)));
         },
-        .tabStateChanged = tabStateChanged });
+        panels::TaskbarCPUConservationSetting::maker(model)));
+    cards.push_back(std::make_unique<MaintenanceCard>(maintenance()));
+    return cards;
+}
 
-    cards.behaviorAnimation = behaviorAnimationContent({ .model = model,
-        .state = state,
-        .colorPicker = s_.colorPicker,
-        .magnificationPreview = magnificationPreview_,
-        .tabStateChanged = tabStateChanged,
-        .showCenterArrowGlyphMenu = [&model](const QPoint& at) { taskbar::CenterArrowGlyphMenu::show(model, at); },
-        .centerArrowImage =
-            [](const QString& name, double side, double ratio) { return taskbar::centerArrowImage(name, side, ratio); } });
-
-    appearance::CustomIcons& customIcons = s_.tracking.appIcons().customIcons();
-    cards.transparencyIconsColors = [this, &model, &state, &requests, &customIcons, tabStateChanged](
-                                        shell::SettingBinding<bool> expanded, QWidget* parent) {
-        return transparencyIconsColorsCard(
-            { .model = model,
-                .state = state,
-                .requests = requests,
-                .colorPicker = s_.colorPicker,
-                .colors = s_.colorsHost,
-                .customIcons = customIcons,
-                .rowActions = rowActions_,
-                .launchList = s_.launchList,
-                .noOverflowSeparatorLine = noEdgeLineBinding(model),
-                .useDarkIcons = darkIconsBinding({ .model = model,
-                    .alerts = s_.alerts,
-                    .clearApplicationIconCache = [this] { s_.tracking.iconReloads().clearApplicationIconCache(); },
-                    .reapplyTaskbarState = [this] { s_.colorsHost.reapplyTaskbarState(); },
-                    .relaunchProgram = [&requests] { requests.relaunchProgram(); } }),
-                .tiltIconsControl = [this, &model](QWidget* p) -> QWidget* {
-                    return new TiltIconsControl(model, s_.modals, s_.requests, p);
-                },
-                .startButtonDisplayImage = [this] { return s_.startButtonFaces.startButtonDisplayImage(); },
-                .presentSheets = tabStateChanged },
-            std::move(expanded), parent);
-    };
-
-    cards.notificationsBadges = notificationsBadgesContent({ .model = model,
-        .state = state,
-        .colorPicker = s_.colorPicker,
-        .tabStateChanged = tabStateChanged,
-        .refreshRunningApps = [this](tracking::RefreshRequest request) { s_.tracking.refreshRunningApps(request); },
-        .setNotificationBadgeStyle =
-            [this, &model, &customIcons](const QString& style) {
-                appearance::setNotificationBadgeStyle(model, customIcons, s_.alerts, style);
-            },
-        // The custom badge's tile is not in this build: it shows empty and disabled.
-        .customBadgePreview = {} });
-
-    auto sections = expertRowSections(
-        { model, state, s_.platform.systemInfo.hasFeature(platform::DesktopFeature::DockRestart) });
-    sections[ExpertSlot::taskbarTopOptions] = [this, &model, &state, &requests, tabStateChanged](
-                                                  QVBoxLayout& column, QWidget& body) {
-        taskbarTopOptionsSection(column, body,
-            { .model = model,
-                .topMenuBar = topMenuBar_,
-                .presets = locationPresets_,
-                .requests = requests,
-                .specificGroupingApps = [&model, &state, &requests, tabStateChanged](QWidget* parent) -> QWidget* {
-                    return new SpecificGroupingAppsEditor(
-                        { .model = model, .state = state, .requests = requests, .presentApplicationList = tabStateChanged },
-                        parent);
-                } });
-    };
-    workspaces::TaskbarBlacklist& blacklist = s_.workspaces.windowOperations().taskbarBlacklist();
-    sections.merge(expertLowerRowSections({ .model = model,
-        .state = state,
-        .requests = requests,
-        .addToTaskbarBlacklist = [&blacklist](const QString& name) { blacklist.addToTaskbarBlacklist(name); },
-        .removeFromTaskbarBlacklist
-        = [&blacklist](const QString& name) { blacklist.removeFromTaskbarBlacklist(name); },
-        .finderDesktopTask = rowActions_.finderDesktopTaskBinding(),
-        .tracking = &s_.tracking,
-        .scripting = &s_.platform.scripting,
-        .tabStateChanged = tabStateChanged }));
-    cards.developerExpert = developerExpertContent({ .model = model,
-        .state = state,
-        .requests = requests,
-        .applyHeavyLoadProcessSettings =
-            [this] {
-                s_.heavyLoad.applyHeavyLoadProcessSettings(
-                    s_.platform.defaults.domain(QString::fromLatin1(build::bundleIdentifier)));
-            },
-        .cpuConservationSetting = [&model](QWidget* parent) -> QWidget* {
-            return new panels::TaskbarCPUConservationSetting(model, parent);
-        },
-        .sections = std::move(sections) });
-
-    cards.pivoSwitcherOptions = pivoSwitcherOptionsContent({ .model = model,
-        .pivoSwitcherIconImage = [this] { return s_.launchers.items().pivoSwitcherIconImage(); },
-        .pivoViewControls = [&model](QWidget* parent) -> QWidget* {
-            return new switcher::PivoViewControls({ .model = model, .settingsStyle = true }, parent);
-        } });
-
+settings::MaintenanceInputs SettingsCards::maintenance()
+{
+    using namespace settings;
+    AppModel& model = s_.model;
     const MaintenanceCleanups cleanups { .model = model,
         .alerts = s_.alerts,
         .workspace = s_.platform.workspace,
         .scheduler = s_.platform.scheduler,
         .where = SettingsMaintenanceCleaner::Locations::forUser(s_.platform.paths, s_.platform.systemInfo),
         .context = &cleanups_ };
-    cards.maintenance = maintenanceSection({ .requests = requests,
+    return { .requests = s_.requests,
         .platformName = s_.platform.systemInfo.platformName(),
         .clearIconCache =
             [this] {
@@ -247,9 +175,8 @@ settings::SettingsCardContents SettingsCards::contents(
         .confirmClearSafariCache = [cleanups] { confirmClearSafariCache(cleanups); },
         .showUninstallChecklist = [this] { s_.uninstallChecklist.showUninstallChecklist(); },
         .confirmQuit = [this] { s_.taskCommands.run(taskbar::TaskbarCommand::ConfirmQuit); },
-        .requestManualRestart =
-            [&model] { model.notificationCenter().post(notification::manualRestartRequested); } });
-    return cards;
+        .requestManualRestart
+        = [&model] { model.notificationCenter().post(notification::manualRestartRequested); } };
 }
 
 std::function<void()> SettingsCards::uninstall()

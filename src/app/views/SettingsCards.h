@@ -2,16 +2,20 @@
 
 #include "settings/MagnificationPreview.h"
 #include "settings/SettingRowActions.h"
+#include "settings/SettingsTabState.h"
 #include "settings/TaskbarLocationPresets.h"
 #include "settings/TopMenuBarSettings.h"
-#include "settings/views/SettingsTabCards.h"
 #include "settings/views/SettingsTabView.h"
+#include "settings/views/cards/MaintenanceCard.h"
+#include "settings/views/cards/SettingsCardServices.h"
+#include "shell/SettingsCard.h"
 
 #include "install/presets/PresetPreviewPicture.h"
 
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 namespace deze {
 class AppModel;
@@ -57,10 +61,10 @@ namespace deze::app {
 class HeavyLoadProcess;
 class RuntimeIssues;
 
-// The Settings tab's option cards and the sheets they open, made from the components they act
-// through. Holds what the cards share across the window's openings: the colour and switch
-// actions, the top menu bar's settings, the location presets and the magnification preview.
-// Main thread.
+// The Settings tab's cards, one line each, and the sheets they open, made from the components
+// they act through. Holds what the cards share across the window's openings: the tab's state, the
+// colour and switch actions, the top menu bar's settings, the location presets and the
+// magnification preview. Main thread.
 class SettingsCards {
 public:
     struct Services {
@@ -91,9 +95,9 @@ public:
     SettingsCards(const SettingsCards&) = delete;
     SettingsCards& operator=(const SettingsCards&) = delete;
 
-    // `tabStateChanged`: the tab looks at its state again (a sheet's flag was set).
-    settings::SettingsCardContents contents(
-        AppModel& model, settings::SettingsTabState& state, std::function<void()> tabStateChanged);
+    const shell::SettingsCardList& cards() const { return cards_; }
+    // The tab's view state: made with the window's first content.
+    std::optional<settings::SettingsTabState>& tabState() { return tabState_; }
     // "Uninstall Application": the uninstaller in the applications folder, else the checklist.
     std::function<void()> uninstall();
     // The sheets of the cards above; `base` carries the others.
@@ -101,13 +105,20 @@ public:
         AppModel& model, settings::SettingsTabState& state, settings::SettingsTabSheets base);
 
 private:
+    // The cards top to bottom (shell/SettingsCard.h says how to add one).
+    shell::SettingsCardList settingsCards();
+    settings::MaintenanceInputs maintenance();
+
     Services s_;
+    std::optional<settings::SettingsTabState> tabState_;
     settings::SettingRowActions rowActions_;
     settings::TopMenuBarSettings topMenuBar_;
     settings::TaskbarLocationPresets locationPresets_;
     settings::MagnificationPreview magnificationPreview_;
     // What a started clean-up reports through: it outlives the Settings window.
     QObject cleanups_;
+    settings::SettingsCardServices cardServices_;
+    shell::SettingsCardList cards_;
 };
 
 } // namespace deze::app

@@ -44,8 +44,8 @@ QWidget* SettingsWindowContent::build(
     actions_ = actions;
     // Made once, with the window's first content: every card starts closed, and the sheets of a
     // tab still around keep their flags.
-    if (!tabState_)
-        tabState_ = std::make_unique<settings::SettingsTabState>(services_.platform.loginItems);
+    if (!services_.tabState)
+        services_.tabState.emplace(services_.platform.loginItems);
     return new settings::LaunchListView(model, services_.launchList.state(), *this, parent);
 }
 
@@ -97,13 +97,7 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                                                     .transfer = &services_.transfer },
             parent);
     case LaunchListTab::settings: {
-        settings::SettingsTabState& state = *tabState_;
-        // The cards are made before the tab that they tell of their changes.
-        auto shown = std::make_shared<QPointer<settings::SettingsTabView>>();
-        auto tabStateChanged = [shown] {
-            if (settings::SettingsTabView* view = shown->data())
-                view->refresh();
-        };
+        settings::SettingsTabState& state = *services_.tabState;
         auto* view = new settings::SettingsTabView(
             { .header = { .model = *model_,
                   .faces = services_.startButtonFaces,
@@ -118,13 +112,12 @@ QWidget* SettingsWindowContent::makePage(LaunchListTab tab, QWidget* parent)
                 .state = state,
                 .scheduler = services_.platform.scheduler,
                 .application = services_.applicationCard(*model_),
-                .cards = services_.cards ? services_.cards(*model_, state, tabStateChanged)
-                                         : settings::SettingsCardContents {},
-                .sheets = services_.sheets ? services_.sheets(*model_, state) : settings::SettingsTabSheets {},
+                .cards = services_.cards,
+                .sheets
+                = services_.sheets ? services_.sheets(*model_, state) : settings::SettingsTabSheets {},
                 .resizeForDeveloperOptions = actions_.resizeForDeveloperOptions,
                 .showPresetsChooser = services_.showPresetsChooser },
             parent);
-        *shown = view;
         return view;
     }
     case LaunchListTab::quicklyLaunch:

@@ -5,8 +5,10 @@
 #include "panels/views/SettingsContent.h"
 #include "settings/views/LaunchListPages.h"
 #include "settings/views/SettingsTabView.h"
+#include "shell/SettingsCard.h"
 
 #include <memory>
+#include <optional>
 
 #include <QString>
 
@@ -87,13 +89,12 @@ public:
         appearance::TaskbarBackgroundImageManager& backgroundImages;
         // The program's version as its windows show it.
         QString versionText;
-        // The Settings tab: what its Application card works through, the option cards' bodies,
-        // the sheets' contents, and the Application Presets window with its list flashing.
+        // The Settings tab: what its Application card works through, the cards under it and
+        // the tab's state they share, the sheets' contents, and the Application Presets window
+        // with its list flashing.
         std::function<settings::ApplicationCardServices(AppModel& model)> applicationCard;
-        // `tabStateChanged`: the tab looks at its state again.
-        std::function<settings::SettingsCardContents(
-            AppModel& model, settings::SettingsTabState& state, std::function<void()> tabStateChanged)>
-            cards;
+        const shell::SettingsCardList& cards;
+        std::optional<settings::SettingsTabState>& tabState;
         std::function<settings::SettingsTabSheets(AppModel& model, settings::SettingsTabState& state)> sheets;
         std::function<void()> showPresetsChooser;
     };
@@ -125,8 +126,6 @@ private:
     Services services_;
     // Of the window being built or shown.
     AppModel* model_ = nullptr;
-    // The Settings tab's view state, as long as the window's content lives.
-    std::unique_ptr<settings::SettingsTabState> tabState_;
     panels::SettingsContentActions actions_;
 };
 

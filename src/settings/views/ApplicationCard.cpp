@@ -8,10 +8,10 @@
 #include "settings/SettingsTabActions.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/DezeAlternateAXListWindow.h"
 #include "settings/views/MachineSpeedSlider.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
 #include "shell/views/SettingsSearchRow.h"
 #include "shell/views/StatusPaintNote.h"
 
@@ -293,9 +293,9 @@ QWidget* missingAppsRow(const ApplicationCardInputs& inputs, QWidget* parent)
 
 } // namespace
 
-SettingsCard* applicationCard(ApplicationCardInputs inputs, QWidget* parent)
+CardFrame* applicationCard(ApplicationCardInputs inputs, QWidget* parent)
 {
-    auto* card = new SettingsCard({}, parent);
+    auto* card = new CardFrame({}, parent);
     card->setObjectName(u"card.application"_s);
     QWidget* label = applicationActionsRow(
         inputs.services.requests, headerExtras(inputs, card), card, inputs.services.startUninstall);

@@ -4,7 +4,7 @@
 #include "appearance/views/HelpButton.h"
 #include "settings/SettingValueText.h"
 #include "settings/SettingsLog.h"
-#include "settings/views/SettingsCard.h"
+#include "settings/views/CardFrame.h"
 #include "shell/views/CardRowParts.h"
 #include "shell/views/DoubleSlider.h"
 #include "shell/views/StatusPaintNote.h"
@@ -91,7 +91,7 @@ void percentSliderRow(QHBoxLayout& row, const QString& title, shell::SettingBind
 }
 
 void sectionCardHeader(
-    SettingsCard& card, shell::SettingBinding<bool> expanded, const QString& title, shell::Requests& requests)
+    CardFrame& card, shell::SettingBinding<bool> expanded, const QString& title, shell::Requests& requests)
 {
     auto* header = new QWidget(&card);
     header->setObjectName(u"cardHeader"_s);
@@ -121,13 +121,13 @@ void sectionCardHeader(
         expanded.set(!expanded.get());
         emit card.evaluate();
     });
-    QObject::connect(&card, &SettingsCard::evaluate, disclosure, show);
+    QObject::connect(&card, &CardFrame::evaluate, disclosure, show);
     expanded.follow(disclosure, show);
     show();
     card.setLabel(header);
 }
 
-void sectionCardContent(SettingsCard& card, shell::SettingBinding<bool> expanded, CardContent content)
+void sectionCardContent(CardFrame& card, shell::SettingBinding<bool> expanded, CardContent content)
 {
     auto evaluate = [&card, get = expanded.get, content = std::move(content)] {
         if (get() && !card.body())
@@ -135,12 +135,12 @@ void sectionCardContent(SettingsCard& card, shell::SettingBinding<bool> expanded
         else if (!get() && card.body())
             card.setBody(nullptr);
     };
-    QObject::connect(&card, &SettingsCard::evaluate, &card, evaluate);
+    QObject::connect(&card, &CardFrame::evaluate, &card, evaluate);
     expanded.follow(&card, evaluate);
     evaluate();
 }
 
-void sectionContent(SettingsCard& card, CardContent content)
+void sectionContent(CardFrame& card, CardContent content)
 {
     card.setBody(bodyOf(content, &card));
 }
@@ -214,10 +214,10 @@ QWidget* rowLabel(const QStringList& symbols, const QString& title, QWidget* par
 
 namespace {
 
-SettingsCard* cardOf(QWidget& widget)
+CardFrame* cardOf(QWidget& widget)
 {
     for (QWidget* w = &widget; w; w = w->parentWidget())
-        if (auto* card = qobject_cast<SettingsCard*>(w))
+        if (auto* card = qobject_cast<CardFrame*>(w))
             return card;
     return nullptr;
 }
@@ -226,13 +226,13 @@ SettingsCard* cardOf(QWidget& widget)
 
 void followCardState(QWidget& body, std::function<void()> look)
 {
-    if (SettingsCard* card = cardOf(body))
-        QObject::connect(card, &SettingsCard::evaluate, &body, std::move(look));
+    if (CardFrame* card = cardOf(body))
+        QObject::connect(card, &CardFrame::evaluate, &body, std::move(look));
 }
 
 void reevaluateCard(QWidget& widget)
 {
-    if (SettingsCard* card = cardOf(widget))
+    if (CardFrame* card = cardOf(widget))
         emit card->evaluate();
 }
 

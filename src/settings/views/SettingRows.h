@@ -21,7 +21,7 @@ class Requests;
 
 namespace deze::settings {
 
-class SettingsCard;
+class CardFrame;
 
 // The shared builders the option cards are made of. They keep no state: every value comes in as
 // a binding owned by the caller, and every control follows its binding and writes through it.
@@ -35,12 +35,12 @@ void percentSliderRow(QHBoxLayout& row, const QString& title, shell::SettingBind
 
 // A collapsible card's label: the chevron that alone opens and closes it, its help button and
 // its title.
-void sectionCardHeader(SettingsCard& card, shell::SettingBinding<bool> expanded, const QString& title,
-    shell::Requests& requests);
+void sectionCardHeader(
+    CardFrame& card, shell::SettingBinding<bool> expanded, const QString& title, shell::Requests& requests);
 // The body exists only while the card is open: made when the flag turns on, deleted when off.
-void sectionCardContent(SettingsCard& card, shell::SettingBinding<bool> expanded, CardContent content);
+void sectionCardContent(CardFrame& card, shell::SettingBinding<bool> expanded, CardContent content);
 // The same body for a card that is always open.
-void sectionContent(SettingsCard& card, CardContent content);
+void sectionContent(CardFrame& card, CardContent content);
 
 struct CheckboxItem {
     QString title;

@@ -3,8 +3,8 @@
 #include "settings/SettingsTabState.h"
 #include "settings/presets/views/DezeSettingsAppearanceControls.h"
 #include "settings/views/BatteryThresholdEditor.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/DezeSettingsAppearanceSection.h"
-#include "settings/views/SettingsCard.h"
 #include "settings/views/SettingsColorOptions.h"
 #include "settings/views/cards/AppearancePanel.h"
 #include "settings/views/cards/AppearancePanels.h"
@@ -41,7 +41,7 @@ QWidget* appColorsPanel(const AppearanceCardParts& parts, QWidget* parent)
     section->setObjectName(u"appearanceSection"_s);
     // The model announces once per turn; the card when the tab's own state moved.
     QObject::connect(&in.model, &AppModel::changed, section, &DezeSettingsAppearanceSection::evaluate);
-    QObject::connect(&parts.card, &SettingsCard::evaluate, section, &DezeSettingsAppearanceSection::evaluate);
+    QObject::connect(&parts.card, &CardFrame::evaluate, section, &DezeSettingsAppearanceSection::evaluate);
     column->addWidget(section);
     return panel;
 }

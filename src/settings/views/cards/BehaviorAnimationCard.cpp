@@ -10,6 +10,7 @@
 #include "settings/views/MagnificationPreviewView.h"
 #include "settings/views/SymbolLabel.h"
 #include "settings/views/cards/CenterArrowsRow.h"
+#include "settings/views/cards/SettingsCardServices.h"
 #include "shell/views/CardRowLayout.h"
 #include "shell/views/CardRowParts.h"
 #include "shell/views/StatusPaintNote.h"
@@ -133,6 +134,35 @@ CardContent behaviorAnimationContent(const BehaviorAnimationInputs& inputs)
         centerArrowsRow(*arrows, inputs);
         new DezeSpeedOverriddenMark(inputs.model, u"centerArrows"_s, *arrows->parentWidget());
     };
+}
+
+BehaviorAnimationCard::BehaviorAnimationCard(SettingsCardServices& services,
+    std::function<void(const QPoint& at)> showCenterArrowGlyphMenu,
+    std::function<std::optional<QImage>(const QString& imageName, double side, double devicePixelRatio)>
+        centerArrowImage)
+    : s_(services),
+      showCenterArrowGlyphMenu_(std::move(showCenterArrowGlyphMenu)),
+      centerArrowImage_(std::move(centerArrowImage))
+{ }
+
+shell::SettingsCardData BehaviorAnimationCard::data() const
+{
+    return { .section = shell::SettingsCardSection::options,
+        .name = u"card.behaviorAnimation"_s,
+        .title = u"Behavior & Animation"_s,
+        .expanded = shell::SettingsCardFlag::behaviorAnimation,
+        .glyph = {} };
+}
+
+void BehaviorAnimationCard::build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body)
+{
+    behaviorAnimationContent({ .model = tab.model,
+        .state = s_.tabState(),
+        .colorPicker = s_.colorPicker,
+        .magnificationPreview = s_.magnificationPreview,
+        .tabStateChanged = tab.tabStateChanged,
+        .showCenterArrowGlyphMenu = showCenterArrowGlyphMenu_,
+        .centerArrowImage = centerArrowImage_ })(column, body);
 }
 
 } // namespace deze::settings

@@ -4,10 +4,10 @@
 #include "model/AppModel.h"
 #include "settings/ApplicationListEditing.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/ExpertRows.h"
 #include "settings/views/HeavyLoadRows.h"
 #include "settings/views/ListRows.h"
-#include "settings/views/SettingsCard.h"
 #include "shell/views/CardRowParts.h"
 #include "shell/views/SettingsSearchRow.h"
 
@@ -364,8 +364,8 @@ CardContent developerExpertContent(const DeveloperExpertInputs& inputs)
         // The label opens and closes the group as well.
         label->installEventFilter(new LabelClicks(chevron, label));
         label->setCursor(Qt::PointingHandCursor);
-        if (auto* card = qobject_cast<SettingsCard*>(body.parentWidget()))
-            QObject::connect(card, &SettingsCard::evaluate, group, evaluate);
+        if (auto* card = qobject_cast<CardFrame*>(body.parentWidget()))
+            QObject::connect(card, &CardFrame::evaluate, group, evaluate);
         evaluate();
         column.addWidget(group);
     };

@@ -77,4 +77,21 @@ CardContent maintenanceSection(const MaintenanceInputs& inputs)
     };
 }
 
+MaintenanceCard::MaintenanceCard(MaintenanceInputs inputs) : inputs_(std::move(inputs))
+{ }
+
+shell::SettingsCardData MaintenanceCard::data() const
+{
+    return { .section = shell::SettingsCardSection::developer,
+        .name = u"card.maintenance"_s,
+        .title = u"Other Options / Maintenance"_s,
+        .expanded = std::nullopt,
+        .glyph = u"wrench.and.screwdriver.fill"_s };
+}
+
+void MaintenanceCard::build(const shell::SettingsCardContext&, QVBoxLayout& column, QWidget& body)
+{
+    maintenanceSection(inputs_)(column, body);
+}
+
 } // namespace deze::settings

@@ -1,4 +1,5 @@
 #include "settings/views/cards/NotificationsBadgesCard.h"
+#include "appearance/NotificationBadgeIcon.h"
 
 #include "appearance/views/DezeAllWindowsGlyphView.h"
 #include "model/AppModel.h"
@@ -9,9 +10,12 @@
 #include "settings/views/ColorWell.h"
 #include "settings/views/DezeSpeedOverriddenMark.h"
 #include "settings/views/SymbolLabel.h"
+#include "settings/views/cards/SettingsCardServices.h"
 #include "shell/views/CardRowLayout.h"
 #include "shell/views/CardRowParts.h"
 #include "shell/views/DoubleSlider.h"
+#include "tracking/Tracking.h"
+#include "tracking/icons/AppIcons.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -180,6 +184,36 @@ CardContent notificationsBadgesContent(const NotificationsBadgesInputs& inputs)
         shell::rowDivider(column, body);
         badgeIndicationRow(*shell::searchableRow(column, body, u"search.badgeIndication"_s), inputs);
     };
+}
+
+NotificationsBadgesCard::NotificationsBadgesCard(SettingsCardServices& services) : s_(services)
+{ }
+
+shell::SettingsCardData NotificationsBadgesCard::data() const
+{
+    return { .section = shell::SettingsCardSection::options,
+        .name = u"card.notificationsBadges"_s,
+        .title = u"Notifications & Badges"_s,
+        .expanded = shell::SettingsCardFlag::notifications,
+        .glyph = {} };
+}
+
+void NotificationsBadgesCard::build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body)
+{
+    AppModel& model = tab.model;
+    notificationsBadgesContent({ .model = model,
+        .state = s_.tabState(),
+        .colorPicker = s_.colorPicker,
+        .tabStateChanged = tab.tabStateChanged,
+        .refreshRunningApps = [&tracking = s_.tracking](
+                                  tracking::RefreshRequest request) { tracking.refreshRunningApps(request); },
+        .setNotificationBadgeStyle =
+            [&model, &customIcons = s_.tracking.appIcons().customIcons(), &alerts = s_.alerts](
+                const QString& style) {
+                appearance::setNotificationBadgeStyle(model, customIcons, alerts, style);
+            },
+        // The custom badge's tile is not in this build: it shows empty and disabled.
+        .customBadgePreview = {} })(column, body);
 }
 
 } // namespace deze::settings

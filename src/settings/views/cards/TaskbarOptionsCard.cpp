@@ -2,6 +2,7 @@
 
 #include "model/AppModel.h"
 #include "settings/LabelModeFlash.h"
+#include "settings/MagnificationPreview.h"
 #include "settings/SettingsLog.h"
 #include "settings/TaskbarLocationPresets.h"
 #include "settings/views/BehaviorRows.h"
@@ -11,6 +12,7 @@
 #include "settings/views/TaskbarChecksSection.h"
 #include "settings/views/TaskbarGroupingRows.h"
 #include "settings/views/TaskbarLabelsRow.h"
+#include "settings/views/cards/SettingsCardServices.h"
 #include "shell/views/CardRowParts.h"
 #include "shell/views/SettingsSearchRow.h"
 #include "shell/views/StatusPaintNote.h"
@@ -142,6 +144,37 @@ CardContent taskbarOptionsContent(const TaskbarOptionsInputs& inputs)
         keys->addStretch(1);
         column.addWidget(hotkeys);
     };
+}
+
+TaskbarOptionsCard::TaskbarOptionsCard(
+    SettingsCardServices& services, std::function<QWidget*(QWidget* parent)> stacksGlyphControl)
+    : s_(services), stacksGlyphControl_(std::move(stacksGlyphControl))
+{ }
+
+shell::SettingsCardData TaskbarOptionsCard::data() const
+{
+    return { .section = shell::SettingsCardSection::options,
+        .name = u"card.taskbarOptions"_s,
+        .title = u"Taskbar Options"_s,
+        .expanded = shell::SettingsCardFlag::taskbarOptions,
+        .glyph = {} };
+}
+
+void TaskbarOptionsCard::build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body)
+{
+    // The browser's icon, the second of the preview's, is the labels row's example.
+    const QImage browserIcon = s_.magnificationPreview.magnificationPreviewIcons()[1];
+    taskbarOptionsContent({ .model = tab.model,
+        .state = s_.tabState(),
+        .requests = s_.requests,
+        .alerts = s_.alerts,
+        .scheduler = s_.scheduler,
+        .rowActions = s_.rowActions,
+        .presets = s_.presets,
+        .dock = s_.dock,
+        .labelsExampleIcon = browserIcon,
+        .stacksGlyphControl = stacksGlyphControl_,
+        .tabStateChanged = tab.tabStateChanged })(column, body);
 }
 
 } // namespace deze::settings

@@ -140,6 +140,14 @@ private:
 
 } // namespace
 
+std::function<QWidget*(QWidget* parent)> StacksGlyphWithoutLabelsToggle::maker(
+    AppModel& model, std::function<void(const QString& row)> openIconSettings)
+{
+    return [&model, openIconSettings = std::move(openIconSettings)](QWidget* parent) -> QWidget* {
+        return new StacksGlyphWithoutLabelsToggle(model, parent, openIconSettings);
+    };
+}
+
 StacksGlyphWithoutLabelsToggle::StacksGlyphWithoutLabelsToggle(
     AppModel& model, QWidget* parent, std::function<void(const QString& row)> openIconSettings)
     : QWidget(parent)

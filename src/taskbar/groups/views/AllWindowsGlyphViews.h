@@ -62,6 +62,9 @@ public:
     explicit StacksGlyphWithoutLabelsToggle(
         AppModel& model, QWidget* parent = nullptr, std::function<void(const QString& row)> openIconSettings = {});
     static inline const QString iconSettingsRow = QStringLiteral("theme:allWindowsIcon");
+    // How the Settings window's Taskbar Options card, which cannot name this folder, makes it.
+    static std::function<QWidget*(QWidget* parent)> maker(
+        AppModel& model, std::function<void(const QString& row)> openIconSettings);
 
     QCheckBox* showToggle() const { return show_; }
     QAbstractButton* glyphButton() const { return button_; }

@@ -1,4 +1,4 @@
-#include "settings/views/cards/PivoSwitcherOptionsCard.h"
+#include "switcher/views/PivoSwitcherOptionsCard.h"
 #include "model/AppModel.h"
 #include "settings/CardHost.h"
 #include "shell/views/SettingsSearchRow.h"
@@ -13,27 +13,25 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace deze::settings {
+namespace deze::switcher {
 namespace {
+
+using settings::test::HostedCard;
 
 class PivoSwitcherOptions : public deze::test::SimModelFixture {
 protected:
-    // As the composition makes it for the Settings tab.
-    std::function<QWidget*(QWidget*)> controls()
+    // The card's rows as the Settings tab hosts them, with the switcher's icon or without one.
+    settings::CardContent rows(std::function<QImage()> icon = {})
     {
-        return [this](QWidget* parent) {
-            return new switcher::PivoViewControls({ .model = model(),
-                                                      .actions = nullptr,
-                                                      .displayedMode = std::nullopt,
-                                                      .settingsStyle = true },
-                parent);
+        return [this, icon](QVBoxLayout& column, QWidget& body) {
+            PivoSwitcherOptionsCard::rows(model(), icon, column, body);
         };
     }
 };
 
 TEST_F(PivoSwitcherOptions, TheBoxStartsOnAndEveryChangeIsAnnouncedOnce)
 {
-    test::HostedCard host(pivoSwitcherOptionsContent({ model(), {}, controls() }));
+    HostedCard host(rows());
     auto* box = host.find<QCheckBox>(u"controlTabPivoSwitcherEnabled"_s);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), u"CNTRL+TAB / SHFT+CNTRL+TAB Pivo"_s);
@@ -58,10 +56,10 @@ TEST_F(PivoSwitcherOptions, TheViewRowHostsTheSwitchersControlsWithoutLockOrRese
 {
     QImage icon(32, 32, QImage::Format_ARGB32);
     icon.fill(Qt::red);
-    test::HostedCard host(pivoSwitcherOptionsContent({ model(), [icon] { return icon; }, controls() }));
+    HostedCard host(rows([icon] { return icon; }));
     auto* row = qobject_cast<shell::SettingsSearchRow*>(host.row(u"search.piVo"_s));
     ASSERT_NE(row, nullptr);
-    auto* controls = row->findChild<switcher::PivoViewControls*>();
+    auto* controls = row->findChild<PivoViewControls*>();
     ASSERT_NE(controls, nullptr);
     EXPECT_FALSE(controls->lockBox()->isVisibleTo(controls));
     EXPECT_FALSE(controls->menuButton()->autoRaise()) << "the settings style";
@@ -75,12 +73,15 @@ TEST_F(PivoSwitcherOptions, TheViewRowHostsTheSwitchersControlsWithoutLockOrRese
         label |= text->text() == u"Pivo View:"_s;
     EXPECT_TRUE(label);
 
-    // Without the icon's or the strip's owner the label stands alone.
-    test::HostedCard plain(pivoSwitcherOptionsContent({ model(), {}, {} }));
-    EXPECT_EQ(plain.find<QLabel>(u"pivoIcon"_s), nullptr);
-    EXPECT_EQ(plain.find<QWidget>(u"pivoViewControls"_s), nullptr);
-    EXPECT_NE(plain.find<QWidget>(u"pivoViewLabel"_s), nullptr);
+    // Without the icon, or with an empty one, the label stands alone before the strip.
+    for (const std::function<QImage()>& none :
+        { std::function<QImage()> {}, std::function<QImage()>([] { return QImage(); }) }) {
+        HostedCard plain(rows(none));
+        EXPECT_EQ(plain.find<QLabel>(u"pivoIcon"_s), nullptr);
+        EXPECT_NE(plain.find<QWidget>(u"pivoViewControls"_s), nullptr);
+        EXPECT_NE(plain.find<QWidget>(u"pivoViewLabel"_s), nullptr);
+    }
 }
 
 } // namespace
-} // namespace deze::settings
+} // namespace deze::switcher

@@ -9,11 +9,11 @@ namespace deze::settings {
 // An option card: its label above its body, 10 points apart, padded 12 points, drawn by
 // SettingsCardGroupBoxStyle in the palette of the Settings window it sits in. A card without a
 // body shows its label only.
-class SettingsCard final : public QWidget {
+class CardFrame final : public QWidget {
     Q_OBJECT
 public:
     // A plain title in the headline font; `sectionCardHeader` gives a collapsible card its own.
-    explicit SettingsCard(const QString& title = {}, QWidget* parent = nullptr);
+    explicit CardFrame(const QString& title = {}, QWidget* parent = nullptr);
 
     void setLabel(QWidget* label);
     QWidget* label() const { return label_; }

@@ -1,4 +1,4 @@
-#include "settings/views/SettingsCard.h"
+#include "settings/views/CardFrame.h"
 
 #include "settings/views/SettingsCardGroupBoxStyle.h"
 #include "shell/views/SettingsPaletteScope.h"
@@ -9,7 +9,7 @@
 
 namespace deze::settings {
 
-SettingsCard::SettingsCard(const QString& title, QWidget* parent) : QWidget(parent)
+CardFrame::CardFrame(const QString& title, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("settingsCard"));
     column_ = new QVBoxLayout(this);
@@ -23,7 +23,7 @@ SettingsCard::SettingsCard(const QString& title, QWidget* parent) : QWidget(pare
     setLabel(heading);
 }
 
-void SettingsCard::setLabel(QWidget* label)
+void CardFrame::setLabel(QWidget* label)
 {
     delete label_;
     label_ = label;
@@ -35,7 +35,7 @@ void SettingsCard::setLabel(QWidget* label)
     }
 }
 
-void SettingsCard::setBody(QWidget* body)
+void CardFrame::setBody(QWidget* body)
 {
     delete body_;
     body_ = body;
@@ -46,7 +46,7 @@ void SettingsCard::setBody(QWidget* body)
     }
 }
 
-void SettingsCard::paintEvent(QPaintEvent*)
+void CardFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     SettingsCardGroupBoxStyle::paint(painter, QRectF(rect()), shell::settingsPaletteOf(this), palette());
