@@ -65,6 +65,11 @@ void DezeAllWindowsGlyphPicker::choose(const QAction* item)
         onChange_();
 }
 
+std::function<QWidget*(QWidget* parent)> AllWindowsGlyphMenu::maker(AppModel& model)
+{
+    return [&model](QWidget* parent) -> QWidget* { return new AllWindowsGlyphMenu(model, parent); };
+}
+
 AllWindowsGlyphMenu::AllWindowsGlyphMenu(AppModel& model, QWidget* parent)
     : QAbstractButton(parent), picker_(new DezeAllWindowsGlyphPicker(model, this))
 {

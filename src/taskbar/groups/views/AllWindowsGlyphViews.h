@@ -41,6 +41,8 @@ class AllWindowsGlyphMenu final : public QAbstractButton {
     Q_OBJECT
 public:
     explicit AllWindowsGlyphMenu(AppModel& model, QWidget* parent = nullptr);
+    // How the Settings window's Icons & Colors page, which cannot name this folder, makes it.
+    static std::function<QWidget*(QWidget* parent)> maker(AppModel& model);
 
     DezeAllWindowsGlyphPicker& picker() { return *picker_; }
     QSize sizeHint() const override;
