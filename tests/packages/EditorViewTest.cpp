@@ -68,11 +68,7 @@ protected:
                          ++documentsMade;
                          return std::make_unique<DezePackageDocument>(documentServices());
                      },
-            .makeView = [this](AppModel&, std::shared_ptr<DezePackageDocument> doc,
-                            QWidget* parent) -> QWidget* {
-                auto* view = new DezePackageEditorView(viewServices(), model(), std::move(doc), parent);
-                return view;
-            },
+            .view = viewServices(),
             .scheduler = platform().scheduler };
     }
     void runDue() { sim.clock.runDue(); }

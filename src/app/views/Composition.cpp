@@ -446,27 +446,6 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
       iconImages(fileDialogs, platform.paths.pictures(), {}, &alerts),
       backgroundImages(alerts, fileDialogs),
       iconPicker(alerts, iconImages),
-      settingsCards({ .model = model,
-          .platform = platform,
-          .alerts = alerts,
-          .modals = modals,
-          .requests = requests,
-          .tracking = tracking,
-          .workspaces = workspaces,
-          .launchers = launchers,
-          .launchList = launchList,
-          .presetCatalogue = presetCatalogue,
-          .dock = dockSettings,
-          .colorPicker = colorPicker,
-          .colorsHost = colorsHost,
-          .startButtonFaces = startButtonFaces,
-          .ownIcon = programIcon,
-          .heavyLoad = heavyLoad,
-          .runtimeIssues = runtimeIssues,
-          .installedCopies = installedCopies,
-          .uninstallChecklist = uninstallChecklist,
-          .taskCommands = taskCommands,
-          .presetImages = installerPresetImages }),
       editorThemeImages(tracking.appIcons().customIcons(), startButtonFaces, launchers.items(),
           [this] { return customCommands.button().customButtonIconImage(); }),
       packageEditor({ .makeDocument =
@@ -486,9 +465,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                               packageImportCommands.importDezePackageOrPreset(
                                                   QUrl::fromLocalFile(package));
                                           },
-                                      .cropImage = [](const QImage& image) -> std::optional<QImage> {
-                                          return appearance::StartMenuImageCropWindow(image).runModal();
-                                      },
+                                      .cropImage = appearance::StartMenuImageCropWindow::crop,
                                       .chooseBackgroundImage =
                                           [this](const QString& path, bool forStartMenu) {
                                               return backgroundImages.chooseBackgroundImage(path, forStartMenu);
@@ -498,33 +475,41 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                       .version = QString::fromLatin1(build::version),
                                       .storeSearchAddress = QUrl(QString::fromLatin1(build::storeSearchAddress)) });
                           },
-          .makeView
-          = [this, &platform, &alerts, &requests](AppModel& m,
-                std::shared_ptr<packages::DezePackageDocument> document, QWidget* parent) -> QWidget* {
-              return new packages::DezePackageEditorView({ .alerts = alerts,
-                                                             .requests = requests,
-                                                             .scheduler = platform.scheduler,
-                                                             .workspace = platform.workspace,
-                                                             .paths = platform.paths,
-                                                             .draggedFiles = platform.draggedFiles,
-                                                             .colorPicker = colorPicker,
-                                                             .iconPicker = iconPicker,
-                                                             .themeImages = editorThemeImages },
-                  m, std::move(document), parent);
-          },
+          .view = { .alerts = alerts,
+              .requests = requests,
+              .scheduler = platform.scheduler,
+              .workspace = platform.workspace,
+              .paths = platform.paths,
+              .draggedFiles = platform.draggedFiles,
+              .colorPicker = colorPicker,
+              .iconPicker = iconPicker,
+              .themeImages = editorThemeImages },
           .scheduler = platform.scheduler }),
-      settingsContent({ .platform = platform,
+      settingsParts({ .model = model,
+          .platform = platform,
+          .alerts = alerts,
+          .modals = modals,
           .requests = requests,
+          .tracking = tracking,
+          .workspaces = workspaces,
+          .launchers = launchers,
           .launchList = launchList,
           .entries = launchEntries,
           .actions = launchListActions,
           .transfer = launchListTransfer,
           .prompts = launchPrompts,
-          .launchers = launchers,
-          .alerts = alerts,
+          .presetCatalogue = presetCatalogue,
+          .dock = dockSettings,
+          .colorPicker = colorPicker,
+          .colorsHost = colorsHost,
           .startButtonFaces = startButtonFaces,
+          .ownIcon = programIcon,
+          .heavyLoad = heavyLoad,
+          .runtimeIssues = runtimeIssues,
+          .installedCopies = installedCopies,
+          .uninstallChecklist = uninstallChecklist,
           .contactLinks = contactLinks,
-          .permissions = tracking.permissions(),
+          .taskCommands = taskCommands,
           .commands = customCommands,
           .homebrew = homebrew,
           .brewCommands = brewCommands,
@@ -536,18 +521,17 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .alerts = alerts,
               .host = colorsPageHost },
           .colorsPageRows = colorsPageRows,
-          .colorPicker = colorPicker,
           .iconPicker = iconPicker,
           .backgroundImages = backgroundImages,
+          .presetImages = installerPresetImages,
           .versionText = displayVersionText(),
           .applicationCard
           = [this, &platform, &alerts, &requests](
                 AppModel& m) { return applicationCardServices(m, platform, alerts, requests); },
-          .cards = settingsCards.cards(),
-          .tabState = settingsCards.tabState(),
-          .sheets
-          = [this](AppModel& m, settings::SettingsTabState& state) { return settingsTabSheets(m, state); },
+          .sheets = settingsTabSheets(),
           .showPresetsChooser = [this] { presetsChooser.showApplicationPresetsChooser(true); } }),
+      settingsContent(
+          { .launchList = launchList, .packageEditor = packageEditor, .pages = settingsParts.pages() }),
       settingsPanel(model, platform,
           panels::SettingsPanelController::Services { .content = &settingsContent,
               .showCustomLauncher = [this] { launchers.paths().showCustomLauncherWindow(std::nullopt); } }),
@@ -663,13 +647,14 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
                     settings::restoreInstalledTaskbarPreset({ .model = windowModel, .identity = identity, .host = colorsHost });
                 });
             },
-        .startUninstall = settingsCards.uninstall(),
+        .startUninstall = settingsParts.uninstall(),
         .tracking = &tracking,
         .scripting = &platform.scripting,
         .presets = { .model = windowModel,
             .scheduler = platform.scheduler,
             .requests = requests,
-            .installedProfile = [identity] { return install::InstallRecord::installedTaskbarProfile(identity); },
+            .installedProfile
+            = [identity] { return install::InstallRecord::installedTaskbarProfile(identity); },
             .currentLookPreview =
                 [this, &windowModel] {
                     const auto background = tracking.appIcons().customIcons().themeIconImage(QStringLiteral("taskbarBackgroundImage"));
@@ -688,30 +673,25 @@ settings::ApplicationCardServices CompositionParts::applicationCardServices(
                 [this](const QString& initial, std::function<void(const std::optional<QString>&)> apply) {
                     colorPicker.present(initial, std::move(apply));
                 },
-            .exportTaskbarPreset = [this](const QString& name) { (void)presetExport.exportTaskbarPreset(name, false); },
-            .attachImportButton =
-                [this](QWidget& square) {
-                    auto* import = new packages::DezeIconPackImportButton(packageImportCommands, square);
-                    import->button()->setGeometry(6, 6, 72, 72);
-                },
+            .exportTaskbarPreset
+            = [this](const QString& name) { (void)presetExport.exportTaskbarPreset(name, false); },
+            .attachImportButton
+            = [this](
+                  QWidget& tile) { packages::DezeIconPackImportButton::attach(packageImportCommands, tile); },
             .openPackageEditor = [&requests] { requests.openPackageEditor(); } } };
 }
 
-settings::SettingsTabSheets CompositionParts::settingsTabSheets(AppModel& windowModel, settings::SettingsTabState& state)
+settings::SettingsTabSheets CompositionParts::settingsTabSheets()
 {
-    return settingsCards.sheets(windowModel, state, { .specificApps = {},
-        .appFolderBehavior =
-            [this](std::function<void()> close, QWidget* parent) -> QWidget* {
-            return new startmenu::AppButtonsBehaviorView(startMenuContent.appButtons(), std::move(close), parent);
-        },
-        .magnification = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
-            return new TaskbarMagnificationSettingsView(windowModel, std::move(close), parent);
-        },
-        .animation = [&windowModel](std::function<void()> close, QWidget* parent) -> QWidget* {
-            return new panels::ScaleFadeAnimationSettingsView(
-                windowModel, std::move(close), panels::animation::typeNames(), parent);
-        },
-        .mediaArea = {} });
+    // The Start Menu's content is made after the Settings window's: its sheet is asked for then.
+    return { .specificApps = {},
+        .appFolderBehavior
+        = [this](std::function<void()> close,
+              QWidget* parent) { return startMenuContent.appButtonsBehaviorSheet(std::move(close), parent); },
+        .magnification = TaskbarMagnificationSettingsView::sheet(model),
+        .animation = panels::ScaleFadeAnimationSettingsView::sheet(model),
+        .mediaArea = {},
+        .quicklyLaunchMethods = {} };
 }
 
 panels::TaskbarPanelController::Actions CompositionParts::taskbarActions(platform::Platform& platform)

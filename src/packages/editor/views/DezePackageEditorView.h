@@ -2,13 +2,13 @@
 
 #include "packages/editor/EditorViewState.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
-class QDialog;
 class QLabel;
 class QStackedWidget;
 class QToolButton;

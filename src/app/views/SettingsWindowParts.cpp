@@ -1,4 +1,4 @@
-#include "app/views/SettingsCards.h"
+#include "app/views/SettingsWindowParts.h"
 
 #include "BuildConfig.h"
 #include "app/HeavyLoadProcess.h"
@@ -12,37 +12,43 @@
 #include "install/UninstallChecklist.h"
 #include "launchers/Launchers.h"
 #include "launchers/QuicklyLaunchItems.h"
+#include "launchers/views/QuicklyLaunchEditorPage.h"
+#include "launchers/views/StartMenuFavoritesEditorPage.h"
 #include "model/AppModel.h"
+#include "packages/editor/views/DezePackageEditorPage.h"
 #include "panels/views/TaskbarCPUConservationSetting.h"
 #include "platform/Defaults.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Processes.h"
 #include "platform/SystemInfo.h"
+#include "settings/LaunchListState.h"
 #include "settings/LaunchListWindowController.h"
 #include "settings/MaintenanceActions.h"
 #include "settings/SettingsTabActions.h"
 #include "settings/SettingsTabState.h"
 #include "settings/UninstallAndShowData.h"
 #include "settings/WriteGlobalDefaultsBool.h"
+#include "settings/launchlist/LaunchEntries.h"
 #include "settings/presets/views/PresetPreviews.h"
-#include "settings/views/ApplicationListSheet.h"
-#include "settings/views/ListRows.h"
-#include "settings/views/MediaAreaSettingsSheet.h"
 #include "settings/views/cards/BehaviorAnimationCard.h"
 #include "settings/views/cards/DeveloperExpertCard.h"
 #include "settings/views/cards/MaintenanceCard.h"
 #include "settings/views/cards/NotificationsBadgesCard.h"
 #include "settings/views/cards/TaskbarOptionsCard.h"
 #include "settings/views/cards/TransparencyIconsColorsCard.h"
+#include "settings/views/help/HelpPage.h"
+#include "settings/views/launchlist/LaunchAllItemsPage.h"
 #include "shell/PanelNotifications.h"
 #include "shell/Requests.h"
+#include "startmenu/commands/views/CustomCommandsPage.h"
 #include "switcher/views/PivoSwitcherOptionsCard.h"
 #include "taskbar/TaskCommands.h"
 #include "taskbar/groups/views/AllWindowsGlyphViews.h"
 #include "taskbar/groups/views/TiltIconsControl.h"
 #include "taskbar/view/CenterArrowGlyphs.h"
 #include "taskbar/view/views/CenterArrowGlyphMenu.h"
+#include "tools/homebrew/views/DezeHomebrewPage.h"
 #include "tracking/Tracking.h"
 #include "tracking/actions/Permissions.h"
 #include "tracking/icons/AppIcons.h"
@@ -55,7 +61,7 @@
 
 namespace deze::app {
 
-SettingsCards::SettingsCards(Services services)
+SettingsWindowParts::SettingsWindowParts(Services services)
     : s_(std::move(services)),
       rowActions_(
           s_.model, s_.workspaces.windowOperations().taskbarBlacklist(), s_.tracking.arrangementReset()),
@@ -81,11 +87,10 @@ SettingsCards::SettingsCards(Services services)
                   return settings::askHideMacOSMenuBar({ .model = s_.model,
                       .alerts = s_.alerts,
                       .systemInfo = s_.platform.systemInfo,
-                      .writeGlobalBool =
-                          [this](const QString& key, bool value) {
-                              return settings::writeGlobalDefaultsBool(
-                                  s_.platform.defaults, s_.platform.systemInfo, key, value);
-                          } });
+                      .writeGlobalBool = [this](const QString& key, bool value) {
+                          return settings::writeGlobalDefaultsBool(
+                              s_.platform.defaults, s_.platform.systemInfo, key, value);
+                      } });
               },
           .openSearchResult
           = [&requests = s_.requests](const QString& target) { requests.showSettingsAt(target); },
@@ -114,11 +119,12 @@ SettingsCards::SettingsCards(Services services)
           .presets = locationPresets_,
           .topMenuBar = topMenuBar_,
           .magnificationPreview = magnificationPreview_ }),
-      cards_(settingsCards())
-{
-}
+      editorsHost_(s_.launchList, s_.entries, s_.actions, s_.transfer, s_.prompts, s_.requests),
+      cards_(settingsCards()),
+      pages_(settingsPages())
+{ }
 
-shell::SettingsCardList SettingsCards::settingsCards()
+shell::SettingsCardList SettingsWindowParts::settingsCards()
 {
     using namespace settings;
     AppModel& model = s_.model;
@@ -144,7 +150,69 @@ shell::SettingsCardList SettingsCards::settingsCards()
     return cards;
 }
 
-settings::MaintenanceInputs SettingsCards::maintenance()
+settings::SettingsPageList SettingsWindowParts::settingsPages()
+{
+    using settings::LaunchListTab;
+    shell::Requests& requests = s_.requests;
+    platform::Platform& platform = s_.platform;
+    settings::LaunchListState& tabs = s_.launchList.state();
+    settings::SettingsPageList pages;
+    pages.emplace(LaunchListTab::all,
+        std::make_unique<settings::LaunchAllItemsPage>(
+            s_.launchList, s_.entries, s_.actions, requests, platform.draggedFiles, s_.transfer));
+    pages.emplace(LaunchListTab::quicklyLaunch,
+        std::make_unique<launchers::QuicklyLaunchEditorPage>(
+            s_.launchers, s_.entries, editorsHost_, s_.alerts, requests, platform.draggedFiles));
+    pages.emplace(LaunchListTab::favorites,
+        std::make_unique<launchers::StartMenuFavoritesEditorPage>(
+            s_.launchers, s_.entries, editorsHost_, s_.alerts, requests, platform.draggedFiles));
+    pages.emplace(LaunchListTab::customCommands,
+        std::make_unique<startmenu::CustomCommandsPage>(
+            s_.commands, platform.scheduler, s_.alerts, requests, [&tabs] { tabs.raiseCommandsRevision(); }));
+    pages.emplace(LaunchListTab::settings, std::make_unique<settings::SettingsTabPage>(settingsTab()));
+    pages.emplace(LaunchListTab::homebrew,
+        std::make_unique<tools::DezeHomebrewPage>(s_.homebrew, s_.brewCommands, requests));
+    pages.emplace(
+        LaunchListTab::packager, std::make_unique<packages::DezePackageEditorPage>(s_.packageEditor));
+    pages.emplace(
+        LaunchListTab::help, std::make_unique<settings::HelpPage>(tabs, requests, platform.scheduler));
+    pages.emplace(LaunchListTab::appIcons, std::make_unique<settings::IconsColorsPage>(iconsColors()));
+    // "macOS Tweaks" has no page: the system settings it would change do not exist here.
+    return pages;
+}
+
+settings::SettingsTabPage::Inputs SettingsWindowParts::settingsTab()
+{
+    return { .state = tabState_,
+        .loginItems = s_.platform.loginItems,
+        .cards = cards_,
+        .pages = pages_,
+        .faces = s_.startButtonFaces,
+        .launchList = s_.launchList,
+        .links = s_.contactLinks,
+        .versionText = s_.versionText,
+        .permissions = s_.tracking.permissions(),
+        .requests = s_.requests,
+        .scheduler = s_.platform.scheduler,
+        .applicationCard = s_.applicationCard,
+        .sheets = s_.sheets,
+        .showPresetsChooser = s_.showPresetsChooser };
+}
+
+settings::IconsColorsPage::Inputs SettingsWindowParts::iconsColors()
+{
+    return { .page = s_.colorsPage,
+        .rows = s_.colorsPageRows,
+        .requests = s_.requests,
+        .colorPicker = s_.colorPicker,
+        .scheduler = s_.platform.scheduler,
+        .iconPicker = s_.iconPicker,
+        .backgroundImages = s_.backgroundImages,
+        .allWindowsGlyphMenu = AllWindowsGlyphMenu::maker(s_.model),
+        .state = s_.launchList.state() };
+}
+
+settings::MaintenanceInputs SettingsWindowParts::maintenance()
 {
     using namespace settings;
     AppModel& model = s_.model;
@@ -164,8 +232,8 @@ settings::MaintenanceInputs SettingsCards::maintenance()
         .openCrashLog = [this] { s_.runtimeIssues.showRuntimeIssueLog(); },
         .showData =
             [this] {
-                const QString running = s_.installedCopies.runningCopyPath().value_or(
-                    s_.platform.processes.ownExecutable());
+                const QString running
+                    = s_.installedCopies.runningCopyPath().value_or(s_.platform.processes.ownExecutable());
                 showDataFolders(s_.platform.scripting, s_.platform.workspace,
                     dataFolders(DataFolderPlaces::forUser(
                         s_.platform.paths, running, QString::fromLatin1(build::bundleIdentifier))));
@@ -179,7 +247,7 @@ settings::MaintenanceInputs SettingsCards::maintenance()
         = [&model] { model.notificationCenter().post(notification::manualRestartRequested); } };
 }
 
-std::function<void()> SettingsCards::uninstall()
+std::function<void()> SettingsWindowParts::uninstall()
 {
     return [this] {
         settings::startUninstall({ .alerts = s_.alerts,
@@ -192,23 +260,6 @@ std::function<void()> SettingsCards::uninstall()
             .showUninstallChecklist = [this] { s_.uninstallChecklist.showUninstallChecklist(); },
             .terminate = [this] { s_.requests.quit(); } });
     };
-}
-
-settings::SettingsTabSheets SettingsCards::sheets(
-    AppModel& model, settings::SettingsTabState& state, settings::SettingsTabSheets base)
-{
-    using namespace settings;
-    shell::Requests& requests = s_.requests;
-    base.specificApps = [&model, &state, &requests](std::function<void()> close, QWidget* parent) -> QWidget* {
-        return makeApplicationListSheet({ model, state, requests, std::move(close) }, parent);
-    };
-    base.mediaArea = [&model, &state, &requests](std::function<void()> close, QWidget* parent) -> QWidget* {
-        return makeMediaAreaSettingsSheet({ model, state, requests, std::move(close) }, parent);
-    };
-    base.quicklyLaunchMethods = [&model, &state, &requests](std::function<void()> close, QWidget* parent) {
-        return makeQuicklyLaunchMethodsSheet(model, requests, state, std::move(close), parent);
-    };
-    return base;
 }
 
 } // namespace deze::app
