@@ -57,8 +57,6 @@
 #include "workspaces/Workspaces.h"
 #include "workspaces/blacklist/TaskbarBlacklist.h"
 
-#include <QVBoxLayout>
-
 namespace deze::app {
 
 SettingsWindowParts::SettingsWindowParts(Services services)
