@@ -56,7 +56,8 @@ struct EditorDesk : bench::PackageEditorDesk {
                 .draggedFiles = sim.platform().draggedFiles,
                 .colorPicker = colorPicker,
                 .iconPicker = iconPicker,
-                .themeImages = themeImages },
+                .themeImages = themeImages,
+                .applications = applications },
             model, std::move(doc));
     }
 };

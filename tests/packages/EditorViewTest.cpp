@@ -51,7 +51,8 @@ protected:
             .draggedFiles = platform().draggedFiles,
             .colorPicker = colorPicker,
             .iconPicker = iconPicker,
-            .themeImages = themeImages };
+            .themeImages = themeImages,
+            .applications = applicationIndex };
     }
     std::unique_ptr<DezePackageEditorView> makeView(std::shared_ptr<DezePackageDocument> doc)
     {

@@ -461,6 +461,7 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
                                       .requests = requests,
                                       .customIcons = tracking.appIcons().customIcons(),
                                       .presetSettings = presetSettings,
+                                      .applications = applicationCatalogue,
                                       .importPackage =
                                           [this](const QString& package) {
                                               packageImportCommands.importDezePackageOrPreset(
@@ -484,7 +485,8 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
               .draggedFiles = platform.draggedFiles,
               .colorPicker = colorPicker,
               .iconPicker = iconPicker,
-              .themeImages = editorThemeImages },
+              .themeImages = editorThemeImages,
+              .applications = applicationCatalogue },
           .scheduler = platform.scheduler }),
       settingsParts({ .model = model,
           .platform = platform,
@@ -535,7 +537,9 @@ CompositionParts::CompositionParts(AppModel& appModel, platform::Platform& platf
           { .launchList = launchList, .packageEditor = packageEditor, .pages = settingsParts.pages() }),
       settingsPanel(model, platform,
           panels::SettingsPanelController::Services { .content = &settingsContent,
-              .showCustomLauncher = [this] { launchers.paths().showCustomLauncherWindow(std::nullopt); } }),
+              .showCustomLauncher = [this] { launchers.paths().showCustomLauncherWindow(std::nullopt); },
+              .releaseMemory = {},
+              .taskbarFrames = [this] { return taskbar.barFrames(); } }),
       startMenuContent({ .model = model,
           .platform = platform,
           .alerts = alerts,
@@ -1011,6 +1015,12 @@ void Composition::showCustomCommandsTab()
     parts_->startMenu.hideStartMenu();
     parts_->launchList.state().selectTab(settings::LaunchListTab::customCommands);
     parts_->settingsPanel.openSettingsPanel();
+}
+
+void Composition::showIconsAt(const QString& row)
+{
+    parts_->startMenu.hideStartMenu();
+    parts_->launchList.requestAppIconsFocus(row);
 }
 
 void Composition::checkForUpdates()

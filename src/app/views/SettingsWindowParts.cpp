@@ -192,6 +192,7 @@ settings::SettingsTabPage::Inputs SettingsWindowParts::settingsTab()
         .permissions = s_.tracking.permissions(),
         .requests = s_.requests,
         .scheduler = s_.platform.scheduler,
+        .clock = s_.platform.clock,
         .applicationCard = s_.applicationCard,
         .sheets = s_.sheets,
         .showPresetsChooser = s_.showPresetsChooser };

@@ -50,6 +50,7 @@ class Requests;
 
 namespace deze::packages {
 
+class InstalledApplicationIndex;
 class PresetSettings;
 
 // One Mac App Store result; `bundleID` is its identity.
@@ -79,6 +80,8 @@ public:
         shell::Requests& requests;
         appearance::CustomIcons& customIcons;
         PresetSettings& presetSettings;
+        // The installed applications the chooser and the starter template add.
+        InstalledApplicationIndex& applications;
         // The program's package import; returns once the import has ended.
         std::function<void(const QString& package)> importPackage;
         // The crop window around an image: the cut image, none when cancelled.
@@ -152,6 +155,12 @@ public:
     QStringList ownApplicationKeys() const;
     void ensureOwnApplicationEntry();
     void addIdentity(const QString& name, const QString& bundleIdentifier);
+    // Each in turn as addIdentity would add it, the last one added selected.
+    struct ApplicationIdentity {
+        QString name;
+        QString bundleIdentifier;
+    };
+    void addIdentities(const QList<ApplicationIdentity>& identities);
     void setSelectedField(const QString& key, const QString& value);
     std::optional<QColor> color(const QString& key) const;
     std::optional<QString> selectedColorHex() const;
@@ -170,6 +179,7 @@ public:
 
     // --- starting points ---
     void startBlankPackage();
+    // The template at once; the installed applications' identities join once they have been read.
     void loadStarterTemplate();
     void addApplicationIdentity(const QString& bundlePath);
     void addRunningApplicationIdentities();
@@ -254,6 +264,9 @@ private:
     QMap<QString, QByteArray> imageData_;
     std::optional<WorkingFolder> workspace_;
     bool isDisposed_ = false;
+    // Counts the fresh starts (blank, template, opened package): an answer for an older one is
+    // dropped.
+    quint64 starts_ = 0;
     QList<DezeEditorStoreCandidate> storeCandidates_;
     QString storeSearchStatus_ = initialStoreStatus;
     bool isSearchingStore_ = false;

@@ -82,8 +82,14 @@ void DezePackageDocument::addManualEntry()
 
 void DezePackageDocument::addCandidates(const QList<DezeEditorCandidate>& candidates)
 {
+    // The identity comes with the candidate from the index of installed applications: no entry
+    // is read again.
+    QList<ApplicationIdentity> identities;
+    identities.reserve(candidates.size());
     for (const auto& candidate : candidates)
-        addApplicationIdentity(candidate.url);
+        if (!candidate.identifier.isEmpty())
+            identities.append({ candidate.label, candidate.identifier });
+    addIdentities(identities);
     setStatus(u"Added "_s + QString::number(candidates.size())
         + u" selected application identities; no bundled icons were copied."_s);
 }

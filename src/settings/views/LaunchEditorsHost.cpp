@@ -79,11 +79,7 @@ void LaunchEditorsHost::editIconKey(const QString& key)
 
 std::optional<launchers::LaunchAddTargets> LaunchEditorsHost::askLaunchAddTargets()
 {
-    const auto answer = prompts_.askLaunchAddTargets(launchList_.state().targets());
-    if (!answer)
-        return std::nullopt;
-    return launchers::LaunchAddTargets { .quicklyLaunch = answer->quicklyLaunch,
-        .favorites = answer->favorites };
+    return prompts_.askLaunchAddTargets(launchList_.state().targets());
 }
 
 void LaunchEditorsHost::addShortcutFromApplications(const std::optional<QString>& favoritesParent)

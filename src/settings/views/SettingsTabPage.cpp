@@ -41,6 +41,7 @@ QWidget* SettingsTabPage::build(const shell::SettingsPageContext& window, QWidge
                                    .requests = requests,
                                    .state = state,
                                    .scheduler = in_.scheduler,
+                                   .clock = in_.clock,
                                    .application = in_.applicationCard(model),
                                    .cards = in_.cards,
                                    .sheets = std::move(sheets),

@@ -19,6 +19,7 @@ namespace deze::install {
 class ContactLinks;
 }
 namespace deze::platform {
+class Clock;
 class LoginItems;
 class Scheduler;
 } // namespace deze::platform
@@ -55,6 +56,7 @@ public:
         tracking::Permissions& permissions;
         shell::Requests& requests;
         platform::Scheduler& scheduler;
+        const platform::Clock& clock;
         // What the Application card works through, over the window's model.
         std::function<ApplicationCardServices(AppModel& model)> applicationCard;
         // The sheets of other folders (App Folder Behavior, Magnification, Animation); the tab

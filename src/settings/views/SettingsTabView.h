@@ -19,6 +19,7 @@ class QVBoxLayout;
 class QVariantAnimation;
 
 namespace deze::platform {
+class Clock;
 class Scheduler;
 }
 namespace deze::shell {
@@ -65,6 +66,8 @@ public:
         shell::Requests& requests;
         SettingsTabState& state;
         platform::Scheduler& scheduler;
+        // The highlights' fade runs on it.
+        const platform::Clock& clock;
         ApplicationCardServices application;
         // The cards under the Application card, in their order; they outlive the tab.
         const shell::SettingsCardList& cards;

@@ -15,7 +15,8 @@ namespace {
 QColor primaryColor(const QWidget* widget)
 {
     const SettingsPalette palette = settingsPaletteOf(widget);
-    return palette.text.value_or(widget->palette().color(QPalette::WindowText));
+    // The active colours also for a disabled tab, whose look is its faint ink.
+    return palette.text.value_or(widget->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 QColor withAlpha(QColor color, double alpha)
@@ -72,7 +73,8 @@ TabHeader::TabHeader(QWidget* title, QWidget* band, QWidget* parent) : QWidget(p
     auto* titleLayout = new QHBoxLayout(titleRow);
     titleLayout->setContentsMargins(18, 0, 18, 0);
     titleLayout->setSpacing(12);
-    titleLayout->addWidget(title, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    // The whole width: what a title row puts at its end lies at the header's trailing edge.
+    titleLayout->addWidget(title, 1, Qt::AlignVCenter);
     column->addWidget(titleRow);
     column->addWidget(new ThinDivider(this));
 

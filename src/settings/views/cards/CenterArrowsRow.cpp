@@ -11,6 +11,7 @@
 #include "shell/views/CardRowLayout.h"
 #include "shell/views/CardRowParts.h"
 #include "shell/views/DoubleSlider.h"
+#include "shell/views/FocusFrame.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -77,6 +78,7 @@ void CenterArrowGlyphTile::paintEvent(QPaintEvent*)
         break;
     }
     }
+    shell::paintFocusFrame(painter, *this, rect().adjusted(2, 2, -2, -2));
 }
 
 void centerArrowsRow(QHBoxLayout& row, const BehaviorAnimationInputs& in)
