@@ -20,9 +20,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace deze::settings {
 
-SettingBinding<bool> noEdgeLineBinding(AppModel& model)
+shell::SettingBinding<bool> noEdgeLineBinding(AppModel& model)
 {
-    auto inner = modelBinding(model, setting::noOverflowSeparatorLine);
+    auto inner = shell::modelBinding(model, setting::noOverflowSeparatorLine);
     return {
         inner.get,
         [&model](const bool& value) {
@@ -33,9 +33,9 @@ SettingBinding<bool> noEdgeLineBinding(AppModel& model)
     };
 }
 
-SettingBinding<bool> darkIconsBinding(DarkIconsEffects effects)
+shell::SettingBinding<bool> darkIconsBinding(DarkIconsEffects effects)
 {
-    auto inner = modelBinding(effects.model, setting::useDarkIcons);
+    auto inner = shell::modelBinding(effects.model, setting::useDarkIcons);
     return {
         inner.get,
         [effects](const bool& value) {

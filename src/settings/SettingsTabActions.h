@@ -5,8 +5,8 @@
 // base colour, and the top menu bar prompt with its follow-up. Main thread.
 
 #include "install/InstallRecord.h"
-#include "settings/SettingBinding.h"
 #include "settings/WriteGlobalDefaultsBool.h"
+#include "shell/SettingBinding.h"
 
 #include <QString>
 
@@ -38,7 +38,7 @@ namespace deze::settings {
 struct SettingsTabState;
 
 // "No Edge Line": every write stores its key, changed or not.
-SettingBinding<bool> noEdgeLineBinding(AppModel& model);
+shell::SettingBinding<bool> noEdgeLineBinding(AppModel& model);
 
 struct DarkIconsEffects {
     AppModel& model;
@@ -48,7 +48,7 @@ struct DarkIconsEffects {
     std::function<void()> relaunchProgram;
 };
 // "Dark Icons": a change empties the icon caches, re-applies the taskbar and offers a restart.
-SettingBinding<bool> darkIconsBinding(DarkIconsEffects effects);
+shell::SettingBinding<bool> darkIconsBinding(DarkIconsEffects effects);
 
 // The name after "Last Used: ": the stored one trimmed, else an offered installation profile,
 // else "App Defaults".

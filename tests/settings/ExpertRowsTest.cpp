@@ -2,10 +2,10 @@
 #include "settings/CardHost.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/DezeSpeedOverrideOptions.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/cards/DeveloperExpertContent.h"
 #include "settings/views/cards/ExpertRowsInputs.h"
 #include "shell/UnavailableReasons.h"
+#include "shell/views/DoubleSlider.h"
 #include "support/CountedRequests.h"
 #include "support/SimModelFixture.h"
 
@@ -33,9 +33,9 @@ protected:
             { model(), state, requests, {}, {}, expertRowSections({ model(), state, hasDock }) });
     }
     // An expert slider row's slider and value.
-    static DoubleSlider* slider(const test::HostedCard& host, const QString& name)
+    static shell::DoubleSlider* slider(const test::HostedCard& host, const QString& name)
     {
-        return host.find<QWidget>(name + u"Row"_s)->findChild<DoubleSlider*>(u"expertSlider"_s);
+        return host.find<QWidget>(name + u"Row"_s)->findChild<shell::DoubleSlider*>(u"expertSlider"_s);
     }
     static QString shown(const test::HostedCard& host, const QString& name)
     {

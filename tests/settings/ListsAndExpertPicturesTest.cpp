@@ -4,7 +4,7 @@
 #include "panels/views/TaskbarCPUConservationSetting.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ApplicationListSheet.h"
-#include "settings/views/SettingsCard.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/SpecificGroupingAppsEditor.h"
 #include "settings/views/cards/DeveloperExpertContent.h"
 #include "support/CountedRequests.h"
@@ -85,7 +85,7 @@ TEST_F(ListsAndExpertPictures, BothSheetsTheInlineBlockAndTheOpenExpertCard)
         { u"Specific Grouping Apps"_s, u"Application List\u2026"_s, u"Chat"_s, u"Terminal"_s })
         EXPECT_TRUE(inline_.contains(text)) << text.toStdString();
 
-    SettingsCard card(u"Developer & Expert Settings"_s);
+    CardFrame card(u"Developer & Expert Settings"_s);
     card.setFixedWidth(760);
     DeveloperExpertInputs inputs { model(), state, requests, [] {},
         [this](QWidget* parent) { return new panels::TaskbarCPUConservationSetting(model(), parent); }, {} };

@@ -15,11 +15,12 @@
 #include "settings/LaunchListWindowController.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/PermissionsRow.h"
 #include "settings/views/PresetsBlock.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/SettingsCard.h"
 #include "shell/UnavailableReasons.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "support/CountedRequests.h"
 #include "support/MemoryImageCache.h"
 #include "support/PictureChecks.h"
@@ -128,7 +129,7 @@ protected:
     // The whole tab, its cards filled with what the test gives; every action it may call is
     // counted in `calls`.
     SettingsTabView::Inputs tabInputs(tracking::Permissions& permissions, SettingsHeader::Inputs header,
-        SettingsCardContents cards = {}, SettingsTabSheets sheets = {})
+        const shell::SettingsCardList& cards = noCards(), SettingsTabSheets sheets = {})
     {
         state = std::make_unique<SettingsTabState>(platform().loginItems);
         return { .header = std::move(header),
@@ -148,10 +149,15 @@ protected:
                 .tracking = nullptr,
                 .scripting = nullptr,
                 .presets = presetsInputs() },
-            .cards = std::move(cards),
+            .cards = cards,
             .sheets = std::move(sheets),
             .resizeForDeveloperOptions = [this](bool expanded) { resizes.push_back(expanded); },
             .showPresetsChooser = [this] { calls.append(u"chooser flashing"_s); } };
+    }
+    static const shell::SettingsCardList& noCards()
+    {
+        static const shell::SettingsCardList none;
+        return none;
     }
     PresetsBlock::Inputs presetsInputs()
     {
@@ -197,10 +203,10 @@ protected:
 TEST_F(SettingsTabViewTest, OnlyTheRowOfTheExactTargetIsHighlighted)
 {
     QWidget page;
-    auto* autoHide = new SettingsSearchRow(u"search.autoHide"_s, new QLabel(u"Auto-hide"_s), &page);
-    auto* delay = new SettingsSearchRow(u"search.autoHideDelay"_s, nullptr, &page);
-    auto* media = new SettingsSearchRow(u"mediaAreaSettingsRow"_s, nullptr, &page);
-    const QList<SettingsSearchRow*> rows { autoHide, delay, media };
+    auto* autoHide = new shell::SettingsSearchRow(u"search.autoHide"_s, new QLabel(u"Auto-hide"_s), &page);
+    auto* delay = new shell::SettingsSearchRow(u"search.autoHideDelay"_s, nullptr, &page);
+    auto* media = new shell::SettingsSearchRow(u"mediaAreaSettingsRow"_s, nullptr, &page);
+    const QList<shell::SettingsSearchRow*> rows { autoHide, delay, media };
     struct Case {
         std::optional<QString> selected;
         QString highlighted; // empty: none
@@ -213,14 +219,14 @@ TEST_F(SettingsTabViewTest, OnlyTheRowOfTheExactTargetIsHighlighted)
         { u"mediaAreaSettingsRow"_s, u"mediaAreaSettingsRow"_s },
     };
     for (const Case& c : cases) {
-        for (SettingsSearchRow* row : rows) {
+        for (shell::SettingsSearchRow* row : rows) {
             row->setSelectedID(c.selected);
             EXPECT_EQ(row->isHighlighted(), row->targetID() == c.highlighted)
                 << row->targetID().toStdString() << " with " << c.selected.value_or(u"none"_s).toStdString();
         }
     }
     // Found by its target, and painted yellow only while highlighted.
-    EXPECT_EQ(page.findChild<SettingsSearchRow*>(u"search.autoHideDelay"_s), delay);
+    EXPECT_EQ(page.findChild<shell::SettingsSearchRow*>(u"search.autoHideDelay"_s), delay);
     delay->resize(200, 30);
     delay->setSelectedID(u"search.autoHideDelay"_s);
     QImage lit(delay->size(), QImage::Format_ARGB32_Premultiplied);
@@ -498,34 +504,89 @@ CardContent rowsWith(const QString& targetID, int fillers = 6)
     return [targetID, fillers](QVBoxLayout& column, QWidget& body) {
         for (int i = 0; i < fillers; ++i)
             column.addWidget(new QLabel(u"Row "_s + QString::number(i), &body));
-        column.addWidget(new SettingsSearchRow(targetID, new QLabel(targetID, &body), &body));
+        column.addWidget(new shell::SettingsSearchRow(targetID, new QLabel(targetID, &body), &body));
     };
 }
 
-SettingsCardContents everyCard()
+// A card of the tab whose body is the rows it is given.
+class RowsCard final : public shell::SettingsCard {
+public:
+    RowsCard(shell::SettingsCardData data, CardContent rows) : data_(std::move(data)), rows_(std::move(rows))
+    { }
+    shell::SettingsCardData data() const override { return data_; }
+    void build(const shell::SettingsCardContext&, QVBoxLayout& column, QWidget& body) override
+    {
+        rows_(column, body);
+    }
+
+private:
+    shell::SettingsCardData data_;
+    CardContent rows_;
+};
+
+std::unique_ptr<shell::SettingsCard> optionCard(
+    const QString& name, const QString& title, shell::SettingsCardFlag flag, CardContent rows)
 {
-    return { .taskbarOptions = rowsWith(u"mediaAreaSettingsRow"_s, 10),
-        .behaviorAnimation = rowsWith(u"search.animation"_s),
-        .transparencyIconsColors = {},
-        .notificationsBadges = rowsWith(u"search.badge"_s),
-        .pivoSwitcherOptions = rowsWith(u"search.piVo"_s),
-        .developerExpert = rowsWith(u"search.expertAX"_s, 12),
-        .maintenance = rowsWith(u"search.maintenanceLogs"_s) };
+    return std::make_unique<RowsCard>(
+        shell::SettingsCardData { .section = shell::SettingsCardSection::options,
+            .name = u"card."_s + name,
+            .title = title,
+            .expanded = flag,
+            .glyph = {} },
+        std::move(rows));
+}
+
+std::unique_ptr<shell::SettingsCard> developerCard(
+    const QString& name, const QString& title, CardContent rows)
+{
+    return std::make_unique<RowsCard>(
+        shell::SettingsCardData { .section = shell::SettingsCardSection::developer,
+            .name = u"card."_s + name,
+            .title = title,
+            .expanded = std::nullopt,
+            .glyph = u"hammer.fill"_s },
+        std::move(rows));
+}
+
+// The program's cards in its order, each with rows of its own; the developer cards stand among
+// the option cards, and the tab still shows them in their section.
+const shell::SettingsCardList& everyCard()
+{
+    using Flag = shell::SettingsCardFlag;
+    static const shell::SettingsCardList cards = [] {
+        shell::SettingsCardList all;
+        all.push_back(optionCard(u"taskbarOptions"_s, u"Taskbar Options"_s, Flag::taskbarOptions,
+            rowsWith(u"mediaAreaSettingsRow"_s, 10)));
+        all.push_back(optionCard(u"behaviorAnimation"_s, u"Behavior & Animation"_s, Flag::behaviorAnimation,
+            rowsWith(u"search.animation"_s)));
+        all.push_back(developerCard(
+            u"developerExpert"_s, u"Developer & Expert Settings"_s, rowsWith(u"search.expertAX"_s, 12)));
+        all.push_back(optionCard(u"transparencyIconsColors"_s, u"Transparency, Icons & Colors"_s,
+            Flag::appearance, rowsWith(u"search.appearanceBase"_s)));
+        all.push_back(optionCard(u"notificationsBadges"_s, u"Notifications & Badges"_s, Flag::notifications,
+            rowsWith(u"search.badge"_s)));
+        all.push_back(optionCard(
+            u"pivoSwitcherOptions"_s, u"Pivo Switcher Options"_s, Flag::piVo, rowsWith(u"search.piVo"_s)));
+        all.push_back(developerCard(
+            u"maintenance"_s, u"Other Options / Maintenance"_s, rowsWith(u"search.maintenanceLogs"_s)));
+        return all;
+    }();
+    return cards;
 }
 
 QStringList titles(const SettingsTabView& view)
 {
     QStringList all;
-    for (SettingsCard* card : view.cards()) {
+    for (CardFrame* card : view.cards()) {
         const auto labels = card->label()->findChildren<QLabel*>(u"cardTitle"_s);
         all.append(labels.isEmpty() ? QString() : labels.front()->text());
     }
     return all;
 }
 
-SettingsSearchRow* row(const SettingsTabView& view, const QString& targetID)
+shell::SettingsSearchRow* row(const SettingsTabView& view, const QString& targetID)
 {
-    for (auto* found : view.findChildren<SettingsSearchRow*>())
+    for (auto* found : view.findChildren<shell::SettingsSearchRow*>())
         if (found->targetID() == targetID && found->isVisibleTo(&view))
             return found;
     return nullptr;
@@ -543,7 +604,7 @@ TEST_F(SettingsTabViewTest, TheCardsStandInOrderAndTheDeveloperSectionShowsAndHi
     EXPECT_TRUE(view.developerRow().restartButton().isVisibleTo(&view));
     EXPECT_EQ(view.developerRow().chevron().accessibleName(), u"Show Developer & Expert Settings"_s);
     EXPECT_TRUE(resizes.empty()) << "nothing is resized on the first showing";
-    for (SettingsCard* card : view.cards())
+    for (CardFrame* card : view.cards())
         EXPECT_EQ(card->body() != nullptr, card->objectName() == u"card.application"_s)
             << "every card starts closed";
 
@@ -563,25 +624,31 @@ TEST_F(SettingsTabViewTest, TheCardsStandInOrderAndTheDeveloperSectionShowsAndHi
     EXPECT_EQ(resizes, (std::vector<bool> { true, false }));
 }
 
-TEST_F(SettingsTabViewTest, ACardWhoseRowsAreNotInThisBuildShowsItsHeaderDisabled)
+TEST_F(SettingsTabViewTest, TheTabHoldsTheCardsOfItsListAndAChevronOpensOneThroughItsFlag)
 {
     const auto permissions = makePermissions(nullptr);
-    SettingsCardContents cards;
-    cards.behaviorAnimation = rowsWith(u"search.animation"_s);
+    shell::SettingsCardList cards;
+    cards.push_back(optionCard(u"behaviorAnimation"_s, u"Behavior & Animation"_s,
+        shell::SettingsCardFlag::behaviorAnimation, rowsWith(u"search.animation"_s)));
     SettingsTabView view(tabInputs(*permissions, headerInputs(), cards));
     view.show();
-    for (SettingsCard* card : view.cards()) {
-        SCOPED_TRACE(card->objectName().toStdString());
-        const bool filled = card->objectName() == u"card.application"_s
-            || card->objectName() == u"card.behaviorAnimation"_s;
-        EXPECT_EQ(card->isEnabled(), filled);
-    }
-    auto* chevron = view.cards()[2]->findChild<QToolButton*>(u"cardChevron"_s);
+    EXPECT_EQ(titles(view), (QStringList { u"Application"_s, u"Behavior & Animation"_s }));
+    for (CardFrame* card : view.cards())
+        EXPECT_TRUE(card->isEnabled()) << card->objectName().toStdString();
+    EXPECT_EQ(view.cards()[1]->objectName(), u"card.behaviorAnimation"_s);
+    EXPECT_EQ(view.cards()[1]->body(), nullptr);
+    auto* chevron = view.cards()[1]->findChild<QToolButton*>(u"cardChevron"_s);
     ASSERT_NE(chevron, nullptr);
     chevron->click();
     EXPECT_TRUE(state->behaviorAnimationExpanded);
-    EXPECT_NE(view.cards()[2]->body(), nullptr);
+    EXPECT_NE(view.cards()[1]->body(), nullptr);
     EXPECT_NE(row(view, u"search.animation"_s), nullptr);
+
+    // Closed through its flag, the card lets its rows go.
+    state->behaviorAnimationExpanded = false;
+    view.refresh();
+    EXPECT_EQ(view.cards()[1]->body(), nullptr);
+    EXPECT_EQ(row(view, u"search.animation"_s), nullptr);
 }
 
 TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
@@ -592,7 +659,7 @@ TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
     view.show();
     model().set(state::mediaSettingsHighlightRequestID, 1);
     advance(0);
-    SettingsSearchRow* media = row(view, u"mediaAreaSettingsRow"_s);
+    shell::SettingsSearchRow* media = row(view, u"mediaAreaSettingsRow"_s);
     ASSERT_NE(media, nullptr);
     EXPECT_TRUE(media->isHighlighted());
     ASSERT_TRUE(view.scrollDestination().has_value());
@@ -617,7 +684,7 @@ TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
     model().set(state::settingsContextHighlightRequestID, model().settingsContextHighlightRequestID() + 1);
     advance(0);
     EXPECT_EQ(view.scrollDestination(), before);
-    for (auto* any : view.findChildren<SettingsSearchRow*>())
+    for (auto* any : view.findChildren<shell::SettingsSearchRow*>())
         EXPECT_FALSE(any->isHighlighted()) << any->targetID().toStdString();
 }
 
@@ -745,7 +812,7 @@ TEST_F(SettingsTabViewTest, TheTabRendersClosedOpenAndWithTheDeveloperSection)
     // The titles of the cards the picture shows.
     const auto titlesOn = [](const QImage& picture, const SettingsTabView& view) {
         QStringList drawn;
-        for (SettingsCard* card : view.cards()) {
+        for (CardFrame* card : view.cards()) {
             const auto labels = card->label()->findChildren<QLabel*>(u"cardTitle"_s);
             if (!labels.isEmpty() && test::drawnOn(picture, view, labels.front()))
                 drawn.append(labels.front()->text());

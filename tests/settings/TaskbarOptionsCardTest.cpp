@@ -6,12 +6,12 @@
 #include "settings/TaskbarLocationPresets.h"
 #include "settings/TopMenuBarSettings.h"
 #include "settings/presets/PresetCatalogue.h"
-#include "settings/views/CardRowParts.h"
-#include "settings/views/DoubleSlider.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/MediaAreaSettingsSheet.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
 #include "settings/views/TaskbarTopOptionsSection.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "support/PictureChecks.h"
 #include "tracking/TrackingFixture.h"
 #include "tracking/utilities/Periphery.h"
@@ -40,9 +40,9 @@ protected:
         return { model(), state, requests, alerts, platform().scheduler, rowActions, presets,
             tracking().periphery().dock, QImage(), stacksGlyph, [this] { ++tabChanges; } };
     }
-    SettingsCard& open()
+    CardFrame& open()
     {
-        card = std::make_unique<SettingsCard>(u"Taskbar Options"_s);
+        card = std::make_unique<CardFrame>(u"Taskbar Options"_s);
         sectionContent(*card, taskbarOptionsContent(inputs()));
         card->resize(std::max(1000, card->sizeHint().width()), card->sizeHint().height());
         card->show();
@@ -82,7 +82,7 @@ protected:
         [] { return std::optional<QString>(); }, {}, {}, {}, {} } };
     int tabChanges = 0;
     std::function<QWidget*(QWidget*)> stacksGlyph;
-    std::unique_ptr<SettingsCard> card;
+    std::unique_ptr<CardFrame> card;
 };
 
 TEST_F(TaskbarOptionsCardTest, TheLabelsExampleFollowsTheLabelChoicesAndTogglesThem)
@@ -163,7 +163,7 @@ TEST_F(TaskbarOptionsCardTest, OfTwoClicksOnTheDisabledPickerOnlyTheSecondFlashe
 {
     open();
     auto* catcher = find<QWidget>(u"groupingClickCatcher"_s);
-    auto* lit = find<HighlightBackdrop>(u"labelsHighlight"_s);
+    auto* lit = find<shell::HighlightBackdrop>(u"labelsHighlight"_s);
     EXPECT_FALSE(catcher->isVisible()) << "no click catcher while labels are on";
     EXPECT_TRUE(find<QComboBox>(u"groupingMode"_s)->isEnabled());
 
@@ -171,7 +171,7 @@ TEST_F(TaskbarOptionsCardTest, OfTwoClicksOnTheDisabledPickerOnlyTheSecondFlashe
     EXPECT_FALSE(find<QComboBox>(u"groupingMode"_s)->isEnabled());
     ASSERT_TRUE(catcher->isVisible());
     std::vector<std::pair<int, bool>> seen; // (milliseconds, lit) at every change of the highlight
-    QObject::connect(card.get(), &SettingsCard::evaluate, card.get(), [&] {
+    QObject::connect(card.get(), &CardFrame::evaluate, card.get(), [&] {
         if (seen.empty() || seen.back().second != lit->isLit())
             seen.emplace_back(
                 int(std::chrono::duration_cast<std::chrono::milliseconds>(sim.clock.elapsed()).count()),
@@ -242,7 +242,7 @@ TEST_F(TaskbarOptionsCardTest, TheChecksLineUpInFiveColumnsAndTheThirdRowHasThre
             xs.push_back(find<QWidget>(name)->mapTo(card.get(), QPoint()).x());
         EXPECT_EQ(xs, std::vector<int>(3, xs.front())) << column.join(u',').toStdString();
     }
-    auto* third = find<SettingsSearchRow>(u"search.taskbarChecks3"_s);
+    auto* third = find<shell::SettingsSearchRow>(u"search.taskbarChecks3"_s);
     int visible = 0;
     for (QWidget* cell : third->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (cell->width() > 1)
@@ -291,8 +291,8 @@ TEST_F(TaskbarOptionsCardTest, TheMediaRowStoresItsChoicesOpensTheSheetAndLights
     ws->click();
     EXPECT_FALSE(model().displayFullWSMenuByQuicklyLaunch());
 
-    auto* lit = find<HighlightBackdrop>(u"mediaAreaHighlight"_s);
-    auto* row = find<SettingsSearchRow>(u"mediaAreaSettingsRow"_s);
+    auto* lit = find<shell::HighlightBackdrop>(u"mediaAreaHighlight"_s);
+    auto* row = find<shell::SettingsSearchRow>(u"mediaAreaSettingsRow"_s);
     EXPECT_FALSE(lit->isLit());
     state.highlightMediaAreaRow = true;
     emit card->evaluate();
@@ -313,7 +313,7 @@ TEST_F(TaskbarOptionsCardTest, TheMediaSheetShowsTheDefaultsWritesAtOnceAndDoneC
     EXPECT_TRUE(box("mediaShowScreen")->isChecked());
     EXPECT_TRUE(box("mediaShowSound")->isChecked());
     EXPECT_FALSE(box("mediaShowCPU")->isChecked());
-    auto* volume = sheet->findChild<DoubleSlider*>(u"volumeScrollRate"_s);
+    auto* volume = sheet->findChild<shell::DoubleSlider*>(u"volumeScrollRate"_s);
     auto* volumeText = sheet->findChild<QLabel*>(u"volumeScrollRateValue"_s);
     EXPECT_EQ(volumeText->text(), u"5%"_s);
     EXPECT_EQ(sheet->findChild<QLabel*>(u"brightnessScrollRateValue"_s)->text(), u"5%"_s);
@@ -350,7 +350,7 @@ TEST_F(TaskbarOptionsCardTest, TheTopOptionsShowTheGroupingBlockOnlyUnderExactly
                             return block;
                         } });
     for (const char* target : { "search.topMenu", "search.topBuffer", "search.topPresets" })
-        EXPECT_NE(host.findChild<SettingsSearchRow*>(QString::fromLatin1(target)), nullptr) << target;
+        EXPECT_NE(host.findChild<shell::SettingsSearchRow*>(QString::fromLatin1(target)), nullptr) << target;
     const struct {
         const char* mode;
         bool shown;
@@ -380,7 +380,7 @@ TEST_F(TaskbarOptionsCardTest, TheTopOptionsShowTheGroupingBlockOnlyUnderExactly
 
 TEST_F(TaskbarOptionsCardTest, Pictures)
 {
-    SettingsCard& shown = open();
+    CardFrame& shown = open();
     const QStringList options = save(shown, u"taskbar-options-card.png"_s);
     for (const QString& text : { u"Taskbar Options"_s, u"Location"_s, u"Top Left (Original)"_s,
              u"Do not use labels on taskbar items"_s, u"Auto Hide Deze Taskbar"_s, u"Media Area Options"_s })
@@ -389,9 +389,9 @@ TEST_F(TaskbarOptionsCardTest, Pictures)
     model().set(setting::zudizovDovrinMode, true);
     QTest::mouseClick(find<QWidget>(u"groupingClickCatcher"_s), Qt::LeftButton);
     runDue();
-    EXPECT_TRUE(find<HighlightBackdrop>(u"labelsHighlight"_s)->isLit());
+    EXPECT_TRUE(find<shell::HighlightBackdrop>(u"labelsHighlight"_s)->isLit());
     const QStringList flash = save(shown, u"taskbar-options-labels-flash.png"_s);
-    EXPECT_TRUE(deze::test::wholeWithin(shown, find<HighlightBackdrop>(u"labelsHighlight"_s)));
+    EXPECT_TRUE(deze::test::wholeWithin(shown, find<shell::HighlightBackdrop>(u"labelsHighlight"_s)));
     EXPECT_TRUE(flash.contains(u"Do not use labels on taskbar items"_s));
     advance(2.0);
     model().set(setting::zudizovDovrinMode, false);

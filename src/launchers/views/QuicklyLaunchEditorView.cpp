@@ -22,6 +22,7 @@
 #include "shell/DesktopWords.h"
 #include "shell/Requests.h"
 #include "shell/views/SunkenLine.h"
+#include "shell/views/TabHeader.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -138,7 +139,7 @@ QuicklyLaunchEditorView::QuicklyLaunchEditorView(Services services, QWidget* par
         toolbar->addWidget(button);
     toolbar->addStretch(1);
     toolbar->addWidget(services_.host.makeSaveLoadMenu(band));
-    column->addWidget(services_.host.makeTabHeader(title, band, this));
+    column->addWidget(new shell::TabHeader(title, band, this));
 
     auto* settingsRows = new QWidget(this);
     auto* settingsColumn = new QVBoxLayout(settingsRows);

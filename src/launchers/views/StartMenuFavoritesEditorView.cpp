@@ -21,6 +21,7 @@
 #include "shell/DesktopWords.h"
 #include "shell/Requests.h"
 #include "shell/views/SunkenLine.h"
+#include "shell/views/TabHeader.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -118,7 +119,7 @@ StartMenuFavoritesEditorView::StartMenuFavoritesEditorView(Services services, QW
         toolbar->addWidget(button);
     toolbar->addStretch(1);
     toolbar->addWidget(services_.host.makeSaveLoadMenu(band));
-    column->addWidget(services_.host.makeTabHeader(title, band, this));
+    column->addWidget(new shell::TabHeader(title, band, this));
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

@@ -7,14 +7,14 @@
 #include "platform/SystemInfo.h"
 #include "settings/SettingsLog.h"
 #include "settings/SettingsTabActions.h"
-#include "shell/views/StatusPaintNote.h"
 #include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
+#include "settings/views/CardFrame.h"
 #include "settings/views/DezeAlternateAXListWindow.h"
 #include "settings/views/MachineSpeedSlider.h"
 #include "settings/views/SettingRows.h"
-#include "settings/views/SettingsCard.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/SettingsSearchRow.h"
+#include "shell/views/StatusPaintNote.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -118,7 +118,7 @@ QWidget* headerExtras(const ApplicationCardInputs& inputs, QWidget* parent)
 
 QWidget* loginRow(const ApplicationCardInputs& inputs, QWidget* parent)
 {
-    auto* searchRow = new SettingsSearchRow(u"search.applicationLogin"_s, nullptr, parent);
+    auto* searchRow = new shell::SettingsSearchRow(u"search.applicationLogin"_s, nullptr, parent);
     auto* row = new QHBoxLayout(searchRow);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(18);
@@ -171,7 +171,7 @@ QWidget* loginRow(const ApplicationCardInputs& inputs, QWidget* parent)
         });
     row->addWidget(login);
 
-    auto* pathRow = new SettingsSearchRow(u"search.applicationPath"_s, nullptr, searchRow);
+    auto* pathRow = new shell::SettingsSearchRow(u"search.applicationPath"_s, nullptr, searchRow);
     auto* pathLayout = new QHBoxLayout(pathRow);
     pathLayout->setContentsMargins(0, 0, 0, 0);
     pathLayout->setSpacing(10);
@@ -296,9 +296,9 @@ QWidget* missingAppsRow(const ApplicationCardInputs& inputs, QWidget* parent)
 
 } // namespace
 
-SettingsCard* applicationCard(ApplicationCardInputs inputs, QWidget* parent)
+CardFrame* applicationCard(ApplicationCardInputs inputs, QWidget* parent)
 {
-    auto* card = new SettingsCard({}, parent);
+    auto* card = new CardFrame({}, parent);
     card->setObjectName(u"card.application"_s);
     QWidget* label = applicationActionsRow(
         inputs.services.requests, headerExtras(inputs, card), card, inputs.services.startUninstall);

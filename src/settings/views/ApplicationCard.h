@@ -28,7 +28,7 @@ class Tracking;
 
 namespace deze::settings {
 
-class SettingsCard;
+class CardFrame;
 class SettingsTabRequests;
 struct SettingsTabState;
 
@@ -68,7 +68,7 @@ struct ApplicationCardInputs {
 // The first card of the Settings tab: the hot keys and "Search Settings" in its header; the
 // .qpak toggle, "Open Deze at Login", the program's path and "Restore Defaults"; the missing apps
 // box and the machine speed; then the presets block. Always open. Main thread.
-SettingsCard* applicationCard(ApplicationCardInputs inputs, QWidget* parent);
+CardFrame* applicationCard(ApplicationCardInputs inputs, QWidget* parent);
 
 // A floating panel above the Settings window holding what `content` builds (it gets the panel's
 // close); it stays when the program is deactivated. Deleted when closed.

@@ -3,9 +3,10 @@
 #include "model/AppModel.h"
 #include "platform/SystemInfo.h"
 #include "settings/SettingValueText.h"
-#include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingRows.h"
 #include "shell/UnavailableReasons.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/DoubleSlider.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,7 +115,7 @@ void normalAutoHideDelayRow(QHBoxLayout& row, AppModel& model)
     labelRow->addStretch(1);
     row.addWidget(label);
 
-    auto* slider = new DoubleSlider(0.0, 2000.0, 0.0, parent);
+    auto* slider = new shell::DoubleSlider(0.0, 2000.0, 0.0, parent);
     slider->setObjectName(u"autoHideDelaySlider"_s);
     row.addWidget(slider, 1);
 
@@ -122,14 +123,14 @@ void normalAutoHideDelayRow(QHBoxLayout& row, AppModel& model)
     value->setObjectName(u"autoHideDelayValue"_s);
     value->setFixedWidth(76);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    useTabularDigits(*value);
+    shell::useTabularDigits(*value);
     row.addWidget(value);
 
     auto show = [slider, value, &model] {
         slider->setValue(model.autoHideDelayMS());
         value->setText(formattedSettingValue(model.autoHideDelayMS(), u" ms"_s));
     };
-    QObject::connect(slider, &DoubleSlider::valueMoved, slider, [&model](double moved) {
+    QObject::connect(slider, &shell::DoubleSlider::valueMoved, slider, [&model](double moved) {
         model.set(setting::autoHideDelayMS, static_cast<int>(std::lround(moved)));
     });
     model.onChange(setting::autoHideDelayMS, slider, show);

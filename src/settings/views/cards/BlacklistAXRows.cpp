@@ -4,12 +4,13 @@
 #include "settings/SettingsLog.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/ApplicationCard.h"
-#include "settings/views/CardRowParts.h"
 #include "settings/views/DezeAlternateAXListWindow.h"
 #include "settings/views/ExpertRows.h"
 #include "settings/views/ListRows.h"
-#include "settings/views/SettingsSearchRow.h"
+#include "settings/views/SettingRows.h"
 #include "settings/views/cards/ExpertLowerRows.h"
+#include "shell/views/CardRowParts.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "shell/views/StatusPaintNote.h"
 #include "tracking/Tracking.h"
 #include "tracking/grouping/PerApplicationLists.h"
@@ -131,8 +132,8 @@ void alternateAXHeaderRow(QVBoxLayout& column, QWidget& body, const ExpertLowerR
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(18);
     layout->addWidget(expertSectionHeadline(u"Alternate AX Identifier Apps"_s, row));
-    auto* master = boundCheckBox(u"Use Alternate AX for applications that report no window names..."_s,
-        modelBinding(in.model, setting::useAlternateAXIdentifiers), row);
+    auto* master = shell::boundCheckBox(u"Use Alternate AX for applications that report no window names..."_s,
+        shell::modelBinding(in.model, setting::useAlternateAXIdentifiers), row);
     master->setObjectName(u"useAlternateAXIdentifiers"_s);
     styleAlternateAXSwitch(*master);
     layout->addWidget(master);
@@ -143,7 +144,7 @@ void alternateAXHeaderRow(QVBoxLayout& column, QWidget& body, const ExpertLowerR
         list, &QPushButton::clicked, list, [in, list] { openAlternateAXListWindow(in, list->window()); });
     layout->addWidget(list);
     layout->addStretch(1);
-    column.addWidget(new SettingsSearchRow(u"search.expertAX"_s, row, &body));
+    column.addWidget(new shell::SettingsSearchRow(u"search.expertAX"_s, row, &body));
 }
 
 void alternateAXRunningAppRow(QVBoxLayout& column, QWidget& body, const ExpertLowerRowsInputs& in)

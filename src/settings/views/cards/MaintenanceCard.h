@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/views/SettingRows.h"
+#include "shell/SettingsCard.h"
 
 #include <QString>
 
@@ -43,5 +44,17 @@ struct MaintenanceInputs {
 // "Other Options / Maintenance": the icon cache, log and data row, the two clean-ups, uninstall and
 // quit, and the version with help and restart. No button changes a setting.
 CardContent maintenanceSection(const MaintenanceInputs& inputs);
+
+// The card of the developer section.
+class MaintenanceCard final : public shell::SettingsCard {
+public:
+    explicit MaintenanceCard(MaintenanceInputs inputs);
+
+    shell::SettingsCardData data() const override;
+    void build(const shell::SettingsCardContext& tab, QVBoxLayout& column, QWidget& body) override;
+
+private:
+    MaintenanceInputs inputs_;
+};
 
 } // namespace deze::settings

@@ -13,6 +13,7 @@
 #include "settings/views/launchlist/LaunchAddMenu.h"
 #include "shell/DesktopWords.h"
 #include "shell/Requests.h"
+#include "shell/views/TabHeader.h"
 #include "shell/views/ScrollPlace.h"
 #include "shell/views/StatusPaintNote.h"
 
@@ -142,7 +143,7 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     bandRow->addWidget(new LaunchAddMenu(launchEntries_, actions_, requests_, std::nullopt));
     bandRow->addStretch(1);
     bandRow->addWidget(new LaunchSaveLoadMenu(actions_, inputs.transfer));
-    layout->addWidget(new TabHeader(title, band));
+    layout->addWidget(new shell::TabHeader(title, band));
 
     scroll_ = new QScrollArea;
     scroll_->setObjectName(u"launchEntriesScroll"_s);
@@ -157,7 +158,7 @@ LaunchAllItemsView::LaunchAllItemsView(Inputs inputs, QWidget* parent)
     scroll_->setWidget(column_);
     scroll_->viewport()->setAutoFillBackground(true);
     layout->addWidget(scroll_, 1);
-    layout->addWidget(new ThinDivider);
+    layout->addWidget(new shell::ThinDivider);
 
     auto* footer = new QHBoxLayout;
     auto* note = new QLabel(u"Unticking both removes an item; built-in items stay listed."_s);

@@ -11,6 +11,7 @@
 #include "shell/UnavailableReasons.h"
 #include "shell/views/StatusPaintNote.h"
 #include "shell/views/SunkenLine.h"
+#include "shell/views/TabHeader.h"
 #include "startmenu/StartMenuLog.h"
 #include "startmenu/commands/CommandEditingFlows.h"
 #include "startmenu/commands/CommandReports.h"
@@ -155,12 +156,7 @@ CustomCommandsManager::CustomCommandsManager(Inputs inputs, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    if (in_.tabHeader) {
-        outer->addWidget(in_.tabHeader(buildHeaderTitle(), buildHeaderBand()));
-    } else {
-        outer->addWidget(buildHeaderTitle());
-        outer->addWidget(buildHeaderBand());
-    }
+    outer->addWidget(new shell::TabHeader(buildHeaderTitle(), buildHeaderBand(), this));
 
     auto* page = new QVBoxLayout;
     page->setContentsMargins(18, 12, 18, 18);

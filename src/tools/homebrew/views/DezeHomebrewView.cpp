@@ -2,6 +2,7 @@
 
 #include "appearance/views/HelpButton.h"
 #include "shell/views/StatusPaintNote.h"
+#include "shell/views/TabHeader.h"
 #include "tools/ToolsLog.h"
 #include "tools/console/views/ConsoleGlyphs.h"
 #include "tools/console/views/DezeConsoleOutput.h"
@@ -222,7 +223,7 @@ QWidget* DezeHomebrewView::buildHeader()
     connect(editor, &QPushButton::clicked, this, [this] { openCommandEditor(allPackagesKey); });
     bandRow->addWidget(editor);
 
-    return s_.header(title, band, this);
+    return new shell::TabHeader(title, band, this);
 }
 
 QWidget* DezeHomebrewView::buildMaintenance()
