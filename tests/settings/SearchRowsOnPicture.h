@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/views/SettingsSearchRow.h"
+#include "shell/views/SettingsSearchRow.h"
 #include "support/PictureChecks.h"
 
 #include <QImage>
@@ -13,7 +13,7 @@ namespace deze::settings::test {
 inline QStringList shownRows(const QWidget& root)
 {
     QStringList shown;
-    for (const auto* row : root.findChildren<SettingsSearchRow*>())
+    for (const auto* row : root.findChildren<shell::SettingsSearchRow*>())
         if (row->isVisibleTo(&root))
             shown.append(row->targetID());
     return shown;
@@ -23,7 +23,7 @@ inline QStringList shownRows(const QWidget& root)
 inline QStringList rowsMissingFrom(const QImage& picture, const QWidget& root)
 {
     QStringList missing;
-    for (const auto* row : root.findChildren<SettingsSearchRow*>())
+    for (const auto* row : root.findChildren<shell::SettingsSearchRow*>())
         if (row->isVisibleTo(&root) && !deze::test::drawnOn(picture, root, row))
             missing.append(row->targetID());
     return missing;

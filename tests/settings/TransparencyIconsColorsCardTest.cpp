@@ -14,7 +14,6 @@
 #include "settings/views/CardFrame.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/DezeSettingsAppearanceSection.h"
-#include "settings/views/SettingsPaletteScope.h"
 #include "shell/views/ContentModals.h"
 #include "shell/views/DoubleSlider.h"
 #include "shell/views/SettingsPaletteScope.h"
