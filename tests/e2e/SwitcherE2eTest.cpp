@@ -117,9 +117,9 @@ TEST_F(SwitcherOnX11, AQuickTapActivatesNothingAndEscapeAndControlEscapeClose)
     EXPECT_TRUE(waitUntil([&] { return !switcherShown(deze->pid()); }, 5s));
 }
 
-// "Reset Permission Access" of the header's menu puts the switcher away and opens the permission
-// window.
-TEST_F(SwitcherOnX11, ResetPermissionAccessOpensThePermissionWindow)
+// X11 has no privacy grants: "Reset Permission Access" stays in the header's menu, disabled, so the keys
+// that would reach it pass over it and no permission window opens.
+TEST_F(SwitcherOnX11, ResetPermissionAccessOpensNoWindowWhereTheDesktopHasNoGrants)
 {
     xdotool({ u"keydown"_s, u"ctrl"_s });
     xdotool({ u"key"_s, u"Tab"_s });
@@ -144,11 +144,10 @@ TEST_F(SwitcherOnX11, ResetPermissionAccessOpensThePermissionWindow)
     for (int i = 0; i < 6; ++i)
         xdotool({ u"key"_s, u"Down"_s });
     xdotool({ u"key"_s, u"Return"_s });
-    EXPECT_TRUE(waitUntil([&] { return !switcherShown(deze->pid()); }, 5s)) << "the switcher went";
-    EXPECT_TRUE(waitUntil([] { return windowTitled(u"Enable Deze Features"_s).has_value(); }, 20s))
+    pause(3s); // the permission window would have come by now
+    EXPECT_FALSE(windowTitled(u"Enable Deze Features"_s).has_value())
         << QString(log + QString::fromUtf8(deze->readOutput())).right(3000).toStdString();
-    pause(1s);
-    screenshot(u"switcher-reset-permission-window"_s);
+    screenshot(u"switcher-no-permission-window"_s);
 }
 
 } // namespace

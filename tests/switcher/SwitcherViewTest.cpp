@@ -130,7 +130,8 @@ public:
     void resetPermissionAccess() override { calls.append(u"resetAccess"_s); }
     void permissionReset() override { calls.append(u"reset"_s); }
     void openPrivacySettings() override { calls.append(u"privacy"_s); }
-    bool permissionResetAvailable() const override { return true; }
+    bool permissionResetAvailable() const override { return resetAvailable; }
+    bool resetAvailable = true;
     void hideApplicationsWithWindows() override { calls.append(u"hideApps"_s); }
     void showDesktop() override { calls.append(u"desktop"_s); }
 
@@ -885,6 +886,15 @@ TEST_F(Controls, TheMenuShowsTheEffectiveModeAndOffersSizesOnlyWhereTheyCount)
     EXPECT_EQ(titles.value(size + 9), QString()) << "a divider after the sizes";
     model().set(state::screenCaptureTrusted, false);
     EXPECT_TRUE(controls->menuTitles().contains(u"\u274C"_s));
+}
+
+TEST_F(Controls, WithoutPrivacyGrantsTheResetStaysInTheMenuDisabled)
+{
+    actions.resetAvailable = false;
+    auto controls = makeControls(std::nullopt);
+    QAction* reset = entry(*controls, u"Reset Permission Access"_s);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_FALSE(reset->isEnabled());
 }
 
 TEST_F(Controls, ChoicesWriteTheSettingsOnTheNextTurnAndTheResetAtOnce)
