@@ -223,6 +223,8 @@ settings::MaintenanceInputs SettingsWindowParts::maintenance()
         .context = &cleanups_ };
     return { .requests = s_.requests,
         .platformName = s_.platform.systemInfo.platformName(),
+        .privacyGrants = model.desktopOffers(platform::DesktopFeature::PrivacyGrants),
+        .macOSServices = model.desktopOffers(platform::DesktopFeature::MacOSServices),
         .clearIconCache =
             [this] {
                 s_.tracking.iconReloads().clearApplicationIconCache();
