@@ -29,7 +29,6 @@ class DefaultsDomain;
 namespace deze::workspaces {
 
 class ModelStartup;
-class WindowListWatchdog;
 class RefreshTimers;
 class ManagedSpacesReader;
 class SpaceWindows;
@@ -144,7 +143,6 @@ public:
     RefreshTimers& refreshTimers() { return *timers_; }
     SpaceSwitcher& spaceSwitcher() { return *switcher_; }
     const ModelStartup& modelStartup() const { return *startup_; }
-    const WindowListWatchdog& windowListWatchdog() const { return *watchdog_; }
 
 private:
     void watchSettings();
@@ -169,7 +167,6 @@ private:
     QMetaObject::Connection revisedWake_;
 
     std::unique_ptr<ModelStartup> startup_;
-    std::unique_ptr<WindowListWatchdog> watchdog_;
     std::unique_ptr<RefreshTimers> timers_;
     std::unique_ptr<ManagedSpacesReader> spaces_;
     std::unique_ptr<SpaceWindows> spaceWindows_;

@@ -25,16 +25,8 @@ public:
     void openSwitcher() override { }
     void openNewScriptEditor(std::function<void(const QString&)>) override { }
     void checkForUpdates() override { }
-    void quit() override
-    {
-        ending = true;
-        QCoreApplication::quit();
-    }
-    bool isEnding() const override { return ending; }
+    void quit() override { QCoreApplication::quit(); }
     void relaunchProgram() override { }
-
-private:
-    bool ending = false;
 };
 
 } // namespace deze::test

@@ -233,7 +233,6 @@ void TaskbarPanelController::noteTaskbarHidden(bool hidden)
     if (reportedHidden_ == hidden)
         return;
     reportedHidden_ = hidden;
-    qCDebug(lcPanels) << (hidden ? "taskbar hidden" : "taskbar shown");
     if (actions_.setTaskbarHidden)
         actions_.setTaskbarHidden(hidden);
     else

@@ -284,8 +284,7 @@ void RefreshRunner::scanApplication(Run& run, const platform::RunningApplication
     } else {
         const bool skip
             = dirtyOnly && !dirty && run.request.allowSkipUnchanged && model.expertSkipUnchangedRefreshes();
-        appItems = parts_.scanner.scanApplicationWindows(app, hasBadge, skip,
-            run.request.readNow ? WindowScanner::WindowRead::now : WindowScanner::WindowRead::background);
+        appItems = parts_.scanner.scanApplicationWindows(app, hasBadge, skip);
         // A process still shown as loading is asked again by every refresh.
         if (model.revealStalePIDs().contains(pid))
             observers.markDirty({ pid });

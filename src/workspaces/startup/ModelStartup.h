@@ -59,9 +59,7 @@ private:
     void handleWorkspaceApplicationNotification(bool activated, const PidSet& terminatedPids);
     void handleActiveSpaceChange();
     void restoreLastGoodDesktopTasks();
-    // `atStart`: in startModelObservers itself, where a permission already there refreshes at once.
-    void runStartupRefresh(bool atStart);
-    void runFirstFullRefresh();
+    void runStartupRefresh();
     void disconnectObservers();
 
     AppModel& model_;
