@@ -10,13 +10,13 @@
 #include "settings/SettingRowActions.h"
 #include "settings/SettingsPalette.h"
 #include "settings/SettingsTabState.h"
+#include "settings/TaskbarOptionRules.h"
 #include "settings/views/ColorWell.h"
 #include "settings/views/DezeSettingsAppearanceSection.h"
 #include "settings/views/DoubleSlider.h"
 #include "settings/views/SettingsCard.h"
 #include "settings/views/SettingsPaletteScope.h"
 #include "settings/views/SettingsSearchRow.h"
-#include "settings/TaskbarOptionRules.h"
 #include "shell/views/ContentModals.h"
 #include "taskbar/groups/views/TiltIconsControl.h"
 #include "tracking/TrackingFixture.h"
@@ -151,7 +151,7 @@ protected:
     {
         return find<QWidget>(row)->findChild<QLabel*>(u"percentValue"_s)->text();
     }
-    std::optional<QString> textBoxColor() { return defaults().stringValue(u"interfaceTextBoxColor"_s); }
+    QString textBoxColor() { return model().interfaceTextBoxColor(); }
     void setOffsets(int up, int down, int left, int right)
     {
         model().set(setting::appContainerImageUp, up);
