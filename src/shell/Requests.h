@@ -31,6 +31,9 @@ public:
     virtual bool toggleSettingsFromTaskbar() = 0;
     // The Settings window on its Commands tab, where the custom commands are managed.
     virtual void showCustomCommandsTab() = 0;
+    // The Settings window on its Icons & Colors tab with one of the page's rows brought forward
+    // (a row id such as "theme:customButtonIcon"); the Start Menu goes away first.
+    virtual void showIconsAt(const QString& row) = 0;
     // The Settings window on its ".QPAK Packager" tab, where the package editor shows.
     virtual void openPackageEditor() = 0;
     // The Settings window on its Homebrew tab, with Homebrew's checks read again.

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -93,13 +94,40 @@ TEST_F(InstallationOptionsWindowTest, TheCopiesListIsShortWithoutCopiesAndScroll
         oldCopies = c.copies;
         alerts.answer(shell::alertThirdButton); // "Just Quit & Close"
         EXPECT_EQ(show({ [&](Window& window) {
-            EXPECT_EQ(window.size(), Window::contentSize);
+            EXPECT_EQ(window.width(), Window::contentSize.width());
+            EXPECT_GE(window.height(), Window::contentSize.height());
             EXPECT_EQ(window.windowTitle(), u"Deze Installation"_s);
             EXPECT_EQ(window.copiesList()->height(), c.height);
             EXPECT_EQ(window.copiesList()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.scroller);
             EXPECT_EQ(window.warning()->isVisibleTo(&window), c.warning);
             EXPECT_EQ(window.tickedCopies(), c.copies) << "every copy starts ticked";
             EXPECT_EQ(window.copiesLabel()->text().startsWith(u"No previous"_s), c.copies.isEmpty());
+            // The preset's picture under the header, the green arrow before the first button's
+            // title, and nothing laid out beyond the window.
+            EXPECT_NE(window.preview(), nullptr);
+            if (window.preview()) {
+                EXPECT_EQ(window.preview()->width(), 360);
+            }
+            EXPECT_EQ(window.continueButton()->text(), u"Continue Installation"_s);
+            EXPECT_FALSE(window.continueButton()->icon().isNull());
+            window.layout()->activate();
+            // Each part below the one before it.
+            int bottom = window.preview() ? window.preview()->geometry().bottom() : 0;
+            for (const QWidget* frame : window.findChildren<QWidget*>(u"installationCard"_s)) {
+                EXPECT_GT(frame->geometry().top(), bottom) << c.copies.size() << " copies";
+                bottom = frame->geometry().bottom();
+            }
+            for (const QWidget* part :
+                { static_cast<QWidget*>(window.preview()), static_cast<QWidget*>(window.quitButton()),
+                    static_cast<QWidget*>(window.checkForUpdatesButton()) }) {
+                if (part) {
+                    EXPECT_LE(part->mapTo(&window, QPoint(0, part->height())).y(), window.height())
+                        << part->objectName().toStdString();
+                }
+            }
+            // For people to look at.
+            window.grab().save(QStringLiteral(DEZE_TEST_ARTIFACTS)
+                + u"/installation-options-window-%1.png"_s.arg(c.copies.size()));
             return Window::quitCode;
         } }),
             InstallResult::Quit);

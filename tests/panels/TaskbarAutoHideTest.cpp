@@ -237,6 +237,30 @@ TEST_F(AutoHide, AnotherApplicationBecomingActiveHidesAtOnceButNotThisOne)
     EXPECT_DOUBLE_EQ(alpha(), 1.0);
 }
 
+// "Hold Open" of the Settings image shows a bar that auto-hide had hidden, and keeps it while the
+// pointer is away; released, the bar hides again after the delay.
+TEST_F(AutoHide, HoldOpenShowsAHiddenBarAndItsEndLetsTheBarHideAgain)
+{
+    build();
+    wait(0.7);
+    ASSERT_DOUBLE_EQ(alpha(), 0.0);
+    ASSERT_TRUE(model.taskbarIsHidden());
+    model.set(state::settingsImageHoldOpen, true);
+    turn();
+    EXPECT_DOUBLE_EQ(alpha(), 1.0) << "the pointer still far from the edge";
+    EXPECT_FALSE(model.taskbarIsHidden());
+    EXPECT_FALSE(stripShown());
+    wait(1.0);
+    EXPECT_DOUBLE_EQ(alpha(), 1.0);
+
+    model.set(state::settingsImageHoldOpen, false);
+    turn();
+    EXPECT_TRUE(controller->autoHideDelayRunning());
+    wait(0.7);
+    EXPECT_DOUBLE_EQ(alpha(), 0.0);
+    EXPECT_TRUE(model.taskbarIsHidden());
+}
+
 TEST_F(AutoHide, ShowingRevealsAHiddenPanelAndJumpsAHalfFadedOne)
 {
     build();

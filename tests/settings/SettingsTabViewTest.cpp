@@ -7,17 +7,16 @@
 #include "appearance/StartMenuCustomImage.h"
 #include "install/ContactLinks.h"
 #include "model/AppModel.h"
+#include "model/NotificationCenter.h"
+#include "panels/AnimationStyles.h"
+#include "panels/views/ScaleFadeAnimationSettingsView.h"
 #include "platform/Paths.h"
 #include "settings/LaunchListWindowController.h"
+#include "settings/SettingsTabRequests.h"
 #include "settings/SettingsTabState.h"
 #include "settings/views/PermissionsRow.h"
 #include "settings/views/PresetsBlock.h"
-#include "settings/SettingsTabRequests.h"
 #include "settings/views/SettingsCard.h"
-#include "model/NotificationCenter.h"
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 #include "settings/views/SettingsSearchRow.h"
 #include "support/CountedRequests.h"
 #include "support/MemoryImageCache.h"
@@ -25,6 +24,9 @@
 #include "support/SimModelFixture.h"
 #include "tracking/actions/PermissionController.h"
 #include "tracking/actions/Permissions.h"
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <QApplication>
 #include <QDir>
@@ -129,6 +131,7 @@ protected:
             .requests = requests,
             .state = *state,
             .scheduler = platform().scheduler,
+            .clock = platform().clock,
             .application = { .model = model(),
                 .requests = requests,
                 .alerts = alerts,
@@ -534,6 +537,13 @@ TEST_F(SettingsTabViewTest, AMediaRequestOpensItsCardLightsTheRowAndCentresIt)
     render(view, u"settings-tab-lit-row"_s, QSize(1080, 760));
     advance(2.0);
     EXPECT_FALSE(media->isHighlighted());
+    // The highlight fades out over 0.25 s, easing out: more than half gone half-way.
+    EXPECT_DOUBLE_EQ(media->highlightPresence(), 1.0);
+    advance(0.125);
+    EXPECT_GT(media->highlightPresence(), 0.0);
+    EXPECT_LT(media->highlightPresence(), 0.5);
+    advance(0.13);
+    EXPECT_DOUBLE_EQ(media->highlightPresence(), 0.0);
 
     // A target no row carries: nothing scrolls and nothing lights.
     const auto before = view.scrollDestination();
@@ -572,6 +582,37 @@ TEST_F(SettingsTabViewTest, TheAppButtonsNotificationOpensItsSheetOnceAndClosing
     state->showingMediaAreaSettings = true;
     view.refresh();
     EXPECT_FALSE(state->showingMediaAreaSettings);
+}
+
+// The Configure Animation sheet is as high as the rows of the chosen type: a type with fewer
+// rows leaves no empty band.
+TEST_F(SettingsTabViewTest, ASheetFollowsTheHeightOfItsContent)
+{
+    const auto permissions = makePermissions(nullptr);
+    panels::ScaleFadeAnimationSettingsView* content = nullptr;
+    SettingsTabSheets sheets;
+    sheets.animation = [&](std::function<void()> close, QWidget* parent) -> QWidget* {
+        content = new panels::ScaleFadeAnimationSettingsView(
+            model(), std::move(close), panels::animation::typeNames(), parent);
+        return content;
+    };
+    model().set(setting::animationStyle, QString(panels::animation::scaleFade));
+    SettingsTabView view(tabInputs(*permissions, headerInputs(), {}, sheets));
+    view.show();
+    state->showingAnimationConfiguration = true;
+    view.refresh();
+    QWidget* sheet = view.openSheet(state->showingAnimationConfiguration);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(content, nullptr);
+    QApplication::processEvents();
+    const int tall = sheet->height();
+
+    content->setSelectedType(QString(panels::animation::instantHide));
+    QApplication::processEvents();
+    QApplication::processEvents(); // the old rows go on the next turn
+    EXPECT_LT(sheet->height(), tall);
+    EXPECT_EQ(sheet->height(), content->sizeHint().height());
+    sheet->close();
 }
 
 TEST_F(SettingsTabViewTest, ThePresetsBlockNamesThePresetAndItsTilesActAsTheirOwnersSay)

@@ -21,6 +21,7 @@ public:
         return togglesHandled;
     }
     void showCustomCommandsTab() override { ++commandsTabShown; }
+    void showIconsAt(const QString& row) override { iconRows.append(row); }
     void openHomebrewTab() override { ++homebrewTabShown; }
     void openPackageEditor() override { ++packageEditorOpened; }
     void openHelp(const std::optional<QString>& anchor) override
@@ -45,6 +46,7 @@ public:
     int settingsWindowShown = 0;
     int settingsToggles = 0;
     int commandsTabShown = 0;
+    QStringList iconRows;
     int homebrewTabShown = 0;
     int packageEditorOpened = 0;
     // What the Settings window's toggle answers.

@@ -16,6 +16,7 @@ public:
     void showSettingsWindow() override { }
     bool toggleSettingsFromTaskbar() override { return false; }
     void showCustomCommandsTab() override { }
+    void showIconsAt(const QString&) override { }
     void openHomebrewTab() override { }
     void openPackageEditor() override { }
     void openHelp(const std::optional<QString>&) override { }

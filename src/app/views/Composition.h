@@ -66,6 +66,7 @@ public:
     void showSettingsWindow() override;
     bool toggleSettingsFromTaskbar() override;
     void showCustomCommandsTab() override;
+    void showIconsAt(const QString& row) override;
     void openHomebrewTab() override;
     void openPackageEditor() override;
     void openHelp(const std::optional<QString>& anchor) override;

@@ -1,5 +1,6 @@
 #include "install/views/InstallationOptionsWindow.h"
 
+#include "appearance/Glyphs.h"
 #include "install/InstallLog.h"
 #include "install/InstallRecord.h"
 #include "install/InstalledCopies.h"
@@ -21,10 +22,14 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +67,42 @@ QPushButton* helpButton(const QString& description, const QString& toolTip)
     return button;
 }
 
+// A picture in a frame with rounded corners and a thin border, scaled to its fixed size.
+class RoundedPicture final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        painter.setClipPath(frame);
+        painter.drawPixmap(rect(), pixmap());
+        painter.setClipping(false);
+        QColor line = palette().color(QPalette::Mid);
+        line.setAlphaF(0.55f);
+        painter.setPen(QPen(line, 1));
+        painter.drawPath(frame);
+    }
+};
+
+RoundedPicture* previewPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return nullptr;
+    auto* view = new RoundedPicture;
+    view->setObjectName(u"installationPreview"_s);
+    view->setPixmap(QPixmap::fromImage(picture));
+    const QSizeF points = picture.deviceIndependentSize();
+    view->setFixedSize(
+        360, static_cast<int>(std::lround(360.0 * points.height() / std::max(1.0, points.width()))));
+    return view;
+}
+
 QWidget* card(QLayout* content)
 {
     auto* frame = new QFrame;
@@ -82,7 +123,6 @@ InstallationOptionsWindow::InstallationOptionsWindow(
 {
     setWindowTitle(u"Deze Installation"_s);
     setObjectName(u"installationOptions"_s);
-    setFixedSize(contentSize);
     methods_->fixExplanationHeight(285);
     methods_->explanation()->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     methods_->explanation()->setForegroundRole(QPalette::PlaceholderText);
@@ -173,10 +213,15 @@ InstallationOptionsWindow::InstallationOptionsWindow(
         connect(b, &QPushButton::clicked, this, [this, code] { done(code); });
         return b;
     };
-    continue_ = button(u"→ Continue Installation"_s, continueCode, 13, QFont::DemiBold);
+    continue_ = button(u"Continue Installation"_s, continueCode, 13, QFont::DemiBold);
     continue_->setObjectName(u"continue"_s);
     continue_->setDefault(true);
+    // The arrow before the title, both in the system green.
+    const QColor green(0x34, 0xc7, 0x59);
     continue_->setStyleSheet(u"color: #34c759;"_s);
+    continue_->setIcon(QIcon(QPixmap::fromImage(appearance::Glyphs::image(
+        u"arrow.right", shell::pointsAsPixels(18), appearance::GlyphWeight::Bold, green, 2.0))));
+    continue_->setIconSize(QSize(18, 18));
     checkUpdates_ = button(u"Check for Updates"_s, checkForUpdatesCode, 12.5, QFont::Medium);
     checkUpdates_->setObjectName(u"checkForUpdates"_s);
     quit_ = button(u"Quit"_s, quitCode, 12.5, QFont::Medium);
@@ -226,9 +271,16 @@ InstallationOptionsWindow::InstallationOptionsWindow(
     column->setContentsMargins(12, 18, 13, 18);
     column->setSpacing(9);
     column->addLayout(header);
+    preview_ = previewPicture(content.preview);
+    if (preview_)
+        column->addWidget(preview_, 0, Qt::AlignLeft);
     column->addWidget(card(copiesCard));
     column->addWidget(card(optionsCard));
     column->addStretch();
+    // At least its usual height, and as high as the preview row and a list of copies need.
+    const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(contentSize.width())
+                                                   : column->totalMinimumSize().height();
+    setFixedSize(contentSize.width(), std::max(contentSize.height(), needed));
 
     // Where each control was drawn, for the debug log of whoever drives the window.
     for (QWidget* control : std::initializer_list<QWidget*> { checkNow_, restartDock_, registerQPAK_, presetButton_,
@@ -299,8 +351,11 @@ InstallResult InstallationOptions::showInstallationOptionsWindow()
         .oldCopies = services_.findOldCopies ? services_.findOldCopies() : QStringList(),
         .restartDock = services_.model.restartDockOnStartup(),
         .dockAvailable = services_.dockAvailable,
+        .preview = previewTarget_.picture(presetMenu_.selected),
     };
     InstallationOptionsWindow window(content, services_.copies, services_.onboarding);
+    // The preview row follows the preset chosen on the choice page.
+    previewTarget_.imageView = window.preview();
     QObject::connect(window.presetMenu(), &QPushButton::clicked, &window, [this, &window] { choosePreset(window, false); });
     QObject::connect(window.presetHelp(), &QPushButton::clicked, &window, [this, &window] { choosePreset(window, false); });
     QObject::connect(window.methodHelp(), &QPushButton::clicked, &window, [this] { services_.prompts.showInstallMethodHelp(); });

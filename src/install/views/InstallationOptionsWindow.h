@@ -4,6 +4,7 @@
 #include "install/presets/views/PresetChoicePage.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QStringList>
 
 #include <functional>
@@ -45,6 +46,8 @@ public:
         QStringList oldCopies;
         bool restartDock = true;
         bool dockAvailable = true; // without a Dock the box stays as it is, disabled
+        // The chosen preset's picture, shown 360 wide under the header; none leaves the row out.
+        QImage preview;
     };
 
     InstallationOptionsWindow(
@@ -65,6 +68,8 @@ public:
     QPushButton* continueButton() const { return continue_; }
     QPushButton* checkForUpdatesButton() const { return checkUpdates_; }
     QPushButton* quitButton() const { return quit_; }
+    // The preview picture of the chosen preset, 360 wide; none when the picture is missing.
+    QLabel* preview() const { return preview_; }
     // The copies whose box is on, in list order.
     QStringList tickedCopies() const;
     void showPresetTitle(const QString& title);
@@ -89,6 +94,7 @@ private:
     QPushButton* continue_ = nullptr;
     QPushButton* checkUpdates_ = nullptr;
     QPushButton* quit_ = nullptr;
+    QLabel* preview_ = nullptr;
 };
 
 // Runs the window until the user continues or quits and leaves the choices in the hand-over

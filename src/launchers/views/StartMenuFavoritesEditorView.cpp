@@ -429,9 +429,13 @@ QMenu* StartMenuFavoritesEditorView::rowContextMenu(const QString& id)
     add(u"character.cursor.ibeam"_s, u"Rename…"_s, [this, f] { promptRename(f); });
     if (quicklyLaunchID(f))
         add(u"photo"_s, u"Change Icon…"_s, [this, f] { changeIcon(f); });
-    if (f.kind != u"window"_s)
-        add(u"bolt.horizontal"_s, u"Copy to Quickly Launch"_s,
-            [this, f] { (void)services_.lists.addFavoriteToQuicklyLaunch(f); });
+    if (f.kind != u"window"_s) {
+        // A favorite of an application this desktop lacks has nothing to copy: shown, not offered.
+        const auto entry = folder ? std::nullopt : services_.host.launchEntry(f);
+        add(u"bolt.horizontal"_s, u"Copy to Quickly Launch"_s, [this, f] {
+            (void)services_.lists.addFavoriteToQuicklyLaunch(f);
+        })->setEnabled(folder || (entry && entry->canQuicklyLaunch));
+    }
     if (f.kind == u"path"_s)
         add(u"magnifyingglass"_s, u"Show in Finder"_s, [this, path = f.value] { services_.host.revealInFileManager(path); });
     menu_->addSeparator();

@@ -157,6 +157,9 @@ public:
     std::optional<platform::MonotonicTime> conserveCPUOpenedAt() const { return conserveCPUOpenedAt_; }
 
     const std::vector<std::unique_ptr<shell::TaskbarInputPanel>>& panels() const { return panels_; }
+    // Where each panel lies while shown (its overflow rows that open on hover left out), also
+    // while it is hidden: what other windows keep clear of.
+    QList<QRect> barFrames() const;
     const std::vector<std::unique_ptr<TaskbarTriggerPanel>>& edgeTriggerPanels() const
     {
         return edgeTriggerPanels_;

@@ -77,7 +77,6 @@ DezeAlternateAXListWindow::DezeAlternateAXListWindow(Inputs inputs, QWidget* par
     title->setFont(titleFont);
     header->addWidget(title);
     header->addStretch(1);
-    header->addWidget(useAltAXWhenNeededCheckbox(model_, this));
     auto* done = new QPushButton(u"Done"_s, this);
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, [close = std::move(inputs.close)] {
@@ -90,6 +89,8 @@ DezeAlternateAXListWindow::DezeAlternateAXListWindow(Inputs inputs, QWidget* par
     }
     header->addWidget(done);
     column->addLayout(header);
+    // On a line of its own: beside the title and Done, 560 points leave neither whole.
+    column->addWidget(useAltAXWhenNeededCheckbox(model_, this));
     column->addWidget(shell::sunkenLine(this));
 
     entries_ = new QWidget(this);

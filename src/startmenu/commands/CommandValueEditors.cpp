@@ -230,7 +230,8 @@ void CommandValueEditors::openStartMenuCommandEditor(Kind kind)
         editAppArguments();
         return;
     case Kind::iconAppearance:
-        // The Custom button's icon is chosen on the Icons & Colors page, which this build lacks.
+        // No editor and nothing stored: the Custom button's image is changed on its page.
+        s_.reports.focusCustomButtonIconSlot();
         return;
     }
 }

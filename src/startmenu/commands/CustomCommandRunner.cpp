@@ -161,8 +161,9 @@ void CustomCommandRunner::performStartMenuCustomAction(Kind type, const QString&
         runStartMenuCommandSequence(value);
         return;
     case Kind::iconAppearance:
-        // The Custom button's image slot is chosen on the Icons & Colors page, which this build
-        // does not have yet.
+        // Not a command: its value is ignored, and the Custom button's image is changed where
+        // the other images are.
+        s_.reports.focusCustomButtonIconSlot();
         return;
     }
 }

@@ -226,8 +226,11 @@ void StartMenuPlacesColumn::customClicked(QWidget* button)
     if (!commands_)
         return;
     const bool open = customCommandsPopup() != nullptr;
-    if (!open && commands_->button().runCustomButton())
+    // The commands set to run by themselves run, and the menu goes, as after a command picked.
+    if (!open && commands_->button().runCustomButton()) {
+        view_.actions().dismiss();
         return;
+    }
     const SavedCommandList list = commands_->store().loadStartMenuSavedCommands();
     if (list.isEmpty()) {
         commands_->reports().showCustomCommandsTab();
@@ -243,6 +246,9 @@ void StartMenuPlacesColumn::customClicked(QWidget* button)
         .run =
             [this, commands, &scheduler](const StartMenuSavedCommand& command) {
                 closeCustomPopup();
+                // The menu goes first, so that what the command opens (or the keys it types)
+                // reaches the window the user works in.
+                view_.actions().dismiss();
                 // After the click is handled, as a click on the menu would be.
                 scheduler.post([commands, command] { commands->runner().runStartMenuSavedCommand(command); });
             },

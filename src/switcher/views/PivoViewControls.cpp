@@ -2,6 +2,8 @@
 
 #include "appearance/Glyphs.h"
 #include "model/AppModel.h"
+#include "shell/views/StatusPaintNote.h"
+#include "switcher/SwitcherLog.h"
 #include "switcher/SwitcherViewActions.h"
 
 #include <QCheckBox>
@@ -38,6 +40,7 @@ PivoViewControls::PivoViewControls(Fields fields, QWidget* parent)
     menu_ = new QMenu(button_);
     button_->setMenu(menu_);
     connect(menu_, &QMenu::aboutToShow, this, &PivoViewControls::rebuildMenu);
+    shell::notePaintsOf(*button_, lcSwitcher());
     row->addWidget(button_);
     lock_
         = new QCheckBox(fields_.settingsStyle ? u"Lock Open (Keep Pivo on screen)"_s : u"Lock Open"_s, this);

@@ -73,7 +73,9 @@ void blacklistEntryRows(QVBoxLayout& column, QWidget& body, const ExpertLowerRow
             row->setEnabled(bool(remove));
             rows->addWidget(row);
         }
-        entries->setHidden(rows->isEmpty());
+        // By the rows made, not by the layout: rows added to a shown list are still hidden until
+        // the layout shows them, and a list hidden for that would stay hidden.
+        entries->setHidden(rows->count() == 0);
     };
     in.model.onChange(setting::blacklist, entries, build);
     build();
@@ -210,6 +212,7 @@ void alternateAXEntryRows(QVBoxLayout& column, QWidget& body, const ExpertLowerR
         for (const QString& entry : model.alternateAXIdentifierApps()) {
             auto* row = new QWidget(entries);
             row->setObjectName(u"alternateAXEntry:"_s + entry);
+            shell::notePaintsOf(*row, lcSettings());
             auto* layout = new QHBoxLayout(row);
             layout->setContentsMargins(0, 0, 0, 0);
             auto* name = new QLabel(alternateAXAppDisplayName(model, entry), row);
@@ -227,7 +230,9 @@ void alternateAXEntryRows(QVBoxLayout& column, QWidget& body, const ExpertLowerR
             layout->addWidget(remove, 0, Qt::AlignVCenter);
             rows->addWidget(row);
         }
-        entries->setHidden(rows->isEmpty());
+        // By the rows made, not by the layout: rows added to a shown list are still hidden until
+        // the layout shows them, and a list hidden for that would stay hidden.
+        entries->setHidden(rows->count() == 0);
     };
     model.onChange(setting::alternateAXIdentifierApps, entries, build);
     // A listed application that starts or quits shows its name or its identifier.

@@ -5,14 +5,17 @@
 #include "appearance/views/TabCloseButton.h"
 #include "platform/Defaults.h"
 #include "platform/Scheduler.h"
+#include "shell/Requests.h"
+#include "shell/views/ScrollPlace.h"
 #include "shell/views/StatusPaintNote.h"
+#include "shell/views/SunkenLine.h"
+#include "startmenu/StartMenuLog.h"
 #include "startmenu/commands/CommandEditingFlows.h"
+#include "startmenu/commands/CommandReports.h"
 #include "startmenu/commands/CommandTransfer.h"
 #include "startmenu/commands/CustomActionTypes.h"
 #include "startmenu/commands/CustomCommandKeys.h"
 #include "startmenu/commands/SavedCommandStore.h"
-#include "startmenu/StartMenuLog.h"
-#include "shell/views/SunkenLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +172,7 @@ CustomCommandsManager::CustomCommandsManager(Inputs inputs, QWidget* parent)
     page->addWidget(empty_);
 
     auto* scroll = new QScrollArea;
+    scroll_ = scroll;
     scroll->setObjectName(u"customCommandsScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -316,8 +320,11 @@ QWidget* CustomCommandsManager::buildPresetRow()
     auto* changeIcon = new QPushButton(icon(u"command.circle"_s), u"Change Custom Button Icon"_s);
     changeIcon->setObjectName(u"customCommandsChangeIcon"_s);
     changeIcon->setFlat(true);
-    // The Custom button's icon slot lives on the Icons & Colors page, which this build lacks.
-    changeIcon->setEnabled(false);
+    // After the click: the Settings window switches to the Icons & Colors tab.
+    connect(changeIcon, &QPushButton::clicked, this, [this] {
+        in_.scheduler.post(
+            [&requests = in_.requests] { requests.showIconsAt(CommandReports::customButtonIconRow); });
+    });
     row->addWidget(changeIcon);
     return holder;
 }
@@ -438,6 +445,10 @@ void CustomCommandsManager::showCommands()
 {
     fillTargetPicker();
     empty_->setVisible(commands_.isEmpty());
+    // The list stays where the user left it: rows are known by their command.
+    std::optional<shell::ScrollPlace> place;
+    if (scroll_)
+        place.emplace(*scroll_, [](const QWidget& row) { return row.property("commandId").toString(); });
     while (QLayoutItem* item = rows_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -460,6 +471,8 @@ void CustomCommandsManager::showCommands()
             rows_->addWidget(commandRow(child, children, 28));
     }
     rows_->addStretch(1);
+    if (place)
+        place->restore();
 }
 
 QWidget* CustomCommandsManager::commandRow(

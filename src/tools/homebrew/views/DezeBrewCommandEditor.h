@@ -7,6 +7,7 @@
 
 class QLabel;
 class QListWidget;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace deze::tools {
@@ -58,6 +59,7 @@ private:
     QLabel* targetName_ = nullptr;
     QVBoxLayout* cards_ = nullptr;
     QWidget* cardsHost_ = nullptr;
+    QScrollArea* cardsScroll_ = nullptr;
     SymbolLabel* note_ = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -375,6 +376,8 @@ QWidget* DezeHomebrewView::buildInstalled()
 void DezeHomebrewView::fillList(
     QListWidget* list, const QList<DezeHomebrew::Package>& packages, const std::optional<QString>& selected)
 {
+    // Filled anew, the list stays where the user left it.
+    const int scrolled = list->verticalScrollBar()->value();
     {
         const QSignalBlocker quiet(list);
         takeRowWidgets(*list);
@@ -390,6 +393,8 @@ void DezeHomebrewView::fillList(
                 list->setCurrentItem(item);
         }
     }
+    list->doItemsLayout();
+    list->verticalScrollBar()->setValue(scrolled);
     static_cast<HintedList*>(list)->updateHint();
     refresh();
 }
